@@ -1,0 +1,14 @@
+# The game reads everything from build/assets. Folders that are used as they are written are linked there, so
+# an edit shows at the next start; the rest is compiled.
+set(pt_asset_dir ${CMAKE_BINARY_DIR}/assets)
+set(pt_plain_asset_folders backend catalogue effects icons layouts scenes templates)
+
+file(MAKE_DIRECTORY ${pt_asset_dir})
+foreach(folder IN LISTS pt_plain_asset_folders)
+  file(CREATE_LINK ${PROJECT_SOURCE_DIR}/assets/${folder} ${pt_asset_dir}/${folder} SYMBOLIC)
+endforeach()
+
+# The compiler knows what is out of date, so it runs every time.
+add_custom_target(assets ALL
+  COMMAND assetc build ${PROJECT_SOURCE_DIR}/assets ${pt_asset_dir}
+  COMMENT "Compiling assets")

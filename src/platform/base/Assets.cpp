@@ -1,0 +1,39 @@
+#include "platform/base/Assets.h"
+
+#include <algorithm>
+
+namespace fs = std::filesystem;
+
+namespace pt {
+
+const fs::path& Assets::root() {
+  static const fs::path folder = [] {
+    const fs::path prefix = fs::read_symlink("/proc/self/exe").parent_path().parent_path();
+    return fs::exists(prefix / "assets") ? prefix / "assets" : prefix / "share/plovertide/assets";
+  }();
+  return folder;
+}
+
+fs::path Assets::Path(std::string_view name) {
+  const fs::path relative(name);
+  if (relative.is_absolute() || std::find(relative.begin(), relative.end(), "..") != relative.end())
+    return {};
+  return root() / relative;
+}
+
+bool Assets::Exists(std::string_view name) {
+  std::error_code ignored;
+  return fs::exists(Path(name), ignored);
+}
+
+std::vector<fs::path> Assets::List(std::string_view folder) {
+  std::vector<fs::path> files;
+  std::error_code ignored;
+  for (const fs::directory_entry& entry : fs::directory_iterator(Path(folder), ignored)) {
+    if (entry.is_regular_file()) files.push_back(entry.path());
+  }
+  std::ranges::sort(files);
+  return files;
+}
+
+}  // namespace pt

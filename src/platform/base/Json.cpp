@@ -1,0 +1,296 @@
+#include "platform/base/Json.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace pt {
+namespace {
+
+constexpr size_t DeepestNesting = 64;
+
+// Builds our tree from the parser's events.
+class TreeBuilder final : public nlohmann::json_sax<nlohmann::json> {
+ public:
+  Json root;
+
+  bool null() override { return Put(nullptr); }
+  bool boolean(bool value) override { return Put(value); }
+  bool number_integer(int64_t value) override { return Put(value); }
+  bool number_unsigned(uint64_t value) override {
+    return std::in_range<int64_t>(value) ? Put(static_cast<int64_t>(value)) : Put(static_cast<double>(value));
+  }
+  bool number_float(double value, const std::string&) override { return Put(value); }
+  bool string(std::string& value) override { return Put(std::move(value)); }
+  bool binary(binary_t&) override { return false; }
+  bool key(std::string& name) override {
+    open.back()->members().emplace_back(std::move(name), nullptr);
+    return true;
+  }
+  bool start_object(size_t) override { return Open(Json::EmptyObject()); }
+  bool start_array(size_t) override { return Open(Json::EmptyArray()); }
+  bool end_object() override { return Close(); }
+  bool end_array() override { return Close(); }
+  bool parse_error(size_t, const std::string&, const nlohmann::json::exception& error) override {
+    const std::string_view message = error.what();
+    throw JsonError(std::string(message.substr(message.find(' ') + 1)));
+  }
+
+ private:
+  Json& Slot() {
+    if (open.empty()) return root;
+    return open.back()->isArray() ? open.back()->items().emplace_back()
+                                  : open.back()->members().back().second;
+  }
+  bool Put(Json value) {
+    Slot() = std::move(value);
+    return true;
+  }
+  bool Open(Json container) {
+    if (open.size() == DeepestNesting) throw JsonError("nested too deeply");
+    open.push_back(&(Slot() = std::move(container)));
+    return true;
+  }
+  bool Close() {
+    open.pop_back();
+    return true;
+  }
+
+  std::vector<Json*> open;
+};
+
+Json ParseText(std::string_view text, bool allowComments) {
+  TreeBuilder builder;
+  nlohmann::json::sax_parse(text, &builder, nlohmann::json::input_format_t::json, true, allowComments);
+  return std::move(builder.root);
+}
+
+template <class T, class Variant>
+auto& Expect(Variant& value, const char* what) {
+  auto* held = std::get_if<T>(&value);
+  if (!held) throw JsonError(fmt::format("expected {}", what));
+  return *held;
+}
+
+// The length of the well-formed UTF-8 sequence that starts the text, or 0.
+size_t SequenceLength(std::string_view text) {
+  const auto byte = [&](size_t i) { return i < text.size() ? static_cast<unsigned char>(text[i]) : 0; };
+  const unsigned lead = byte(0);
+  if (lead < 0xC2 || lead > 0xF4) return 0;
+  const size_t length = lead < 0xE0 ? 2 : (lead < 0xF0 ? 3 : 4);
+  const int lowest = lead == 0xE0 ? 0xA0 : (lead == 0xF0 ? 0x90 : 0x80);
+  const int highest = lead == 0xED ? 0x9F : (lead == 0xF4 ? 0x8F : 0xBF);
+  if (byte(1) < lowest || byte(1) > highest) return 0;
+  for (size_t i = 2; i < length; ++i) {
+    if ((byte(i) & 0xC0) != 0x80) return 0;
+  }
+  return length;
+}
+
+void AppendEscaped(std::string& out, char letter) {
+  switch (letter) {
+    case '"': out += "\\\""; break;
+    case '\\': out += "\\\\"; break;
+    case '\n': out += "\\n"; break;
+    case '\r': out += "\\r"; break;
+    case '\t': out += "\\t"; break;
+    default: out += fmt::format("\\u{:04x}", static_cast<int>(letter));
+  }
+}
+
+template <class Real>
+std::string RealText(Real value) {
+  constexpr Real Largest = std::numeric_limits<Real>::max();
+  char buffer[48];
+  const Real finite = std::isnan(value) ? 0 : std::clamp(value, -Largest, Largest);
+  std::string text(buffer, std::to_chars(buffer, std::end(buffer), finite).ptr);
+  if (text.find_first_of(".e") == std::string::npos) text += ".0";
+  return text;
+}
+
+}  // namespace
+
+Json::Json() = default;
+Json::Json(std::nullptr_t) {}
+Json::Json(bool value) : value(value) {}
+Json::Json(int value) : value(int64_t{value}) {}
+Json::Json(int64_t value) : value(value) {}
+Json::Json(double value) : value(value) {}
+Json::Json(const char* value) : value(std::string(value)) {}
+Json::Json(std::string value) : value(std::move(value)) {}
+Json::Json(Array value) : value(std::move(value)) {}
+Json::Json(Members value) : value(std::move(value)) {}
+Json::Json(const Json& other) = default;
+Json::Json(Json&& other) noexcept = default;
+Json& Json::operator=(const Json& other) = default;
+Json& Json::operator=(Json&& other) noexcept = default;
+Json::~Json() = default;
+
+Json Json::EmptyObject() { return Members(); }
+Json Json::EmptyArray() { return Array(); }
+
+Json Json::Parse(std::string_view text) { return ParseText(text, false); }
+
+Json Json::Load(const std::filesystem::path& file) {
+  const std::ifstream stream(file, std::ios::binary);
+  if (!stream) throw JsonError(fmt::format("{}: cannot be read", file.string()));
+  std::ostringstream text;
+  text << stream.rdbuf();
+  try {
+    return ParseText(text.view(), true);
+  } catch (const JsonError& error) {
+    throw JsonError(fmt::format("{}: {}", file.string(), error.what()));
+  }
+}
+
+std::string Json::Dump() const {
+  JsonWriter writer;
+  writer.Value(*this);
+  return writer.Take();
+}
+
+bool Json::AsBool() const { return Expect<bool>(value, "true or false"); }
+
+int Json::AsInt() const {
+  const int64_t number = AsInt64();
+  if (!std::in_range<int>(number)) throw JsonError("the number is out of range");
+  return static_cast<int>(number);
+}
+
+int64_t Json::AsInt64() const {
+  if (isInteger()) return std::get<int64_t>(value);
+  const double number = AsDouble();
+  if (!(std::abs(number) < 0x1p63)) throw JsonError("the number is out of range");
+  return static_cast<int64_t>(number);
+}
+
+float Json::AsFloat() const {
+  const auto number = static_cast<float>(AsDouble());
+  if (!std::isfinite(number)) throw JsonError("the number is out of range");
+  return number;
+}
+
+double Json::AsDouble() const {
+  return isInteger() ? static_cast<double>(std::get<int64_t>(value)) : Expect<double>(value, "a number");
+}
+
+const std::string& Json::AsString() const { return Expect<std::string>(value, "a text"); }
+const Json::Array& Json::items() const { return Expect<Array>(value, "a list"); }
+Json::Array& Json::items() { return Expect<Array>(value, "a list"); }
+const Json::Members& Json::members() const { return Expect<Members>(value, "an object"); }
+Json::Members& Json::members() { return Expect<Members>(value, "an object"); }
+
+const Json* Json::Find(std::string_view key) const {
+  if (!isObject()) return nullptr;
+  for (const Member& member : members()) {
+    if (member.first == key) return &member.second;
+  }
+  return nullptr;
+}
+
+Json* Json::Find(std::string_view key) { return const_cast<Json*>(std::as_const(*this).Find(key)); }
+
+const Json& Json::operator[](std::string_view key) const {
+  static const Json missing;
+  const Json* member = Find(key);
+  return member ? *member : missing;
+}
+
+Json& Json::Set(std::string_view key, Json member) {
+  if (isNull()) *this = EmptyObject();
+  if (Json* existing = Find(key)) return *existing = std::move(member);
+  return members().emplace_back(key, std::move(member)).second;
+}
+
+Json& Json::Append(Json item) {
+  if (isNull()) *this = EmptyArray();
+  return items().emplace_back(std::move(item));
+}
+
+bool Json::Remove(std::string_view key) {
+  return isObject() &&
+         std::erase_if(members(), [&](const Member& member) { return member.first == key; }) > 0;
+}
+
+bool Json::operator==(const Json& other) const { return value == other.value; }
+
+void JsonWriter::Key(std::string_view key) {
+  String(key);
+  text += ':';
+  needsComma = false;
+}
+
+void JsonWriter::Integer(int64_t value) {
+  char buffer[24];
+  Raw({buffer, std::to_chars(buffer, std::end(buffer), value).ptr});
+}
+
+void JsonWriter::Number(double value) { Raw(RealText(value)); }
+void JsonWriter::Number(float value) { Raw(RealText(value)); }
+
+void JsonWriter::String(std::string_view value) {
+  Raw("\"");
+  while (!value.empty()) {
+    const auto plainEnd = std::ranges::find_if(value, [](unsigned char letter) {
+      return letter < ' ' || letter > 0x7F || letter == '"' || letter == '\\';
+    });
+    text.append(value.begin(), plainEnd);
+    value = {plainEnd, value.end()};
+    if (value.empty()) break;
+
+    size_t length = 1;
+    if (static_cast<unsigned char>(value[0]) <= 0x7F) {
+      AppendEscaped(text, value[0]);
+    } else if (const size_t sequence = SequenceLength(value)) {
+      text += value.substr(0, length = sequence);
+    } else {
+      // One broken letter in a name must not make the whole save unreadable.
+      text += "\uFFFD";
+    }
+    value.remove_prefix(length);
+  }
+  text += '"';
+}
+
+void JsonWriter::Value(const Json& value) {
+  if (value.isNull()) return Null();
+  if (value.isBool()) return Bool(value.AsBool());
+  if (value.isInteger()) return Integer(value.AsInt64());
+  if (value.isNumber()) return Number(value.AsDouble());
+  if (value.isString()) return String(value.AsString());
+  if (value.isArray()) {
+    BeginArray();
+    for (const Json& item : value.items()) Value(item);
+    return EndArray();
+  }
+  BeginObject();
+  for (const auto& [key, member] : value.members()) {
+    Key(key);
+    Value(member);
+  }
+  EndObject();
+}
+
+void JsonWriter::Open(char bracket) {
+  Raw({&bracket, 1});
+  needsComma = false;
+}
+
+void JsonWriter::Close(char bracket) {
+  text += bracket;
+  needsComma = true;
+}
+
+void JsonWriter::Raw(std::string_view token) {
+  if (needsComma) text += ',';
+  text += token;
+  needsComma = true;
+}
+
+}  // namespace pt

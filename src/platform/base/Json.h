@@ -1,0 +1,122 @@
+#pragma once
+
+// A JSON value. Members keep their order and integers keep all 64 bits. The tree is for reading; records are
+// written straight to text (see Record.h).
+
+#include <concepts>
+#include <cstdint>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace pt {
+
+// Bad text, or a value of another type than the one asked for.
+class JsonError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class Json {
+ public:
+  using Array = std::vector<Json>;
+  using Member = std::pair<std::string, Json>;
+  using Members = std::vector<Member>;
+
+  Json();
+  Json(std::nullptr_t);
+  Json(bool value);
+  Json(int value);
+  Json(int64_t value);
+  Json(double value);
+  Json(const char* value);
+  Json(std::string value);
+  Json(Array value);
+  Json(Members value);
+  Json(const Json& other);
+  Json(Json&& other) noexcept;
+  Json& operator=(const Json& other);
+  Json& operator=(Json&& other) noexcept;
+  ~Json();
+
+  static Json EmptyObject();
+  static Json EmptyArray();
+
+  // Throws JsonError for bad text and for nesting too deep to be honest data.
+  static Json Parse(std::string_view text);
+  // As Parse, for our own assets: comments are allowed, and errors name the file.
+  static Json Load(const std::filesystem::path& file);
+  // One line, without white space.
+  std::string Dump() const;
+
+  bool isNull() const { return value.index() == 0; }
+  bool isBool() const { return std::holds_alternative<bool>(value); }
+  bool isInteger() const { return std::holds_alternative<int64_t>(value); }
+  bool isNumber() const { return isInteger() || std::holds_alternative<double>(value); }
+  bool isString() const { return std::holds_alternative<std::string>(value); }
+  bool isArray() const { return std::holds_alternative<Array>(value); }
+  bool isObject() const { return std::holds_alternative<Members>(value); }
+
+  // These throw JsonError for another type or a number that does not fit. Integers drop a fraction.
+  bool AsBool() const;
+  int AsInt() const;
+  int64_t AsInt64() const;
+  float AsFloat() const;
+  double AsDouble() const;
+  const std::string& AsString() const;
+  const Array& items() const;
+  Array& items();
+  const Members& members() const;
+  Members& members();
+
+  // Null when this is no object or has no such member.
+  const Json* Find(std::string_view key) const;
+  Json* Find(std::string_view key);
+  // A null value when the member is missing.
+  const Json& operator[](std::string_view key) const;
+
+  // Set and Append turn a null value into an object or an array.
+  Json& Set(std::string_view key, Json member);
+  Json& Append(Json item);
+  bool Remove(std::string_view key);
+
+  bool operator==(const Json& other) const;
+
+ private:
+  std::variant<std::nullptr_t, bool, int64_t, double, std::string, Array, Members> value;
+};
+
+// Appends JSON to a text, adding the commas itself.
+class JsonWriter {
+ public:
+  void BeginObject() { Open('{'); }
+  void EndObject() { Close('}'); }
+  void BeginArray() { Open('['); }
+  void EndArray() { Close(']'); }
+  void Key(std::string_view key);
+  void Null() { Raw("null"); }
+  void Bool(bool value) { Raw(value ? "true" : "false"); }
+  void Integer(int64_t value);
+  // The shortest text that reads back to the same value. JSON has no infinity or NaN, so those are written as
+  // the largest number and as zero.
+  void Number(double value);
+  void Number(float value);
+  void String(std::string_view value);
+  void Value(const Json& value);
+
+  std::string Take() { return std::move(text); }
+
+ private:
+  void Open(char bracket);
+  void Close(char bracket);
+  void Raw(std::string_view token);
+
+  std::string text;
+  bool needsComma = false;
+};
+
+}  // namespace pt
