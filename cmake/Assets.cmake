@@ -1,11 +1,12 @@
 # The game reads everything from build/assets. Folders that are used as they are written are linked there, so
 # an edit shows at the next start; the rest is compiled.
 set(pt_asset_dir ${CMAKE_BINARY_DIR}/assets)
-set(pt_plain_asset_folders backend catalogue effects icons layouts scenes templates)
+set(pt_plain_asset_folders animators backend catalogue effects icons layouts materials scenes templates)
 
 file(MAKE_DIRECTORY ${pt_asset_dir})
 foreach(folder IN LISTS pt_plain_asset_folders)
-  file(CREATE_LINK ${PROJECT_SOURCE_DIR}/assets/${folder} ${pt_asset_dir}/${folder} SYMBOLIC)
+  file(RELATIVE_PATH source ${pt_asset_dir} ${PROJECT_SOURCE_DIR}/assets/${folder})
+  file(CREATE_LINK ${source} ${pt_asset_dir}/${folder} SYMBOLIC)
 endforeach()
 
 # The compiler knows what is out of date, so it runs every time.

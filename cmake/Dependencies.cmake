@@ -22,7 +22,8 @@ target_link_libraries(pt_common INTERFACE fmt::fmt glm::glm Threads::Threads)
 add_library(pt_engine_libraries INTERFACE)
 target_include_directories(pt_engine_libraries SYSTEM INTERFACE ${RECAST_INCLUDE_DIR})
 target_link_libraries(pt_engine_libraries INTERFACE
-  Qt6::Core Qt6::Gui Qt6::Qml Qt6::Quick Qt6::OpenGL Qt6::Svg Qt6::Network Qt6::Sql
+  Qt6::Core Qt6::Gui Qt6::GuiPrivate Qt6::Qml Qt6::Quick Qt6::QuickPrivate
+  Qt6::OpenGL Qt6::Svg Qt6::Network Qt6::Sql
   nlohmann_json::nlohmann_json OpenSSL::Crypto PkgConfig::Bullet PkgConfig::OpenAL PkgConfig::SndFile
   Recast Detour DetourCrowd tinygltf)
 
