@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Binary data: pictures, digests, downloads.
+namespace pt {
+
+using Bytes = std::vector<uint8_t>;
+using ByteView = std::span<const uint8_t>;
+
+inline Bytes ToBytes(std::string_view text) { return {text.begin(), text.end()}; }
+inline std::string BytesToText(ByteView bytes) { return {bytes.begin(), bytes.end()}; }
+
+}  // namespace pt
