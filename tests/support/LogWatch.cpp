@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/base/Log.h"
+#include "platform/base/ProcessState.h"
 
 namespace pt {
 namespace {
@@ -26,6 +27,8 @@ void Record(LogLevel level, std::string_view line) {
 class Listener : public testing::EmptyTestEventListener {
   void OnTestStart(const testing::TestInfo&) override { watch = {}; }
   void OnTestEnd(const testing::TestInfo&) override {
+    // For tests that run without a Runtime.
+    ProcessStates::DropAll();
     for (const std::string& text : watch.required) {
       EXPECT_GT(LogWatch::Count(text), 0) << "The expected error never came: " << text;
     }
