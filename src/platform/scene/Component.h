@@ -100,9 +100,6 @@ class Component : public Object {
 
  private:
   friend class Binding;
-
-  // A type's name without its namespace.
-  std::string TypeName(const std::type_info& type);
   friend class SceneObject;
   friend class World;
 

@@ -8,6 +8,11 @@
 #include "platform/scene/World.h"
 
 namespace pt {
+namespace {
+
+uint64_t layerChanges = 0;
+
+}  // namespace
 
 SceneObject::SceneObject(Token) {}
 
@@ -122,8 +127,14 @@ void SceneObject::SetName(std::string name) {
 
 std::string SceneObject::path() const { return parent_ ? parent_->path() + "/" + name_ : name_; }
 
+void SceneObject::SetLayer(Layer layer) {
+  if (std::exchange(layer_, layer) != layer) ++layerChanges;
+}
+
+uint64_t SceneObject::layerVersion() { return layerChanges; }
+
 void SceneObject::SetLayerRecursively(Layer layer) {
-  layer_ = layer;
+  SetLayer(layer);
   for (const auto& child : children_) child->SetLayerRecursively(layer);
 }
 

@@ -69,7 +69,9 @@ class SceneObject final : public Transform {
   const std::string& tag() const { return tag_; }
   void SetTag(std::string tag) { tag_ = std::move(tag); }
   Layer layer() const { return layer_; }
-  void SetLayer(Layer layer) { layer_ = layer; }
+  void SetLayer(Layer layer);
+  // Changes whenever any object changes its layer, for systems that keep lists by layer.
+  static uint64_t layerVersion();
   void SetLayerRecursively(Layer layer);
 
   bool activeSelf() const { return activeSelf_; }
