@@ -13,3 +13,8 @@ endforeach()
 add_custom_target(assets ALL
   COMMAND assetc build ${PROJECT_SOURCE_DIR}/assets ${pt_asset_dir}
   COMMENT "Compiling assets")
+
+add_custom_target(strings ALL
+  COMMAND mergestrings ${PROJECT_SOURCE_DIR}/assets/strings ${pt_asset_dir}/strings
+  COMMENT "Merging strings")
+add_dependencies(assets strings)
