@@ -1,0 +1,54 @@
+#pragma once
+
+// Players' accounts, the game-service identities that sign in to them, and their sessions.
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "backend/Protocol.h"
+
+namespace pt {
+class Database;
+}
+
+namespace pt::backend {
+
+// A player as a game service knows them.
+struct Identity {
+  std::string provider;
+  std::string subject;
+  std::string displayName;
+};
+
+// Asks the game service whose proof it is. Nothing for a proof that the service does not vouch for.
+using CredentialCheck = std::function<std::optional<Identity>(const std::string& provider, const std::string& proof)>;
+
+class Accounts {
+ public:
+  // Uids are drawn from the salt, so a fixed one repeats a run.
+  Accounts(Database& database, std::string uidSalt) : database(database), uidSalt(std::move(uidSalt)) {}
+
+  std::string Create();
+  Account Describe(const std::string& uid);
+  void Delete(const std::string& uid);
+
+  // The account that the identity belongs to. A new identity joins the current account while that is anonymous,
+  // so its progress is kept, and otherwise gets an account of its own.
+  std::string FindOrCreate(const Identity& identity, const std::string& currentUid);
+  void Link(const Identity& identity, const std::string& uid);
+
+  // Only a hash of the returned token is stored.
+  std::string OpenSession(const std::string& uid);
+  void CloseSession(const std::string& token);
+  // Empty for a token that is not, or no longer, a session.
+  std::string UidOfSession(const std::string& token);
+
+ private:
+  std::string OwnerOf(const Identity& identity);
+
+  Database& database;
+  std::string uidSalt;
+};
+
+}  // namespace pt::backend

@@ -1,0 +1,134 @@
+#include "backend/DocumentStore.h"
+
+#include <algorithm>
+
+#include "backend/Limits.h"
+#include "backend/Refusal.h"
+#include "backend/Schema.h"
+#include "platform/base/Record.h"
+#include "platform/storage/Database.h"
+
+namespace pt::backend {
+
+namespace {
+
+struct QueryTerms {
+  std::string field;
+  Comparison comparison = Comparison::Any;
+  Json value;
+  bool descending = false;
+  int limit = MaxQueryResults;
+
+  RECORD_FIELDS(field, comparison, value, descending, limit)
+};
+
+std::string CollectionOf(const Path& path) {
+  if (path.empty() || path.size() % 2 != 0) throw Refusal(Status::InvalidArgument, "The path names no document");
+  return JoinPath({path.begin(), path.end() - 1});
+}
+
+// Numbers sort before texts. Integers are compared as integers, since tick counts do not fit a double.
+std::partial_ordering Compare(const Json& a, const Json& b) {
+  if (a.isInteger() && b.isInteger()) return a.AsInt64() <=> b.AsInt64();
+  if (a.isNumber() && b.isNumber()) return a.AsDouble() <=> b.AsDouble();
+  if (a.isString() && b.isString()) return a.AsString() <=> b.AsString();
+  return a.isString() <=> b.isString();
+}
+
+bool Selects(const QueryTerms& terms, const Json& value) {
+  if (!value.isNumber() && !value.isString()) return false;
+  switch (terms.comparison) {
+    case Comparison::Any: return true;
+    case Comparison::Equal: return !terms.value.isNull() && Compare(value, terms.value) == 0;
+    case Comparison::Greater: return Compare(value, terms.value) > 0;
+    case Comparison::Less: return Compare(value, terms.value) < 0;
+  }
+  throw Refusal(Status::InvalidArgument, "Unknown comparison");
+}
+
+}  // namespace
+
+DocumentStore::Document DocumentStore::Load(const Path& path) {
+  const std::string collection = CollectionOf(path);
+  const auto rows = database.Run("SELECT version, fields FROM documents WHERE collection = ? AND id = ?", {collection, path.back()});
+  if (rows.empty()) return {.id = path.back()};
+  return {path.back(), rows[0].Integer(0), Json::Parse(rows[0].Text(1))};
+}
+
+DocumentStore::Document DocumentStore::Readable(const Caller& caller, Rights right, const Path& path, Document document) {
+  std::erase_if(document.fields.members(),
+                [&](const Json::Member& field) { return !caller.May(right, Store::Documents, path, &field.first); });
+  return document;
+}
+
+Json DocumentStore::Describe(const Document& document) {
+  return Json::Members{{"id", document.id}, {"version", document.version}, {"fields", document.fields}};
+}
+
+Json DocumentStore::Get(const Caller& caller, const Path& path) {
+  caller.Demand(Read, Store::Documents, path);
+  return Describe(Readable(caller, Read, path, Load(path)));
+}
+
+Json DocumentStore::Query(const Caller& caller, const Path& collection, const Json& query) {
+  if (collection.size() % 2 != 1) throw Refusal(Status::InvalidArgument, "The path names no collection");
+  caller.Demand(List, Store::Documents, collection);
+  const auto terms = FromJson<QueryTerms>(query);
+
+  std::vector<Document> found;
+  for (const auto& row : database.Run("SELECT id, version, fields FROM documents WHERE collection = ? ORDER BY id", {JoinPath(collection)})) {
+    // Hidden fields go first, so that a query cannot probe them.
+    Document document = Readable(caller, List, collection, {row.Text(0), row.Integer(1), Json::Parse(row.Text(2))});
+    if (terms.field.empty() || Selects(terms, document.fields[terms.field])) found.push_back(std::move(document));
+  }
+  std::ranges::stable_sort(found, [&terms](const Document& a, const Document& b) {
+    const auto order = Compare(a.fields[terms.field], b.fields[terms.field]);
+    return terms.descending ? order > 0 : order < 0;
+  });
+  found.resize(std::min(found.size(), static_cast<size_t>(std::clamp(terms.limit, 0, MaxQueryResults))));
+
+  Json documents = Json::EmptyArray();
+  for (const Document& document : found) documents.Append(Describe(document));
+  return Json::Members{{"documents", documents}};
+}
+
+void DocumentStore::Write(const Caller& caller, const Request& request) {
+  const Path& path = request.path;
+  const Document old = Load(path);
+  const bool deleting = request.operation == Operation::DeleteDocument;
+  const bool updating = request.operation == Operation::UpdateDocument;
+  const Rights right = deleting ? Delete : old.exists() || updating ? Change : Create;
+  caller.Demand(right, Store::Documents, path);
+
+  const Json& ifVersion = request.body["ifVersion"];
+  if (!ifVersion.isNull() && ifVersion.AsInt64() != old.version) throw Refusal(Status::Aborted, "The document changed meanwhile");
+  if (updating && !old.exists()) throw Refusal(Status::NotFound, "There is no document " + JoinPath(path));
+
+  Json fields = old.fields;
+  if (deleting || request.operation == Operation::SetDocument) {
+    for (const auto& field : old.fields.members()) caller.Demand(right, Store::Documents, path, &field.first);
+    fields = Json::EmptyObject();
+  }
+  if (deleting) {
+    database.Run("DELETE FROM documents WHERE collection = ? AND id = ?", {CollectionOf(path), old.id});
+    return;
+  }
+
+  for (const auto& [name, value] : request.body["fields"].members()) {
+    CheckSize(name.size(), MaxKeyBytes, "field name");
+    caller.Demand(right, Store::Documents, path, &name);
+    if (value.isNull()) {
+      fields.Remove(name);
+    } else {
+      fields.Set(name, value);
+    }
+  }
+  const std::string text = fields.Dump();
+  CheckSize(text.size(), MaxDocumentBytes, "document");
+  database.Run(
+      "INSERT INTO documents VALUES (?, ?, ?, ?)"
+      " ON CONFLICT (collection, id) DO UPDATE SET version = excluded.version, fields = excluded.fields",
+      {CollectionOf(path), old.id, NextNumber(database, "versions"), text});
+}
+
+}  // namespace pt::backend

@@ -1,0 +1,31 @@
+#pragma once
+
+// How much one request may ask for or leave behind.
+
+#include <cstddef>
+#include <string_view>
+
+#include "backend/Protocol.h"
+
+namespace pt::backend {
+
+inline constexpr size_t MaxKeyBytes = 768;
+inline constexpr size_t MaxPathKeys = 16;
+inline constexpr size_t MaxDocumentBytes = 4 << 20;
+inline constexpr size_t MaxTreeWriteBytes = 256 << 10;
+inline constexpr size_t MaxFileBytes = 1 << 20;
+inline constexpr int MaxQueryResults = 500;
+inline constexpr size_t MaxReportBytes = 8 << 10;
+inline constexpr size_t MaxReportsPerRequest = 500;
+inline constexpr int MaxReportsPerSink = 10'000;
+inline constexpr int MaxSessionsPerAccount = 20;
+
+// These throw a Refusal.
+void CheckSize(size_t size, size_t limit, std::string_view what);
+void CheckKey(std::string_view key);
+void CheckPath(const Path& path);
+
+// The path as one text, for storing. Only sound for a checked path.
+std::string JoinPath(const Path& path);
+
+}  // namespace pt::backend

@@ -1,0 +1,36 @@
+#include "backend/Schema.h"
+
+#include "platform/storage/Database.h"
+
+namespace pt::backend {
+
+void CreateSchema(Database& database) {
+  for (const char* statement : {
+           "CREATE TABLE IF NOT EXISTS counters (name TEXT PRIMARY KEY, value BIGINT NOT NULL)",
+           "CREATE TABLE IF NOT EXISTS accounts (uid TEXT PRIMARY KEY, created BIGINT NOT NULL)",
+           "CREATE TABLE IF NOT EXISTS identities (provider TEXT, subject TEXT, uid TEXT NOT NULL,"
+           " display_name TEXT NOT NULL, PRIMARY KEY (provider, subject), UNIQUE (uid, provider))",
+           "CREATE TABLE IF NOT EXISTS sessions (token_hash TEXT PRIMARY KEY, uid TEXT NOT NULL,"
+           " number BIGINT NOT NULL)",
+           "CREATE INDEX IF NOT EXISTS sessions_by_uid ON sessions (uid, number)",
+           "CREATE TABLE IF NOT EXISTS documents (collection TEXT, id TEXT, version BIGINT NOT NULL,"
+           " fields TEXT NOT NULL, PRIMARY KEY (collection, id))",
+           "CREATE TABLE IF NOT EXISTS leaves (path TEXT PRIMARY KEY, value TEXT NOT NULL)",
+           "CREATE TABLE IF NOT EXISTS files (path TEXT PRIMARY KEY, content BYTEA NOT NULL)",
+           "CREATE TABLE IF NOT EXISTS reports (sink TEXT, number BIGINT, uid TEXT NOT NULL,"
+           " received BIGINT NOT NULL, entry TEXT NOT NULL, PRIMARY KEY (sink, number))",
+           "CREATE TABLE IF NOT EXISTS published (name TEXT PRIMARY KEY, content TEXT NOT NULL)",
+       }) {
+    database.Run(statement);
+  }
+}
+
+int64_t NextNumber(Database& database, const std::string& counter) {
+  return database
+      .Run("INSERT INTO counters VALUES (?, 1) ON CONFLICT (name) DO UPDATE SET value = counters.value + 1 RETURNING value",
+           {counter})
+      .at(0)
+      .Integer(0);
+}
+
+}  // namespace pt::backend

@@ -1,0 +1,69 @@
+#pragma once
+
+// The device's local notifications. A desktop shows none while the game is closed, so this stand-in keeps what
+// was scheduled and asked for, where tests and the developer panel can look at it. Like a real device it lasts
+// across a restart of the game.
+
+#include <string>
+#include <vector>
+
+#include "platform/base/DateTime.h"
+
+namespace pt {
+
+struct NotificationChannel {
+  std::string id;
+  std::string name;
+  std::string description;
+  int importance = 3;
+};
+
+struct Notification {
+  std::string title;
+  std::string text;
+  // Local time.
+  DateTime fireTime;
+  std::string smallIcon;
+  std::string largeIcon;
+  bool showTimestamp = false;
+};
+
+class NotificationService {
+ public:
+  enum class Permission { Undecided, Pending, Allowed, Denied };
+
+  struct Scheduled {
+    int id = 0;
+    std::string channel;
+    Notification notification;
+  };
+
+  static NotificationService& Instance();
+
+  void RegisterChannel(NotificationChannel channel);
+  // The new id, or 0 when the channel is unknown or posting is denied.
+  int Schedule(Notification notification, const std::string& channel);
+  void Cancel(int id);
+  void CancelAll() { scheduled_.clear(); }
+
+  // Each request is answered at once, with `grantsRequests`.
+  void RequestPostPermission();
+  void RequestExactScheduling() { exactSchedulingAllowed = grantsRequests; }
+  void RequestBatteryExemption() { batteryExempt = grantsRequests; }
+  bool ShouldShowPostRationale() const { return postPermission == Permission::Denied; }
+
+  const std::vector<Scheduled>& scheduled() const { return scheduled_; }
+
+  int apiLevel = 34;
+  bool grantsRequests = true;
+  Permission postPermission = Permission::Undecided;
+  bool exactSchedulingAllowed = true;
+  bool batteryExempt = true;
+
+ private:
+  std::vector<NotificationChannel> channels;
+  std::vector<Scheduled> scheduled_;
+  int lastId = 0;
+};
+
+}  // namespace pt

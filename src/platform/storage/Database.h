@@ -1,0 +1,55 @@
+#pragma once
+
+// One connection to an SQL database, for use by one thread at a time. Values only ever enter a statement as
+// parameters. A committed change is on the disk before the call returns.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/base/Bytes.h"
+
+namespace pt {
+
+class DatabaseError : public std::runtime_error {
+ public:
+  DatabaseError(const std::string& message, bool damaged) : std::runtime_error(message), damaged(damaged) {}
+
+  // The file itself is broken, as opposed to being locked, read-only or on a full disk.
+  bool damaged;
+};
+
+class Database {
+ public:
+  using Value = std::variant<int64_t, std::string, Bytes>;
+
+  struct Row {
+    std::vector<Value> values;
+
+    int64_t Integer(size_t column) const { return std::get<int64_t>(values.at(column)); }
+    const std::string& Text(size_t column) const { return std::get<std::string>(values.at(column)); }
+    const Bytes& Blob(size_t column) const { return std::get<Bytes>(values.at(column)); }
+  };
+
+  // Opens an SQLite file, and makes it if it is missing. Every failure throws DatabaseError.
+  explicit Database(const std::filesystem::path& file);
+  ~Database();
+
+  // Runs one statement whose "?" marks stand for the parameters.
+  std::vector<Row> Run(const char* statement, const std::vector<Value>& parameters = {});
+
+  // All or nothing: an exception undoes the work and travels on. Other writers wait meanwhile.
+  void Transaction(const std::function<void()>& work);
+
+ private:
+  struct Connection;
+
+  std::unique_ptr<Connection> connection;
+};
+
+}  // namespace pt

@@ -1,0 +1,109 @@
+#include "platform/storage/PreferenceStore.h"
+
+#include <bit>
+
+#include "platform/base/Format.h"
+#include "platform/base/Log.h"
+#include "platform/storage/Database.h"
+#include "platform/storage/Files.h"
+
+namespace pt {
+
+namespace {
+
+// The stored kind is the index of the value's type. A float is stored as its bits, so it comes back exactly.
+enum Kind : int64_t { IntKind, FloatKind, TextKind };
+
+Database::Value Encode(const PreferenceStore::Value& value) {
+  if (const auto* number = std::get_if<int>(&value)) return int64_t{*number};
+  if (const auto* number = std::get_if<float>(&value)) return int64_t{std::bit_cast<int>(*number)};
+  return ToBytes(std::get<std::string>(value));
+}
+
+PreferenceStore::Value Decode(int64_t kind, const Database::Value& stored) {
+  const auto* number = std::get_if<int64_t>(&stored);
+  if (number && kind == IntKind) return static_cast<int>(*number);
+  if (number && kind == FloatKind) return std::bit_cast<float>(static_cast<int>(*number));
+  if (const auto* text = std::get_if<std::string>(&stored); text && kind == TextKind) return *text;
+  if (const auto* bytes = std::get_if<Bytes>(&stored); bytes && kind == TextKind) return BytesToText(*bytes);
+  throw DatabaseError("a value does not match its kind", true);
+}
+
+std::filesystem::path SetAside(const std::filesystem::path& file) {
+  std::string spare;
+  for (int number = 1; spare.empty() || Files::Exists(spare); ++number) {
+    spare = Format("{0}.damaged-{1}", file.string(), number);
+  }
+  for (const char* suffix : {"-wal", "-shm", ""}) {
+    if (Files::Exists(file.string() + suffix)) std::filesystem::rename(file.string() + suffix, spare + suffix);
+  }
+  return spare;
+}
+
+}  // namespace
+
+PreferenceStore::PreferenceStore(const std::filesystem::path& file) {
+  try {
+    Load(file);
+  } catch (const DatabaseError& error) {
+    if (!error.damaged) throw std::runtime_error(Format("Cannot open {0}: {1}", file.string(), error.what()));
+    database.reset();
+    values.clear();
+    Log::Error(Format("The preferences are damaged ({0}) and were set aside as {1}", error.what(), SetAside(file).string()));
+    Load(file);
+  }
+}
+
+PreferenceStore::~PreferenceStore() { Flush(); }
+
+void PreferenceStore::Load(const std::filesystem::path& file) {
+  database = std::make_unique<Database>(file);
+  const std::string verdict = database->Run("PRAGMA integrity_check(1)").at(0).Text(0);
+  if (verdict != "ok") throw DatabaseError(verdict, true);
+  database->Run("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value BLOB)");
+  for (const auto& row : database->Run("SELECT key, kind, value FROM preferences")) {
+    values[row.Text(0)] = Decode(row.Integer(1), row.values[2]);
+  }
+}
+
+const PreferenceStore::Value* PreferenceStore::Find(std::string_view key) const {
+  const auto found = values.find(key);
+  return found == values.end() ? nullptr : &found->second;
+}
+
+void PreferenceStore::Set(std::string_view key, Value value) {
+  if (const Value* old = Find(key); old && *old == value) return;
+  values[std::string(key)] = std::move(value);
+  changedKeys.emplace(key);
+}
+
+void PreferenceStore::Delete(std::string_view key) {
+  if (values.erase(std::string(key)) > 0) changedKeys.emplace(key);
+}
+
+void PreferenceStore::DeleteAll() {
+  for (const auto& entry : values) changedKeys.insert(entry.first);
+  values.clear();
+}
+
+bool PreferenceStore::Flush() {
+  if (changedKeys.empty()) return true;
+  try {
+    database->Transaction([this] {
+      for (const std::string& key : changedKeys) {
+        if (const Value* value = Find(key)) {
+          database->Run("REPLACE INTO preferences VALUES (?, ?, ?)", {key, static_cast<int64_t>(value->index()), Encode(*value)});
+        } else {
+          database->Run("DELETE FROM preferences WHERE key = ?", {key});
+        }
+      }
+    });
+  } catch (const DatabaseError& error) {
+    Log::Error(Format("The preferences could not be written: {0}", error.what()));
+    return false;
+  }
+  changedKeys.clear();
+  return true;
+}
+
+}  // namespace pt

@@ -1,0 +1,43 @@
+#pragma once
+
+// The file behind Preferences. Values are kept in memory and reach the disk together at a flush, which either
+// happens whole or not at all.
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace pt {
+
+class Database;
+
+class PreferenceStore {
+ public:
+  using Value = std::variant<int, float, std::string>;
+
+  // A damaged file is set aside under another name and the store starts empty. A file that cannot be opened for
+  // any other reason throws, because starting empty would then pass for a new player.
+  explicit PreferenceStore(const std::filesystem::path& file);
+  ~PreferenceStore();
+
+  const Value* Find(std::string_view key) const;
+  void Set(std::string_view key, Value value);
+  void Delete(std::string_view key);
+  void DeleteAll();
+
+  // A failure is logged as an error. The file keeps the old values and the next flush tries again.
+  bool Flush();
+
+ private:
+  void Load(const std::filesystem::path& file);
+
+  std::unique_ptr<Database> database;
+  std::map<std::string, Value, std::less<>> values;
+  std::set<std::string> changedKeys;
+};
+
+}  // namespace pt

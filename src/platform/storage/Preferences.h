@@ -1,0 +1,32 @@
+#pragma once
+
+// The device's key-value store, which also holds the save. A key holds an integer, a float or a text; reading a
+// missing key, or one of another kind, gives the fallback. Changes reach the disk at Flush, when the game goes
+// to the background and when it quits.
+
+#include <string>
+#include <string_view>
+
+namespace pt::Preferences {
+
+// Happens by itself at the first use. Throws, with a sentence for the player, when another game has the data
+// folder or the store cannot be opened.
+void Open();
+
+bool HasKey(std::string_view key);
+
+int GetInt(std::string_view key, int fallback = 0);
+float GetFloat(std::string_view key, float fallback = 0);
+std::string GetString(std::string_view key, std::string_view fallback = {});
+
+void SetInt(std::string_view key, int value);
+void SetFloat(std::string_view key, float value);
+void SetString(std::string_view key, std::string value);
+
+void Delete(std::string_view key);
+void DeleteAll();
+
+// All changes or none. A failure is logged as an error and leaves the old values on the disk.
+bool Flush();
+
+}  // namespace pt::Preferences

@@ -1,0 +1,101 @@
+#include "platform/storage/PreferenceStore.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <csignal>
+
+#include "platform/storage/Files.h"
+#include "support/LogWatch.h"
+#include "support/TempFolder.h"
+
+namespace pt {
+namespace {
+
+using Value = PreferenceStore::Value;
+
+class Store : public testing::Test {
+ protected:
+  TempFolder folder;
+  std::filesystem::path file = folder / "preferences.db";
+};
+
+TEST_F(Store, KeepsEveryKindOfValueExactly) {
+  const std::vector<Value> values = {-7, 0.1F, std::string(), std::string("냥\0\xFF", 5), std::string("12")};
+  {
+    PreferenceStore store(file);
+    for (size_t i = 0; i < values.size(); ++i) store.Set(std::to_string(i), values[i]);
+    store.Set("gone", 1);
+    store.Flush();
+    store.Delete("gone");
+  }
+  const PreferenceStore store(file);
+  for (size_t i = 0; i < values.size(); ++i) EXPECT_EQ(*store.Find(std::to_string(i)), values[i]);
+  EXPECT_FALSE(store.Find("gone"));
+}
+
+TEST_F(Store, SurvivesBeingKilledInTheMiddleOfWriting) {
+  const auto saveOf = [](int round) { return std::string(100'000, static_cast<char>('a' + round % 26)); };
+  int flushed[2];
+  ASSERT_EQ(pipe(flushed), 0);
+  const pid_t game = fork();
+  if (game == 0) {
+    PreferenceStore store(file);
+    for (int round = 1;; ++round) {
+      store.Set("round", round);
+      store.Set("save", saveOf(round));
+      if (!store.Flush() || write(flushed[1], &round, sizeof round) < 0) _exit(1);
+    }
+  }
+  close(flushed[1]);
+  int lastFlushed = 0;
+  while (read(flushed[0], &lastFlushed, sizeof lastFlushed) > 0) {
+    if (lastFlushed == 50) kill(game, SIGKILL);
+  }
+  waitpid(game, nullptr, 0);
+  close(flushed[0]);
+
+  const PreferenceStore store(file);
+  ASSERT_GE(lastFlushed, 50);
+  const int round = std::get<int>(*store.Find("round"));
+  EXPECT_GE(round, lastFlushed);
+  EXPECT_TRUE(*store.Find("save") == Value(saveOf(round)));
+}
+
+TEST_F(Store, ReportsAFullDiskAndKeepsTheOldValue) {
+  PreferenceStore store(file);
+  store.Set("save", "old");
+  ASSERT_TRUE(store.Flush());
+
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  const rlimit full{64'000, limit.rlim_max};
+  const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+  LogWatch::ExpectError("could not be written");
+  store.Set("save", std::string(500'000, 'n'));
+  setrlimit(RLIMIT_FSIZE, &full);
+  const bool flushed = store.Flush();
+  setrlimit(RLIMIT_FSIZE, &limit);
+  std::signal(SIGXFSZ, handler);
+
+  EXPECT_FALSE(flushed);
+  EXPECT_EQ(*PreferenceStore(file).Find("save"), Value("old"));
+  EXPECT_TRUE(store.Flush());
+  EXPECT_TRUE(*PreferenceStore(file).Find("save") == *store.Find("save"));
+}
+
+TEST_F(Store, SetsEachDamagedFileAside) {
+  LogWatch::ExpectError("set aside");
+  PreferenceStore(file).Set("save", std::string(50'000, 's'));
+  const std::string damages[] = {Files::ReadText(file)->substr(0, 20'000), std::string(5000, 'x')};
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_TRUE(Files::WriteText(file, damages[i]));
+    EXPECT_FALSE(PreferenceStore(file).Find("save"));
+  }
+  EXPECT_TRUE(Files::ReadText(folder / "preferences.db.damaged-1") == damages[0]);
+  EXPECT_TRUE(Files::ReadText(folder / "preferences.db.damaged-2") == damages[1]);
+}
+
+}  // namespace
+}  // namespace pt
