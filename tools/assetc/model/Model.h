@@ -19,6 +19,7 @@ struct Material {
   std::string shader = "standard";
   Vec4 baseColor{1};  ///< sRGB and alpha.
   std::map<std::string, float> floats;
+  std::map<std::string, std::string> colors;  ///< Named colours, as "#RRGGBB".
   std::shared_ptr<const Image> texture;
   bool doubleSided = false;
 };

@@ -10,6 +10,12 @@ namespace pt {
 
 class Args {
  public:
+  struct Pose {
+    Vec3 position{0};
+    Quat rotation = NoRotation;
+    Vec3 scale{1};
+  };
+
   Args(const Statement& statement, std::shared_ptr<Scope> scope, Dice& dice);
 
   const Statement& Source() const { return statement; }
@@ -28,7 +34,7 @@ class Args {
   /// The next argument if it is of this kind.
   std::optional<Value> NextIf(Value::Kind kind);
 
-  // By key.
+  // By key. Each argument is handed out once, so a key that is repeated can be asked for again.
   bool Has(std::string_view key) const;
   std::optional<Value> Get(std::string_view key);
   const Expression* GetExpression(std::string_view key);
@@ -40,11 +46,13 @@ class Args {
   std::vector<std::pair<std::string, Value>> Rest();
 
   /// What `@`, `x y z`, `rot`, `rx ry rz`, `look` and `scale` say.
+  Pose GetPose();
   Mat4 Placement();
 
   /// For expressions evaluated many times: set variables in a child of `GetScope()` and pass it here.
   Value Evaluate(const Expression& expression, const Scope& in) const;
   const std::shared_ptr<Scope>& GetScope() const { return scope; }
+  Dice& GetDice() const { return dice; }
   /// A scope for the body of a definition, with its parameters taken from these arguments.
   std::shared_ptr<Scope> Bind(const Scope::Definition& definition);
 
@@ -53,6 +61,9 @@ class Args {
  private:
   std::optional<size_t> NextIndex() const;
   const Value& ValueAt(size_t index);
+  /// Whether an argument is unread, given by position, and not a flag.
+  bool IsValue(size_t index) const;
+  Value NextLike(const Value& fallback);
   std::string NameOf(const Expression& expression) const;
 
   const Statement& statement;

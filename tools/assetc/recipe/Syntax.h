@@ -25,7 +25,7 @@ class RecipeError : public std::runtime_error {
 };
 
 struct Expression {
-  enum class Kind { Literal, Name, Text, Tuple, List, Unary, Binary, Choice, Call, Member, Index };
+  enum class Kind { Literal, Name, Text, Tuple, List, Unary, Binary, Choice, Call, Default, Member, Index };
 
   Kind kind = Kind::Literal;
   Value literal;

@@ -1,7 +1,9 @@
 // What a recipe's expressions compute: a number, a vector, a colour, a text or a list.
 #pragma once
 
+#include <array>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -42,6 +44,8 @@ class Value {
   Vec4 AsColor() const;
   const std::string& AsText() const;
   const std::vector<Value>& AsList() const;
+  std::vector<Vec2> AsOutline() const;
+  std::vector<Vec3> AsPoints() const;
 
   bool IsTrue() const;
   std::string ToString() const;
@@ -56,5 +60,26 @@ class Value {
   std::shared_ptr<const std::string> text;
   std::shared_ptr<const std::vector<Value>> items;
 };
+
+/// Applies `combine` to each component of up to three numbers, vectors or colours. A number goes with any of them.
+template <class Combine>
+Value CombineNumbers(std::span<const Value> operands, const Combine& combine) {
+  const Value* widest = &operands[0];
+  for (const Value& operand : operands) {
+    if (operand.Is(Value::Kind::Text) || operand.Is(Value::Kind::List)) operand.AsNumber();
+    if (operand.Size() > 1 && widest->Size() > 1 && operand.Size() != widest->Size()) {
+      throw ValueError("'" + widest->ToString() + "' and '" + operand.ToString() + "' differ in length");
+    }
+    if (operand.Size() > widest->Size()) widest = &operand;
+  }
+  Vec4 result(0);
+  for (int component = 0; component < widest->Size(); ++component) {
+    std::array<float, 3> numbers{};
+    for (size_t i = 0; i < std::min(operands.size(), numbers.size()); ++i) numbers[i] = operands[i].Numbers()[component];
+    result[component] = combine(numbers);
+  }
+  if (widest->Is(Value::Kind::Color)) return Value::FromColor(result);
+  return widest->Size() == 1 ? Value(result.x) : Value(result, widest->Size());
+}
 
 }  // namespace pt

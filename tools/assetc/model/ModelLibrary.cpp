@@ -1,0 +1,119 @@
+#include "model/ModelLibrary.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "build/BuildStep.h"
+#include "build/Files.h"
+#include "model/GlbWriter.h"
+#include "picture/ShotArguments.h"
+
+namespace pt {
+namespace {
+
+/// Runs the top level of a recipe, where things are only declared.
+class Declarer : public Interpreter {
+ public:
+  Declarer(ModelLibrary& library, std::shared_ptr<const Recipe> recipe)
+      : Interpreter(std::make_shared<Scope>(), 0), library(library), recipe(std::move(recipe)) {}
+
+ protected:
+  bool RunCommand(Args& args) override {
+    const Statement& statement = args.Source();
+    if (statement.command == "material") {
+      // A shared material joins a model when the model first uses it.
+      CurrentScope()->Define("material", args.NextName("the name"), statement);
+      args.Rest();
+      while (args.HasNext()) args.NextExpression("");
+      return true;
+    }
+    if (statement.command != "model" && statement.command != "picture") return false;
+    ModelSource source{{}, recipe, &statement, CurrentScope(), {}};
+    if (statement.command == "picture") source.picture = ReadPortrait(args);
+    source.path = source.picture ? source.picture->spriteKey : args.NextName("the path");
+    if (const ModelSource* other = library.Find(source.path)) {
+      const Location& where = other->statement->where;
+      args.Fail(fmt::format("'{}' is already made at {}:{}", source.path, *where.file, where.line));
+    }
+    library.sources.push_back(std::move(source));
+    return true;
+  }
+
+ private:
+  ModelLibrary& library;
+  std::shared_ptr<const Recipe> recipe;
+};
+
+std::vector<Output> Compile(const ModelSource& source, bool writeModel) {
+  const BuiltModel built = source.Build();
+  std::vector<Output> outputs;
+  if (writeModel) outputs.push_back({"models/" + source.path + ".glb", WriteGlb(built.model)});
+  for (auto [key, shot] : built.portraits) {
+    key[key.find('.')] = '/';
+    outputs.push_back({"portraits/" + key + ".png", RenderShot(built.model, shot).EncodePng()});
+  }
+  return outputs;
+}
+
+void PlanModels(const std::filesystem::path& assets, Plan& plan) {
+  const ModelLibrary library(assets);
+  plan.faults.insert(plan.faults.end(), library.faults.begin(), library.faults.end());
+  for (const ModelSource& source : library.sources) {
+    const bool writeModel = !source.picture && !exists(assets / "models" / (source.path + ".glb"));
+    plan.jobs.push_back({source.path, source.recipe->hash + writeModel, [=] { return Compile(source, writeModel); }});
+  }
+  for (const std::filesystem::path& ready : FindFiles(assets / "models", ".glb")) {
+    const Output copy{ready.lexically_relative(assets).generic_string(), ReadFile(ready)};
+    plan.jobs.push_back({copy.path, HashBytes(copy.bytes), [=] { return std::vector{copy}; }});
+  }
+}
+
+const BuildStep Models(PlanModels);
+
+}  // namespace
+
+BuiltModel ModelSource::Build() const {
+  ModelBuilder builder(path, scope);
+  if (picture) builder.portraits.push_back(*picture);
+  return builder.Build(statement->block);
+}
+
+ModelLibrary::ModelLibrary(const std::filesystem::path& assets) {
+  for (const char* folder : {"models", "clips"}) {
+    for (const std::filesystem::path& file : FindFiles(assets / folder, ".recipe")) {
+      try {
+        const auto recipe = LoadRecipe(file, assets / "models");
+        Declarer(*this, recipe).Run(recipe->statements);
+      } catch (const std::runtime_error& error) {
+        // A fault in a shared include would otherwise be told once for every recipe.
+        if (std::ranges::find(faults, error.what()) == faults.end()) faults.emplace_back(error.what());
+      }
+    }
+  }
+}
+
+const ModelSource* ModelLibrary::Find(const std::string& path) const {
+  const auto found = std::ranges::find(sources, path, &ModelSource::path);
+  return found == sources.end() ? nullptr : &*found;
+}
+
+std::vector<const ModelSource*> ModelLibrary::Match(std::string_view pattern) const {
+  std::vector<const ModelSource*> matches;
+  for (const ModelSource& source : sources) {
+    if (MatchesPattern(pattern, source.path)) matches.push_back(&source);
+  }
+  return matches;
+}
+
+bool MatchesPattern(std::string_view pattern, std::string_view text) {
+  const size_t star = pattern.find('*');
+  if (star == std::string_view::npos) return pattern == text;
+  if (!text.starts_with(pattern.substr(0, star))) return false;
+  for (size_t from = star; from <= text.size(); ++from) {
+    if (MatchesPattern(pattern.substr(star + 1), text.substr(from))) return true;
+  }
+  return false;
+}
+
+}  // namespace pt
