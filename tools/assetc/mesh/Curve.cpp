@@ -6,9 +6,7 @@
 namespace pt {
 namespace {
 
-float Cross(Vec2 a, Vec2 b) {
-  return a.x * b.y - a.y * b.x;
-}
+float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
 bool IsEar(std::span<const Vec2> outline, const Indices& left, Vec2 a, Vec2 b, Vec2 c) {
   if (Cross(b - a, c - b) <= 0) return false;
@@ -48,7 +46,7 @@ std::vector<Vec3> SmoothCurve(std::span<const Vec3> points, int steps, bool clos
 
 std::vector<Vec2> SmoothCurve(std::span<const Vec2> points, int steps, bool closed) {
   std::vector<Vec3> raised;
-  for (const Vec2 point : points) raised.emplace_back(point, 0);
+  for (const Vec2& point : points) raised.emplace_back(point, 0);
   const std::vector<Vec3> curve = SmoothCurve(raised, steps, closed);
   return {curve.begin(), curve.end()};
 }
@@ -85,9 +83,11 @@ float OutlineDistance(std::span<const Vec2> outline, Vec2 point, bool closed) {
   bool inside = false;
   for (size_t i = 0; i + (closed ? 0 : 1) < outline.size(); ++i) {
     const Vec2 a = outline[i], b = outline[(i + 1) % outline.size()], edge = b - a;
-    const float t = glm::clamp(glm::dot(point - a, edge) / std::max(glm::dot(edge, edge), 1e-12f), 0.0f, 1.0f);
+    const float t =
+        glm::clamp(glm::dot(point - a, edge) / std::max(glm::dot(edge, edge), 1e-12f), 0.0f, 1.0f);
     nearest = std::min(nearest, glm::distance(point, a + edge * t));
-    if ((a.y > point.y) != (b.y > point.y) && point.x < a.x + (point.y - a.y) / edge.y * edge.x) inside = !inside;
+    if ((a.y > point.y) != (b.y > point.y) && point.x < a.x + (point.y - a.y) / edge.y * edge.x)
+      inside = !inside;
   }
   return closed && inside ? -nearest : nearest;
 }

@@ -57,8 +57,9 @@ class Samples {
     // A block well clear of the surface needs only its sign.
     const float atCentre = field(Position(Vec3(first) + (BlockSize - 1) / 2.0f));
     const bool clear = std::abs(atCentre) > cell * BlockSize * 1.6f;
-    ForEach(glm::min(Cell(BlockSize), count - first),
-            [&](Cell offset) { values[Index(first + offset)] = clear ? atCentre : field(Position(first + offset)); });
+    ForEach(glm::min(Cell(BlockSize), count - first), [&](Cell offset) {
+      values[Index(first + offset)] = clear ? atCentre : field(Position(first + offset));
+    });
   }
 
   std::vector<float> values;
@@ -74,7 +75,8 @@ float EllipsoidDistance(Vec3 point, Vec3 radii) {
 
 float RoundBoxDistance(Vec3 point, Vec3 halfSize, float rounding) {
   const Vec3 beyond = glm::abs(point) - halfSize + rounding;
-  return glm::length(glm::max(beyond, 0.0f)) + std::min(std::max({beyond.x, beyond.y, beyond.z}), 0.0f) - rounding;
+  return glm::length(glm::max(beyond, 0.0f)) + std::min(std::max({beyond.x, beyond.y, beyond.z}), 0.0f) -
+         rounding;
 }
 
 float RodDistance(Vec3 point, Vec3 a, Vec3 b, float radiusA, float radiusB) {
@@ -85,7 +87,7 @@ float RodDistance(Vec3 point, Vec3 a, Vec3 b, float radiusA, float radiusB) {
 
 Vec3 FieldNormal(const Field& field, Vec3 point, float step) {
   Vec3 slope(0);
-  for (const Vec3 corner : {Vec3(1, -1, -1), Vec3(-1, -1, 1), Vec3(-1, 1, -1), Vec3(1, 1, 1)}) {
+  for (const Vec3& corner : {Vec3(1, -1, -1), Vec3(-1, -1, 1), Vec3(-1, 1, -1), Vec3(1, 1, 1)}) {
     slope += corner * field(point + corner * step);
   }
   return NormalizeOr(slope, {0, 1, 0});
@@ -109,10 +111,12 @@ Mesh WrapField(const Field& field, const Bounds& bounds, float cell) {
       Cell along(0), u(0), v(0);
       along[axis] = u[(axis + 1) % 3] = v[(axis + 2) % 3] = 1;
       const bool inside = samples.At(at) < 0;
-      if (at[(axis + 1) % 3] == 0 || at[(axis + 2) % 3] == 0 || inside == (samples.At(at + along) < 0)) continue;
+      if (at[(axis + 1) % 3] == 0 || at[(axis + 2) % 3] == 0 || inside == (samples.At(at + along) < 0))
+        continue;
       if (!inside) std::swap(u, v);
       const auto vertex = [&](Cell offset) { return vertexOfCell[samples.Index(at - offset)]; };
-      mesh.indices.insert(mesh.indices.end(), {vertex(Cell(0)), vertex(u), vertex(u + v), vertex(Cell(0)), vertex(u + v), vertex(v)});
+      mesh.indices.insert(mesh.indices.end(), {vertex(Cell(0)), vertex(u), vertex(u + v), vertex(Cell(0)),
+                                               vertex(u + v), vertex(v)});
     }
   });
   return mesh;

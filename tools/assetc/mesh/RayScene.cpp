@@ -36,7 +36,8 @@ void RayScene::Split(uint32_t first, uint32_t count) {
   Box box{{}, first, count, 0};
   Bounds centres;
   for (auto triangle = begin; triangle != end; ++triangle) {
-    for (const Vec3 offset : {Vec3(0), triangle->edgeA, triangle->edgeB}) box.bounds.Add(triangle->corner + offset);
+    for (const Vec3& offset : {Vec3(0), triangle->edgeA, triangle->edgeB})
+      box.bounds.Add(triangle->corner + offset);
     centres.Add(Centre(*triangle));
   }
   const size_t index = boxes.size();
@@ -45,7 +46,9 @@ void RayScene::Split(uint32_t first, uint32_t count) {
   const Vec3 size = centres.Size();
   const int axis = size.x > size.y && size.x > size.z ? 0 : size.y > size.z ? 1 : 2;
   const uint32_t half = count / 2;
-  std::nth_element(begin, begin + half, end, [axis](const Triangle& a, const Triangle& b) { return Centre(a)[axis] < Centre(b)[axis]; });
+  std::nth_element(begin, begin + half, end, [axis](const Triangle& a, const Triangle& b) {
+    return Centre(a)[axis] < Centre(b)[axis];
+  });
   Split(first, half);
   boxes[index].second = static_cast<uint32_t>(boxes.size());
   Split(first + half, count - half);
@@ -64,7 +67,9 @@ std::optional<RayScene::Hit> RayScene::Cast(Vec3 origin, Vec3 direction, float r
     const Box& box = boxes[index];
     const Vec3 a = (box.bounds.min - origin) * inverse, b = (box.bounds.max - origin) * inverse;
     const Vec3 enter = glm::min(a, b), leave = glm::max(a, b);
-    if (std::max(std::max(enter.x, enter.y), std::max(enter.z, 0.0f)) > std::min(std::min(leave.x, leave.y), std::min(leave.z, reach))) continue;
+    if (std::max(std::max(enter.x, enter.y), std::max(enter.z, 0.0f)) >
+        std::min(std::min(leave.x, leave.y), std::min(leave.z, reach)))
+      continue;
     if (box.count > LeafSize) {
       pending[waiting++] = box.second;
       pending[waiting++] = index + 1;

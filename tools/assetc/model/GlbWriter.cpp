@@ -19,7 +19,8 @@ std::vector<double> ToDoubles(const Vector& vector) {
 
 Vec4 Convert(Property property, Vec4 value) {
   if (property == Property::Scale) return value;
-  return property == Property::Position ? value * Vec4(-1, 1, 1, 1) : glm::normalize(value * Vec4(1, -1, -1, 1));
+  return property == Property::Position ? value * Vec4(-1, 1, 1, 1)
+                                        : glm::normalize(value * Vec4(1, -1, -1, 1));
 }
 
 Vec4 ToLinear(Vec4 color) {
@@ -46,7 +47,8 @@ tinygltf::Value ToGltf(const Extras& json) {
 Mesh Prepare(const Mesh& source, bool far, bool keepUv) {
   Mesh mesh{source.vertices, far && source.farIndices ? *source.farIndices : source.indices, {}};
   // A primitive can't be empty, and the two levels must list the same ones.
-  if (mesh.indices.empty()) return {{source.vertices[0], source.vertices[0], source.vertices[0]}, {0, 1, 2}, {}};
+  if (mesh.indices.empty())
+    return {{source.vertices[0], source.vertices[0], source.vertices[0]}, {0, 1, 2}, {}};
   std::map<std::array<int, 12>, uint32_t> seen;
   for (uint32_t& index : mesh.indices) {
     const Vertex& v = mesh.vertices[index];
@@ -54,9 +56,11 @@ Mesh Prepare(const Mesh& source, bool far, bool keepUv) {
     const glm::ivec4 c = glm::round(v.color * 255.0f);
     const glm::ivec2 uv = keepUv ? glm::round(v.uv * 4096.0f) : Vec2(0);
     const int alphaAndJoint = c.a * 256 + v.joints.x;
-    index = seen.try_emplace({p.x, p.y, p.z, n.x, n.y, n.z, c.r, c.g, c.b, alphaAndJoint, uv.x, uv.y}, index).first->second;
+    index = seen.try_emplace({p.x, p.y, p.z, n.x, n.y, n.z, c.r, c.g, c.b, alphaAndJoint, uv.x, uv.y}, index)
+                .first->second;
   }
-  meshopt_optimizeVertexCache(mesh.indices.data(), mesh.indices.data(), mesh.indices.size(), mesh.vertices.size());
+  meshopt_optimizeVertexCache(mesh.indices.data(), mesh.indices.data(), mesh.indices.size(),
+                              mesh.vertices.size());
   mesh.DropUnusedVertices();
   return mesh;
 }
@@ -78,7 +82,8 @@ class Writer {
     }
     if (!bytes.empty()) gltf.buffers.emplace_back().data = std::move(bytes);
     std::ostringstream out;
-    if (!tinygltf::TinyGLTF().WriteGltfSceneToStream(&gltf, out, false, true)) throw std::runtime_error("can't write " + model.path);
+    if (!tinygltf::TinyGLTF().WriteGltfSceneToStream(&gltf, out, false, true))
+      throw std::runtime_error("can't write " + model.path);
     return std::move(out).str();
   }
 
@@ -92,12 +97,14 @@ class Writer {
     view.byteOffset = bytes.size();
     view.byteLength = raw.size();
     view.target = target;
-    std::ranges::transform(raw, std::back_inserter(bytes), [](std::byte byte) { return std::to_integer<unsigned char>(byte); });
+    std::ranges::transform(raw, std::back_inserter(bytes),
+                           [](std::byte byte) { return std::to_integer<unsigned char>(byte); });
     return static_cast<int>(gltf.bufferViews.size()) - 1;
   }
 
   template <class Item>
-  int AddAccessor(const std::vector<Item>& items, int type, int componentType = TINYGLTF_COMPONENT_TYPE_FLOAT, int target = 0) {
+  int AddAccessor(const std::vector<Item>& items, int type, int componentType = TINYGLTF_COMPONENT_TYPE_FLOAT,
+                  int target = 0) {
     tinygltf::Accessor& accessor = gltf.accessors.emplace_back();
     accessor.bufferView = AddView(items, target);
     accessor.count = items.size();
@@ -124,26 +131,34 @@ class Writer {
     primitive.mode = TINYGLTF_MODE_TRIANGLES;
     primitive.material = MaterialIndex(surface.material);
     auto& attributes = primitive.attributes;
-    attributes["POSITION"] = AddAttribute(mesh, TINYGLTF_TYPE_VEC3, Float, [](const Vertex& v) { return v.position; });
+    attributes["POSITION"] =
+        AddAttribute(mesh, TINYGLTF_TYPE_VEC3, Float, [](const Vertex& v) { return v.position; });
     gltf.accessors.back().minValues = ToDoubles(mesh.GetBounds().min);
     gltf.accessors.back().maxValues = ToDoubles(mesh.GetBounds().max);
-    attributes["NORMAL"] = AddAttribute(mesh, TINYGLTF_TYPE_VEC3, Float, [](const Vertex& v) { return v.normal; });
-    attributes["COLOR_0"] = AddAttribute(mesh, TINYGLTF_TYPE_VEC4, Short, [](const Vertex& v) { return glm::u16vec4(ToLinear(v.color) * 65535.0f); });
+    attributes["NORMAL"] =
+        AddAttribute(mesh, TINYGLTF_TYPE_VEC3, Float, [](const Vertex& v) { return v.normal; });
+    attributes["COLOR_0"] = AddAttribute(mesh, TINYGLTF_TYPE_VEC4, Short, [](const Vertex& v) {
+      return glm::u16vec4(ToLinear(v.color) * 65535.0f);
+    });
     gltf.accessors.back().normalized = true;
-    if (mapped) attributes["TEXCOORD_0"] = AddAttribute(mesh, TINYGLTF_TYPE_VEC2, Float, [](const Vertex& v) { return v.uv; });
+    if (mapped)
+      attributes["TEXCOORD_0"] =
+          AddAttribute(mesh, TINYGLTF_TYPE_VEC2, Float, [](const Vertex& v) { return v.uv; });
     if (skinned) {
-      attributes["JOINTS_0"] = AddAttribute(mesh, TINYGLTF_TYPE_VEC4, TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE, [](const Vertex& v) {
-        return v.joints * glm::u8vec4(glm::greaterThan(v.weights, Vec4(0)));
-      });
+      attributes["JOINTS_0"] = AddAttribute(
+          mesh, TINYGLTF_TYPE_VEC4, TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE,
+          [](const Vertex& v) { return v.joints * glm::u8vec4(glm::greaterThan(v.weights, Vec4(0))); });
       attributes["WEIGHTS_0"] = AddAttribute(mesh, TINYGLTF_TYPE_VEC4, Float, [](const Vertex& v) {
         const float total = glm::dot(v.weights, Vec4(1));
         return total > 0 ? v.weights / total : Vec4(1, 0, 0, 0);
       });
     }
     constexpr int Elements = TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER;
-    primitive.indices = mesh.vertices.size() < 65535
-                            ? AddAccessor(std::vector<uint16_t>(mesh.indices.begin(), mesh.indices.end()), TINYGLTF_TYPE_SCALAR, Short, Elements)
-                            : AddAccessor(mesh.indices, TINYGLTF_TYPE_SCALAR, TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT, Elements);
+    primitive.indices =
+        mesh.vertices.size() < 65535
+            ? AddAccessor(std::vector<uint16_t>(mesh.indices.begin(), mesh.indices.end()),
+                          TINYGLTF_TYPE_SCALAR, Short, Elements)
+            : AddAccessor(mesh.indices, TINYGLTF_TYPE_SCALAR, TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT, Elements);
     return primitive;
   }
 
@@ -151,14 +166,17 @@ class Writer {
     // The far level is found by name, so no two meshes may share one.
     const int repeats = meshNames[node.name]++;
     const std::string name = repeats == 0 ? node.name : node.name + "." + std::to_string(repeats);
-    const bool hasFar = !node.Invisible() && std::ranges::any_of(node.surfaces, [](const Surface& s) { return s.mesh.farIndices.has_value(); });
+    const bool hasFar = !node.Invisible() && std::ranges::any_of(node.surfaces, [](const Surface& s) {
+      return s.mesh.farIndices.has_value();
+    });
     const int index = static_cast<int>(gltf.meshes.size());
     for (const bool far : {false, true}) {
       if (far && !hasFar) break;
       tinygltf::Mesh mesh;
       mesh.name = far ? name + "_LOD1" : name;
       if (far) mesh.extras = ToGltf({{"error", model.farError}});
-      for (const Surface& surface : node.surfaces) mesh.primitives.push_back(MakePrimitive(surface, far, node.skin >= 0));
+      for (const Surface& surface : node.surfaces)
+        mesh.primitives.push_back(MakePrimitive(surface, far, node.skin >= 0));
       gltf.meshes.push_back(std::move(mesh));
     }
     return index;
@@ -169,7 +187,8 @@ class Writer {
     out.name = node.name;
     const Quat& turn = node.rotation;
     if (node.position != Vec3(0)) out.translation = ToDoubles(node.position * Vec3(-1, 1, 1));
-    if (turn != NoRotation) out.rotation = ToDoubles(Convert(Property::Rotation, {turn.x, turn.y, turn.z, turn.w}));
+    if (turn != NoRotation)
+      out.rotation = ToDoubles(Convert(Property::Rotation, {turn.x, turn.y, turn.z, turn.w}));
     if (glm::distance(node.scale, Vec3(1)) > 1e-5f) out.scale = ToDoubles(node.scale);
     out.extras = ToGltf(node.extras);
     out.skin = node.skin;
@@ -231,13 +250,15 @@ class Writer {
       gltf.accessors.back().minValues = {channel.times.front()};
       gltf.accessors.back().maxValues = {channel.times.back()};
       std::vector<Vec4> values;
-      for (const Vec4 value : channel.values) values.push_back(Convert(channel.property, value));
-      sampler.output = channel.property == Property::Rotation ? AddAccessor(values, TINYGLTF_TYPE_VEC4)
-                                                              : AddAccessor(std::vector<Vec3>(values.begin(), values.end()), TINYGLTF_TYPE_VEC3);
+      for (const Vec4& value : channel.values) values.push_back(Convert(channel.property, value));
+      sampler.output = channel.property == Property::Rotation
+                           ? AddAccessor(values, TINYGLTF_TYPE_VEC4)
+                           : AddAccessor(std::vector<Vec3>(values.begin(), values.end()), TINYGLTF_TYPE_VEC3);
     }
     Extras extras = clip.extras;
     extras["loop"] = clip.loop;
-    for (const auto& [time, name, argument] : clip.events) extras["events"].push_back({{"time", time}, {"name", name}, {"argument", argument}});
+    for (const auto& [time, name, argument] : clip.events)
+      extras["events"].push_back({{"time", time}, {"name", name}, {"argument", argument}});
     animation.extras = ToGltf(extras);
     gltf.animations.push_back(std::move(animation));
   }
@@ -251,8 +272,6 @@ class Writer {
 
 }  // namespace
 
-std::string WriteGlb(const Model& model) {
-  return Writer(model).Write();
-}
+std::string WriteGlb(const Model& model) { return Writer(model).Write(); }
 
 }  // namespace pt

@@ -33,7 +33,7 @@ void Mirror(ModelBuilder& builder, Args& args) {
   }
   if (images.size() == 1) args.Fail("the axis is missing: x, y or z");
   const Pen base = builder.PenFor(args);
-  for (const Vec3 image : images) {
+  for (const Vec3& image : images) {
     const auto scope = args.GetScope()->MakeChild();
     scope->Set("side", image.x * image.y * image.z);
     Pen pen = base;
@@ -58,7 +58,8 @@ void Row(ModelBuilder& builder, Args& args) {
   const Vec3 step = args.Next("the step").AsVec3();
   const Pen pen = builder.PenFor(args);
   for (int i = 0; i < count; ++i) {
-    RunCopy(builder, args, pen, glm::translate(Mat4(1), step * Share(2 * i - count + 1, 2)), i, Share(i, count - 1));
+    RunCopy(builder, args, pen, glm::translate(Mat4(1), step * Share(2 * i - count + 1, 2)), i,
+            Share(i, count - 1));
   }
 }
 
@@ -81,7 +82,8 @@ void Scatter(ModelBuilder& builder, Args& args) {
   }
   for (int i = 0; i < std::ssize(places); ++i) {
     const Quat turn = FromEuler({0, dice.Between(0, 360), 0});
-    RunCopy(builder, args, pen, Compose(places[i], turn, Vec3(dice.Between(sizes.x, sizes.y))), i, Share(i, count - 1));
+    RunCopy(builder, args, pen, Compose(places[i], turn, Vec3(dice.Between(sizes.x, sizes.y))), i,
+            Share(i, count - 1));
   }
 }
 

@@ -61,7 +61,8 @@ void PlanModels(const std::filesystem::path& assets, Plan& plan) {
   plan.faults.insert(plan.faults.end(), library.faults.begin(), library.faults.end());
   for (const ModelSource& source : library.sources) {
     const bool writeModel = !source.picture && !exists(assets / "models" / (source.path + ".glb"));
-    plan.jobs.push_back({source.path, source.recipe->hash + writeModel, [=] { return Compile(source, writeModel); }});
+    plan.jobs.push_back(
+        {source.path, source.recipe->hash + writeModel, [=] { return Compile(source, writeModel); }});
   }
   for (const std::filesystem::path& ready : FindFiles(assets / "models", ".glb")) {
     const Output copy{ready.lexically_relative(assets).generic_string(), ReadFile(ready)};
@@ -75,7 +76,11 @@ const BuildStep Models(PlanModels);
 
 BuiltModel ModelSource::Build() const {
   ModelBuilder builder(path, scope);
-  if (picture) builder.portraits.push_back(*picture);
+  if (picture) {
+    // Triangles cost nothing in a picture.
+    builder.pen.detail = 2;
+    builder.portraits.push_back(*picture);
+  }
   return builder.Build(statement->block);
 }
 

@@ -10,13 +10,9 @@ namespace {
 /// The cosine of the widest corner that is still shaded as smooth.
 constexpr float SmoothCorner = 0.55f;
 
-float Share(size_t index, size_t count) {
-  return static_cast<float>(index) / static_cast<float>(count);
-}
+float Share(size_t index, size_t count) { return static_cast<float>(index) / static_cast<float>(count); }
 
-Vec2 Outward(Vec2 from, Vec2 to) {
-  return NormalizeOr({to.y - from.y, from.x - to.x, 0}, {1, 0, 0});
-}
+Vec2 Outward(Vec2 from, Vec2 to) { return NormalizeOr({to.y - from.y, from.x - to.x, 0}, {1, 0, 0}); }
 
 /// Joins rows of `width` vertices that were added one after another from `first`.
 void JoinRows(Mesh& mesh, size_t first, size_t width, size_t rows) {
@@ -31,13 +27,15 @@ void JoinRows(Mesh& mesh, size_t first, size_t width, size_t rows) {
 
 void MapAcross(Mesh& mesh) {
   const Bounds bounds = mesh.GetBounds();
-  for (Vertex& vertex : mesh.vertices) vertex.uv = (vertex.position - bounds.min) / glm::max(bounds.Size(), 1e-6f);
+  for (Vertex& vertex : mesh.vertices)
+    vertex.uv = (vertex.position - bounds.min) / glm::max(bounds.Size(), 1e-6f);
 }
 
 float RadiusAt(std::span<const float> radii, float u) {
   const float along = u * static_cast<float>(radii.size() - 1);
   const size_t index = std::min(static_cast<size_t>(along), radii.size() - 1);
-  return glm::mix(radii[index], radii[std::min(index + 1, radii.size() - 1)], along - static_cast<float>(index));
+  return glm::mix(radii[index], radii[std::min(index + 1, radii.size() - 1)],
+                  along - static_cast<float>(index));
 }
 
 }  // namespace
@@ -67,7 +65,8 @@ Profile CylinderProfile(float bottomRadius, float topRadius, float height, float
   if (topRadius <= bevel) {
     profile.insert(profile.end(), {{glm::mix(foot, head, 0.9f), side}, {{0, height - bevel / 2}, {0, 1}}});
   } else {
-    profile.insert(profile.end(), {{head - up, side}, {{topRadius - bevel, height}, {0, 1}}, {{0, height}, {0, 1}}});
+    profile.insert(profile.end(),
+                   {{head - up, side}, {{topRadius - bevel, height}, {0, 1}}, {{0, height}, {0, 1}}});
   }
   return profile;
 }
@@ -83,7 +82,8 @@ Profile ArcProfile(Vec2 centre, Vec2 radii, float fromDegrees, float toDegrees, 
 }
 
 Mesh MakeLathe(const Profile& profile, int sides, float arcDegrees) {
-  const auto [low, high] = std::ranges::minmax(profile, {}, [](const ProfilePoint& point) { return point.position.y; });
+  const auto [low, high] =
+      std::ranges::minmax(profile, {}, [](const ProfilePoint& point) { return point.position.y; });
   const float height = high.position.y - low.position.y;
   Mesh mesh;
   for (size_t row = 0; row < profile.size(); ++row) {
@@ -92,7 +92,9 @@ Mesh MakeLathe(const Profile& profile, int sides, float arcDegrees) {
     for (int side = 0; side <= sides; ++side) {
       const float u = Share(side, sides), angle = glm::radians(arcDegrees) * u;
       const Vec3 out(std::sin(angle), 0, std::cos(angle));
-      mesh.Add({.position = out * position.x + Vec3(0, position.y, 0), .normal = out * normal.x + Vec3(0, normal.y, 0), .uv = {u, v}});
+      mesh.Add({.position = out * position.x + Vec3(0, position.y, 0),
+                .normal = out * normal.x + Vec3(0, normal.y, 0),
+                .uv = {u, v}});
     }
   }
   JoinRows(mesh, 0, sides + 1, profile.size());
@@ -100,7 +102,8 @@ Mesh MakeLathe(const Profile& profile, int sides, float arcDegrees) {
 }
 
 Mesh MakeBox(Vec3 size, float bevel, int steps) {
-  // A sphere pulled apart into its eight corners. With no bevel the corners shrink to points, each with three normals.
+  // A sphere pulled apart into its eight corners. With no bevel the corners shrink to points, each with three
+  // normals.
   const float radius = steps > 0 ? bevel : 0;
   steps = std::max(steps, 1);
   const Vec3 inner = size / 2.0f - radius;
@@ -112,19 +115,23 @@ Mesh MakeBox(Vec3 size, float bevel, int steps) {
       const size_t quarter = column / perCorner % 4;
       const float yaw = Pi / 2 * (static_cast<float>(quarter) + Share(column % perCorner, steps));
       const Vec3 normal(std::sin(yaw) * std::cos(pitch), std::sin(pitch), std::cos(yaw) * std::cos(pitch));
-      const Vec3 corner(quarter < 2 ? 1 : -1, row < perCorner ? -1 : 1, quarter == 0 || quarter == 3 ? 1 : -1);
+      const Vec3 corner(quarter < 2 ? 1 : -1, row < perCorner ? -1 : 1,
+                        quarter == 0 || quarter == 3 ? 1 : -1);
       mesh.Add({.position = corner * inner + normal * radius, .normal = normal});
     }
   }
   JoinRows(mesh, 0, width, rows);
-  const auto at = [&](size_t row, size_t quarter) { return static_cast<uint32_t>(row * width + quarter * perCorner); };
+  const auto at = [&](size_t row, size_t quarter) {
+    return static_cast<uint32_t>(row * width + quarter * perCorner);
+  };
   mesh.AddQuad(at(0, 3), at(0, 2), at(0, 1), at(0, 0));
   mesh.AddQuad(at(rows - 1, 0), at(rows - 1, 1), at(rows - 1, 2), at(rows - 1, 3));
   MapAcross(mesh);
   return mesh;
 }
 
-Mesh MakeTube(std::span<const Vec3> path, std::span<const float> radii, int sides, bool closed, float squash) {
+Mesh MakeTube(std::span<const Vec3> path, std::span<const float> radii, int sides, bool closed,
+              float squash) {
   const size_t count = path.size(), last = closed ? count : count - 1;
   Mesh mesh;
   Vec3 up(0, 1, 0);
@@ -140,8 +147,10 @@ Mesh MakeTube(std::span<const Vec3> path, std::span<const float> radii, int side
       for (int side = 0; side <= sides; ++side) {
         const float angle = Tau * Share(side, sides);
         const Vec3 round(std::cos(angle), std::sin(angle), 0);
-        mesh.Add({.position = centre + frame * (round * Vec3(1, squash, 1)) * radius * scale + forward * radius * shift,
-                  .normal = glm::normalize(frame * glm::normalize(round * Vec3(squash, 1, 1)) * scale + forward * lean),
+        mesh.Add({.position = centre + frame * (round * Vec3(1, squash, 1)) * radius * scale +
+                              forward * radius * shift,
+                  .normal = glm::normalize(frame * glm::normalize(round * Vec3(squash, 1, 1)) * scale +
+                                           forward * lean),
                   .uv = {Share(side, sides), v}});
       }
     };
@@ -163,12 +172,13 @@ Mesh MakeExtrusion(std::vector<Vec2> outline, float depth, float bevel) {
   std::vector<Vec2> rimInset, inset;
   for (size_t i = 0; i <= count; ++i) {
     const Vec2 point = outline[i % count];
-    const Vec2 before = Outward(outline[(i + count - 1) % count], point), after = Outward(point, outline[(i + 1) % count]);
+    const Vec2 before = Outward(outline[(i + count - 1) % count], point),
+               after = Outward(point, outline[(i + 1) % count]);
     const Vec2 between = NormalizeOr(Vec3(before + after, 0), Vec3(after, 0));
     const Vec2 inside = point - between * bevel / std::max(glm::dot(between, after), 0.5f);
     if (i < count) inset.push_back(inside);
     const bool sharp = glm::dot(before, after) < SmoothCorner;
-    for (const Vec2 normal : sharp ? std::vector{before, after} : std::vector{between}) {
+    for (const Vec2& normal : sharp ? std::vector{before, after} : std::vector{between}) {
       rim.push_back({point, normal});
       rimInset.push_back(inside);
     }
@@ -179,16 +189,18 @@ Mesh MakeExtrusion(std::vector<Vec2> outline, float depth, float bevel) {
     const bool onFace = row == 0 || row == 3;
     for (size_t i = 0; i < rim.size(); ++i) {
       mesh.Add(onFace ? Vertex{.position = {rimInset[i], side * depth / 2}, .normal = {0, 0, side}}
-                      : Vertex{.position = {rim[i].position, side * (depth / 2 - bevel)}, .normal = {rim[i].normal, 0}});
+                      : Vertex{.position = {rim[i].position, side * (depth / 2 - bevel)},
+                               .normal = {rim[i].normal, 0}});
     }
   }
   JoinRows(mesh, 0, rim.size(), 4);
   const Indices fill = Triangulate(inset);
   for (const float side : {-1.0f, 1.0f}) {
     const auto first = static_cast<uint32_t>(mesh.vertices.size());
-    for (const Vec2 point : inset) mesh.Add({.position = {point, side * depth / 2}, .normal = {0, 0, side}});
+    for (const Vec2& point : inset) mesh.Add({.position = {point, side * depth / 2}, .normal = {0, 0, side}});
     for (size_t i = 0; i < fill.size(); i += 3) {
-      mesh.AddTriangle(first + fill[i], first + fill[i + (side > 0 ? 1 : 2)], first + fill[i + (side > 0 ? 2 : 1)]);
+      mesh.AddTriangle(first + fill[i], first + fill[i + (side > 0 ? 1 : 2)],
+                       first + fill[i + (side > 0 ? 2 : 1)]);
     }
   }
   MapAcross(mesh);
