@@ -6,7 +6,7 @@
 
 namespace pt {
 
-/// A view of the picture's pixels, valid while the picture is.
+// A view of the picture's pixels, valid while the picture is.
 QImage ViewAsImage(const Picture& picture);
 Picture ToPicture(const QImage& image);
 

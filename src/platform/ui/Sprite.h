@@ -8,28 +8,28 @@
 
 namespace pt {
 
-/// Something an Image can show: an SVG, PNG or JPEG file, or a picture made while the game runs. Cheap to
-/// copy; a file is only read when it is first drawn. A default-made sprite is empty and tests false.
+// Something an Image can show: an SVG, PNG or JPEG file, or a picture made while the game runs. Cheap to
+// copy; a file is only read when it is first drawn. A default-made sprite is empty and tests false.
 class Sprite {
  public:
   Sprite() = default;
 
-  /// "Price.Gold" is icons/Price/Gold.svg, or else portraits/Price/Gold.png. Empty when there is neither.
+  // "Price.Gold" is icons/Price/Gold.svg, or else portraits/Price/Gold.png. Empty when there is neither.
   static Sprite FromKey(std::string_view key);
-  /// A path below the asset root. Empty when there is no such file.
+  // A path below the asset root. Empty when there is no such file.
   static Sprite FromFile(std::string_view assetPath);
   static Sprite FromPicture(Picture picture);
 
   explicit operator bool() const { return source != nullptr; }
   bool operator==(const Sprite&) const = default;
 
-  /// The key or the path it was asked for by; empty for a picture.
+  // The key or the path it was asked for by; empty for a picture.
   const std::string& Name() const;
-  /// Width over height.
+  // Width over height.
   float Aspect() const;
-  /// The sprite stretched to that many pixels.
+  // The sprite stretched to that many pixels.
   Picture Rasterize(int width, int height) const;
-  /// The pixels of a sprite made from a picture, else none.
+  // The pixels of a sprite made from a picture, else none.
   const Picture* SourcePicture() const;
 
  private:

@@ -1,0 +1,4 @@
+// Small, quiet text.
+import kit
+
+Label { size: 34; color: Theme.softInk }

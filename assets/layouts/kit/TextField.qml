@@ -1,0 +1,40 @@
+// A TextInput. `key` is the hint shown while it is empty, and `limit` the most characters it takes.
+import kit
+
+Box {
+    property alias key: hint.key
+    property alias hint: hint
+    property alias limit: editor.maximumLength
+    property alias editor: editor
+    property bool wraps: false
+
+    widgets: "TextInput Image"
+    solid: true
+    minWidth: 300
+    height: wraps ? 240 : 114
+    radius: 42
+    color: Theme.white
+    edge: checked ? Theme.gold : Theme.edge
+    edgeWidth: 6
+
+    Label {
+        id: hint
+        name: "placeholder"
+        anchors.fill: editor
+        align: "start"
+        color: Theme.off
+        opacity: editor.displayText ? 0 : 1
+    }
+    TextInput {
+        id: editor
+        anchors { fill: parent; margins: 12; leftMargin: 36; rightMargin: 36 }
+        clip: true
+        wrapMode: parent.wraps ? TextInput.Wrap : TextInput.NoWrap
+        verticalAlignment: TextInput.AlignVCenter
+        color: Theme.ink
+        selectionColor: Theme.butter
+        selectedTextColor: Theme.ink
+        font { family: "Quicksand"; bold: true; pixelSize: 42 }
+        cursorDelegate: Box { width: 5; radius: 3; color: Theme.coral; visible: editor.cursorVisible }
+    }
+}

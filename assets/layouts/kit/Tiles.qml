@@ -1,0 +1,4 @@
+// Items in rows of `columns`.
+import kit
+
+Box { columns: 4; spacing: 24 }

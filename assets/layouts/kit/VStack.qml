@@ -1,0 +1,4 @@
+// Items one under another.
+import kit
+
+Box { spacing: 24 }

@@ -1,0 +1,69 @@
+#include "platform/host/QtApplication.h"
+
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/base/Log.h"
+
+namespace pt {
+namespace {
+
+constexpr const char* NoDisplay =
+    "Plovertide found no display to open its window on: start it from a desktop session, or set DISPLAY.\n";
+
+bool hasDisplay = false;
+
+void LogQtMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtDebugMsg || type == QtInfoMsg) return;
+  Log::Write(type == QtFatalMsg ? LogLevel::Error : LogLevel::Warning, message.toStdString());
+}
+
+// Qt aborts, after a page of advice on plug-ins, when it cannot reach the display.
+void ExitPlainlyOnFailure(QtMsgType type, const QMessageLogContext&, const QString&) {
+  if (type != QtFatalMsg) return;
+  std::fputs(NoDisplay, stderr);
+  std::_Exit(EXIT_FAILURE);
+}
+
+void Start(bool withDisplay) {
+  if (!withDisplay) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The game draws on its own thread, when its own frame loop says so.
+  qputenv("QSG_RENDER_LOOP", "basic");
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts, withDisplay);
+  QQuickWindow::setGraphicsApi(withDisplay ? QSGRendererInterface::OpenGL : QSGRendererInterface::Software);
+
+  static char name[] = "plovertide";
+  static char* arguments[] = {name, nullptr};
+  static int count = 1;
+  qInstallMessageHandler(ExitPlainlyOnFailure);
+  // Never destroyed: at exit, Qt's own statics may already be gone.
+  [[maybe_unused]] static auto* application = std::make_unique<QGuiApplication>(count, arguments).release();
+  qInstallMessageHandler(LogQtMessage);
+
+  std::setlocale(LC_NUMERIC, "C");
+  QGuiApplication::setDesktopFileName(QStringLiteral("plovertide"));
+  QGuiApplication::setQuitOnLastWindowClosed(false);
+  hasDisplay = withDisplay;
+}
+
+}  // namespace
+
+void QtApplication::StartWithDisplay() {
+  if (!QCoreApplication::instance()) Start(true);
+}
+
+void QtApplication::Ensure() {
+  if (!QCoreApplication::instance()) Start(false);
+}
+
+bool QtApplication::HasDisplay() { return hasDisplay; }
+
+void QtApplication::Pump() {
+  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace pt

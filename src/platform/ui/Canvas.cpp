@@ -1,0 +1,13 @@
+#include "platform/ui/Canvas.h"
+
+#include "platform/ui/Stage.h"
+
+namespace pt {
+
+int Canvas::order() const { return qRound(item().z()); }
+
+void Canvas::SetOrder(int order) { item().setZ(order); }
+
+void Canvas::OnAttach() { widget().Detach(Stage::Get().canvas(), false); }
+
+}  // namespace pt

@@ -1,0 +1,152 @@
+#include "platform/ui/LayoutBuilder.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQmlContext>
+#include <QVector3D>
+
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/Templates.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/ModelView.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Stage.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/TextInput.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/UiSystem.h"
+#include "platform/ui/WorldLabel.h"
+#include "platform/ui/items/PrototypeItem.h"
+
+namespace pt {
+namespace {
+
+[[maybe_unused]] const bool registered = Templates::RegisterLayoutLoader(&LayoutBuilder::Load);
+
+template <class T>
+Ref<Control> AddControl(SceneObject& object) {
+  return object.AddComponent<T>();
+}
+
+const std::map<QString, Ref<Control> (*)(SceneObject&)>& ControlKinds() {
+  static const std::map<QString, Ref<Control> (*)(SceneObject&)> kinds{
+      {"Button", AddControl<Button>},           {"Canvas", AddControl<Canvas>},
+      {"Image", AddControl<Image>},             {"ModelView", AddControl<ModelView>},
+      {"ScrollView", AddControl<ScrollView>},   {"Slider", AddControl<Slider>},
+      {"Text", AddControl<Text>},               {"TextInput", AddControl<TextInput>},
+      {"Toggle", AddControl<Toggle>},           {"ToggleGroup", AddControl<ToggleGroup>},
+      {"WorldLabel", AddControl<WorldLabel>}};
+  return kinds;
+}
+
+// The item belongs to `parent`.
+NodeItem& Make(QQmlComponent& design, QQuickItem& parent) {
+  QQmlContext* context = design.creationContext() ? design.creationContext() : design.engine()->rootContext();
+  std::unique_ptr<QObject> made(design.beginCreate(context));
+  if (!made) throw std::runtime_error(design.errorString().trimmed().toStdString());
+  auto* item = qobject_cast<NodeItem*>(made.get());
+  // With its parent in place before its bindings first run, the item is laid out only once.
+  if (item) item->setParentItem(&parent);
+  design.completeCreate();
+  if (!item) throw std::runtime_error(design.url().toString().toStdString() + " has to start with an item of the kit");
+  made.release()->setParent(&parent);
+  return *item;
+}
+
+void AddComponent(SceneObject& object, QVariantMap description, const QString& type) {
+  if (!type.isEmpty()) description[QStringLiteral("type")] = type;
+  const QByteArray text = QJsonDocument(QJsonObject::fromVariantMap(description)).toJson(QJsonDocument::Compact);
+  ComponentRegistry::AddTo(object, Json::Parse(text.toStdString()));
+}
+
+void AddGameComponents(const NodeItem& item, SceneObject& object) {
+  if (!item.component().isEmpty()) AddComponent(object, item.fields(), item.component());
+  for (const QVariant& entry : item.components()) AddComponent(object, entry.toMap(), entry.toString());
+}
+
+void RefuseToClone(SceneObject& copy) {
+  throw std::logic_error("\"" + copy.path() + "\" cannot be made: wrap the item in a Prototype in its layout");
+}
+
+void BuildSpot(const NodeItem& item, SceneObject& parent) {
+  SceneObject& stage = parent.RequireComponent<ModelView>()->stage();
+  const Ref<SceneObject> spot = SceneObject::Create(item.objectName().toStdString(), &stage);
+  const auto at = item.property("at").value<QVector3D>();
+  spot->SetLayer(stage.layer());
+  spot->SetLocalPose({at.x(), at.y(), at.z()}, FromEuler({0, item.property("turn").toFloat(), 0}));
+  spot->SetActive(item.active());
+  AddGameComponents(item, *spot);
+}
+
+}  // namespace
+
+void LayoutBuilder::Load(const std::string& file, SceneObject& root) {
+  UiSystem::Start();
+  Build(Make(Stage::Get().Layout(file), Widget::ItemAround(root)), root);
+  root.SetCloner([file](SceneObject& copy) { Load(file, copy); });
+  root.GetComponent<Widget>()->RefreshVisibility();
+}
+
+void LayoutBuilder::Build(NodeItem& item, SceneObject& object) {
+  Widget& widget = *object.AddComponent<Widget>();
+  widget.Attach(item);
+  object.SetCloner(RefuseToClone);
+  AddControls(widget);
+
+  std::vector<NodeItem*> last;
+  BuildChildren(item, object, last);
+  for (NodeItem* child : last) BuildChild(*child, object);
+
+  for (const Ref<Control>& control : widget.controls) control->OnAttach();
+  AddGameComponents(item, object);
+}
+
+void LayoutBuilder::BuildChildren(QQuickItem& item, SceneObject& parent, std::vector<NodeItem*>& last) {
+  for (QQuickItem* child : item.childItems()) {
+    auto* node = qobject_cast<NodeItem*>(child);
+    if (auto* prototype = qobject_cast<PrototypeItem*>(child)) {
+      BuildPrototype(*prototype, parent);
+    } else if (!node || (node->objectName().isEmpty() && node->component().isEmpty())) {
+      BuildChildren(*child, parent, last);
+    } else if (node->last()) {
+      last.push_back(node);
+    } else {
+      BuildChild(*node, parent);
+    }
+  }
+}
+
+void LayoutBuilder::BuildChild(NodeItem& item, SceneObject& parent) {
+  if (item.widgets() == u"Spot") return BuildSpot(item, parent);
+  const QString name = item.objectName().isEmpty() ? item.component() : item.objectName();
+  Build(item, *SceneObject::Create(name.toStdString(), &parent));
+}
+
+void LayoutBuilder::BuildPrototype(PrototypeItem& prototype, SceneObject& parent) {
+  if (!prototype.design) throw std::logic_error("\"" + parent.path() + "\" holds an empty Prototype");
+  NodeItem& first = Make(*prototype.design, *prototype.parentItem());
+  first.stackBefore(&prototype);
+  const Ref<SceneObject> object = SceneObject::Create(first.objectName().toStdString(), &parent);
+  Build(first, *object);
+  object->SetCloner([source = QPointer(&prototype), home = Ref(&parent)](SceneObject& copy) {
+    if (!source) throw MissingReference("The layout that \"" + copy.name() + "\" came from has gone");
+    // Unnamed items may stand between the parent object's item and the place where the rows go.
+    Build(Make(*source->design, copy.parent() == home ? *source->parentItem() : Widget::ItemAround(copy)), copy);
+  });
+}
+
+void LayoutBuilder::AddControls(Widget& widget) {
+  for (const QString& kind : widget.item().widgets().split(u' ', Qt::SkipEmptyParts)) {
+    const auto found = ControlKinds().find(kind);
+    if (found == ControlKinds().end()) {
+      throw std::logic_error("\"" + widget.object().path() + "\" asks for the unknown widget " + kind.toStdString());
+    }
+    const Ref<Control> control = found->second(widget.object());
+    control->widget_ = &widget;
+    widget.controls.push_back(control);
+  }
+}
+
+}  // namespace pt

@@ -1,0 +1,155 @@
+#include "platform/ui/Stage.h"
+
+#include <QAnimationDriver>
+#include <QDirIterator>
+
+#include "platform/base/Assets.h"
+#include "platform/base/Log.h"
+#include "platform/host/QtApplication.h"
+#include "platform/input/Screen.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/items/BoxItem.h"
+#include "platform/ui/items/IconItem.h"
+#include "platform/ui/items/LabelItem.h"
+#include "platform/ui/items/PrototypeItem.h"
+#include "platform/ui/items/TextureNode.h"
+#include "platform/ui/items/ViewItem.h"
+
+namespace pt {
+namespace {
+
+constexpr QSizeF ReferenceSize(1080, 1920);
+constexpr qreal WidestShape = 3.0 / 4;
+constexpr qreal TallestShape = 9.0 / 22;
+constexpr qreal WorldLayerOrder = -1000;
+constexpr QColor BorderColor(0x2F, 0x5F, 0x7A);
+
+Stage* stage = nullptr;
+
+QString LayoutFolder() { return QString::fromStdString(Assets::Path("layouts").string()); }
+
+void RegisterItems() {
+  constexpr const char* Module = "Plovertide";
+  qmlRegisterType<NodeItem>(Module, 1, 0, "Node");
+  qmlRegisterType<BoxItem>(Module, 1, 0, "Box");
+  qmlRegisterType<IconItem>(Module, 1, 0, "Icon");
+  qmlRegisterType<LabelItem>(Module, 1, 0, "Label");
+  qmlRegisterType<PrototypeItem>(Module, 1, 0, "Prototype");
+}
+
+}  // namespace
+
+class Stage::AnimationClock : public QAnimationDriver {
+ public:
+  void Advance(double seconds) {
+    if (!isRunning()) return;
+    milliseconds += seconds * 1000;
+    advance();
+  }
+  qint64 elapsed() const override { return static_cast<qint64>(milliseconds); }
+
+ protected:
+  void start() override {
+    milliseconds = 0;
+    QAnimationDriver::start();
+  }
+
+ private:
+  double milliseconds = 0;
+};
+
+Stage& Stage::Get() {
+  if (stage) return *stage;
+  QtApplication::Ensure();
+  // Never destroyed, like the application object.
+  stage = std::make_unique<Stage>().release();
+  return *stage;
+}
+
+Stage* Stage::Existing() { return stage; }
+
+Stage::Stage() : animationClock(std::make_unique<AnimationClock>()) {
+  RegisterItems();
+  engine.addImportPath(LayoutFolder());
+  engine.setOutputWarningsToStandardError(false);
+  QObject::connect(&engine, &QQmlEngine::warnings, [](const QList<QQmlError>& warnings) {
+    for (const QQmlError& warning : warnings) Log::Error(warning.toString().toStdString());
+  });
+  animationClock->install();
+
+  window_.setColor(BorderColor);
+  worldView_ = std::make_unique<ViewItem>(*window_.contentItem(), [](int width, int height) {
+    Guard("drawing the world", [&] { Renderer::Instance().DrawScreen(width, height); });
+  });
+  canvas_.setParentItem(window_.contentItem());
+  canvas_.setTransformOrigin(QQuickItem::TopLeft);
+  worldLayer_.setParentItem(&canvas_);
+  worldLayer_.setZ(WorldLayerOrder);
+  Resize({Screen::Width(), Screen::Height()});
+}
+
+Stage::~Stage() = default;
+
+void Stage::Resize(QSize windowSize) {
+  if (windowSize.isEmpty()) return;
+  const QSize size(std::min(windowSize.width(), qRound(windowSize.height() * WidestShape)),
+                   std::min(windowSize.height(), qRound(windowSize.width() / TallestShape)));
+  area = {QPoint((windowSize.width() - size.width()) / 2, (windowSize.height() - size.height()) / 2), size};
+  Screen::SetSize(size.width(), size.height());
+
+  const qreal scale = std::min(size.width() / ReferenceSize.width(), size.height() / ReferenceSize.height());
+  worldView_->setPosition(area.topLeft());
+  worldView_->setSize(size);
+  canvas_.setPosition(area.topLeft());
+  canvas_.setScale(scale);
+  canvas_.setSize(QSizeF(size) / scale);
+  canvas_.setClip(size != windowSize);
+  worldLayer_.setSize(canvas_.size());
+  TextureNode::SetPixelsPerUnit(scale * window_.effectiveDevicePixelRatio());
+  RepaintTree(canvas_);
+}
+
+Vec2 Stage::WindowToScreen(QPointF point) const {
+  return {point.x() - area.left(), area.top() + area.height() - point.y()};
+}
+
+QPointF Stage::ScreenToWindow(Vec2 point) const {
+  return {area.left() + qreal{point.x}, area.top() + area.height() - qreal{point.y}};
+}
+
+QQmlComponent& Stage::Layout(const std::string& file) {
+  std::unique_ptr<QQmlComponent>& layout = layouts[file];
+  if (!layout) {
+    const QString path = QString::fromStdString(file.starts_with('/') ? file : Assets::Path(file).string());
+    layout = std::make_unique<QQmlComponent>(&engine, QUrl::fromLocalFile(path));
+  }
+  if (!layout->isReady()) throw std::runtime_error(layout->errorString().trimmed().toStdString());
+  return *layout;
+}
+
+void Stage::PreloadLayouts() {
+  QDirIterator files(LayoutFolder(), {QStringLiteral("*.qml")}, QDir::Files, QDirIterator::Subdirectories);
+  while (files.hasNext()) {
+    preloaded.push_back(
+        std::make_unique<QQmlComponent>(&engine, QUrl::fromLocalFile(files.next()), QQmlComponent::Asynchronous));
+  }
+}
+
+void Stage::AdvanceAnimations(double seconds) { animationClock->Advance(seconds); }
+
+void Stage::Discard(QQuickItem& item) {
+  item.setVisible(false);
+  discarded.emplace_back(&item);
+}
+
+void Stage::Sweep() {
+  std::vector<std::pair<int, QPointer<QQuickItem>>> items;
+  for (const auto& item : std::exchange(discarded, {})) {
+    if (item) items.emplace_back(ItemDepth(*item), item);
+  }
+  // Outermost first: an item takes its children with it, before any binding can miss them.
+  std::ranges::stable_sort(items, {}, [](const auto& entry) { return entry.first; });
+  for (const auto& [depth, item] : items) delete item.data();
+}
+
+}  // namespace pt

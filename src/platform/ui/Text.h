@@ -1,0 +1,39 @@
+#pragma once
+
+// A label. Its text wraps or shrinks to fit, and is drawn literally unless the label is marked rich.
+
+#include <string>
+#include <string_view>
+
+#include "platform/ui/Graphic.h"
+
+namespace pt {
+
+class LabelItem;
+
+class Text : public Graphic {
+ public:
+  std::string text() const;
+  // Cheap when the text is the same. From then on the label no longer follows its layout's string key.
+  void SetText(std::string_view text);
+  // Shows the string with this key, now and after each change of language.
+  void SetKey(std::string_view key);
+
+  // Lets <b>, <i> and <color=#rrggbb> take effect. Never for a text that holds another player's words.
+  void SetRich(bool rich);
+  float fontSize() const;
+  void SetFontSize(float units);
+  bool isBold() const;
+  void SetBold(bool bold);
+  // The font family for what Quicksand lacks. Empty follows the language.
+  std::string FontName() const;
+  void SetFont(std::string_view family);
+
+  // How many lines a text would take in this label, at full size.
+  int CountLines(std::string_view text) const;
+
+ private:
+  LabelItem& label() const;
+};
+
+}  // namespace pt

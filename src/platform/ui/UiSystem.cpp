@@ -1,0 +1,48 @@
+#include "platform/ui/UiSystem.h"
+
+#include "platform/scene/Runtime.h"
+#include "platform/ui/PointerRouter.h"
+#include "platform/ui/Stage.h"
+
+namespace pt {
+namespace {
+
+class Frames : public Object {
+ public:
+  Frames() {
+    Runtime::On(Phase::Input).Add(this, &Frames::ReadInput);
+    Runtime::On(Phase::Layout).Add(this, &Frames::Settle);
+  }
+  ~Frames() override {
+    if (Stage* stage = Stage::Existing()) stage->Sweep();
+  }
+
+  Action<> afterLayout;
+
+ private:
+  void ReadInput() {
+    InputFeed::BeginFrame();
+    router.Update();
+  }
+
+  void Settle() {
+    Stage* stage = Stage::Existing();
+    if (!stage) return;
+    stage->Sweep();
+    stage->AdvanceAnimations(Time::UnscaledDelta());
+    NodeItem::ArrangeAll();
+    afterLayout();
+  }
+
+  PointerRouter router;
+};
+
+ProcessState<Frames> frames;
+
+}  // namespace
+
+void UiSystem::Start() { *frames; }
+
+Action<>& UiSystem::afterLayout() { return frames->afterLayout; }
+
+}  // namespace pt

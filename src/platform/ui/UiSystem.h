@@ -1,0 +1,18 @@
+#pragma once
+
+// The toolkit's share of a frame: it reads the input and hands it to the widgets, and settles the layouts before
+// they are drawn.
+
+#include "platform/base/Action.h"
+
+namespace pt {
+
+class UiSystem {
+ public:
+  // Hooks the running Runtime, once. The host does this, and so does the first layout.
+  static void Start();
+  // For widgets that follow something: it runs each frame, when every size is final.
+  static Action<>& afterLayout();
+};
+
+}  // namespace pt

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QTextLayout>
+
+#include "platform/ui/items/NodeItem.h"
+
+namespace pt {
+
+// `Label` in a layout: text that wraps at its width, and shrinks when `lines` or its own height would not hold
+// it. It is literal unless marked `rich`.
+class LabelItem : public NodeItem {
+  Q_OBJECT
+
+  ITEM_PROPERTY(QString, text, SetText, {}, Reshape())
+  // A string key, which supplies the text in the player's language.
+  ITEM_PROPERTY(QString, key, SetKey, {}, Translate())
+  ITEM_PROPERTY(qreal, size, SetTextSize, 40, Reshape())
+  ITEM_PROPERTY(bool, bold, SetBold, true, Reshape())
+  ITEM_PROPERTY(bool, rich, SetRich, false, Reshape())
+  // The font for what Quicksand lacks. Empty follows the language.
+  ITEM_PROPERTY(QString, family, SetFamily, {}, Reshape())
+  // The most lines it may take; 0 is any number.
+  ITEM_PROPERTY(int, lines, SetLines, 0, Reshape())
+  // "start", "center" or "end".
+  ITEM_PROPERTY(QString, align, SetAlign, QStringLiteral("center"), Reshape())
+  ITEM_PROPERTY(QColor, outline, SetOutline, Qt::transparent, Repaint())
+
+ public:
+  explicit LabelItem(QQuickItem* parent = nullptr);
+
+  // Reads the key's text and the language's font again.
+  void Translate();
+  // The text as it is drawn, without tags.
+  QString PlainText() const;
+  // How many lines a text would take at this label's width and full size.
+  int CountLines(const QString& candidate) const;
+
+ protected:
+  void Arrange() override;
+  QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
+
+ private:
+  void Reshape();
+  void Fill(QTextLayout& target, const QString& marked, qreal fontSize) const;
+  void Fit(const QSizeF& room);
+  QImage Paint(const QRectF& area) const;
+
+  QTextLayout layout;
+  QRectF inked;  // Where the laid-out lines lie, before they are centred vertically.
+  qreal naturalWidth = -1;
+  QSizeF fittedTo;
+  qreal fittedSize = 0;
+  int fits = 0;
+};
+
+}  // namespace pt
