@@ -7,3 +7,20 @@ target_include_directories(unit_tests PRIVATE tests)
 gtest_discover_tests(unit_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
   WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} PROPERTIES TIMEOUT 600)
 add_dependencies(unit_tests strings)
+
+# The driver's own tests run it as a program.
+add_dependencies(unit_tests playtest)
+
+# Every script under tests/playthroughs is a test. A first line "# options: ..." gives the driver its options.
+file(GLOB playthroughs CONFIGURE_DEPENDS tests/playthroughs/*.play)
+foreach(script IN LISTS playthroughs)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${script})
+  file(STRINGS ${script} first_line LIMIT_COUNT 1)
+  set(options)
+  if(first_line MATCHES "^# options:(.*)")
+    separate_arguments(options UNIX_COMMAND "${CMAKE_MATCH_1}")
+  endif()
+  get_filename_component(name ${script} NAME_WE)
+  add_test(NAME play.${name} COMMAND playtest ${options} ${script} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+  set_tests_properties(play.${name} PROPERTIES TIMEOUT 1800 LABELS play)
+endforeach()

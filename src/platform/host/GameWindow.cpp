@@ -57,6 +57,8 @@ QSize GameWindow::ComfortableSize() {
   return {height * 9 / 16, height};
 }
 
+bool GameWindow::isShown() const { return Stage::Get().window().isExposed(); }
+
 bool GameWindow::isMinimised() const {
   const QQuickWindow& window = Stage::Get().window();
   return window.visibility() == QWindow::Minimized;

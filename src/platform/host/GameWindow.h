@@ -23,6 +23,7 @@ class GameWindow : public QObject {
   static QSize ComfortableSize();
 
   void Draw();
+  bool isShown() const;
   bool isMinimised() const;
   bool isFocused() const { return focused; }
   bool isClosed() const { return closed; }

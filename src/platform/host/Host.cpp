@@ -16,6 +16,7 @@ namespace {
 using WallTime = std::chrono::duration<double>;
 
 constexpr QSize HeadlessSize(540, 960);
+constexpr auto ShownPoll = std::chrono::milliseconds(5);
 constexpr auto MinimisedPoll = std::chrono::milliseconds(100);
 
 volatile std::sig_atomic_t askedToEnd = 0;
@@ -59,6 +60,15 @@ void Host::Step(double seconds, bool draw) {
   QtApplication::Pump();
   drawsThisFrame = draw;
   runtime_->Step(seconds);
+}
+
+bool Host::WaitUntilShown(double seconds) {
+  const WallTime deadline = Now() + WallTime(seconds);
+  while (!window->isShown() && Now() < deadline) {
+    std::this_thread::sleep_for(ShownPoll);
+    QtApplication::Pump();
+  }
+  return window->isShown();
 }
 
 bool Host::ShouldQuit() const { return askedToEnd || window->isClosed() || Runtime::IsQuitRequested(); }

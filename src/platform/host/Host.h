@@ -38,6 +38,8 @@ class Host {
 
   // Plays in real time until the player or the game quits.
   void Run();
+  // False when the desktop has not shown the window within that time.
+  bool WaitUntilShown(double seconds);
   // One frame, for a caller with a clock of its own.
   void Step(double seconds, bool draw);
 

@@ -37,9 +37,9 @@ struct Placement {
 // `Node` in a layout: the base of every item of the kit. One with a `name` becomes a scene object.
 class NodeItem : public QQuickItem {
   Q_OBJECT
-  Q_PROPERTY(QString name READ objectName WRITE setObjectName NOTIFY objectNameChanged)
 
   // What the scene object is made of.
+  ITEM_PROPERTY(QString, name, SetName, {}, setObjectName(newValue))
   ITEM_PROPERTY(bool, active, SetActive, true, ApplyActive())
   ITEM_PROPERTY(bool, last, SetLast, false, )  // Its object follows its siblings, wherever it is declared.
   ITEM_PROPERTY(QString, widgets, SetWidgets, {}, )

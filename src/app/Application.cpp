@@ -1,0 +1,93 @@
+#include "app/Application.h"
+
+#include <fmt/format.h>
+
+#include <span>
+
+#include "platform/base/Assets.h"
+#include "platform/host/Host.h"
+#include "platform/scene/Scenes.h"
+#include "platform/services/SystemLanguage.h"
+#include "platform/storage/Preferences.h"
+#include "platform/storage/Settings.h"
+
+namespace pt::Application {
+namespace {
+
+constexpr const char* FirstScene = "loading";
+
+constexpr const char* Usage = R"(Plovertide: a chain of small islands where cats come to live.
+
+  --data-dir DIR    keep the save and the settings in DIR instead of ~/.local/share/plovertide
+  --language NAME   start a new game in this language, such as English, French or Japanese
+  --size WxH        open the window at this size, such as 540x960
+  --help            show this text
+
+Drag to move, turn the wheel to zoom, and press Escape to go back.
+)";
+
+struct CommandLine {
+  std::optional<WindowSize> size;
+  bool help = false;
+};
+
+CommandLine ApplyCommandLine(std::span<char*> words) {
+  CommandLine result;
+  for (auto word = words.begin(); word != words.end(); ++word) {
+    const std::string option = *word;
+    const auto value = [&]() -> std::string {
+      if (++word == words.end()) throw std::invalid_argument(option + " needs a value: see --help.");
+      return *word;
+    };
+    if (option == "--help" || option == "-h") {
+      result.help = true;
+    } else if (option == "--data-dir") {
+      SetDataFolder(value());
+    } else if (option == "--language") {
+      SetLanguage(value());
+    } else if (option == "--size") {
+      result.size = WindowSize::Parse(value());
+    } else {
+      throw std::invalid_argument("Plovertide has no option " + option + ": see --help.");
+    }
+  }
+  return result;
+}
+
+}  // namespace
+
+void SetDataFolder(const std::string& folder) { Settings::Override(Settings::DataDir, folder); }
+
+void SetLanguage(const std::string& name) {
+  const std::optional<SystemLanguage> language = ParseEnum<SystemLanguage>(name);
+  if (!language) throw std::invalid_argument("There is no language called " + name + ": try English.");
+  Settings::Override(Settings::Language, EnumName(*language));
+}
+
+void LoadFirstScene() {
+  if (!Assets::Exists(fmt::format("scenes/{}.json", FirstScene))) {
+    throw std::runtime_error("Plovertide cannot find its assets in " + Assets::root().string() + ": build them with ./play.");
+  }
+  Scenes::Load(FirstScene);
+}
+
+int Main(int argc, char** argv, Rules rules) {
+  try {
+    const CommandLine commandLine = ApplyCommandLine({argv + 1, argv + argc});
+    if (commandLine.help) {
+      fmt::print("{}", Usage);
+      return EXIT_SUCCESS;
+    }
+    Host host({.debugRules = rules == Rules::Debug, .simulated = false, .window = true}, commandLine.size);
+    host.StartGame();
+    Preferences::Open();
+    LoadFirstScene();
+    host.Run();
+    return EXIT_SUCCESS;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return EXIT_FAILURE;
+  }
+}
+
+}  // namespace pt::Application

@@ -1,0 +1,223 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "platform/camera/Camera.h"
+#include "platform/input/Input.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/Runtime.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/LayoutBuilder.h"
+#include "platform/ui/ModelView.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/Translator.h"
+
+namespace pt {
+namespace {
+
+class Shelf : public Component {
+ public:
+  int capacity = 0;
+  int bought = 0;
+  Bound<Button> buy{this, "buy"};
+  Bound<Text> note{this, "note"};
+  Bound<ScrollView> list{this, "scrollRect"};
+
+  RECORD_FIELDS(capacity)
+
+ protected:
+  void OnCreate() override {
+    buy->onClick.Add(this, [this] { ++bought; });
+  }
+};
+REGISTER_COMPONENT(Shelf);
+
+class Widgets : public testing::Test {
+ protected:
+  static Ref<Shelf> Open() {
+    const auto file = std::filesystem::absolute("tests/fixtures/layouts/Shelf.qml");
+    return SceneObject::Create("Shelf", nullptr, [&](SceneObject& root) { LayoutBuilder::Load(file, root); })
+        ->GetComponent<Shelf>();
+  }
+
+  Widget& Named(const char* name) { return *shelf->Bind<Widget>(name); }
+
+  void Drag(Vec2 from, Vec2 to) {
+    InputFeed::Press(0, from);
+    for (int step = 1; step <= 10; ++step) {
+      InputFeed::Move(0, Lerp(from, to, static_cast<float>(step) / 10));
+      runtime.Step();
+    }
+    InputFeed::Release(0, to);
+    runtime.RunFor(0.05);
+  }
+
+  void Tap(const Widget& widget) {
+    InputFeed::Press(0, widget.ScreenPosition());
+    InputFeed::Release(0, widget.ScreenPosition());
+    runtime.RunFor(0.05);
+  }
+
+  std::vector<Ref<Widget>> AddRows(int count) {
+    std::vector<Ref<Widget>> rows;
+    while (std::ssize(rows) < count) {
+      rows.push_back(Named("row").object().Clone(&Named("content").object())->GetComponent<Widget>());
+      rows.back()->SetActive(true);
+    }
+    return rows;
+  }
+
+  Runtime runtime;
+  Ref<Shelf> shelf = Open();
+};
+
+TEST_F(Widgets, ALayoutBecomesObjectsWithTheWindowFirst) {
+  EXPECT_EQ(shelf->capacity, 7);
+  EXPECT_EQ(shelf->object().child(0)->name(), "window");
+  EXPECT_FALSE(Named("row").object().activeSelf());
+  EXPECT_THROW(Named("buy").object().Clone(&shelf->object()), std::logic_error);
+}
+
+TEST_F(Widgets, EachSwitchStopsAClick) {
+  Widget& window = Named("window");
+  const std::function<void(bool)> switches[] = {
+      [&](bool on) { shelf->buy->SetEnabled(on); }, [&](bool on) { shelf->buy->SetInteractable(on); },
+      [&](bool on) { shelf->buy.SetActive(on); }, [&](bool on) { window.SetInteractable(on); },
+      [&](bool on) { window.SetBlocksInput(on); }};
+  for (const auto& set : switches) {
+    shelf->bought = 0;
+    for (const bool on : {false, true}) {
+      set(on);
+      Tap(Named("buy"));
+      EXPECT_EQ(shelf->bought, on ? 1 : 0);
+    }
+  }
+}
+
+TEST_F(Widgets, SlidingOffAButtonIsNoClick) {
+  Drag(Named("buy").ScreenPosition(), Named("buy").ScreenPosition() + Vec2(0, 200));
+  EXPECT_EQ(shelf->bought, 0);
+}
+
+TEST_F(Widgets, TheTopScreenTakesTheTouchUntilItIsDestroyed) {
+  const Ref<Shelf> top = Open();
+  top->buy->onClick.Add(top.get(), [top] { top->object().Destroy(); });
+  Tap(Named("buy"));
+  EXPECT_FALSE(top);
+  EXPECT_EQ(shelf->bought, 0);
+  Tap(Named("buy"));
+  EXPECT_EQ(shelf->bought, 1);
+
+  shelf->object().DestroyImmediately();
+  EXPECT_FALSE(Input::IsOverUI({270, 480}));
+}
+
+TEST_F(Widgets, AnItemFollowsItsObject) {
+  const Rect rest = Named("buy").ScreenRect();
+  Named("buy").SetAnchoredPosition({40, 100});
+  Named("buy").transform().SetLocalScale(2);
+  EXPECT_NEAR(Named("buy").ScreenPosition().y, rest.center().y + 100 * Widget::PixelsPerUnit(), 0.1);
+  EXPECT_NEAR(Named("buy").ScreenRect().width, 2 * rest.width, 0.1);
+  Named("buy").SetScreenPosition({100, 200});
+  EXPECT_LT(glm::distance(Named("buy").ScreenPosition(), Vec2(100, 200)), 0.1);
+
+  const auto rows = AddRows(3);
+  rows[2]->object().SetAsFirstSibling();
+  EXPECT_GT(rows[2]->ScreenPosition().y, rows[0]->ScreenPosition().y);
+
+  const Ref<SceneObject> holder = SceneObject::Create("holder");
+  shelf->object().SetParent(holder);
+  holder->SetActive(false);
+  EXPECT_FALSE(Named("note").IsVisible());
+}
+
+TEST_F(Widgets, TextWrapsOrShrinksAndFollowsTheLanguage) {
+  const std::string words = "A rather long sentence about a cat who would like, if it is no trouble, some fish.";
+  const float shortWindow = Named("window").size().y;
+  shelf->note->SetText(words + words);
+  EXPECT_GT(Named("window").size().y, shortWindow + 100);
+  EXPECT_EQ(shelf->note->CountLines("one\ntwo"), 2);
+
+  const float buttonHeight = Named("buy").size().y;
+  shelf->Bind<Text>("buy/ButtonText")->SetText(words);
+  EXPECT_EQ(Named("buy").size(), Vec2(420, buttonHeight));
+
+  Translator::Install([](const std::string& key) { return "<" + key + ">"; });
+  EXPECT_EQ(shelf->Bind<Text>("titleText")->text(), "<shelf.title>");
+  shelf->Bind<Text>("titleText")->SetText("Set by the game");
+  Translator::LanguageChanged();
+  EXPECT_EQ(shelf->Bind<Text>("titleText")->text(), "Set by the game");
+}
+
+TEST_F(Widgets, AListScrollsInsteadOfClickingAndSpringsBack) {
+  const auto rows = AddRows(12);
+  int clicks = 0;
+  float highest = 0;
+  rows[1]->GetComponent<Button>()->onClick.Add(shelf.get(), [&] { ++clicks; });
+  shelf->list->onScrolled.Add(shelf.get(), [&](float position) { highest = std::max(highest, position); });
+
+  Drag(rows[1]->ScreenPosition(), rows[1]->ScreenPosition() - Vec2(0, 60));
+  runtime.RunFor(1);
+  EXPECT_EQ(clicks, 0);
+  EXPECT_GT(highest, 1);
+  EXPECT_EQ(shelf->list->offset(), 0);
+  Tap(*rows[1]);
+  EXPECT_EQ(clicks, 1);
+
+  shelf->list->ScrollTo(*rows[11], 0.5f, 0.2f);
+  runtime.RunFor(0.5);
+  EXPECT_EQ(shelf->list->NormalizedPosition(), 0);
+  EXPECT_TRUE(shelf->list->IsInView(*rows[11]));
+  EXPECT_FALSE(rows[1]->IsVisible());
+}
+
+TEST_F(Widgets, TogglesAndSliders) {
+  Tap(Named("second"));
+  Tap(Named("second"));
+  EXPECT_FALSE(shelf->Bind<Toggle>("first")->isOn());
+  EXPECT_TRUE(shelf->Bind<Toggle>("second")->isOn());
+
+  const Ref<Slider> slider = shelf->Bind<Slider>("slider");
+  slider->SetRange(0, 10, true);
+  Tap(Named("slider"));
+  EXPECT_EQ(slider->value(), 5);
+  Drag(Named("slider").ScreenPosition(), {2000, 0});
+  EXPECT_EQ(slider->value(), 10);
+}
+
+TEST_F(Widgets, AWorldLabelFollowsItsObjectAndHidesBehindTheCamera) {
+  const Ref<SceneObject> eye = SceneObject::Create("eye");
+  eye->SetTag("MainCamera");
+  const Ref<Camera> camera = eye->AddComponent<Camera>();
+  Named("sign").transform().SetPosition({1, 1, 20});
+  runtime.Step();
+  const Vec3 point = camera->WorldToScreenPoint({1, 1, 20});
+  EXPECT_NEAR(Named("sign").ScreenPosition().x, point.x, 0.1);
+  EXPECT_NEAR(Named("sign").ScreenRect().y, point.y, 0.1);
+
+  Named("sign").transform().SetPosition({0, 0, -20});
+  runtime.Step();
+  EXPECT_FALSE(Named("signButton").IsVisible());
+}
+
+TEST_F(Widgets, TwoModelViewsHaveStagesApart) {
+  const Vec3 spot = shelf->Bind("catPosition")->position();
+  EXPECT_GT(shelf->Bind<ModelView>("view")->ToScreen(spot).x, Named("view").ScreenPosition().x);
+  EXPECT_GT(glm::distance(spot, Open()->Bind("catPosition")->position()), 100);
+}
+
+TEST(Pictures, BlurRepeatsTheEdgesAndOnlyPngAndJpegAreDecoded) {
+  const Picture stripe{3, 1, {90, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}};
+  EXPECT_THAT(stripe.Blurred(1, 1).rgba, testing::ElementsAre(60, 0, 0, 255, 30, 0, 0, 255, 0, 0, 0, 255));
+
+  EXPECT_EQ(Picture::Decode(stripe.EncodePng())->rgba, stripe.rgba);
+  EXPECT_EQ(Picture::Decode(stripe.EncodeJpeg())->width, 3);
+  const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"/>)";
+  EXPECT_FALSE(Picture::Decode(std::vector<uint8_t>(svg.begin(), svg.end())));
+}
+
+}  // namespace
+}  // namespace pt

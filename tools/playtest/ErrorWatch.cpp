@@ -1,0 +1,54 @@
+#include "playtest/ErrorWatch.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace pt {
+namespace {
+
+// The error lines that sound play produces.
+constexpr std::string_view AlwaysExpected[] = {
+    " No Server Data ",     // A new account has no cloud save.
+    "ImageData UnloadAll",  // Said on every return from a friend's island.
+};
+constexpr std::string_view ExpectedOffline[] = {
+    "Unavailable",  // A backend request that could not be sent.
+};
+
+bool ContainsAny(std::string_view line, const auto& texts) {
+  return std::ranges::any_of(texts, [line](std::string_view text) { return line.find(text) != line.npos; });
+}
+
+}  // namespace
+
+ErrorWatch::ErrorWatch(bool echo) : echo(echo) {
+  previous = Log::SetSink([this](LogLevel level, std::string_view line) { Hear(level, line); });
+}
+
+ErrorWatch::~ErrorWatch() { Log::SetSink(std::move(previous)); }
+
+void ErrorWatch::Allow(std::string text) {
+  const std::scoped_lock lock(mutex);
+  allowed.push_back(std::move(text));
+}
+
+void ErrorWatch::SetOffline(bool value) {
+  const std::scoped_lock lock(mutex);
+  offline = value;
+}
+
+void ErrorWatch::Check() {
+  const std::scoped_lock lock(mutex);
+  if (failure) throw std::runtime_error("the game logged an error: " + *std::exchange(failure, std::nullopt));
+}
+
+void ErrorWatch::Hear(LogLevel level, std::string_view line) {
+  const std::scoped_lock lock(mutex);
+  if (echo) fmt::print(stderr, "{}\n", line);
+  if (level != LogLevel::Error || failure) return;
+  if (ContainsAny(line, AlwaysExpected) || ContainsAny(line, allowed)) return;
+  if (!offline || !ContainsAny(line, ExpectedOffline)) failure = line;
+}
+
+}  // namespace pt

@@ -1,0 +1,63 @@
+#pragma once
+
+// One run of a script: the game, its simulated clock, and the player's hand.
+
+#include <QTemporaryDir>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "platform/base/Math.h"
+#include "platform/host/Host.h"
+#include "playtest/ErrorWatch.h"
+
+namespace pt {
+
+class Playtest {
+ public:
+  using Options = std::map<std::string, std::string>;
+
+  explicit Playtest(Options options);
+
+  bool Has(const std::string& option) const { return options.contains(option); }
+  std::string Get(const std::string& option, std::string otherwise = {}) const;
+  uint64_t seed() const;
+  ErrorWatch& errors() { return errors_; }
+
+  // Starts the game if it never has been. Throws if it has quit.
+  void RequireGame();
+  void Restart(float secondsAway);
+  void Background(float seconds);
+  void Finish();
+  bool isFirstStart() const { return starts == 1; }
+
+  void Step(int frames = 1);
+  void Wait(float seconds);
+  // False when the time ran out first.
+  bool WaitUntil(float seconds, const std::function<bool()>& condition);
+  void SetNetwork(bool on);
+
+  // The hand. Points are screen positions; the events go through the window, as a player's do.
+  void Press(Vec2 point, float seconds);
+  void Tap(Vec2 point);
+  void Drag(Vec2 from, Vec2 to, float seconds);
+  void Wheel(float notches);
+  void Type(const std::string& text);
+  void Back();
+  void Enter();
+
+ private:
+  void Start();
+  void PressKey(int key, const QString& text);
+
+  Options options;
+  QTemporaryDir scratch;
+  ErrorWatch errors_;
+  Host host;
+  int starts = 0;
+  int64_t frame = 0;
+  int64_t backOnlineAt = -1;
+  std::optional<Vec2> pointer;
+};
+
+}  // namespace pt

@@ -1,0 +1,63 @@
+// The commands that touch, type and turn the wheel.
+
+#include "platform/ui/Stage.h"
+#include "playtest/Playtest.h"
+#include "playtest/Registry.h"
+#include "playtest/Sight.h"
+
+namespace pt {
+namespace {
+
+// A button blocks all touches for ten frames, and a closing window is gone in as many. A player is never
+// quicker than that.
+constexpr int SettleFrames = 12;
+constexpr float PatienceSeconds = 0.5f;
+
+Vec2 PointOf(Playtest& playtest, const std::string& name) {
+  Sight::Aim aim;
+  playtest.WaitUntil(PatienceSeconds, [&] {
+    const Ref<SceneObject> target = Sight::Find(name);
+    aim = target ? Sight::AimAt(*target) : Sight::Aim{.obstacle = "nothing of that name is visible"};
+    return aim.point.has_value();
+  });
+  if (!aim.point) throw std::runtime_error(aim.obstacle);
+  return *aim.point;
+}
+
+Vec2 PointAt(const ScriptLine& line, size_t index) {
+  return Stage::Get().WindowToScreen({line.Number(index), line.Number(index + 1)});
+}
+
+const Command tap("tap", "NAME", "fails when it is off the screen or covered",
+                  [](Playtest& playtest, const ScriptLine& line) {
+  playtest.Tap(PointOf(playtest, line.arguments[0]));
+  playtest.Step(SettleFrames);
+});
+
+const Command hold("hold", "NAME SECONDS", "presses it for that long", [](Playtest& playtest, const ScriptLine& line) {
+  playtest.Press(PointOf(playtest, line.arguments[0]), line.Seconds(1));
+  playtest.Step(SettleFrames);
+});
+
+const Command tapAt("tap-at", "X Y", "taps whatever is there",
+                    [](Playtest& playtest, const ScriptLine& line) { playtest.Tap(PointAt(line, 0)); });
+
+const Command drag("drag", "X1 Y1 X2 Y2 SECONDS", "presses, moves and lets go", [](Playtest& playtest, const ScriptLine& line) {
+  playtest.Drag(PointAt(line, 0), PointAt(line, 2), line.Seconds(4));
+});
+
+const Command wheel("wheel", "STEPS", "turns the wheel where the pointer last was; positive is away from you",
+                    [](Playtest& playtest, const ScriptLine& line) { playtest.Wheel(line.Number(0)); });
+
+const Command type("type", "TEXT", "presses those keys",
+                   [](Playtest& playtest, const ScriptLine& line) { playtest.Type(line.arguments[0]); });
+
+const Command enter("enter", "", "presses Enter", [](Playtest& playtest, const ScriptLine&) { playtest.Enter(); });
+
+const Command back("back", "", "presses the back key", [](Playtest& playtest, const ScriptLine&) {
+  playtest.Back();
+  playtest.Step(SettleFrames);
+});
+
+}  // namespace
+}  // namespace pt

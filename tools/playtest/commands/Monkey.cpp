@@ -1,0 +1,79 @@
+// Random play, the same for the same seed.
+
+#include "platform/base/Random.h"
+#include "platform/input/Screen.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Translator.h"
+#include "playtest/Playtest.h"
+#include "playtest/Registry.h"
+#include "playtest/Sight.h"
+
+namespace pt {
+namespace {
+
+class Monkey {
+ public:
+  // The game's own numbers are left alone, and a second `monkey` in a script plays differently from the first.
+  Monkey(Playtest& playtest, int line) : playtest(playtest), random(playtest.seed() * 7919 + line) {}
+
+  void Act() {
+    DeclineExit();
+    const float roll = random.Value();
+    if (roll < 0.55f) {
+      playtest.Tap(SomeControl());
+    } else if (roll < 0.75f) {
+      playtest.Tap(Anywhere());
+    } else if (roll < 0.85f) {
+      const Vec2 from = Anywhere();
+      const Vec2 to = Anywhere();
+      playtest.Drag(from, to, random.Range(0.1f, 0.6f));
+    } else if (roll < 0.93f) {
+      playtest.Back();
+    } else {
+      playtest.Wait(random.Range(0.5f, 4.0f));
+    }
+    playtest.Wait(random.Range(0.0f, 0.4f));
+    playtest.RequireGame();
+  }
+
+  void DeclineExit() {
+    const std::string question = Translator::Get("ui.popup.exit.msg");
+    for (const Ref<Widget>& widget : Sight::VisibleWidgets()) {
+      if (Sight::OwnText(widget->object()) != question) continue;
+      // Only once it has opened: a second back key on a closing dialog would ask again.
+      playtest.Wait(SettleSeconds);
+      if (widget) playtest.Back();
+      return playtest.Wait(SettleSeconds);
+    }
+  }
+
+ private:
+  static constexpr float SettleSeconds = 0.4f;
+
+  Vec2 Anywhere() {
+    const int x = random.Range(0, Screen::Width());
+    return {x, random.Range(1, Screen::Height())};
+  }
+
+  Vec2 SomeControl() {
+    std::vector<Vec2> points;
+    for (const Ref<Widget>& widget : Sight::VisibleWidgets()) {
+      if (!widget->GetComponent<Selectable>()) continue;
+      if (const auto point = Sight::AimAt(widget->object()).point) points.push_back(*point);
+    }
+    return points.empty() ? Anywhere() : random.Pick(points);
+  }
+
+  Playtest& playtest;
+  RandomStream random;
+};
+
+const Command monkey("monkey", "TAPS", "random taps, drags, back keys and waits",
+                     [](Playtest& playtest, const ScriptLine& line) {
+                       Monkey player(playtest, line.number);
+                       for (int left = TruncateToInt(line.Number(0)); left > 0; --left) player.Act();
+                       player.DeclineExit();
+                     });
+
+}  // namespace
+}  // namespace pt
