@@ -5,6 +5,7 @@ Icon {
     id: rays
 
     icon: "Ui.rays"
+    color: Theme.butter
     size: 720
     anchors.centerIn: parent
 

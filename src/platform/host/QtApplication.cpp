@@ -17,7 +17,8 @@ constexpr const char* NoDisplay =
 bool hasDisplay = false;
 
 void LogQtMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
-  if (type == QtDebugMsg || type == QtInfoMsg) return;
+  // The second is Qt passing over a font on its way to the one that has the script.
+  if (type == QtDebugMsg || type == QtInfoMsg || message.contains(u"OpenType support missing")) return;
   Log::Write(type == QtFatalMsg ? LogLevel::Error : LogLevel::Warning, message.toStdString());
 }
 

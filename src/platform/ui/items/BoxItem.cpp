@@ -54,7 +54,7 @@ std::vector<Slab> SlabsOf(const BoxItem& box) {
   slabs.push_back({face, faceRadius, box.color(), box.gloss() ? Mix(box.color(), Qt::white, 0.26) : box.color()});
   if (box.gloss() && face.width() > 1.4 * face.height()) {
     const qreal unit = std::min(face.height(), 110.0);
-    const QRectF glint(face.left() + 0.3 * unit, face.top() + 0.11 * unit, 0.42 * unit, 0.11 * unit);
+    const QRectF glint(face.left() + 0.1 * unit + 0.65 * std::min(faceRadius, face.height() / 2), face.top() + 0.11 * unit, 0.42 * unit, 0.11 * unit);
     slabs.push_back({glint, unit, QColor(255, 255, 255, box.color().alpha() / 2)});
   }
   return slabs;
@@ -80,7 +80,7 @@ QColor BoxItem::shade(const QColor& color, qreal amount) {
   // Multiplying a colour by itself deepens it without the mud that black would bring.
   const auto deepen = [](float channel, float tone) { return channel * channel * tone; };
   return Mix(color,
-             QColor::fromRgbF(deepen(color.redF(), 0.42f), deepen(color.greenF(), 0.3f), deepen(color.blueF(), 0.46f)),
+             QColor::fromRgbF(deepen(color.redF(), 0.42f), deepen(color.greenF(), 0.34f), deepen(color.blueF(), 0.42f)),
              std::min(1.0, amount * 1.3));
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPointer>
 #include <QQmlComponent>
 #include <QQuickItem>
 
@@ -13,6 +12,8 @@ class PrototypeItem : public QQuickItem {
   Q_CLASSINFO("DefaultProperty", "design")
 
  public:
+  explicit PrototypeItem(QQuickItem* parent = nullptr);
+
   QQmlComponent* design = nullptr;
 };
 
