@@ -47,7 +47,8 @@ void AddComponent(ModelBuilder& builder, Args& args) {
   for (const auto& [key, expression] : args.Source().arguments) {
     if (key.empty()) continue;
     const Value value = *args.Get(key);
-    const bool truth = expression.kind == Expression::Kind::Name && (expression.text == "true" || expression.text == "false");
+    const bool truth = expression.kind == Expression::Kind::Name &&
+                       (expression.text == "true" || expression.text == "false");
     component[key] = truth ? Extras(value.IsTrue()) : ToJson(value);
   }
   builder.model.nodes[builder.pen.node].extras["components"].push_back(component);
@@ -84,13 +85,16 @@ void AddCollider(ModelBuilder& builder, Args& args) {
     return;
   }
   const Mat4 place = builder.pen.transform * args.Placement();
-  if (const auto radius = args.Get("r")) return add("SphereCollider", place[3], "radius", radius->AsNumber() * glm::length(Vec3(place[0])));
+  if (const auto radius = args.Get("r"))
+    return add("SphereCollider", place[3], "radius", radius->AsNumber() * glm::length(Vec3(place[0])));
   const glm::mat3 spread(glm::abs(Vec3(place[0])), glm::abs(Vec3(place[1])), glm::abs(Vec3(place[2])));
   add("BoxCollider", place[3], "size", spread * args.Next("the size").AsVec3());
 }
 
 void AddMaterial(ModelBuilder& builder, Args& args) {
-  Material material{.name = args.NextName("the name"), .shader = args.Name("shader", "standard"), .doubleSided = args.Flag("both")};
+  Material material{.name = args.NextName("the name"),
+                    .shader = args.Name("shader", "standard"),
+                    .doubleSided = args.Flag("both")};
   if (const auto color = args.NextIf(Value::Kind::Color)) material.baseColor = color->AsColor();
   for (const auto& [key, value] : args.Rest()) {
     if (value.Is(Value::Kind::Color)) {
@@ -101,26 +105,33 @@ void AddMaterial(ModelBuilder& builder, Args& args) {
   }
   // A part that declares its material may run many times.
   std::vector<Material>& materials = builder.model.materials;
-  if (std::ranges::find(materials, material.name, &Material::name) == materials.end()) materials.push_back(material);
+  if (std::ranges::find(materials, material.name, &Material::name) == materials.end())
+    materials.push_back(material);
 }
 
 void SetOcclusion(ModelBuilder& builder, Args& args) {
   OcclusionSettings& settings = builder.occlusion;
-  settings = {args.Number("strength", settings.strength), args.Number("reach", settings.reach), !args.Flag("floating")};
+  settings = {args.Number("strength", settings.strength), args.Number("reach", settings.reach),
+              !args.Flag("floating")};
 }
 
 void AddPortrait(ModelBuilder& builder, Args& args) {
-  const PortraitRequest request = ReadPortrait(args);
+  PortraitRequest request = ReadPortrait(args);
+  if (std::string& key = request.spriteKey; key.ends_with('*'))
+    key.replace(key.size() - 1, 1, builder.model.nodes[0].name);
   builder.portraits.push_back(request);
   builder.AtEnd(args, [&model = builder.model, shot = request.shot] {
-    if (!shot.only.empty() && model.FindNode(shot.only) < 0) throw ValueError("there is no node '" + shot.only + "'");
-    if (!shot.clip.empty() && !model.FindClip(shot.clip)) throw ValueError("there is no clip '" + shot.clip + "'");
+    if (!shot.only.empty() && model.FindNode(shot.only) < 0)
+      throw ValueError("there is no node '" + shot.only + "'");
+    if (!shot.clip.empty() && !model.FindClip(shot.clip))
+      throw ValueError("there is no clip '" + shot.clip + "'");
   });
 }
 
 const CommandSet Nodes{
     {"node", AddNode},
-    {"set", [](ModelBuilder& builder, Args& args) { SetOptions(builder.model.nodes[builder.pen.node], args); }},
+    {"set",
+     [](ModelBuilder& builder, Args& args) { SetOptions(builder.model.nodes[builder.pen.node], args); }},
     {"component", AddComponent},
     {"collider", AddCollider},
     {"material", AddMaterial},
