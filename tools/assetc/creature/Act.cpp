@@ -76,6 +76,7 @@ std::array<BonePose, BoneCount> Enliven(const Act& act, const Rig& rig, float ti
     return act.Sample(then >= 0 ? then : act.loop ? then + act.duration : 0);
   };
   Pose pose = act.Sample(time);
+  if (act.props.empty()) pose[Control::PropSize] = Vec4(0);
   const float breath = std::sin(Tau * FittedCycles(time, BreathSeconds, act.duration));
   pose[Control::Squash].x += 0.009f * breath;
 
@@ -103,6 +104,11 @@ void AddChannel(Clip& clip, Channel channel, Vec4 rest, float tolerance) {
   clip.channels.push_back(std::move(channel));
 }
 
+Extras PropBehaviours(const std::vector<std::string>& props) {
+  return {{{"type", "AttachMeshBehaviour"}, {"attachedMeshKeyList", props}},
+          {{"type", "DetachMeshBehaviour"}, {"detachMeshKeyList", props}, {"destroyOnExit", true}}};
+}
+
 Vec4 Numbers(Quat rotation) { return {rotation.x, rotation.y, rotation.z, rotation.w}; }
 
 }  // namespace
@@ -126,6 +132,7 @@ Clip Act::Bake(const Rig& rig, const Model& model, int firstBone) const {
   }
 
   Clip clip{.name = name, .duration = duration, .loop = loop, .events = events};
+  if (!props.empty()) clip.extras["behaviours"] = PropBehaviours(props);
   for (int bone = 0; bone < BoneCount; ++bone) {
     const int index = firstBone + bone;
     const Node& node = model.nodes[index];

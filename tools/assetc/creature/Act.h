@@ -45,6 +45,7 @@ struct Act {
   std::vector<Wave> waves;
   std::optional<Gait> gait;
   std::vector<ClipEvent> events;
+  std::vector<std::string> props;  ///< Attached while the clip plays.
 
   Pose Sample(float time) const;
   /// `firstBone` is the node of the rig's first bone in `model`. Bones that stay at rest get no channel.

@@ -70,7 +70,8 @@ class Director {
     if (builder.model.FindClip(act.name)) args.Fail("the clip '" + act.name + "' is defined twice");
 
     builder.RunWith(CommandTable{{"to", Bind(&Director::AddKey)}, {"wave", Bind(&Director::AddWave)},
-                                 {"gait", Bind(&Director::SetGait)}, {"event", Bind(&Director::AddEvent)}},
+                                 {"gait", Bind(&Director::SetGait)}, {"event", Bind(&Director::AddEvent)},
+ {"holds", Bind(&Director::AddProps)}},
                     args.Body());
     if (act.loop && act.keys.back().time < act.duration)
       act.keys.push_back({act.duration, act.keys[0].pose, FindEasing("smooth")});
@@ -116,6 +117,10 @@ class Director {
     ClipEvent event{args.Next("time").AsNumber(), args.NextName("name")};
     if (args.HasNext()) event.argument = args.NextName("argument");
     act.events.push_back(std::move(event));
+  }
+
+  void AddProps(Args& args) {
+    while (args.HasNext()) act.props.push_back(args.NextName("prop"));
   }
 
   ModelBuilder& builder;

@@ -130,7 +130,7 @@ class Solver {
     const float tall = 1 - pose[Control::Squash].x;
     const float wide = 1 / std::sqrt(tall);
     Local(Bone::Root) = {Vec3(pose[Control::At]) + orbit + CenterOfMass - turn * CenterOfMass, turn, {wide, tall, wide}};
-    const Vec3 propSize(std::max(pose[Control::PropSize].x, 0.001f));
+    const Vec3 propSize(std::max(pose[Control::PropSize].x, StowedScale));
     Local(Bone::Prop) = {pose[Control::Prop], Attitude(pose[Control::PropTurn]), propSize};
     Local(Bone::Grip).scale = propSize;
   }

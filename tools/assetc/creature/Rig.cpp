@@ -14,7 +14,7 @@ std::string Letter(int side) { return side == 0 ? "L" : "R"; }
 
 Rig::Rig(const Physique& physique) {
   joints[Index(Bone::Root)].name = "Bip001";
-  joints[Index(Bone::Prop)].name = "Prop";
+  joints[Index(Bone::Prop)] = {.name = "Prop", .scale = Vec3(StowedScale)};
   AddSpine(physique);
   AddLimbs();
   AddFace(physique);
@@ -77,7 +77,7 @@ void Rig::AddFace(const Physique& physique) {
 
 void Rig::AddSockets(const Physique& physique) {
   const Skull skull(physique);
-  Set(Bone::Grip, "Grip", Bone::HandR, {0.21f, 0.1f, 0.34f});
+  Set(Bone::Grip, "Grip", Bone::HandR, {0.21f, 0.1f, 0.34f}, NoRotation, Vec3(StowedScale));
   Set(Bone::HatSocket, "HatSocket", Bone::Head, skull.Toward({0, 1, 0}));
   Set(Bone::GlassesSocket, "GlassesSocket", Bone::Head, Skull::Center + Vec3(0, -0.03f, 0.53f));
   Set(Bone::MaskSocket, "MaskSocket", Bone::Head, skull.Front({0, -0.15f}));

@@ -38,6 +38,9 @@ inline Vec3 OnSide(Vec3 point, int side) { return {point.x * SideSign(side), poi
 /// them up. So the rest pose is a calm face, and a cross-fade grows them smoothly.
 inline constexpr float HiddenScale = 1.0f / 32;
 
+/// The bones that carry props are this small at rest, so a prop grows in and shrinks away with its clip.
+inline constexpr float StowedScale = 0.001f;
+
 /// A bone at rest, in the model's space.
 struct Joint {
   std::string name;
