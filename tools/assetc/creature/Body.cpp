@@ -33,7 +33,7 @@ std::function<void(Vertex&)> MeltInto(Field host, float reach) {
 
 Field TrunkField(const Physique& physique) {
   return [belly = physique.belly](Vec3 point) {
-    return RodDistance(point, {0, 0.7f, -0.36f}, {0, 0.72f, 0.24f}, 0.43f * belly, 0.36f * belly);
+    return RodDistance(point, {0, 0.7f, -0.36f}, {0, 0.72f, 0.24f}, 0.45f * belly, 0.39f * belly);
   };
 }
 
@@ -42,10 +42,11 @@ Patch Head(const Skull& skull) {
     // The face gets more of the vertices and pixels than the back of the head.
     const Vec2 s = at * 2.0f - 1.0f;
     const Vec2 angle = s * (0.68f + 0.32f * s * s) * Vec2(Pi, -Pi / 2);
-    return skull.Toward({std::sin(angle.x) * std::cos(angle.y), std::sin(angle.y), std::cos(angle.x) * std::cos(angle.y)});
+    return skull.Toward(
+        {std::sin(angle.x) * std::cos(angle.y), std::sin(angle.y), std::cos(angle.x) * std::cos(angle.y)});
   };
   Patch patch{Region::Head, HeadTile, point, Rigid(Bone::Head), {26, 16}, {14, 8}};
-  patch.finish = [skull](Vertex& vertex) { vertex.normal = skull.Normal(vertex.position); };
+  patch.finish = [skull](Vertex& vertex) { vertex.normal = skull.LitNormal(vertex.position); };
   return patch;
 }
 
@@ -56,14 +57,16 @@ Patch Ear(const Physique& physique, const Rig& rig, int side) {
     const float rise = std::sin(at.y * Pi / 2);
     const float pointed = std::pow(std::max(1 - std::pow(rise, 1.45f), 0.0f), 0.68f);
     const float round = std::sqrt(std::max(1 - std::pow((rise - 0.42f) / 0.58f, 2.0f), 0.0f)) * 0.8f;
-    const float width = (at.y < 1 ? glm::mix(pointed, round, physique.earRound) : 0) * 0.245f * physique.earWidth;
+    const float width =
+        (at.y < 1 ? glm::mix(pointed, round, physique.earRound) : 0) * 0.255f * physique.earWidth;
     // The back is a dome and the front a shallow cup.
     const float front = -std::cos(Tau * at.x);
     const float depth = width * (front < 0 ? 0.62f * front : 0.55f * front - 0.62f * front * front);
-    const float length = 0.45f * physique.earHeight;
+    const float length = 0.43f * physique.earHeight;
     const float fold = glm::radians(physique.earFold) * rise;
-    const Vec2 spine = std::abs(fold) < 1e-3f ? Vec2(rise * length, 0)
-                                              : Vec2(std::sin(fold), 1 - std::cos(fold)) * rise * length / fold;
+    const Vec2 spine = std::abs(fold) < 1e-3f
+                           ? Vec2(rise * length, 0)
+                           : Vec2(std::sin(fold), 1 - std::cos(fold)) * rise * length / fold;
     const Vec3 local{width * std::sin(Tau * at.x), spine.x - depth * std::sin(fold),
                      0.05f + spine.y + depth * std::cos(fold)};
     return OnSide(root + lean * local, side);
@@ -74,22 +77,31 @@ Patch Ear(const Physique& physique, const Rig& rig, int side) {
 
 Patch Trunk(const Physique& physique, const Rig& rig) {
   const float chest = glm::mix(1.0f, physique.belly, 0.6f);
-  const std::vector<Ring> rings{{{0, 0.7f, -0.38f}, Vec2(0.44f, 0.42f) * physique.belly},
-                                {{0, 0.69f, -0.17f}, Vec2(0.445f, 0.43f) * physique.belly},
-                                {{0, 0.7f, 0.04f}, Vec2(0.41f, 0.405f) * physique.belly},
-                                {{0, 0.73f, 0.25f}, Vec2(0.365f, 0.37f) * chest}};
-  const BoneChain bones{{{Bone::Pelvis}, {Bone::Spine, rig[Bone::Spine].position.z - 0.05f}, {Bone::Spine1, -0.05f}, {Bone::Spine2, 0.15f}},
-                        Forward, 0.16f};
-  return {Region::Body, TrunkTile, Loft(rings, Forward, Right, {0.38f * physique.belly, 0.34f * chest}), bones, {16, 9}, {8, 5}};
+  const std::vector<Ring> rings{{{0, 0.7f, -0.38f}, Vec2(0.47f, 0.43f) * physique.belly},
+                                {{0, 0.69f, -0.17f}, Vec2(0.485f, 0.45f) * physique.belly},
+                                {{0, 0.7f, 0.04f}, Vec2(0.455f, 0.43f) * physique.belly},
+                                {{0, 0.73f, 0.25f}, Vec2(0.4f, 0.385f) * chest}};
+  const BoneChain bones{{{Bone::Pelvis},
+                         {Bone::Spine, rig[Bone::Spine].position.z - 0.05f},
+                         {Bone::Spine1, -0.05f},
+                         {Bone::Spine2, 0.15f}},
+                        Forward,
+                        0.16f};
+  return {Region::Body, TrunkTile, Loft(rings, Forward, Right, {0.38f * physique.belly, 0.34f * chest}),
+          bones,        {16, 9},   {8, 5}};
 }
 
 Patch Arm(const Physique& physique, const Rig& rig, int side) {
   const Vec3 paw = rig[Bone::Hand + side].position;
-  const auto ring = [&](float y, float z, Vec2 radius) { return Ring{{paw.x, y, paw.z + z}, radius * physique.limbs}; };
-  const std::vector<Ring> rings{ring(0.62f, 0, Vec2(0.16f)), ring(0.42f, 0, Vec2(0.147f)),
-                                ring(0.24f, 0.003f, Vec2(0.135f)), ring(0.11f, 0.03f, {0.148f, 0.162f})};
-  const BoneChain bones{{{Bone::UpperArm + side}, {Bone::Forearm + side, -0.4f}, {Bone::Hand + side, -0.19f}}, Down, 0.11f};
-  Patch patch{Region::Arms, ArmTiles[side], Loft(rings, Down, Right, {0.15f, 0.11f}), bones, {10, 9}, {5, 4}};
+  const auto ring = [&](float y, float z, Vec2 radius) {
+    return Ring{{paw.x, y, paw.z + z}, radius * physique.limbs};
+  };
+  const std::vector<Ring> rings{ring(0.62f, 0, Vec2(0.17f)), ring(0.42f, 0, Vec2(0.16f)),
+                                ring(0.24f, 0.003f, Vec2(0.14f)), ring(0.125f, 0.03f, {0.158f, 0.17f})};
+  const BoneChain bones{
+      {{Bone::UpperArm + side}, {Bone::Forearm + side, -0.4f}, {Bone::Hand + side, -0.19f}}, Down, 0.11f};
+  Patch patch{Region::Arms, ArmTiles[side], Loft(rings, Down, Right, {0.15f, 0.125f}),
+              bones,        {10, 9},        {5, 4}};
   patch.finish = MeltInto(TrunkField(physique), 0.05f);
   return patch;
 }
@@ -98,11 +110,14 @@ Patch Leg(const Physique& physique, const Rig& rig, int side) {
   const Vec3 paw = rig[Bone::Foot + side].position;
   const float haunch = glm::mix(physique.limbs, physique.belly, 0.7f);
   const auto ring = [&](float y, float z, Vec2 radius) { return Ring{{paw.x, y, paw.z + z}, radius}; };
-  const std::vector<Ring> rings{ring(0.6f, 0, Vec2(0.225f, 0.28f) * haunch), ring(0.41f, 0, Vec2(0.195f, 0.225f) * haunch),
+  const std::vector<Ring> rings{ring(0.6f, 0, Vec2(0.25f, 0.3f) * haunch),
+                                ring(0.41f, 0, Vec2(0.22f, 0.245f) * haunch),
                                 ring(0.24f, 0, Vec2(0.143f, 0.15f) * physique.limbs),
                                 ring(0.11f, 0.045f, Vec2(0.152f, 0.18f) * physique.limbs)};
-  const BoneChain bones{{{Bone::Thigh + side}, {Bone::Calf + side, -0.36f}, {Bone::Foot + side, -0.2f}}, Down, 0.1f};
-  Patch patch{Region::Legs, LegTiles[side], Loft(rings, Down, Right, {0.27f * haunch, 0.11f}), bones, {10, 9}, {5, 4}};
+  const BoneChain bones{
+      {{Bone::Thigh + side}, {Bone::Calf + side, -0.36f}, {Bone::Foot + side, -0.2f}}, Down, 0.1f};
+  Patch patch{Region::Legs, LegTiles[side], Loft(rings, Down, Right, {0.27f * haunch, 0.11f}),
+              bones,        {10, 9},        {5, 4}};
   patch.finish = MeltInto(TrunkField(physique), 0.12f);
   return patch;
 }
@@ -114,13 +129,14 @@ Patch Tail(const Physique& physique, const Rig& rig) {
   std::vector<Ring> rings;
   for (int i = 0; i < RingCount; ++i) {
     const float t = i / (RingCount - 1.0f);
-    const float radius = glm::mix(0.1f, 0.125f, t) * physique.tailWidth +
+    const float radius = glm::mix(0.11f, 0.14f, t) * physique.tailWidth +
                          0.13f * physique.tailPlume * std::sin(Pi * 0.86f * t) +
                          0.11f * physique.tailTuft * glm::smoothstep(0.7f, 0.95f, t);
     rings.push_back({root - Forward * length * t, Vec2(radius)});
   }
   BoneChain bones{{{Bone::Pelvis}}, -Forward, 0.16f * physique.tailLength};
-  for (int i = 0; i < TailBoneCount; ++i) bones.links.push_back({Bone::Tail + i, -rig[Bone::Tail + i].position.z});
+  for (int i = 0; i < TailBoneCount; ++i)
+    bones.links.push_back({Bone::Tail + i, -rig[Bone::Tail + i].position.z});
   const float tip = rings.back().radius.x * (1 + 0.4f * (physique.tailPlume + physique.tailTuft));
   return {Region::Tail, TailTile, Loft(rings, -Forward, Right, {0.1f, tip}), bones, {8, 13}, {5, 6}};
 }
@@ -139,7 +155,8 @@ SurfaceFunction FurRing(Vec3 center, Quat facing, Vec2 radius, Vec2 thickness, i
 
 Patch Ruff(const Physique& physique) {
   const Vec2 radius = Vec2(0.3f, 0.3f) * physique.belly;
-  const auto ring = FurRing({0, 0.88f, 0.35f}, FromEuler({44, 0, 0}), radius, Vec2(0.2f, 0.19f) * physique.ruff, 10, 0.55f);
+  const auto ring =
+      FurRing({0, 0.88f, 0.35f}, FromEuler({44, 0, 0}), radius, Vec2(0.2f, 0.19f) * physique.ruff, 10, 0.55f);
   return {Region::Ruff, RuffTile, ring, Rigid(Bone::Neck), {20, 6}, {8, 3}};
 }
 
@@ -156,7 +173,8 @@ Patch Wisp(const Patch& host, Vec2 at, Vec3 direction, float length, float radiu
   const Quat frame = LookRotation(axis, Forward);
   const auto point = [=](Vec2 on) {
     const float width = radius * (1 - on.y * on.y);
-    return root + frame * Vec3(width * std::sin(Tau * on.x), width * std::cos(Tau * on.x), (length + radius * 1.1f) * on.y);
+    return root + frame * Vec3(width * std::sin(Tau * on.x), width * std::cos(Tau * on.x),
+                               (length + radius * 1.1f) * on.y);
   };
   return {host.region, {}, point, host.bones, {6, 3}, {}, host.tile.Uv(at)};
 }
@@ -167,7 +185,7 @@ void AddCheekFur(std::vector<Patch>& patches, const Patch& head, const Skull& sk
     for (auto [v, rise, length] : {std::tuple(0.565f, 0.12f, 0.12f), std::tuple(0.665f, -0.42f, 0.1f)}) {
       patches.push_back(Wisp(head, {u, v}, OnSide({1, rise, 0}, side), length * amount, 0.13f));
       patches.back().finish = [skull](Vertex& vertex) {
-        vertex.normal = glm::normalize(glm::mix(vertex.normal, skull.Normal(vertex.position), 0.6f));
+        vertex.normal = glm::normalize(glm::mix(vertex.normal, skull.LitNormal(vertex.position), 0.6f));
       };
     }
   }

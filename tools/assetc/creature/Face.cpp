@@ -26,10 +26,11 @@ Vec3 EyeColor(Vec2 point, Vec3 iris) {
     return 1 - glm::smoothstep(1 - edge, 1 + edge, glm::length((point - center) / radii));
   };
   const Vec3 glow = glm::mix(iris, Vec3(1, 1, 0.85f), 0.35f);
-  const Vec3 lit = glm::mix(iris * 0.5f, glm::mix(iris, glow, glm::smoothstep(0.4f, 0.9f, -point.y)),
-                            glm::smoothstep(-0.7f, 0.35f, -point.y));
-  Vec3 color = glm::mix(Ink, lit, inside({0, -0.04f}, {0.88f, 0.86f}));
-  color = glm::mix(color, glm::mix(Ink * 0.8f, iris, 0.06f), inside({0, 0.1f}, {0.66f, 0.7f}));
+  const Vec3 lit =
+      glm::mix(iris * Vec3(0.36f, 0.3f, 0.36f), glm::mix(iris, glow, glm::smoothstep(0.4f, 0.9f, -point.y)),
+               glm::smoothstep(-0.45f, 0.55f, -point.y));
+  Vec3 color = glm::mix(Ink, lit, inside({0, -0.07f}, {0.9f, 0.87f}));
+  color = glm::mix(color, glm::mix(Ink * 0.8f, iris, 0.06f), inside({0, 0.16f}, {0.68f, 0.68f}));
   color = glm::mix(color, Vec3(1), inside({0.3f, 0.38f}, Vec2(0.29f, 0.27f)));
   return glm::mix(color, Vec3(1), 0.9f * inside({-0.33f, -0.3f}, Vec2(0.125f, 0.115f)));
 }
@@ -75,12 +76,15 @@ class FaceMaker {
     Mesh button;
     const auto add = [&](Vec2 on) {
       const Vec3 point = place(on);
-      button.Add({.position = point, .normal = skull.Normal(point), .uv = tile.Uv(Vec2(on.x, -on.y) * 0.5f + 0.5f)});
+      button.Add({.position = point,
+                  .normal = skull.LitNormal(point),
+                  .uv = tile.Uv(Vec2(on.x, -on.y) * 0.5f + 0.5f)});
     };
     add(Vec2(0));
     for (int ring = 0; ring < rings; ++ring) {
-      for (int i = 0; i < sides; ++i) {
+      for (int i = 0; i < sides; ++i)
         add(Vec2(-std::sin(Tau * i / sides), std::cos(Tau * i / sides)) * std::sqrt((ring + 1.0f) / rings));
+      for (int i = 0; i < sides; ++i) {
         const uint32_t here = 1 + ring * sides + i;
         const uint32_t next = 1 + ring * sides + (i + 1) % sides;
         if (ring == 0)
@@ -103,7 +107,9 @@ class FaceMaker {
       const Quat frame = LookRotation(along, NormalizeOr(out + Vec3(0, 0, 0.5f), out));
       const float radius = glm::mix(radii.x, radii.y, std::sin(Pi * t));
       for (Vec2 corner : {Vec2(1, 0), Vec2(0, 0.8f), Vec2(-1, 0)})
-        line.Add({.position = point + frame * Vec3(corner * radius, 0), .normal = out, .uv = SwatchTile(swatch).Uv(Vec2(0.5f))});
+        line.Add({.position = point + frame * Vec3(corner * radius, 0),
+                  .normal = skull.LitNormal(point),
+                  .uv = SwatchTile(swatch).Uv(Vec2(0.5f))});
       for (uint32_t k = 0; i > 0 && k < 3; ++k) {
         const uint32_t ring = 3 * i;
         line.AddQuad(ring - 3 + k, ring - 3 + (k + 1) % 3, ring + (k + 1) % 3, ring + k);
@@ -129,7 +135,9 @@ class FaceMaker {
       const float angle = (t - 0.5f) * 2.5f;
       return Beside(bone, {0.125f * std::sin(angle), 0.11f * std::cos(angle) - 0.075f}, 0.014f);
     };
-    Add(Line(path, side == 0 ? Swatch::LashL : Swatch::LashR, far ? Vec2(0.03f) : Vec2(0.013f, 0.025f), far ? 2 : 7), bone, true);
+    Add(Line(path, side == 0 ? Swatch::LashL : Swatch::LashR, far ? Vec2(0.03f) : Vec2(0.013f, 0.025f),
+             far ? 2 : 7),
+        bone, true);
   }
 
   void AddBrow(int side) {
@@ -142,15 +150,17 @@ class FaceMaker {
   void AddLip(int side) {
     const auto path = [&](float t) {
       const float angle = t * 2.75f;
-      return Ahead({SideSign(side) * 0.056f * (1 - std::cos(angle)), -0.158f - 0.048f * std::sin(angle)}, 0.012f);
+      return Ahead({SideSign(side) * 0.056f * (1 - std::cos(angle)), -0.158f - 0.048f * std::sin(angle)},
+                   0.012f);
     };
     Add(Line(path, Swatch::Lip, {0.008f, 0.011f}, 6), Bone::Head, false);
   }
 
   void AddWhiskers(int side) {
     for (float fan : {-1.0f, 0.0f, 1.0f}) {
-      const Vec3 root = Ahead({0.43f * physique.cheeks, -0.19f + 0.036f * fan}, 0.004f);
-      const Vec3 reach = Vec3(0.33f - 0.03f * std::abs(fan), 0.075f * fan + 0.02f, -0.04f) * physique.whiskers;
+      const Vec3 root = Ahead({0.44f * physique.cheeks, -0.19f + 0.036f * fan}, 0.004f);
+      const Vec3 reach =
+          Vec3(0.33f - 0.03f * std::abs(fan), 0.075f * fan + 0.02f, -0.04f) * physique.whiskers;
       const auto path = [&](float t) { return OnSide(root + reach * t - Vec3(0, 0.03f * t * t, 0), side); };
       Add(Line(path, Swatch::Whisker, {0.004f, 0.008f}, 2), Bone::Head, false);
     }
@@ -158,8 +168,10 @@ class FaceMaker {
 
   void AddNose() {
     const auto place = [&](Vec2 on) {
-      const Vec2 offset = Vec2(on.x * (0.047f + 0.022f * on.y), on.y * 0.036f - 0.006f * on.y * on.y) * physique.noseSize;
-      return Ahead(offset + Vec2(0, -0.16f + 0.04f * physique.noseSize), 0.008f + 0.028f * physique.noseSize * std::sqrt(std::max(1 - glm::dot(on, on), 0.0f)));
+      const Vec2 offset =
+          Vec2(on.x * (0.047f + 0.022f * on.y), on.y * 0.036f - 0.006f * on.y * on.y) * physique.noseSize;
+      return Ahead(offset + Vec2(0, -0.16f + 0.04f * physique.noseSize),
+                   0.008f + 0.028f * physique.noseSize * std::sqrt(std::max(1 - glm::dot(on, on), 0.0f)));
     };
     Add(Button(place, SwatchTile(Swatch::Nose), far ? 5 : 10, far ? 1 : 2), Bone::Head, false);
   }
@@ -169,10 +181,14 @@ class FaceMaker {
       return [=, this](Vec2 on) { return Ahead(center + on * radii, height); };
     };
     const int sides = far ? 5 : 12;
-    Add(Button(oval({0, -0.255f}, {0.078f, 0.075f}, 0.012f), SwatchTile(Swatch::Throat), sides, 1), Bone::Mouth, true);
+    Add(Button(oval({0, -0.255f}, {0.078f, 0.075f}, 0.012f), SwatchTile(Swatch::Throat), sides, 1),
+        Bone::Mouth, true);
     if (far) return;
-    Add(Button(oval({0, -0.285f}, {0.054f, 0.038f}, 0.018f), SwatchTile(Swatch::Tongue), 10, 1), Bone::Mouth, true);
-    const auto tongue = [&](Vec2 on) { return rig[Bone::Tongue].position + Vec3(on.x * 0.05f, on.y * 0.06f - 0.045f, 0.04f - 0.012f * on.y); };
+    Add(Button(oval({0, -0.285f}, {0.054f, 0.038f}, 0.018f), SwatchTile(Swatch::Tongue), 10, 1), Bone::Mouth,
+        true);
+    const auto tongue = [&](Vec2 on) {
+      return rig[Bone::Tongue].position + Vec3(on.x * 0.05f, on.y * 0.06f - 0.045f, 0.04f - 0.012f * on.y);
+    };
     Add(Button(tongue, SwatchTile(Swatch::Tongue), 10, 1), Bone::Tongue, true);
   }
 
@@ -191,24 +207,29 @@ void FillTile(Image& texture, Tile tile, const std::function<Vec3(Vec2)>& color)
 
 }  // namespace
 
-Mesh ShapeFace(const Physique& physique, const Rig& rig, bool far) { return FaceMaker(physique, rig, far).Make(); }
+Mesh ShapeFace(const Physique& physique, const Rig& rig, bool far) {
+  return FaceMaker(physique, rig, far).Make();
+}
 
 void PaintFace(const Coat& coat, Image& texture) {
   for (int side : Sides)
-    FillTile(texture, EyeTiles[side], [&](Vec2 at) { return EyeColor(Vec2(2 * at.x - 1, 1 - 2 * at.y), coat.eyes[side]); });
+    FillTile(texture, EyeTiles[side],
+             [&](Vec2 at) { return EyeColor(Vec2(2 * at.x - 1, 1 - 2 * at.y), coat.eyes[side]); });
 
   const Skull skull{Physique{}};
   const auto furAt = [&](Vec2 offset) { return coat.ColorAt(Region::Head, skull.Front(offset)); };
   const Vec3 cheek = furAt({0.5f, -0.19f});
   const bool paleCheek = glm::dot(cheek, Vec3(1.0f / 3)) > 0.8f;
-  const std::pair<Swatch, Vec3> swatches[]{{Swatch::LashL, InkOn(furAt({-0.255f, -0.03f}))},
-                                           {Swatch::LashR, InkOn(furAt({0.255f, -0.03f}))},
-                                           {Swatch::Lip, InkOn(furAt({0.05f, -0.21f}))},
-                                           {Swatch::Nose, coat.nose},
-                                           {Swatch::Throat, {0.5f, 0.17f, 0.24f}},
-                                           {Swatch::Tongue, {1, 0.55f, 0.6f}},
-                                           {Swatch::Whisker, paleCheek ? cheek * Vec3(0.76f, 0.7f, 0.7f) : Vec3(1, 0.98f, 0.94f)}};
-  for (const auto& swatch : swatches) FillTile(texture, SwatchTile(swatch.first), [&](Vec2) { return swatch.second; });
+  const std::pair<Swatch, Vec3> swatches[]{
+      {Swatch::LashL, InkOn(furAt({-0.255f, -0.03f}))},
+      {Swatch::LashR, InkOn(furAt({0.255f, -0.03f}))},
+      {Swatch::Lip, InkOn(furAt({0.05f, -0.21f}))},
+      {Swatch::Nose, coat.nose},
+      {Swatch::Throat, {0.5f, 0.17f, 0.24f}},
+      {Swatch::Tongue, {1, 0.55f, 0.6f}},
+      {Swatch::Whisker, paleCheek ? cheek * Vec3(0.76f, 0.7f, 0.7f) : Vec3(1, 0.98f, 0.94f)}};
+  for (const auto& swatch : swatches)
+    FillTile(texture, SwatchTile(swatch.first), [&](Vec2) { return swatch.second; });
 }
 
 }  // namespace pt

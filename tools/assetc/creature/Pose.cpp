@@ -6,8 +6,9 @@
 namespace pt {
 namespace {
 
-constexpr std::string_view SingleNames[]{"at", "turn", "orbit", "squash", "hips", "body", "bend", "neck", "head", "tail",
-    "sway", "mouth", "tongue", "brows", "wince", "prop", "propTurn", "propSize", "grip"};
+constexpr std::string_view SingleNames[]{"at",    "turn", "orbit",    "squash",   "hips",  "body",   "bend",
+                                         "neck",  "head", "tail",     "sway",     "mouth", "tongue", "brows",
+                                         "wince", "prop", "propTurn", "propSize", "grip"};
 constexpr std::string_view TwinNames[]{"paw", "wrist", "foot", "ankle", "ear", "eye", "lash", "gaze"};
 static_assert(std::size(SingleNames) + 2 * std::size(TwinNames) == ControlCount);
 
@@ -18,7 +19,9 @@ const Vec3 CenterOfMass{0, 0.8f, 0};
 /// Degrees of nose up, turn to the right and tilt to the right.
 Quat Attitude(Vec3 degrees) { return FromEuler({-degrees.x, degrees.y, -degrees.z}); }
 
-Quat SidedAttitude(Vec3 degrees, int side) { return Attitude(degrees * Vec3(1, SideSign(side), SideSign(side))); }
+Quat SidedAttitude(Vec3 degrees, int side) {
+  return Attitude(degrees * Vec3(1, SideSign(side), SideSign(side)));
+}
 
 /// `frame`, turned the short way so that its down points along `direction`.
 Quat Aim(Quat frame, Vec3 direction) { return Quat(frame * Down, glm::normalize(direction)) * frame; }
@@ -30,7 +33,8 @@ class Solver {
   std::array<BonePose, BoneCount> Solve(const TailPoses& tail) {
     PoseSpine();
     for (int i = 0; i < TailBoneCount; ++i)
-      Follow(Bone::Tail + i, FromEuler({tail[i].x + tail[i].y * i, 0, 0}) * FromEuler({0, -tail[i].z - tail[i].w * i, 0}));
+      Follow(Bone::Tail + i,
+             FromEuler({tail[i].x + tail[i].y * i, 0, 0}) * FromEuler({0, -tail[i].z - tail[i].w * i, 0}));
     for (int side : Sides) {
       PoseArm(side);
       PoseLeg(side);
@@ -70,8 +74,9 @@ class Solver {
     for (int i = 1; i <= 3; ++i) Follow(Bone::Pelvis + i, trunk * Attitude(bend * (i / 3.0f)));
     const Quat chest = World(Bone::Spine2).rotation;
     const float pitch = std::clamp(body.x + bend.x, -30.0f, 90.0f);
-    Follow(Bone::Neck, chest * Attitude({-0.4f * pitch, 0, 0}));
-    Place(Bone::Head, Carried(Bone::Head) + Vec3(pose[Control::Neck]), Attitude(pose[Control::Head]));
+    Place(Bone::Neck, Carried(Bone::Neck) + Vec3(pose[Control::Neck]),
+          chest * Attitude({-0.4f * pitch, 0, 0}));
+    Follow(Bone::Head, Attitude(pose[Control::Head]));
   }
 
   /// Places a limb's upper and lower bones so that it ends at `target`, with its middle joint towards `pole`.
@@ -84,7 +89,8 @@ class Solver {
     const float half = (distance + slack / 2) / 2;
     const Vec3 along = (target - root) / distance;
     const Vec3 out = NormalizeOr(pole - along * glm::dot(pole, along), Vec3(0));
-    const Vec3 middle = (root + target) / 2.0f + out * std::sqrt(std::max(half * half - distance * distance / 4, 0.0f));
+    const Vec3 middle =
+        (root + target) / 2.0f + out * std::sqrt(std::max(half * half - distance * distance / 4, 0.0f));
     Place(upper, root, Aim(frame, middle - root));
     Place(lower, middle, Aim(World(upper).rotation, target - middle));
   }
@@ -92,23 +98,28 @@ class Solver {
   /// A paw lies flat on the ground, and falls in line with its limb as it lifts.
   Quat PawRotation(Bone limb, float height, float toesDown) {
     const Quat flat = Attitude({0, pose[Control::Body].y, 0});
-    return glm::slerp(flat, World(limb).rotation * Attitude({-toesDown, 0, 0}), glm::smoothstep(0.15f, 0.45f, height));
+    return glm::slerp(flat, World(limb).rotation * Attitude({-toesDown, 0, 0}),
+                      glm::smoothstep(0.15f, 0.45f, height));
   }
 
   void PoseArm(int side) {
     const Vec3 target = OnSide(pose[Control::Paw + side], side);
     const Quat chest = World(Bone::Spine2).rotation;
-    Reach(Bone::UpperArm + side, Bone::Forearm + side, Bone::Hand + side, target, chest * OnSide({0.5f, 0, -1}, side), chest);
-    Place(Bone::Hand + side, target, PawRotation(Bone::Forearm + side, target.y, 35) * SidedAttitude(pose[Control::Wrist + side], side));
+    Reach(Bone::UpperArm + side, Bone::Forearm + side, Bone::Hand + side, target,
+          chest * OnSide({0.5f, 0, -1}, side), chest);
+    Place(Bone::Hand + side, target,
+          PawRotation(Bone::Forearm + side, target.y, 35) * SidedAttitude(pose[Control::Wrist + side], side));
   }
 
   void PoseLeg(int side) {
     const Vec3 target = OnSide(pose[Control::Foot + side], side);
     const Quat pelvis = World(Bone::Pelvis).rotation;
-    Reach(Bone::Thigh + side, Bone::Calf + side, Bone::Foot + side, target, pelvis * OnSide({0.35f, 0, 1}, side), pelvis);
+    Reach(Bone::Thigh + side, Bone::Calf + side, Bone::Foot + side, target,
+          pelvis * OnSide({0.35f, 0, 1}, side), pelvis);
     const BonePose calf = World(Bone::Calf + side);
     Place(Bone::HorseLink + side, glm::mix(calf.position, target, 0.5f), calf.rotation);
-    Place(Bone::Foot + side, target, PawRotation(Bone::Calf + side, target.y, 15) * SidedAttitude(pose[Control::Ankle + side], side));
+    Place(Bone::Foot + side, target,
+          PawRotation(Bone::Calf + side, target.y, 15) * SidedAttitude(pose[Control::Ankle + side], side));
   }
 
   void MakeLocal() {
@@ -117,7 +128,8 @@ class Solver {
       if (joint.parent < 0) continue;
       const Joint& restParent = rig[Bone::Root + joint.parent];
       const BonePose own = placed[i] ? world[i] : BonePose{joint.position, joint.rotation};
-      const BonePose parent = placed[i] ? world[joint.parent] : BonePose{restParent.position, restParent.rotation};
+      const BonePose parent =
+          placed[i] ? world[joint.parent] : BonePose{restParent.position, restParent.rotation};
       const Quat intoParent = glm::inverse(parent.rotation);
       local[i] = {intoParent * (own.position - parent.position), intoParent * own.rotation, joint.scale};
     }
@@ -129,7 +141,8 @@ class Solver {
     const Vec3 orbit = pose[Control::Orbit].x * Vec3(1 - std::cos(heading), 0, std::sin(heading));
     const float tall = 1 - pose[Control::Squash].x;
     const float wide = 1 / std::sqrt(tall);
-    Local(Bone::Root) = {Vec3(pose[Control::At]) + orbit + CenterOfMass - turn * CenterOfMass, turn, {wide, tall, wide}};
+    Local(Bone::Root) = {
+        Vec3(pose[Control::At]) + orbit + CenterOfMass - turn * CenterOfMass, turn, {wide, tall, wide}};
     const Vec3 propSize(std::max(pose[Control::PropSize].x, StowedScale));
     Local(Bone::Prop) = {pose[Control::Prop], Attitude(pose[Control::PropTurn]), propSize};
     Local(Bone::Grip).scale = propSize;
@@ -148,15 +161,19 @@ class Solver {
     const float brows = pose[Control::Brows].x;
     for (int side : Sides) {
       const float lash = std::clamp(pose[Control::Lash + side].x + wince, -1.0f, 1.0f);
-      const float open = std::max(pose[Control::Eye + side].x * (1 - glm::smoothstep(0.0f, 0.7f, std::abs(lash))), 0.001f);
+      const float open =
+          std::max(pose[Control::Eye + side].x * (1 - glm::smoothstep(0.0f, 0.7f, std::abs(lash))), 0.001f);
       BonePose& eye = Local(Bone::Eye + side);
       eye.scale = {std::max(open, 1.0f), open, 1};
       // A narrowed or shifted eye would sink into the curve of the head.
       const Vec2 gaze = pose[Control::Gaze + side];
-      eye.position += Vec3(gaze.x * SideSign(side), gaze.y, 0.016f * std::abs(1 - open) + 0.15f * glm::length(gaze));
+      eye.position +=
+          Vec3(gaze.x * SideSign(side), gaze.y, 0.016f * std::abs(1 - open) + 0.15f * glm::length(gaze));
       const float shown = glm::smoothstep(0.3f, 0.7f, std::abs(lash));
-      Reveal(Bone::Lash + side, shown * Vec3(1 - 0.3f * wince, std::copysign(1 + 0.7f * wince, lash), 1), 90 * wince * SideSign(side));
-      Reveal(Bone::Brow + side, Vec3(glm::smoothstep(0.0f, 0.5f, std::abs(brows))), 24 * brows * SideSign(side));
+      Reveal(Bone::Lash + side, shown * Vec3(1 - 0.3f * wince, std::copysign(1 + 0.7f * wince, lash), 1),
+             90 * wince * SideSign(side));
+      Reveal(Bone::Brow + side, Vec3(glm::smoothstep(0.0f, 0.5f, std::abs(brows))),
+             24 * brows * SideSign(side));
     }
     const float mouth = std::max(pose[Control::Mouth].x, 0.0f);
     Reveal(Bone::Mouth, {std::sqrt(mouth), mouth, std::max(mouth, 1.0f)});

@@ -65,7 +65,7 @@ void Rig::AddFace(const Physique& physique) {
     const float earAngle = glm::radians(40 + physique.earSpread);
     const Vec3 earRoot = skull.Toward({sign * std::sin(earAngle), std::cos(earAngle), 0.02f});
     Set(Bone::Ear + side, "Ear " + Letter(side), Bone::Head, skull.Settle(earRoot, -0.09f));
-    const Vec2 eye{sign * 0.255f, -0.03f};
+    const Vec2 eye{sign * 0.26f, -0.045f};
     onFace(Bone::Blink + side, "Blink " + Letter(side), Bone::Head, eye);
     onFace(Bone::Eye + side, "Eye " + Letter(side), Bone::Blink + side, eye);
     onFace(Bone::Lash + side, "Lash " + Letter(side), Bone::Head, eye);

@@ -19,6 +19,8 @@ class Skull {
   /// `point` moved along its ray from the centre, to `height` above the skin.
   Vec3 Settle(Vec3 point, float height) const;
   Vec3 Normal(Vec3 point) const;
+  /// The normal to light the skin by. It leans up on the face, so that a high sun leaves no muzzle in shade.
+  Vec3 LitNormal(Vec3 point) const;
 
  private:
   float Distance(Vec3 offset) const;
