@@ -15,5 +15,12 @@ Node {
     // The game fades this Image to nothing for an invisible blocker, so the veil follows its alpha.
     Box { id: veil; z: -1; anchors.fill: parent; color: Theme.dim; opacity: backdrop.color.a }
     // A screen's window has to be the first child of its scene object, so this one goes last.
-    Icon { name: backdrop.blurs ? "blurImage" : ""; last: true; z: -2; anchors.fill: parent; fit: "stretch" }
+    Icon {
+        name: backdrop.blurs ? "blurImage" : ""
+        widgets: "Image WorldCover"
+        last: true
+        z: -2
+        anchors.fill: parent
+        fit: "stretch"
+    }
 }

@@ -9,7 +9,7 @@ QtObject {
     readonly property color ink: "#5B4636"
     readonly property color softInk: "#8A735C"
     readonly property color white: "#FFFFFF"
-    readonly property color dim: "#7A3A3466"
+    readonly property color dim: "#663A3466"
     readonly property color glass: "#A04A4270"
 
     readonly property color coral: "#FF8B7B"

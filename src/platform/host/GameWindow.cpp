@@ -24,8 +24,11 @@ constexpr QSize SmallestWindow(270, 480);
 
 void RequireOpenGL() {
   QOpenGLContext probe;
-  // The renderer's shaders are OpenGL ES 3.0, which desktop OpenGL takes through an extension.
-  if (probe.create() && probe.format().majorVersion() >= 3) return;
+  // Qt's own account of a failure would only bury ours.
+  const QtMessageHandler log = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+  const bool created = probe.create();
+  qInstallMessageHandler(log);
+  if (created && probe.format().majorVersion() >= 3) return;
   throw std::runtime_error(
       "Plovertide needs OpenGL 3 or later: install your graphics driver, or the package libgl1-mesa-dri.");
 }
@@ -67,7 +70,7 @@ bool GameWindow::isMinimised() const {
 void GameWindow::Draw() {
   QQuickWindow& window = Stage::Get().window();
   if (!window.isExposed()) return;
-  Stage::Get().worldView().update();
+  if (!Stage::Get().worldCovered) Stage::Get().worldView().update();
   window.update();
   QEvent request(QEvent::UpdateRequest);
   drawing = true;

@@ -17,6 +17,7 @@
 #include "platform/ui/TextInput.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiSystem.h"
+#include "platform/ui/WorldCover.h"
 #include "platform/ui/WorldLabel.h"
 #include "platform/ui/items/PrototypeItem.h"
 
@@ -37,7 +38,7 @@ const std::map<QString, Ref<Control> (*)(SceneObject&)>& ControlKinds() {
       {"ScrollView", AddControl<ScrollView>},   {"Slider", AddControl<Slider>},
       {"Text", AddControl<Text>},               {"TextInput", AddControl<TextInput>},
       {"Toggle", AddControl<Toggle>},           {"ToggleGroup", AddControl<ToggleGroup>},
-      {"WorldLabel", AddControl<WorldLabel>}};
+      {"WorldCover", AddControl<WorldCover>}, {"WorldLabel", AddControl<WorldLabel>}};
   return kinds;
 }
 

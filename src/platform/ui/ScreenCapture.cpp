@@ -33,9 +33,8 @@ Picture ScreenCapture::Everything() {
 Picture ScreenCapture::World(float scale) {
   const QSize size(std::max(1, static_cast<int>(scale * static_cast<float>(Screen::Width()))),
                    std::max(1, static_cast<int>(scale * static_cast<float>(Screen::Height()))));
-  const QImage frame = Stage::Get().worldView().LastFrame();
-  if (frame.isNull()) return Flat(size);
-  return ToPicture(frame.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+  const QImage frame = Stage::Get().worldView().LastFrame(size);
+  return frame.isNull() ? Flat(size) : ToPicture(frame);
 }
 
 }  // namespace pt

@@ -54,6 +54,8 @@ class Stage {
 
   // The text field that has the keyboard, if any.
   QPointer<QQuickItem> editor;
+  // Worked out anew in each frame: see WorldCover.
+  bool worldCovered = false;
 
  private:
   class AnimationClock;

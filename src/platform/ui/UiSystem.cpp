@@ -3,6 +3,7 @@
 #include "platform/scene/Runtime.h"
 #include "platform/ui/PointerRouter.h"
 #include "platform/ui/Stage.h"
+#include "platform/ui/items/ViewItem.h"
 
 namespace pt {
 namespace {
@@ -31,7 +32,9 @@ class Frames : public Object {
     stage->Sweep();
     stage->AdvanceAnimations(Time::UnscaledDelta());
     NodeItem::ArrangeAll();
+    stage->worldCovered = false;
     afterLayout();
+    stage->worldView().setVisible(!stage->worldCovered);
   }
 
   PointerRouter router;

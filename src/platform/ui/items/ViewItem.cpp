@@ -37,9 +37,14 @@ QQuickFramebufferObject::Renderer* ViewItem::createRenderer() const {
   return std::make_unique<Painter>(shared).release();
 }
 
-QImage ViewItem::LastFrame() const {
+QImage ViewItem::LastFrame(QSize size) const {
   if (!shared->target || !shared->context->makeCurrent(window())) return {};
-  return shared->target->toImage();
+  // The graphics card does most of the shrinking, so that little has to be read back; the rest averages pixels.
+  constexpr int Oversampling = 3;
+  QOpenGLFramebufferObject smaller((size * Oversampling).boundedTo(shared->target->size()));
+  QOpenGLFramebufferObject::blitFramebuffer(&smaller, {{}, smaller.size()}, shared->target, {{}, shared->target->size()},
+                                            GL_COLOR_BUFFER_BIT, GL_LINEAR);
+  return smaller.toImage().scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 }  // namespace pt

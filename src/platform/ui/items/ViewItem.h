@@ -17,8 +17,8 @@ class ViewItem : public QQuickFramebufferObject {
   ViewItem(QQuickItem& parent, Draw draw);
 
   Renderer* createRenderer() const override;
-  // What it drew last; a null image if it never has.
-  QImage LastFrame() const;
+  // What it drew last, at that size; a null image if it never has.
+  QImage LastFrame(QSize size) const;
 
  private:
   class Painter;
