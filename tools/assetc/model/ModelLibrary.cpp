@@ -28,8 +28,13 @@ class Declarer : public Interpreter {
       while (args.HasNext()) args.NextExpression("");
       return true;
     }
+    if (statement.command == "detail") {
+      detail = args.Next("the detail").AsNumber();
+      portraitDetail = args.Number("portraits", detail);
+      return true;
+    }
     if (statement.command != "model" && statement.command != "picture") return false;
-    ModelSource source{{}, recipe, &statement, CurrentScope(), {}};
+    ModelSource source{{}, recipe, &statement, CurrentScope(), {}, detail, portraitDetail};
     if (statement.command == "picture") source.picture = ReadPortrait(args);
     source.path = source.picture ? source.picture->spriteKey : args.NextName("the path");
     if (const ModelSource* other = library.Find(source.path)) {
@@ -43,12 +48,15 @@ class Declarer : public Interpreter {
  private:
   ModelLibrary& library;
   std::shared_ptr<const Recipe> recipe;
+  float detail = 1;
+  float portraitDetail = 1;
 };
 
 std::vector<Output> Compile(const ModelSource& source, bool writeModel) {
-  const BuiltModel built = source.Build();
+  BuiltModel built = source.Build();
   std::vector<Output> outputs;
   if (writeModel) outputs.push_back({"models/" + source.path + ".glb", WriteGlb(built.model)});
+  if (!built.portraits.empty() && source.portraitDetail != source.detail) built = source.Build(true);
   for (auto [key, shot] : built.portraits) {
     key[key.find('.')] = '/';
     outputs.push_back({"portraits/" + key + ".png", RenderShot(built.model, shot).EncodePng()});
@@ -74,8 +82,9 @@ const BuildStep Models(PlanModels);
 
 }  // namespace
 
-BuiltModel ModelSource::Build() const {
+BuiltModel ModelSource::Build(bool forPortraits) const {
   ModelBuilder builder(path, scope);
+  builder.pen.detail = forPortraits ? portraitDetail : detail;
   if (picture) {
     // Triangles cost nothing in a picture.
     builder.pen.detail = 2;

@@ -12,8 +12,10 @@ struct ModelSource {
   std::shared_ptr<Scope> scope;
   /// Set for a `picture`, which makes this portrait and no model file.
   std::optional<PortraitRequest> picture;
+  float detail = 1;
+  float portraitDetail = 1;
 
-  BuiltModel Build() const;
+  BuiltModel Build(bool forPortraits = false) const;
 };
 
 class ModelLibrary {

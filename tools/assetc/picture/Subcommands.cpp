@@ -14,7 +14,8 @@ namespace {
 
 class Options {
  public:
-  Options(const std::vector<std::string>& arguments, const std::set<std::string>& flags, const std::set<std::string>& valued) {
+  Options(const std::vector<std::string>& arguments, const std::set<std::string>& flags,
+          const std::set<std::string>& valued) {
     for (size_t i = 0; i < arguments.size(); ++i) {
       const std::string name = arguments[i].starts_with("--") ? arguments[i].substr(2) : "";
       if (name.empty()) {
@@ -28,8 +29,12 @@ class Options {
   }
 
   bool Has(const std::string& name) const { return values.contains(name); }
-  std::string Text(const std::string& name, const std::string& fallback = "") const { return Has(name) ? values.at(name) : fallback; }
-  float Number(const std::string& name, float fallback) const { return Has(name) ? std::stof(values.at(name)) : fallback; }
+  std::string Text(const std::string& name, const std::string& fallback = "") const {
+    return Has(name) ? values.at(name) : fallback;
+  }
+  float Number(const std::string& name, float fallback) const {
+    return Has(name) ? std::stof(values.at(name)) : fallback;
+  }
 
   std::vector<std::string> List(const std::string& name) const {
     std::vector<std::string> items;
@@ -62,10 +67,12 @@ void Graft(Model& model, int host, const Model& other) {
   model.materials.insert(model.materials.end(), other.materials.begin(), other.materials.end());
 }
 
-std::vector<BuiltModel> BuildWithTemplates(const ModelLibrary& library, const std::vector<const ModelSource*>& sources) {
+std::vector<BuiltModel> BuildWithTemplates(const ModelLibrary& library,
+                                           const std::vector<const ModelSource*>& sources,
+                                           bool forPortraits = false) {
   std::vector<BuiltModel> built(sources.size());
   ForEachInParallel(sources.size(), [&](size_t i) {
-    built[i] = sources[i]->Build();
+    built[i] = sources[i]->Build(forPortraits);
     Model& model = built[i].model;
     std::vector<int> hosts;
     std::vector<const ModelSource*> templates;
@@ -90,7 +97,7 @@ std::vector<BuiltModel> BuildMatching(const Options& options, size_t firstPatter
     if (matches.empty()) throw std::runtime_error("no model matches " + options.words[i]);
     sources.insert(sources.end(), matches.begin(), matches.end());
   }
-  return BuildWithTemplates(library, sources);
+  return BuildWithTemplates(library, sources, options.Has("portraits"));
 }
 
 Shot ReadShot(const Options& options) {
@@ -129,7 +136,9 @@ void PlanSittings(const BuiltModel& built, const Options& options, std::vector<S
   const std::string name = model.nodes[0].name;
   for (const float yaw : options.Numbers("views", {shot.yaw})) {
     shot.yaw = yaw;
-    if (!options.Has("clip")) sittings.push_back({&model, shot, fmt::format("{}  {}/{}", name, model.TriangleCount(), model.TriangleCount(true))});
+    if (!options.Has("clip"))
+      sittings.push_back(
+          {&model, shot, fmt::format("{}  {}/{}", name, model.TriangleCount(), model.TriangleCount(true))});
     for (const Clip& clip : model.clips) {
       if (!MatchesPattern(options.Text("clip"), clip.name)) continue;
       const int frames = options.Has("time") ? 1 : static_cast<int>(options.Number("frames", 6));
@@ -145,13 +154,16 @@ void PlanSittings(const BuiltModel& built, const Options& options, std::vector<S
 
 int DrawSheet(const std::vector<std::string>& arguments) {
   const Options options(arguments, {"far", "portraits"},
-                        {"assets", "size", "columns", "yaw", "pitch", "fov", "zoom", "focus", "views", "clip", "frames", "time", "only", "show", "hide", "keys"});
+                        {"assets", "size", "columns", "yaw", "pitch", "fov", "zoom", "focus", "views", "clip",
+                         "frames", "time", "only", "show", "hide", "keys"});
   if (options.words.size() < 2) throw std::runtime_error("sheet needs a picture file and the models to draw");
   const std::vector<BuiltModel> models = BuildMatching(options, 1);
   std::vector<Sitting> sittings;
   for (const BuiltModel& built : models) PlanSittings(built, options, sittings);
   std::vector<SheetCell> cells(sittings.size());
-  ForEachInParallel(cells.size(), [&](size_t i) { cells[i] = {RenderShot(*sittings[i].model, sittings[i].shot), sittings[i].label}; });
+  ForEachInParallel(cells.size(), [&](size_t i) {
+    cells[i] = {RenderShot(*sittings[i].model, sittings[i].shot), sittings[i].label};
+  });
   WriteContactSheet(cells, static_cast<int>(options.Number("columns", 0)), options.words[0]);
   return EXIT_SUCCESS;
 }
@@ -163,8 +175,9 @@ void PrintTree(const Model& model, int parent, int depth) {
     if (node.parent != parent) continue;
     size_t triangles = 0;
     for (const Surface& surface : node.surfaces) triangles += surface.mesh.TriangleCount();
-    fmt::print("{:{}}{} @{:.2f},{:.2f},{:.2f} {} {}\n", "", depth * 2, node.name, pose[i][3].x, pose[i][3].y, pose[i][3].z,
-               triangles > 0 ? std::to_string(triangles) : "", node.extras.empty() ? "" : node.extras.dump());
+    fmt::print("{:{}}{} @{:.2f},{:.2f},{:.2f} {} {}\n", "", depth * 2, node.name, pose[i][3].x, pose[i][3].y,
+               pose[i][3].z, triangles > 0 ? std::to_string(triangles) : "",
+               node.extras.empty() ? "" : node.extras.dump());
     PrintTree(model, i, depth + 1);
   }
 }
@@ -176,14 +189,17 @@ int ListModels(const std::vector<std::string>& arguments) {
     Bounds bounds;
     for (size_t i = 0; i < pose.size(); ++i) {
       for (const Surface& surface : model.nodes[i].surfaces) {
-        for (const Vertex& vertex : surface.mesh.vertices) bounds.Add(TransformPoint(pose[i], vertex.position));
+        for (const Vertex& vertex : surface.mesh.vertices)
+          bounds.Add(TransformPoint(pose[i], vertex.position));
       }
     }
     const Vec3 size = bounds.Empty() ? Vec3(0) : bounds.Size();
-    fmt::print("{}: {} triangles, {} from afar, {:.1f} x {:.1f} x {:.1f}\n", model.path, model.TriangleCount(), model.TriangleCount(true), size.x, size.y, size.z);
+    fmt::print("{}: {} triangles, {} from afar, {:.1f} x {:.1f} x {:.1f}\n", model.path,
+               model.TriangleCount(), model.TriangleCount(true), size.x, size.y, size.z);
     if (!options.Has("nodes")) continue;
     PrintTree(model, -1, 1);
-    for (const Clip& clip : model.clips) fmt::print("  clip {} {:.2f} s{}\n", clip.name, clip.duration, clip.loop ? " loop" : "");
+    for (const Clip& clip : model.clips)
+      fmt::print("  clip {} {:.2f} s{}\n", clip.name, clip.duration, clip.loop ? " loop" : "");
   }
   return EXIT_SUCCESS;
 }
