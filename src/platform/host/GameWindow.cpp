@@ -25,7 +25,8 @@ constexpr QSize SmallestWindow(270, 480);
 void RequireOpenGL() {
   QOpenGLContext probe;
   // Qt's own account of a failure would only bury ours.
-  const QtMessageHandler log = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+  const QtMessageHandler log =
+      qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
   const bool created = probe.create();
   qInstallMessageHandler(log);
   if (created && probe.format().majorVersion() >= 3) return;
@@ -43,13 +44,13 @@ GameWindow::GameWindow(QSize size) {
   Stage::Get().Resize(size);
   if (!QtApplication::HasDisplay()) return;
 
-  connect(&window, &QQuickWindow::sceneGraphAboutToStop, this, [] { Renderer::Instance().ReleaseGraphics(); });
+  connect(&window, &QQuickWindow::sceneGraphAboutToStop, this,
+          [] { Renderer::Instance().ReleaseGraphics(); });
   window.setTitle(QStringLiteral("Plovertide"));
   window.setMinimumSize(SmallestWindow);
   const Picture icon = Sprite::FromKey("Hud.cat").Rasterize(IconPixels, IconPixels);
   window.setIcon(QPixmap::fromImage(ViewAsImage(icon).copy()));
   window.show();
-  Stage::Get().PreloadLayouts();
 }
 
 GameWindow::~GameWindow() { Stage::Get().window().hide(); }

@@ -8,6 +8,7 @@
 #include "platform/host/GameWindow.h"
 #include "platform/host/QtApplication.h"
 #include "platform/input/Screen.h"
+#include "platform/ui/Stage.h"
 #include "platform/ui/UiSystem.h"
 
 namespace pt {
@@ -16,7 +17,7 @@ namespace {
 using WallTime = std::chrono::duration<double>;
 
 constexpr QSize HeadlessSize(540, 960);
-constexpr auto ShownPoll = std::chrono::milliseconds(5);
+constexpr auto ShortPoll = std::chrono::milliseconds(5);
 constexpr auto MinimisedPoll = std::chrono::milliseconds(100);
 
 volatile std::sig_atomic_t askedToEnd = 0;
@@ -31,7 +32,8 @@ WallTime Now() {
 }  // namespace
 
 WindowSize WindowSize::Parse(std::string_view text) {
-  const auto match = QRegularExpression(QStringLiteral(R"(^([1-9]\d{2,3})x([1-9]\d{2,3})$)")).match(QString::fromUtf8(text));
+  const auto match =
+      QRegularExpression(QStringLiteral(R"(^([1-9]\d{2,3})x([1-9]\d{2,3})$)")).match(QString::fromUtf8(text));
   if (!match.hasMatch()) throw std::invalid_argument("A size is written like 540x960.");
   return {match.captured(1).toInt(), match.captured(2).toInt()};
 }
@@ -65,7 +67,7 @@ void Host::Step(double seconds, bool draw) {
 bool Host::WaitUntilShown(double seconds) {
   const WallTime deadline = Now() + WallTime(seconds);
   while (!window->isShown() && Now() < deadline) {
-    std::this_thread::sleep_for(ShownPoll);
+    std::this_thread::sleep_for(ShortPoll);
     QtApplication::Pump();
   }
   return window->isShown();
@@ -75,6 +77,7 @@ bool Host::ShouldQuit() const { return askedToEnd || window->isClosed() || Runti
 
 void Host::Run() {
   for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { askedToEnd = 1; });
+  Stage::Get().PreloadLayouts();
   WallTime last = Now();
   WallTime due = last;
   while (!ShouldQuit()) {
@@ -91,6 +94,11 @@ void Host::Run() {
     std::this_thread::sleep_for(due - Now());
   }
   StopGame();
+  // The compiling thread would crash if the process ended under it.
+  while (Stage::Get().isPreloading()) {
+    std::this_thread::sleep_for(ShortPoll);
+    QtApplication::Pump();
+  }
 }
 
 void Host::WaitWhileMinimised() {

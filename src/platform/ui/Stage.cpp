@@ -130,10 +130,12 @@ QQmlComponent& Stage::Layout(const std::string& file) {
 void Stage::PreloadLayouts() {
   QDirIterator files(LayoutFolder(), {QStringLiteral("*.qml")}, QDir::Files, QDirIterator::Subdirectories);
   while (files.hasNext()) {
-    preloaded.push_back(
-        std::make_unique<QQmlComponent>(&engine, QUrl::fromLocalFile(files.next()), QQmlComponent::Asynchronous));
+    preloaded.push_back(std::make_unique<QQmlComponent>(&engine, QUrl::fromLocalFile(files.next()),
+                                                        QQmlComponent::Asynchronous));
   }
 }
+
+bool Stage::isPreloading() const { return std::ranges::any_of(preloaded, &QQmlComponent::isLoading); }
 
 void Stage::AdvanceAnimations(double seconds) { animationClock->Advance(seconds); }
 

@@ -45,6 +45,7 @@ class Stage {
   QQmlComponent& Layout(const std::string& file);
   // Compiles every layout on a background thread, so that no screen stutters the first time it opens.
   void PreloadLayouts();
+  bool isPreloading() const;
 
   // Moves the kit's own animations on by the game's clock.
   void AdvanceAnimations(double seconds);
