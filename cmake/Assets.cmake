@@ -1,7 +1,7 @@
 # The game reads everything from build/assets. Folders that are used as they are written are linked there, so
 # an edit shows at the next start; the rest is compiled.
 set(pt_asset_dir ${CMAKE_BINARY_DIR}/assets)
-set(pt_plain_asset_folders animators backend catalogue effects icons layouts materials scenes templates)
+set(pt_plain_asset_folders animators backend catalogue effects icons layouts materials scenes shaders templates)
 
 file(MAKE_DIRECTORY ${pt_asset_dir})
 foreach(folder IN LISTS pt_plain_asset_folders)

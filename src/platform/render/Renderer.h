@@ -1,22 +1,58 @@
 #pragma once
 
-// Draws cameras into the framebuffer that is bound.
+#include <memory>
+
+#include "platform/ui/Picture.h"
 
 namespace pt {
 
 class Camera;
+class SceneDrawer;
 
-// TODO(platform/render): the drawing itself.
+// Draws the scene's cameras. The host calls the drawing functions with its OpenGL context current; the game
+// sets the quality and takes pictures.
 class Renderer {
  public:
-  static Renderer& Instance() {
-    static Renderer renderer;
-    return renderer;
-  }
+  // What the last `DrawScreen` sent to the driver.
+  struct Statistics {
+    int triangles = 0;
+    int draws = 0;
+  };
 
-  void DrawScreen(int width, int height) {}
-  void Draw(Camera& camera, int width, int height) {}
-  void ReleaseGraphics() {}
+  static Renderer& Instance();
+
+  // From 0 (low) to 3 (very high).
+  static int qualityLevel();
+  static void SetQualityLevel(int level);
+  // The fraction of the screen's width and height that the world is drawn at.
+  static float RenderScale();
+  static void SetRenderScale(float scale);
+
+  // Draws every screen camera, and the main camera's effects, into the bound framebuffer.
+  void DrawScreen(int width, int height);
+  // Draws one camera into the bound framebuffer, with premultiplied alpha.
+  void Draw(Camera& camera, int width, int height);
+  // The same as pictures, at any time. Where nothing can draw, they are plain background colour.
+  Picture CaptureScreen(int width, int height);
+  Picture Capture(Camera& camera, int width, int height);
+
+  // For tools and tests without a window: makes a context of the renderer's own. False when there is no OpenGL.
+  bool UseOwnContext();
+  // Gives back everything that the driver holds. Call before the context goes.
+  void ReleaseGraphics();
+
+  Statistics statistics() const { return statistics_; }
+
+ private:
+  struct Graphics;
+
+  Renderer();
+  ~Renderer();
+  SceneDrawer& drawer();
+  Picture CaptureWith(Camera* camera, int width, int height);
+
+  std::unique_ptr<Graphics> graphics;
+  Statistics statistics_;
 };
 
 }  // namespace pt

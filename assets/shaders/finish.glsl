@@ -1,0 +1,41 @@
+// Copies the drawn scene to the screen, smoothing edges (SMOOTH_EDGES) and adding the vignette and the overlay.
+
+VARYING vec2 uv;
+
+#ifdef VERTEX
+layout(location = 0) in vec3 inPosition;
+
+void main() {
+  uv = inPosition.xy * 0.5 + 0.5;
+  gl_Position = vec4(inPosition.xy, 0.0, 1.0);
+}
+#else
+uniform sampler2D picture;
+uniform vec4 values[2];
+#define overlay values[0]
+#define texel values[1].xy
+#define vignette values[1].z
+
+float Brightness(vec3 color) { return dot(color, vec3(0.35, 0.5, 0.15)); }
+
+void main() {
+#ifdef SMOOTH_EDGES
+  // Blur along an edge, never across it.
+  vec2 reach = 0.5 * texel;
+  float a = Brightness(textureLod(picture, uv - reach, 0.0).rgb);
+  float b = Brightness(textureLod(picture, uv + vec2(reach.x, -reach.y), 0.0).rgb);
+  float c = Brightness(textureLod(picture, uv + vec2(-reach.x, reach.y), 0.0).rgb);
+  float d = Brightness(textureLod(picture, uv + reach, 0.0).rgb);
+  vec2 along = vec2((c + d) - (a + b), (a + c) - (b + d));
+  vec2 size = abs(along);
+  along = clamp(along / (min(size.x, size.y) + 0.03), -2.5, 2.5) * 0.3 * texel;
+  vec4 color = 0.5 * (textureLod(picture, uv + along, 0.0) + textureLod(picture, uv - along, 0.0));
+#else
+  vec4 color = textureLod(picture, uv, 0.0);
+#endif
+  vec2 fromCentre = uv - 0.5;
+  float corner = dot(fromCentre, fromCentre) * 2.0;
+  color.rgb *= 1.0 - vec3(0.2, 0.19, 0.1) * (corner * corner * vignette);
+  fragment = mix(color, vec4(overlay.rgb, 1.0), overlay.a);
+}
+#endif

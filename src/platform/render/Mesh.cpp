@@ -1,0 +1,20 @@
+#include "platform/render/Mesh.h"
+
+namespace pt {
+
+void Mesh::Complete() {
+  if (!positions.empty()) bounds = {positions.front(), positions.front()};
+  for (const Vec3& position : positions) bounds = bounds.Including({position, position});
+  if (parts.empty()) parts.push_back({0, static_cast<uint32_t>(indices.size())});
+  if (!normals.empty()) return;
+
+  normals.resize(positions.size());
+  for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+    const Vec3 a = positions[indices[i]];
+    const Vec3 normal = glm::cross(positions[indices[i + 1]] - a, positions[indices[i + 2]] - a);
+    for (size_t corner = 0; corner < 3; ++corner) normals[indices[i + corner]] += normal;
+  }
+  for (Vec3& normal : normals) normal = normal == Vec3(0) ? WorldUp : glm::normalize(normal);
+}
+
+}  // namespace pt

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/animation/AnimationClip.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+
+namespace pt {
+
+// The contents of a glTF file, turned into game space. `Templates` makes scene objects of it.
+struct Model {
+  static constexpr size_t MaxJoints = 64;
+
+  struct Skin {
+    std::vector<int> joints;  // Indexes into the nodes.
+    std::vector<Mat4> inverseBinds;
+  };
+
+  struct Node {
+    std::string name;
+    int parent = -1;
+    NodePose pose;
+    Json extras;
+    std::shared_ptr<const Mesh> mesh;
+    std::vector<MaterialPtr> materials;
+    std::shared_ptr<const Skin> skin;
+  };
+
+  // models/<path>.glb, read once. Null when there is no such file; throws when it is damaged.
+  static std::shared_ptr<const Model> Load(std::string_view path);
+  // Throws when the file is missing or damaged.
+  static Model Read(const std::filesystem::path& file);
+
+  // In tree order; the first is the root.
+  std::vector<Node> nodes;
+  std::vector<MaterialPtr> materials;
+  std::vector<ClipPtr> clips;
+};
+
+}  // namespace pt

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "platform/render/Mesh.h"
+
+namespace pt {
+
+// How far each spot of the sea is from the nearest waterline. The sea takes its shallows and foam from it.
+struct ShoreMap {
+  // Beyond this distance the sea is as deep as it gets.
+  static constexpr float Reach = 22;
+
+  struct Land {
+    const Mesh* mesh;
+    Mat4 toWorld;
+  };
+
+  // Empty when no land crosses the level.
+  static ShoreMap Build(std::span<const Land> lands, float level);
+
+  // The area covered, in world x and z.
+  Vec2 origin{0};
+  float cellSize = 1;
+  int width = 0;
+  int height = 0;
+  // The square root of distance / Reach, which keeps the fine steps near the foam.
+  std::vector<uint8_t> cells;
+
+  Vec2 size() const { return Vec2(width, height) * cellSize; }
+  // Whether anything but deep sea lies in that part of the world.
+  bool HasShallows(Vec2 from, Vec2 to) const;
+};
+
+}  // namespace pt

@@ -1,0 +1,82 @@
+#include "platform/render/StaticBatch.h"
+
+#include <algorithm>
+
+#include "platform/render/MeshRenderer.h"
+#include "platform/scene/ComponentRegistry.h"
+
+namespace pt {
+namespace {
+
+// A larger mesh is worth a draw of its own.
+constexpr size_t MostVertices = 1500;
+// Neighbours within a strip this wide are stored together, as they come into view together.
+constexpr float StripWidth = 16;
+
+// One part of one level of one renderer, waiting for its place among the indices.
+struct Piece {
+  std::tuple<const Material*, bool, float, float> order;
+  const Mesh* mesh;
+  Mesh::Part part;
+  uint32_t firstVertex;
+  Mesh::Part* placed;
+};
+
+bool CanBatch(const MeshRenderer& renderer) {
+  auto plain = [](const MaterialPtr& material) {
+    return material && material->shader() != Shader::sky && !material->look().blended && !material->look().progress;
+  };
+  return renderer.enabled() && renderer.mesh() && !renderer.batch.mesh && !renderer.isSkinned() &&
+         renderer.mesh()->positions.size() <= MostVertices &&
+         renderer.mesh()->parts.size() == renderer.sharedMaterials().size() &&
+         glm::determinant(renderer.object().worldMatrix()) > 0 && std::ranges::all_of(renderer.sharedMaterials(), plain);
+}
+
+void AppendVertices(const Mesh& from, const Mat4& world, Mesh& to) {
+  const glm::mat3 turn = glm::transpose(glm::inverse(glm::mat3(world)));
+  for (size_t i = 0; i < from.positions.size(); ++i) {
+    to.positions.emplace_back(world * Vec4(from.positions[i], 1));
+    to.normals.push_back(turn * from.normals[i]);
+    to.swayHeights.push_back(from.positions[i].y);
+    to.colors.push_back(from.colors.empty() ? glm::u8vec4(255) : from.colors[i]);
+    to.uvs.push_back(from.uvs.empty() ? Vec2(0) : from.uvs[i]);
+  }
+}
+
+void AddLevel(MeshRenderer& renderer, bool far, Mesh& combined, std::vector<Piece>& pieces) {
+  const Mesh& mesh = far ? *renderer.mesh()->far : *renderer.mesh();
+  auto& placed = far ? renderer.batch.farParts : renderer.batch.nearParts;
+  placed.resize(mesh.parts.size());
+  const Vec3 at = renderer.object().position();
+  for (size_t slot = 0; slot < placed.size(); ++slot) {
+    pieces.push_back({{renderer.sharedMaterials()[slot].get(), far, std::floor(at.z / StripWidth), at.x},
+                      &mesh, mesh.parts[slot], static_cast<uint32_t>(combined.positions.size()), &placed[slot]});
+  }
+  AppendVertices(mesh, renderer.batch.placed, combined);
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(StaticBatch);
+
+void StaticBatch::Build() {
+  if (std::exchange(built, true)) return;
+  const auto combined = std::make_shared<Mesh>();
+  std::vector<Piece> pieces;
+  for (const auto& renderer : GetComponentsInChildren<MeshRenderer>(Search::All)) {
+    if (!CanBatch(*renderer)) continue;
+    renderer->batch = {combined, renderer->object().worldMatrix()};
+    AddLevel(*renderer, false, *combined, pieces);
+    if (renderer->mesh()->far) AddLevel(*renderer, true, *combined, pieces);
+  }
+  std::ranges::sort(pieces, {}, &Piece::order);
+  for (const Piece& piece : pieces) {
+    *piece.placed = {static_cast<uint32_t>(combined->indices.size()), piece.part.indexCount};
+    for (uint32_t index : std::span(piece.mesh->indices).subspan(piece.part.firstIndex, piece.part.indexCount)) {
+      combined->indices.push_back(piece.firstVertex + index);
+    }
+  }
+  combined->Complete();
+}
+
+}  // namespace pt

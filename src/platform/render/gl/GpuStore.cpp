@@ -1,0 +1,104 @@
+#include "platform/render/gl/GpuStore.h"
+
+#include "platform/render/WaterPattern.h"
+
+namespace pt {
+namespace {
+
+struct Vertex {
+  Vec3 position;
+  Vec4 normalAndHeight;
+  glm::u8vec4 color;
+  Vec2 uv;
+  glm::u8vec4 joints;
+  glm::u8vec4 weights;
+};
+
+template <class T>
+T At(const std::vector<T>& list, size_t index, T otherwise = T(0)) {
+  return list.empty() ? otherwise : list[index];
+}
+
+void UploadMesh(const Mesh& mesh) {
+  std::vector<Vertex> vertices(mesh.positions.size());
+  for (size_t i = 0; i < vertices.size(); ++i) {
+    vertices[i] = {mesh.positions[i],
+                   Vec4(At(mesh.normals, i, WorldUp), At(mesh.swayHeights, i, mesh.positions[i].y)),
+                   At(mesh.colors, i, glm::u8vec4(255)),
+                   At(mesh.uvs, i),
+                   At(mesh.joints, i),
+                   At(mesh.weights, i)};
+  }
+  glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices) * sizeof(Vertex), vertices.data(), GL_STATIC_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(mesh.indices) * sizeof(uint32_t), mesh.indices.data(), GL_STATIC_DRAW);
+
+  auto point = [](Attribute attribute, int size, GLenum type, size_t offset) {
+    glEnableVertexAttribArray(attribute);
+    glVertexAttribPointer(attribute, size, type, type != GL_FLOAT, sizeof(Vertex), BufferOffset(offset));
+  };
+  point(AtPosition, 3, GL_FLOAT, offsetof(Vertex, position));
+  point(AtNormal, 4, GL_FLOAT, offsetof(Vertex, normalAndHeight));
+  point(AtColor, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+  point(AtUv, 2, GL_FLOAT, offsetof(Vertex, uv));
+  point(AtWeights, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, weights));
+  glEnableVertexAttribArray(AtJoints);
+  glVertexAttribIPointer(AtJoints, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), BufferOffset(offsetof(Vertex, joints)));
+}
+
+Picture WhitePixel() { return {1, 1, {255, 255, 255, 255}}; }
+
+void UploadTexture(const Texture& texture) {
+  Picture picture = texture.MakePicture();
+  if (picture.IsEmpty()) picture = WhitePixel();
+  // Premultiplied, so that clear pixels leave no fringe when they are filtered.
+  for (size_t i = 0; i < picture.rgba.size(); i += 4) {
+    for (size_t c = i; c < i + 3; ++c) picture.rgba[c] = picture.rgba[c] * picture.rgba[i + 3] / 255;
+  }
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               picture.rgba.data());
+  glGenerateMipmap(GL_TEXTURE_2D);
+  SetSampling(GL_LINEAR_MIPMAP_NEAREST, texture.repeats() ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+}
+
+}  // namespace
+
+void GpuStore::Bind(const std::shared_ptr<const Mesh>& mesh) {
+  GpuMesh& copy = meshes[mesh.get()];
+  glBindVertexArray(copy.layout);
+  if (!copy.original.expired()) return;
+  copy.original = mesh;
+  glBindBuffer(GL_ARRAY_BUFFER, copy.vertices);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.indices);
+  UploadMesh(*mesh);
+}
+
+void GpuStore::Bind(const TexturePtr& texture) {
+  if (!white) white = std::make_shared<Texture>(WhitePixel);
+  const TexturePtr& shown = texture ? texture : white;
+  GpuTexture& copy = textures[shown.get()];
+  BindTexture(PictureUnit, copy.name);
+  if (!copy.original.expired()) return;
+  copy.original = shown;
+  UploadTexture(*shown);
+}
+
+void GpuStore::BindPattern() {
+  if (!pattern) pattern = std::make_shared<Texture>(MakeWaterPattern, true);
+  Bind(pattern);
+}
+
+void GpuStore::DrawFullScreen() {
+  if (!fullScreen) {
+    fullScreen = std::make_shared<Mesh>(Mesh{.positions = {{-1, -1, 0}, {-1, 3, 0}, {3, -1, 0}}, .indices = {0, 1, 2}});
+  }
+  Bind(fullScreen);
+  DrawPart({0, 3});
+}
+
+void GpuStore::DropUnused() {
+  auto unused = [](const auto& entry) { return entry.second.original.expired(); };
+  std::erase_if(meshes, unused);
+  std::erase_if(textures, unused);
+}
+
+}  // namespace pt

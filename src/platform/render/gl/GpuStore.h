@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+
+#include "platform/render/Mesh.h"
+#include "platform/render/Texture.h"
+#include "platform/render/gl/Gl.h"
+
+namespace pt {
+
+// The driver's copies of meshes and textures: made on first use and dropped after their originals.
+class GpuStore {
+ public:
+  void Bind(const std::shared_ptr<const Mesh>& mesh);
+  // To the picture unit; none is plain white.
+  void Bind(const TexturePtr& texture);
+  // Binds the tiling pattern of water and clouds: ripple lines in red, swell in green, cloud in blue.
+  void BindPattern();
+  void DrawFullScreen();
+  void DropUnused();
+
+ private:
+  struct GpuMesh {
+    std::weak_ptr<const Mesh> original;
+    GlVertexArray layout;
+    GlBuffer vertices;
+    GlBuffer indices;
+  };
+  struct GpuTexture {
+    std::weak_ptr<const Texture> original;
+    GlTexture name;
+  };
+
+  std::unordered_map<const Mesh*, GpuMesh> meshes;
+  std::unordered_map<const Texture*, GpuTexture> textures;
+  TexturePtr white;
+  TexturePtr pattern;
+  std::shared_ptr<const Mesh> fullScreen;
+};
+
+// Draws a part of the bound mesh.
+inline void DrawPart(Mesh::Part part) {
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(part.indexCount), GL_UNSIGNED_INT,
+                 BufferOffset(part.firstIndex * sizeof(uint32_t)));
+}
+
+}  // namespace pt

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/render/DrawList.h"
+#include "platform/render/QuadList.h"
+#include "platform/render/gl/GpuStore.h"
+#include "platform/render/gl/Programs.h"
+
+namespace pt {
+
+// Turns lists of meshes and quads into draw calls, into whatever framebuffer is bound.
+class Painter {
+ public:
+  // The sky has the far end of the depth range to itself.
+  static constexpr float SkyDepth = 0.999f;
+
+  Painter();
+
+  // Puts the context into the state that every pass starts from and returns to.
+  void ResetState();
+
+  // `shadowFeature` is zero without a shadow map.
+  void PaintOpaque(const DrawList& list, unsigned shadowFeature);
+  void PaintSky(const DrawList& list);
+  void PaintBlended(const DrawList& list);
+  void PaintShadowCasters(const DrawList& list);
+  void Paint(const QuadList& quads);
+
+  Programs programs;
+  GpuStore store;
+  int triangleCount = 0;
+  int drawCount = 0;
+
+ private:
+  void Paint(const DrawList& list, const DrawList::Draw& draw, unsigned passFeatures);
+  void UseMaterial(const DrawList::Draw& draw, unsigned features);
+
+  GlVertexArray quadLayout;
+  GlBuffer quadVertices;
+
+  // What the last draw of this pass left in place.
+  const Programs::Program* program = nullptr;
+  const Material* material = nullptr;
+  unsigned features = 0;
+};
+
+}  // namespace pt

@@ -1,0 +1,207 @@
+#include "platform/render/gl/SceneDrawer.h"
+
+#include <algorithm>
+
+#include "platform/camera/Camera.h"
+#include "platform/camera/PostEffects.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/QuadRenderers.h"
+#include "platform/render/StaticBatch.h"
+#include "platform/render/View.h"
+
+namespace pt {
+namespace {
+
+constexpr int Samples = 4;
+constexpr size_t TargetsKept = 4;
+// Shaders get the time in single precision, so it starts over now and then.
+constexpr double TimeWrap = 3600;
+const Color BlobColor = Rgb(0x3C3478);
+
+// The light for a view inside a screen: always daytime, from over the viewer's left shoulder.
+Light StudioLight(const View& view) {
+  Light light;
+  light.sunAngles = ToEuler(view.rotation * FromEuler({28, 30, 0}));
+  return light;
+}
+
+Light SceneLight(const DrawList& list) {
+  Light light = Lighting::Current();
+  for (const auto& draw : list.sky) {
+    light.sunColor = draw.material->FindColor("sun").value_or(light.sunColor);
+    light.horizonColor = draw.material->FindColor("horizon").value_or(light.horizonColor);
+  }
+  return light;
+}
+
+FrameUniforms UniformsFor(const View& view, const Light& light, float aspect, bool hazy) {
+  // Haze keeps its distance as the camera climbs, so the island below stays clear.
+  const float height = std::max(view.position.y, 0.0f);
+  const Mat4 lens = view.isOrthographic() ? glm::perspectiveLH_NO(1.0f, aspect, 0.3f, 1000.0f) : view.projection;
+  return {.skyProjection = lens * glm::mat4_cast(glm::conjugate(view.rotation)),
+          .eye = view.position,
+          .time = static_cast<float>(std::fmod(Time::SinceStart(), TimeWrap)),
+          .toSun = light.toSun(),
+          .sunColor = light.sunColor,
+          .ambientSky = light.ambientSky,
+          .hazeStart = 70 + height * 1.8f,
+          .ambientEquator = light.ambientEquator,
+          .hazeRate = hazy ? 1 / (900 + height * 4) : 0,
+          .ambientGround = light.ambientGround,
+          .hazeColor = light.horizonColor};
+}
+
+const Sea* SeaShownBy(const Camera& camera) {
+  const auto found = std::ranges::find_if(Sea::All(), [&](const Sea* sea) { return camera.Shows(sea->object()); });
+  return found == Sea::All().end() ? nullptr : *found;
+}
+
+bool SeesHorizon(const View& view) {
+  constexpr float Dip = -0.08f;
+  return std::max({view.DirectionAt({-1, 1}).y, view.DirectionAt({0, 1}).y, view.DirectionAt({1, 1}).y}) > Dip;
+}
+
+void Clear(Color color) {
+  glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+}  // namespace
+
+SceneDrawer::SceneDrawer() : blob(EffectSprite("shadow")) {
+  glGetIntegerv(GL_MAX_SAMPLES, &samplesOffered);
+  samplesOffered = std::min(samplesOffered, Samples);
+  const auto* driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  softwareDriver = driver && std::string_view(driver).find("pipe") != std::string_view::npos;
+}
+
+const RenderTarget& SceneDrawer::TargetFor(glm::ivec2 size, int samples) {
+  const auto found = std::ranges::find_if(targets, [&](const auto& target) { return target.Matches(size.x, size.y, samples); });
+  if (found != targets.end()) {
+    targets.splice(targets.begin(), targets, found);
+  } else {
+    if (targets.size() == TargetsKept) targets.pop_back();
+    targets.emplace_front(size.x, size.y, samples);
+  }
+  return targets.front();
+}
+
+Renderer::Statistics SceneDrawer::DrawScreen(glm::ivec2 size, float scale, const QualityPreset& quality) {
+  const GLuint output = BoundFramebuffer();
+  painter.triangleCount = painter.drawCount = 0;
+  painter.store.DropUnused();
+  painter.ResetState();
+
+  const glm::ivec2 scaled = glm::max(glm::ivec2(Vec2(size) * scale), 1);
+  const int samples = quality.multisample && !softwareDriver ? samplesOffered : 0;
+  const RenderTarget& target = TargetFor(scaled, samples);
+  const auto cameras = Camera::OnScreen();
+  if (cameras.empty() || cameras.front()->background == Camera::Background::keep) {
+    target.Bind();
+    Clear(Light().horizonColor);
+  }
+  for (const auto& camera : cameras) DrawCamera(*camera, target, scaled, quality);
+
+  const GLuint picture = target.Resolve();
+  const Ref<Camera> main = Camera::Main();
+  glBindFramebuffer(GL_FRAMEBUFFER, output);
+  glViewport(0, 0, size.x, size.y);
+  Finish(picture, scaled, quality.smoothEdges && samples == 0, main ? main->GetComponent<PostEffects>().get() : nullptr);
+  return {painter.triangleCount, painter.drawCount};
+}
+
+void SceneDrawer::DrawAlone(const Camera& camera, glm::ivec2 size, const QualityPreset& quality) {
+  const GLuint output = BoundFramebuffer();
+  painter.ResetState();
+  const RenderTarget& target = TargetFor(size, samplesOffered);
+  target.Bind();
+  if (camera.background == Camera::Background::keep) Clear(Color(0));
+  DrawCamera(camera, target, size, quality);
+
+  const GLuint picture = target.Resolve();
+  glBindFramebuffer(GL_FRAMEBUFFER, output);
+  Finish(picture, size, false, nullptr);
+}
+
+void SceneDrawer::DrawCamera(const Camera& camera, const RenderTarget& target, glm::ivec2 size, const QualityPreset& quality) {
+  const float aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
+  const View view(camera.object().position(), camera.object().rotation(), camera.Projection(aspect), size.y);
+  const bool outdoors = camera.background == Camera::Background::sky && !camera.subject;
+
+  for (StaticBatch* batch : StaticBatch::All()) batch->Build();
+  DrawList list(view, outdoors ? quality.detailTolerance : 0);
+  for (MeshRenderer* renderer : MeshRenderer::All()) {
+    if (camera.Shows(renderer->object())) list.Add(*renderer);
+  }
+  list.Sort();
+
+  const Light light = outdoors ? SceneLight(list) : StudioLight(view);
+  FrameUniforms frame = UniformsFor(view, light, aspect, outdoors);
+  if (outdoors) shadows.Prepare(painter, camera, view, quality, frame);
+  frame.viewProjection = view.viewProjection;
+  painter.programs.SetFrame(frame);
+
+  const Sea* sea = outdoors && !view.isOrthographic() ? SeaShownBy(camera) : nullptr;
+  target.Bind();
+  if (camera.background == Camera::Background::keep) {
+    glClear(GL_DEPTH_BUFFER_BIT);
+  } else {
+    // Where the shallows have no sea bed, they show this.
+    Clear(sea ? sea->shallowColor() : camera.backgroundColor);
+  }
+  painter.PaintOpaque(list, !outdoors ? 0 : quality.shadowTaps == 1 ? Programs::ShadowTaps1 : Programs::ShadowTaps4);
+  if (sea) seaPass.Paint(painter, *sea);
+  if (outdoors && (!sea || SeesHorizon(view))) DrawSky(list, light);
+  DrawBlobs(camera, view, outdoors && quality.movingShadows ? 0.12f : 0.27f);
+  painter.PaintBlended(list);
+  DrawQuads(camera, view);
+}
+
+void SceneDrawer::DrawSky(const DrawList& list, const Light& light) {
+  const bool hasDome = std::ranges::any_of(list.sky, [](const auto& draw) { return draw.material->FindColor("horizon").has_value(); });
+  if (!hasDome) {
+    glDepthRangef(1, 1);
+    painter.programs.Use(Programs::File::sky, 0, {light.zenithColor});
+    painter.store.BindPattern();
+    painter.store.DrawFullScreen();
+  }
+  painter.PaintSky(list);
+}
+
+void SceneDrawer::DrawBlobs(const Camera& camera, const View& view, float strength) {
+  QuadList quads;
+  for (const BlobShadow* shadow : BlobShadow::All()) {
+    const Mat4& world = shadow->object().worldMatrix();
+    const Vec3 right = world[0] * shadow->radius;
+    // Lifted, and brought towards the eye, so that uneven ground does not cut into it.
+    const Vec3 centre = Vec3(world[3]) + WorldUp * 0.05f + Normalized(view.position - Vec3(world[3])) * 0.12f;
+    if (!camera.Shows(shadow->object()) || !view.Sees(centre, glm::length(right))) continue;
+    quads.Add(blob, centre, right, world[2] * shadow->radius, WithAlpha(BlobColor, strength));
+  }
+  painter.Paint(quads);
+}
+
+void SceneDrawer::DrawQuads(const Camera& camera, const View& view) {
+  std::vector<std::pair<float, QuadSource*>> sources;
+  for (QuadSource* source : QuadSource::All()) {
+    if (camera.Shows(source->object())) sources.emplace_back(-glm::dot(source->object().position(), view.forward), source);
+  }
+  std::ranges::sort(sources);
+  QuadList quads;
+  for (const auto& [depth, source] : sources) source->AddQuads(view, quads);
+  painter.Paint(quads);
+}
+
+void SceneDrawer::Finish(GLuint picture, glm::ivec2 size, bool smoothEdges, const PostEffects* effects) {
+  glDisable(GL_DEPTH_TEST);
+  const Color overlay = effects && effects->overlayOn ? effects->overlayColor : Color(0);
+  painter.programs.Use(Programs::File::finish, smoothEdges ? Programs::SmoothEdges : 0,
+                       {overlay, Vec4(1.0f / Vec2(size), effects && effects->vignette, 0)});
+  BindTexture(PictureUnit, picture);
+  painter.store.DrawFullScreen();
+  glBindVertexArray(0);
+  glDepthRangef(0, 1);
+  glFrontFace(GL_CCW);
+}
+
+}  // namespace pt

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <list>
+
+#include "platform/render/Lighting.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/gl/RenderTarget.h"
+#include "platform/render/gl/SeaPass.h"
+#include "platform/render/gl/ShadowPass.h"
+
+namespace pt {
+
+class PostEffects;
+
+// The order of a frame: shadows, solid meshes, sea, sky, blobs, see-through meshes, quads, and the copy to the
+// screen. Everything the driver holds for the game hangs from here.
+class SceneDrawer {
+ public:
+  SceneDrawer();
+
+  // Both draw into the bound framebuffer and leave it bound.
+  Renderer::Statistics DrawScreen(glm::ivec2 size, float scale, const QualityPreset& quality);
+  void DrawAlone(const Camera& camera, glm::ivec2 size, const QualityPreset& quality);
+
+ private:
+  const RenderTarget& TargetFor(glm::ivec2 size, int samples);
+  void DrawCamera(const Camera& camera, const RenderTarget& target, glm::ivec2 size, const QualityPreset& quality);
+  void DrawSky(const DrawList& list, const Light& light);
+  void DrawBlobs(const Camera& camera, const View& view, float strength);
+  void DrawQuads(const Camera& camera, const View& view);
+  void Finish(GLuint picture, glm::ivec2 size, bool smoothEdges, const PostEffects* effects);
+
+  Painter painter;
+  ShadowPass shadows;
+  SeaPass seaPass;
+  TexturePtr blob;
+  // Most recently used first.
+  std::list<RenderTarget> targets;
+  int samplesOffered = 0;
+  bool softwareDriver = false;
+};
+
+}  // namespace pt

@@ -1,0 +1,87 @@
+#include "platform/render/gl/SeaPass.h"
+
+#include <algorithm>
+
+#include "platform/render/MeshRenderer.h"
+
+namespace pt {
+namespace {
+
+constexpr float TileSize = 14;
+constexpr float Horizon = 6000;
+
+// Grid lines: even across the shore map, then ever farther apart out to the horizon.
+std::vector<float> GridLines(float start, float length) {
+  const int tiles = static_cast<int>(length / TileSize) + 1;
+  std::vector<float> lines;
+  for (int i = 0; i <= tiles; ++i) lines.push_back(start + static_cast<float>(i) * TileSize);
+  for (float step = TileSize * 1.5f; lines.back() - start < Horizon; step *= 1.5f) {
+    lines.insert(lines.begin(), lines.front() - step);
+    lines.push_back(lines.back() + step);
+  }
+  return lines;
+}
+
+Mesh MakeSurface(const ShoreMap& shore) {
+  const std::vector<float> xs = GridLines(shore.origin.x, shore.size().x);
+  const std::vector<float> zs = GridLines(shore.origin.y, shore.size().y);
+  Mesh mesh;
+  for (float z : zs) {
+    for (float x : xs) mesh.positions.emplace_back(x, 0, z);
+  }
+  const auto row = static_cast<uint32_t>(xs.size());
+  std::vector<uint32_t> coast;
+  for (uint32_t z = 0; z + 1 < zs.size(); ++z) {
+    for (uint32_t x = 0; x + 1 < row; ++x) {
+      auto& indices = shore.HasShallows({xs[x], zs[z]}, {xs[x + 1], zs[z + 1]}) ? coast : mesh.indices;
+      const uint32_t at = z * row + x;
+      indices.insert(indices.end(), {at, at + row, at + 1, at + 1, at + row, at + row + 1});
+    }
+  }
+  const auto open = static_cast<uint32_t>(mesh.indices.size());
+  mesh.parts = {{0, open}, {open, static_cast<uint32_t>(coast.size())}};
+  mesh.indices.insert(mesh.indices.end(), coast.begin(), coast.end());
+  return mesh;
+}
+
+}  // namespace
+
+void SeaPass::Survey(float level) {
+  const auto& shores = Shore::All();
+  auto known = [&](Shore* each) { return std::ranges::find(surveyed, Ref(each)) != surveyed.end(); };
+  if (surface && shores.size() == surveyed.size() && std::ranges::all_of(shores, known)) return;
+  surveyed.assign(shores.begin(), shores.end());
+
+  std::vector<ShoreMap::Land> lands;
+  for (const Shore* each : shores) {
+    for (const auto& renderer : each->GetComponentsInChildren<MeshRenderer>()) {
+      if (renderer->enabled() && renderer->mesh()) lands.push_back({renderer->mesh().get(), renderer->object().worldMatrix()});
+    }
+  }
+  shore = ShoreMap::Build(lands, level);
+  surface = std::make_shared<Mesh>(MakeSurface(shore));
+  BindTexture(ShoreUnit, shoreTexture);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, shore.width, shore.height, 0, GL_RED, GL_UNSIGNED_BYTE, shore.cells.data());
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  SetSampling(GL_LINEAR, GL_CLAMP_TO_EDGE);
+  shore.cells = std::vector<uint8_t>();
+}
+
+void SeaPass::Paint(Painter& painter, const Sea& sea) {
+  const float level = sea.object().position().y;
+  Survey(level);
+  BindTexture(ShoreUnit, shoreTexture);
+  painter.store.BindPattern();
+  painter.store.Bind(surface);
+  for (const bool coast : {false, true}) {
+    painter.programs.Use(Programs::File::sea, coast ? Programs::Coast : 0,
+                         {WithAlpha(sea.shallowColor(), level), sea.deepColor(), sea.foamColor(),
+                          Vec4(shore.origin, 1.0f / glm::max(shore.size(), 1.0f)), Vec4(ShoreMap::Reach)});
+    SetCapability(GL_BLEND, coast);
+    DrawPart(surface->parts[coast]);
+  }
+  painter.ResetState();
+}
+
+}  // namespace pt

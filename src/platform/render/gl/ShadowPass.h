@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/render/Quality.h"
+#include "platform/render/gl/Painter.h"
+
+namespace pt {
+
+class Camera;
+
+// The sun's shadow map over the ground that a view looks at. What stands still is drawn into it only when the
+// scenery or the covered ground changes, so a usual frame pays for reading it and no more.
+class ShadowPass {
+ public:
+  // Binds the map to its unit and fills in the shadow fields of `frame`. Changes the bound framebuffer.
+  void Prepare(Painter& painter, const Camera& camera, const View& view, const QualityPreset& quality, FrameUniforms& frame);
+
+ private:
+  struct DepthMap {
+    explicit DepthMap(int size);
+
+    int size;
+    GlTexture texture;
+    GlFramebuffer framebuffer;
+  };
+
+  // A ball of the world that the map covers.
+  struct Region {
+    Vec3 centre{0};
+    float radius = 0;
+  };
+
+  bool FollowView(const View& view);
+
+  std::optional<DepthMap> still;
+  std::optional<DepthMap> withMovers;
+  Region region;
+  Vec3 drawnToSun{0};
+  size_t drawnCasters = 0;
+  double drawnAt = 0;
+};
+
+}  // namespace pt
