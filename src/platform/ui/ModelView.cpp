@@ -49,11 +49,13 @@ void ModelView::OnAttach() {
   camera_->cullingMask = LayerMask::Of({"UI"});
   camera_->backgroundColor = Color(0);
   camera_->fieldOfView = item().property("fieldOfView").toFloat();
-  camera_->farClipPlane = FarPlane;
+  camera_->farPlane = FarPlane;
+  camera_->background = Camera::Background::color;
   Frame(item().property("span").toFloat(), item().property("lookHeight").toFloat());
 
   view = std::make_unique<ViewItem>(item(), [camera = camera_](int width, int height) {
-           if (camera) Guard("drawing a model view", [&] { Renderer::Instance().Draw(*camera, width, height); });
+           if (camera)
+             Guard("drawing a model view", [&] { Renderer::Instance().Draw(*camera, width, height); });
          }).release();
   view->setTransformOrigin(QQuickItem::TopLeft);
   view->setZ(-1);
