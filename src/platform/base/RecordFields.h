@@ -30,18 +30,18 @@ void VisitEach(const std::vector<std::string_view>& names, Visitor& visit, Field
 
 #define PT_VISIT_FIELDS(...)                                                   \
   static const auto storedNames = ::pt::detail::SplitFieldNames(#__VA_ARGS__); \
-  ::pt::detail::VisitEach(storedNames, visit, __VA_ARGS__)
+  ::pt::detail::VisitEach(storedNames, fieldVisitor, __VA_ARGS__)
 
-#define RECORD_FIELDS(...)            \
-  template <class Visitor>            \
-  void VisitFields(Visitor&& visit) { \
-    PT_VISIT_FIELDS(__VA_ARGS__);     \
+#define RECORD_FIELDS(...)                   \
+  template <class Visitor>                   \
+  void VisitFields(Visitor&& fieldVisitor) { \
+    PT_VISIT_FIELDS(__VA_ARGS__);            \
   }
 
 // The base's fields come first.
-#define DERIVED_RECORD_FIELDS(Base, ...) \
-  template <class Visitor>               \
-  void VisitFields(Visitor&& visit) {    \
-    Base::VisitFields(visit);            \
-    PT_VISIT_FIELDS(__VA_ARGS__);        \
+#define DERIVED_RECORD_FIELDS(Base, ...)     \
+  template <class Visitor>                   \
+  void VisitFields(Visitor&& fieldVisitor) { \
+    Base::VisitFields(fieldVisitor);         \
+    PT_VISIT_FIELDS(__VA_ARGS__);            \
   }

@@ -1,0 +1,203 @@
+#include "cats/CatData.h"
+
+#include <algorithm>
+
+#include "cats/CatManager.h"
+#include "core/analytics/AnalyticsManager.h"
+#include "foundation/catalogue/CostumeData.h"
+#include "foundation/catalogue/GameData.h"
+#include "foundation/collections/Lists.h"
+#include "foundation/player/PlayData.h"
+#include "foundation/random/RandomExtensions.h"
+#include "quests/QuestManager.h"
+#include "social_screens/chat/UserChatManager.h"
+#include "ui/localization/ImageData.h"
+#include "ui/localization/Locale.h"
+#include "ui/popups/PopupManager.h"
+
+namespace pt {
+
+namespace {
+
+constexpr int FirstRewardedGrade = 2;
+constexpr int MateGrade = 5;
+
+}  // namespace
+
+const CatBaseData* CatData::CatBaseData() const { return pt::CatBaseData::Find(key); }
+
+const CatCommonData& CatData::CatCommonData() const { return GameData::Instance().catCommonData; }
+
+const CatGradeStatData& CatData::catGradeStatData() const {
+  const pt::CatBaseData* kind = CatBaseData();
+  return GameData::Instance().catGradeStatDatas.at(kind ? static_cast<int>(kind->grade) : 0);
+}
+
+bool CatData::IsSuperSpecial() const { return CatBaseData() && CatBaseData()->grade == Grade::SuperSpecial; }
+bool CatData::IsVisitor() const { return type >= CatType::guest && type <= CatType::messenger; }
+int CatData::InviteItemCost() const { return catGradeStatData().inviteItemCost; }
+std::string CatData::FavoriteCatItem() const { return CatBaseData() ? CatBaseData()->favoriteCatItem : ""; }
+Sprite CatData::GetIcon() const { return ImageData::Get("Cat." + key); }
+std::string CatData::GradeToString(int grade) { return Locale::Get(Format("cat.grade.{0}", grade)); }
+
+std::string CatData::Name() const {
+  const std::string ownName = name.empty() ? Locale::Get("catName." + key) : name;
+  return IsVisitor() ? Locale::Get("visitCatNamePrefix", ownName) : ownName;
+}
+
+std::string CatData::ToString() const {
+  return Format(
+      "key: {0}, type: {1}, grade: {2}, inviteItemCost: {3}, visitCount: {4}, facilityUseCount: {5}", key,
+      type, grade, InviteItemCost(), visitCount, facilityUseCount);
+}
+
+int CatData::NextXP() const { return CatCommonData().GetNextXP(level); }
+bool CatData::CanLevelUp() const { return CatCommonData().CanLevelUp(level, grade, IsSuperSpecial()); }
+bool CatData::IsMaxGrade() const { return CatCommonData().IsMaxGrade(grade, IsSuperSpecial()); }
+
+void CatData::AddXp(int amount) {
+  AddTo(xp, amount);
+  if (xp >= NextXP()) {
+    xp -= NextXP();
+    ++level;
+    if (const auto quests = QuestManager::Find()) quests->onCatLevelUp();
+    onLevelUp();
+  }
+  onChange(*this);
+  PlayData::SetDirty();
+}
+
+void CatData::GradeUp() {
+  if (grade >= std::ssize(catGradeStatData().gradeUpBonuses)) return;
+  ++grade;
+  if (grade >= FirstRewardedGrade) {
+    if (grade >= std::ssize(gradeRewardStatus)) gradeRewardStatus.resize(grade + 1, GradeRewardStatus::None);
+    gradeRewardStatus[grade] = GradeRewardStatus::Available;
+  }
+
+  const pt::CatBaseData* kind = CatBaseData();
+  const auto chat = UserChatManager::Instance();
+  if (grade != MateGrade || !kind || kind->grade < Grade::Special || !chat) return;
+  AnalyticsManager::LogEvent("announce_achieve_mate", true);
+  chat->AnnounceAchieveMate(*kind);
+}
+
+void CatData::FixCatGrade() {
+  grade = std::min(grade, static_cast<int>(catGradeStatData().gradeUpBonuses.size()));
+}
+
+bool CatData::IsGradeRewardAvailable() const {
+  return Contains(gradeRewardStatus, GradeRewardStatus::Available);
+}
+
+int CatData::GradeUpGemReward(int rewardGrade) const {
+  return catGradeStatData().gradeUpGemRewards.at(rewardGrade - 1);
+}
+
+std::vector<GradeRewardStatus> CatData::NewGradeRewardStatus(int count) {
+  std::vector<GradeRewardStatus> status(FirstRewardedGrade, GradeRewardStatus::None);
+  status.resize(count, GradeRewardStatus::GradeNotMet);
+  return status;
+}
+
+// A friend's save from a newer version may hold a grade beyond this catalogue's table.
+float CatData::BonusAtGrade(int atGrade) const {
+  const std::vector<float>& bonuses = catGradeStatData().gradeUpBonuses;
+  const int known = std::min(atGrade, static_cast<int>(bonuses.size()));
+  return known < 1 ? 0 : bonuses[known - 1];
+}
+
+float CatData::GradeUpBonus() const { return BonusAtGrade(grade); }
+
+float CatData::GradeUpBonusDelta() const {
+  return BonusAtGrade(grade + 1) - (grade < 2 ? 0 : BonusAtGrade(grade));
+}
+
+float CatData::CatLevelBonus() const {
+  return GradeUpBonus() + (catGradeStatData().baseGoldBonus +
+                           CatCommonData().goldEarningCoefficient * static_cast<float>(level - 1));
+}
+
+float CatData::CostumeBonus() const {
+  return GameData::CostumeBonusNormal * static_cast<float>(costumeNormalCount) +
+         GameData::CostumeBonusRare * static_cast<float>(costumeRareCount) +
+         GameData::CostumeBonusSpecial * static_cast<float>(costumeSpecialCount) +
+         GameData::CostumeBonusSuperSpecial * static_cast<float>(costumeSuperSpecialCount) +
+         GameData::CostumeBonusUnderGrade * static_cast<float>(costumeUnderGradeCount);
+}
+
+float CatData::CatGoldBonus() const { return CatLevelBonus() + CostumeBonus(); }
+
+bool CatData::HaveCostume(std::string_view costumeKey) const { return Contains(costumes, costumeKey); }
+
+void CatData::AddCostume(const std::string& costumeKey) {
+  if (!AddUnique(costumes, costumeKey)) return Log::Error("AddCostume: already have " + costumeKey + "!");
+  if (const auto quests = QuestManager::Find()) quests->onAddCostume();
+  UpdateCostumeBonus();
+}
+
+void CatData::RemoveCostume(std::string costumeKey) {
+  if (std::erase(costumes, costumeKey) == 0) return Log::Error("RemoveCostume: no key: " + costumeKey + "!");
+  UpdateCostumeBonus();
+}
+
+void CatData::UpdateCostumeBonus() {
+  costumeNormalCount = costumeRareCount = costumeSpecialCount = costumeSuperSpecialCount = 0;
+  costumeUnderGradeCount = 0;
+  for (const std::string& costumeKey : costumes) {
+    // A part that this catalogue lacks stays with the cat, and earns nothing.
+    const CostumePartData* part = CostumeData::Instance().Find(costumeKey);
+    if (!part || part->IsDummy()) continue;
+    if (part->intimacyGrade > grade) {
+      ++costumeUnderGradeCount;
+      continue;
+    }
+    switch (part->costumeGrade) {
+      case Grade::Normal: ++costumeNormalCount; break;
+      case Grade::Rare: ++costumeRareCount; break;
+      case Grade::Special: ++costumeSpecialCount; break;
+      case Grade::SuperSpecial: ++costumeSuperSpecialCount; break;
+      case Grade::None: break;
+    }
+  }
+}
+
+void CatData::AddPose(PoseSlotInfo poseSlotInfo) {
+  std::vector<CatAnimState> candidates = CatManager::AllPoses();
+  for (const PoseData& pose : poseDatas) std::erase(candidates, pose.anim);
+  if (candidates.empty()) candidates = CatManager::AllPoses();
+
+  const auto isInSlot = [&](const PoseData& pose) { return pose.poseSlotInfo.key == poseSlotInfo.key; };
+  if (std::erase_if(poseDatas, isInSlot) > 0) Log::Warning(Format("already have pose at {0}", poseSlotInfo));
+
+  poseDatas.push_back({std::move(poseSlotInfo), PTUtilityExtension::Random(candidates)});
+  if (const auto popups = PopupManager::Find()) popups->ShowRewards(poseDatas.back());
+}
+
+void CatData::Visit(std::string_view rewardStr) {
+  AddTo(visitCount, 1);
+  onChange(*this);
+  if (IsVisitor()) reward = rewardStr.empty() ? nullptr : RewardBoxData::Find(rewardStr);
+}
+
+void CatData::SetVisitReward(std::shared_ptr<RewardBoxData> visitReward) {
+  if (IsVisitor()) reward = std::move(visitReward);
+}
+
+std::shared_ptr<RewardBoxData> CatData::GetVisitReward() const { return IsVisitor() ? reward : nullptr; }
+
+void CatData::SetType(CatType newType) {
+  type = newType;
+  onChangeType(*this);
+}
+
+void CatData::IncreaseHeartCount() { AddTo(heartCount, 1); }
+void CatData::AddReplyChatCount(int addCount) { AddTo(replyChatCount, addCount); }
+
+int CatData::GetHeartCount() const {
+  return ClampToInt(heartCount + std::ranges::count_if(messengerCatData.chatList, [](const auto& message) {
+                      return message->getHeart;
+                    }));
+}
+
+}  // namespace pt

@@ -1,0 +1,26 @@
+#include "foundation/catalogue/ItemRows.h"
+
+#include "foundation/catalogue/GameData.h"
+#include "platform/base/Format.h"
+#include "quests/season/SeasonEventManager.h"
+#include "ui/localization/ImageData.h"
+
+namespace pt {
+
+Sprite InvenItemInfo::Thumbnail() const {
+  const bool followsSeason = name == GameData::seasonEventPoint && GameData::Instance().useSeasonAutomation &&
+                             GameData::RemoteConfigUseSeasonAutomation();
+  if (followsSeason) return ImageData::Get(SeasonEventManager::Instance()->seasonEventPointKey());
+  return ImageData::Get(Format("{0}.{1}", category, name));
+}
+
+std::string InvenItemInfo::ToString() const {
+  return Format("name: {0}, grade: {1}, category: {2}, isOpen: {3}, isRandomBox: {4}, isHidden: {5}", name,
+                grade, category, isOpen, isRandomBox, isHidden);
+}
+
+std::string ItemEffectData::ToString() const {
+  return Format("itemId: {0}, effect: {1}, durationMinutes: {2}", itemId, effect, durationMinutes);
+}
+
+}  // namespace pt

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/services/SystemLanguage.h"
+
+namespace pt {
+
+// Writes large amounts with the suffixes of one unit list, such as "1.2K".
+class NumberFormatter {
+ public:
+  // The first unit is a marker: "4" for steps of ten thousand, anything else for steps of a thousand.
+  NumberFormatter(SystemLanguage language, std::vector<std::string> units);
+
+  // A value with a suffix is cut to one decimal, and one without is rounded. Beyond the last unit the form is
+  // scientific.
+  std::string Format(double number) const;
+
+  SystemLanguage language;
+
+ private:
+  std::vector<std::string> units;
+  bool isDigit4;
+};
+
+}  // namespace pt

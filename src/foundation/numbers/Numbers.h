@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "foundation/numbers/NumberFormatMode.h"
+
+namespace pt {
+
+// Writes the amounts that the player sees, in the units of the language or in letters.
+class Numbers {
+ public:
+  // Start-up calls it once the string table is there.
+  static void Init();
+
+  // `forceFormatMode` uses the units of the device's language, whatever the player has chosen.
+  static std::string NumberFormat(double number, bool forceFormatMode = false);
+
+  static NumberFormatMode numberFormatMode();
+  // Everything becomes Alphabet, except Auto on a device whose language has units of its own.
+  static void SetNumberFormatMode(NumberFormatMode mode);
+  static void SetNumberFormatFirstTime() { SetNumberFormatMode(NumberFormatMode::Auto); }
+
+  // Lists samples in the log.
+  static void TestNumberFormat();
+};
+
+}  // namespace pt

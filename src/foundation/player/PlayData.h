@@ -1,0 +1,211 @@
+#pragma once
+
+#include <source_location>
+
+#include "foundation/catalogue/DecoItem.h"
+#include "foundation/save/SaveData.h"
+#include "foundation/save/SaveReason.h"
+#include "platform/base/Bytes.h"
+#include "platform/base/Observable.h"
+
+namespace pt {
+
+class SemanticVersion;
+
+// The one way to the player's progress. It owns the own save and that of a visited friend, keeps the balances
+// as observable values, and grants, spends, saves and loads. Only gold spends are refused: for everything
+// else, test with the matching Have first. A `reason` is a short text for the audit log.
+class PlayData {
+ public:
+  // Holds the inventory entry itself, so it notifies only when the save is replaced, not when the count
+  // changes.
+  using Counter = Observable<std::shared_ptr<InvenItemData>>;
+
+  struct Flags {
+    bool showTransferEvent = false;  // From a move to the next island until its arrival scene has played.
+    bool isDataLoadedSuccesful = false;
+    bool isLocalSaveRestricted = false;   // A save conflict is open.
+    bool isServerSaveRestricted = false;  // The same, or a download is required.
+    bool GotNewItem = false;              // Since the inventory was last opened.
+    bool CheckedNotice = false;
+    bool ReadyToShowSuggestion = false;
+  };
+
+  // Gold earned on a friend's island that has not been credited at home yet.
+  struct FriendHelpGoldSaveData {
+    double getGoldAtFriendIsland = 0;
+    float getGoldTimeAtFriendIsland = 0;
+
+    RECORD_FIELDS(getGoldAtFriendIsland, getGoldTimeAtFriendIsland);
+  };
+
+  static constexpr char SaveFileName[] = "savedata";
+  static constexpr char UnreadableSaveFileName[] = "savedata_unreadable";
+  static constexpr char FriendHelpGoldFileName[] = "fhg";
+
+  static Flags& flags();
+
+  // The player's own save, the visited friend's, and whichever of the two is shown. They throw when there is
+  // none.
+  static SaveData& MyData();
+  static SaveData& FriendData();
+  static SaveData& Data();
+  static bool HasMyData();
+  static bool HasFriendData();
+  static bool HasData();
+  static bool IsOwnSave(const SaveData& save);
+  // Follow it with UpdateReactiveProperties.
+  static void SetMyData(std::shared_ptr<SaveData> save);
+
+  // Balances.
+  static Observable<double>& Golds();
+  static Observable<int>& Gems();
+  static bool HaveGold(double amount);
+  static bool HaveGem(int amount);
+  static bool AddGold(double amount, std::string_view reason = "default");
+  static void AddGem(int amount, std::string_view reason = "default");
+  static void SetGold(double amount);
+  static void SetGem(int amount);
+
+  // Item counters.
+  static Counter& Churu();
+  static Counter& AdTicket();
+  static Counter& Catnip();
+  static Counter& Skein();
+  static Counter& SeasonEventPoint();
+  static Counter& SandGlass();
+  static Counter& FreeItemGachaTicket();
+  static bool HaveChuru(int amount);
+  static bool HaveAdTicket(int amount);
+  static bool HaveCatnip(int amount);
+  static bool HaveSkein(int amount);
+  static bool HaveSandGlass(int amount);
+  static bool HaveFreeItemGachaTicket(int amount);
+  static void AddChuru(int amount, std::string_view reason = "default");
+  static void AddAdTicket(int amount, std::string_view reason = "default");
+  static void AddCatnip(int amount, std::string_view reason = "default");
+  static void AddSkein(int amount, std::string_view reason = "default");
+  static void AddSeasonEventPoint(int amount, std::string_view reason = "default");
+  static void AddSandGlass(int amount, std::string_view reason = "default");
+  static void AddFreeItemGachaTicket(int amount, std::string_view reason = "default");
+  // Points the balances and the counters at the current own save.
+  static void RefreshLiveValues();
+  static void UpdateReactiveProperties() { RefreshLiveValues(); }
+
+  // Inventory entries that are created on first use.
+  static std::shared_ptr<InvenItemData> ChuruData();
+  static std::shared_ptr<InvenItemData> AdTicketData();
+  static std::shared_ptr<InvenItemData> CatnipData();
+  static std::shared_ptr<InvenItemData> SkeinData();
+  static std::shared_ptr<InvenItemData> SeasonEventPointData();
+  static std::shared_ptr<InvenItemData> SandGlassData();
+  static std::shared_ptr<InvenItemData> FreeItemGachaTicketData();
+  static std::shared_ptr<InvenItemData> WoodData();
+  static std::shared_ptr<InvenItemData> ClothData();
+  static std::shared_ptr<InvenItemData> SeedData();
+  static std::shared_ptr<InvenItemData> ShootingStarData();
+  static std::shared_ptr<InvenItemData> GetCostumeItem(const std::string& itemKey);
+
+  // Items, costume parts and decorations. Adding an item or a part leaves saving to the caller.
+  static std::shared_ptr<InvenItemData> FindInvenItem(std::string_view itemKey);
+  static std::shared_ptr<InvenItemData> FindCostumeItem(std::string_view itemKey);
+  static bool HaveInvenItem(std::string_view key, int amount);
+  // Asks the save of the island that is shown.
+  static bool HaveInvenItemForObjectShow(std::string_view key, int amount);
+  static bool HaveCostumeItem(std::string_view key, int amount);
+  static void AddInvenItem(const std::string& key, int amount, std::string_view reason = "default");
+  static void AddCostumeItem(const std::string& key, int amount, std::string_view reason = "default",
+                             std::source_location caller = std::source_location::current());
+  static void AddDecoItem(const std::string& key, int amount, std::string_view reason = "default");
+  // Pays `amount` times the first two prices, or nothing at all. Throws for an empty list.
+  static bool PurchaseDecoResource(const ResourcePrices& resources, int amount);
+  static bool AddDecoResource(const std::string& key, int amount);
+
+  // Grants everything in the reward and writes the save.
+  static void AddReward(const RewardBoxData& reward, std::string_view reason);
+  static void AddReward(const std::shared_ptr<RewardBoxData>& reward, std::string_view reason);
+
+  // Saving. SaveToDisk, AutoSave and SaveToServer refuse on a friend's island and during a save conflict.
+  static bool IsDirty();
+  static void SetDirty();
+  static void Clear();
+  static void AutoSave();
+  static void SaveToDisk();
+  static void SaveToServer(SaveReason reason, Action<> onSuccess = {});
+  // Hands the own save to the device store wherever the player is, without flushing.
+  static void SetSaveData();
+  static std::string ToJson();
+  static Bytes ToBytes();
+  static void SaveGetGoldAtFriendIsland(double getGoldAtFriendIsland, float getGoldTimeAtFriendIsland);
+
+  // Loading. Without an argument, Load compares the device's copy with the cloud's. A load that fails leaves
+  // no save.
+  static void Load(std::shared_ptr<SaveData> forceChangeData = nullptr);
+  static void LoadFromFriend(std::shared_ptr<SaveData> forceChangeData);
+  static void LoadFromBytes(ByteView bytes);
+  static std::shared_ptr<SaveData> LoadDataFromBytes(ByteView bytes);
+  static std::shared_ptr<SaveData> GetCloudData();
+  static std::string GetRawJsonString();
+  // Hands each amount out once.
+  static FriendHelpGoldSaveData LoadGetGoldAtFriendIsland();
+  static Bytes LoadTempFile(std::string_view filename);
+  static bool IsLoaded();
+  static void ResetSaveFile();
+
+  static TimeSpan TotalPlayingTime();
+  // Call it with the time spent in a scene before loading another.
+  static void AddPlayingTime(TimeSpan time);
+  static void ResetPlayTime();
+
+  // Named cooldowns, in ticks of server time. One that was never set is finished.
+  static void SetCooldown(const std::string& id, std::int64_t finishDateTicks);
+  static std::int64_t GetCooldown(const std::string& id);
+  static bool IsCooldownFinished(const std::string& id);
+  static bool IsCooldownFinished(const std::string& id, DateTime time);
+  // Negative once it has passed.
+  static TimeSpan LeftCooldown(const std::string& id);
+  // For a cooldown of the shown save whose end is in local time.
+  static TimeSpan LeftCooldownLocal(const std::string& id);
+  static bool IsFreeRewardAvailable();
+  static bool CanGetFreeReward() { return IsFreeRewardAvailable(); }
+
+  // The tutorial and the features that it opens.
+  static bool IsTutorialComplete(TutorialProgress state);
+  static bool IsTutorialCompleteAll() { return IsTutorialComplete(TutorialProgress::Complete); }
+  // Leaves exactly the steps up to this one.
+  static void SetTutorialComplete(TutorialProgress state);
+  static void ResetTutorial();
+  static void PrintTutorialStatus();
+  static bool CanOpenCatInfoPopup();
+  static bool CanOpenFacilityInfoPopup();
+  static bool CanUpgradeFacility();
+  static bool CanShowInviteCondition();
+  static bool CanOpenRewardBox();
+  static bool CanShowDailyQuest();
+  static bool CanShowFacilitFavoriteCat();
+  static bool IsMiniTutorialComplete(MiniTutorial tutorial);
+  static void SetMiniTutorialComplete(MiniTutorial tutorial);
+  static void ResetMiniTutorial();
+
+  static bool IsDailyQuestCompleteAll();
+  static bool IsQuestRewardAvailable();
+  // True once for each local day, on the own island.
+  static bool CheckAttendance();
+  static void AddAdWatchedCount(int count, std::string_view reason = "default");
+  static void OnSignIn(bool isAuthenticated);
+
+  static int GetMiniGameHighScore(const std::string& gameNameKey);
+  static int GetMiniGameTotalScore(const std::string& gameNameKey);
+  static void SetMiniGameHighScore(const std::string& gameNameKey, int score);
+  static void SetMiniGameTotalScore(const std::string& gameNameKey, int score);
+  static void AddMiniGameTotalScore(const std::string& gameNameKey, int score);
+
+  // The installed version, against those that the server names.
+  static std::string gameVersionNew();
+  static bool IsUpdateAvailable();
+  static bool IsForceUpdateRequired();
+  static bool IsVersionMet(std::string_view version);
+  static bool IsVersionMet(const SemanticVersion& version);
+};
+
+}  // namespace pt

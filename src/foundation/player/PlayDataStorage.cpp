@@ -1,0 +1,267 @@
+#include "core/analytics/AnalyticsManager.h"
+#include "core/loading/LogoManager.h"
+#include "foundation/catalogue/GameData.h"
+#include "foundation/numbers/Numbers.h"
+#include "foundation/player/PlayerState.h"
+#include "foundation/preferences/PrefsHelper.h"
+#include "foundation/utility/Cipher.h"
+#include "online/auth/AuthenticationManager.h"
+#include "online/game_services/GameServiceManager.h"
+#include "platform/base/Clock.h"
+#include "platform/base/Format.h"
+#include "platform/base/Log.h"
+#include "platform/base/Record.h"
+#include "platform/base/Strings.h"
+#include "platform/scene/Runtime.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/Preferences.h"
+#include "social/SNGManager.h"
+#include "ui/popups/PopupManager.h"
+
+namespace pt {
+
+// Writing the save to the device and the cloud, and choosing between the two at start-up.
+
+namespace {
+
+// Runs one step of a load. A failure is logged under its label, and the load goes on without that step.
+template <class Step>
+bool Attempt(std::string_view errorLabel, Step step) {
+  try {
+    step();
+    return true;
+  } catch (const std::exception& error) {
+    Log::Error(Format("{0}{1}", errorLabel, error.what()));
+    return false;
+  }
+}
+
+TimeSpan PlayingTimeOf(const SaveData& save) { return TimeSpan::FromMilliseconds(save.PlayingTime()); }
+
+std::shared_ptr<SaveData> NewOwnSave() {
+  auto save = std::make_shared<SaveData>();
+  save->SetCreateDate(Clock::Now());
+  // A mini-game score that waits to be added belongs to the save that is being left behind.
+  PrefsHelper::Set(PrefsKeys::CATCH_SCORE, 0);
+  return save;
+}
+
+// Null when the device's text is unreadable.
+std::shared_ptr<SaveData> ReadDeviceSave() {
+  const std::string text = PlayData::GetRawJsonString();
+  std::shared_ptr<SaveData> save;
+  const bool readable = Attempt("LocalSaveLoadError:", [&] {
+    const bool isNewPlayer = Strings::IsBlank(text);
+    save = isNewPlayer ? NewOwnSave() : SaveData::LoadFromString(text);
+    if (isNewPlayer) PlayData::SetDirty();
+    PlayerState::Get().loadedTime = Clock::Now();
+    PlayerState::Get().playingTimeSpan = PlayingTimeOf(*save);
+  });
+  if (readable) return save;
+
+  // The new save will overwrite this text, which may be the only copy of weeks of play.
+  Preferences::SetString(PlayData::UnreadableSaveFileName, text);
+  Preferences::Flush();
+  return nullptr;
+}
+
+void OpenConflict(const SaveData& local, const SaveData& cloud, const std::string& cloudText) {
+  Log::Warning("<color=red>!!!!!Save conflict detected, opening cloud popup</color>");
+  Log::Warning(
+      Format("Server.playingTime: {0}, Local.playingTime: {1}", PlayingTimeOf(cloud), PlayingTimeOf(local)));
+  PlayData::flags().isLocalSaveRestricted = true;
+  PlayData::flags().isServerSaveRestricted = true;
+  Numbers::SetNumberFormatFirstTime();
+  PopupManager::Instance()->OpenCloudPopup(cloudText, false);
+  if (const auto logo = LogoManager::Find()) logo->HideWhiteSpace();
+}
+
+// Returns the save to play with.
+std::shared_ptr<SaveData> CompareWithCloud(std::shared_ptr<SaveData> local, const std::string& cloudText) {
+  Log::Info("Parse json from server.");
+  const std::shared_ptr<SaveData> cloud = SaveData::LoadFromString(cloudText);
+
+  if (cloud->ForceDownloadCloudData()) {
+    Log::Warning("////Force Download Cloud Data!!!");
+    cloud->SetForceDownloadCloudData(false);
+    PlayerState::Get().shouldUploadToCloud = true;
+    return cloud;
+  }
+  if (cloud->RequireDownloadCloudData()) {
+    Log::Warning("////Require Download Cloud Data!!!");
+    PopupManager::Instance()->OpenRequireDownloadCloudDataPopup(cloudText);
+  } else if (cloud->PlayingTime() > local->PlayingTime()) {
+    OpenConflict(*local, *cloud, cloudText);
+  } else {
+    Log::Warning("<color=blue>Save is normal</color>");
+  }
+  return local;
+}
+
+// Counts below zero are the trace of a spend that skipped its test.
+void ReportNegativeItems(const SaveData& save) {
+  static constexpr std::pair<int, const char*> Reports[] = {{-30, "bug_item_over_30"},
+                                                            {-20, "bug_item_over_20"},
+                                                            {-10, "bug_item_over_10"},
+                                                            {-4, "bug_item_over_5"}};
+
+  int sum = 0;
+  for (const auto& entry : save.InvenItems()) AddTo(sum, std::min(entry->value, 0));
+  for (const auto& [below, event] : Reports) {
+    if (sum < below) return AnalyticsManager::LogEvent(event, {{"count", sum}}, true);
+  }
+}
+
+std::shared_ptr<SaveData> LoadFromDiskAndServer() {
+  if (GameData::Instance().debugSaveData) Log::Info("<color=green>-----LoadFromDiskAndServer</color>");
+  std::shared_ptr<SaveData> save = ReadDeviceSave();
+  const bool localFailed = !save;
+  if (localFailed) save = NewOwnSave();
+
+  if (const auto account = AuthenticationManager::Instance()) {
+    const bool compared = Attempt("ServerSaveLoadError:", [&] {
+      if (const std::string cloudText = account->loadedData; !cloudText.empty()) {
+        save = CompareWithCloud(save, cloudText);
+        account->ServerDataUseChecked();
+      }
+      account->OnPlayDataLoaded();
+    });
+    if (!compared && localFailed) return nullptr;
+  }
+
+  Guard("the inventory report", [&] { ReportNegativeItems(*save); });
+  return save;
+}
+
+}  // namespace
+
+bool PlayData::IsDirty() { return PlayerState::Get().isDirty; }
+void PlayData::SetDirty() { PlayerState::Get().isDirty = true; }
+void PlayData::Clear() { PlayerState::Get().isDirty = false; }
+bool PlayData::IsLoaded() { return PlayerState::Get().loadedTime != DateTime::MinValue(); }
+
+std::string PlayData::ToJson() {
+  SaveData& save = MyData();
+  save.SetPlayingTime(TotalPlayingTime().TotalMilliseconds());
+  save.SetGolds(Golds().Value());
+  save.SetGems(Gems().Value());
+  return save.ToJson();
+}
+
+Bytes PlayData::ToBytes() { return pt::ToBytes(ToJson()); }
+
+void PlayData::SetSaveData() {
+  MyData().SetSaveDate(Clock::Now());
+  Preferences::SetString(SaveFileName, ToJson());
+  if (Runtime::IsDebugBuild()) Log::Info("saved!");
+  Clear();
+}
+
+void PlayData::SaveToDisk() {
+  if (!SNGManager::IsMyData()) return;
+  if (flags().isLocalSaveRestricted) return Log::Warning("Save Canceled: Resolve save conflict first!");
+  SetSaveData();
+  Preferences::Flush();
+}
+
+void PlayData::AutoSave() {
+  if (IsDirty()) SaveToDisk();
+}
+
+void PlayData::SaveToServer(SaveReason reason, Action<> onSuccess) {
+  if (!SNGManager::IsMyData()) return;
+  if (flags().isServerSaveRestricted) return Log::Warning("Save Canceled: Save was modified!");
+  SaveToDisk();
+  if (!IsTutorialCompleteAll()) return;
+
+  Log::Info(Format("saveToServer:{0}", reason));
+  if (const auto account = AuthenticationManager::Instance())
+    account->SaveData(ToJson(), std::move(onSuccess));
+}
+
+void PlayData::Load(std::shared_ptr<SaveData> forceChangeData) {
+  PlayerState& state = PlayerState::Get();
+  Clear();
+  flags().isDataLoadedSuccesful = false;
+  if (forceChangeData) state.playingTimeSpan = PlayingTimeOf(*forceChangeData);
+  state.myData = forceChangeData ? std::move(forceChangeData) : LoadFromDiskAndServer();
+  if (!state.myData) return;
+
+  flags().isDataLoadedSuccesful = Attempt("MigrationError:", [] {
+    MyData().Migration();
+    Numbers::SetNumberFormatMode(MyData().NumberFormatMode());
+    RefreshLiveValues();
+    AutoSave();
+  });
+  if (!flags().isDataLoadedSuccesful) state.myData = nullptr;
+
+  if (state.myData && std::exchange(state.shouldUploadToCloud, false))
+    SaveToServer(SaveReason::forceDownload);
+}
+
+void PlayData::LoadFromFriend(std::shared_ptr<SaveData> forceChangeData) {
+  std::shared_ptr<SaveData>& friendData = PlayerState::Get().friendData;
+  friendData = std::move(forceChangeData);
+  if (!friendData) return;
+
+  const bool migrated = Attempt("MigrationError:", [] {
+    FriendData().Migration();
+    FriendData().DecoMigration();
+  });
+  if (!migrated) friendData = nullptr;
+}
+
+void PlayData::LoadFromBytes(ByteView bytes) { Load(SaveData::LoadFromString(BytesToText(bytes))); }
+
+std::shared_ptr<SaveData> PlayData::LoadDataFromBytes(ByteView bytes) {
+  Log::Info("LoadDataFromBytes ... ");
+  return SaveData::LoadFromString(BytesToText(bytes));
+}
+
+std::shared_ptr<SaveData> PlayData::GetCloudData() {
+  const auto services = GameServiceManager::Instance();
+  const Bytes bytes = services ? services->GetBytes() : Bytes();
+  if (bytes.empty()) {
+    Log::Warning("No data saved to the cloud yet...");
+    return nullptr;
+  }
+  Log::Warning("GetCloudData");
+  return LoadDataFromBytes(bytes);
+}
+
+std::string PlayData::GetRawJsonString() { return Preferences::GetString(SaveFileName); }
+
+void PlayData::SaveGetGoldAtFriendIsland(double getGoldAtFriendIsland, float getGoldTimeAtFriendIsland) {
+  Preferences::SetString(FriendHelpGoldFileName, ToJsonText(FriendHelpGoldSaveData{
+                                                     getGoldAtFriendIsland, getGoldTimeAtFriendIsland}));
+}
+
+PlayData::FriendHelpGoldSaveData PlayData::LoadGetGoldAtFriendIsland() {
+  const std::string text = Preferences::GetString(FriendHelpGoldFileName);
+  FriendHelpGoldSaveData earned;
+  if (text.empty()) return earned;
+
+  Attempt("LoadGetGoldAtFriendIsland Error:", [&] {
+    earned = FromJson<FriendHelpGoldSaveData>(Json::Parse(text));
+    SaveGetGoldAtFriendIsland(0, 0);
+  });
+  return earned;
+}
+
+Bytes PlayData::LoadTempFile(std::string_view filename) {
+  const std::string text = Cipher::Decrypt(Files::ReadText(DataFolder::Path(filename)).value(),
+                                           GameData::Instance().tempFilePassword);
+  Log::Info(Format("LoadTempFile: {0}", filename));
+  return pt::ToBytes(text);
+}
+
+void PlayData::ResetSaveFile() {
+  SetMyData(NewOwnSave());
+  ResetPlayTime();
+  RefreshLiveValues();
+  SetSaveData();
+  PrefsHelper::Set(PrefsKeys::OPENED_SNG_INFO, false);
+}
+
+}  // namespace pt

@@ -1,0 +1,98 @@
+#include "foundation/save/SaveData.h"
+
+#include <algorithm>
+
+#include "foundation/catalogue/GameData.h"
+#include "foundation/collections/Lists.h"
+#include "foundation/save/SaveRecords.h"
+#include "platform/base/Clock.h"
+#include "platform/base/Format.h"
+#include "platform/base/Log.h"
+#include "platform/base/Record.h"
+#include "platform/services/Device.h"
+#include "social/SNGManager.h"
+#include "ui/localization/Locale.h"
+
+namespace pt {
+
+namespace {
+
+constexpr int PresetCount = 5;
+constexpr int OpenPresetCount = 2;
+constexpr int PresetPriceStep = 100;
+constexpr char SecondDefaultDecoSet[] = "defaultDeco2";
+
+SharedList<DecoPresetData> NewDecoPresets() {
+  SharedList<DecoPresetData> presets;
+  for (int i = 0; i < PresetCount; ++i) {
+    presets.push_back(std::make_shared<DecoPresetData>(DecoPresetData{
+        .index = i,
+        .presetName = Locale::Get("ui.DecoSetSavePopup.slot", ToText(i + 1)),
+        .isOpen = i < OpenPresetCount,
+        .unlockCost = PresetPriceStep * (i - 1),
+    }));
+  }
+  return presets;
+}
+
+}  // namespace
+
+SaveData::SaveData() {
+  if (Device::Platform() == DevicePlatform::IPhone) graphicSetting = GraphicSetting::veryHigh;
+  catVisits.push_back(std::make_shared<MarinaSlotData>());
+
+  const std::string never = DateTime::MinValue().ToString();
+  SetSaveDate(Clock::Now());
+  SetLastAttendDate(never);
+  SetLastMealDate(never);
+  SetGoldBuffEndDate(never);
+  SetLastOnlineDate(DateTime::MaxValue().ToString());
+  SetNextDailyQuestResetTime(Clock::Today().AddDays(1).ToString());
+  SetGolds(GameData::Instance().initialGolds);
+  SetMiniGamePlayCount(GameData::DefaultMiniGamePlayCount);
+  SetMiniGameAdPlayCount(GameData::DefaultMiniGameAdPlayCount);
+  SetDecoPresets(NewDecoPresets());
+  AddDefaultDecoRecipe();
+}
+
+std::shared_ptr<SaveData> SaveData::LoadFromString(std::string_view json) {
+  if (GameData::Instance().debugSaveData) Log::Warning(Format("SaveData.LoadFromString ... {0}", json));
+  auto save = std::make_shared<SaveData>();
+  ReadJsonFields(Json::Parse(json), *save);
+  save->Validate();
+  return save;
+}
+
+std::string SaveData::ToJson() const { return ToJsonText(*this); }
+
+bool SaveData::AbleToSetValue(SetValueCheckType type) const {
+  switch (type) {
+    case SetValueCheckType::SetAnywhere: return true;
+    case SetValueCheckType::SameSngModeAndDataType: return saveDataType == SNGManager::sngMode();
+    case SetValueCheckType::OnlySetOnMyIsland:
+      return SNGManager::IsMyData() && saveDataType == DataType::MyData;
+  }
+  return false;
+}
+
+std::shared_ptr<CatData> SaveData::FindCat(std::string_view catKey) const {
+  return FindFirst(residentCatDatas, [catKey](const CatData& cat) { return cat.key == catKey; });
+}
+
+bool SaveData::ClearedAllSeasonQuest() const {
+  return SNGManager::IsMyData() && std::ranges::all_of(currentSeasonEventQuests, [](const auto& quest) {
+           return quest->questPhase == QuestPhase::Completed;
+         });
+}
+
+void SaveData::AddDefaultDecoRecipe() {
+  const GameData& data = GameData::Instance();
+  if (data.debugSaveData) Log::Warning("<color=green>AddDefaultDecoRecipe</color>");
+  for (const DecoItem* deco : data.DecoSetItems().At(GameData::DefaultDecoSet))
+    AddUnique(decoRecipes, deco->name);
+  for (const DecoItem* deco : data.DecoSetItems().At(SecondDefaultDecoSet)) {
+    if (!deco->isRecipeSale) AddUnique(decoRecipes, deco->name);
+  }
+}
+
+}  // namespace pt

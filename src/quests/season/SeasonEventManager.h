@@ -1,0 +1,17 @@
+#pragma once
+
+#include "foundation/singletons/Singleton.h"
+
+namespace pt {
+
+// The season event.
+class SeasonEventManager : public Singleton<SeasonEventManager> {
+ public:
+  // TODO(quests/season): the current season, its quests, and the phases of its track.
+  std::string CurrentSeasonName() const { return ""; }
+  void RefreshRewardPhase() {}
+
+  std::string seasonEventPointKey() const { return "Season_" + CurrentSeasonName() + ".seasonEventPoint"; }
+};
+
+}  // namespace pt

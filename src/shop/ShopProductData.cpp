@@ -1,0 +1,12 @@
+#include "shop/ShopProductData.h"
+
+#include "platform/base/Format.h"
+#include "shop/rewards/RewardBoxData.h"
+
+namespace pt {
+
+std::shared_ptr<RewardBoxData> ShopProductData::GetReward() const { return RewardBoxData::Find(ID); }
+
+std::string ShopProductData::ToString() const { return Format("ID: {0}, price: {1}", ID, price); }
+
+}  // namespace pt

@@ -1,0 +1,24 @@
+#include "social/FriendInfo.h"
+
+#include "platform/base/Strings.h"
+#include "ui/localization/Locale.h"
+
+namespace pt {
+
+std::string FriendInfo::Nickname() const {
+  return Strings::IsBlank(nickname) ? Locale::Get("novice") : nickname;
+}
+
+std::string FriendInfo::Last4Code() const {
+  constexpr int LastGroupStart = 15;
+  constexpr int GroupLength = 4;
+  return Strings::Substring(snsId, LastGroupStart, GroupLength);
+}
+
+std::string FriendInfo::ChatId() const { return Format("{0}#({1})", Nickname(), Last4Code()); }
+
+std::string FriendInfo::ToString() const {
+  return Format("uid: {0}, snsId: {1}, nickname: {2}, ChatId: {3}", uid, snsId, Nickname(), ChatId());
+}
+
+}  // namespace pt

@@ -1,0 +1,188 @@
+#include "social/friend_actions/FriendActionOptimized.h"
+
+#include <tuple>
+
+#include "core/network/NetworkManager.h"
+#include "foundation/catalogue/GameData.h"
+#include "foundation/collections/Lists.h"
+#include "platform/base/Strings.h"
+
+namespace pt {
+
+namespace {
+
+using Type = FriendActionType;
+
+constexpr char VisitFlag[] = "v";
+constexpr char MealFlag[] = "m";
+constexpr char HairballFlag[] = "h";
+
+const std::string* ShortKeyOf(const std::string& catKey) {
+  return GameData::Instance().catKey2ShortKeyDic.Find(catKey);
+}
+
+// Returns whether the cat was added.
+bool AddCatOnce(std::string& shortKeys, const std::string& catKey) {
+  const std::string* shortKey = ShortKeyOf(catKey);
+  if (!shortKey || Strings::Contains(shortKeys, *shortKey)) return false;
+  shortKeys += *shortKey;
+  return true;
+}
+
+// The cats of a string of short keys, each with its position in it.
+std::vector<std::pair<std::size_t, std::string>> CatsOf(std::string_view shortKeys) {
+  std::vector<std::pair<std::size_t, std::string>> cats;
+  std::size_t position = 0;
+  for (const std::string& shortKey : Strings::Characters(shortKeys)) {
+    if (const std::string* catKey = GameData::Instance().shortKey2CatKeyDic.Find(shortKey))
+      cats.emplace_back(position, *catKey);
+    ++position;
+  }
+  return cats;
+}
+
+std::vector<std::string> CatKeysOf(std::string_view shortKeys) {
+  std::vector<std::string> keys;
+  for (auto& [position, catKey] : CatsOf(shortKeys)) keys.push_back(std::move(catKey));
+  return keys;
+}
+
+char QuestMark(std::string_view isQuest) { return isQuest.empty() ? '0' : '1'; }
+
+std::string QuestMarkerAt(std::string_view marks, std::size_t position) {
+  return position < marks.size() && marks[position] == '1' ? FriendAction::CatQuestMarker : "";
+}
+
+std::string DayOf(const FriendAction& action) {
+  const Type type = action.actionType;
+  const bool canBeDated = type >= Type::GiveHeartToTravelCat && type <= Type::Hairball &&
+                          type != Type::InvitedByLink && type != Type::CatData;
+  if (canBeDated && Strings::Length(action.value2) == std::ssize(DateTime::DayPattern)) return action.value2;
+  return NetworkManager::GetCurrentTime().ToLocalTime().ToString(DateTime::DayPattern);
+}
+
+auto ContentOf(const FriendAction& action) {
+  return std::tie(action.actionType, action.value1, action.value2, action.value3, action.value4);
+}
+
+}  // namespace
+
+std::vector<std::string> FriendActionOptimized::heart() const { return CatKeysOf(h); }
+std::vector<std::string> FriendActionOptimized::touch() const { return CatKeysOf(t); }
+
+void FriendActionOptimized::AddHeart(const std::string& catKey) { AddCatOnce(h, catKey); }
+void FriendActionOptimized::AddGiveChuru(const std::string& catKey) { AddCatOnce(chu, catKey); }
+void FriendActionOptimized::AddVisit() { AddUnique(fa, VisitFlag); }
+void FriendActionOptimized::AddCatMeal() { AddUnique(fa, MealFlag); }
+void FriendActionOptimized::AddHairball() { AddUnique(fa, HairballFlag); }
+void FriendActionOptimized::AddFacilityHelp(const std::string& facilityKey) { f.push_back(facilityKey); }
+void FriendActionOptimized::RemoveFacilityHelp(const std::string& facilityKey) { std::erase(f, facilityKey); }
+
+void FriendActionOptimized::AddInvitedByLink(const std::string& catCount, const std::string& errorCode) {
+  i = catCount + ":" + errorCode;
+}
+
+void FriendActionOptimized::AddCatTouch(const std::string& catKey, std::string_view isQuest) {
+  if (AddCatOnce(t, catKey)) tq += QuestMark(isQuest);
+}
+
+void FriendActionOptimized::AddChat(const std::string& chat, const std::string& catKey,
+                                    std::string_view isQuest) {
+  const std::string* shortKey = ShortKeyOf(catKey);
+  if (!shortKey) return;
+  ck += *shortKey;
+  cq += QuestMark(isQuest);
+  ct.push_back(chat);
+}
+
+void FriendActionOptimized::RemoveChat(std::string_view chatData, const std::string& catKey) {
+  for (const auto& [position, cat] : CatsOf(ck)) {
+    if (cat != catKey || position >= ct.size() || ct[position] != chatData) continue;
+    const int index = static_cast<int>(position);
+    ct.erase(ct.begin() + index);
+    ck = Strings::Left(ck, index) + Strings::Substring(ck, index + 1);
+    if (position < cq.size()) cq.erase(position, 1);
+    return;
+  }
+}
+
+void FriendActionOptimized::ToFriendActions(FriendActions& actions, const std::string& uid,
+                                            const std::string& snsId, const std::string& nickName,
+                                            const std::string& date) const {
+  const auto add = [&](Type type, std::string value1, std::string value2, std::string value3 = "",
+                       std::string value4 = "") {
+    actions.push_back(std::make_shared<FriendAction>(
+        FriendAction{type, uid, snsId, nickName, value1, value2, value3, value4}));
+  };
+
+  for (const std::string& flag : fa) {
+    if (flag == MealFlag) add(Type::CatMeal, "", date);
+    if (flag == HairballFlag) add(Type::Hairball, "", date);
+    if (flag == VisitFlag) add(Type::Visit, "", date);
+  }
+  for (const std::string& cat : heart()) add(Type::GiveHeartToIslandCat, "", date, cat);
+  for (const auto& [position, cat] : CatsOf(t))
+    add(Type::CatInteraction, "", date, cat, QuestMarkerAt(tq, position));
+
+  const std::vector<std::string> report = Strings::Split(i, ':', Strings::SplitMode::SkipEmpty);
+  if (report.size() >= 2) add(Type::InvitedByLink, report[0], report[1]);
+
+  for (const std::string& facilityKey : f) add(Type::FacilityHelp, facilityKey, "");
+  for (const auto& [position, cat] : CatsOf(ck)) {
+    if (position < ct.size())
+      add(Type::ChatOnIslandCat, ct[position], date, cat, QuestMarkerAt(cq, position));
+  }
+  for (const std::string& cat : CatKeysOf(chu))
+    add(Type::GiveChuru, "", date, cat, FriendAction::CatQuestMarker);
+}
+
+void FriendActionListOptimized::Add(const FriendAction& action) {
+  FriendActionOptimized& day = f[DayOf(action)];
+  switch (action.actionType) {
+    case Type::GiveHeartToIslandCat: return day.AddHeart(action.value3);
+    case Type::InvitedByLink: return day.AddInvitedByLink(action.value1, action.value2);
+    case Type::ChatOnIslandCat: return day.AddChat(action.value1, action.value3, action.value4);
+    case Type::Visit: return day.AddVisit();
+    case Type::CatMeal: return day.AddCatMeal();
+    case Type::GiveChuru: return day.AddGiveChuru(action.value3);
+    case Type::CatInteraction: return day.AddCatTouch(action.value3, action.value4);
+    case Type::FacilityHelp: return day.AddFacilityHelp(action.value1);
+    case Type::Hairball: return day.AddHairball();
+    default: return;
+  }
+}
+
+void FriendActionListOptimized::Remove(const FriendAction& friendAction) {
+  FriendActions actions;
+  ToFriendActions(actions);
+  f.Clear();
+  for (const auto& action : actions) {
+    if (ContentOf(*action) != ContentOf(friendAction)) Add(*action);
+  }
+}
+
+void FriendActionListOptimized::RemoveChat(std::string_view chatData, const std::string& catKey) {
+  for (auto& [date, day] : f) day.RemoveChat(chatData, catKey);
+}
+
+void FriendActionListOptimized::RemoveFacilityHelp(const std::string& facilityKey) {
+  for (auto& [date, day] : f) day.RemoveFacilityHelp(facilityKey);
+}
+
+void FriendActionListOptimized::RemoveOld(std::string_view date) {
+  for (const std::string& day : f.Keys()) {
+    if (day <= date) f.Remove(day);
+  }
+}
+
+void FriendActionListOptimized::ToFriendActions(FriendActions& actions) const {
+  for (const auto& [date, day] : f) day.ToFriendActions(actions, u, s, n, date);
+}
+
+bool FriendActionListOptimized::HasActions() const {
+  FriendActions actions;
+  ToFriendActions(actions);
+  return !actions.empty();
+}
+
+}  // namespace pt

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "foundation/collections/SimpleSerializableDictionary.h"
+#include "social/friend_actions/FriendAction.h"
+
+namespace pt {
+
+// One sender's actions of one day, in the compact form: a cat is its one-character short key, and a cat
+// without one is left out. An `isQuest` that is not empty marks an action that fulfils a request.
+struct FriendActionOptimized {
+  std::vector<std::string> fa;  // "v" for a visit, "m" for a meal, "h" for hairballs.
+  std::string h;                // Cats given a heart.
+  std::string t;                // Cats touched,
+  std::string tq;               // with "1" or "0" for each: whether that fulfilled a request.
+  std::string i;                // The last invitation report, as "cat count:error code".
+  std::vector<std::string> f;   // Facilities helped.
+  std::string ck;               // Cats chatted with,
+  std::string cq;               // their request marks,
+  std::vector<std::string> ct;  // and the texts.
+  std::string chu;              // Cats given a treat.
+
+  RECORD_FIELDS(fa, h, t, tq, i, f, ck, cq, ct, chu);
+
+  std::vector<std::string> heart() const;
+  std::vector<std::string> touch() const;
+
+  void AddHeart(const std::string& catKey);
+  void AddInvitedByLink(const std::string& catCount, const std::string& errorCode);
+  void AddChat(const std::string& chat, const std::string& catKey, std::string_view isQuest);
+  void AddVisit();
+  void AddCatMeal();
+  void AddHairball();
+  void AddGiveChuru(const std::string& catKey);
+  void AddCatTouch(const std::string& catKey, std::string_view isQuest);
+  void AddFacilityHelp(const std::string& facilityKey);
+  void RemoveChat(std::string_view chatData, const std::string& catKey);
+  void RemoveFacilityHelp(const std::string& facilityKey);
+
+  // Appends the plain form. Cats that this catalogue does not know are skipped.
+  void ToFriendActions(FriendActions& actions, const std::string& uid, const std::string& snsId,
+                       const std::string& nickName, const std::string& date) const;
+};
+
+using StringFriendActionOptMap = SimpleSerializableDictionary<std::string, FriendActionOptimized>;
+
+// Everything that one sender left for one player, by day.
+struct FriendActionListOptimized {
+  std::string u;  // The sender's uid,
+  std::string s;  // friend code
+  std::string n;  // and nickname.
+  StringFriendActionOptMap f;
+
+  RECORD_FIELDS(u, s, n, f);
+
+  FriendActionListOptimized() = default;
+  FriendActionListOptimized(std::string uid, std::string snsId, std::string nickname)
+      : u(std::move(uid)), s(std::move(snsId)), n(std::move(nickname)) {}
+
+  void Add(const FriendAction& friendAction);
+  // Removes every action of the same type and values.
+  void Remove(const FriendAction& friendAction);
+  void RemoveChat(std::string_view chatData, const std::string& catKey);
+  void RemoveFacilityHelp(const std::string& facilityKey);
+  // Removes the days up to and including this one.
+  void RemoveOld(std::string_view date);
+  void ToFriendActions(FriendActions& actions) const;
+  bool HasActions() const;
+};
+
+}  // namespace pt

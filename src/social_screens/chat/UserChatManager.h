@@ -1,0 +1,18 @@
+#pragma once
+
+#include "foundation/singletons/PersistentSingleton.h"
+
+namespace pt {
+
+struct CatBaseData;
+struct CostumePartData;
+
+// The public chat.
+// TODO(social_screens/chat): the channels, and posting these announcements to them.
+class UserChatManager : public PersistentSingleton<UserChatManager> {
+ public:
+  void AnnounceAchieveMate(const CatBaseData& cat) {}
+  void AnnounceGetCostume(const std::string& key, const CostumePartData& costumeData) {}
+};
+
+}  // namespace pt

@@ -1,0 +1,76 @@
+#include "ui/localization/LocaleData.h"
+
+#include <algorithm>
+
+#include "foundation/catalogue/GameData.h"
+#include "foundation/collections/Lists.h"
+#include "platform/base/Assets.h"
+#include "platform/base/Strings.h"
+#include "platform/storage/Files.h"
+#include "ui/localization/Locale.h"
+
+namespace pt {
+
+namespace {
+
+constexpr std::string_view TalkPrefix = "catTalk.";
+
+// A line is a key, a tab and the text, with "\n" for a line break.
+StringHashMap<std::string> ReadColumn(SystemLanguage language) {
+  const std::string file = Files::ReadText(Assets::Path(Format("strings/{0}.tsv", language))).value_or("");
+  StringHashMap<std::string> column;
+  for (const std::string& line : Strings::Split(file, '\n', Strings::SplitMode::SkipEmpty)) {
+    const std::size_t tab = line.find('\t');
+    if (tab == std::string::npos || line.starts_with('#')) continue;
+    column.try_emplace(line.substr(0, tab),
+                       Strings::Replace(std::string_view(line).substr(tab + 1), "\\n", "\n"));
+  }
+  return column;
+}
+
+}  // namespace
+
+bool LocaleData::Load() {
+  const Column& english = ColumnOf(SystemLanguage::English);
+  for (const auto& [key, text] : english) {
+    if (Strings::Contains(key, TalkPrefix)) talkKeys.push_back(key);
+  }
+  return !english.empty();
+}
+
+const LocaleData::Column& LocaleData::ColumnOf(SystemLanguage language) {
+  const auto [column, isNew] = columns.try_emplace(language);
+  if (isNew) column->second = ReadColumn(language);
+  return column->second;
+}
+
+const std::string* LocaleData::FindText(SystemLanguage language, std::string_view key) {
+  const Column& column = ColumnOf(Locale::IsSupported(language) ? language : SystemLanguage::English);
+  const auto found = column.find(key);
+  return found == column.end() ? nullptr : &found->second;
+}
+
+int LocaleData::CountLines(CatTalkSituation situation, std::string_view speaker) {
+  const auto [entry, isNew] = talkLength.try_emplace(Format("catTalk.{0}.{1}", situation, speaker));
+  auto& [group, count] = *entry;
+  if (isNew) {
+    count = static_cast<int>(
+        std::ranges::count_if(talkKeys, [&](std::string_view key) { return Strings::Contains(key, group); }));
+  }
+  return count;
+}
+
+int LocaleData::GetCatTalkLenth(CatTalkSituation situation, CatCharacter catCharacter) {
+  return CountLines(situation, EnumName(catCharacter));
+}
+
+int LocaleData::GetCatTalkLenth(CatTalkSituation situation, std::string_view catKey) {
+  const CatBaseData* kind =
+      FindRow(GameData::Instance().catBaseDatas, [&](const CatBaseData& row) { return row.key == catKey; });
+  return kind && kind->grade == Grade::SuperSpecial ? CountLines(situation, catKey) : 0;
+}
+
+int LocaleData::CatTalkSituationLength() { return static_cast<int>(EnumValues<CatTalkSituation>().size()); }
+int LocaleData::CatCharacterLength() { return static_cast<int>(EnumValues<CatCharacter>().size()); }
+
+}  // namespace pt

@@ -1,0 +1,11 @@
+#include "world/marina/MarinaSlotData.h"
+
+#include "foundation/utility/PTUtility.h"
+
+namespace pt {
+
+DateTime MarinaSlotData::GetFinishDate() const {
+  return PTUtility::ReducedFinishDate(finishDate, reducedHours);
+}
+
+}  // namespace pt
