@@ -1,16 +1,35 @@
 #pragma once
 
+// The one entry for analytics events. It also opens the backend, and starts the sign-in once that is there.
+//
+//   AnalyticsManager::LogEvent("m_facility_upgrade", {{"key", key}, {"level", level}}, true);
+
+#include <string>
+#include <vector>
+
 #include "core/analytics/EventParam.h"
 #include "foundation/singletons/PersistentSingleton.h"
 
 namespace pt {
 
-// TODO(core/analytics): the queue and the sinks.
+struct Outcome;
+
 class AnalyticsManager : public PersistentSingleton<AnalyticsManager> {
  public:
-  static void LogEvent(const std::string& eventName, bool sendAttribution = false) {}
+  // Events wait in a queue until the services are ready.
+  static void LogEvent(const std::string& eventName, bool sendAttribution = false);
   static void LogEvent(const std::string& eventName, const std::vector<EventParam>& eventParams,
-                       bool sendAttribution = false) {}
+                       bool sendAttribution = false);
+
+  static std::string TrimEventName(std::string_view eventName);
+  static bool IsInitialized();
+
+ protected:
+  void OnStart() override;
+
+ private:
+  void OnDependenciesChecked(const Outcome& outcome);
+  void FinishInitialization();
 };
 
 }  // namespace pt

@@ -1,17 +1,71 @@
 #pragma once
 
+// The way to the realtime database: live events, notices and coupons are read from it, and the audit log is
+// written to it.
+
+#include <string>
+#include <type_traits>
+
 #include "foundation/singletons/PersistentSingleton.h"
 #include "online/database/DBLogEventType.h"
+#include "platform/base/Format.h"
+#include "platform/services/RealtimeNode.h"
 
 namespace pt {
 
-// TODO(online/database): the audit log.
 class DBManager : public PersistentSingleton<DBManager> {
  public:
-  template <class... Params>
-  static void LogEvent(const Params&... p) {}
+  void Init() { initialized = true; }
+  bool Initialized() const { return initialized; }
 
+  // The game database for this moment: the players' one, or the development one for debug builds and for the
+  // testers that the remote configuration names.
+  RealtimeNode DB() const;
+  static RealtimeNode DevDB();
+  static RealtimeNode LogDB();
+
+  // Reads one node of DB. A fault is logged as `errorLine`, and then `onRead` does not run.
+  void Read(std::string key, std::string errorLine, Action<const Json&> onRead);
+
+  // An entry of the audit log, which nothing waits for. Numbers stay numbers; all else becomes text. Typed
+  // entries pass the level filter.
+  template <class... Params>
+  static void LogEvent(DBLogEventType e, const Params&... p) {
+    WriteTyped(e, {ToParam(p)...});
+  }
+  template <class First, class... Params>
+    requires(!std::is_same_v<First, DBLogEventType>)
+  static void LogEvent(const First& first, const Params&... p) {
+    WriteUntyped({ToParam(first), ToParam(p)...});
+  }
+
+  static bool FilterLogLevel(DBLogEventType e);
+  static int logLevel();
+  // From the remote value "db_log_level".
+  static void SetLogLevelFromRemote(int64_t published);
+
+  // Turns the characters that a key may not hold, . $ # [ ] /, into "_".
+  static std::string ReplaceReservedCharacters(std::string text);
+
+  // Under the debug rules, use the development database.
   bool isDevMode = true;
+
+ private:
+  template <class T>
+  static Json ToParam(const T& value) {
+    if constexpr (std::is_floating_point_v<T>) {
+      return static_cast<double>(value);
+    } else if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+      return static_cast<int64_t>(value);
+    } else {
+      return ToText(value);
+    }
+  }
+
+  static void WriteTyped(DBLogEventType e, std::initializer_list<Json> p);
+  static void WriteUntyped(std::initializer_list<Json> p);
+
+  bool initialized = false;
 };
 
 }  // namespace pt

@@ -52,7 +52,10 @@ void RunSceneWork(Phase phase) {
 }
 
 void AdvanceSimulatedClock(double seconds) {
-  if (run->options.simulated) Clock::Advance(TimeSpan(std::llround(seconds * TimeSpan::TicksPerSecond)));
+  if (!run->options.simulated) return;
+  // Jobs read the clock too, and what they see must not depend on a race.
+  Jobs::WaitUntilIdle();
+  Clock::Advance(TimeSpan(std::llround(seconds * TimeSpan::TicksPerSecond)));
 }
 
 }  // namespace

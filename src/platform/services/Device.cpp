@@ -29,7 +29,9 @@ struct State {
 ProcessState<State> state;
 bool networkReachable = true;
 
-bool UsesDesktop() { return !Runtime::options().simulated && qobject_cast<QGuiApplication*>(QCoreApplication::instance()); }
+bool UsesDesktop() {
+  return !Runtime::options().simulated && qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+}
 QString ToQt(std::string_view text) { return QString::fromUtf8(text.data(), std::ssize(text)); }
 
 SystemLanguage DesktopLanguage() {
@@ -52,7 +54,8 @@ SystemLanguage DesktopLanguage() {
 }  // namespace
 
 DevicePlatform Platform() {
-  return ParseEnum<DevicePlatform>(Settings::Get(Settings::Platform, "Android")).value_or(DevicePlatform::Other);
+  return ParseEnum<DevicePlatform>(Settings::Get(Settings::Platform, "Android"))
+      .value_or(DevicePlatform::Other);
 }
 
 SystemLanguage Language() {
@@ -65,7 +68,7 @@ std::string Model() { return "Desktop (" + QSysInfo::currentCpuArchitecture().to
 std::string OperatingSystem() { return QSysInfo::prettyProductName().toStdString(); }
 
 std::string ProductName() { return "Plovertide"; }
-std::string PackageId() { return Settings::Get("package_id", "example.plovertide"); }
+std::string PackageId() { return Settings::Get("package_id", "org.plovertide.game"); }
 std::string AppVersion() { return PLOVERTIDE_VERSION; }
 
 int VersionCode() {
@@ -99,7 +102,9 @@ void SetClipboard(std::string_view text) {
   if (UsesDesktop()) QGuiApplication::clipboard()->setText(ToQt(text));
 }
 
-std::string Clipboard() { return UsesDesktop() ? QGuiApplication::clipboard()->text().toStdString() : state->clipboard; }
+std::string Clipboard() {
+  return UsesDesktop() ? QGuiApplication::clipboard()->text().toStdString() : state->clipboard;
+}
 
 void SetKeepAwake(bool keepAwake) { state->keepAwake = keepAwake; }
 bool KeepAwake() { return state->keepAwake; }

@@ -7,6 +7,7 @@
 #include "platform/base/Clock.h"
 #include "platform/base/Format.h"
 #include "platform/base/Random.h"
+#include "platform/base/Strings.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Time.h"
 
@@ -68,6 +69,13 @@ ProcessState<int64_t> lastPushTicks;
 
 }  // namespace
 
+RealtimeNode RealtimeNode::At(std::string_view address) {
+  RealtimeNode node("");
+  if (auto keys = Strings::Split(address, '/', Strings::SplitMode::SkipEmpty); !keys.empty())
+    node.path_ = std::move(keys);
+  return node;
+}
+
 RealtimeNode RealtimeNode::Child(std::string key) const {
   RealtimeNode child = *this;
   child.path_.push_back(std::move(key));
@@ -75,7 +83,9 @@ RealtimeNode RealtimeNode::Child(std::string key) const {
 }
 
 void RealtimeNode::Read(OnAnswer<Json> onAnswer) const {
-  Backend::Ask<Json>({backend::Operation::ReadTree, path_}, [](const Json& body) { return body["value"]; }, std::move(onAnswer));
+  Backend::Ask<Json>(
+      {backend::Operation::ReadTree, path_}, [](const Json& body) { return body["value"]; },
+      std::move(onAnswer));
 }
 
 void RealtimeNode::Set(Json value, OnOutcome onDone) const {
@@ -85,7 +95,8 @@ void RealtimeNode::Set(Json value, OnOutcome onDone) const {
 }
 
 void RealtimeNode::Update(Json::Members children, OnOutcome onDone) const {
-  Backend::Command({backend::Operation::UpdateTree, path_, Json::Members{{"children", std::move(children)}}}, std::move(onDone));
+  Backend::Command({backend::Operation::UpdateTree, path_, Json::Members{{"children", std::move(children)}}},
+                   std::move(onDone));
 }
 
 int RealtimeNode::Listen(OnAnswer<Json> onChange) const { return listeners->Add(*this, std::move(onChange)); }

@@ -1,7 +1,7 @@
 #pragma once
 
-// A place in one of the backend's realtime trees: RealtimeNode("main").Child("config"). A key may not hold any of
-// . $ # [ ] /, and the backend refuses a request whose path does.
+// A place in one of the backend's realtime trees: RealtimeNode("main").Child("config"). A key may not hold
+// any of . $ # [ ] /, and the backend refuses a request whose path does.
 
 #include <string>
 
@@ -13,6 +13,9 @@ class RealtimeNode {
  public:
   // The root of an instance: "main", "dev", "log" or "chat".
   explicit RealtimeNode(std::string instance) : path_{std::move(instance)} {}
+
+  // From an address in the settings, such as "main/coupon3/".
+  static RealtimeNode At(std::string_view address);
 
   RealtimeNode Child(std::string key) const;
   const BackendPath& path() const { return path_; }
@@ -27,8 +30,9 @@ class RealtimeNode {
   void Update(Json::Members children, OnOutcome onDone = {}) const;
   void Remove(OnOutcome onDone = {}) const { Set({}, std::move(onDone)); }
 
-  // Delivers the whole node soon, and again whenever it has changed. A failure is delivered once, and listening
-  // goes on. It ends with the action's owner or with StopListening, which takes the returned number.
+  // Delivers the whole node soon, and again whenever it has changed. A failure is delivered once, and
+  // listening goes on. It ends with the action's owner or with StopListening, which takes the returned
+  // number.
   int Listen(OnAnswer<Json> onChange) const;
   static void StopListening(int listener);
 
