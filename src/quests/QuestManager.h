@@ -10,6 +10,7 @@ class QuestManager : public Singleton<QuestManager> {
  public:
   Action<> onCatLevelUp;
   Action<> onAddCostume;
+  Action<> onShowRewardedAd;
   Action<const std::string&> onGetDecoRecipe;
 };
 
