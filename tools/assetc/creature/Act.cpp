@@ -76,7 +76,7 @@ std::array<BonePose, BoneCount> Enliven(const Act& act, const Rig& rig, float ti
     return act.Sample(then >= 0 ? then : act.loop ? then + act.duration : 0);
   };
   Pose pose = act.Sample(time);
-  if (act.props.empty()) pose[Control::PropSize] = Vec4(0);
+  if (!act.holdsProps) pose[Control::PropSize] = Vec4(0);
   const float breath = std::sin(Tau * FittedCycles(time, BreathSeconds, act.duration));
   pose[Control::Squash].x += 0.009f * breath;
 
@@ -104,11 +104,6 @@ void AddChannel(Clip& clip, Channel channel, Vec4 rest, float tolerance) {
   clip.channels.push_back(std::move(channel));
 }
 
-Extras PropBehaviours(const std::vector<std::string>& props) {
-  return {{{"type", "AttachMeshBehaviour"}, {"attachedMeshKeyList", props}},
-          {{"type", "DetachMeshBehaviour"}, {"detachMeshKeyList", props}, {"destroyOnExit", true}}};
-}
-
 Vec4 Numbers(Quat rotation) { return {rotation.x, rotation.y, rotation.z, rotation.w}; }
 
 }  // namespace
@@ -131,8 +126,7 @@ Clip Act::Bake(const Rig& rig, const Model& model, int firstBone) const {
     poses.push_back(Enliven(*this, rig, times.back()));
   }
 
-  Clip clip{.name = name, .duration = duration, .loop = loop, .events = events};
-  if (!props.empty()) clip.extras["behaviours"] = PropBehaviours(props);
+  Clip clip{.name = name, .duration = duration, .loop = loop, .events = events, .extras = extras};
   for (int bone = 0; bone < BoneCount; ++bone) {
     const int index = firstBone + bone;
     const Node& node = model.nodes[index];

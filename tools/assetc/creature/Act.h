@@ -45,7 +45,8 @@ struct Act {
   std::vector<Wave> waves;
   std::optional<Gait> gait;
   std::vector<ClipEvent> events;
-  std::vector<std::string> props;  ///< Attached while the clip plays.
+  Extras extras = Extras::object();
+  bool holdsProps = false;
 
   Pose Sample(float time) const;
   /// `firstBone` is the node of the rig's first bone in `model`. Bones that stay at rest get no channel.

@@ -71,7 +71,7 @@ class Director {
 
     builder.RunWith(CommandTable{{"to", Bind(&Director::AddKey)}, {"wave", Bind(&Director::AddWave)},
                                  {"gait", Bind(&Director::SetGait)}, {"event", Bind(&Director::AddEvent)},
- {"holds", Bind(&Director::AddProps)}},
+ {"holds", Bind(&Director::Hold)}, {"putsOn", Bind(&Director::PutOn)}, {"takesOff", Bind(&Director::TakeOff)}, {"then", Bind(&Director::SetNext)}},
                     args.Body());
     if (act.loop && act.keys.back().time < act.duration)
       act.keys.push_back({act.duration, act.keys[0].pose, FindEasing("smooth")});
@@ -119,9 +119,38 @@ class Director {
     act.events.push_back(std::move(event));
   }
 
-  void AddProps(Args& args) {
-    while (args.HasNext()) act.props.push_back(args.NextName("prop"));
+  static std::vector<std::string> ReadProps(Args& args) {
+    std::vector<std::string> props;
+    while (args.HasNext()) props.push_back(args.NextName("prop"));
+    return props;
   }
+
+  void Attach(const std::vector<std::string>& props, float delay) {
+    act.extras["behaviours"].push_back({{"type", "AttachMeshBehaviour"}, {"attachedMeshKeyList", props}, {"preDelay", delay}});
+  }
+
+  void Detach(const std::vector<std::string>& props, float delay, bool onExit) {
+    act.extras["behaviours"].push_back({{"type", "DetachMeshBehaviour"}, {"detachMeshKeyList", props}, {"preDelay", delay}, {"destroyOnExit", onExit}});
+  }
+
+  void Hold(Args& args) {
+    const auto props = ReadProps(args);
+    Attach(props, 0);
+    Detach(props, 0, true);
+    act.holdsProps = true;
+  }
+
+  void PutOn(Args& args) {
+    const float time = args.Next("time").AsNumber();
+    Attach(ReadProps(args), time);
+  }
+
+  void TakeOff(Args& args) {
+    const float time = args.Next("time").AsNumber();
+    Detach(ReadProps(args), time, false);
+  }
+
+  void SetNext(Args& args) { act.extras["next"] = args.NextName("clip"); }
 
   ModelBuilder& builder;
   const CatState& cat;

@@ -141,11 +141,11 @@ Patch Tail(const Physique& physique, const Rig& rig) {
   return {Region::Tail, TailTile, Loft(rings, -Forward, Right, {0.1f, tip}), bones, {8, 13}, {5, 6}};
 }
 
-/// A ring of long fur whose outer edge falls in `locks` soft points.
+/// A ring of long fur whose outer edge falls in `locks` soft scallops.
 SurfaceFunction FurRing(Vec3 center, Quat facing, Vec2 radius, Vec2 thickness, int locks, float droop) {
   return [=](Vec2 at) {
     const float outward = -std::cos(Tau * at.y);
-    const float lock = std::cos(Tau * at.x * locks) * std::max(outward, 0.0f);
+    const float lock = (2 * std::abs(std::cos(Pi * at.x * locks)) - 1) * std::max(outward, 0.0f);
     const float reach = thickness.x * (outward + 0.22f * lock);
     const Vec2 round = (radius + reach) * Vec2(std::sin(Tau * at.x), -std::cos(Tau * at.x));
     const float sag = droop * std::max(reach, 0.0f) * (1 + round.y + 0.5f * lock);
@@ -156,8 +156,8 @@ SurfaceFunction FurRing(Vec3 center, Quat facing, Vec2 radius, Vec2 thickness, i
 Patch Ruff(const Physique& physique) {
   const Vec2 radius = Vec2(0.3f, 0.3f) * physique.belly;
   const auto ring =
-      FurRing({0, 0.88f, 0.35f}, FromEuler({44, 0, 0}), radius, Vec2(0.2f, 0.19f) * physique.ruff, 10, 0.55f);
-  return {Region::Ruff, RuffTile, ring, Rigid(Bone::Neck), {20, 6}, {8, 3}};
+      FurRing({0, 0.88f, 0.35f}, FromEuler({44, 0, 0}), radius, Vec2(0.2f, 0.21f) * physique.ruff, 10, 0.42f);
+  return {Region::Ruff, RuffTile, ring, Rigid(Bone::Neck), {40, 6}, {10, 3}};
 }
 
 Patch Mane(const Physique& physique) {
@@ -172,18 +172,18 @@ Patch Wisp(const Patch& host, Vec2 at, Vec3 direction, float length, float radiu
   const Vec3 root = host.point(at) - axis * radius * 1.1f;
   const Quat frame = LookRotation(axis, Forward);
   const auto point = [=](Vec2 on) {
-    const float width = radius * (1 - on.y * on.y);
+    const float width = radius * std::pow(1 - on.y * on.y, 0.85f);
     return root + frame * Vec3(width * std::sin(Tau * on.x), width * std::cos(Tau * on.x),
                                (length + radius * 1.1f) * on.y);
   };
-  return {host.region, {}, point, host.bones, {6, 3}, {}, host.tile.Uv(at)};
+  return {host.region, {}, point, host.bones, {6, 4}, {}, host.tile.Uv(at)};
 }
 
 void AddCheekFur(std::vector<Patch>& patches, const Patch& head, const Skull& skull, float amount) {
   for (int side : Sides) {
     const float u = 0.5f + 0.295f * SideSign(side);
-    for (auto [v, rise, length] : {std::tuple(0.565f, 0.12f, 0.12f), std::tuple(0.665f, -0.42f, 0.1f)}) {
-      patches.push_back(Wisp(head, {u, v}, OnSide({1, rise, 0}, side), length * amount, 0.13f));
+    for (auto [v, rise, length] : {std::tuple(0.55f, -0.05f, 0.11f), std::tuple(0.68f, -0.55f, 0.1f)}) {
+      patches.push_back(Wisp(head, {u, v}, OnSide({1, rise, 0}, side), length * amount, 0.17f));
       patches.back().finish = [skull](Vertex& vertex) {
         vertex.normal = glm::normalize(glm::mix(vertex.normal, skull.LitNormal(vertex.position), 0.6f));
       };

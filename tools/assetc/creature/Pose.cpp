@@ -71,7 +71,12 @@ class Solver {
     // Tilting an upright cat should lean it sideways, so the tilt comes after the pitch.
     const Quat trunk = Attitude({0, body.y, body.z}) * Attitude({body.x, 0, 0});
     Place(Bone::Pelvis, pose[Control::Hips], trunk);
-    for (int i = 1; i <= 3; ++i) Follow(Bone::Pelvis + i, trunk * Attitude(bend * (i / 3.0f)));
+    // A cat that sits up settles into itself, or it would look like a sausage.
+    const float settle = 0.3f * std::pow(std::sin(glm::radians(body.x)), 4.0f);
+    for (int i = 1; i <= 3; ++i) {
+      const Vec3 joint = glm::mix(Carried(Bone::Pelvis + i), World(Bone::Pelvis + (i - 1)).position, settle);
+      Place(Bone::Pelvis + i, joint, trunk * Attitude(bend * (i / 3.0f)));
+    }
     const Quat chest = World(Bone::Spine2).rotation;
     const float pitch = std::clamp(body.x + bend.x, -30.0f, 90.0f);
     Place(Bone::Neck, Carried(Bone::Neck) + Vec3(pose[Control::Neck]),

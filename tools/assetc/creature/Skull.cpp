@@ -5,7 +5,7 @@
 namespace pt {
 
 float Skull::Distance(Vec3 offset) const {
-  const float cranium = EllipsoidDistance(offset, {0.585f, 0.46f, 0.48f});
+  const float cranium = EllipsoidDistance(offset, {0.585f * glm::mix(1.0f, cheeks, 0.6f), 0.46f, 0.48f});
   const float jowls = EllipsoidDistance(offset - Vec3(0, -0.12f, 0.03f), {0.62f * cheeks, 0.36f, 0.43f});
   const float snout =
       EllipsoidDistance(offset - Vec3(0, -0.17f, 0.29f + 0.07f * muzzle), {0.2f, 0.13f, 0.15f});
