@@ -161,7 +161,7 @@ Patch Ruff(const Physique& physique) {
 }
 
 Patch Mane(const Physique& physique) {
-  const auto ring = FurRing(Skull::Center - Vec3(0, 0.02f, 0.14f), FromEuler({90, 0, 0}), {0.52f, 0.44f},
+  const auto ring = FurRing(Skull::Center - Vec3(0, 0.02f, 0.22f), FromEuler({90, 0, 0}), {0.52f, 0.44f},
                             Vec2(0.3f, 0.29f) * physique.mane, 12, 0);
   return {Region::Mane, ManeTile, ring, Rigid(Bone::Head), {48, 8}, {12, 4}};
 }

@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <array>
 
+#include "picture/Outline.h"
+
 namespace pt {
 namespace {
 
 constexpr float Unreached = std::numeric_limits<float>::max();
 
 bool Contains(const std::vector<std::string>& pieces, const std::string& name) {
-  return std::ranges::any_of(pieces, [&](const std::string& piece) { return name.find(piece) != std::string::npos; });
+  return std::ranges::any_of(pieces,
+                             [&](const std::string& piece) { return name.find(piece) != std::string::npos; });
 }
 
 float FloatOf(const Material& material, const std::string& name) {
@@ -40,7 +43,8 @@ std::vector<Surface> Gather(const Model& model, const Shot& shot) {
   for (const Node& node : model.nodes) {
     const size_t index = shown.size();
     const bool isOnly = node.name == shot.only, root = node.parent < 0;
-    const bool wanted = (node.Active() || Contains(shot.show, node.name)) && (root || !Contains(shot.hide, node.name));
+    const bool wanted =
+        (node.Active() || Contains(shot.show, node.name)) && (root || !Contains(shot.hide, node.name));
     shown.push_back(isOnly || (wanted && (root || shown[node.parent])));
     chosen.push_back(shot.only.empty() || isOnly || (!root && chosen[node.parent]));
     if (!shown.back() || !chosen.back() || (node.Invisible() && !Contains(shot.show, node.name))) continue;
@@ -73,7 +77,8 @@ void Cover(const std::array<Vec3, 3>& corners, glm::ivec2 size, const Visit& vis
     for (int x = low.x; x < high.x; ++x) {
       const Vec2 p = Vec2(x, y) + 0.5f;
       const Vec3 weights = Vec3(cross(b - p, c - p), cross(c - p, a - p), cross(a - p, b - p)) / area;
-      if (weights.x >= 0 && weights.y >= 0 && weights.z >= 0) visit(static_cast<size_t>(y) * size.x + x, weights);
+      if (weights.x >= 0 && weights.y >= 0 && weights.z >= 0)
+        visit(static_cast<size_t>(y) * size.x + x, weights);
     }
   }
 }
@@ -82,15 +87,20 @@ void Cover(const std::array<Vec3, 3>& corners, glm::ivec2 size, const Visit& vis
 class ShadowMap {
  public:
   ShadowMap(const Model& model, const std::vector<Surface>& surfaces, Vec3 toSun, Vec4 sphere, int size)
-      : toLight(glm::inverse(LookRotation(-toSun))), centre(sphere), texel(sphere.w * 2.1f / static_cast<float>(size)),
-        size(size), depths(static_cast<size_t>(size) * size, Unreached) {
+      : toLight(glm::inverse(LookRotation(-toSun))),
+        centre(sphere),
+        texel(sphere.w * 2.1f / static_cast<float>(size)),
+        size(size),
+        depths(static_cast<size_t>(size) * size, Unreached) {
     for (const auto& [mesh, material] : surfaces) {
       if (SeeThrough(model.materials[material]) || model.materials[material].shader == "sky") continue;
       for (size_t i = 0; i < mesh.indices.size(); i += 3) {
         std::array<Vec3, 3> corners;
         for (size_t k = 0; k < 3; ++k) corners[k] = Project(mesh.vertices[mesh.indices[i + k]].position);
         const Vec3 cornerDepths(corners[0].z, corners[1].z, corners[2].z);
-        Cover(corners, {size, size}, [&](size_t pixel, Vec3 weights) { depths[pixel] = std::min(depths[pixel], glm::dot(weights, cornerDepths)); });
+        Cover(corners, {size, size}, [&](size_t pixel, Vec3 weights) {
+          depths[pixel] = std::min(depths[pixel], glm::dot(weights, cornerDepths));
+        });
       }
     }
   }
@@ -118,7 +128,8 @@ class ShadowMap {
 
 /// A perspective view that frames the shot's focus, or else fits the picture to the surfaces.
 struct View {
-  View(const std::vector<Surface>& surfaces, const Shot& shot, Vec4 sphere, glm::ivec2 size) : middle(Vec2(size) / 2.0f) {
+  View(const std::vector<Surface>& surfaces, const Shot& shot, Vec4 sphere, glm::ivec2 size)
+      : middle(Vec2(size) / 2.0f) {
     constexpr float Margin = 0.93f;
     const Vec3 toEye = FromEuler({-shot.pitch, shot.yaw, 0}) * Vec3(0, 0, 1);
     const float spread = std::tan(glm::radians(shot.fieldOfView / 2));
@@ -144,7 +155,9 @@ struct View {
     return {middle + (Vec2(at) / at.z - shift) * Vec2(scale, -scale), at.z};
   }
 
-  Vec3 Ray(Vec2 pixel) const { return glm::transpose(toView) * Vec3((pixel - middle) / Vec2(scale, -scale) + shift, 1); }
+  Vec3 Ray(Vec2 pixel) const {
+    return glm::transpose(toView) * Vec3((pixel - middle) / Vec2(scale, -scale) + shift, 1);
+  }
 
   Vec2 middle;
   Vec3 eye;
@@ -156,10 +169,15 @@ struct View {
 class Painter {
  public:
   Painter(const Model& model, const Shot& shot, std::vector<Surface> gathered, Vec4 sphere)
-      : model(model), shot(shot), surfaces(std::move(gathered)), samples(shot.width * shot.height > 400 * 400 ? 2 : 3),
-        size(glm::ivec2(shot.width, shot.height) * samples), view(surfaces, shot, shot.focus.value_or(sphere), size),
+      : model(model),
+        shot(shot),
+        surfaces(std::move(gathered)),
+        samples(shot.width * shot.height > 400 * 400 ? 2 : 3),
+        size(glm::ivec2(shot.width, shot.height) * samples),
+        view(surfaces, shot, shot.focus.value_or(sphere), size),
         toSun(FromEuler({-48, shot.yaw + 38, 0}) * Vec3(0, 0, 1)),
-        shadows(model, surfaces, toSun, shot.focus ? *shot.focus * Vec4(1, 1, 1, 2) : sphere, std::max(size.x, size.y)),
+        shadows(model, surfaces, toSun, shot.focus ? *shot.focus * Vec4(1, 1, 1, 2) : sphere,
+                std::max(size.x, size.y)),
         pixels(static_cast<size_t>(size.x) * size.y) {}
 
   Image Paint() {
@@ -167,7 +185,8 @@ class Painter {
     for (const Surface& surface : surfaces) {
       for (size_t i = 0; i < surface.mesh.indices.size(); i += 3) {
         const Material& material = model.materials[surface.material];
-        if (const auto face = MakeFace(surface.mesh, i, material)) (SeeThrough(material) ? clear : solid).push_back(*face);
+        if (const auto face = MakeFace(surface.mesh, i, material))
+          (SeeThrough(material) ? clear : solid).push_back(*face);
       }
     }
     for (const Face& face : solid) {
@@ -177,7 +196,9 @@ class Painter {
       Pixel& pixel = pixels[i];
       pixel.color = pixel.face ? Vec4(Vec3(Shade(*pixel.face, pixel.weights)), 1) : Backdrop(i);
     }
-    std::ranges::stable_sort(clear, std::greater(), [](const Face& face) { return face.screen[0].z + face.screen[1].z + face.screen[2].z; });
+    std::ranges::stable_sort(clear, std::greater(), [](const Face& face) {
+      return face.screen[0].z + face.screen[1].z + face.screen[2].z;
+    });
     for (const Face& face : clear) {
       Draw(face, [&](Pixel& pixel, float, Vec3 weights) {
         const Vec4 color = Shade(face, weights);
@@ -206,14 +227,16 @@ class Painter {
 
   std::optional<Face> MakeFace(const Mesh& mesh, size_t first, const Material& material) const {
     const bool unlit = material.shader == "unlit" || material.shader == "sky";
-    Face face{{}, {}, &material, unlit ? 1 : FloatOf(material, "emission"), FloatOf(material, "gloss"), false};
+    Face face{{},   {}, &material, unlit ? 1 : FloatOf(material, "emission"), FloatOf(material, "gloss"),
+              false};
     for (size_t k = 0; k < 3; ++k) {
       face.vertices[k] = &mesh.vertices[mesh.indices[first + k]];
       face.screen[k] = view.Project(face.vertices[k]->position);
       if (face.screen[k].z < 0.05f) return std::nullopt;
     }
     const Vec3 a = face.vertices[0]->position;
-    face.fromBehind = glm::dot(glm::cross(face.vertices[1]->position - a, face.vertices[2]->position - a), view.eye - a) < 0;
+    face.fromBehind = glm::dot(glm::cross(face.vertices[1]->position - a, face.vertices[2]->position - a),
+                               view.eye - a) < 0;
     return face.fromBehind && !material.doubleSided ? std::nullopt : std::optional(face);
   }
 
@@ -228,18 +251,21 @@ class Painter {
 
   Vec4 Shade(const Face& face, Vec3 weights) const {
     constexpr Vec3 Sun{1.03f, 1.015f, 0.97f}, SkyShade{0.80f, 0.81f, 0.94f}, GroundShade{0.76f, 0.70f, 0.77f};
-    const auto blend = [&](auto Vertex::*field) {
-      return face.vertices[0]->*field * weights.x + face.vertices[1]->*field * weights.y + face.vertices[2]->*field * weights.z;
+    const auto blend = [&](auto Vertex::* field) {
+      return face.vertices[0]->*field * weights.x + face.vertices[1]->*field * weights.y +
+             face.vertices[2]->*field * weights.z;
     };
     Vec4 color = blend(&Vertex::color) * face.material->baseColor;
     if (face.material->texture) color *= face.material->texture->Sample(blend(&Vertex::uv));
     const Vec3 point = blend(&Vertex::position), toEye = glm::normalize(view.eye - point);
     const Vec3 normal = NormalizeOr(blend(&Vertex::normal), toEye) * (face.fromBehind ? -1.0f : 1.0f);
     const float facing = glm::dot(normal, toSun);
-    const float lit = glm::smoothstep(-0.05f, 0.45f, facing) * (0.86f + 0.14f * facing) * glm::mix(0.15f, 1.0f, shadows.Light(point, normal));
+    const float lit = glm::smoothstep(-0.05f, 0.45f, facing) * (0.86f + 0.14f * facing) *
+                      glm::mix(0.15f, 1.0f, shadows.Light(point, normal));
     const Vec3 light = glm::mix(glm::mix(GroundShade, SkyShade, normal.y / 2 + 0.5f), Sun, lit);
     const float rim = std::pow(1 - glm::clamp(glm::dot(normal, toEye), 0.0f, 1.0f), 3.0f) * 0.10f;
-    const float glint = glm::smoothstep(0.955f, 0.985f, glm::dot(normal, glm::normalize(toSun + toEye))) * face.gloss * lit * 0.6f;
+    const float glint = glm::smoothstep(0.955f, 0.985f, glm::dot(normal, glm::normalize(toSun + toEye))) *
+                        face.gloss * lit * 0.6f;
     return {glm::min(glm::mix(Vec3(color) * light + rim + glint, Vec3(color), face.emission), 1.0f), color.a};
   }
 
@@ -249,7 +275,8 @@ class Painter {
     if (!shot.groundShadow) return background;
     const Vec3 ray = view.Ray(Vec2(index % size.x, index / size.x) + 0.5f);
     if (ray.y >= 0) return background;
-    return glm::mix(background, ShadowColor, (1 - shadows.Light(view.eye - ray * view.eye.y / ray.y, {0, 1, 0})) * 0.2f);
+    return glm::mix(background, ShadowColor,
+                    (1 - shadows.Light(view.eye - ray * view.eye.y / ray.y, {0, 1, 0})) * 0.2f);
   }
 
   Image Resolve() const {
@@ -258,7 +285,8 @@ class Painter {
       for (int x = 0; x < shot.width; ++x) {
         Vec4 sum(0);
         for (int i = 0; i < samples * samples; ++i) {
-          sum += pixels[static_cast<size_t>(y * samples + i / samples) * size.x + x * samples + i % samples].color;
+          sum += pixels[static_cast<size_t>(y * samples + i / samples) * size.x + x * samples + i % samples]
+                     .color;
         }
         if (sum.a > 0) image.Set(x, y, {Vec3(sum) / sum.a, sum.a / static_cast<float>(samples * samples)});
       }
@@ -286,7 +314,10 @@ Image RenderShot(const Model& model, const Shot& shot) {
     for (const Vertex& vertex : surface.mesh.vertices) bounds.Add(vertex.position);
   }
   if (bounds.Empty()) return {shot.width, shot.height, shot.background};
-  return Painter(model, shot, std::move(surfaces), {bounds.Center(), std::max(glm::length(bounds.Size()) / 2, 1e-3f)}).Paint();
+  const Image picture = Painter(model, shot, std::move(surfaces),
+                                {bounds.Center(), std::max(glm::length(bounds.Size()) / 2, 1e-3f)})
+                            .Paint();
+  return shot.outline ? Outlined(picture) : picture;
 }
 
 }  // namespace pt

@@ -24,6 +24,7 @@ struct Shot {
   std::vector<std::string> hide;  ///< Nodes whose names contain one of these are left out.
   Vec4 background{0};
   bool groundShadow = false;
+  bool outline = false;
   bool far = false;
 };
 

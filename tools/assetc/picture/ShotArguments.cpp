@@ -30,6 +30,7 @@ PortraitRequest ReadPortrait(Args& args) {
   }
   if (const auto background = args.Get("background")) shot.background = background->AsColor();
   shot.groundShadow = args.Flag("shadow");
+  shot.outline = args.Flag("outline");
   shot.clip = args.Name("clip");
   shot.time = args.Number("time", 0);
   shot.only = args.Name("only");
