@@ -1,0 +1,83 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "foundation/catalogue/GameData.h"
+#include "foundation/save/SaveData.h"
+
+namespace pt {
+
+// Plays the main quest line on paper, with the game's own prices and incomes. It buys what the quest asks
+// for, saves up when that is within reach, and otherwise takes the best upgrade that it can afford. It never
+// watches an ad or opens a box, and has only the cats and goods that quests give it.
+//
+// It plays for 40 minutes, looks in every hour until the fourth hour, and five times a day from then on.
+// A quest that it cannot meet throws, with the reason.
+class SimulatedPlayer {
+ public:
+  SimulatedPlayer();
+
+  // Returns the longest wait for gold, in seconds.
+  double PlayTutorial();
+  // Spends what there is, then lets time pass until the next visit.
+  void Visit();
+
+  bool IsFinished() const { return questIndex == game.mainQuests.size(); }
+  double Hours() const { return seconds / 3600; }
+  int IslandNumber() const { return save.CurrentIslandIndex() + 1; }
+  int CatCount() const { return static_cast<int>(save.ResidentCatDatas().size()); }
+  int Level(const std::string& facility) const;
+  double IncomePerSecond() const;
+
+  // When each island was left.
+  std::vector<double> departureHours;
+
+ private:
+  struct Holding {
+    const FacilityBaseData* row = nullptr;
+    int level = 0;
+    double price = 0;  // Of the next level, or of the unlock.
+    double income = 0;
+    double gainPerGold = 0;
+  };
+
+  // What stands between the player and a quest's goal: a purchase, or just more upgrades of any kind.
+  struct Need {
+    Holding* facility = nullptr;
+    bool isExpansion = false;
+  };
+
+  std::optional<Need> Attempt(const QuestData& quest);
+  std::optional<Need> Unlock(Holding& facility);
+  std::optional<Need> Invite(const std::string& catKey);
+  void FeedFirstCat(int level);
+  void MoveOn();
+  void Claim(const QuestData& quest);
+  bool Spend(const Need& need);
+
+  Holding& Find(const std::string& key);
+  Holding* BestUpgrade(double budget);
+  bool CanUpgrade(const Holding& facility) const;
+  int Score(const std::string& type) const;
+  void Buy(Holding& facility);
+  void Reprice(Holding& facility);
+  void RepriceAll();
+  void Use(const std::string& item, int count);
+  void Pass(double elapsed, double paid);
+  void Require(bool condition, const std::string& reason) const;
+
+  GameData& game = GameData::Instance();
+  SaveData save;
+  std::vector<Holding> facilities;
+  std::map<std::string, int> items;
+  double gold = game.initialGolds;
+  double seconds = 0;
+  size_t questIndex = 0;
+  int upgradesThisQuest = 0;
+  int expansions = 0;
+};
+
+}  // namespace pt

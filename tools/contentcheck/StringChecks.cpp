@@ -1,0 +1,48 @@
+#include "contentcheck/Checks.h"
+
+namespace pt::contentcheck {
+
+namespace {
+
+constexpr size_t LanguageCount = 18;
+// Every language must have the keys that English keeps in this file.
+constexpr char CommonFile[] = "common.tsv";
+
+void CheckLine(const Row& row, const StringLine& line, const Report& report) {
+  row.Require(!line.text.empty(), "has no text; a tab must follow the key");
+  const auto placeholders = Placeholders(line.text);
+  if (!row.Require(placeholders.has_value(), "has a brace that is neither a placeholder nor doubled")) return;
+  const auto source = report.english.find(line.key);
+  if (!row.Require(source != report.english.end(), "is not a key of the English table")) return;
+  row.Require(placeholders == Placeholders(source->second.text),
+              "its placeholders differ from the English ones");
+  if (line.key == "countUnit_local") {
+    row.Require(line.text.starts_with("3,") || line.text.starts_with("4,"),
+                "must start with the size of a digit group");
+  }
+}
+
+void CheckLanguage(Report& report, const std::filesystem::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const StringLine& line : ReadStringLines(folder)) {
+    const Row row = report.AtLine(line.file, line.number, line.key);
+    const auto [first, isNew] = files.emplace(line.key, line.file.filename().string());
+    if (row.Require(isNew, "is already in " + first->second)) CheckLine(row, line, report);
+  }
+  for (const auto& [key, source] : report.english) {
+    if (source.file.filename() != CommonFile) continue;
+    report.AtLine(folder / CommonFile, 1, key).Require(files.contains(key), "is not translated");
+  }
+}
+
+}  // namespace
+
+void CheckStrings(Report& report, GameData&) {
+  const auto folder = report.root / "assets/strings";
+  const std::vector<std::string> languages = ListLanguages(folder);
+  report.At("strings").Require(languages.size() == LanguageCount,
+                               "needs one folder for each language of the game");
+  for (const std::string& language : languages) CheckLanguage(report, folder / language);
+}
+
+}  // namespace pt::contentcheck
