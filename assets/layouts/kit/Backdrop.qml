@@ -8,6 +8,7 @@ Node {
     property alias dim: veil.color
 
     widgets: "Image"
+    components: ["CaptureAndBlurUI"]
     anchors.fill: parent
     solid: true
     color: Theme.white

@@ -3,19 +3,28 @@
 #include "platform/scene/ComponentRegistry.h"
 
 namespace pt {
+namespace {
+
+constexpr float DimmedAlpha = 0.5f;
+
+}  // namespace
 
 REGISTER_COMPONENT(NetWaitingPopup);
 
 void NetWaitingPopup::Show() {
-  onSpinnerTimeOut = SpinnerTimeOut;
-  backImage->SetAlpha(0);
-  spinner.SetActive(false);
+  Reset();
   SetActive(true);
+}
+
+void NetWaitingPopup::Reset() {
+  onSpinnerTimeOut = SpinnerTimeOut;
+  SetBackImagAlpha(0);
+  spinner.SetActive(false);
 }
 
 void NetWaitingPopup::OnUpdate() {
   if (onSpinnerTimeOut <= 0 || (onSpinnerTimeOut -= Time::UnscaledDelta()) > 0) return;
-  backImage->SetAlpha(0.5F);
+  SetBackImagAlpha(DimmedAlpha);
   spinner.SetActive(true);
 }
 

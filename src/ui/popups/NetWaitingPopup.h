@@ -1,6 +1,6 @@
 #pragma once
 
-// Covers the screen while the server's time is read. A short wait shows nothing; a long one dims the screen
+// Covers the screen while the game waits for the server. A short wait shows nothing; a long one dims the screen
 // and shows a spinner.
 
 #include "platform/ui/Image.h"
@@ -13,6 +13,8 @@ class NetWaitingPopup : public Component {
 
   void Show();
   void Hide() { SetActive(false); }
+  void Reset();
+  void SetBackImagAlpha(float alpha) { backImage->SetAlpha(alpha); }
 
  protected:
   void OnUpdate() override;

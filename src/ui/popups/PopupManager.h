@@ -1,28 +1,232 @@
 #pragma once
 
+// Makes, places and keeps track of every popup of the main scene. The standard dialogs are defined here; each
+// feature's opener is defined beside the screen that it opens, and usually reads:
+//
+//   if (!SNGManager::IsMyData()) return nullptr;
+//   const auto popup = Create<QuestPopup>("quests/QuestPopup");
+//   popup->Show();
+//   Track(CurrentQuestPopup, popup);
+//   PauseAndSetMiniUpgradeButtonCallbak(popup);
+//
+// An opener that refuses does so quietly, and gives an empty handle.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "foundation/singletons/Singleton.h"
+#include "shop/PriceData.h"
+#include "ui/popups/Popup.h"
 
 namespace pt {
 
+class AirplanePopup;
+class AuthSelectPopup;
+class Cat;
+class CatData;
+class CatInfoPopup;
+class CatsPopup;
+class CloudPopup;
+class ConfirmPopup;
+class EditModePopup;
+class Facility;
+class FacilityBasePopup;
+class FacilityUnlockPopup;
+class FavoriteCatSelectPopup;
+class FloatingEditPopup;
+class GetAdditionalOfflineRewardPopup;
+class HouseAdPopup;
+class InputFieldPopup;
+class IslandInfoPopup;
+class MessagePopup;
+class NameEditPopup;
+class OfflineGiftPopup;
+class OfflineRewardPopup;
+class QuestPopup;
+class RewardBoxData;
+class RewardPopup;
+class SSDecoPopup;
+class SaveBackupPopup;
+class ScreenshotCropUI;
+class ScreenshotUI;
+class TipPopup;
+struct DecoItem;
+struct FavoriteCatListItemData;
+struct InstalledDecoData;
+struct Picture;
 struct PoseData;
 
-// Opens the game's screens.
-// TODO(ui/popups): the popups themselves.
 class PopupManager : public Singleton<PopupManager> {
  public:
-  void Alert(const std::string& title, const std::string& message, Action<> onClose = {}) {}
-  void AlertError(const std::string& error, Action<> onClose = {}, const std::string& title = "error.title") {
+  using RewardRef = std::shared_ptr<RewardBoxData>;
+
+  // The newest open screen of each kind.
+  Ref<Popup> CurrentWaitingPopup;
+  Ref<FacilityBasePopup> CurrentFacilityPopup;
+  Ref<CatInfoPopup> CurrentCatInfoPopup;
+  Ref<QuestPopup> CurrentQuestPopup;
+  Ref<CatsPopup> CurrentCatsPopup;
+  Ref<FacilityUnlockPopup> CurrentFacilityUnlockPopup;
+  Ref<OfflineRewardPopup> CurrentOfflineRewardPopup;
+  Ref<OfflineGiftPopup> CurrentOfflineGiftPopup;
+  Ref<RewardPopup> CurrentRewardPopup;
+  Ref<IslandInfoPopup> CurrentIslandInfoPopup;
+  Ref<FavoriteCatSelectPopup> CurrentFavoriteCatSelectPopup;
+  Ref<EditModePopup> CurrentEditModePopup;
+  Ref<FloatingEditPopup> CurrentFloatingEditPopup;
+  Ref<AirplanePopup> CurrentAirplanePopup;
+  Ref<HouseAdPopup> CurrentHouseAdPopup;
+  Ref<Popup> CurrentDownloadCloudPopup;
+  Ref<SSDecoPopup> CurrentSSDecoPopup;
+  // TODO(ui): give these their screens' types as those are built.
+  Ref<Popup> CurrentShopPopup;
+  Ref<Popup> CurrentCatCostumePopup;
+  Ref<Popup> CurrentCatCostumeTradePopup;
+  Ref<Popup> CurrentInventoryPopup;
+  Ref<Popup> CurrentItemInfoPopup;
+  Ref<Popup> CurrentGiveCostumePopup;
+  Ref<Popup> CurrentTravelCatSelectPopup;
+  Ref<Popup> CurrentSeasonEventPopup;
+  Ref<Popup> CurrentDrawLotsPopup;
+  Ref<Popup> CurrentIAPSuggestionPopup;
+  Ref<Popup> CurrentNoticePopup;
+  Ref<Popup> CurrentItemDetailLookPopup;
+  Ref<Popup> CurrentDecoPresetPopup;
+
+  bool IsWaitingPopupOpen() const { return static_cast<bool>(CurrentWaitingPopup); }
+  bool IsFacilityPopupOpen() const { return static_cast<bool>(CurrentFacilityPopup); }
+  bool IsCatInfoPopupOpen() const { return static_cast<bool>(CurrentCatInfoPopup); }
+  bool IsQuestPopupOpen() const { return static_cast<bool>(CurrentQuestPopup); }
+  bool IsShopPopupOpen() const { return static_cast<bool>(CurrentShopPopup); }
+  bool IsCatsPopupOpen() const { return static_cast<bool>(CurrentCatsPopup); }
+  bool IsCatCostumePopupOpen() const { return static_cast<bool>(CurrentCatCostumePopup); }
+  bool IsCatCostumeTradePopupOpen() const { return static_cast<bool>(CurrentCatCostumeTradePopup); }
+  bool IsInventoryPopupOpen() const { return static_cast<bool>(CurrentInventoryPopup); }
+  bool IsItemInfoPopupOpen() const { return static_cast<bool>(CurrentItemInfoPopup); }
+  bool IsGiveCostumePopupOpen() const { return static_cast<bool>(CurrentGiveCostumePopup); }
+  bool IsFacilityUnlockPopupOpen() const { return static_cast<bool>(CurrentFacilityUnlockPopup); }
+  bool IsOfflineRewardPopupOpen() const { return static_cast<bool>(CurrentOfflineRewardPopup); }
+  bool IsOfflineGiftPopupOpen() const { return static_cast<bool>(CurrentOfflineGiftPopup); }
+  bool IsRewardPopupOpen() const { return static_cast<bool>(CurrentRewardPopup); }
+  bool IsIslandInfoPopupOpen() const { return static_cast<bool>(CurrentIslandInfoPopup); }
+  bool IsFavoriteCatSelectPopupOpen() const { return static_cast<bool>(CurrentFavoriteCatSelectPopup); }
+  bool IsTravelCatSelectPopupOpen() const { return static_cast<bool>(CurrentTravelCatSelectPopup); }
+  bool IsSeasonEventPopupOpen() const { return static_cast<bool>(CurrentSeasonEventPopup); }
+  bool IsDrawLotsPopupOpen() const { return static_cast<bool>(CurrentDrawLotsPopup); }
+  bool IsEditModePopupOpen() const { return static_cast<bool>(CurrentEditModePopup); }
+  bool IsFloatingEditPopupOpen() const { return static_cast<bool>(CurrentFloatingEditPopup); }
+  bool IsCurrentIAPSuggestionPopupOpen() const { return static_cast<bool>(CurrentIAPSuggestionPopup); }
+  bool IsAirplanePopupOpen() const { return static_cast<bool>(CurrentAirplanePopup); }
+  bool IsNoticePopupOpen() const { return static_cast<bool>(CurrentNoticePopup); }
+  bool IsItemDetailLookPopupOpen() const { return static_cast<bool>(CurrentItemDetailLookPopup); }
+  bool IsHouseAdPopupOpen() const { return static_cast<bool>(CurrentHouseAdPopup); }
+  bool IsDownloadCloudPopupOpen() const { return static_cast<bool>(CurrentDownloadCloudPopup); }
+  bool IsSSDecoPopupOpen() const { return static_cast<bool>(CurrentSSDecoPopup); }
+  bool IsDecoPresetPopupOpen() const { return static_cast<bool>(CurrentDecoPresetPopup); }
+
+  Ref<SceneObject> DefaultPopupUILayer() const { return popupUILayerOverlay; }
+  // Whether a popup lies on top of either layer.
+  bool ExistPopup() const;
+
+  // Makes the popup and puts it on the back-key stack, but does not show it.
+  Ref<Popup> CreatePopup(std::string_view layout, const Action<>& onClose = {}, bool forceUseCanvasCamera = false);
+  Ref<Popup> CreatePopup(Ref<SceneObject> parent, std::string_view layout, const Action<>& onClose = {});
+  template <class T>
+  Ref<T> Create(std::string_view layout, const Action<>& onClose = {}) {
+    return CreatePopup(layout, onClose)->object().template RequireComponent<T>();
   }
-  void OpenMessagePopup(const std::string& message, float delay = 0) {}
-  void HideWaitingPopup() {}
-  // TODO(shop/rewards): the reward screen.
-  void ShowRewards(const PoseData& pose) {}
-  // TODO(online): the house ad and the cloud-save dialogs.
-  Ref<Component> OpenHouseAdPopup() { return nullptr; }
-  void OpenSaveBackupPopup(bool toSave = true) {}
-  void OpenForceDownloadCloudDataPopup(const std::string& serverDataString) {}
-  void OpenCloudPopup(const std::string& serverDataString, bool force = false) {}
-  void OpenRequireDownloadCloudDataPopup(const std::string& serverDataString) {}
+  Ref<Popup> OpenPopup(std::string_view layout);
+  void RemovePopup(Ref<Popup> popup);
+
+  // Fills one of the fields above until the popup closes.
+  template <class Field, class T>
+  void Track(Ref<Field>& field, Ref<T> popup) {
+    field = popup;
+    popup->onClose.Add(this, [&field] { field = nullptr; });
+  }
+  // Keeps the upgrade suggestion out of the way until the popup closes.
+  void PauseAndSetMiniUpgradeButtonCallbak(Ref<Popup> popup);
+
+  // Standard dialogs. They take finished texts; an empty button text keeps the layout's.
+  Ref<Popup> Alert(std::string_view title, std::string_view message, const Action<>& onClose = {});
+  // Looks up "ui.popup.error.<error>" and "ui.popup.<title>".
+  void AlertError(std::string_view error, const Action<>& onClose = {}, std::string_view title = "error.title");
+  Ref<ConfirmPopup> Confirm(std::string_view title, std::string_view message, std::string_view confirmButtonText,
+                            std::string_view cancelButtonText, const Action<>& onConfirm,
+                            const Action<>& onClose = {}, bool useCanvasCamera = false);
+  Ref<ConfirmPopup> Confirm(std::string_view title, std::string_view message, std::string_view confirmButtonText,
+                            std::string_view cancelButtonText, const Action<>& onConfirm, CurrencyType currency,
+                            int price, const Action<>& onClose = {});
+  // A toast with no delay stays until its owner closes it.
+  Ref<MessagePopup> OpenMessagePopup(std::string_view message, float delay = 0, float topMargin = 0,
+                                     float bottomMargin = 0, bool showNext = true);
+  Ref<MessagePopup> OpenMessagePopup(Ref<SceneObject> parent, std::string_view message, float delay = 0,
+                                     float topMargin = 0, float bottomMargin = 0, bool showNext = true);
+  Ref<MessagePopup> OpenMessagePopup(std::string_view message, float delay, Alignment vertical);
+  Routine OpenMessageAndWaitForClick(std::string message, float topMargin = 0, float bottomMargin = 0,
+                                     float preDelay = 0.5f, float closeDelay = 0);
+  Ref<Popup> ShowWaitingPopup(bool useTransparent = false);
+  void HideWaitingPopup();
+  Ref<InputFieldPopup> OpenInputFieldPopup(std::string title, const Action<const std::string&>& callback);
+  Ref<Popup> OpenATTPopup(const Action<>& onClose);
+
+  // Rewards. These show what was granted; they grant nothing.
+  void ShowRewards(const RewardRef& reward, const Action<>& onClose = {}, bool isGacha = false);
+  void ShowRewards(const std::vector<RewardRef>& rewards, const Action<>& onClose, bool showResult,
+                   bool isGacha = false);
+  void ShowRewards(const PoseData& pose, const Action<>& onClose = {});
+  void ShowRewards(const DecoItem& decoItem, int amount = 1, bool isRecipe = false, const Action<>& onClose = {});
+  void ShowRewards(double gold, const Action<>& onClose = {});
+  Ref<OfflineRewardPopup> OpenOfflineRewardPopup(const Action<>& onClose);
+  Ref<OfflineGiftPopup> OpenOfflineGiftPopup(const std::vector<RewardRef>& offlineRewards);
+  Ref<GetAdditionalOfflineRewardPopup> OpenGetAdditionalOfflineRewardPopup(std::string_view title,
+                                                                           std::string_view message,
+                                                                           const Action<>& onConfirm,
+                                                                           const Action<>& onWatchAd);
+
+  // The island.
+  Ref<FacilityBasePopup> OpenFacilityPopup(Ref<Facility> facility);
+  Ref<FacilityUnlockPopup> OpenFacilityUnlockPopup(Ref<Facility> facility);
+  Ref<FavoriteCatSelectPopup> OpenFavoriteCatSelectPopup(const FavoriteCatListItemData& data, int index,
+                                                         bool isChangeCat = false);
+  void OpenIslandInfoPopup();
+  void OpenTransferPopup();
+  Ref<AirplanePopup> OpenAirplanePopup();
+  Ref<EditModePopup> OpenEditModePopup();
+  Ref<FloatingEditPopup> OpenFloatingEditPopup(Ref<EditModePopup> editModePopup, const DecoItem& decoItem,
+                                               std::shared_ptr<InstalledDecoData> installedDeco);
+  Ref<SSDecoPopup> OpenDecoSSPopup(const DecoItem& decoItem);
+
+  // Cats.
+  Ref<CatInfoPopup> OpenCatInfoPopup(Ref<Cat> cat, bool hideUI = false);
+  Ref<CatInfoPopup> OpenCatInfoPopup(std::shared_ptr<CatData> data);
+  void OpenAdditionalCatInfoPopup(const std::string& catName);
+  void OpenCatsPopup();
+  Ref<NameEditPopup> OpenNameEditPopup(std::shared_ptr<CatData> data, bool invite);
+
+  // Quests, settings and screenshots.
+  void OpenQuestPopup();
+  void OpenSettingsPopup();
+  Ref<ScreenshotCropUI> OpenScreenshotCropPopup(Ref<ScreenshotUI> screenshotUI, const Picture& originalTexture);
+
+  // Ads, the account and the cloud save.
+  void OpenAdConfirmPopup(std::string_view title, std::string_view message, const Action<>& onConfirm,
+                          const Action<>& onWatchAd);
+  Ref<HouseAdPopup> OpenHouseAdPopup();
+  Ref<TipPopup> OpenTipPopup();
+  Ref<AuthSelectPopup> OpenAuthSelectPopup();
+  Ref<SaveBackupPopup> OpenSaveBackupPopup(bool toSave = true);
+  Ref<CloudPopup> OpenCloudPopup(const std::string& serverDataString, bool force = false);
+  void OpenForceDownloadCloudDataPopup(const std::string& serverDataString);
+  void OpenRequireDownloadCloudDataPopup(const std::string& serverDataString);
+
+ private:
+  Ref<Popup> Place(Ref<SceneObject> parent, std::string_view layout, const Action<>& onClose, bool onCameraLayer);
+
+  Bound<SceneObject> popupUILayerOverlay{this, "popupUILayerOverlay"};
+  Bound<SceneObject> popupUILayerCamera{this, "popupUILayerCamera"};
 };
 
 }  // namespace pt

@@ -1,0 +1,35 @@
+// The toast. It is also the tutorial's message box.
+import kit
+
+Node {
+    id: toast
+
+    property real topMargin: 0
+    property real bottomMargin: 0
+
+    component: "MessagePopup"
+    anchors.fill: parent
+
+    Box {
+        name: "window"
+        anchors { fill: parent; topMargin: toast.topMargin; bottomMargin: toast.bottomMargin }
+        padding: 48
+        justify: "center"
+
+        Card {
+            stretch: false
+            minWidth: 600
+            maxWidth: 960
+            paddingX: 60
+            radius: 54
+
+            Label { name: "messageText"; size: 42 }
+            Icon {
+                name: "nextImage"
+                icon: "Ui.next"
+                size: 66
+                anchors { right: parent.right; bottom: parent.bottom; rightMargin: 30; bottomMargin: -18 }
+            }
+        }
+    }
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+// The scene's navigation mesh and the crowd on it. For the engine and the tools only.
+
+#include <DetourCrowd.h>
+
+#include <memory>
+#include <vector>
+
+#include "platform/base/Ref.h"
+#include "platform/navigation/NavMesh.h"
+
+namespace pt {
+
+class NavAgent;
+
+class NavWorld : public Object {
+ public:
+  static NavWorld& Instance();
+  NavWorld();
+
+  // Both are null while the scene has no ground.
+  NavMesh* mesh();
+  dtCrowd* crowd() { return mesh() ? crowd_.get() : nullptr; }
+  void InvalidateMesh();
+
+  void Add(NavAgent& agent);
+  void Remove(NavAgent& agent);
+  // The crowd's filter for agents with this mask.
+  int FilterFor(int areaMask);
+
+ private:
+  void Rebuild();
+  void Step();
+
+  std::unique_ptr<NavMesh> mesh_;
+  std::unique_ptr<dtCrowd> crowd_;
+  std::vector<Ref<NavAgent>> agents;
+  std::vector<int> filterMasks;
+  bool stale = false;
+};
+
+}  // namespace pt

@@ -1,0 +1,45 @@
+#pragma once
+
+// The toast: a message that fades in and out and lets touches through. It refuses Close(), so it stays until
+// its delay ends or its owner closes it.
+
+#include "platform/ui/Image.h"
+#include "ui/popups/Popup.h"
+
+namespace pt {
+
+class MessagePopup : public Popup {
+ public:
+  float FadeInDuration = 1;
+  bool useNextIndicator = true;
+  float nextImagePreDelay = 1;
+
+  DERIVED_RECORD_FIELDS(Popup, FadeInDuration, useNextIndicator, nextImagePreDelay)
+
+  // The message sits in the middle of what the margins leave of the screen.
+  void Show(std::string_view message, float topMargin = 0, float bottomMargin = 0, bool showNext = true);
+  void Show(std::string_view message, Alignment vertical, Alignment horizontal = Alignment::Center);
+
+  void Close() override;
+  // Starts to fade out after the delay.
+  void Close(float delay);
+  void ForceClose();
+  bool isFadingOut() const { return fadingOut; }
+  void SetInteractable(bool interactable);
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  void FadeIn(std::string_view message, bool blink);
+  void Blink();
+
+  Bound<Widget> canvasGroup{this, ""};
+  Bound<Widget> layout{this, "window"};
+  Bound<Text> messageText{this, "messageText"};
+  Bound<Image> nextImage{this, "nextImage"};
+  Tween nextImageSeq;
+  bool fadingOut = false;
+};
+
+}  // namespace pt

@@ -1,0 +1,85 @@
+#include "platform/physics/Physics.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/physics/Rigidbody.h"
+#include "platform/scene/Runtime.h"
+#include "support/Shapes.h"
+
+namespace pt {
+namespace {
+
+struct Colliders : testing::Test {
+  Colliders() {
+    floor->SetLayer(Layer::Named("Map"));
+    floor->AddComponent<MeshCollider>();
+  }
+
+  template <class T>
+  static Ref<T> Add(Vec3 position) {
+    const auto object = SceneObject::Create("thing");
+    object->SetPosition(position);
+    return object->AddComponent<T>();
+  }
+
+  Runtime runtime;
+  Ref<SceneObject> floor = MakeFloor({-20, -20}, {20, 20});
+  const Ray down{{0, 100, 0}, {0, -1, 0}};
+};
+
+TEST_F(Colliders, RaysSeeMovesLayersAndActivityAtOnce) {
+  const auto box = Add<BoxCollider>({5, 2, 0});
+  EXPECT_NEAR(Physics::Raycast(down, 999)->point.y, 0, 1e-3f);
+  box->transform().SetPosition({0, 2, 0});
+  box->transform().SetLocalScale(2);
+  EXPECT_NEAR(Physics::Raycast(down, 999)->point.y, 3, 0.01f);
+  EXPECT_EQ(Physics::RaycastAll(down, 999).size(), 2u);
+
+  const LayerMask map = LayerMask::Of({"Map"});
+  EXPECT_EQ(Physics::Raycast(down, 999, map)->collider->name(), "floor");
+  box->object().SetLayer(Layer::Named("Map"));
+  EXPECT_EQ(Physics::Raycast(down, 999, map)->collider, Ref<Collider>(box));
+  box->SetActive(false);
+  EXPECT_FALSE(Physics::Raycast(down, 99, map));
+}
+
+TEST_F(Colliders, FindOverlapsAndClosestPoints) {
+  const auto box = Add<BoxCollider>({0, 5, 0});
+  EXPECT_EQ(Physics::OverlapSphere({1, 5, 0}, 0.6f).size(), 1u);
+  EXPECT_EQ(Physics::OverlapSphere({1, 6, 1}, 0.6f).size(), 0u);
+  EXPECT_EQ(box->ClosestPoint({0.1f, 5, 0}), Vec3(0.1f, 5, 0));
+  EXPECT_EQ(box->ClosestPoint({9, 5, 0}), Vec3(0.5f, 5, 0));
+  EXPECT_LT(glm::distance(floor->GetComponent<Collider>()->ClosestPoint({30, 1, 3}), Vec3(20, 0, 3)), 0.05f);
+}
+
+TEST_F(Colliders, AFastBodyLandsAndSaysSo) {
+  const auto coin = Add<SphereCollider>({0, 60, 0})->object().AddComponent<Rigidbody>();
+  coin->velocity = {0, -60, 0};
+  int landings = 0;
+  coin->onCollisionEnter.Add(coin.get(), [&] { ++landings; });
+  runtime.RunFor(12);
+  EXPECT_GE(landings, 1);
+  EXPECT_NEAR(coin->transform().position().y, 0.5f, 0.05f);
+}
+
+TEST_F(Colliders, ATriggerFiresForAFlyByAndWhenEnabledInside) {
+  const auto paw = Add<SphereCollider>({0, 5, 0});
+  const auto ball = Add<SphereCollider>({-4, 5, 0});
+  paw->isTrigger = true;
+  int hits = 0;
+  paw->onTriggerEnter.Add(paw.get(), [&] { ++hits; });
+  runtime.Step();
+  ball->transform().SetPosition({4, 5, 0});
+  runtime.RunFor(0.1);
+  EXPECT_EQ(hits, 1);
+
+  paw->SetEnabled(false);
+  ball->transform().SetPosition({0, 5.2f, 0});
+  runtime.Step();
+  paw->SetEnabled(true);
+  runtime.RunFor(0.1);
+  EXPECT_EQ(hits, 2);
+}
+
+}  // namespace
+}  // namespace pt
