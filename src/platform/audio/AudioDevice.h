@@ -1,7 +1,9 @@
 #pragma once
 
-// The sound output, on OpenAL. It stays closed without a window, on the simulated clock and on a machine with no
-// sound device; the game then runs silently. For the engine only.
+// The sound output, on OpenAL. It stays closed without a window, on the simulated clock and on a machine with
+// no sound device; the game then runs silently. For the engine only.
+
+#include <AL/alc.h>
 
 #include <map>
 #include <memory>
@@ -11,9 +13,6 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/base/Math.h"
 #include "platform/base/Ref.h"
-
-struct ALCdevice;
-struct ALCcontext;
 
 namespace pt {
 
@@ -36,7 +35,8 @@ struct SoundBuffer {
   ~SoundBuffer();
 };
 
-// One sound being heard. It starts when it is first steered with its samples ready, and ends with this object.
+// One sound being heard. It starts when it is first steered with its samples ready, and ends with this
+// object.
 class Voice {
  public:
   Voice(unsigned source, std::shared_ptr<SoundBuffer> buffer) : source(source), buffer(std::move(buffer)) {}

@@ -12,6 +12,7 @@ constexpr float AnyDistance = 1000;
 // A standing agent further than this from the mesh is in nobody's way.
 constexpr float OnMeshDistance = 1;
 constexpr float NeighbourRangeInRadii = 8;
+constexpr float ArrivalInRadii = 3;
 constexpr float SlowestTurningSpeed = 0.1f;
 constexpr float AgentHeight = 1.5f;
 constexpr float Negligible = 0.01f;
@@ -108,7 +109,10 @@ void NavAgent::UpdateParameters(dtCrowdAgent& agent) const {
   parameters.updateFlags = 0;
   if (!wantsToMove()) return;
   parameters.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_TOPO;
-  if (avoids && speed > 0) parameters.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
+  // Avoidance also shies away from walls, which would keep an agent from a seat that stands against one.
+  const bool arriving = glm::distance(*target, objectPosition) < ArrivalInRadii * radius;
+  if (avoids && speed > 0 && agent.nneis > 0 && !arriving)
+    parameters.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
 }
 
 void NavAgent::UpdateRequest(dtCrowd& crowd) {
@@ -148,7 +152,7 @@ bool NavAgent::MustMakeWay(dtCrowd& crowd, const dtCrowdAgent& agent) const {
     const auto& other = *static_cast<const NavAgent*>(body.params.userData);
     const float reach = radius + other.radius;
     return neighbour.dist < reach * reach && other.avoidancePriority < avoidancePriority &&
- other.avoidance != AvoidanceQuality::None;
+           other.avoidance != AvoidanceQuality::None;
   });
 }
 
@@ -163,7 +167,8 @@ void NavAgent::Follow(const dtCrowdAgent& agent) {
 
   const Vec3 heading = Flattened(ToVec3(agent.vel));
   if (angularSpeed <= 0 || glm::length(heading) < SlowestTurningSpeed) return;
-  transform().SetRotation(RotateTowards(transform().rotation(), LookRotation(heading), angularSpeed * Time::Delta()));
+  transform().SetRotation(
+      RotateTowards(transform().rotation(), LookRotation(heading), angularSpeed * Time::Delta()));
 }
 
 void NavAgent::EnterLink(const dtCrowdAgent& agent) {

@@ -25,7 +25,7 @@ constexpr float DetailSpacing = 1.5f;
 constexpr float DetailError = 0.08f;
 constexpr float LinkSnapRadius = 1.5f;
 // How far above and below itself a marking mesh reaches.
-constexpr float MarkReachUp = 2;
+constexpr float MarkReachUp = 1;
 constexpr float MarkReachDown = 50;
 
 constexpr int WalkableArea = 0;
@@ -142,7 +142,8 @@ std::vector<unsigned char> BuildNavTile(const NavGeometry& geometry) {
   rcCalcGridSize(&bounds->min.x, &bounds->max.x, CellSize, &width, &depth);
 
   const auto field = Own(rcAllocHeightfield(), rcFreeHeightField);
-  Check(rcCreateHeightfield(&context, *field, width, depth, &bounds->min.x, &bounds->max.x, CellSize, CellHeight));
+  Check(rcCreateHeightfield(&context, *field, width, depth, &bounds->min.x, &bounds->max.x, CellSize,
+                            CellHeight));
   RasteriseGround(context, geometry, *field);
 
   const auto ground = Own(rcAllocCompactHeightfield(), rcFreeCompactHeightfield);

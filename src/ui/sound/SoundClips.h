@@ -19,4 +19,8 @@ NAMED_ENUM(SfxClip, None = -1, catMeal, Click_OK, Click_calcel, fx_congratulatio
 NAMED_ENUM(BGMClip, None = -1, BGM_main, BGM_invite, BGM_catchcatch, BGM_21halloween, BGM_jingleBells,
            BGM_musicVideoGame, BGM_musicBox);
 
+NAMED_ENUM(SoundStartMode, FadeUp_Start, FadeDownAndUp_Start, Immediately);
+
+NAMED_ENUM(SoundVolume, Off, Low, Normal);
+
 }  // namespace pt

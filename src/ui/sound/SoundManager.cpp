@@ -16,9 +16,11 @@
 namespace pt {
 namespace {
 
-constexpr std::array upgradeSoundList{SfxClip::facilityUpgrade01, SfxClip::facilityUpgrade02, SfxClip::facilityUpgrade03};
+constexpr std::array upgradeSoundList{SfxClip::facilityUpgrade01, SfxClip::facilityUpgrade02,
+                                      SfxClip::facilityUpgrade03};
 constexpr std::array giveChuruSoundList{SfxClip::giveChuru01, SfxClip::giveChuru02, SfxClip::giveChuru03};
-constexpr std::array rubSoundList{SfxClip::event_handRub_loop00, SfxClip::event_handRub_loop01, SfxClip::event_handRub_loop02};
+constexpr std::array rubSoundList{SfxClip::event_handRub_loop00, SfxClip::event_handRub_loop01,
+                                  SfxClip::event_handRub_loop02};
 
 constexpr float QuickRepeatSeconds = 0.05f;
 constexpr float RubRepeatSeconds = 1;
@@ -40,14 +42,16 @@ void SoundManager::OnCreate() {
 
 void SoundManager::Initialize() {
   if (std::exchange(Initialized, true)) return;
-  for (const SfxClip clip : EnumValues<SfxClip>()) sfxClipsDic[clip] = AudioClip::Load("Sound/Sfx/" + EnumName(clip));
-  for (const BGMClip track : EnumValues<BGMClip>()) BGMClipDic[track] = AudioClip::Load("Sound/BGM/" + EnumName(track));
+  for (const SfxClip clip : EnumValues<SfxClip>())
+    sfxClipsDic[clip] = AudioClip::Load("Sound/Sfx/" + EnumName(clip));
+  for (const BGMClip track : EnumValues<BGMClip>())
+    BGMClipDic[track] = AudioClip::Load("Sound/BGM/" + EnumName(track));
   for (const AudioClipRef& clip : AudioClip::LoadAll("Sound/CatSound/")) catSoundDic[clip->name] = clip;
   if (Runtime::IsDebugBuild()) Log::Warning("SoundManager is initialized.");
 }
 
-bool SoundManager::IsSfxOn() { return Instance() && PlayData::HasMyData() && PlayData::MyData().sfxOn(); }
-bool SoundManager::IsBgmOn() { return Instance() && PlayData::HasMyData() && PlayData::MyData().bgmOn(); }
+bool SoundManager::IsSfxOn() { return Instance() && PlayData::HasMyData() && PlayData::MyData().SfxOn(); }
+bool SoundManager::IsBgmOn() { return Instance() && PlayData::HasMyData() && PlayData::MyData().BgmOn(); }
 
 AudioClipRef SoundManager::GetSfxClip(SfxClip clip) {
   if (!Instance() || !Instance()->Initialized) return nullptr;
@@ -85,7 +89,8 @@ void SoundManager::Play3D(const AudioClipRef& clip, Vec3 position, float pitchRa
   source->After(clip->length / source->pitch, [emitter] { ObjectPool::Despawn(emitter); });
 }
 
-Ref<AudioSource> SoundManager::PlaySound(const AudioClipRef& clip, Vec3 position, bool shouldDestroyAfterPlay) {
+Ref<AudioSource> SoundManager::PlaySound(const AudioClipRef& clip, Vec3 position,
+                                         bool shouldDestroyAfterPlay) {
   if (!IsSfxOn() || !clip) return nullptr;
   const Ref<AudioSource> source = SceneObject::Create("TempAudio")->AddComponent<AudioSource>();
   source->transform().SetPosition(position);
@@ -114,9 +119,15 @@ void SoundManager::PlayContinuousSfx3D(SfxClip clip, Vec3 position, float interv
   if (TakeLimitedTurn(interval)) PlaySfx3D(clip, position);
 }
 
-void SoundManager::PlayLevelupSound() { PlayContinuousSfx2D(Random::Visual().Pick(upgradeSoundList), QuickRepeatSeconds); }
-void SoundManager::PlayGiveChuruSound() { PlayContinuousSfx2D(Random::Visual().Pick(giveChuruSoundList), QuickRepeatSeconds); }
-void SoundManager::PlayRubSound() { PlayContinuousSfx2D(Random::Visual().Pick(rubSoundList), RubRepeatSeconds); }
+void SoundManager::PlayLevelupSound() {
+  PlayContinuousSfx2D(Random::Visual().Pick(upgradeSoundList), QuickRepeatSeconds);
+}
+void SoundManager::PlayGiveChuruSound() {
+  PlayContinuousSfx2D(Random::Visual().Pick(giveChuruSoundList), QuickRepeatSeconds);
+}
+void SoundManager::PlayRubSound() {
+  PlayContinuousSfx2D(Random::Visual().Pick(rubSoundList), RubRepeatSeconds);
+}
 
 void SoundManager::PlayBGM(BGMClip track, SoundStartMode mode) {
   const Ref<SoundManager> self = Instance();
@@ -124,9 +135,10 @@ void SoundManager::PlayBGM(BGMClip track, SoundStartMode mode) {
   AudioSource& music = *self->bgmSource;
   if (mode == SoundStartMode::FadeDownAndUp_Start) {
     music.FadeTo(0, MusicSwapFadeSeconds).OnComplete({self.get(), [self, track] {
-      PlayMusic(track);
-      self->bgmSource->FadeTo(self->MusicVolume, MusicSwapFadeSeconds);
-    }});
+                                                        PlayMusic(track);
+                                                        self->bgmSource->FadeTo(self->MusicVolume,
+                                                                                MusicSwapFadeSeconds);
+                                                      }});
     return;
   }
   music.volume = mode == SoundStartMode::Immediately ? self->MusicVolume : 0;
