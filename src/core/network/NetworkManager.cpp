@@ -137,7 +137,7 @@ void NetworkManager::OnFailed(ResultType result, const Action<>& onClose) {
 
 void NetworkManager::ShowNetWaitPopup() {
   if (!netWaitingPopup)
-    netWaitingPopup = Templates::Instantiate<NetWaitingPopup>("popups/NetWaitingPopup", &object());
+    netWaitingPopup = Templates::Instantiate<NetWaitingPopup>("ui/NetWaitingPopup", &object());
   netWaitingPopup->Show();
 }
 
