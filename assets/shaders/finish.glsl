@@ -35,7 +35,7 @@ void main() {
 #endif
   vec2 fromCentre = uv - 0.5;
   float corner = dot(fromCentre, fromCentre) * 2.0;
-  color.rgb *= 1.0 - vec3(0.2, 0.19, 0.1) * (corner * corner * vignette);
+  color.rgb *= 1.0 - vec3(0.19, 0.13, 0.05) * (corner * corner * vignette);
   fragment = mix(color, vec4(overlay.rgb, 1.0), overlay.a);
 }
 #endif

@@ -116,11 +116,12 @@ void main() {
   // The rim is left off level ground, which is nearly edge-on to any low camera.
   vec3 edge = sunColor * (0.2 * rim * rim * rim * (1.0 - normal.y * normal.y));
 #ifdef GHOST
-  color.rgb = mix(color.rgb, vec3(0.72, 0.9, 1.0), 0.6) + 0.3 * rim;
-  color.a *= 0.3 + 0.65 * rim;
+  color.a *= 0.62 + 0.36 * rim;
   shade = mix(shade, lit, 0.7);
 #endif
   litAndFacing = vec4(color.rgb * mix(lit, vec3(1.0), emission) + 0.5 * edge + glow, facing);
+  // Violet light alone would turn grass and sand grey, so shade also deepens a colour's own hue.
+  shade *= mix(vec3(1.0), color.rgb / max(max(color.r, color.g), max(color.b, 0.01)), 0.22);
   shadeAndHaze = vec4(color.rgb * mix(shade, vec3(1.0), emission) + edge + glow, Haze(eyeRange));
 #ifdef SHADOW_TAPS
   shadowAt = (shadowMatrix * vec4(world + normal * shadowOffset, 1.0)).xyz;
@@ -163,6 +164,9 @@ void main() {
 #endif
 #ifdef REVEAL
   color.rgb *= paint.w < 0.0 ? paint.rgb : vec3(1.0, 0.97, 0.93);
+#endif
+#ifdef GHOST
+  color.rgb = mix(vec3(0.3, 0.42, 0.85), vec3(0.9, 0.97, 1.0), sqrt(dot(color.rgb, vec3(0.4, 0.45, 0.3))));
 #endif
 #ifdef GLOSS
   color.rgb += sunColor * (0.45 * highlight.y * sun * smoothstep(0.955, 0.985, highlight.x));

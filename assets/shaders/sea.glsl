@@ -24,7 +24,7 @@ void main() {
   // The sea runs to the horizon, however near the far plane is.
   gl_Position.z = min(gl_Position.z, gl_Position.w * 0.99999);
   float range = distance(world, eye);
-  rippleAt = vec4(world.xz * 0.014 + time * vec2(0.006, 0.004), world.xz * 0.036 - time * vec2(0.005, 0.008));
+  rippleAt = vec4(world.xz * 0.014 + time * vec2(0.006, 0.004), world.xz * 0.05 - time * vec2(0.005, 0.008));
   hazeAndDetail = vec2(Haze(range), clamp(1.25 - range / 260.0, 0.0, 1.0));
 #ifdef COAST
   shoreAt = (world.xz - shoreOrigin) * shoreScale;
@@ -39,13 +39,13 @@ void main() {
   float ripple = texture(picture, rippleAt.zw + swell * 0.09).r * hazeAndDetail.y;
   vec3 color = deep;
   float cover = 1.0;
-  float sparkle = 0.3 * smoothstep(0.4, 0.8, swell);
+  float sparkle = 0.3 * smoothstep(0.42, 0.8, swell);
 #ifdef COAST
   float stored = texture(shoreMap, shoreAt).r;
   float fromShore = stored * stored * shoreReach;
   float nearness = 1.0 - stored * stored;
   color = mix(deep, shallow, nearness * nearness * (3.0 - 2.0 * nearness));
-  sparkle += 0.22 * nearness * nearness;
+  sparkle += 0.18 * nearness * nearness;
   cover = min(0.42 + fromShore * 0.11, 1.0);
 #endif
   color = mix(color * (0.965 + 0.07 * swell), foamColor, ripple * sparkle);

@@ -16,7 +16,7 @@ constexpr int Samples = 4;
 constexpr size_t TargetsKept = 4;
 // Shaders get the time in single precision, so it starts over now and then.
 constexpr double TimeWrap = 3600;
-const Color BlobColor = Rgb(0x3C3478);
+const Color BlobColor = Rgb(0x1E3482);
 
 // The light for a view inside a screen: always daytime, from over the viewer's left shoulder.
 Light StudioLight(const View& view) {

@@ -1,0 +1,101 @@
+#include "platform/render/Model.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/animation/Animator.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/ShoreMap.h"
+#include "platform/scene/Runtime.h"
+#include "platform/scene/Templates.h"
+#include "support/TempFolder.h"
+
+namespace pt {
+namespace {
+
+// One triangle that faces up, on a moved and turned node.
+Model ReadTriangle(int claimedVertices = 3, int bytesCut = 0) {
+  const float positions[] = {0, 0, 0, 0, 0, 1, 1, 0, 0};
+  std::string json = R"({"asset": {"version": "2.0"}, "scenes": [{"nodes": [0]}],
+    "nodes": [{"name": "a", "mesh": 0, "translation": [2, 3, 4], "rotation": [0, 0.70711, 0, 0.70711], "extras": {"tag": "Cat"}}],
+    "meshes": [{"primitives": [{"attributes": {"POSITION": 0}, "material": 0}]}],
+    "materials": [{"pbrMetallicRoughness": {"baseColorFactor": [0.214, 1, 0, 1]}, "extras": {"shader": "foliage", "sway": 2}}],
+    "buffers": [{"byteLength": 36}], "bufferViews": [{"buffer": 0, "byteLength": 36}],
+    "accessors": [{"bufferView": 0, "componentType": 5126, "type": "VEC3", "count": )" + std::to_string(claimedVertices) + "}]}";
+  json.resize((json.size() + 3) / 4 * 4, ' ');
+  auto word = [](size_t value) { return std::string(reinterpret_cast<const char*>(&value), 4); };
+  std::string bytes = "glTF" + word(2) + word(28 + json.size() + sizeof positions) + word(json.size()) + "JSON" + json +
+                      word(sizeof positions) + std::string("BIN", 4);
+  bytes.append(reinterpret_cast<const char*>(positions), sizeof positions - bytesCut);
+
+  const TempFolder folder;
+  std::ofstream(folder / "a.glb", std::ios::binary) << bytes;
+  return Model::Read(folder / "a.glb");
+}
+
+TEST(Models, AreMirroredIntoGameSpace) {
+  const Model::Node node = ReadTriangle().nodes.at(0);
+  EXPECT_EQ(node.pose.position, Vec3(-2, 3, 4));
+  EXPECT_NEAR((node.pose.rotation * WorldForward).x, -1, 0.001f);
+  EXPECT_EQ(node.mesh->bounds.min.x, -1);
+  EXPECT_EQ(node.mesh->normals.at(0), WorldUp) << "the winding must still point outwards";
+  EXPECT_EQ(node.extras["tag"].AsString(), "Cat");
+  EXPECT_NEAR(node.materials.at(0)->color().r, 0.5f, 0.005f);
+  EXPECT_EQ(node.materials.at(0)->look().motion, 2);
+}
+
+TEST(Models, ThatAreDamagedThrow) {
+  EXPECT_THROW(ReadTriangle(300), std::runtime_error);
+  EXPECT_THROW(ReadTriangle(3, 20), std::runtime_error);
+}
+
+TEST(Models, ShareTheirMaterialsUntilOneIsChangedAndClonesUseTheirOwnBones) {
+  Runtime runtime;
+  const auto cat = Templates::Instantiate("Cat/ashort");
+  const auto clone = cat->Clone(nullptr);
+  const auto skin = cat->GetComponentInChildren<MeshRenderer>();
+  const auto cloneSkin = clone->GetComponentInChildren<MeshRenderer>();
+  EXPECT_TRUE(cat->GetComponent<Animator>()->HasState("stand_walk"));
+  ASSERT_EQ(cloneSkin->joints().size(), skin->joints().size());
+  EXPECT_TRUE(cloneSkin->joints().back()->IsChildOf(*clone));
+  EXPECT_EQ(skin->sharedMaterials(), cloneSkin->sharedMaterials());
+
+  skin->SetShader(Shader::ghost);
+  EXPECT_TRUE(skin->material().look().blended);
+  EXPECT_FALSE(cloneSkin->material().look().blended);
+  skin->SetShader(Shader::standard);
+  EXPECT_FALSE(skin->material().look().blended);
+}
+
+TEST(Particles, EndByThemselvesAndStartAgainWhenShownAgain) {
+  Runtime runtime;
+  const auto effect = Templates::Instantiate("Effects/poof");
+  const auto particles = effect->GetComponentInChildren<ParticleSystem>();
+  for (int showing = 0; showing < 2; ++showing) {
+    runtime.RunFor(0.1);
+    EXPECT_GT(particles->particleCount(), 0);
+    runtime.RunFor(5);
+    EXPECT_FALSE(particles->isPlaying());
+    effect->SetActive(false);
+    effect->SetActive(true);
+  }
+}
+
+TEST(Shores, MeasureTheDistanceToTheWaterline) {
+  // A wall whose waterline runs along z from -5 to 5.
+  Mesh wall{.positions = {{0, -1, -10}, {0, -1, 10}, {0, 1, 0}}, .indices = {0, 1, 2}};
+  wall.Complete();
+  const ShoreMap::Land lands[] = {{&wall, Mat4(1)}};
+  const ShoreMap map = ShoreMap::Build(lands, 0);
+  for (const auto [spot, distance] : {std::pair(Vec2(3, 0), 3.0f), {{-6, -13}, 10.0f}, {{0, 20}, 15.0f}}) {
+    const glm::ivec2 cell = (spot - map.origin) / map.cellSize;
+    EXPECT_NEAR(std::pow(map.cells.at(cell.y * map.width + cell.x) / 255.0f, 2) * ShoreMap::Reach, distance, 0.4f);
+  }
+  EXPECT_FALSE(map.HasShallows({40, 40}, {60, 60}));
+  EXPECT_TRUE(ShoreMap::Build(lands, 2).cells.empty());
+}
+
+}  // namespace
+}  // namespace pt

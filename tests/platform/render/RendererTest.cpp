@@ -1,0 +1,101 @@
+#include "platform/render/Renderer.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/camera/Camera.h"
+#include "platform/camera/PostEffects.h"
+#include "platform/host/QtApplication.h"
+#include "platform/render/Lighting.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Sea.h"
+#include "platform/render/StaticBatch.h"
+#include "platform/scene/Runtime.h"
+#include "platform/scene/Templates.h"
+
+namespace pt {
+namespace {
+
+// A camera that looks straight down on a square of about 23 units, with +z at the top.
+class Drawing : public testing::Test {
+ protected:
+  static constexpr int Size = 64;
+
+  void SetUp() override {
+    QtApplication::Ensure();
+    if (!renderer.UseOwnContext()) GTEST_SKIP() << "There is no OpenGL without a display.";
+    camera->object().SetLocalPose({0, 20, 0}, FromEuler({90, 0, 0}));
+  }
+  void TearDown() override { renderer.ReleaseGraphics(); }
+
+  Ref<MeshRenderer> Slab(Vec3 position, float reach, Color color) {
+    auto mesh = std::make_shared<Mesh>(
+        Mesh{.positions = {{-1, 0, -1}, {-1, 0, 1}, {1, 0, 1}, {1, 0, -1}}, .indices = {0, 1, 2, 0, 2, 3}});
+    mesh->Complete();
+    const auto slab = SceneObject::Create("slab", scenery)->AddComponent<MeshRenderer>();
+    slab->SetMesh(mesh, {std::make_shared<Material>()});
+    slab->material().SetColor(color);
+    slab->object().SetLocalPose(position, NoRotation, Vec3(reach));
+    return slab;
+  }
+
+  static Color At(const Picture& picture, int x, int y) {
+    const uint8_t* pixel = &picture.rgba.at(static_cast<size_t>(y * Size + x) * 4);
+    return Color(pixel[0], pixel[1], pixel[2], pixel[3]) / 255.0f;
+  }
+  Color OnScreen(int x, int y) { return At(renderer.CaptureScreen(Size, Size), x, y); }
+
+  Runtime runtime;
+  Renderer& renderer = Renderer::Instance();
+  Ref<Camera> camera = SceneObject::Create("camera")->AddComponent<Camera>();
+  Ref<SceneObject> scenery = SceneObject::Create("scenery");
+};
+
+TEST_F(Drawing, BatchedSceneryCanStillBeHiddenAndMovedOverTheSea) {
+  SceneObject::Create("sea")->AddComponent<Sea>();
+  const auto slab = Slab({6, 1, 6}, 3, Rgb(0xFF0000));
+  scenery->AddComponent<StaticBatch>();
+  EXPECT_GT(OnScreen(50, 14).r, 0.9f) << "+x is to the right and +z at the top";
+  EXPECT_GT(OnScreen(14, 50).b, 0.7f);
+
+  slab->object().SetPosition({-6, 1, -6});
+  EXPECT_GT(OnScreen(50, 14).b, 0.7f);
+  EXPECT_GT(OnScreen(14, 50).r, 0.9f);
+  slab->SetEnabled(false);
+  EXPECT_GT(OnScreen(14, 50).b, 0.7f);
+
+  const auto effects = camera->object().AddComponent<PostEffects>();
+  effects->overlayOn = true;
+  effects->overlayColor = Rgb(0x000000);
+  EXPECT_EQ(OnScreen(14, 50), Rgb(0x000000));
+}
+
+TEST_F(Drawing, AShadowFallsAtEveryQualityAndLeavesWithItsCaster) {
+  Slab({0, 0, 0}, 30, White);
+  const Vec3 towardsSun = Lighting::Current().toSun();
+  const auto roof = Slab(towardsSun * 30.0f, 3, White);
+  for (int level = 0; level < 4; ++level) {
+    Renderer::SetQualityLevel(level);
+    const Color shade = OnScreen(32, 32);
+    EXPECT_LT(shade.r, OnScreen(32, 4).r - 0.1f) << level;
+    EXPECT_GT(shade.b, shade.r) << "shade leans to blue";
+  }
+  roof->SetActive(false);
+  runtime.RunFor(0.5);
+  EXPECT_GT(OnScreen(32, 32).r, 0.95f);
+}
+
+TEST_F(Drawing, AViewShowsItsSubjectAloneOverNothingInEveryShader) {
+  Slab({0, 0, 0}, 30, White);
+  camera->subject = Templates::Instantiate("Cat/ashort");
+  camera->fieldOfView = 12;
+  for (const Shader shader : {Shader::standard, Shader::transparent, Shader::ghost, Shader::unlit, Shader::water}) {
+    camera->subject->GetComponentInChildren<MeshRenderer>()->SetShader(shader);
+    const Picture picture = renderer.Capture(*camera, Size, Size);
+    EXPECT_EQ(At(picture, 1, 1).a, 0);
+    EXPECT_GT(At(picture, 32, 32).a, 0.3f);
+    EXPECT_EQ(At(picture, 32, 32).a < 0.99f, shader == Shader::transparent || shader == Shader::ghost);
+  }
+}
+
+}  // namespace
+}  // namespace pt
