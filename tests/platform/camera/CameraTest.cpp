@@ -34,7 +34,8 @@ TEST_F(Cameras, ScreenPointsRaysAndTheDrawnPictureAgree) {
     const Ray ray = camera->ScreenPointToRay(onScreen);
     EXPECT_LT(glm::length(glm::cross(point - ray.origin, ray.direction)), 0.001f);
 
-    const View view(camera->object().position(), camera->object().rotation(), camera->Projection(screen.x / screen.y), 960);
+    const View view(camera->object().position(), camera->object().rotation(),
+                    camera->Projection(screen.x / screen.y), 960);
     const Vec4 clip = view.viewProjection * Vec4(point, 1);
     EXPECT_LT(glm::distance((Vec2(clip) / clip.w + 1.0f) / 2.0f * screen, Vec2(onScreen)), 0.05f);
     EXPECT_TRUE(view.Sees(point, 0.1f));
@@ -43,7 +44,7 @@ TEST_F(Cameras, ScreenPointsRaysAndTheDrawnPictureAgree) {
 }
 
 TEST_F(Cameras, TheRigBlendsOrCutsToWhicheverLeads) {
-  const auto normal = Place({0, 0, 0});
+  Place({0, 0, 0});
   runtime.Step();
   const auto event = Place({100, 0, 0});
   event->priority = 1;

@@ -23,11 +23,12 @@ Model ReadTriangle(int claimedVertices = 3, int bytesCut = 0) {
     "meshes": [{"primitives": [{"attributes": {"POSITION": 0}, "material": 0}]}],
     "materials": [{"pbrMetallicRoughness": {"baseColorFactor": [0.214, 1, 0, 1]}, "extras": {"shader": "foliage", "sway": 2}}],
     "buffers": [{"byteLength": 36}], "bufferViews": [{"buffer": 0, "byteLength": 36}],
-    "accessors": [{"bufferView": 0, "componentType": 5126, "type": "VEC3", "count": )" + std::to_string(claimedVertices) + "}]}";
+    "accessors": [{"bufferView": 0, "componentType": 5126, "type": "VEC3", "count": )" +
+                     std::to_string(claimedVertices) + "}]}";
   json.resize((json.size() + 3) / 4 * 4, ' ');
   auto word = [](size_t value) { return std::string(reinterpret_cast<const char*>(&value), 4); };
-  std::string bytes = "glTF" + word(2) + word(28 + json.size() + sizeof positions) + word(json.size()) + "JSON" + json +
-                      word(sizeof positions) + std::string("BIN", 4);
+  std::string bytes = "glTF" + word(2) + word(28 + json.size() + sizeof positions) + word(json.size()) +
+                      "JSON" + json + word(sizeof positions) + std::string("BIN", 4);
   bytes.append(reinterpret_cast<const char*>(positions), sizeof positions - bytesCut);
 
   const TempFolder folder;
@@ -89,9 +90,10 @@ TEST(Shores, MeasureTheDistanceToTheWaterline) {
   wall.Complete();
   const ShoreMap::Land lands[] = {{&wall, Mat4(1)}};
   const ShoreMap map = ShoreMap::Build(lands, 0);
-  for (const auto [spot, distance] : {std::pair(Vec2(3, 0), 3.0f), {{-6, -13}, 10.0f}, {{0, 20}, 15.0f}}) {
+  for (const auto& [spot, distance] : {std::pair(Vec2(3, 0), 3.0f), {{-6, -13}, 10.0f}, {{0, 20}, 15.0f}}) {
     const glm::ivec2 cell = (spot - map.origin) / map.cellSize;
-    EXPECT_NEAR(std::pow(map.cells.at(cell.y * map.width + cell.x) / 255.0f, 2) * ShoreMap::Reach, distance, 0.4f);
+    EXPECT_NEAR(std::pow(map.cells.at(cell.y * map.width + cell.x) / 255.0f, 2) * ShoreMap::Reach, distance,
+                0.4f);
   }
   EXPECT_FALSE(map.HasShallows({40, 40}, {60, 60}));
   EXPECT_TRUE(ShoreMap::Build(lands, 2).cells.empty());

@@ -16,7 +16,9 @@ constexpr int Samples = 4;
 constexpr size_t TargetsKept = 4;
 // Shaders get the time in single precision, so it starts over now and then.
 constexpr double TimeWrap = 3600;
-const Color BlobColor = Rgb(0x1E3482);
+// Outdoors a blob tints the ground, as a real shadow does; inside a screen there is no ground to tint.
+const Color GroundBlob = Rgb(0x7F9BCE, 0.66f);
+const Color StudioBlob = Rgb(0x3C3478, 0.22f);
 
 // The light for a view inside a screen: always daytime, from over the viewer's left shoulder.
 Light StudioLight(const View& view) {
@@ -37,7 +39,8 @@ Light SceneLight(const DrawList& list) {
 FrameUniforms UniformsFor(const View& view, const Light& light, float aspect, bool hazy) {
   // Haze keeps its distance as the camera climbs, so the island below stays clear.
   const float height = std::max(view.position.y, 0.0f);
-  const Mat4 lens = view.isOrthographic() ? glm::perspectiveLH_NO(1.0f, aspect, 0.3f, 1000.0f) : view.projection;
+  const Mat4 lens =
+      view.isOrthographic() ? glm::perspectiveLH_NO(1.0f, aspect, 0.3f, 1000.0f) : view.projection;
   return {.skyProjection = lens * glm::mat4_cast(glm::conjugate(view.rotation)),
           .eye = view.position,
           .time = static_cast<float>(std::fmod(Time::SinceStart(), TimeWrap)),
@@ -52,13 +55,15 @@ FrameUniforms UniformsFor(const View& view, const Light& light, float aspect, bo
 }
 
 const Sea* SeaShownBy(const Camera& camera) {
-  const auto found = std::ranges::find_if(Sea::All(), [&](const Sea* sea) { return camera.Shows(sea->object()); });
+  const auto found =
+      std::ranges::find_if(Sea::All(), [&](const Sea* sea) { return camera.Shows(sea->object()); });
   return found == Sea::All().end() ? nullptr : *found;
 }
 
 bool SeesHorizon(const View& view) {
   constexpr float Dip = -0.08f;
-  return std::max({view.DirectionAt({-1, 1}).y, view.DirectionAt({0, 1}).y, view.DirectionAt({1, 1}).y}) > Dip;
+  return std::max({view.DirectionAt({-1, 1}).y, view.DirectionAt({0, 1}).y, view.DirectionAt({1, 1}).y}) >
+         Dip;
 }
 
 void Clear(Color color) {
@@ -76,7 +81,8 @@ SceneDrawer::SceneDrawer() : blob(EffectSprite("shadow")) {
 }
 
 const RenderTarget& SceneDrawer::TargetFor(glm::ivec2 size, int samples) {
-  const auto found = std::ranges::find_if(targets, [&](const auto& target) { return target.Matches(size.x, size.y, samples); });
+  const auto found = std::ranges::find_if(
+      targets, [&](const auto& target) { return target.Matches(size.x, size.y, samples); });
   if (found != targets.end()) {
     targets.splice(targets.begin(), targets, found);
   } else {
@@ -106,7 +112,8 @@ Renderer::Statistics SceneDrawer::DrawScreen(glm::ivec2 size, float scale, const
   const Ref<Camera> main = Camera::Main();
   glBindFramebuffer(GL_FRAMEBUFFER, output);
   glViewport(0, 0, size.x, size.y);
-  Finish(picture, scaled, quality.smoothEdges && samples == 0, main ? main->GetComponent<PostEffects>().get() : nullptr);
+  Finish(picture, scaled, quality.smoothEdges && samples == 0,
+         main ? main->GetComponent<PostEffects>().get() : nullptr);
   return {painter.triangleCount, painter.drawCount};
 }
 
@@ -123,7 +130,8 @@ void SceneDrawer::DrawAlone(const Camera& camera, glm::ivec2 size, const Quality
   Finish(picture, size, false, nullptr);
 }
 
-void SceneDrawer::DrawCamera(const Camera& camera, const RenderTarget& target, glm::ivec2 size, const QualityPreset& quality) {
+void SceneDrawer::DrawCamera(const Camera& camera, const RenderTarget& target, glm::ivec2 size,
+                             const QualityPreset& quality) {
   const float aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
   const View view(camera.object().position(), camera.object().rotation(), camera.Projection(aspect), size.y);
   const bool outdoors = camera.background == Camera::Background::sky && !camera.subject;
@@ -149,16 +157,22 @@ void SceneDrawer::DrawCamera(const Camera& camera, const RenderTarget& target, g
     // Where the shallows have no sea bed, they show this.
     Clear(sea ? sea->shallowColor() : camera.backgroundColor);
   }
-  painter.PaintOpaque(list, !outdoors ? 0 : quality.shadowTaps == 1 ? Programs::ShadowTaps1 : Programs::ShadowTaps4);
+  painter.PaintOpaque(list, !outdoors                 ? 0
+                            : quality.shadowTaps == 1 ? Programs::ShadowTaps1
+                                                      : Programs::ShadowTaps4);
   if (sea) seaPass.Paint(painter, *sea);
   if (outdoors && (!sea || SeesHorizon(view))) DrawSky(list, light);
-  DrawBlobs(camera, view, outdoors && quality.movingShadows ? 0.12f : 0.27f);
+  if (outdoors) glBlendFuncSeparate(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+  DrawBlobs(camera, view,
+            outdoors ? GroundBlob * Color(1, 1, 1, quality.movingShadows ? 0.45f : 1) : StudioBlob);
+  painter.ResetState();
   painter.PaintBlended(list);
   DrawQuads(camera, view);
 }
 
 void SceneDrawer::DrawSky(const DrawList& list, const Light& light) {
-  const bool hasDome = std::ranges::any_of(list.sky, [](const auto& draw) { return draw.material->FindColor("horizon").has_value(); });
+  const bool hasDome = std::ranges::any_of(
+      list.sky, [](const auto& draw) { return draw.material->FindColor("horizon").has_value(); });
   if (!hasDome) {
     glDepthRangef(1, 1);
     painter.programs.Use(Programs::File::sky, 0, {light.zenithColor});
@@ -168,7 +182,7 @@ void SceneDrawer::DrawSky(const DrawList& list, const Light& light) {
   painter.PaintSky(list);
 }
 
-void SceneDrawer::DrawBlobs(const Camera& camera, const View& view, float strength) {
+void SceneDrawer::DrawBlobs(const Camera& camera, const View& view, Color color) {
   QuadList quads;
   for (const BlobShadow* shadow : BlobShadow::All()) {
     const Mat4& world = shadow->object().worldMatrix();
@@ -176,7 +190,7 @@ void SceneDrawer::DrawBlobs(const Camera& camera, const View& view, float streng
     // Lifted, and brought towards the eye, so that uneven ground does not cut into it.
     const Vec3 centre = Vec3(world[3]) + WorldUp * 0.05f + Normalized(view.position - Vec3(world[3])) * 0.12f;
     if (!camera.Shows(shadow->object()) || !view.Sees(centre, glm::length(right))) continue;
-    quads.Add(blob, centre, right, world[2] * shadow->radius, WithAlpha(BlobColor, strength));
+    quads.Add(blob, centre, right, world[2] * shadow->radius, color);
   }
   painter.Paint(quads);
 }
@@ -184,7 +198,8 @@ void SceneDrawer::DrawBlobs(const Camera& camera, const View& view, float streng
 void SceneDrawer::DrawQuads(const Camera& camera, const View& view) {
   std::vector<std::pair<float, QuadSource*>> sources;
   for (QuadSource* source : QuadSource::All()) {
-    if (camera.Shows(source->object())) sources.emplace_back(-glm::dot(source->object().position(), view.forward), source);
+    if (camera.Shows(source->object()))
+      sources.emplace_back(-glm::dot(source->object().position(), view.forward), source);
   }
   std::ranges::sort(sources);
   QuadList quads;

@@ -12,8 +12,8 @@ namespace pt {
 
 class PostEffects;
 
-// The order of a frame: shadows, solid meshes, sea, sky, blobs, see-through meshes, quads, and the copy to the
-// screen. Everything the driver holds for the game hangs from here.
+// The order of a frame: shadows, solid meshes, sea, sky, blobs, see-through meshes, quads, and the copy to
+// the screen. Everything the driver holds for the game hangs from here.
 class SceneDrawer {
  public:
   SceneDrawer();
@@ -24,9 +24,10 @@ class SceneDrawer {
 
  private:
   const RenderTarget& TargetFor(glm::ivec2 size, int samples);
-  void DrawCamera(const Camera& camera, const RenderTarget& target, glm::ivec2 size, const QualityPreset& quality);
+  void DrawCamera(const Camera& camera, const RenderTarget& target, glm::ivec2 size,
+                  const QualityPreset& quality);
   void DrawSky(const DrawList& list, const Light& light);
-  void DrawBlobs(const Camera& camera, const View& view, float strength);
+  void DrawBlobs(const Camera& camera, const View& view, Color color);
   void DrawQuads(const Camera& camera, const View& view);
   void Finish(GLuint picture, glm::ivec2 size, bool smoothEdges, const PostEffects* effects);
 
