@@ -75,7 +75,7 @@ class Writer {
     gltf.scenes.emplace_back().nodes = {0};
     for (const Node& node : model.nodes) AddNode(node);
     for (const Skin& skin : model.skins) AddSkin(skin);
-    for (const Clip& clip : model.clips) AddClip(clip);
+    AddClips();
     // A model with no mesh exists for its materials.
     for (size_t i = 1; i < model.materials.size() && gltf.meshes.empty(); ++i) {
       MaterialIndex(static_cast<int>(i));
@@ -236,6 +236,26 @@ class Writer {
     out.inverseBindMatrices = AddAccessor(inverses, TINYGLTF_TYPE_MAT4);
   }
 
+  /// The cats' library has thousands of channels, and loads in the time it takes to parse their entries. So all keys
+  /// share one view, and equal lists one accessor.
+  int AddKeys(const std::vector<float>& numbers, int width) {
+    const auto [known, isNew] = keyAccessors.try_emplace({width, numbers}, static_cast<int>(gltf.accessors.size()));
+    if (!isNew) return known->second;
+    tinygltf::Accessor& accessor = gltf.accessors.emplace_back();
+    accessor.bufferView = static_cast<int>(gltf.bufferViews.size());
+    accessor.byteOffset = keys.size() * sizeof(float);
+    accessor.count = numbers.size() / width;
+    accessor.type = width == 1 ? TINYGLTF_TYPE_SCALAR : width == 3 ? TINYGLTF_TYPE_VEC3 : TINYGLTF_TYPE_VEC4;
+    accessor.componentType = TINYGLTF_COMPONENT_TYPE_FLOAT;
+    keys.insert(keys.end(), numbers.begin(), numbers.end());
+    return known->second;
+  }
+
+  void AddClips() {
+    for (const Clip& clip : model.clips) AddClip(clip);
+    if (!keys.empty()) AddView(keys, 0);
+  }
+
   void AddClip(const Clip& clip) {
     static const std::array<std::string, 3> Paths{"translation", "rotation", "scale"};
     tinygltf::Animation animation;
@@ -246,14 +266,16 @@ class Writer {
       target.target_node = channel.node;
       target.target_path = Paths[static_cast<size_t>(channel.property)];
       tinygltf::AnimationSampler& sampler = animation.samplers.emplace_back();
-      sampler.input = AddAccessor(channel.times, TINYGLTF_TYPE_SCALAR);
-      gltf.accessors.back().minValues = {channel.times.front()};
-      gltf.accessors.back().maxValues = {channel.times.back()};
-      std::vector<Vec4> values;
-      for (const Vec4& value : channel.values) values.push_back(Convert(channel.property, value));
-      sampler.output = channel.property == Property::Rotation
-                           ? AddAccessor(values, TINYGLTF_TYPE_VEC4)
-                           : AddAccessor(std::vector<Vec3>(values.begin(), values.end()), TINYGLTF_TYPE_VEC3);
+      sampler.input = AddKeys(channel.times, 1);
+      gltf.accessors[sampler.input].minValues = {channel.times.front()};
+      gltf.accessors[sampler.input].maxValues = {channel.times.back()};
+      const int width = channel.property == Property::Rotation ? 4 : 3;
+      std::vector<float> numbers;
+      for (const Vec4& value : channel.values) {
+        const Vec4 converted = Convert(channel.property, value);
+        numbers.insert(numbers.end(), &converted[0], &converted[0] + width);
+      }
+      sampler.output = AddKeys(numbers, width);
     }
     Extras extras = clip.extras;
     extras["loop"] = clip.loop;
@@ -266,6 +288,8 @@ class Writer {
   const Model& model;
   tinygltf::Model gltf;
   std::vector<unsigned char> bytes;
+  std::vector<float> keys;
+  std::map<std::pair<int, std::vector<float>>, int> keyAccessors;
   std::map<int, int> materialIndexes;
   std::map<std::string, int> meshNames;
 };

@@ -1,0 +1,69 @@
+#include <gmock/gmock.h>
+
+#include "platform/animation/Animator.h"
+#include "platform/base/Assets.h"
+#include "platform/scene/Runtime.h"
+#include "platform/scene/Templates.h"
+
+namespace pt {
+namespace {
+
+struct CatArt : testing::Test {
+  Runtime runtime;
+  Ref<SceneObject> cat = Templates::Instantiate("Cat/ashort");
+  Ref<Animator> animator = cat->GetComponent<Animator>();
+};
+
+TEST_F(CatArt, PlantedPawsKeepPaceWithTheGround) {
+  constexpr float Planted = 0.125f;
+  const std::pair<const char*, float> gaits[]{{"stand_walk", 2}, {"stand_walk_happy", 1.5f}};
+  for (const auto& [state, speed] : gaits) {
+    animator->SetFloat("Velocity", speed);
+    animator->Play(state);
+    const Ref<SceneObject> paw = cat->FindDescendant("Bip001 L Foot");
+    std::vector<float> paces;
+    for (int frame = 0; frame < 120; ++frame) {
+      const Vec3 before = paw->position();
+      runtime.Step();
+      const Vec3 after = paw->position();
+      if (std::max(before.y, after.y) < Planted) paces.push_back((before.z - after.z) / Runtime::FrameSeconds);
+    }
+    ASSERT_GT(paces.size(), 30u) << state;
+    std::ranges::sort(paces);
+    EXPECT_NEAR(paces[paces.size() / 4], speed, 0.1f * speed) << state;
+    EXPECT_NEAR(paces[paces.size() * 3 / 4], speed, 0.1f * speed) << state;
+  }
+}
+
+TEST_F(CatArt, EveryPropOfAClipHasARowAndABone) {
+  const Json catalogue = Json::Load(Assets::Path("catalogue/GameData/attachedMeshes.json"));
+  std::map<std::string, std::string> bones;
+  for (const Json& row : catalogue["attachedMeshes"].items()) bones[row["key"].AsString()] = row["targetTransformName"].AsString();
+
+  int props = 0;
+  for (const auto& [name, clip] : animator->controller()->clips()) {
+    for (const Json& behaviour : animator->controller()->FindState(name)->behaviours) {
+      const Json* keys = behaviour.Find("attachedMeshKeyList");
+      if (!keys) continue;
+      for (const Json& key : keys->items()) {
+        ++props;
+        EXPECT_TRUE(cat->FindDescendant(bones[key.AsString()])) << name << " holds " << key.AsString();
+      }
+    }
+  }
+  EXPECT_GT(props, 0);
+}
+
+TEST_F(CatArt, ABlinkPlaysOverAnyClipAndEnds) {
+  const Ref<SceneObject> lid = cat->FindDescendant("Blink L");
+  animator->Play("stand_idle_lookaround");
+  animator->SetTrigger("blink");
+  runtime.RunFor(0.09);
+  EXPECT_LT(lid->localScale().y, 0.3f);
+  runtime.RunFor(0.3);
+  EXPECT_FLOAT_EQ(lid->localScale().y, 1);
+  EXPECT_EQ(animator->stateName(), "stand_idle_lookaround");
+}
+
+}  // namespace
+}  // namespace pt
