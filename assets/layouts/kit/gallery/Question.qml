@@ -4,9 +4,11 @@ Popup {
     title: "Nap time?"
 
     Node {
-        height: 300
-        Sunburst { size: 420 }
-        Icon { icon: "Ui.sleep"; size: 240; anchors.centerIn: parent }
+        width: 420
+        height: 360
+        Sunburst { size: 390 }
+        Bobbing { anchors.centerIn: parent; Icon { icon: "Ui.cat"; size: 240 } }
+        Sparkles {}
     }
     Label { name: "messageText"; rich: true; text: "Biscuit has been awake for <color=#F2705F>nine whole minutes</color>. Let her rest?" }
     Inset {
