@@ -3,7 +3,7 @@
 import kit
 
 Node {
-    property real span: 4
+    property real span: 3.4
     property real lookHeight: 1.1
     property real pitch: 10
     property real fieldOfView: 22

@@ -46,7 +46,7 @@ Vec2 ModelView::ToScreen(Vec3 worldPoint) const {
 void ModelView::OnAttach() {
   camera_ = SceneObject::Create("camera", &stage())->AddComponent<Camera>();
   camera_->drawsToScreen = false;
-  camera_->cullingMask = LayerMask::Of({"UI"});
+  camera_->subject = stage_;
   camera_->backgroundColor = Color(0);
   camera_->fieldOfView = item().property("fieldOfView").toFloat();
   camera_->farPlane = FarPlane;

@@ -56,7 +56,7 @@ const Command untilGone("until-gone", "NAME [SECONDS]", "waits until it is not",
 const Command expect("expect", "NAME TEXT", "its text contains TEXT", Expect);
 const Command shot("shot", "FILE", "writes a PNG; needs --window", Shoot);
 const Command printScreen("print screen", "", "each visible named item: path, x,y,w,h and text", PrintScreen);
-const Command show("show", "TEMPLATE", "makes a layout or a model, to look at it",
+const Command show("show", "TEMPLATE", "makes a layout, to look at it",
                    [](Playtest& playtest, const ScriptLine& line) {
                      Templates::Instantiate(line.arguments[0]);
                      playtest.Step();
