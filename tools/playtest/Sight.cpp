@@ -4,6 +4,7 @@
 
 #include "platform/camera/Camera.h"
 #include "platform/input/Screen.h"
+#include "platform/physics/Collider.h"
 #include "platform/scene/World.h"
 #include "platform/ui/PointerRouter.h"
 #include "platform/ui/Stage.h"
@@ -43,11 +44,20 @@ bool Matches(const SceneObject& object, std::string_view path) {
 
 bool IsOnScreen(Vec2 point) { return Rect{0, 0, 1.0f * Screen::Width(), 1.0f * Screen::Height()}.Contains(point); }
 
+// An object's origin is at its feet; a player aims at its body.
+Vec3 TouchPoint(SceneObject& object) {
+  const Ref<SceneObject> touchArea = object.FindDescendant("TouchCollider", Search::ActiveOnly);
+  for (const Ref<Collider>& collider : (touchArea ? *touchArea : object).GetComponentsInChildren<Collider>()) {
+    if (collider->enabled()) return collider->bounds().center();
+  }
+  return object.position();
+}
+
 // With the depth as z. None when it is off the screen.
 std::optional<Vec3> Project(SceneObject& object) {
   const Ref<Camera> camera = Camera::Main();
   if (!camera) return std::nullopt;
-  const Vec3 point = camera->WorldToScreenPoint(object.position());
+  const Vec3 point = camera->WorldToScreenPoint(TouchPoint(object));
   return point.z > 0 && IsOnScreen(point) ? std::optional(point) : std::nullopt;
 }
 

@@ -1,4 +1,4 @@
-// Shows live models on the layer "UI". Its Spots are places on a stage whose camera looks along +z at the
+// Shows live models. Its Spots are places on a stage whose camera looks along +z at the
 // point `lookHeight` above the origin, and takes in `span` world units from top to bottom.
 import kit
 

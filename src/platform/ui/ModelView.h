@@ -1,7 +1,7 @@
 #pragma once
 
-// Live models inside a screen. The view has a stage of its own, far from the island, with a camera that sees the
-// layer "UI". Put a model under `stage()`, or under one of the layout's Spots, and on that layer.
+// Live models inside a screen. The view has a stage of its own, far from the island, with a camera that sees
+// nothing else. Put a model under `stage()`, or under one of the layout's Spots.
 
 #include "platform/ui/Control.h"
 
