@@ -2,6 +2,8 @@
 
 // The driver's commands and options. Each is one object at namespace scope, so a feature brings its own in a
 // file of its own under commands/.
+// TODO(cats): `print cats`, and a Nickname that calls a cat by its key.
+// TODO(tutorial): `follow-tutorial`.
 
 #include <functional>
 #include <map>
@@ -20,7 +22,8 @@ struct Command {
   enum class Needs { RunningGame, Nothing };
 
   // A name may be two words, as "print save" is. The arguments are written like "NAME [SECONDS]".
-  Command(std::string name, std::string arguments, std::string help, Run run, Needs needs = Needs::RunningGame);
+  Command(std::string name, std::string arguments, std::string help, Run run,
+          Needs needs = Needs::RunningGame);
 
   // Takes a second word of the name off the line's arguments. Throws for an unknown command or a wrong count.
   static const Command& Resolve(ScriptLine& line);
@@ -35,8 +38,8 @@ struct Command {
 struct Option {
   using Apply = std::function<void(Playtest&, const std::string& value)>;
 
-  // An empty `valueName` makes it a switch. `atStart` runs at each start of the game, if the option was given,
-  // before the first scene loads.
+  // An empty `valueName` makes it a switch. `atStart` runs at each start of the game, if the option was
+  // given, before the first scene loads.
   Option(std::string name, std::string valueName, std::string help, Apply atStart = {});
 
   static std::map<std::string, const Option*>& All();
