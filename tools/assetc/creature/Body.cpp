@@ -101,7 +101,7 @@ Patch Arm(const Physique& physique, const Rig& rig, int side) {
   const BoneChain bones{
       {{Bone::UpperArm + side}, {Bone::Forearm + side, -0.4f}, {Bone::Hand + side, -0.19f}}, Down, 0.11f};
   Patch patch{Region::Arms, ArmTiles[side], Loft(rings, Down, Right, {0.15f, 0.125f}),
-              bones,        {10, 9},        {5, 4}};
+              bones,        {10, 9},        {6, 5}};
   patch.finish = MeltInto(TrunkField(physique), 0.05f);
   return patch;
 }
@@ -117,7 +117,7 @@ Patch Leg(const Physique& physique, const Rig& rig, int side) {
   const BoneChain bones{
       {{Bone::Thigh + side}, {Bone::Calf + side, -0.36f}, {Bone::Foot + side, -0.2f}}, Down, 0.1f};
   Patch patch{Region::Legs, LegTiles[side], Loft(rings, Down, Right, {0.27f * haunch, 0.11f}),
-              bones,        {10, 9},        {5, 4}};
+              bones,        {10, 9},        {6, 5}};
   patch.finish = MeltInto(TrunkField(physique), 0.12f);
   return patch;
 }
