@@ -92,20 +92,22 @@ void main() {
 
 #ifndef DEPTH_ONLY
   vec4 color = inColor * baseColor;
+  vec3 added = glow;
   vec3 toEye = eye - world;
   float eyeRange = length(toEye);
   toEye /= eyeRange;
 #ifdef REVEAL
-  paint = vec4(color.rgb, inPosition.y - revealHeight);
+  paint = vec4(color.rgb + added, inPosition.y - revealHeight);
   color.rgb = vec3(1.0);
+  added = vec3(0.0);
 #endif
 
 #if defined(SKY)
   litAndFacing = vec4(color.rgb, 1.0);
   shadeAndHaze = vec4(color.rgb, 0.0);
 #elif defined(UNLIT)
-  litAndFacing = vec4(color.rgb + glow, 1.0);
-  shadeAndHaze = vec4(color.rgb + glow, Haze(eyeRange));
+  litAndFacing = vec4(color.rgb + added, 1.0);
+  shadeAndHaze = vec4(color.rgb + added, Haze(eyeRange));
 #else
   vec3 normal = normalize(vec3(dot(r0.xyz, inNormal.xyz), dot(r1.xyz, inNormal.xyz), dot(r2.xyz, inNormal.xyz)));
   float facing = dot(normal, toSun);
@@ -119,10 +121,10 @@ void main() {
   color.a *= 0.62 + 0.36 * rim;
   shade = mix(shade, lit, 0.7);
 #endif
-  litAndFacing = vec4(color.rgb * mix(lit, vec3(1.0), emission) + 0.5 * edge + glow, facing);
+  litAndFacing = vec4(color.rgb * mix(lit, vec3(1.0), emission) + 0.5 * edge + added, facing);
   // Violet light alone would turn grass and sand grey, so shade also deepens a colour's own hue.
   shade *= mix(vec3(1.0), color.rgb / max(max(color.r, color.g), max(color.b, 0.01)), 0.22);
-  shadeAndHaze = vec4(color.rgb * mix(shade, vec3(1.0), emission) + edge + glow, Haze(eyeRange));
+  shadeAndHaze = vec4(color.rgb * mix(shade, vec3(1.0), emission) + edge + added, Haze(eyeRange));
 #ifdef SHADOW_TAPS
   shadowAt = (shadowMatrix * vec4(world + normal * shadowOffset, 1.0)).xyz;
 #endif

@@ -69,6 +69,18 @@ TEST_F(Drawing, BatchedSceneryCanStillBeHiddenAndMovedOverTheSea) {
   EXPECT_EQ(OnScreen(14, 50), Rgb(0x000000));
 }
 
+TEST_F(Drawing, AMaterialIsPaintedInGlowsAndTakesASticker) {
+  Material& material = Slab({0, 0, 0}, 30, Rgb(0xFF0000))->material();
+  material.SetFloat("_progress", 0);
+  EXPECT_GT(OnScreen(32, 32).g, 0.85f);
+  material.SetFloat("_progress", 1);
+  EXPECT_LT(OnScreen(32, 32).g, 0.1f);
+  material.SetColor("_EmissionColor", Rgb(0x0000FF));
+  EXPECT_GT(OnScreen(32, 32).b, 0.9f);
+  material.SetTexture("_cat", std::make_shared<Texture>([] { return Picture{1, 1, {0, 0, 255, 255}}; }));
+  EXPECT_LT(OnScreen(32, 32).r, 0.1f);
+}
+
 TEST_F(Drawing, AShadowFallsAtEveryQualityAndLeavesWithItsCaster) {
   Slab({0, 0, 0}, 30, White);
   const Vec3 towardsSun = Lighting::Current().toSun();
@@ -88,7 +100,8 @@ TEST_F(Drawing, AViewShowsItsSubjectAloneOverNothingInEveryShader) {
   Slab({0, 0, 0}, 30, White);
   camera->subject = Templates::Instantiate("Cat/ashort");
   camera->fieldOfView = 12;
-  for (const Shader shader : {Shader::standard, Shader::transparent, Shader::ghost, Shader::unlit, Shader::water}) {
+  for (const Shader shader :
+       {Shader::standard, Shader::transparent, Shader::ghost, Shader::unlit, Shader::water}) {
     camera->subject->GetComponentInChildren<MeshRenderer>()->SetShader(shader);
     const Picture picture = renderer.Capture(*camera, Size, Size);
     EXPECT_EQ(At(picture, 1, 1).a, 0);
