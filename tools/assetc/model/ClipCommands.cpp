@@ -38,7 +38,7 @@ Motion ReadMove(Args& args, float duration) {
     now.CheckAllUsed();
     return offset;
   };
-  for (const Argument& argument : args.Source().arguments) args.GetExpression(argument.key);
+  args.Defer();
   return {nodes, args.Source().where, pose};
 }
 

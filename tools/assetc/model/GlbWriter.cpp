@@ -211,7 +211,7 @@ class Writer {
     if (material.texture) out.pbrMetallicRoughness.baseColorTexture.index = AddTexture(*material.texture);
     Extras extras{{"shader", material.shader}};
     extras.update(Extras(material.floats));
-    extras.update(Extras(material.colors));
+    extras.update(Extras(material.texts));
     out.extras = ToGltf(extras);
     return entry->second;
   }

@@ -19,7 +19,7 @@ struct Material {
   std::string shader = "standard";
   Vec4 baseColor{1};  ///< sRGB and alpha.
   std::map<std::string, float> floats;
-  std::map<std::string, std::string> colors;  ///< Named colours, as "#RRGGBB".
+  std::map<std::string, std::string> texts;  ///< Named colours, as "#RRGGBB", and asset paths.
   std::shared_ptr<const Image> texture;
   bool doubleSided = false;
 };

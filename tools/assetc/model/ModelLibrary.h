@@ -14,6 +14,8 @@ struct ModelSource {
   std::optional<PortraitRequest> picture;
   float detail = 1;
   float portraitDetail = 1;
+  /// Patterns for the templates of other files that its portraits show.
+  std::vector<std::string> uses;
 
   BuiltModel Build(bool forPortraits = false) const;
 };
@@ -30,6 +32,9 @@ class ModelLibrary {
   std::vector<ModelSource> sources;
   std::vector<std::string> faults;
 };
+
+/// Adds to a model, for drawing it, those of `sources` that its nodes name as their templates.
+void AddTemplates(Model& model, const std::vector<const ModelSource*>& sources);
 
 bool MatchesPattern(std::string_view pattern, std::string_view text);
 

@@ -97,8 +97,8 @@ void AddMaterial(ModelBuilder& builder, Args& args) {
                     .doubleSided = args.Flag("both")};
   if (const auto color = args.NextIf(Value::Kind::Color)) material.baseColor = color->AsColor();
   for (const auto& [key, value] : args.Rest()) {
-    if (value.Is(Value::Kind::Color)) {
-      material.colors[key] = value.ToString();
+    if (!value.Is(Value::Kind::Number)) {
+      material.texts[key] = value.ToString();
     } else {
       material.floats[key] = value.AsNumber();
     }
@@ -107,6 +107,26 @@ void AddMaterial(ModelBuilder& builder, Args& args) {
   std::vector<Material>& materials = builder.model.materials;
   if (std::ranges::find(materials, material.name, &Material::name) == materials.end())
     materials.push_back(material);
+}
+
+/// Puts the node's materials in the order that the game addresses them by.
+void OrderSlots(ModelBuilder& builder, Args& args) {
+  std::vector<Surface> ordered;
+  std::vector<Surface>& surfaces = builder.model.nodes[builder.pen.node].surfaces;
+  while (args.HasNext()) {
+    const std::string name = args.NextName("the material");
+    const int material = builder.FindMaterial(name);
+    const auto found = std::ranges::find(surfaces, material, &Surface::material);
+    if (found != surfaces.end()) {
+      ordered.push_back(std::move(*found));
+      surfaces.erase(found);
+    } else {
+      if (ordered.empty()) args.Fail("nothing here is made of '" + name + "'");
+      // A slot with nothing to draw still has to be there, to keep the later ones in place.
+      ordered.push_back({Mesh{{ordered[0].mesh.vertices[0]}, {}, {}}, material});
+    }
+  }
+  surfaces.insert(surfaces.begin(), ordered.begin(), ordered.end());
 }
 
 void SetOcclusion(ModelBuilder& builder, Args& args) {
@@ -135,6 +155,7 @@ const CommandSet Nodes{
     {"component", AddComponent},
     {"collider", AddCollider},
     {"material", AddMaterial},
+    {"slots", OrderSlots},
     {"occlusion", SetOcclusion},
     {"portrait", AddPortrait},
 };

@@ -13,6 +13,7 @@ void WriteContactSheet(const std::vector<SheetCell>& cells, int columns, const s
   if (cells.empty()) throw std::runtime_error("there is nothing to draw");
   // Text needs fonts, and fonts need an application, though not a display.
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("QT_LOGGING_RULES", "default.warning=false");
   int argumentCount = 1;
   char name[] = "assetc";
   char* arguments[] = {name};

@@ -1,7 +1,6 @@
 #include "picture/ShotArguments.h"
 
 namespace pt {
-namespace {
 
 std::vector<std::string> ReadNames(Args& args, std::string_view key) {
   const Value list = args.Get(key).value_or(std::vector<Value>());
@@ -9,8 +8,6 @@ std::vector<std::string> ReadNames(Args& args, std::string_view key) {
   for (const Value& name : list.AsList()) names.push_back(name.AsText());
   return names;
 }
-
-}  // namespace
 
 PortraitRequest ReadPortrait(Args& args) {
   PortraitRequest request{args.NextName("the sprite key"), {}};

@@ -55,39 +55,6 @@ class Options {
   std::map<std::string, std::string> values;
 };
 
-/// Hangs another model's nodes under `host`, as the game does for a node with a template.
-void Graft(Model& model, int host, const Model& other) {
-  const int nodeShift = static_cast<int>(model.nodes.size());
-  for (Node node : other.nodes) {
-    node.parent = node.parent < 0 ? host : node.parent + nodeShift;
-    for (Surface& surface : node.surfaces) surface.material += static_cast<int>(model.materials.size());
-    node.skin = -1;
-    model.nodes.push_back(std::move(node));
-  }
-  model.materials.insert(model.materials.end(), other.materials.begin(), other.materials.end());
-}
-
-std::vector<BuiltModel> BuildWithTemplates(const ModelLibrary& library,
-                                           const std::vector<const ModelSource*>& sources,
-                                           bool forPortraits = false) {
-  std::vector<BuiltModel> built(sources.size());
-  ForEachInParallel(sources.size(), [&](size_t i) {
-    built[i] = sources[i]->Build(forPortraits);
-    Model& model = built[i].model;
-    std::vector<int> hosts;
-    std::vector<const ModelSource*> templates;
-    for (int node = 0; node < std::ssize(model.nodes); ++node) {
-      const ModelSource* source = library.Find(model.nodes[node].extras.value("template", ""));
-      if (!source || source == sources[i]) continue;
-      hosts.push_back(node);
-      templates.push_back(source);
-    }
-    const std::vector<BuiltModel> guests = BuildWithTemplates(library, templates);
-    for (size_t guest = 0; guest < guests.size(); ++guest) Graft(model, hosts[guest], guests[guest].model);
-  });
-  return built;
-}
-
 std::vector<BuiltModel> BuildMatching(const Options& options, size_t firstPattern) {
   const ModelLibrary library(options.Text("assets", "assets"));
   for (const std::string& fault : library.faults) fmt::print(stderr, "{}\n", fault);
@@ -97,7 +64,17 @@ std::vector<BuiltModel> BuildMatching(const Options& options, size_t firstPatter
     if (matches.empty()) throw std::runtime_error("no model matches " + options.words[i]);
     sources.insert(sources.end(), matches.begin(), matches.end());
   }
-  return BuildWithTemplates(library, sources, options.Has("portraits"));
+  std::vector<BuiltModel> built(sources.size());
+  ForEachInParallel(sources.size(), [&](size_t i) {
+    try {
+      built[i] = sources[i]->Build(options.Has("portraits"));
+      AddTemplates(built[i].model, library.Match("*"));
+    } catch (const RecipeError& error) {
+      fmt::print(stderr, "{}\n", error.what());
+      throw std::runtime_error("some models have faults");
+    }
+  });
+  return built;
 }
 
 Shot ReadShot(const Options& options) {

@@ -56,6 +56,8 @@ class Args {
   /// A scope for the body of a definition, with its parameters taken from these arguments.
   std::shared_ptr<Scope> Bind(const Scope::Definition& definition);
 
+  /// Counts every argument as read, for a statement that is run again later.
+  void Defer() { used.assign(used.size(), true); }
   void CheckAllUsed() const;
 
  private:

@@ -45,7 +45,7 @@ Mesh ShapeFinish::Apply(Mesh mesh, Vec4 color) const {
   Deform(mesh);
   if (flat) mesh = Facet(mesh);
   if (keep) mesh = Cut(mesh, *keep).inside;
-  if (stripes.count > 0) mesh = PaintStripes(std::move(mesh));
+  if (stripes.count > 0) mesh = PaintStripes(mesh);
   if (fade) {
     const Bounds bounds = mesh.GetBounds();
     for (Vertex& vertex : mesh.vertices) vertex.color = glm::mix(vertex.color, fade->AsColor(), HeightShare(vertex, bounds));
@@ -104,14 +104,18 @@ void ShapeFinish::Paint(Mesh& mesh, const Expression& color) const {
   for (Vertex& vertex : mesh.vertices) vertex.color = At(color, vertex).AsColor();
 }
 
-Mesh ShapeFinish::PaintStripes(Mesh mesh) const {
+Mesh ShapeFinish::PaintStripes(const Mesh& mesh) const {
+  const auto cut = [&](const Mesh& whole, int edge) {
+    const float at = static_cast<float>(edge) / static_cast<float>(stripes.count);
+    return Slice(whole, [&](const Vertex& vertex) { return vertex.uv[stripes.axis] - at; });
+  };
   Mesh striped;
   for (int i = 0; i < stripes.count; ++i) {
-    const float limit = i + 1 < stripes.count ? static_cast<float>(i + 1) / static_cast<float>(stripes.count) : 2;
-    auto [stripe, rest] = Slice(mesh, [&](const Vertex& vertex) { return vertex.uv[stripes.axis] - limit; });
+    // Each stripe is cut from the whole mesh: cutting up what the last one left would multiply the slivers.
+    Mesh stripe = i > 0 ? cut(mesh, i).outside : mesh;
+    if (i + 1 < stripes.count) stripe = cut(stripe, i + 1).inside;
     stripe.Fill(stripes.colors[i % stripes.colors.size()].AsColor());
     striped.Append(stripe);
-    mesh = std::move(rest);
   }
   return striped;
 }

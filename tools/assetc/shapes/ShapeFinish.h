@@ -28,7 +28,7 @@ class ShapeFinish {
   MeshHalves Cut(const Mesh& mesh, const Expression& where) const;
   void Deform(Mesh& mesh) const;
   void Paint(Mesh& mesh, const Expression& color) const;
-  Mesh PaintStripes(Mesh mesh) const;
+  Mesh PaintStripes(const Mesh& mesh) const;
 
   Args& args;
   std::shared_ptr<Scope> scope;
