@@ -3,7 +3,7 @@
 // same bytes.
 //
 //   cmake --preset dev -DPLOVERTIDE_FUZZ=ON && ninja -C build fuzz_save && mkdir -p build/corpus
-//   build/bin/fuzz_save -max_total_time=600 -max_len=16384 -timeout=5 build/corpus tests/fixtures/saves
+//   build/bin/fuzz_save -max_total_time=600 -max_len=8192 -timeout=5 build/corpus tests/fixtures/save_texts
 
 #include <cstdio>
 #include <cstdlib>

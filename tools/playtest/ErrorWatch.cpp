@@ -10,8 +10,9 @@ namespace {
 
 // The error lines that sound play produces.
 constexpr std::string_view AlwaysExpected[] = {
-    " No Server Data ",     // A new account has no cloud save.
-    "ImageData UnloadAll",  // Said on every return from a friend's island.
+    " No Server Data ",               // A new account has no cloud save.
+    "ImageData UnloadAll",            // Said on every return from a friend's island.
+    "Reset todayFiendCatTouchCount",  // Said at the first touch of a friend's cat each day.
 };
 constexpr std::string_view ExpectedOffline[] = {
     "Unavailable",  // A backend request that could not be sent.

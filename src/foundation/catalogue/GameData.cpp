@@ -7,6 +7,7 @@
 #include "foundation/collections/Lists.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
+#include "platform/navigation/Navigation.h"
 
 namespace pt {
 
@@ -16,8 +17,7 @@ namespace {
 
 int AreaBit(std::string_view areaName) {
   constexpr unsigned BitCount = 32;
-  // TODO(platform/navigation): ask the navigation for the number of the area.
-  return static_cast<int>(1u << (areaName.size() % BitCount));
+  return static_cast<int>(1u << (static_cast<unsigned>(Navigation::AreaFromName(areaName)) % BitCount));
 }
 
 template <class Row>

@@ -1,0 +1,49 @@
+#include <limits>
+
+#include "foundation/numbers/NumberFormatter.h"
+#include "foundation/numbers/Numbers.h"
+#include "support/PlayerTest.h"
+#include "ui/localization/Locale.h"
+
+namespace pt {
+
+namespace {
+
+using NumbersTest = SmallCatalogueTest;
+
+TEST_F(NumbersTest, TheAlphabetCutsAndThenTurnsScientific) {
+  Numbers::SetNumberFormatMode(NumberFormatMode::Korean);
+  const std::pair<double, const char*> cases[] = {
+      {0, "0"},          {999, "999"},
+      {999.6, "1000"},   {1000, "1A"},
+      {1299.99, "1.2A"}, {1e6, "1B"},
+      {-5000, "-5000"},  {1e78, "999.9Y"},
+      {1.5e78, "1.5Z"},  {2e78, "1.9Z"},
+      {5e81, "5aa"},     {1e105, "1aj"},
+      {1e108, "1E+108"}, {1.2345678e200, "1.235E+200"},
+  };
+  for (const auto& [number, text] : cases) EXPECT_EQ(Numbers::NumberFormat(number), text);
+  EXPECT_FALSE(Numbers::NumberFormat(std::numeric_limits<double>::infinity()).empty());
+  EXPECT_EQ(Numbers::NumberFormat(1234, true), "1.2K");
+  EXPECT_EQ(NumberFormatter(SystemLanguage::English, {""}).Format(1500), "1.5E+3");
+}
+
+TEST_F(NumbersTest, AutomaticFollowsTheLanguage) {
+  Locale::SetLocale(SystemLanguage::Korean);
+  EXPECT_EQ(Numbers::NumberFormat(9999.5), "9,999.5");
+  EXPECT_EQ(Numbers::NumberFormat(12345), "1.2만");
+  EXPECT_EQ(Numbers::NumberFormat(12345678), "1,234.5만");
+
+  for (const SystemLanguage language : Locale::availableLanguage) {
+    Locale::SetLocale(language);
+    EXPECT_THAT(Numbers::NumberFormat(1.25e12), testing::MatchesRegex("1\\.2[^0-9]+")) << EnumName(language);
+  }
+
+  Settings::Override(Settings::Language, "Hungarian");
+  Numbers::SetNumberFormatFirstTime();
+  EXPECT_EQ(Numbers::NumberFormat(1234), "1.2A");
+}
+
+}  // namespace
+
+}  // namespace pt

@@ -1,0 +1,219 @@
+#include "core/GameManager.h"
+#include "foundation/numbers/Numbers.h"
+#include "foundation/preferences/PrefsHelper.h"
+#include "foundation/save/SaveRecords.h"
+#include "platform/base/Format.h"
+#include "platform/base/Json.h"
+#include "platform/storage/Preferences.h"
+#include "support/PlayerTest.h"
+
+namespace pt {
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using SaveDataTest = SmallCatalogueTest;
+using ShippedSaveTest = PlayerTest;
+
+std::vector<std::string> KeysOf(const SharedList<InvenItemData>& entries) {
+  std::vector<std::string> keys;
+  for (const auto& entry : entries) keys.push_back(entry->key);
+  return keys;
+}
+
+// The stored format. A change here breaks the saves that players already have.
+TEST_F(SaveDataTest, ANewSaveIsWrittenInTheStoredFormat) {
+  SaveData save;
+  for (const auto& preset : save.DecoPresets()) {
+    EXPECT_THAT(std::exchange(preset->presetName, ""), HasSubstr(std::to_string(preset->index + 1)));
+  }
+  const std::string text = save.ToJson();
+  EXPECT_EQ(text, Json::Parse(Fixture("save_texts/new_player.json")).Dump());
+  EXPECT_EQ(Json::Parse(text).members().size(), 125u);
+  EXPECT_THAT(text, HasSubstr(R"("lastOnlineDateTick":3155378975999999999,)"));
+}
+
+TEST_F(ShippedSaveTest, WrittenSavesReadBackToTheSameBytes) {
+  for (const std::string& source :
+       {std::string("{}"), Fixture("save_texts/every_record.json"), Fixture("saves/island5.json")}) {
+    const std::string written = SaveData::LoadFromString(source)->ToJson();
+    EXPECT_EQ(SaveData::LoadFromString(written)->ToJson(), written);
+  }
+
+  const std::string text = SaveData::LoadFromString(Fixture("save_texts/every_record.json"))->ToJson();
+  EXPECT_THAT(text, HasSubstr(R"("travelStartTimeTick":638844192000000001,)"));
+  EXPECT_THAT(text, HasSubstr(R"("invenItemDic":{"_keys":["b","a"],"_values":[1,2]})"));
+  EXPECT_THAT(text, HasSubstr(R"("f":{"keys":["2025-06-01"],"values":[{"fa":["v","m"],)"));
+}
+
+TEST_F(SaveDataTest, UnsoundTextsAreRefused) {
+  const std::string whole = Fixture("save_texts/every_record.json");
+  const std::string texts[] = {
+      "",
+      "null",
+      "[]",
+      "7",
+      whole.substr(0, whole.size() / 2),
+      R"({"x":)" + std::string(100'000, '['),
+      R"({"gems":"many"})",
+      R"({"gems":2147483648})",
+      R"({"golds":1e999})",
+      R"({"golds":NaN})",
+      R"({"playingTime":1e300})",
+      R"({"residentCatDatas":{}})",
+      R"({"residentCatDatas":[{"grade":-1}]})",
+      R"({"currentIslandIndex":3})",
+      R"({"currentIslandIndex":-1})",
+      R"({"graphicSetting":9})",
+      R"({"version":16,"facilityDatas":[{"key":"marina","level":2000000000}]})",
+      R"({"catVisits":[{"grade":40}]})",
+      R"({"catVisits":[{"reducedHours":1e30}]})",
+      R"({"decoData":{"installedDecos":[{"islandIndex":5}]}})",
+      R"({"cooldowns":{"_keys":["a"],"_values":[-9223372036854775807]}})",
+      R"({"friendActionsOpt":[{"f":{"keys":["a","b"],"values":[{}]}}]})",
+  };
+  for (const std::string& text : texts)
+    EXPECT_THROW(SaveData::LoadFromString(text), JsonError) << text.substr(0, 80);
+}
+
+TEST_F(SaveDataTest, OddButHarmlessTextsAreMadeWhole) {
+  const auto save = SaveData::LoadFromString(R"({"fromTheFuture":1, "residentCatDatas":[null],
+      "resourceSearchData":[{"searchCatDatas":[]}], "miniGameHighScoreMap":{"_keys":["a","a","b"],"_values":[1,2]}})");
+  EXPECT_EQ(save->Golds(), 400);
+  EXPECT_EQ(save->ResidentCatDatas()[0]->CatGoldBonus(), 0.25f);
+  EXPECT_EQ(save->ResourceSearchData()[0]->searchCatDatas.size(), 2u);
+  EXPECT_EQ(save->MiniGameHighScoreMap(), (KeyAndCount{{"a", 2}, {"b", 0}}));
+}
+
+TEST_F(SaveDataTest, GuardedWritesWaitForHome) {
+  SaveData& save = PlayData::MyData();
+  VisitFriend();
+  save.SetMileage(5);
+  save.SetIsBanned(true);
+  EXPECT_EQ(save.Mileage(), 0);
+  EXPECT_TRUE(save.IsBanned());
+  ComeHome();
+  save.SetMileage(5);
+  EXPECT_EQ(save.Mileage(), 5);
+}
+
+TEST_F(SaveDataTest, OnlyANewSaveDropsThePendingMiniGameScore) {
+  Preferences::SetInt("catch", 70);
+  SaveData::LoadFromString("{}");
+  EXPECT_EQ(Preferences::GetInt("catch"), 70);
+  PlayData::ResetSaveFile();
+  EXPECT_EQ(Preferences::GetInt("catch"), 0);
+}
+
+TEST_F(SaveDataTest, TheOldestSaveClimbsTheWholeLadder) {
+  const auto game = AddManager<GameManager>();
+  LoadText(Fixture("save_texts/version1.json"));
+  const SaveData& save = PlayData::MyData();
+
+  EXPECT_EQ(save.version, 22);
+  EXPECT_THAT(KeysOf(save.CostumeItems()), ElementsAre("oldHat", "oldScarf"));
+  EXPECT_FALSE(save.FindInvenItem("oldHat"));
+  EXPECT_EQ(save.FacilityDatas().size(), 1u);
+  EXPECT_THAT(save.MiniTutorialProgress(), ElementsAre(MiniTutorial::Quest, MiniTutorial::Interaction));
+  EXPECT_EQ(save.MainQuest()->questId, "openFacility_catTree");
+  EXPECT_EQ(PlayData::Gems().Value(), 2005);
+  EXPECT_EQ(PlayData::CatnipData()->value, 100);
+  EXPECT_EQ(PlayData::ClothData()->value, 400);
+  EXPECT_EQ(save.NumberFormatMode(), NumberFormatMode::Alphabet);
+  EXPECT_THAT(save.DecoRecipes(), ElementsAre("[defaultDeco]tree", "[defaultDeco2]rock"));
+
+  using enum GradeRewardStatus;
+  EXPECT_THAT(save.FindCat("ashort")->gradeRewardStatus,
+              ElementsAre(None, None, Available, Available, GradeNotMet, GradeNotMet, None));
+  EXPECT_EQ(save.FindCat("bobTail")->grade, 5);
+
+  ASSERT_EQ(save.CatVisits().size(), 3u);
+  EXPECT_EQ(save.CatVisits()[2]->phase, CatVisitPhase::Idle);
+  EXPECT_EQ(save.CatVisits()[0]->startDate, "2021-07-31 08:00:00");
+  EXPECT_EQ(save.LastAttendDate(), "2021-07-31 23:59:59");
+  EXPECT_EQ(save.LastMealDate(), "0001-01-01 00:00:00");
+  EXPECT_EQ(save.GoldBuffEndDate(), "1999-01-01 00:00:00");
+  EXPECT_FALSE(save.useOptimizedFriendAction);
+  EXPECT_TRUE(PrefsHelper::Is(PrefsKeys::OPENED_SNG_INFO, true));
+  EXPECT_TRUE(game->onInit) << "a save from before version 10 is reset once the island is set up";
+}
+
+TEST_F(SaveDataTest, EachVersionStartsAtItsOwnStep) {
+  const auto game = AddManager<GameManager>();
+  const std::pair<int, int> stepsFrom[] = {{10, 10}, {17, 3}, {18, 3}, {21, 1}, {22, 0}, {23, 0}};
+  for (const auto& [version, loggedSteps] : stepsFrom) {
+    const int before = LogWatch::Count("<color=red>Migration");
+    LoadText(Format(R"({{"version":{0}}})", version));
+    EXPECT_EQ(LogWatch::Count("<color=red>Migration") - before, loggedSteps) << version;
+    EXPECT_EQ(PlayData::MyData().version, 22);
+  }
+  EXPECT_FALSE(game->onInit);
+}
+
+TEST_F(SaveDataTest, AFriendsOldSaveLeavesThePlayerAlone) {
+  const auto game = AddManager<GameManager>();
+  Numbers::SetNumberFormatMode(NumberFormatMode::Alphabet);
+  const std::string before = PlayData::ToJson();
+  PlayData::LoadFromFriend(SaveData::LoadFromString(Fixture("save_texts/version1.json")));
+
+  EXPECT_EQ(PlayData::FriendData().version, 22);
+  EXPECT_EQ(PlayData::ToJson(), before);
+  EXPECT_EQ(Numbers::numberFormatMode(), NumberFormatMode::Alphabet);
+  EXPECT_FALSE(Preferences::HasKey(PrefsKeys::OPENED_SNG_INFO));
+  EXPECT_FALSE(game->onInit);
+
+  VisitFriend(Fixture("save_texts/every_record.json"));
+  EXPECT_EQ(PlayData::Data().DecoData().installedDecos.size(), 1u) << "the unknown decoration is dropped";
+}
+
+TEST_F(SaveDataTest, FriendActionsSurviveTheCompactForm) {
+  using enum FriendActionType;
+  SaveData& save = PlayData::MyData();
+  const FriendAction chat{ChatOnIslandCat, "ann", "", "", "hello", "2025-06-10", "guestStar", "catQuest"};
+  save.FriendActions_Add(chat);
+  save.FriendActions_Add({ChatOnIslandCat, "ann", "", "", "again", "2025-06-10", "ashort"});
+  for (const char* cat : {"ashort", "ashort", "unknown"})
+    save.FriendActions_Add({GiveHeartToIslandCat, "ann", "", "", "", "", cat});
+  save.FriendActions_Add({FacilityHelp, "ben", "", "", "cave"});
+  save.FriendActions_Add({Visit, "cy", "", "", "", "2025-06-09"});
+
+  const auto summary = [&save] {
+    std::vector<std::string> lines;
+    for (const auto& a : save.GetFriendActions())
+      lines.push_back(Format("{0}:{1}:{2}:{3}:{4}", a->uid, a->value1, a->value2, a->value3, a->value4));
+    return lines;
+  };
+  EXPECT_THAT(summary(),
+              ElementsAre("ann:hello:2025-06-10:guestStar:catQuest", "ann:again:2025-06-10:ashort:",
+                          "ann::2025-06-11:ashort:", "ben:cave:::", "cy::2025-06-09::"));
+
+  save.FriendActions_Remove(chat);
+  save.FriendActions_RemoveFacilityHelp("cave");
+  save.FriendActions_ClearOld();
+  EXPECT_THAT(summary(), ElementsAre("ann:again:2025-06-10:ashort:", "ann::2025-06-11:ashort:"));
+  EXPECT_EQ(save.FriendActionsOpt().size(), 1u);
+}
+
+TEST_F(SaveDataTest, DailyLimitsAndVisitorsTurnWithTheDay) {
+  using enum FriendActionType;
+  SaveData& save = PlayData::MyData();
+  save.AddTodayComeVisit("ann", "", "");
+  save.AddTodayComeVisit("ann", "", "");
+  VisitFriend();
+  save.AddNonSngQuestData("ann", CatMeal, "");
+  EXPECT_FALSE(save.AbleToGiveActionOnFriendIsland("ann", CatMeal, ""));
+  EXPECT_TRUE(save.AbleToGiveActionOnFriendIsland("ben", CatMeal, ""));
+
+  Clock::Advance(TimeSpan::FromDays(1));
+  EXPECT_TRUE(save.AbleToGiveActionOnFriendIsland("ann", CatMeal, ""));
+  save.UpdateTodayComeVisit();
+  EXPECT_EQ(save.TodayComeVisitList().size(), 1u);
+  Clock::Advance(TimeSpan::FromDays(1));
+  save.UpdateTodayComeVisit();
+  EXPECT_TRUE(save.TodayComeVisitList().empty());
+}
+
+}  // namespace
+
+}  // namespace pt
