@@ -1,15 +1,111 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "foundation/singletons/Singleton.h"
+#include "platform/base/Action.h"
+#include "platform/camera/Camera.h"
+#include "platform/camera/CameraRig.h"
 #include "platform/camera/VirtualCamera.h"
+#include "platform/scene/Tween.h"
 
 namespace pt {
 
-// The island's camera.
-// TODO(world/camera): panning, zooming, focusing and the camera events.
+class CameraEvent;
+class Collider;
+
+// The island's camera. It leads with one of three virtual cameras: the top view that the player pans and
+// zooms, an orbit around a focused object, and the one that CameraEvent's sequences move.
 class CameraController : public Singleton<CameraController> {
  public:
-  Bound<VirtualCamera> normalCam{this, "normalCam"};
+  enum class CameraMode { normal, focus, eventCam };
+  // How high on the screen the focused object sits, to clear the screen that is open under it.
+  enum class ScreenOffsetY { none = -1, facility, cat, interaction, screenshot, airplane };
+  enum class FocusCameraRotation { none, left, leftUp, right, up, objectFront, atelier };
+
+  static constexpr float defaultFocusCamZoomDist_catInteraction = 5;
+  static constexpr float defaultFocusCamZoomDist_catInteraction_giant = 15;
+  static constexpr float defaultFocusCamZoomDist_churuAction = 7;
+  static constexpr float defaultFocusCamZoomDist_cat = 13;
+  static constexpr float defaultFocusCamZoomDist_cat_giant = 25;
+  static constexpr float defaultFocusCamZoomDist_facility = 32;
+  static constexpr float distanceNormalDefault = 60;
+  static constexpr float distanceNormalMin = 20;
+  static constexpr float distanceNormalMax = 200;
+  static constexpr float distanceFocusMin = 10;
+  static constexpr float distanceFocusMax = 50;
+  // The limits of the orbit's pitch.
+  static constexpr float minX = -30;
+  static constexpr float maxX = 70;
+  // The seconds that a change of focus locks the camera, and that a flight takes.
+  static constexpr float tweenDuration = 1;
+  static constexpr float moveDuration = 1;
+
+  Bound<Camera> mainCamera{this, ""};
+  Ref<VirtualCamera> normalCam;
+  Ref<VirtualCamera> focusCam;
+  Ref<VirtualCamera> eventCam;
+
+  CameraMode cameraMode = CameraMode::normal;
+  Ref<SceneObject> cameraTarget;
+  // While set, the controller takes no input and leaves its cameras alone.
+  bool IsTweening = false;
+  // While set, a sequence owns the screen and taps on the world are ignored.
+  bool onEventSequence = false;
+  ScreenOffsetY currentScreeOffsetY = ScreenOffsetY::none;
+  // From the ground in the top view; the orbit's radius in focus.
+  float distance = 30;
+
+  // The orbit's usual yaw and pitch.
+  Vec2 defaultFocusCamRotXY{32, 22};
+  RECORD_FIELDS(defaultFocusCamRotXY)
+
+  static Ref<CameraEvent> CamEvent();
+
+  // Call once the island's pan limits are in the scene.
+  void Init();
+
+  // Focus. The name, such as a facility's key, chooses the side that the target is seen from.
+  void SetFocusTarget(Ref<SceneObject> target, std::string_view targetName = {});
+  void UpdateFocusTarget(Ref<SceneObject> target);
+  void EnterFocus(FocusCameraRotation rotation, BlendStyle blendStyle);
+  void SetDefaultFocusCamera(FocusCameraRotation rotation);
+  void ChangeFocusTarget(Ref<SceneObject> target, bool tween);
+  // Swings round to the target's front. Start it or await it.
+  Routine RotateFocusTarget(float newDistance, bool isTweenOnEnd);
+  void ExitFocus();
+  void SetFocusOffset(ScreenOffsetY offset);
+
+  // Runs one of CameraEvent's sequences on the event camera.
+  RoutineHandle EnterEvent(Routine sequence, BlendStyle blendStyle);
+  void ExitEvent(CameraMode to);
+  void SetDefaultBlend(BlendStyle blendStyle) { rig->defaultBlend = blendStyle; }
+  // Makes that camera lead, whatever `cameraMode` says.
+  void ShowCamera(CameraMode mode);
+
+  // Flights. A negative distance means the usual one.
+  void MoveTo(Ref<SceneObject> target, float targetDistance = -1);
+  void MoveToDecoPos(Vec3 camPos, const Action<>& onStart = {}, const Action<>& onComplete = {});
+  Tween MoveNormalCam(Vec3 position, float seconds);
+  void SetNormalCamDefaultPosition();
+
+  static float ConvertAngle(float angle);
+  static float ClampAngle(float angle);
+  static float ConvertAngleToMinus(float angle);
+
+  // At sea level, under the pointer.
+  Vec3 GetGroundWorldPosition() const;
+  // On the layer "Ground".
+  Vec3 GetGroundWorldPosition(Vec2 screenPoint) const;
+  void SetTouchOrigin();
+
+ protected:
+  void OnCreate() override;
+  void OnUpdate() override;
+
+ private:
+  Bound<CameraRig> rig{this, ""};
 };
 
 }  // namespace pt
