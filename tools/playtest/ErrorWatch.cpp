@@ -13,8 +13,15 @@ constexpr std::string_view AlwaysExpected[] = {
     " No Server Data ",               // A new account has no cloud save.
     "ImageData UnloadAll",            // Said on every return from a friend's island.
     "Reset todayFiendCatTouchCount",  // Said at the first touch of a friend's cat each day.
+    // The second ad network, which serves Russian, traces its ordinary events as errors.
+    "---AdYandex Initialize---", "RewardedAd is not ready yet", "Rewarded Ad is requested", "HandleAdLoaded", "HandleAdShown",
+    "HandleImpression", "HandleRewarded event", "HandleAdDismissed",
 };
 constexpr std::string_view ExpectedOffline[] = {
+    "Rewarded ad failed to load",     // The ad networks have nothing to offer.
+    "Rewarded ad is not filled yet",
+    "HandleAdFailedToLoad",
+    "DBManager: can't get",  // Live events, notices and coupons.
     "Unavailable",  // A backend request that could not be sent.
 };
 

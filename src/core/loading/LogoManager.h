@@ -9,6 +9,7 @@ class LogoManager : public Singleton<LogoManager> {
  public:
   // TODO(core/loading): the logo sequence and its white cover.
   void HideWhiteSpace() {}
+  void HideLogo() {}
 };
 
 }  // namespace pt

@@ -4,12 +4,14 @@
 #include "foundation/preferences/PrefsKeys.h"
 #include "online/ads/AdGoogle.h"
 #include "online/ads/AdYandex.h"
+#include "online/ads/StandInAdPopup.h"
 #include "platform/base/Log.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Runtime.h"
 #include "platform/services/Device.h"
 #include "platform/services/StandInAds.h"
 #include "platform/storage/Preferences.h"
+#include "ui/hud/MainUI.h"
 
 namespace pt {
 
@@ -32,6 +34,7 @@ void AdManager::Init() {
     adPlatform = std::make_unique<AdGoogle>();
     Log::Warning("Initialize: google");
   }
+  StandInAds::Instance().showCard = StandInAdPopup::Open;
   adPlatform->Initialize();
 }
 
@@ -56,6 +59,7 @@ void AdManager::CreateAndLoadAd() {
 void AdManager::ShowRewardedAd(Action<> onSuccessWatchRewardVideo, Action<const std::string&> onError) {
   if (!adPlatform) return;
   AnalyticsManager::LogEvent("ad_attempts", true);
+  if (const auto hud = MainUI::Find()) hud->StopUpgrade();
   adPlatform->ShowRewardedAd(std::move(onSuccessWatchRewardVideo), std::move(onError));
 }
 

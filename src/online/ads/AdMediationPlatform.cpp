@@ -59,7 +59,6 @@ void AdMediationPlatform::ShowRewardedAd(Action<> onSuccess, Action<const std::s
   success.action = std::move(onSuccess);
   onFail = std::move(onError);
   failure = {};
-  // TODO(ui): end a running hold with MainUI::StopUpgrade.
 
   if (GameData::RemoteConfigShowOnlyHouseAds() || std::exchange(showHouseAd, false)) {
     if (!OpenHouseAd()) Fail(AD_NOT_READY);

@@ -9,6 +9,7 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/services/Device.h"
 #include "ui/localization/Locale.h"
+#include "ui/popups/MessagePopup.h"
 #include "ui/popups/PopupManager.h"
 
 namespace pt {
@@ -80,7 +81,7 @@ void AuthenticationManager::AuthenticateFirebaseAndLinkToGooglePlay() {
     if (serverAuthCode) LinkToGooglePlay(*serverAuthCode);
   };
   AuthenticateThen(
-      {this, [this, processServerAuthCode] { GameService::RequestProof({this, processServerAuthCode}); }});
+      {this, [this, processServerAuthCode] { GameService::RequestProof(PlayGameProviderId, {this, processServerAuthCode}); }});
 }
 
 void AuthenticationManager::LinkToGooglePlay(const std::string& authCode) {
@@ -93,7 +94,7 @@ void AuthenticationManager::AuthenticateFirebaseAndLinkToGameCenter() {
 }
 
 void AuthenticationManager::LinkToGameCenter() {
-  GameService::RequestProof({this, [this](const std::optional<std::string>& proof) {
+  GameService::RequestProof(GameCenterProviderId, {this, [this](const std::optional<std::string>& proof) {
                                if (proof) SignInWithCredential({GameCenterProviderId, *proof}, "GameCenter");
                              }});
 }
@@ -121,7 +122,7 @@ void AuthenticationManager::OnCredentialResult(const Answer<BackendUser>& answer
     case BackendStatus::AccountExistsWithDifferentCredentials:
     case BackendStatus::CredentialAlreadyInUse:
       if (const auto popups = PopupManager::Find()) {
-        popups->OpenMessagePopup(Locale::Get("ui.popup.auth.idalreadyused"), AccountInUseToastSeconds);
+        popups->OpenMessagePopup(Locale::Get("ui.popup.auth.idalreadyused"), AccountInUseToastSeconds, Alignment::Center);
       }
       return;
     case BackendStatus::ProviderAlreadyLinked: return onShouldRefresh();
@@ -157,7 +158,7 @@ void AuthenticationManager::OnUpdate() {
       SignInOnThisPlatform();
     }
   }
-  ShowCloudPopupIfDue();
+  OpenDueDialog();
 }
 
 void AuthenticationManager::SignOut() {

@@ -13,6 +13,7 @@
 
 namespace pt {
 
+class PopupManager;
 class SaveData;
 struct Document;
 
@@ -114,7 +115,7 @@ class AuthenticationManager : public PersistentSingleton<AuthenticationManager> 
   bool RequireUser(std::string_view errorPrefix) const;
   void OnLoadFromFirebase(LoadDataResult result, const std::string& saveText = {});
   void CheckLateConflict();
-  void ShowCloudPopupIfDue();
+  void OpenDueDialog();
   void OnSaved(const Outcome& outcome, const Action<>& onSuccess);
 
   std::optional<BackendUser> user;
@@ -123,7 +124,8 @@ class AuthenticationManager : public PersistentSingleton<AuthenticationManager> 
   bool isReadingDocument = false;
   bool hasReadDocument = false;
   bool needToCheckServerDataUse = true;
-  bool shouldShowCloudPopup = false;
+  // Opens a dialog about the cloud save. It waits until the player is on their own island, where it can be answered.
+  Action<PopupManager&> dueDialog;
 };
 
 }  // namespace pt

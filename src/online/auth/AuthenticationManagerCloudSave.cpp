@@ -82,15 +82,14 @@ void AuthenticationManager::CheckLateConflict() {
   if (!cloud || cloud->PlayingTime() <= PlayData::MyData().PlayingTime()) return;
   PlayData::flags().isLocalSaveRestricted = true;
   PlayData::flags().isServerSaveRestricted = true;
-  shouldShowCloudPopup = true;
+  dueDialog.Set(this, [text = loadedData](PopupManager& popups) {
+    popups.OpenCloudPopup(text, false);
+    if (const auto logo = LogoManager::Find()) logo->HideWhiteSpace();
+  });
 }
 
-void AuthenticationManager::ShowCloudPopupIfDue() {
-  // Only the player's answer lifts the restrictions, so the question waits until it can be asked.
-  if (!shouldShowCloudPopup || !SNGManager::IsMyData() || !PopupManager::Find()) return;
-  shouldShowCloudPopup = false;
-  PopupManager::Instance()->OpenCloudPopup(loadedData, false);
-  if (const auto logo = LogoManager::Find()) logo->HideWhiteSpace();
+void AuthenticationManager::OpenDueDialog() {
+  if (dueDialog && SNGManager::IsMyData() && PopupManager::Find()) dueDialog.InvokeOnce(*PopupManager::Find());
 }
 
 void AuthenticationManager::LoadDataString(Action<const std::string&> onLoaded, bool showNotAuthAlert) {
@@ -107,17 +106,15 @@ void AuthenticationManager::LoadDataString(Action<const std::string&> onLoaded, 
 }
 
 void AuthenticationManager::CheckCloudDataChanged() {
-  const auto openDownloadDialog = [](const std::string& text) {
+  const auto onLoaded = [this](const std::string& text) {
     const auto cloud = ParseCloudSave(text);
-    const auto popups = PopupManager::Find();
-    if (!cloud || !popups) return;
-    if (cloud->ForceDownloadCloudData()) {
-      popups->OpenForceDownloadCloudDataPopup(text);
-    } else if (cloud->RequireDownloadCloudData()) {
-      popups->OpenRequireDownloadCloudDataPopup(text);
-    }
+    if (!cloud || !(cloud->ForceDownloadCloudData() || cloud->RequireDownloadCloudData())) return;
+    PlayData::flags().isServerSaveRestricted = true;
+    dueDialog.Set(this, [text, forced = cloud->ForceDownloadCloudData()](PopupManager& popups) {
+      forced ? popups.OpenForceDownloadCloudDataPopup(text) : popups.OpenRequireDownloadCloudDataPopup(text);
+    });
   };
-  LoadDataString(openDownloadDialog, false);
+  LoadDataString({this, onLoaded}, false);
 }
 
 bool AuthenticationManager::RequireUser(std::string_view errorPrefix) const {

@@ -1,13 +1,26 @@
 #include "online/remote_config/GameRemoteConfig.h"
 
+#include "foundation/catalogue/GameData.h"
+#include "platform/base/Format.h"
+#include "platform/base/Log.h"
+#include "platform/scene/Time.h"
 #include "platform/services/Device.h"
 #include "platform/services/RemoteConfig.h"
 
 namespace pt {
 
-// TODO(online/remote_config): LoadRemoteConfig, and the defaults of LocalRemoteConfigData.
-void GameRemoteConfig::InitRemoteConfig() {
-  RemoteConfig::SetDefaults({
+namespace {
+
+ProcessState<bool> isFetching;
+
+void Trace(const std::string& line) {
+  if (GameData::Instance().debugRemoteConfig) Log::Info(Format("[Remote Config] {0} at {1:0.00} s", line, Time::UnscaledSinceStart()));
+}
+
+}  // namespace
+
+Json::Members GameRemoteConfig::DefaultRemoteConfig() {
+  return {
       {RemoteConfigKeyIOSReview_version, Device::AppVersion()},
       {RemoteConfigKeyGameVersionNew, "1.0.0"},
       {RemoteConfigKeyForceUpdateGameVersionNew, "1.0.0"},
@@ -35,7 +48,21 @@ void GameRemoteConfig::InitRemoteConfig() {
       {RemoteConfigKeyMaxContributeRankCount, 100},
       {RemoteConfigKeyUseSeasonAutomation, false},
       {RemoteConfigKeyShowATTAtStart, false},
-  });
+  };
+}
+
+void GameRemoteConfig::InitRemoteConfig() { RemoteConfig::SetDefaults(DefaultRemoteConfig()); }
+
+void GameRemoteConfig::LoadRemoteConfig(Action<> onLoad) {
+  if (std::exchange(*isFetching, true)) return;
+  Trace("fetching");
+  RemoteConfig::Fetch(Unowned{[onLoad = std::move(onLoad)](const Outcome& outcome) {
+    *isFetching = false;
+    Trace(outcome.ok() ? "fetched" : "fetch failed (" + outcome.ToString() + ")");
+    if (!outcome.ok()) return;
+    RemoteConfig::Activate();
+    onLoad();
+  }});
 }
 
 std::string GameRemoteConfig::GetRemoteConfigStringValue(std::string_view key) {

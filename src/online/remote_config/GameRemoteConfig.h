@@ -4,12 +4,19 @@
 #include <string>
 
 #include "foundation/catalogue/GameConstants.h"
+#include "platform/base/Action.h"
+#include "platform/base/Json.h"
 
 namespace pt {
 
 // The settings that the operators can change without a new version. They are read as GameData::Name().
 struct GameRemoteConfig : GameConstants {
+  // What each key reads until a published value has been activated.
+  static Json::Members DefaultRemoteConfig();
   static void InitRemoteConfig();
+  // Fetches and activates the published values; `onLoad` runs only if that succeeds. A call made while another
+  // is still fetching is dropped.
+  static void LoadRemoteConfig(Action<> onLoad);
 
   static std::string GetRemoteConfigStringValue(std::string_view key);
   static std::int64_t GetRemoteConfigLongValue(std::string_view key);

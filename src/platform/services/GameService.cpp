@@ -57,7 +57,11 @@ void WithShelf(Action<SavedGameStatus, const Result&> onAnswer, Work work) {
 
 }  // namespace
 
-bool IsSupported() { return Device::Platform() == DevicePlatform::Android || Device::Platform() == DevicePlatform::IPhone; }
+std::string_view Provider() {
+  if (Device::Platform() == DevicePlatform::Android) return PlayGamesProvider;
+  return Device::Platform() == DevicePlatform::IPhone ? GameCenterProvider : "";
+}
+
 bool IsSignedIn() { return *signedIn; }
 
 void SignIn(Action<bool, const std::string&> onDone) {
@@ -69,10 +73,9 @@ void SignIn(Action<bool, const std::string&> onDone) {
   });
 }
 
-void RequestProof(Action<const std::optional<std::string>&> onAnswer) {
-  Jobs::Post([onAnswer = std::move(onAnswer)] {
-    onAnswer(*signedIn ? std::optional(EmbeddedBackend::AccountName()) : std::nullopt);
-  });
+void RequestProof(std::string_view provider, Action<const std::optional<std::string>&> onAnswer) {
+  const bool known = *signedIn && provider == Provider();
+  Jobs::Post([known, onAnswer = std::move(onAnswer)] { onAnswer(known ? std::optional(EmbeddedBackend::AccountName()) : std::nullopt); });
 }
 
 void PickSavedGame(const Picker& picker, OnSavedGame onPicked) {

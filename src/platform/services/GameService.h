@@ -38,12 +38,15 @@ struct Picker {
   bool allowDelete = false;
 };
 
-bool IsSupported();
+// The service of this platform; empty for none.
+std::string_view Provider();
+inline bool IsSupported() { return !Provider().empty(); }
 bool IsSignedIn();
 // Answers whether it succeeded, and the error.
 void SignIn(Action<bool, const std::string&> onDone);
-// What the backend takes as proof of the account; nothing when nobody is signed in. A secret: never log it.
-void RequestProof(Action<const std::optional<std::string>&> onAnswer);
+// What the backend takes as proof of the account; nothing when nobody is signed in to that service. A secret:
+// never log it.
+void RequestProof(std::string_view provider, Action<const std::optional<std::string>&> onAnswer);
 
 // The stand-in chooses for the player: the game with the longest playing time, or else a new entry if it may.
 void PickSavedGame(const Picker& picker, OnSavedGame onPicked);

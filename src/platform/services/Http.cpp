@@ -10,6 +10,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
+#include "platform/host/QtApplication.h"
 #include "platform/scene/Jobs.h"
 #include "platform/scene/Runtime.h"
 #include "platform/services/Device.h"
@@ -63,7 +64,10 @@ HttpResponse Perform(const HttpRequest& request, const std::atomic<bool>& quitti
 
 class Transfers : public Object {
  public:
-  Transfers() { Runtime::On(Phase::Input).Add(this, &Transfers::Collect); }
+  Transfers() {
+    QtApplication::Ensure();
+    Runtime::On(Phase::Input).Add(this, &Transfers::Collect);
+  }
   ~Transfers() override { quitting = true; }
 
   void Start(const HttpRequest& request, Action<const HttpResponse&> onAnswer) {

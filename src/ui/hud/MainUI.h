@@ -13,6 +13,8 @@ class MainUI : public Singleton<MainUI> {
 
   // TODO(ui): the HUD itself.
   void ShowUI(bool visible, float time, bool includeTopUI = false, bool force = false);
+  void ShowCanvasOverlayCanvasGroup(bool show) {}
+  void StopUpgrade() {}
   void ShowTopUI(bool visible, float time);
   void ShowMiniUpgradeButton(bool visible, bool useTween);
   void PauseMiniUpgradeButton(bool pause);

@@ -4,7 +4,6 @@
 
 #include "platform/scene/Jobs.h"
 #include "platform/services/Auth.h"
-#include "platform/services/Device.h"
 #include "platform/services/EmbeddedBackend.h"
 #include "platform/services/GameService.h"
 #include "platform/services/Reporting.h"
@@ -34,9 +33,7 @@ class Operator {
       if (!Auth::CurrentUser()) throw std::runtime_error("nobody has signed in on this device");
       return Auth::CurrentUser()->uid;
     }
-    const bool android = Device::Platform() == DevicePlatform::Android;
-    const Json::Members credential{{"provider", android ? GameService::PlayGamesProvider : GameService::GameCenterProvider},
-                                   {"proof", EmbeddedBackend::AccountName()}};
+    const Json::Members credential{{"provider", std::string(GameService::Provider())}, {"proof", EmbeddedBackend::AccountName()}};
     const Json grant = Ask({Operation::SignInWithCredential, {}, credential});
     Ask({.operation = Operation::SignOut, .token = grant["token"].AsString()});
     return grant["account"]["uid"].AsString();

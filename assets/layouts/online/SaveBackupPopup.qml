@@ -1,0 +1,1 @@
+SaveComparison { component: "SaveBackupPopup" }

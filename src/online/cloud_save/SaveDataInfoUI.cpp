@@ -1,0 +1,51 @@
+#include "online/cloud_save/SaveDataInfoUI.h"
+
+#include <algorithm>
+
+#include "foundation/numbers/Numbers.h"
+#include "foundation/save/SaveData.h"
+#include "platform/base/Log.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "ui/localization/Locale.h"
+
+namespace pt {
+
+REGISTER_COMPONENT(SaveDataInfoUI);
+
+namespace {
+
+constexpr int EarningSeconds = 10;
+
+}  // namespace
+
+void SaveDataInfoUI::SetNoData() {
+  dataObject.SetActive(false);
+  noDataText.SetActive(true);
+  noDataText->SetKey("ui.settings.cloud.nosaveddata.msg");
+}
+
+void SaveDataInfoUI::UpdateUI(const SaveData* saveData) {
+  if (!saveData) return SetNoData();
+  dataObject.SetActive(true);
+  noDataText.SetActive(false);
+
+  saveDateText->SetText(Format("{0}: {1}", Locale::Get("ui.settings.cloud.lastSavedTime"), saveData->SaveDate()));
+  saveGoldText->SetText(Format("+{0} {1}", Numbers::NumberFormat(GoldEarningPerSecond(*saveData)),
+                               Locale::Get("facilityUpgradePopup.goldEarning.desc2", EarningSeconds)));
+  saveGemText->SetText(Numbers::NumberFormat(saveData->Gems()));
+  saveResidentCatNumberText->SetText(ToText(std::ranges::count(saveData->ResidentCatDatas(), CatType::resident, &CatData::type)));
+
+  const TimeSpan played = TimeSpan::FromMilliseconds(saveData->PlayingTime());
+  playingTimeText->SetText(Format("{0}: {1}", Locale::Get("ui.settings.cloud.playTime"),
+                                  Locale::Get("ui.popup.cloud.playingtime", static_cast<int>(played.TotalHours()), played.Minutes(), played.Seconds())));
+}
+
+double SaveDataInfoUI::GoldEarningPerSecond(const SaveData& saveData) {
+  double sum = 0;
+  Guard("the income of a save", [&] {
+    for (const auto& facility : saveData.FacilityDatas()) sum += facility->GoldEarningPerSecondWithoutTemporaryBonusForCloud(saveData);
+  });
+  return sum * EarningSeconds;
+}
+
+}  // namespace pt
