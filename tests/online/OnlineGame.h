@@ -49,7 +49,8 @@ class OnlineGame : public testing::Test, public Object {
   Ref<PopupManager> popups;
   // Of the account that signed in last.
   std::string uid;
-  int islandReloads = 0;
+  // The game has asked for the island to be built anew. The fixture holds that load back.
+  bool reloading = false;
 
  private:
   std::vector<std::tuple<AnalyticsSink, std::string, std::string>> events;
