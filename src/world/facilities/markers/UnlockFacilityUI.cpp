@@ -1,0 +1,49 @@
+#include "world/facilities/markers/UnlockFacilityUI.h"
+
+#include "foundation/numbers/Numbers.h"
+#include "foundation/player/PlayData.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "social/SNGManager.h"
+#include "ui/hud/MainUI.h"
+#include "ui/popups/PopupManager.h"
+#include "world/facilities/Facility.h"
+
+namespace pt {
+
+REGISTER_COMPONENT(UnlockFacilityUI);
+
+void UnlockFacilityUI::OnCreate() {
+  button->onClick.Add(this, &UnlockFacilityUI::OpenUnlockScreen);
+  PlayData::Golds().Subscribe(this, &UnlockFacilityUI::ShowSavings);
+}
+
+void UnlockFacilityUI::Show(Ref<Facility> locked) {
+  if (!SNGManager::IsMyData()) return;
+  facility = locked;
+  transform().SetPosition(facility->uiTransform->position());
+  icon->SetSprite(facility->data->GetIcon());
+  costText->SetText(Numbers::NumberFormat(facility->data->FacilityBaseData()->unlockCost));
+  ShowSavings();
+  SetActive(true);
+}
+
+// The price tag fills as the gold comes in, and the marker hops once it is full.
+void UnlockFacilityUI::ShowSavings() {
+  if (!facility) return;
+  const double cost = facility->data->FacilityBaseData()->unlockCost;
+  canvasGroup->SetProperty("saved", PlayData::HaveGold(cost) ? 1.0 : PlayData::Golds().Value() / cost);
+}
+
+void UnlockFacilityUI::SetInteractable(bool value) {
+  button->SetInteractable(value);
+  canvasGroup->SetInteractable(value);
+  canvasGroup->SetBlocksInput(value);
+}
+
+void UnlockFacilityUI::OpenUnlockScreen() {
+  if (!SNGManager::IsMyData() || !facility) return;
+  PopupManager::Instance()->OpenFacilityUnlockPopup(facility);
+  MainUI::PreventTouchUntil();
+}
+
+}  // namespace pt
