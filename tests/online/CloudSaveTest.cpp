@@ -40,7 +40,7 @@ class CloudSaving : public OnlineGame {
 };
 
 TEST_F(CloudSaving, ProgressReachesTheCloudAndASecondDeviceTakesIt) {
-  Start(SaveText(InCloud, 25));
+  Start(SaveText(InCloud, 25, {{"lastOnlineDateTick", DateTime(2025, 6, 1, 8).Ticks()}}));
   Wait(AutoSaveSeconds);
   EXPECT_TRUE(PlayData::MyData().SaveExistOnServer());
 
@@ -48,6 +48,7 @@ TEST_F(CloudSaving, ProgressReachesTheCloudAndASecondDeviceTakesIt) {
   Start();
   EXPECT_EQ(TextOf("cloudSaveInfoUI", "saveGemText"), "77");
   EXPECT_THAT(TextOf("cloudSaveInfoUI", "playingTimeText"), HasSubstr("25h 5m"));
+  EXPECT_THAT(TextOf("cloudSaveInfoUI", "saveDateText"), HasSubstr("2025-06-01 08:00"));
   PressBack();
   Tap("confirmButton");
   EXPECT_TRUE(reloading);

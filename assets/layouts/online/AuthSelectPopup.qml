@@ -5,7 +5,7 @@ Popup {
     key: "ui.settings.account"
     tone: Theme.sea
 
-    Icon { icon: "Ui.cloud"; size: 210 }
+    Icon { icon: "Ui.island"; size: 210 }
     Label { name: "descriptionText"; key: "ui.popup.auth.desc"; size: 38 }
     Inset {
         HStack {

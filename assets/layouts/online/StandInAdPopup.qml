@@ -10,8 +10,9 @@ Popup {
         radius: 48
         color: "#CDEBFA"
 
-        Sunburst { anchors.centerIn: parent; size: 450 }
-        Icon { name: "sleeper"; anchors.centerIn: parent; icon: "Ui.sleep"; size: 330 }
+        Sunburst { size: 450; color: Theme.white }
+        Icon { name: "sleeper"; anchors.centerIn: parent; icon: "Pose.sit_pose_zoneOut_loop"; size: 396 }
+        Icon { floating: true; x: parent.width / 2 + 132; y: 36; icon: "Ui.sleep"; size: 144 }
     }
     Label { key: "ui.standInAd.msg"; size: 40 }
     Gauge { bar.name: "timerBar"; label.name: "timerText"; tone: Theme.ad; height: 66 }

@@ -82,6 +82,9 @@ class AuthenticationManager : public PersistentSingleton<AuthenticationManager> 
   void GetGiftData(const std::string& json, Action<bool> onGetGiftResult);
 
   // Maintenance.
+  void UpdateGiftData(const std::string& json, Action<bool> onUpdateGift) {
+    GetGiftData(json, std::move(onUpdateGift));
+  }
   void UpdateSaveData(const std::string& json);
   void DeleteSaveData();
   void TestSaveDataToServer(const std::string& uid, const std::string& json);
@@ -124,7 +127,8 @@ class AuthenticationManager : public PersistentSingleton<AuthenticationManager> 
   bool isReadingDocument = false;
   bool hasReadDocument = false;
   bool needToCheckServerDataUse = true;
-  // Opens a dialog about the cloud save. It waits until the player is on their own island, where it can be answered.
+  // Opens a dialog about the cloud save. It waits until the player is on their own island, where it can be
+  // answered.
   Action<PopupManager&> dueDialog;
 };
 

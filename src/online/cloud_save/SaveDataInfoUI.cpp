@@ -29,21 +29,32 @@ void SaveDataInfoUI::UpdateUI(const SaveData* saveData) {
   dataObject.SetActive(true);
   noDataText.SetActive(false);
 
-  saveDateText->SetText(Format("{0}: {1}", Locale::Get("ui.settings.cloud.lastSavedTime"), saveData->SaveDate()));
+  // A save's text holds no date of its writing, but its last online moment moves on every half minute of
+  // play.
+  const int64_t lastOnline = saveData->LastOnlineDateTick();
+  saveDateText.SetActive(lastOnline > 0 && lastOnline < DateTime::MaxTicks);
+  if (saveDateText.object().activeSelf()) {
+    saveDateText->SetText(Format("{0}: {1}", Locale::Get("ui.settings.cloud.lastSavedTime"),
+                                 DateTime(lastOnline).ToLocalTime()));
+  }
   saveGoldText->SetText(Format("+{0} {1}", Numbers::NumberFormat(GoldEarningPerSecond(*saveData)),
                                Locale::Get("facilityUpgradePopup.goldEarning.desc2", EarningSeconds)));
   saveGemText->SetText(Numbers::NumberFormat(saveData->Gems()));
-  saveResidentCatNumberText->SetText(ToText(std::ranges::count(saveData->ResidentCatDatas(), CatType::resident, &CatData::type)));
+  saveResidentCatNumberText->SetText(
+      ToText(std::ranges::count(saveData->ResidentCatDatas(), CatType::resident, &CatData::type)));
 
   const TimeSpan played = TimeSpan::FromMilliseconds(saveData->PlayingTime());
-  playingTimeText->SetText(Format("{0}: {1}", Locale::Get("ui.settings.cloud.playTime"),
-                                  Locale::Get("ui.popup.cloud.playingtime", static_cast<int>(played.TotalHours()), played.Minutes(), played.Seconds())));
+  playingTimeText->SetText(
+      Format("{0}: {1}", Locale::Get("ui.settings.cloud.playTime"),
+             Locale::Get("ui.popup.cloud.playingtime", static_cast<int>(played.TotalHours()),
+                         played.Minutes(), played.Seconds())));
 }
 
 double SaveDataInfoUI::GoldEarningPerSecond(const SaveData& saveData) {
   double sum = 0;
   Guard("the income of a save", [&] {
-    for (const auto& facility : saveData.FacilityDatas()) sum += facility->GoldEarningPerSecondWithoutTemporaryBonusForCloud(saveData);
+    for (const auto& facility : saveData.FacilityDatas())
+      sum += facility->GoldEarningPerSecondWithoutTemporaryBonusForCloud(saveData);
   });
   return sum * EarningSeconds;
 }
