@@ -4,13 +4,16 @@
 #include "foundation/random/RandomExtensions.h"
 #include "foundation/random/RandomGenerator.h"
 #include "foundation/scene/Curve.h"
+#include "foundation/scene/MaterialChanger.h"
 #include "foundation/utility/Cipher.h"
 #include "foundation/utility/CooldownChecker.h"
 #include "foundation/utility/Enums.h"
+#include "foundation/utility/ImageUtility.h"
 #include "foundation/utility/PTUtility.h"
 #include "foundation/utility/SemanticVersion.h"
 #include "foundation/utility/Serialization.h"
 #include "foundation/utility/TaskEx.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/scene/Runtime.h"
 #include "support/LogWatch.h"
 
@@ -90,6 +93,36 @@ TEST(UtilityTest, ACurveKeepsItsPointsWhenCentred) {
   EXPECT_EQ(curve->transform().position(), Vec3(3, 2, 0));
   EXPECT_EQ(PTUtility::Lerp(curve->Points(), 0.5f), Vec3(3, 3, 0));
   EXPECT_EQ(PTUtility::Lerp(curve->Points(), 2), Vec3(6, 0, 0));
+}
+
+TEST(UtilityTest, MaterialsSwapOnlyAsAWholeSet) {
+  Runtime runtime;
+  const auto model = SceneObject::Create("model");
+  const auto renderer = model->AddComponent<MeshRenderer>();
+  const auto mesh = std::make_shared<Mesh>();
+  mesh->parts.resize(1);
+  renderer->SetMesh(mesh, {Material::Load("Sea/day")});
+
+  const auto changer = model->AddComponent<MaterialChanger>();
+  changer->baseMaterial = {"Sea/day"};
+  changer->alterMaterial = {"Sea/night"};
+  changer->ChangeMaterialToAlter(true);
+  EXPECT_THAT(renderer->sharedMaterials(), testing::ElementsAre(Material::Load("Sea/night")));
+
+  changer->baseMaterial = changer->alterMaterial = {"Sea/day", "Sea/day"};
+  changer->ChangeMaterialToAlter(false);
+  EXPECT_THAT(renderer->sharedMaterials(), testing::ElementsAre(Material::Load("Sea/night")));
+}
+
+TEST(UtilityTest, CachedImagesStayInTheirFolder) {
+  Runtime runtime;
+  EXPECT_FALSE(ImageUtility::CopyImage("first", "second"));
+  ImageUtility::SaveThumbnail(Picture{2, 1, Bytes(8, 255)}.EncodePng(), "first");
+  EXPECT_TRUE(ImageUtility::CopyImage("first", "second"));
+  EXPECT_EQ(ImageUtility::LoadTexture2D("second").value().width, 2);
+  ImageUtility::RemoveCacheImages();
+  EXPECT_TRUE(std::filesystem::is_empty(ImageUtility::GetPath("first").parent_path()));
+  EXPECT_THROW(ImageUtility::GetPath("../preferences"), std::invalid_argument);
 }
 
 TEST(UtilityTest, AWaitEndsWithItsConditionItsErrorOrItsTimeLimit) {

@@ -1,4 +1,6 @@
 #include "platform/storage/Preferences.h"
+#include "platform/ui/LayoutBuilder.h"
+#include "platform/ui/Text.h"
 #include "support/PlayerTest.h"
 #include "ui/localization/FontData.h"
 #include "ui/localization/ImageData.h"
@@ -34,6 +36,26 @@ TEST_F(LocaleTest, EveryLanguageFillsItsPlaces) {
   EXPECT_EQ(Locale::Get(SystemLanguage::Arabic, "ui.btn.free"), Locale::Get("ui.btn.free"));
   LogWatch::ExpectError("does not fit its arguments");
   EXPECT_FALSE(Locale::Get("visitCatNamePrefix").empty());
+}
+
+TEST_F(LocaleTest, LabelsFollowAChangeOfLanguage) {
+  const auto file = std::filesystem::absolute("tests/fixtures/layouts/Greeting.qml");
+  const auto screen =
+      SceneObject::Create("Greeting", nullptr, [&](SceneObject& root) { LayoutBuilder::Load(file, root); });
+  const auto follower = screen->FindNearest("follower")->GetComponent<Text>();
+  const auto embedded = screen->FindNearest("embedded")->GetComponent<Text>();
+  EXPECT_EQ(follower->text(), Locale::Get("visitCatNamePrefix", "Mochi"));
+
+  follower->SetFont(FontData::GetFont(SystemLanguage::English, false).family);
+  Locale::SetLocale(SystemLanguage::Japanese);
+  Locale::SendLanguageChangeEvent();
+  EXPECT_EQ(follower->FontName(), "Noto Sans CJK JP");
+  EXPECT_EQ(embedded->text(), "Hello, Mochi");
+
+  Locale::SetLocale(SystemLanguage::German);
+  screen->SetActive(false);
+  screen->SetActive(true);
+  EXPECT_EQ(embedded->text(), "Hallo, Mochi");
 }
 
 TEST_F(LocaleTest, TalkLinesAreCounted) {

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "foundation/catalogue/GameData.h"
 #include "foundation/player/PlayData.h"
@@ -22,10 +23,13 @@ namespace {
 void StartGame() {
   Log::SetSink([](LogLevel, std::string_view) {});
   Clock::Simulate(DateTime(2025, 6, 2));
-  static Runtime runtime;
+  static std::optional<Runtime> runtime;
+  runtime.emplace();
   GameData::Instance().Initialize();
   Locale::Init();
   PlayData::Load();
+  // Registered last, so that the game quits before the statics that it has made since are destroyed.
+  std::atexit([] { runtime.reset(); });
 }
 
 std::shared_ptr<SaveData> TryRead(std::string_view text) {
