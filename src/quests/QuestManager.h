@@ -1,17 +1,77 @@
 #pragma once
 
+// The main quest and the daily quests of the player, and the hooks through which other features report
+// progress. Features only invoke a hook; the quests that care listen to it. The actions that quests run as
+// they start are in QuestActions.cpp.
+
+#include <string>
+#include <string_view>
+
 #include "foundation/singletons/Singleton.h"
 
 namespace pt {
 
-// The player's quests, and the hooks through which other features report progress.
-// TODO(quests): the main and daily quests, the quest actions and the other hooks.
+class QuestStatus;
+class Screenshot;
+
 class QuestManager : public Singleton<QuestManager> {
  public:
+  Action<> onOpenLuckyBox;
+  Action<> onCatVisit;
+  Action<> onFinishDailyAllQuest;
+  Action<> onStartPose;
+  Action<> onFacilityUpgrade;
   Action<> onCatLevelUp;
   Action<> onAddCostume;
+  Action<> onFavoriteCatUpgrade;
+  Action<> onCatHouseSpecialUpgrade;
   Action<> onShowRewardedAd;
+  // TODO(inventory): the market invokes this once for each settled cart.
+  Action<> onTrade;
+  Action<> onGoldBuff;
+  Action<> onFreeChuruBox;
+  Action<> onGiveChuru;
   Action<const std::string&> onGetDecoRecipe;
+  Action<const std::string&> onMakeDecoItem;
+  Action<> onSearchDecoResource;
+  Action<> onInstallDeco;
+  // Asks for a new draw at the next check.
+  bool resetDailyQuest = false;
+
+  static Ref<Screenshot> screenshot();
+
+  // Main quests count as completed in their order. The current one never does, and an unknown id always.
+  static bool IsQuestCompleted(std::string_view questId);
+  static bool IsFriendIslandQuestCompleted(std::string_view questId, const QuestStatus& questStatus);
+  // The goals are met, whether or not the rewards have been taken.
+  static bool IsDailyQuestCompletedAll();
+  static bool IsScreenshotQuest();
+  static bool IsQuestAction(std::string_view actionName);
+
+  // Starts the saved quests, once the first play is over and on the own island.
+  void Init();
+  static void AddQuest(const std::string& id);
+  static void RemoveQuest(const std::string& id);
+  static void UpdateNextMainQuest();
+  // Runs the action in the next frame. An unknown name does nothing.
+  void StartQuestAction(std::string_view actionName);
+
+  // The daily cycle. A due reset is noticed at a load and on the quest screen.
+  bool ShouldUpdateQuest() const;
+  void CheckUpdateDailyQuest();
+  // Draws new dailies and sets the next reset.
+  void StartNewDay();
+  void InitDailyAllQuest();
+  void StartDailyQuest();
+
+ private:
+  static bool IsFirstTime();
+  static void InitMainQuest();
+  void InitDailyQuests();
+  static void RefreshDailyQuests();
+  static void RemoveDailyQuests();
+  static void RefreshDailyAllQuest(bool reset);
+  static void ResetDailyQuestTimer();
 };
 
 }  // namespace pt
