@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <vector>
 
 #include "foundation/singletons/Singleton.h"
 #include "platform/base/Action.h"
@@ -14,6 +13,7 @@ namespace pt {
 
 class CameraEvent;
 class Collider;
+struct Touch;
 
 // The island's camera. It leads with one of three virtual cameras: the top view that the player pans and
 // zooms, an orbit around a focused object, and the one that CameraEvent's sequences move.
@@ -105,7 +105,64 @@ class CameraController : public Singleton<CameraController> {
   void OnUpdate() override;
 
  private:
+  // A place on the orbit, in degrees and units.
+  struct Orbit {
+    float yaw = 0;
+    float pitch = 0;
+    float radius = 0;
+
+    static Orbit Of(Vec3 offset);
+    Vec3 offset() const { return FromEuler({pitch, yaw, 0}) * Vec3(0, 0, -radius); }
+  };
+
+  Routine LockWhileEnteringFocus();
+  Routine LockWhileLeavingFocus();
+  Vec3 FocusPoint() const;
+  Vec3 OrbitPoint() const { return FocusPoint() + Orbit{rot_X, rot_Y, distance}.offset(); }
+  void PlaceOnOrbit();
+  void Fly(Tween tween, const Action<>& onComplete = {});
+  void StopGliding();
+
+  // The player's gestures, in CameraGestures.cpp.
+  void ReadGesture();
+  void ReadOneFinger(const Touch& touch);
+  void ReadPinch(const Touch& first, const Touch& second);
+  void TestDoubleTap(Vec2 position);
+  float ZoomStep(float input) const;
+  void UpdateZoom();
+  void UpdatePan();
+  void UpdateFocus();
+  void KeepOrbitAboveGround();
+  void EaseAlongOrbit();
+
   Bound<CameraRig> rig{this, ""};
+  Ref<Collider> panLimitCollider_outbound;
+  Ref<Collider> panLimitCollider_inbound;
+  Vec3 defaultPosition{0};
+  Quat defaultRotation{1, 0, 0, 0};
+  RoutineHandle lock;
+  Tween flight;
+
+  // The ground point that the dragging finger holds.
+  std::optional<Vec3> touchOrigin;
+  // How far that point has slipped from the finger.
+  Vec3 deltaPan{0};
+  // The speeds that carry on after a gesture, each for a sixtieth of a second.
+  Vec3 glide{0};
+  Vec2 spin{0};
+  float deltaZoom = 0;
+  // The orbit's yaw and pitch, and its centre, which trails the target so that a cat's gait doesn't shake the view.
+  float rot_X = 0;
+  float rot_Y = 0;
+  Vec3 pivot{0};
+
+  bool isPanning = false;
+  bool isRotating = false;
+  bool isZooming = false;
+  bool pressedOnUI = false;
+  double pinchStartTime = 0;
+  Vec2 lastTouchPosition{0};
+  std::optional<double> lastTouchTimeStamp;
 };
 
 }  // namespace pt

@@ -44,7 +44,20 @@ class CameraEvent : public Component {
   void SkipCameraEvent(Ref<SceneObject> moveTo, bool showTopUIOnly, const Action<>& onEnd = {});
 
  private:
+  Ref<VirtualCamera> eventCam() const { return cam->eventCam; }
+  void TakePose(const VirtualCamera& other);
+  void TakePose(std::string_view marker);
+  void HoldCurrentView();
+  void Watch(Ref<SceneObject> target);
+  Routine TrackVisitor(Ref<SceneObject> cat, float seconds);
+  Routine PlayFlight(std::string state, float seconds, float easeInSeconds);
+  void SkipDecoCraft(const Action<>& onEnd);
+
   Bound<CameraController> cam{this, ""};
+  Vec3 startCamPosition{0};
+  Quat startCamRotation{1, 0, 0, 0};
+  // Of two fades at once, the later has the screen.
+  int fadeCount = 0;
 };
 
 }  // namespace pt

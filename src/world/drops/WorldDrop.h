@@ -32,6 +32,8 @@ class WorldDrop : public InputBehaviour {
   void GetDefaultReward();
   void GetTutorialReward();
   void Open(const std::shared_ptr<RewardBoxData>& reward, const std::string& reason, const Action<>& onShown);
+
+  Bound<SceneObject> gift{this, "gift"};
 };
 
 }  // namespace pt

@@ -9,6 +9,7 @@
 
 namespace pt {
 
+class Sea;
 struct DecoItem;
 
 // Turns the saved decorations into the island that the player sees: an object for each placed one, the sky
@@ -42,6 +43,18 @@ class EnvironmentManager : public Singleton<EnvironmentManager> {
   static std::vector<Ref<SceneObject>> FindObjectByName(std::string_view name);
 
  private:
+  void ApplyIslandDeco(bool forceToAdd);
+  void ShowSky(std::string_view skyTemplate);
+  void DestroyCurrentSky();
+  void SetDefaultSky();
+  void SetSkyObject(std::string_view skyTemplate);
+
+  Bound<Sea> waterScript{this, "sea"};
+  Bound<SceneObject> defaultSky{this, "defaultSky"};
+  Bound<SceneObject> lensFlare{this, "lensFlare"};
+  // The installed sky decoration, and the sky that is shown in place of the default one.
+  const DecoItem* decoSky_ = nullptr;
+  Ref<SceneObject> currentSky;
   bool halloweenSky = false;
 };
 

@@ -3,13 +3,13 @@
 #include <optional>
 
 #include "foundation/singletons/Singleton.h"
-#include "platform/base/Record.h"
 
 namespace pt {
 
 class InputBehaviour;
 
-// Turns one finger into a press and a release on the tappable object under it.
+// Turns one finger into a press and a release on the tappable object under it. The mouse's main button is a
+// finger too.
 class InputManager : public Singleton<InputManager> {
  public:
   enum class InputStatus { None = -1, Down, Drag, Up };
@@ -22,15 +22,11 @@ class InputManager : public Singleton<InputManager> {
   double timestamp = 0;
   Ref<InputBehaviour> selected;
   InputStatus status = InputStatus::None;
-  // Reads fingers in place of the mouse on any device.
-  bool isTouchMode = false;
-  RECORD_FIELDS(isTouchMode)
 
   static bool IsInputOverUI() { return IsMouseOverUI() || IsFingerOverUI(); }
   static bool IsMouseOverUI();
   static bool IsFingerOverUI();
 
-  bool IsMobile() const;
   // Whether the release was a tap. Only the first call after it can say so.
   bool IsClick();
 

@@ -1,0 +1,23 @@
+import kit
+
+Sheet {
+    component: "AirplanePopup"
+    key: "ui.airplane.title"
+    tone: Theme.ad
+
+    Label { key: "ui.airplane.message"; size: 38 }
+    Inset {
+        across: true
+        justify: "center"
+        spacing: 24
+        Icon { icon: "Hud.airplane"; size: 132 }
+        Icon { icon: "Price.Gold"; size: 96 }
+        Label { name: "goldText"; size: 72; lines: 1 }
+    }
+    HStack {
+        justify: "center"
+        spacing: 24
+        CostButton { name: "useTicketButton"; key: "ui.airplane.useTicket"; icon: "Price.AdTicket"; cost.name: "ticketText"; minWidth: 420 }
+        PillButton { name: "watchAdButton"; key: "ui.airplane.watchAd"; icon: "Ui.ad"; tone: Theme.ad; minWidth: 420 }
+    }
+}

@@ -1,0 +1,96 @@
+#include "world/airplane/AirplanePopup.h"
+
+#include "core/analytics/AnalyticsManager.h"
+#include "core/network/NetworkManager.h"
+#include "foundation/numbers/Numbers.h"
+#include "foundation/player/PlayData.h"
+#include "foundation/save/InvenItemData.h"
+#include "online/ads/AdManager.h"
+#include "platform/base/Format.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "social/SNGManager.h"
+#include "ui/hud/MainUI.h"
+#include "ui/popups/PopupManager.h"
+#include "world/airplane/AirplaneManager.h"
+#include "world/camera/CameraController.h"
+#include "world/environment/Markers.h"
+
+namespace pt {
+namespace {
+
+constexpr float CameraMoveSeconds = 0.5f;
+
+void ReturnToIsland() {
+  MainUI::Instance()->ShowUI(true, 1, true, false);
+  CameraController::Instance()->ExitFocus();
+}
+
+void LogAdWatched(bool hadTicket) {
+  AnalyticsManager::LogEvent("ad_success", {{"adType", "airplane"}});
+  AnalyticsManager::LogEvent("ad_success_airplane");
+  if (hadTicket) AnalyticsManager::LogEvent("watch_ad_have_ticket");
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(AirplanePopup);
+
+Ref<AirplanePopup> PopupManager::OpenAirplanePopup() {
+  if (!SNGManager::IsMyData()) return nullptr;
+  const auto popup = Create<AirplanePopup>("world/AirplanePopup");
+  Track(CurrentAirplanePopup, popup);
+  popup->Show();
+  PauseAndSetMiniUpgradeButtonCallbak(popup);
+  return popup;
+}
+
+void AirplanePopup::OnShow() {
+  onClose.Add(this, [] { ReturnToIsland(); });
+  goldText->SetText(Numbers::NumberFormat(AirplaneManager::Bonus()));
+
+  const bool online = NetworkManager::IsNetworkAvailable();
+  hadTicket = PlayData::HaveAdTicket(1);
+  watchAdButton.SetActive(online);
+  useTicketButton.SetActive(online && hadTicket);
+  if (!online) return PopupManager::Instance()->AlertError("required_connection");
+
+  ticketText->SetText(Format("1 / {0}", PlayData::AdTicketData()->Count()));
+  useTicketButton->onClick.Add(this, &AirplanePopup::UseTicket);
+  watchAdButton->onClick.Add(this, &AirplanePopup::WatchAd);
+}
+
+void AirplanePopup::OnUpdate() {
+  const Ref<AirplaneManager> manager = AirplaneManager::Instance();
+  if (!manager->isMoving && !manager->isAirplaneClicked && !isClosing()) Close();
+}
+
+void AirplanePopup::UseTicket() {
+  if (isClosing() || !PlayData::HaveAdTicket(1)) return;
+  MainUI::PreventTouchUntil();
+  PlayData::AddAdTicket(-1, "airplanebonus");
+  StartBonus();
+}
+
+void AirplanePopup::WatchAd() {
+  if (isClosing()) return;
+  // The loop can end during the ad and close this screen, so the answers belong to the manager.
+  AirplaneManager* manager = AirplaneManager::Instance().get();
+  AdManager::Instance()->ShowRewardedAd(
+      {manager,
+       [withTicket = hadTicket] {
+         MainUI::PreventTouchUntil();
+         LogAdWatched(withTicket);
+         StartBonus();
+       }},
+      {manager, [](const std::string& error) { PopupManager::Instance()->AlertError(error); }});
+}
+
+void AirplanePopup::StartBonus() {
+  AirplaneManager::Instance()->StartEvent();
+  if (const Ref<AirplanePopup> popup = PopupManager::Instance()->CurrentAirplanePopup) popup->Close();
+  CameraController::Instance()->MoveNormalCam(FindMarker("airplaneCam")->position(), CameraMoveSeconds);
+}
+
+}  // namespace pt

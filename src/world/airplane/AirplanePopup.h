@@ -1,0 +1,25 @@
+#pragma once
+
+#include "ui/popups/Popup.h"
+
+namespace pt {
+
+// Offers the airplane's gold for an ad or an ad ticket, while the camera follows the plane.
+class AirplanePopup : public Popup {
+ protected:
+  void OnShow() override;
+  void OnUpdate() override;
+
+ private:
+  void UseTicket();
+  void WatchAd();
+  static void StartBonus();
+
+  Bound<Text> goldText{this, "goldText"};
+  Bound<Text> ticketText{this, "ticketText"};
+  Bound<Button> useTicketButton{this, "useTicketButton"};
+  Bound<Button> watchAdButton{this, "watchAdButton"};
+  bool hadTicket = false;
+};
+
+}  // namespace pt

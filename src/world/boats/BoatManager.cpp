@@ -1,0 +1,73 @@
+#include "world/boats/BoatManager.h"
+
+#include <algorithm>
+
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/Templates.h"
+#include "world/environment/Markers.h"
+
+namespace pt {
+
+REGISTER_COMPONENT(BoatManager);
+
+void BoatManager::OnCreate() {
+  Singleton::OnCreate();
+  if (!isInstance()) return;
+  startPoint = FindMarker("startPoint");
+  entryPoint = FindMarker("entryPoint");
+  inviteEntryPoint = FindMarker("inviteEntryPoint");
+  boatSpawnPosition = FindMarker("boatSpawnPosition");
+  specialBoatSpawnPosition = FindMarker("specialBoatSpawnPosition");
+  parkingPoint = FindMarker("parkingPoint")->children();
+  landPoints = FindMarker("landPoints")->children();
+}
+
+std::vector<Ref<Boat>> BoatManager::parkingBoats() const {
+  std::vector<Ref<Boat>> parked = allBoats;
+  std::erase_if(parked, [](const Ref<Boat>& boat) { return !boat || boat->boatState != Boat::BoatState::parking; });
+  return parked;
+}
+
+Ref<Boat> BoatManager::SpawnBoat() { return Launch("world/Boat", *boatSpawnPosition); }
+
+Ref<Boat> BoatManager::SpawnSpecialBoat() { return Launch("world/SpecialBoat", *specialBoatSpawnPosition); }
+
+Ref<Boat> BoatManager::Launch(std::string_view boatTemplate, const SceneObject& from) {
+  const Ref<Boat> boat = Templates::Instantiate(boatTemplate, nullptr, [&from](SceneObject& hull) {
+                           hull.SetPosition(from.position());
+                         })->RequireComponent<Boat>();
+  boat->index = debugIndex++;
+  allBoats.push_back(boat);
+  return boat;
+}
+
+Vec3 BoatManager::GetParkPosition() const {
+  if (AllBoatCount() > ParkingPointCount()) {
+    Log::Warning("boat seat is full!!!");
+    return {};
+  }
+  return parkingPoint.at(std::max(AllBoatCount() - 1, 0))->position();
+}
+
+Ref<Boat> BoatManager::GetLastParkingBoat() {
+  const std::vector<Ref<Boat>> parked = parkingBoats();
+  if (parked.empty()) {
+    Log::Error("GetLastParkingBoat: no boat!");
+    return nullptr;
+  }
+  parked.back()->boatState = Boat::BoatState::waitForLeaving;
+  return parked.back();
+}
+
+void BoatManager::RemoveBoat(Ref<Boat> boat) {
+  if (std::erase(allBoats, boat) == 0) Log::Error("no boat in list!");
+}
+
+Vec3 BoatManager::GetLandPoint(Ref<Boat> boat) const {
+  const auto found = std::ranges::find(allBoats, boat);
+  if (found == allBoats.end()) Log::Error("GetLandPoint: no boat!");
+  const auto berth = found == allBoats.end() ? 0 : found - allBoats.begin();
+  return landPoints.at(berth % landPoints.size())->position();
+}
+
+}  // namespace pt

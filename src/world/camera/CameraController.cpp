@@ -1,0 +1,330 @@
+#include "world/camera/CameraController.h"
+
+#include <algorithm>
+
+#include "cats/Cat.h"
+#include "foundation/player/PlayData.h"
+#include "foundation/save/SaveData.h"
+#include "platform/physics/Collider.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/Time.h"
+#include "world/camera/CameraEvent.h"
+#include "world/environment/Markers.h"
+#include "world/facilities/FacilityManager.h"
+#include "world/input/InputBehaviour.h"
+
+namespace pt {
+namespace {
+
+using Rotation = CameraController::FocusCameraRotation;
+using Offset = CameraController::ScreenOffsetY;
+
+constexpr float GroundSize = 1000;
+constexpr float EventFieldOfView = 60;
+constexpr float AtelierCloseness = 20;
+constexpr float FocusFlightArc = 10;
+
+constexpr std::pair<std::string_view, Rotation> RotationsByName[] = {
+    {"drinkShop", Rotation::up},
+    {"yogaBooth", Rotation::up},
+    {"waterfallObservatory", Rotation::up},
+    {"stoneMountainObservatory", Rotation::leftUp},
+    {"springride", Rotation::leftUp},
+    {"objectFront", Rotation::objectFront},
+    {"atelier", Rotation::atelier},
+};
+
+Rotation RotationFor(std::string_view targetName) {
+  for (const auto& [name, rotation] : RotationsByName) {
+    if (name == targetName) return rotation;
+  }
+  return Rotation::none;
+}
+
+// Added to the usual yaw and pitch.
+Vec2 TurnOf(Rotation rotation) {
+  switch (rotation) {
+    case Rotation::left: return {40, 0};
+    case Rotation::leftUp: return {40, 10};
+    case Rotation::right: return {-20, 0};
+    case Rotation::up: return {0, 20};
+    case Rotation::atelier: return {5, -5};
+    default: return {0, 0};
+  }
+}
+
+float ScreenHeightOf(Offset offset) {
+  switch (offset) {
+    case Offset::facility: return 0.28f;
+    case Offset::cat: return 0.30f;
+    case Offset::interaction: return 0.45f;
+    case Offset::screenshot: return 0.56f;
+    default: return 0.5f;
+  }
+}
+
+bool IsCat(const SceneObject& object) { return object.tag() == "Cat"; }
+
+float CatDistance(const SceneObject& target) {
+  const Ref<Cat> cat = target.GetComponentInParent<Cat>();
+  if (!cat) Log::Error("this is not cat: " + target.name());
+  return cat && cat->isGiant ? CameraController::defaultFocusCamZoomDist_cat_giant
+                             : CameraController::defaultFocusCamZoomDist_cat;
+}
+
+Ref<Collider> FindPanLimit(std::string_view tag) {
+  const std::vector<Ref<SceneObject>> tagged = SceneObject::FindWithTag(tag);
+  return tagged.empty() ? nullptr : tagged.front()->GetComponent<Collider>();
+}
+
+void FadeUnlockMarker(float alpha) {
+  if (const auto facilities = FacilityManager::Find()) {
+    facilities->FadeUnlockFacilityUI(alpha, CameraController::tweenDuration);
+  }
+}
+
+// So that a ray finds ground wherever it meets the sea.
+void CreateGround() {
+  SceneObject::Create("groundQuad", nullptr, [](SceneObject& ground) {
+    ground.SetLayer(Layer::Named("Ground"));
+    const Ref<BoxCollider> slab = ground.AddComponent<BoxCollider>();
+    slab->size = {GroundSize, 2, GroundSize};
+    slab->center = {0, -1, 0};
+  });
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(CameraController);
+
+Ref<CameraEvent> CameraController::CamEvent() { return Instance()->GetComponent<CameraEvent>(); }
+
+void CameraController::OnCreate() {
+  Singleton::OnCreate();
+  if (!isInstance()) return;
+  // The virtual cameras stand beside this one, since it is moved to whichever of them leads.
+  const auto beside = [this](std::string_view name) {
+    return object().parent()->FindChild(name)->RequireComponent<VirtualCamera>();
+  };
+  normalCam = beside("normalCam");
+  focusCam = beside("focusCam");
+  eventCam = beside("eventCam");
+  defaultPosition = normalCam->transform().position();
+  defaultRotation = normalCam->transform().rotation();
+  CreateGround();
+}
+
+void CameraController::Init() {
+  const Ref<SceneObject> starts = FindMarker("TopViewCamDefaultPosition");
+  const int island = PlayData::Data().CurrentIslandIndex();
+  if (island >= 0 && island < starts->childCount()) {
+    defaultPosition = starts->child(island)->position();
+  } else {
+    Log::Error("please set defaultPosition in CameraController!!!");
+  }
+  SetNormalCamDefaultPosition();
+  panLimitCollider_outbound = FindPanLimit("CameraPanLimit_OutBound");
+  panLimitCollider_inbound = FindPanLimit("CameraPanLimit_InBound");
+  if (!panLimitCollider_outbound || !panLimitCollider_inbound) Log::Error("panLimitCollider not set!");
+  CamEvent()->Init();
+}
+
+void CameraController::SetFocusTarget(Ref<SceneObject> target, std::string_view targetName) {
+  cameraTarget = target;
+  UpdateFocusTarget(target);
+  EnterFocus(RotationFor(targetName), BlendStyle::HardOut);
+}
+
+void CameraController::UpdateFocusTarget(Ref<SceneObject> target) {
+  // A cat's tap collider hangs from its spine, which goes wherever an animation takes the body.
+  if (target && IsCat(*target)) {
+    const Ref<InputBehaviour> collider = target->GetComponentInChildren<InputBehaviour>(Search::All);
+    if (collider && collider->object().parent()) target = collider->object().parent();
+  }
+  focusCam->follow = target;
+  focusCam->lookAt = target;
+}
+
+void CameraController::EnterFocus(FocusCameraRotation rotation, BlendStyle blendStyle) {
+  FadeUnlockMarker(0);
+  SetDefaultBlend(blendStyle);
+  cameraMode = CameraMode::focus;
+  flight.Kill();
+  StopGliding();
+  SetDefaultFocusCamera(rotation);
+  normalCam->SetEnabled(false);
+  focusCam->SetEnabled(true);
+  StartRoutine(lock, LockWhileEnteringFocus());
+}
+
+Routine CameraController::LockWhileEnteringFocus() {
+  IsTweening = true;
+  for (float elapsed = 0; elapsed < tweenDuration; elapsed += Time::Delta()) {
+    co_await NextFrame();
+    // The airplane would be gone by the end of the blend.
+    if (cameraMode == CameraMode::focus && !Tweens::IsTweening(&focusCam->transform())) EaseAlongOrbit();
+  }
+  IsTweening = false;
+}
+
+void CameraController::SetDefaultFocusCamera(FocusCameraRotation rotation) {
+  if (!cameraTarget) return;
+  const Vec2 angles = defaultFocusCamRotXY + TurnOf(rotation);
+  rot_X = rotation == Rotation::objectFront ? ClampAngle(cameraTarget->eulerAngles().y + 180) : angles.x;
+  rot_Y = angles.y;
+  distance = IsCat(*cameraTarget) ? CatDistance(*cameraTarget)
+                                  : defaultFocusCamZoomDist_facility -
+                                        (rotation == Rotation::atelier ? AtelierCloseness : 0);
+  KeepOrbitAboveGround();
+  PlaceOnOrbit();
+}
+
+void CameraController::ChangeFocusTarget(Ref<SceneObject> target, bool tween) {
+  if (!target) return;
+  UpdateFocusTarget(target);
+  distance = IsCat(*target) ? defaultFocusCamZoomDist_cat : defaultFocusCamZoomDist_facility;
+  if (!tween) {
+    cameraTarget = target;
+    return;
+  }
+  StopGliding();
+  pivot = FocusPoint();
+  const Vec3 end = OrbitPoint();
+  const Vec3 top = (focusCam->transform().position() + end) / 2.0f + WorldUp * FocusFlightArc;
+  Fly(focusCam->transform().MoveAlong({top, end}, moveDuration).SetEase(Ease::OutSine),
+      {this, [this, target] { cameraTarget = target; }});
+}
+
+Routine CameraController::RotateFocusTarget(float newDistance, bool isTweenOnEnd) {
+  if (!cameraTarget) co_return;
+  lock.Stop();
+  StopGliding();
+  IsTweening = true;
+  const Ref<Cat> cat = cameraTarget->GetComponentInParent<Cat>();
+  const float front = ConvertAngleToMinus((cat ? cat->object() : *cameraTarget).eulerAngles().y + 180);
+  const Vec3 from(rot_X, rot_Y, distance);
+  const Vec3 to(front, defaultFocusCamRotXY.y, newDistance);
+  for (float elapsed = 0; elapsed < tweenDuration;) {
+    co_await NextFrame();
+    // The screen that asked for the turn has closed.
+    if (cameraMode != CameraMode::focus) co_return;
+    elapsed += Time::UnscaledDelta();
+    const Vec3 now = Lerp(from, to, glm::smoothstep(0.0f, tweenDuration, elapsed));
+    rot_X = now.x;
+    rot_Y = now.y;
+    distance = now.z;
+    PlaceOnOrbit();
+  }
+  IsTweening = isTweenOnEnd;
+}
+
+void CameraController::ExitFocus() {
+  FadeUnlockMarker(1);
+  if (cameraMode == CameraMode::focus) flight.Kill();
+  StopGliding();
+  normalCam->SetEnabled(true);
+  focusCam->SetEnabled(false);
+  cameraMode = CameraMode::normal;
+  StartRoutine(lock, LockWhileLeavingFocus());
+}
+
+Routine CameraController::LockWhileLeavingFocus() {
+  IsTweening = true;
+  co_await Seconds(tweenDuration);
+  IsTweening = false;
+  SetTouchOrigin();
+}
+
+void CameraController::SetFocusOffset(ScreenOffsetY offset) {
+  focusCam->screenY = ScreenHeightOf(offset);
+  currentScreeOffsetY = offset;
+}
+
+RoutineHandle CameraController::EnterEvent(Routine sequence, BlendStyle blendStyle) {
+  SetDefaultBlend(blendStyle);
+  cameraMode = CameraMode::eventCam;
+  StopGliding();
+  ShowCamera(cameraMode);
+  return StartRoutine(std::move(sequence));
+}
+
+void CameraController::ExitEvent(CameraMode to) {
+  ShowCamera(to);
+  eventCam->transform().KillTweens();
+  Tweens::Kill(eventCam.get());
+  eventCam->lookAt = nullptr;
+  eventCam->fieldOfView = EventFieldOfView;
+  cameraMode = to;
+}
+
+void CameraController::ShowCamera(CameraMode mode) {
+  normalCam->SetEnabled(mode == CameraMode::normal);
+  focusCam->SetEnabled(mode == CameraMode::focus);
+  eventCam->SetEnabled(mode == CameraMode::eventCam);
+}
+
+void CameraController::MoveTo(Ref<SceneObject> target, float targetDistance) {
+  if (!target) {
+    Log::Warning("target");
+    const Ref<Cat> anyCat = FindOfType<Cat>();
+    if (!anyCat) return;
+    target = &anyCat->object();
+  }
+  const auto approach = [&](const VirtualCamera& camera, float usual) {
+    const Vec3 back = camera.transform().forward() * (targetDistance < 0 ? usual : targetDistance);
+    return camera.transform().MoveTo(target->position() - back, moveDuration);
+  };
+  if (cameraMode == CameraMode::normal) {
+    Fly(approach(*normalCam, distanceNormalDefault));
+  } else if (cameraMode == CameraMode::focus) {
+    approach(*focusCam, currentScreeOffsetY == Offset::cat ? defaultFocusCamZoomDist_cat
+                                                           : defaultFocusCamZoomDist_facility);
+  } else {
+    Log::Warning("not supported camera mode!!!");
+  }
+}
+
+void CameraController::MoveToDecoPos(Vec3 camPos, const Action<>& onStart, const Action<>& onComplete) {
+  Fly(MoveNormalCam(camPos, moveDuration).OnStart(onStart), onComplete);
+}
+
+Tween CameraController::MoveNormalCam(Vec3 position, float seconds) {
+  StopGliding();
+  return normalCam->transform().MoveTo(position, seconds);
+}
+
+// Locks the camera for the length of a move. It takes over from a lock that would end sooner.
+void CameraController::Fly(Tween tween, const Action<>& onComplete) {
+  lock.Stop();
+  flight.Kill();
+  StopGliding();
+  IsTweening = true;
+  flight = tween.OnComplete({this, [this, onComplete] {
+                               IsTweening = false;
+                               onComplete();
+                             }});
+}
+
+void CameraController::SetNormalCamDefaultPosition() {
+  StopGliding();
+  normalCam->transform().SetPosition(defaultPosition);
+  normalCam->transform().SetRotation(defaultRotation);
+}
+
+Vec3 CameraController::FocusPoint() const { return focusCam->lookAt ? focusCam->lookAt->position() : pivot; }
+
+void CameraController::PlaceOnOrbit() {
+  pivot = FocusPoint();
+  focusCam->transform().SetPosition(OrbitPoint());
+}
+
+float CameraController::ConvertAngle(float angle) {
+  if (angle < -360) return angle + 360;
+  return angle > 360 ? angle - 360 : angle;
+}
+
+float CameraController::ClampAngle(float angle) { return std::clamp(ConvertAngle(angle), minX, maxX); }
+
+float CameraController::ConvertAngleToMinus(float angle) { return angle > 180 ? angle - 360 : angle; }
+
+}  // namespace pt

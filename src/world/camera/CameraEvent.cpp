@@ -1,0 +1,323 @@
+#include "world/camera/CameraEvent.h"
+
+#include <algorithm>
+
+#include "core/loading/LogoManager.h"
+#include "foundation/player/PlayData.h"
+#include "platform/animation/Animator.h"
+#include "platform/base/Format.h"
+#include "platform/camera/PostEffects.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/Time.h"
+#include "tutorial/Highlighter.h"
+#include "tutorial/TutorialManager.h"
+#include "ui/hud/MainUI.h"
+#include "world/environment/Markers.h"
+#include "world/facilities/Facility.h"
+#include "world/facilities/FacilityManager.h"
+
+namespace pt {
+namespace {
+
+using Mode = CameraController::CameraMode;
+
+const Color Black{0, 0, 0, 1};
+const Color Clear{0, 0, 0, 0};
+const Vec3 miniGameCamPosition{1000, 0, 0};
+const Vec3 miniGameCamRotation{0, 0, 1};
+
+// The lens that the markers and the flights were composed for.
+constexpr float WideLens = 60;
+constexpr float LogoLens = 80;
+// The height of the world that the picture takes in around an arriving visitor, and the longest lens for it.
+constexpr float VisitorFrameHeight = 20;
+constexpr float LongestLens = 26;
+constexpr float UpgradeScreenY = 0.3f;
+constexpr float RunawayBack = 30;
+constexpr float RunawayRise = 25;
+
+Ref<MainUI> Hud() { return MainUI::Instance(); }
+
+void ShowHud(bool visible, float seconds) { Hud()->ShowUI(visible, seconds, true, false); }
+
+void OfferSkip(const Action<>& onSkip) {
+  Hud()->ShowCameraEventSkipButton(true);
+  Hud()->SetCameraEventSkipButtonEvent(onSkip);
+}
+
+void WithdrawSkip() {
+  Hud()->ShowCameraEventSkipButton(false);
+  Hud()->SetCameraEventSkipButtonEvent(nullptr);
+}
+
+Ref<SceneObject> ObjectOf(const Ref<Facility>& facility) { return facility ? &facility->object() : nullptr; }
+
+}  // namespace
+
+REGISTER_COMPONENT(CameraEvent);
+
+void CameraEvent::Init() {
+  setting->overlayOn = false;
+  startCamPosition = cam->normalCam->transform().position();
+  startCamRotation = cam->normalCam->transform().rotation();
+}
+
+Routine CameraEvent::Fade(Color start, Color end, float duration) {
+  const int fade = ++fadeCount;
+  setting->overlayOn = true;
+  for (float elapsed = 0; elapsed < duration; elapsed += Time::Delta()) {
+    if (fade == fadeCount) setting->overlayColor = Lerp(start, end, Eased(Ease::OutQuad, elapsed / duration));
+    co_await NextFrame();
+  }
+  if (fade == fadeCount) setting->overlayOn = false;
+}
+
+Routine CameraEvent::FadeIn(float duration) { return Fade(Black, Clear, duration); }
+
+Routine CameraEvent::FadeOut(float duration) { return Fade(Clear, Black, duration); }
+
+void CameraEvent::TakePose(const VirtualCamera& other) {
+  Watch(nullptr);
+  eventCam()->transform().PlaceAt(other.transform());
+  eventCam()->fieldOfView = other.fieldOfView;
+}
+
+void CameraEvent::TakePose(std::string_view marker) {
+  Watch(nullptr);
+  eventCam()->transform().PlaceAt(*FindMarker(marker));
+  eventCam()->fieldOfView = WideLens;
+}
+
+// Keeps what the player is looking at on the screen while it fades out.
+void CameraEvent::HoldCurrentView() {
+  Watch(nullptr);
+  eventCam()->transform().PlaceAt(transform());
+  eventCam()->fieldOfView = cam->mainCamera->fieldOfView;
+}
+
+void CameraEvent::Watch(Ref<SceneObject> target) {
+  eventCam()->follow = target;
+  eventCam()->lookAt = target;
+  eventCam()->screenY = 0.5f;
+}
+
+// Zooms out as the boat comes in, so that its passenger is as easy to see at sea as on the pier.
+Routine CameraEvent::TrackVisitor(Ref<SceneObject> cat, float seconds) {
+  for (float elapsed = 0; elapsed < seconds; elapsed += Time::Delta()) {
+    if (cat) {
+      const float away = glm::distance(cat->position(), eventCam()->transform().position());
+      const float lens = 2 * glm::degrees(std::atan2(VisitorFrameHeight / 2, away));
+      eventCam()->fieldOfView = std::clamp(lens, LongestLens, WideLens);
+    }
+    co_await NextFrame();
+  }
+}
+
+Routine CameraEvent::PlayFlight(std::string state, float seconds, float easeInSeconds) {
+  const Ref<SceneObject> flights = object().parent()->FindChild("cameraFlights");
+  const Ref<SceneObject> flier = flights->FindNearest("eventCam");
+  flights->RequireComponent<Animator>()->Play(state);
+  Watch(nullptr);
+
+  Transform& view = eventCam()->transform();
+  const VirtualCamera::Shot from{view.position(), view.rotation(), eventCam()->fieldOfView};
+  for (float elapsed = 0; elapsed < seconds; elapsed += Time::Delta()) {
+    const float share = easeInSeconds > 0 ? glm::smoothstep(0.0f, easeInSeconds, elapsed) : 1;
+    view.SetPosition(Lerp(from.position, flier->position(), share));
+    view.SetRotation(Slerp(from.rotation, flier->rotation(), share));
+    eventCam()->fieldOfView = Lerp(from.fieldOfView, WideLens, share);
+    co_await NextFrame();
+  }
+}
+
+void CameraEvent::SetEventCamBeforeLogoStart() {
+  TakePose(*cam->normalCam);
+  eventCam()->noiseAmplitude = 0;
+  eventCam()->fieldOfView = LogoLens;
+}
+
+Routine CameraEvent::LogoStart() {
+  ShowHud(false, 0);
+  co_await NextFrame();
+  if (const auto logo = LogoManager::Find()) logo->HideWhiteSpace();
+  cam->IsTweening = true;
+  co_await NextFrame();
+
+  VirtualCamera* lens = eventCam().get();
+  Tween::To(lens, [lens] { return lens->fieldOfView; }, [lens](float degrees) { lens->fieldOfView = degrees; },
+            cam->normalCam->fieldOfView, 2.5f);
+  co_await Seconds(2.6f);
+
+  Watch(nullptr);
+  eventCam()->noiseAmplitude = 1;
+  cam->IsTweening = false;
+  ShowHud(true, 1);
+  cam->ExitEvent(Mode::normal);
+}
+
+Routine CameraEvent::InviteEventStart() {
+  Log::Warning("InviteEvent");
+  HoldCurrentView();
+  co_await FadeOut(1.5f);
+  cam->ShowCamera(Mode::eventCam);
+  TakePose("catHouseCam");
+  co_await FadeIn(1.5f);
+}
+
+Routine CameraEvent::InviteEventEnd() {
+  cam->ExitEvent(Mode::normal);
+  if (!PlayData::IsTutorialComplete(TutorialProgress::NameEdit)) {
+    Log::Warning("!!!firstTimeInviteEvent!!!");
+    if (const auto tutorial = TutorialManager::Find()) tutorial->firstTimeInviteEvent = true;
+  }
+  if (PlayData::IsTutorialCompleteAll()) onInviteEnd();
+  co_await NextFrame();
+}
+
+Routine CameraEvent::FirstVisitEvent(Ref<SceneObject> targetCat) {
+  HoldCurrentView();
+  co_await Until([] { return PlayData::flags().isDataLoadedSuccesful && !PlayData::flags().isLocalSaveRestricted; });
+  Init();
+  TakePose("catVisitCam");
+  Watch(targetCat);
+  cam->StartRoutine(FadeIn(1));
+  co_await TrackVisitor(targetCat, 11);
+  co_await PlayFlight("introCameraAni", 6, 1.5f);
+
+  cam->onEventSequence = false;
+  // The flight ends on the starting view, but through a wider lens.
+  cam->SetDefaultBlend(BlendStyle::EaseInOut);
+  cam->ExitEvent(Mode::normal);
+}
+
+Routine CameraEvent::VisitEvent(Ref<SceneObject> targetCat) {
+  HoldCurrentView();
+  co_await FadeOut(1);
+
+  OfferSkip({this, [this] { SkipCameraEvent(ObjectOf(FacilityManager::Instance()->Marina()), false); }});
+  TakePose("catVisitCam");
+  Watch(targetCat);
+  ShowHud(false, 1);
+  cam->StartRoutine(FadeIn(1));
+  co_await TrackVisitor(targetCat, 9);
+
+  Watch(nullptr);
+  ShowHud(true, 1);
+  Hud()->ShowCanvasOverlay(true);
+  cam->onEventSequence = false;
+  cam->ExitEvent(Mode::normal);
+  WithdrawSkip();
+}
+
+Routine CameraEvent::CatRunaway(Ref<SceneObject> target, float time) {
+  cam->IsTweening = true;
+  TakePose(*cam->focusCam);
+  eventCam()->lookAt = target;
+  eventCam()->screenY = cam->focusCam->screenY;
+  Transform& view = eventCam()->transform();
+  view.MoveTo(view.position() - view.forward() * RunawayBack + WorldUp * RunawayRise, time).SetEase(Ease::InOutSine);
+  co_await Seconds(time);
+  cam->IsTweening = false;
+  cam->ExitEvent(Mode::normal);
+}
+
+Routine CameraEvent::DecoCraftEvent(float waitTime, Action<> onEnd) {
+  const float distance = cam->distance;
+  cam->onEventSequence = true;
+  HoldCurrentView();
+  co_await NextFrame();
+
+  OfferSkip({this, [this, onEnd] { SkipDecoCraft(onEnd); }});
+  TakePose("atelierCam");
+  ShowHud(false, 0.5f);
+  co_await FadeIn(0.5f);
+  co_await Seconds(waitTime);
+
+  Hud()->ShowTopUI(true, 1);
+  Hud()->ShowCanvasOverlay(true);
+  cam->onEventSequence = false;
+  cam->ExitEvent(Mode::focus);
+  cam->SetDefaultBlend(BlendStyle::HardOut);
+  cam->distance = distance;
+  WithdrawSkip();
+  onEnd();
+}
+
+void CameraEvent::SkipDecoCraft(const Action<>& onEnd) {
+  const Ref<Facility> atelier = FacilityManager::Instance()->Atelier();
+  if (atelier) {
+    for (const Ref<SceneObject>& workbench : atelier->eventPoints) {
+      if (const auto animator = workbench->GetComponent<Animator>()) animator->Play("Idle");
+    }
+    if (atelier->facilityParticle) atelier->facilityParticle->Stop();
+  }
+  SkipCameraEvent(ObjectOf(atelier), true, onEnd);
+}
+
+Routine CameraEvent::FacilityMajorUpgrade(Ref<SceneObject> target, float time) {
+  cam->IsTweening = true;
+  TakePose(*cam->focusCam);
+  eventCam()->lookAt = target;
+  eventCam()->screenY = UpgradeScreenY;
+  co_await Seconds(time);
+  cam->IsTweening = false;
+  // The panel may have closed meanwhile, and nothing would ever end the focus again.
+  cam->ExitEvent(cam->cameraMode == Mode::normal ? Mode::normal : Mode::focus);
+}
+
+Routine CameraEvent::EnterIslandEvent(int islandNumber) {
+  cam->StartRoutine(FadeIn(1.5f));
+  co_await PlayFlight(Format("enterIsland{0:00}", islandNumber), 12.5f, 0);
+  co_await FadeOut(1.5f);
+  cam->ExitEvent(Mode::normal);
+  co_await FadeIn(1);
+}
+
+void CameraEvent::StartProfileObjectUpgrade() { SkipCameraEvent(FindMarker("profileObject"), false); }
+
+void CameraEvent::EndProfileObjectUpgrade() {
+  cam->onEventSequence = false;
+  cam->ExitEvent(Mode::normal);
+  WithdrawSkip();
+}
+
+void CameraEvent::MiniGameStart(const Action<>& startGame) {
+  Log::Warning("MiniGameStart");
+  cam->SetDefaultBlend(BlendStyle::Cut);
+  TakePose(*cam->normalCam);
+  ShowHud(false, 0);
+  cam->ShowCamera(Mode::eventCam);
+  startGame();
+  eventCam()->transform().SetPosition(miniGameCamPosition);
+  eventCam()->transform().SetEulerAngles(miniGameCamRotation);
+}
+
+void CameraEvent::MiniGameEnd(const Action<>& endGame) {
+  Log::Warning("MiniGameEnd");
+  cam->ExitEvent(Mode::normal);
+  endGame();
+  cam->normalCam->transform().SetPosition(startCamPosition);
+  cam->normalCam->transform().SetRotation(startCamRotation);
+  ShowHud(true, 0);
+}
+
+void CameraEvent::SkipCameraEvent(Ref<SceneObject> moveTo, bool showTopUIOnly, const Action<>& onEnd) {
+  // The caller's action may be the skip button's own, which is cleared here.
+  const Action<> afterwards = onEnd;
+  WithdrawSkip();
+  cam->StopAllRoutines();
+  cam->IsTweening = false;
+  if (const auto highlighter = Highlighter::Find()) highlighter->StopAll();
+
+  Watch(nullptr);
+  Hud()->ShowCanvasOverlay(true);
+  showTopUIOnly ? Hud()->ShowTopUI(true, 1) : ShowHud(true, 1);
+  cam->onEventSequence = false;
+  cam->ExitEvent(Mode::normal);
+  StartRoutine(FadeIn(1));
+  if (moveTo) cam->MoveTo(moveTo);
+  afterwards();
+}
+
+}  // namespace pt
