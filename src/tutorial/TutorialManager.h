@@ -10,6 +10,9 @@ namespace pt {
 
 class TutorialManager : public Singleton<TutorialManager> {
  public:
+  bool firstTimeOpenedReward = false;
+  bool firstTimeRewardPopupClosed = false;
+  bool firstTimeInviteEvent = false;
   // TODO(tutorial): the guides of the daily quests. Their buttons are hidden until this is true.
   static constexpr bool HasGuides = false;
 

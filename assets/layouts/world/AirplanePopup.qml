@@ -17,7 +17,7 @@ Sheet {
     HStack {
         justify: "center"
         spacing: 24
-        CostButton { name: "useTicketButton"; key: "ui.airplane.useTicket"; icon: "Price.AdTicket"; cost.name: "ticketText"; minWidth: 420 }
-        PillButton { name: "watchAdButton"; key: "ui.airplane.watchAd"; icon: "Ui.ad"; tone: Theme.ad; minWidth: 420 }
+        CostButton { name: "useTicketButton"; key: "ui.btn.useTicket"; icon: "Resource.adTicket"; cost.name: "ticketText"; minWidth: 420 }
+        PillButton { name: "watchAdButton"; key: "ui.btn.watchAd"; icon: "Ui.ad"; tone: Theme.ad; minWidth: 420 }
     }
 }

@@ -16,6 +16,9 @@ class MainUI : public Singleton<MainUI> {
   void ShowCanvasOverlayCanvasGroup(bool show) {}
   void StopUpgrade() {}
   void ShowTopUI(bool visible, float time);
+  void ShowCanvasOverlay(bool show) {}
+  void ShowCameraEventSkipButton(bool show) {}
+  void SetCameraEventSkipButtonEvent(const Action<>& action) {}
   void ShowMiniUpgradeButton(bool visible, bool useTween);
   void PauseMiniUpgradeButton(bool pause);
 };

@@ -56,7 +56,7 @@ void AirplanePopup::OnShow() {
   useTicketButton.SetActive(online && hadTicket);
   if (!online) return PopupManager::Instance()->AlertError("required_connection");
 
-  ticketText->SetText(Format("1 / {0}", PlayData::AdTicketData()->Count()));
+  ticketText->SetText(Format("1 / {0}", PlayData::AdTicketData()->value));
   useTicketButton->onClick.Add(this, &AirplanePopup::UseTicket);
   watchAdButton->onClick.Add(this, &AirplanePopup::WatchAd);
 }

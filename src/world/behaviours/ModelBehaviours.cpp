@@ -1,6 +1,7 @@
 #include "world/behaviours/ModelBehaviours.h"
 
 #include "platform/animation/Animator.h"
+#include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -57,7 +58,8 @@ void EffectFish::OnFishSuccess() {
 void EffectSpinningSwing::OnCreate() { ListenTo("MakeCatSound", this, &EffectSpinningSwing::MakeCatSound); }
 
 void EffectSpinningSwing::MakeCatSound() {
-  SoundManager::PlaySound(SoundManager::GetCatSoundClip("cat_springRide#normal"), transform().position(), true);
+  SoundManager::PlaySound(SoundManager::GetCatSoundClip("cat_springRide#normal"), transform().position(),
+                          true);
 }
 
 }  // namespace pt

@@ -145,8 +145,9 @@ Routine CameraEvent::LogoStart() {
   co_await NextFrame();
 
   VirtualCamera* lens = eventCam().get();
-  Tween::To(lens, [lens] { return lens->fieldOfView; }, [lens](float degrees) { lens->fieldOfView = degrees; },
-            cam->normalCam->fieldOfView, 2.5f);
+  Tween::To(
+      lens, [lens] { return lens->fieldOfView; }, [lens](float degrees) { lens->fieldOfView = degrees; },
+      cam->normalCam->fieldOfView, 2.5f);
   co_await Seconds(2.6f);
 
   Watch(nullptr);
@@ -177,7 +178,8 @@ Routine CameraEvent::InviteEventEnd() {
 
 Routine CameraEvent::FirstVisitEvent(Ref<SceneObject> targetCat) {
   HoldCurrentView();
-  co_await Until([] { return PlayData::flags().isDataLoadedSuccesful && !PlayData::flags().isLocalSaveRestricted; });
+  co_await Until(
+      [] { return PlayData::flags().isDataLoadedSuccesful && !PlayData::flags().isLocalSaveRestricted; });
   Init();
   TakePose("catVisitCam");
   Watch(targetCat);
@@ -216,7 +218,8 @@ Routine CameraEvent::CatRunaway(Ref<SceneObject> target, float time) {
   eventCam()->lookAt = target;
   eventCam()->screenY = cam->focusCam->screenY;
   Transform& view = eventCam()->transform();
-  view.MoveTo(view.position() - view.forward() * RunawayBack + WorldUp * RunawayRise, time).SetEase(Ease::InOutSine);
+  view.MoveTo(view.position() - view.forward() * RunawayBack + WorldUp * RunawayRise, time)
+      .SetEase(Ease::InOutSine);
   co_await Seconds(time);
   cam->IsTweening = false;
   cam->ExitEvent(Mode::normal);
@@ -250,7 +253,8 @@ void CameraEvent::SkipDecoCraft(const Action<>& onEnd) {
     for (const Ref<SceneObject>& workbench : atelier->eventPoints) {
       if (const auto animator = workbench->GetComponent<Animator>()) animator->Play("Idle");
     }
-    if (atelier->facilityParticle) atelier->facilityParticle->Stop();
+    if (atelier->facilityParticle)
+      atelier->facilityParticle->GetComponentInChildren<ParticleSystem>(Search::All)->Stop();
   }
   SkipCameraEvent(ObjectOf(atelier), true, onEnd);
 }

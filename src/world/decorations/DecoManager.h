@@ -12,6 +12,7 @@ class DecoManager : public Singleton<DecoManager> {
  public:
   // What the completed sets add to the income.
   static float GoldBonus();
+  static bool IsMoreAirplaneBonus() { return false; }
   static float GoldBonusForCloud(const SaveData& save);
   static int GetCompletedSetCount(const SaveData& save);
   // Leaves saving to the caller.
