@@ -3,25 +3,18 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 
-#include "platform/base/Assets.h"
-#include "support/TempFolder.h"
+#include "support/AssetCompilerTest.h"
 
 namespace pt {
 namespace {
 
-class SoundCompiler : public testing::Test {
+class SoundCompiler : public AssetCompilerTest {
  protected:
   // Returns what the compiler said about faults.
   std::string Compile(const std::string& recipe) {
-    std::filesystem::create_directories(folder.path() / "in/sounds");
-    std::ofstream(folder.path() / "in/sounds/test.recipe") << recipe << '\n';
-    const std::string command = "cd '" + folder.path().string() + "' && ASSETC_CACHE= '" +
-                                (Assets::root().parent_path() / "bin/assetc").string() + "' build in out >said 2>&1";
-    if (std::system(command.c_str()) == 0) return {};
-    std::ifstream said(folder.path() / "said");
-    return {std::istreambuf_iterator<char>(said), {}};
+    WriteSource("sounds/test.recipe", recipe);
+    return Build() ? "" : said;
   }
 
   std::vector<float> Read(const std::string& name) {
@@ -33,8 +26,6 @@ class SoundCompiler : public testing::Test {
     sf_close(file);
     return samples;
   }
-
-  TempFolder folder;
 };
 
 TEST_F(SoundCompiler, EverySourceIsInTune) {

@@ -69,7 +69,8 @@ std::map<int, std::vector<Pose>> SampleOffsets(const Model& model, const Draft& 
   std::map<int, std::vector<Pose>> offsets;
   for (const Motion& motion : draft.motions) {
     int matches = 0;
-    for (int node = 0; node < std::ssize(model.nodes); ++node) {
+    // The root is left out: its pose belongs to whoever places the model.
+    for (int node = 1; node < std::ssize(model.nodes); ++node) {
       const std::string& name = model.nodes[node].name;
       if (!MatchesPattern(motion.nodes, name)) continue;
       std::vector<Pose>& frames = offsets.try_emplace(node, times.size()).first->second;
