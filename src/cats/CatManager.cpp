@@ -1,11 +1,101 @@
 #include "cats/CatManager.h"
 
+#include <algorithm>
+
+#include "cats/Cat.h"
+#include "cats/ai/CatAI.h"
+#include "cats/animation/CatAnimator.h"
+#include "core/network/NetworkManager.h"
+#include "foundation/catalogue/GameData.h"
+#include "foundation/collections/Lists.h"
 #include "foundation/player/PlayData.h"
+#include "platform/base/Random.h"
 #include "platform/base/Strings.h"
+#include "platform/camera/Camera.h"
+#include "platform/navigation/Navigation.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/Templates.h"
 #include "social/SNGManager.h"
+#include "world/boats/Boat.h"
+#include "world/boats/BoatManager.h"
+#include "world/camera/CameraController.h"
+#include "world/camera/CameraEvent.h"
 #include "world/decorations/DecoManager.h"
+#include "world/environment/Markers.h"
 
 namespace pt {
+namespace {
+
+constexpr float AnyDistance = 1000;
+constexpr int MostCatsCalled = 7;
+constexpr float GreetingChance = 0.3f;
+
+Ref<Cat> MakeCat(Ref<SceneObject> parent) {
+  return Templates::Instantiate<Cat>(GameData::Instance().catTemplate, parent);
+}
+
+template <class Condition>
+CatManager::CatList Select(const CatManager::CatList& cats, Condition condition) {
+  CatManager::CatList selected;
+  std::ranges::copy_if(cats, std::back_inserter(selected),
+                       [&](const Ref<Cat>& cat) { return condition(*cat); });
+  return selected;
+}
+
+void SettleAfterCall(Cat& cat) {
+  cat.ai->Think(true, true);
+  if (Random::Value() >= GreetingChance) return;
+  const GameData& game = GameData::Instance();
+  cat.animator->StartAni(CatAnimState::sit_interaction_ready, true, true);
+  cat.animator->nextAni = CatAnimation{
+      .state = game.animAfterCollect,
+      .forceSingleAni = true,
+      .loop = Random::Range(game.animAfterCollectMinLoopCount, game.animAfterCollectMaxLoopCount)};
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(CatManager);
+
+void CatManager::Init() {
+  for (const CatRecord& record : PlayData::Data().ResidentCatDatas()) {
+    if (!record->CatBaseData()) {
+      Log::Error("no cat base data!: " + record->key);
+      continue;
+    }
+    if (record->type != CatType::resident) {
+      record->type = CatType::none;
+      if (record->grade < 1) continue;
+      Log::Warning("*Fix cattype: " + record->key);
+      record->type = CatType::resident;
+    }
+    SpawnResidentCat(record, true);
+  }
+}
+
+CatManager::CatList CatManager::ResidentCats() const {
+  return Select(cats, [](const Cat& cat) { return IsMyCat(*cat.data); });
+}
+
+CatManager::CatList CatManager::GuestCats() const {
+  return Select(cats,
+                [](const Cat& cat) { return cat.data->IsVisitor() && cat.data->type != CatType::tutorial; });
+}
+
+Ref<Cat> CatManager::FindResidentCat(std::string_view catKey) const {
+  return FindFirst(cats, [&](const Cat& cat) { return IsMyCat(*cat.data) && cat.data->key == catKey; });
+}
+
+Ref<Cat> CatManager::FindCat(const CatData& record) const {
+  return FindFirst(cats, [&](const Cat& cat) { return cat.data.get() == &record; });
+}
+
+Ref<Cat> CatManager::GetTravelCat() const {
+  return FindFirst(cats,
+                   [](const Cat& cat) { return IsMyCat(*cat.data) && cat.data->messengerCatData.travelCat; });
+}
 
 float CatManager::GetTotalCatGoldBonus() {
   if (!SNGManager::IsMyData()) return 0;
@@ -20,6 +110,208 @@ std::vector<CatAnimState> CatManager::AllPoses() {
   std::vector<CatAnimState> poses = EnumValues<CatAnimState>();
   std::erase_if(poses, [](CatAnimState state) { return !Strings::Contains(EnumName(state), "pose"); });
   return poses;
+}
+
+CatManager::CatList CatManager::GetNearestIdleCats(Vec3 point) const {
+  CatList idle = Select(cats, [](const Cat& cat) { return !cat.IsBusy() && !cat.ai->IsRidingBoat(); });
+  std::ranges::stable_sort(
+      idle, {}, [point](const Ref<Cat>& cat) { return glm::distance(cat->transform().position(), point); });
+  return idle;
+}
+
+CatManager::CatList CatManager::GetNearestIdleCats(const Cat& cat) const {
+  CatList idle = GetNearestIdleCats(cat.transform().position());
+  std::erase_if(idle, [&](const Ref<Cat>& other) { return other.get() == &cat; });
+  return idle;
+}
+
+CatManager::CatList CatManager::GetNearestIdleCatsForInteractionDecoItem(const SceneObject& seat,
+                                                                         int count) const {
+  CatList idle = GetNearestIdleCats(seat);
+  idle.resize(std::clamp<size_t>(std::max(count, 0), 0, idle.size()));
+  return idle;
+}
+
+Ref<Cat> CatManager::SpawnResidentCat(CatRecord record, bool useRandomPosition) {
+  if (record->type == CatType::tutorial)
+    record->SetVisitReward(RewardBoxData::Find(GameData::TutorialRewardKey));
+  const Ref<Cat> cat = MakeCat(nullptr);
+  cat->transform().SetPosition(useRandomPosition ? RandomSpawnPosition()
+                                                 : BoatManager::Instance()->entryPoint->position());
+  cat->transform().SetEulerAngles({0, Random::Range(0, 360), 0});
+  cat->Initialize(std::move(record), true, true);
+  cat->SetSlopeCheck(true);
+  cats.push_back(cat);
+  return cat;
+}
+
+Vec3 CatManager::RandomSpawnPosition() {
+  if (!catSpawnPoints) catSpawnPoints = FindMarker("catSpawnPoints");
+  // On a visit the index comes from another player's save.
+  const int islands = std::min<int>(catSpawnPoints->childCount(), distanceFromCatSpawnPoint.size());
+  const int island = Random::Range(0, std::clamp(PlayData::Data().CurrentIslandIndex(), 0, islands - 1) + 1);
+  return GetRandomPosition(catSpawnPoints->child(island)->position(), distanceFromCatSpawnPoint[island]);
+}
+
+Vec3 CatManager::GetRandomPosition(Vec3 from, float range) {
+  const Vec2 offset = Random::InsideUnitCircle() * range;
+  const Vec3 point = from + Vec3(offset.x, 0, offset.y);
+  return Navigation::SamplePosition(point, AnyDistance, GameData::Instance().WalkableAreaMask)
+      .value_or(point);
+}
+
+void CatManager::SpawnBoatVisitCat(CatRecord record, CatType type, const std::string& rewardStr,
+                                   bool showEvent) {
+  if (!SNGManager::IsMyData()) return;
+  if (!record) record = GetSpawnableCat(AnyGrade, false);
+  if (!record) return Log::Error("no spawnable cat!!!");
+  if (BoatManager::Instance()->IsFull()) return Log::Warning("Can't park boat anymore!!!");
+
+  record->isDuplicate = PlayData::Data().FindCat(record->key) != nullptr;
+  GuestCatDatas.push_back(record);
+  const Ref<Cat> cat = SailIn(BoatManager::Instance()->SpawnBoat(), record, type, rewardStr);
+  if (!showEvent) return;
+
+  CameraController& camera = *CameraController::Instance();
+  camera.onEventSequence = true;
+  if (PlayData::IsTutorialComplete(TutorialProgress::CatVisit)) {
+    camera.EnterEvent(camera.CamEvent()->VisitEvent(&cat->object()), BlendStyle::HardOut);
+  } else {
+    camera.EnterEvent(camera.CamEvent()->FirstVisitEvent(&cat->object()), BlendStyle::Cut);
+  }
+}
+
+Ref<Cat> CatManager::SailIn(Ref<Boat> boat, CatRecord record, CatType type, const std::string& rewardStr) {
+  const Ref<Cat> cat = MakeCat(&boat->object());
+  cat->onLeft.Set(this, &CatManager::DespawnCat);
+  cat->Initialize(std::move(record), false, false);
+  cat->animator->StartAni(CatAnimState::sit_idle_wait);
+  cats.push_back(cat);
+
+  const Vec3 berth = BoatManager::Instance()->GetParkPosition();
+  boat->transform().LookAt(berth);
+  boat->onArrived.Set(cat.get(), [cat, boat, type, rewardStr] { cat->EnterIsland(boat, type, rewardStr); });
+  boat->StartRoutine(boat->Go(berth));
+  return cat;
+}
+
+void CatManager::SpawnBoatCat(CatRecord record, const std::string& rewardStr, bool showEvent) {
+  SpawnBoatVisitCat(std::move(record), CatType::guest, rewardStr, showEvent);
+}
+
+void CatManager::SpawnMessengertCat(CatRecord record, const std::string& rewardStr) {
+  SpawnBoatVisitCat(std::move(record), CatType::messenger, rewardStr, true);
+}
+
+void CatManager::SpawnTutorialCat() {
+  const auto record = std::make_shared<CatData>(GameData::TutorialCatKey);
+  record->type = CatType::tutorial;
+  if (PlayData::IsTutorialComplete(TutorialProgress::CatVisit)) {
+    SpawnResidentCat(record, false);
+  } else {
+    SpawnBoatVisitCat(record, CatType::tutorial, GameData::TutorialRewardKey, true);
+  }
+}
+
+Ref<Cat> CatManager::SpawnRenderOnlyCat(CatRecord record, Ref<SceneObject> parent, bool setLayerUI) {
+  if (!record) {
+    Log::Error("SpawnRenderOnlyCat: catData is null!");
+    return nullptr;
+  }
+  const Ref<Cat> cat = MakeCat(parent);
+  cat->InitializeForDisplay(std::move(record));
+  if (setLayerUI) {
+    cat->object().SetLayerRecursively(Layer::Named("UI"));
+    cat->transform().Rotate({0, 180, 0});
+  }
+  return cat;
+}
+
+void CatManager::DespawnCat(Ref<Cat> cat) { std::erase(cats, cat); }
+
+std::vector<CatBaseData*> CatManager::GetSpawnableCats(int grade, bool enableDuplicate) const {
+  const auto isHere = [this](const std::string& key) {
+    return PlayData::Data().FindCat(key) ||
+           FindFirst(GuestCatDatas, [&](const CatData& guest) { return guest.key == key; });
+  };
+  std::vector<CatBaseData*> kinds = GameData::Instance().AllCatBaseDatas();
+  std::erase_if(kinds, [&](const CatBaseData* kind) {
+    return (grade != AnyGrade && static_cast<int>(kind->grade) != grade) ||
+           (!enableDuplicate && isHere(kind->key));
+  });
+  return kinds;
+}
+
+CatManager::CatRecord CatManager::GetSpawnableCat(int grade, bool enableDuplicate) const {
+  return GetSpawnableCat(GetSpawnableCats(grade, enableDuplicate));
+}
+
+CatManager::CatRecord CatManager::GetSpawnableCat(const std::vector<CatBaseData*>& kinds) {
+  if (kinds.empty()) return nullptr;
+  const auto record = std::make_shared<CatData>(Random::Pick(kinds)->key);
+  record->remainTime = GameData::Instance().catCommonData.visitTime;
+  return record;
+}
+
+void CatManager::SetCatEffect(const std::string& catKey, CatEffect effect, std::int64_t dueTick) {
+  SharedList<CatEffectStatus>& effects = PlayData::MyData().CatEffects();
+  if (FindFirst(effects, [&](const CatEffectStatus& status) { return status.catKey == catKey; })) return;
+  effects.push_back(std::make_shared<CatEffectStatus>(CatEffectStatus{catKey, effect, dueTick}));
+}
+
+int CatManager::GiantCatCount() {
+  return static_cast<int>(
+      std::ranges::count(PlayData::MyData().CatEffects(), CatEffect::Giant, &CatEffectStatus::effect));
+}
+
+bool CatManager::CanMakeGiantCat() { return GiantCatCount() < GameData::Instance().maxGiantCatCount; }
+
+void CatManager::OnUpdate() {
+  if (cats.empty() || !NetworkManager::IsNetworkAvailable()) return;
+  catEffectTimer += Time::Delta();
+  if (catEffectTimer < catEffectUpdateCheckInterval) return;
+  catEffectTimer = 0;
+  UpdateCatEffects();
+}
+
+void CatManager::UpdateCatEffects() {
+  if (!PlayData::HasData()) return;
+  SharedList<CatEffectStatus> running;
+  for (const auto& status : PlayData::Data().CatEffects()) {
+    const bool valid = status->IsValid();
+    if (valid) running.push_back(status);
+    if (const Ref<Cat> cat = FindResidentCat(status->catKey)) {
+      cat->UpdatCatEffect(valid ? status->effect : CatEffect::None);
+    } else {
+      Log::Error("UpdateCatEffects no cat: " + status->catKey);
+    }
+  }
+  PlayData::Data().SetCatEffects(std::move(running));
+}
+
+void CatManager::CollectCat(Vec2 screenPosition) {
+  if (CameraController::Instance()->onEventSequence) return;
+  const GameData& game = GameData::Instance();
+  const std::optional<RaycastHit> hit =
+      Physics::Raycast(Camera::Main()->ScreenPointToRay(screenPosition), AnyDistance);
+  const std::optional<Vec3> ground =
+      hit ? Navigation::SamplePosition(hit->point, game.collectGroundDistance, Navigation::AllAreas)
+          : std::nullopt;
+  if (!ground) return;
+  collectFx->transform().SetPosition(*ground + WorldUp);
+  collectFx->Play();
+
+  CatList called = GetNearestIdleCats(*ground);
+  const size_t count = Random::Range(1, std::min<int>(called.size(), MostCatsCalled + 1));
+  Random::Shuffle(called);
+  called.resize(std::min(count, called.size()));
+  for (const Ref<Cat>& cat : called) {
+    cat->ai->Collect(*ground, game.collectMarginDistance, {cat.get(), [cat] { SettleAfterCall(*cat); }});
+  }
+}
+
+void CatManager::ShowCatEmoticon(bool show) {
+  for (const Ref<Cat>& cat : cats) cat->ShowCatEmoticon(show);
 }
 
 }  // namespace pt

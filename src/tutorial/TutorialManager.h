@@ -10,6 +10,8 @@ namespace pt {
 
 class TutorialManager : public Singleton<TutorialManager> {
  public:
+  bool firstTimeArrived = false;
+  bool firstTimeUsedFacility = false;
   bool firstTimeOpenedReward = false;
   bool firstTimeRewardPopupClosed = false;
   bool firstTimeInviteEvent = false;

@@ -30,6 +30,8 @@ class CatAI : public Component {
 
   // The longest that a walk or a run may take, in seconds.
   static constexpr float TimeOut = 40;
+  // The share of RunSpeed at which a cat runs when it is in no hurry.
+  static constexpr float Trot = 0.7f;
 
   Bound<Cat> cat{this, ""};
   Bound<NavAgent> navigationAgent{this, ""};
@@ -134,7 +136,7 @@ class CatAI : public Component {
   void EventMove(Ref<SceneObject> seat, CatAnimState eventAni, float time);
   void EventMoveForSSDeco(Ref<InteractionDecoItem> deco, Ref<SceneObject> seat, CatAnimState eventAni,
                           float time);
-  // Comes when called. The loop is left to `onArrive`.
+  // Comes when called. `onArrive` may start the loop in a way of its own.
   void Collect(Vec3 target, float marginDist, Action<> onArrive);
 
  protected:
@@ -144,7 +146,12 @@ class CatAI : public Component {
   Routine ThinkLoop(bool idleAtStart);
   Routine ChooseRoutine();
   Routine ThenThink(Routine sequence);
+  // Lets go of a cat that was sharing a sequence with another.
+  void Release();
+  Routine Pause();
   Routine HappyAction();
+  bool IsCameraTarget() const;
+  static Vec3 PointOnPlaza();
   Routine Travel(Vec3 target, float marginDist);
   void DrawPath();
 
@@ -155,14 +162,14 @@ class CatAI : public Component {
   Routine PlayPairAnimation_Common(Ref<CatAI> partner, Ref<SceneObject> offset, CatPairAnimation pair);
   Routine PlayPairAnimation_lie_idle_sleep_start(Ref<CatAI> partner, Ref<SceneObject> offset);
   Routine JoinPair(Ref<SceneObject> offset);
-  void LeavePair();
 
   Routine Arrival(Vec3 landPoint);
   Routine Departure(Ref<Boat> boat, Vec3 jumpPoint, Action<> onLeft);
   Routine InviteCeremony();
   std::vector<Ref<CatAI>> GatherOnlookers();
-  Routine TakeEventSeat(Ref<SceneObject> seat);
-  Routine PerformAtEventSeat(Ref<SceneObject> seat, CatAnimState eventAni, float time);
+  Routine AttendEvent(Ref<InteractionDecoItem> deco, Ref<SceneObject> seat, CatAnimState eventAni,
+                      float time);
+  Routine ComeTo(Vec3 target, float marginDist, Action<> onArrive);
 
   RoutineHandle thinkLoopHandle;
   // What has the cat in place of the loop: a sequence of its own, or that of another cat.

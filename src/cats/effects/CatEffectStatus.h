@@ -17,6 +17,8 @@ struct CatEffectStatus {
   std::int64_t dueTick = 0;  // Its end, on the device's local clock.
 
   RECORD_FIELDS(catKey, effect, dueTick);
+
+  bool IsValid() const;
 };
 
 }  // namespace pt

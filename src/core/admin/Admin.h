@@ -11,7 +11,8 @@ class Admin : public PersistentSingleton<Admin> {
  public:
   struct Switches {
     bool bShowAdmin = true;
-    int rateUpCount = 0;  // Rate-up picks made while the reward log is on.
+    bool showPath = false;  // Draws where each cat is going.
+    int rateUpCount = 0;    // Rate-up picks made while the reward log is on.
   };
 
   static Switches& switches();

@@ -11,6 +11,7 @@ struct CostumePartData;
 // TODO(social_screens/chat): the channels, and posting these announcements to them.
 class UserChatManager : public PersistentSingleton<UserChatManager> {
  public:
+  void AnnounceInviteCat(const CatBaseData& cat) {}
   void AnnounceAchieveMate(const CatBaseData& cat) {}
   void AnnounceGetCostume(const std::string& key, const CostumePartData& costumeData) {}
 };

@@ -1,0 +1,37 @@
+#include "cats/appearance/CatRenderer.h"
+
+#include "foundation/catalogue/CostumeData.h"
+#include "foundation/catalogue/GameData.h"
+#include "foundation/collections/Lists.h"
+#include "platform/animation/Animator.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/Templates.h"
+
+namespace pt {
+
+REGISTER_COMPONENT(CatRenderer);
+
+void CatRenderer::Init(const std::string& key) {
+  const std::string* skin = FindRow(GameData::Instance().catSkins, [&](const std::string& path) {
+    return std::string_view(path).substr(path.rfind('/') + 1) == key;
+  });
+  if (!skin) throw std::runtime_error("there is no skin for the cat " + key);
+  targetTransform = Templates::Instantiate(*skin, &object());
+  animator = targetTransform->RequireComponent<Animator>();
+  if (const std::string* meshName = CostumeData::Instance().catNameMeshMap.Find(key)) {
+    catMesh = targetTransform->FindChild(*meshName);
+  }
+}
+
+void CatRenderer::ChangeCatMaterials(Shader shader) {
+  for (const Ref<MeshRenderer>& renderer : catMesh->GetComponentsInChildren<MeshRenderer>(Search::All)) {
+    renderer->SetShader(shader);
+  }
+}
+
+TexturePtr CatRenderer::BodyTexture() const {
+  return catMesh->RequireComponent<MeshRenderer>()->sharedMaterials().at(0)->mainTexture();
+}
+
+}  // namespace pt

@@ -1,0 +1,9 @@
+#include "cats/effects/CatEffectStatus.h"
+
+#include "platform/base/Clock.h"
+
+namespace pt {
+
+bool CatEffectStatus::IsValid() const { return Clock::Now().Ticks() < dueTick; }
+
+}  // namespace pt

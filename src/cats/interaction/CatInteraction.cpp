@@ -1,0 +1,9 @@
+#include "cats/interaction/CatInteraction.h"
+
+#include "platform/scene/ComponentRegistry.h"
+
+namespace pt {
+
+REGISTER_COMPONENT(CatInteraction);
+
+}  // namespace pt

@@ -1,0 +1,18 @@
+#pragma once
+
+// The cats' meal.
+// TODO(cats/meals): all of it.
+
+#include "foundation/singletons/Singleton.h"
+
+namespace pt {
+
+class CatMealManager : public Singleton<CatMealManager> {
+ public:
+  void Init() {}
+  void ShowUI() {}
+  // Hides the marker and the food.
+  void HideUI() {}
+};
+
+}  // namespace pt
