@@ -4,7 +4,9 @@ Sheet {
     component: "AirplanePopup"
     key: "ui.airplane.title"
     tone: Theme.ad
+    window.component: "CatPopupTitle"
 
+    RoundButton { name: "screenShotButton"; icon: "Ui.camera"; x: -12; y: -30; floating: true }
     Label { key: "ui.airplane.message"; size: 38 }
     Inset {
         across: true

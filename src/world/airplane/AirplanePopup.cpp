@@ -40,6 +40,9 @@ REGISTER_COMPONENT(AirplanePopup);
 Ref<AirplanePopup> PopupManager::OpenAirplanePopup() {
   if (!SNGManager::IsMyData()) return nullptr;
   const auto popup = Create<AirplanePopup>("world/AirplanePopup");
+  popup->popupTitle->SetScreenOffset(CameraController::ScreenOffsetY::screenshot,
+                                     CameraController::ScreenOffsetY::airplane);
+  popup->popupTitle->SetScreenshotButton();
   Track(CurrentAirplanePopup, popup);
   popup->Show();
   PauseAndSetMiniUpgradeButtonCallbak(popup);

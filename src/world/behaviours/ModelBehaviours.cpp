@@ -1,5 +1,7 @@
 #include "world/behaviours/ModelBehaviours.h"
 
+#include <algorithm>
+
 #include "platform/animation/Animator.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
@@ -10,6 +12,10 @@
 
 namespace pt {
 namespace {
+
+// A cat swings its catch to its right.
+const Vec3 BucketSide{1.4f, 0, 0};
+constexpr float BucketReach = 3;
 
 template <class Listener, class Method>
 void ListenTo(const std::string& event, Listener* listener, Method method) {
@@ -33,6 +39,16 @@ void AniRandomStarter::OnStart() {
 }
 
 void AnimationEventRelay::OnCreate() { ListenTo("FishDrop", this, &AnimationEventRelay::FishDrop); }
+
+void AnimationEventRelay::FishDrop() {
+  if (onPlay) return onPlay();
+  const auto away = [this](const Ref<EffectFishingBucket>& bucket) {
+    return glm::distance(bucket->transform().position(), transform().TransformPoint(BucketSide));
+  };
+  const std::vector<Ref<EffectFishingBucket>> buckets = FindAllOfType<EffectFishingBucket>();
+  const auto nearest = std::ranges::min_element(buckets, {}, away);
+  if (nearest != buckets.end() && away(*nearest) < BucketReach) (*nearest)->Play();
+}
 
 void EffectFishingBucket::OnStart() {
   if (Scenes::current() != "main" || !object().parent()) return;

@@ -27,12 +27,13 @@ class AniRandomStarter : public Component {
   void OnStart() override;
 };
 
-// Beside an Animator: passes on the event "FishDrop", when the catch falls off the line.
+// Beside an Animator: passes on the event "FishDrop", when the catch falls off the line. A cat hangs under no seat
+// and so has no bucket listening; its catch goes to the bucket that it sits beside.
 class AnimationEventRelay : public Component {
  public:
   Action<> onPlay;
 
-  void FishDrop() const { onPlay(); }
+  void FishDrop();
 
  protected:
   void OnCreate() override;
