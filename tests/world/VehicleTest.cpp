@@ -1,5 +1,5 @@
-#include "core/network/NetworkManager.h"
 #include "platform/scene/World.h"
+#include "platform/services/Device.h"
 #include "world/SeaWorldTest.h"
 #include "world/airplane/Airplane.h"
 #include "world/airplane/AirplaneManager.h"
@@ -85,7 +85,7 @@ TEST_F(AirplaneTest, ComesAfterTheTutorialEveryThreeMinutesOrSevenAfterABonus) {
 TEST_F(AirplaneTest, PaysTheWholeBonusWhenTheNetworkIsLostDuringTheDrop) {
   StartCoinRun();
   runtime->RunFor(2);
-  NetworkManager::forceNoInternet() = true;
+  Device::SetNetworkReachable(false);
   runtime->Step();
   EXPECT_FALSE(manager->airplane.object().activeSelf());
   EXPECT_GT(PlayData::Golds().Value(), 0);

@@ -11,16 +11,17 @@ namespace {
 
 // Bullet cannot cast against a shape with no thickness.
 constexpr float Thinnest = 0.002f;
+constexpr float ClipSlack = 0.05f;
 constexpr float MeasureTolerance = 1e-4f;
 
 // The stretch of the ray that lies in the box.
-std::optional<std::pair<float, float>> Clip(const Ray& ray, float maxDistance, const Bounds& box) {
-  constexpr float Slack = 0.05f;
+std::optional<std::pair<float, float>> Clip(const Ray& ray, float maxDistance, const Bounds& box,
+                                            float slack) {
   float enter = 0;
   float leave = maxDistance;
   for (int axis = 0; axis < 3; ++axis) {
-    const float toMin = box.min[axis] - Slack - ray.origin[axis];
-    const float toMax = box.max[axis] + Slack - ray.origin[axis];
+    const float toMin = box.min[axis] - slack - ray.origin[axis];
+    const float toMax = box.max[axis] + slack - ray.origin[axis];
     if (ray.direction[axis] == 0) {
       if (toMin > 0 || toMax < 0) return std::nullopt;
       continue;
@@ -30,6 +31,20 @@ std::optional<std::pair<float, float>> Clip(const Ray& ray, float maxDistance, c
     leave = std::min(leave, far);
   }
   return enter < leave ? std::optional(std::pair(enter, leave)) : std::nullopt;
+}
+
+// Bullet's search for the hit gives up on a box as large and flat as the sea.
+std::optional<RaycastHit> RaycastBox(const Ray& ray, float maxDistance, const btTransform& place, Vec3 size) {
+  const Ray local{FromBullet(place.invXform(ToBullet(ray.origin))),
+                  FromBullet(ToBullet(ray.direction) * place.getBasis())};
+  const auto stretch = Clip(local, maxDistance, {-size / 2.0f, size / 2.0f}, 0);
+  if (!stretch || stretch->first <= 0) return std::nullopt;
+
+  const Vec3 entry = local.PointAt(stretch->first);
+  const Vec3 gap = size / 2.0f - glm::abs(entry);
+  const int face = gap.x < std::min(gap.y, gap.z) ? 0 : (gap.y < gap.z ? 1 : 2);
+  const Vec3 normal = FromBullet(place.getBasis().getColumn(face)) * glm::sign(entry[face]);
+  return RaycastHit{nullptr, ray.PointAt(stretch->first), normal, stretch->first};
 }
 
 Vec3 ClosestPointOn(const btConvexShape& shape, const btTransform& place, Vec3 point) {
@@ -78,7 +93,8 @@ void CollisionShape::Place(const Transform& owner, Vec3 worldMeasures, MakeGeome
     geometry_ = makeGeometry(worldMeasures);
     object.setCollisionShape(geometry_.get());
   }
-  object.setWorldTransform(btTransform(ToBullet(owner.rotation()), ToBullet(owner.TransformPoint(localCenter))));
+  object.setWorldTransform(
+      btTransform(ToBullet(owner.rotation()), ToBullet(owner.TransformPoint(localCenter))));
   btVector3 min;
   btVector3 max;
   geometry_->getAabb(object.getWorldTransform(), min, max);
@@ -116,8 +132,11 @@ void CollisionShape::BeMesh(const Transform& owner) {
 }
 
 std::optional<RaycastHit> CollisionShape::Raycast(const Ray& ray, float maxDistance) {
+  if (geometry_->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+    return RaycastBox(ray, maxDistance, object.getWorldTransform(), geometryMeasures);
+  }
   // A short ray is also a precise one.
-  const auto stretch = Clip(ray, maxDistance, bounds_);
+  const auto stretch = Clip(ray, maxDistance, bounds_, ClipSlack);
   if (!stretch) return std::nullopt;
   const btTransform from(btQuaternion::getIdentity(), ToBullet(ray.PointAt(stretch->first)));
   const btTransform to(btQuaternion::getIdentity(), ToBullet(ray.PointAt(stretch->second)));
@@ -126,7 +145,8 @@ std::optional<RaycastHit> CollisionShape::Raycast(const Ray& ray, float maxDista
   if (!result.hasHit()) return std::nullopt;
 
   const float distance = Lerp(stretch->first, stretch->second, result.m_closestHitFraction);
-  return RaycastHit{nullptr, ray.PointAt(distance), Normalized(FromBullet(result.m_hitNormalWorld)), distance};
+  return RaycastHit{nullptr, ray.PointAt(distance), Normalized(FromBullet(result.m_hitNormalWorld)),
+                    distance};
 }
 
 Vec3 CollisionShape::ClosestPoint(Vec3 point) const {
@@ -139,9 +159,10 @@ Vec3 CollisionShape::ClosestPoint(Vec3 point) const {
     return ClosestPointOn(hull, place, point);
   }
   const Vec3 local = FromBullet(place.invXform(ToBullet(point)));
-  const Vec3 closest = geometry_->getShapeType() == BOX_SHAPE_PROXYTYPE
-                           ? glm::clamp(local, -geometryMeasures / 2.0f, geometryMeasures / 2.0f)
-                           : (glm::length(local) <= geometryMeasures.x ? local : Normalized(local) * geometryMeasures.x);
+  const Vec3 closest =
+      geometry_->getShapeType() == BOX_SHAPE_PROXYTYPE
+          ? glm::clamp(local, -geometryMeasures / 2.0f, geometryMeasures / 2.0f)
+          : (glm::length(local) <= geometryMeasures.x ? local : Normalized(local) * geometryMeasures.x);
   return closest == local ? point : FromBullet(place * ToBullet(closest));
 }
 
