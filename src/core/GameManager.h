@@ -1,15 +1,100 @@
 #pragma once
 
+// Runs the main scene, and is made anew with each load of it. The start and opening sequences are in
+// GameManager.cpp; the periodic checks, the background and quitting in GameManagerChecks.cpp; the island and the
+// move to the next one in GameManagerIsland.cpp.
+
+#include <string>
+
+#include "core/graphics/AutoQuality.h"
 #include "foundation/singletons/Singleton.h"
+#include "foundation/utility/CooldownChecker.h"
 
 namespace pt {
 
-// Runs the main scene.
-// TODO(core): the start sequence, the island's set-up and transfer, and the periodic checks.
+class ConfirmPopup;
+class MainUI;
+struct IslandBaseData;
+
 class GameManager : public Singleton<GameManager> {
  public:
+  static constexpr char SceneName[] = "main";
+
+  // The HUD.
+  static Ref<MainUI> ui();
   // Runs at the end of the island's set-up.
-  Action<> onInit;
+  static Action<>& onInit();
+  // Runs as the player moves on to the next island.
+  Action<> onTransferIsland;
+  // Feature screens refuse to open until the opening sequence, or the arrival on a new island, has set this.
+  bool enableUIButtons = false;
+
+  // The row of the island that is shown. Null until it has been set up.
+  const IslandBaseData* island() const { return island_; }
+
+  static bool IsScreenshotMode();
+  static bool IsScreenshotAvailable();
+  static constexpr bool Is_iOS_Review() { return false; }
+
+  // Starting.
+  void InitManagers();
+  void StartTutorialIf();
+  static void CheckWrongNameCat();
+
+  // Updates and bug reports.
+  static Ref<ConfirmPopup> OpenUpdatePopup();
+  static void OpenForceUpdatePopup();
+  static void SendBugReport();
+  static std::string EscapeURL(std::string_view text);
+
+  // Reads the live events and the notices again.
+  static void RefreshDBInfo(const Action<>& onSuccess = {});
+  static void LogEventGoldEarning(bool focus);
+
+  // The island.
+  void InitIsland();
+  void TransferIsland();
+  void StartEnterIslandEvent(int index);
+  // For screens that cover the whole island for a long time.
+  void ToggleRenderAll(bool enabled);
+  void ToggleRenderAll() { ToggleRenderAll(!renderObjects); }
+
+ protected:
+  void OnStart() override;
+  void OnUpdate() override;
+  void OnPause(bool paused) override;
+  void OnQuit() override;
+
+ private:
+  static bool LoadSave();
+  static void StartSound();
+  Routine OpeningSequence();
+  void BeginNormalPlay();
+  Routine ArrivalScene(int index);
+
+  void CheckAttendanceAndResources();
+  static void CheckDB();
+  static void FollowSocialSwitch();
+
+  // The handlers of the background. `focus` is true when the player comes back.
+  void RegisterPauseHandlers();
+  void RunPauseHandlers(bool focus);
+  void CollectDrops(bool focus);
+  void OpenOfflineRewardPopupIf(bool focus);
+  void UpdateDBInfo(bool focus);
+  static void UpdateSaveData(bool focus);
+  static void CheckCloudDataChanged();
+  static void OnRefreshDBInfoComplete();
+  static void CheckUpdate(bool focus);
+  static void StopMiniUpgradeButton(bool focus);
+
+  const IslandBaseData* island_ = nullptr;
+  Action<bool> onApplicationPause;
+  RoutineHandle EnterIslandEvent;
+  CooldownChecker attendanceCheck;
+  AutoQuality autoQuality;
+  bool isApplicationQuitting = false;
+  bool renderObjects = true;
 };
 
 }  // namespace pt

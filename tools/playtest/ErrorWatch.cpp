@@ -55,9 +55,11 @@ void ErrorWatch::Check() {
 void ErrorWatch::Hear(LogLevel level, std::string_view line) {
   const std::scoped_lock lock(mutex);
   if (echo) fmt::print(stderr, "{}\n", line);
-  if (level != LogLevel::Error || failure) return;
-  if (ContainsAny(line, AlwaysExpected) || ContainsAny(line, allowed)) return;
-  if (!offline || !ContainsAny(line, ExpectedOffline)) failure = line;
+  const bool isError = level == LogLevel::Error;
+  const bool isFault = isError && !ContainsAny(line, AlwaysExpected) && !ContainsAny(line, allowed) &&
+                       !(offline && ContainsAny(line, ExpectedOffline));
+  if (passesOn) return previous(isError && !isFault ? LogLevel::Warning : level, line);
+  if (isFault && !failure) failure = line;
 }
 
 }  // namespace pt

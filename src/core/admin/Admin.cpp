@@ -15,10 +15,9 @@ Admin::Switches& Admin::switches() {
 bool Admin::IsOn() { return Runtime::IsDebugBuild() && switches().bShowAdmin; }
 
 void Admin::ResetAllData() {
-  const Ref<GameManager> game = GameManager::Find();
-  if (!game) return;
-  game->onInit = [] {
-    GameManager::Instance()->onInit.Clear();
+  if (!GameManager::Find()) return;
+  GameManager::onInit() = [] {
+    GameManager::onInit().Clear();
     PlayData::ResetSaveFile();
     Scenes::Load("main");
     Tweens::KillAll();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/singletons/PersistentSingleton.h"
+#include "online/remote_config/GameRemoteConfig.h"
 
 namespace pt {
 
@@ -12,6 +13,8 @@ struct CostumePartData;
 class UserChatManager : public PersistentSingleton<UserChatManager> {
  public:
   void AnnounceInviteCat(const CatBaseData& cat) {}
+  static bool UserChatOn() { return GameRemoteConfig::RemoteConfiguserChatOn(); }
+
   void AnnounceAchieveMate(const CatBaseData& cat) {}
   void AnnounceGetCostume(const std::string& key, const CostumePartData& costumeData) {}
 };

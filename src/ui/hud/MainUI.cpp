@@ -1,9 +1,35 @@
+// The HUD's set-up, its clock and its fades.
+
 #include "ui/hud/MainUI.h"
 
+#include "foundation/player/PlayData.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/Time.h"
+#include "social/SNGManager.h"
+#include "ui/hud/FriendGoldArrival.h"
+#include "ui/hud/MiniUpgradeButton.h"
 #include "ui/hud/TouchBlocker.h"
+#include "ui/widgets/ResourceUI.h"
 
 namespace pt {
+namespace {
+
+constexpr float TickSeconds = 1;
+constexpr const char* GroupNames[] = {"topBar", "topMenus", "leftMenus", "rightMenus", "bottomMenus"};
+
+void SetTouchable(Widget& group, bool touchable) {
+  group.SetInteractable(touchable);
+  group.SetBlocksInput(touchable);
+}
+
+void Fade(Widget& group, bool visible, float time) {
+  group.CompleteTweens();
+  SetTouchable(group, visible);
+  const float alpha = visible ? 1 : 0;
+  time > 0 ? void(group.FadeTo(alpha, time)) : group.SetAlpha(alpha);
+}
+
+}  // namespace
 
 REGISTER_COMPONENT(MainUI);
 
@@ -11,9 +37,85 @@ void MainUI::PreventTouchUntil(int frames) {
   if (const Ref<TouchBlocker> blocker = FindOfType<TouchBlocker>()) blocker->Block(frames);
 }
 
-void MainUI::ShowUI(bool, float, bool, bool) {}
-void MainUI::ShowTopUI(bool, float) {}
-void MainUI::ShowMiniUpgradeButton(bool, bool) {}
-void MainUI::PauseMiniUpgradeButton(bool) {}
+void MainUI::OnBuilt() {
+  for (const char* name : GroupNames) UICanvasGroups.push_back(Bind<Widget>(name));
+  miniUpgradeButton = Bind<MiniUpgradeButton>("miniUpgradeButton");
+}
+
+void MainUI::Init() {
+  Bind<ResourceUI>("topBar")->Init();
+  // TODO(world/facilities): find the scene's WorldFacilityUI and UnlockFacilityUI, keep them and hide both.
+
+  // TODO(ui/screenshot): find the scene's ScreenshotUI.
+
+  // TODO(devtools): the developer buttons, while Admin::IsOn.
+  miniUpgradeButton->Init();
+  ShowCameraEventSkipButton(false);
+  BindButtons();
+  if (!SNGManager::IsMyData()) HideForVisit();
+  RefreshFriendButton();
+  UpdateAttendance7();
+  // TODO(social_screens): show MainSNGUI on a friend's island, and fade its groups with ours.
+  Bind<FriendGoldArrival>("goldArrival")->Check();
+  RefreshChatButton();
+  initialized = true;
+}
+
+void MainUI::HideForVisit() {
+  for (const Ref<Widget>& group : UICanvasGroups) {
+    for (const Ref<SceneObject>& child : group->object().children()) child->SetActive(false);
+  }
+  UpdateNoInternet();
+  ShowMiniUpgradeButton(false, false);
+}
+
+void MainUI::OnUpdate() {
+  if (!initialized || !PlayData::HasData() || !SNGManager::IsMyData()) return;
+  if (sinceTick >= TickSeconds) {
+    sinceTick -= TickSeconds;
+    Tick();
+  }
+  UpdateSpecialVisitCatButton();
+  UpdateSeasonButton();
+  UpdateSuggestionButtons();
+  sinceTick += Time::Delta();
+}
+
+void MainUI::ShowUI(bool visible, float time, bool includeTopUI, bool force) {
+  const size_t first = includeTopUI || force ? 0 : 1;
+  const bool isAllowed = force || (PlayData::HasData() && PlayData::IsTutorialCompleteAll());
+  for (const Ref<Widget>& group : UICanvasGroups | std::views::drop(first))
+    Fade(*group, visible && isAllowed, isAllowed ? time : 0);
+}
+
+void MainUI::ShowTopUI(bool visible, float time) { Fade(*UICanvasGroups.front(), visible, time); }
+
+void MainUI::ShowCanvasOverlay(bool show) { Fade(*canvas_overlay, show, 0); }
+
+void MainUI::ShowCanvasOverlayOnlyAlpha(bool show) { canvas_overlay->SetAlpha(show ? 1 : 0); }
+
+void MainUI::ShowMiniUpgradeButton(bool visible, bool useTween) {
+  miniUpgradeButton->SetActive(visible && SNGManager::IsMyData());
+  if (!useTween || !SNGManager::IsMyData()) return;
+  visible ? miniUpgradeButton->ShowNextUpgrade() : miniUpgradeButton->Hide();
+}
+
+void MainUI::PauseMiniUpgradeButton(bool pause) { miniUpgradeButton->paused = pause; }
+
+void MainUI::StopUpgrade() { miniUpgradeButton->StopUpgrade(); }
+
+void MainUI::SetCameraEventSkipButtonEvent(const Action<>& onButtonPressed) {
+  if (!onButtonPressed) return cameraEventSkipButton->onClick.Clear();
+  cameraEventSkipButton->onClick.Add(onButtonPressed);
+  cameraEventSkipButton->onClick.Add([] { PreventTouchUntil(); });
+}
+
+void MainUI::ShowUnlockFacilityUI(Ref<Facility>) {
+  // TODO(world/facilities): unlockFacilityUI->Show(facility).
+}
+
+void MainUI::HideUnlockFacilityUI() {
+  // TODO(world/facilities): hide unlockFacilityUI.
+}
 
 }  // namespace pt

@@ -1,0 +1,191 @@
+// The HUD. Balances run along the top and features along the bottom; things that come and go stand at the sides,
+// the island's own on the left and events and offers on the right.
+import kit
+
+Layer {
+    id: hud
+
+    readonly property real margin: 30
+    readonly property real sideSize: 126
+
+    component: "MainUI"
+    order: 10
+
+    Node {
+        name: "canvas_overlay"
+        anchors.fill: parent
+
+        VStack {
+            name: "topBar"
+            component: "ResourceUI"
+            anchors { left: parent.left; top: parent.top; leftMargin: hud.margin; topMargin: 42 }
+            align: "start"
+            spacing: 18
+
+            HStack {
+                name: "balances"
+                stretch: false
+                paddingX: 18
+                spacing: 48
+                Counter { icon: "Price.Gold"; width: 372; picture.name: "goldIcon"; label.name: "goldText" }
+                Counter { icon: "Price.Gem"; width: 270; picture.name: "gemIcon"; label.name: "gemText" }
+            }
+            HStack {
+                name: "incomeLine"
+                active: false
+                stretch: false
+                spacing: 12
+
+                GlassPill {
+                    Label { name: "incomeGoldsText"; size: 38; lines: 1; color: Theme.butter }
+                    Label { name: "incomeGoldsPerSecondText"; size: 34; lines: 1; color: Theme.white }
+                }
+                GlassPill {
+                    Icon { icon: "Hud.catBonus"; size: 54 }
+                    Label { name: "catGoldBonusText"; size: 34; lines: 1; color: Theme.white }
+                }
+            }
+        }
+
+        HStack {
+            name: "topMenus"
+            anchors { right: parent.right; top: parent.top; rightMargin: hud.margin; topMargin: 30 }
+            spacing: 18
+
+            RoundButton { name: "Button (screenshot)"; icon: "Hud.camera"; active: false }
+            RoundButton { name: "Button (settings)"; icon: "Hud.settings"; active: false }
+        }
+
+        VStack {
+            name: "leftMenus"
+            anchors { left: parent.left; top: parent.top; leftMargin: hud.margin; topMargin: 252 }
+            spacing: 36
+
+            HudButton {
+                name: "GoldBuffBtn"
+                active: false
+                size: hud.sideSize
+                icon: "Hud.goldBuff"
+                label.text: "x2"
+                Icon { icon: "Ui.ad"; size: 60; anchors { right: parent.right; top: parent.top; margins: -18 } }
+            }
+            Box {
+                name: "goldBuffIcon"
+                active: false
+                width: hud.sideSize
+                height: hud.sideSize
+
+                Sunburst { size: 234 }
+                Box { anchors.fill: parent; radius: Theme.round; color: Theme.butter; edge: Theme.white; edgeWidth: 6; shadow: 6 }
+                Icon { icon: "Hud.goldBuff"; size: 96; anchors { centerIn: parent; verticalCenterOffset: -6 } }
+                Gauge {
+                    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: -12 }
+                    width: hud.sideSize
+                    minWidth: 0
+                    height: 30
+                    color: Theme.paper
+                    tone: Theme.coral
+                    bar.name: "goldBuffFillImage"
+                }
+            }
+            HudButton {
+                name: "offlineRewardButton"
+                active: false
+                size: hud.sideSize
+                icon: "Hud.offlineReward"
+                label { name: "offlineRewardButtonText"; text: "0" }
+                Icon { icon: "Ui.ad"; size: 60; anchors { right: parent.right; top: parent.top; margins: -18 } }
+            }
+            HudButton { name: "marinaButton"; active: false; size: hud.sideSize; icon: "Hud.marina" }
+            HudButton { name: "selectAirplaneButton"; active: false; size: hud.sideSize; icon: "Hud.airplane"; Sparkles {} }
+            HudButton {
+                name: "selectSpecialVisitCatButton"
+                active: false
+                size: hud.sideSize
+                icon: "Hud.specialVisitCat"
+                Badge { name: "selectSpecialVisitCatCount"; label.name: "selectSpecialVisitCatCountText" }
+            }
+            HudButton { name: "transferSupportButton"; active: false; size: hud.sideSize; icon: "Hud.transferSupport" }
+            HudButton { name: "facilitySupportButton"; active: false; size: hud.sideSize; icon: "Hud.facilitySupport" }
+            HudButton { name: "catBoosterButton"; active: false; size: hud.sideSize; icon: "Hud.catBooster" }
+        }
+
+        VStack {
+            name: "rightMenus"
+            anchors { right: parent.right; top: parent.top; rightMargin: hud.margin; topMargin: 252 }
+            spacing: 18
+
+            MenuButton { name: "Button (gift)"; size: hud.sideSize; icon: "Hud.gift" }
+            MenuButton { name: "Button (attendance)"; size: hud.sideSize; icon: "Hud.attendance" }
+            MenuButton {
+                name: "Button (season)"
+                size: hud.sideSize
+                icon: "Hud.season"
+                picture.name: "seasonEventIcon"
+                label.name: "seasonEventButtonText"
+            }
+            MenuButton { name: "Button (miniGame)"; size: hud.sideSize; icon: "Hud.miniGame" }
+            MenuButton { name: "Button (drawLots)"; size: hud.sideSize; icon: "Hud.drawLots" }
+            MenuButton { name: "Button (searchDecoResource)"; size: hud.sideSize; icon: "Hud.searchDecoResource" }
+            MenuButton { name: "Button (costume)"; size: hud.sideSize; icon: "Hud.costume" }
+            MenuButton { name: "Button (trade)"; size: hud.sideSize; icon: "Hud.trade" }
+            MenuButton { name: "Button (chat)"; size: hud.sideSize; icon: "Hud.chat" }
+        }
+
+        Node {
+            name: "bottomMenus"
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            height: 396
+
+            MiniUpgradeButton { name: "miniUpgradeButton"; anchors { top: parent.top; horizontalCenter: parent.horizontalCenter } }
+            Dock {
+                name: "dock"
+                anchors { bottom: parent.bottom; bottomMargin: hud.margin; horizontalCenter: parent.horizontalCenter }
+
+                DockButton { name: "Button (quest)"; icon: "Hud.quest"; key: "ui.hud.quest" }
+                DockButton { name: "Button (cat)"; icon: "Hud.cat"; key: "ui.hud.cat" }
+                DockButton { name: "Button (island)"; icon: "Hud.island"; key: "ui.hud.island" }
+                DockButton { name: "Button (edit)"; icon: "Hud.edit"; key: "ui.hud.edit" }
+                DockButton { name: "Button (inventory)"; icon: "Hud.inventory"; key: "ui.hud.inventory" }
+                DockButton { name: "Button (friend)"; icon: "Hud.friend"; key: "ui.hud.friend" }
+                DockButton { name: "Button (shop)"; icon: "Hud.shop"; key: "ui.hud.shop" }
+            }
+        }
+
+        Bobbing {
+            name: "noInternetGO"
+            active: false
+            anchors { right: parent.right; top: parent.top; rightMargin: 42; topMargin: 162 }
+            rise: 6
+            Icon { icon: "Hud.noInternet"; size: 90 }
+        }
+
+        Node {
+            name: "goldArrival"
+            component: "FriendGoldArrival"
+            anchors.fill: parent
+
+            VStack {
+                name: "goldEarnedAnimator"
+                active: false
+                anchors { centerIn: parent; verticalCenterOffset: -240 }
+                spacing: 6
+
+                Sunburst { size: 540 }
+                Sparkles {}
+                Icon { icon: "Price.Gold"; size: 192 }
+                HudLabel { name: "goldEarnedText"; size: 72; color: Theme.butter }
+            }
+        }
+    }
+
+    PillButton {
+        name: "cameraEventSkipButton"
+        active: false
+        anchors { right: parent.right; bottom: parent.bottom; margins: 48 }
+        small: true
+        tone: Theme.quiet
+        icon: "Hud.skip"
+        key: "ui.hud.skip"
+    }
+}

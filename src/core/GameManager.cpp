@@ -1,0 +1,225 @@
+// The start of the main scene, up to normal play.
+
+#include "core/GameManager.h"
+
+#include "core/boot/GameDataManager.h"
+#include "core/boot/SaveRepairs.h"
+#include "core/gold_buff/GoldBuffManager.h"
+#include "core/graphics/GraphicSettingManager.h"
+#include "core/loading/LogoManager.h"
+#include "core/network/NetworkManager.h"
+#include "core/network/NetworkTimeSynchronizer.h"
+#include "core/offline/OfflineRewardManager.h"
+#include "foundation/catalogue/GameData.h"
+#include "foundation/numbers/Numbers.h"
+#include "foundation/player/PlayData.h"
+#include "online/ads/AdManager.h"
+#include "online/auth/AuthenticationManager.h"
+#include "online/database/DBManager.h"
+#include "online/game_services/GameServiceManager.h"
+#include "platform/base/Strings.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/Runtime.h"
+#include "platform/services/Device.h"
+#include "platform/services/Reporting.h"
+#include "social/SNGManager.h"
+#include "ui/hud/MainUI.h"
+#include "ui/localization/Locale.h"
+#include "ui/popups/BackButtonHandler.h"
+#include "ui/popups/ConfirmPopup.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/sound/SoundManager.h"
+#include "world/camera/CameraController.h"
+#include "tutorial/TutorialManager.h"
+
+namespace pt {
+namespace {
+
+constexpr float OpeningPause = 0.5f;
+constexpr float SyncToastTopMargin = 1000;
+
+void AskToExit() {
+  PopupManager::Instance()->Confirm(Locale::Get("ui.popup.exit.title"), Locale::Get("ui.popup.exit.msg"), {}, {},
+                                    &Runtime::RequestQuit);
+}
+
+void OpenStorePage() { Device::OpenLink(GameData::AndroidLinkPlovertide); }
+
+}  // namespace
+
+REGISTER_COMPONENT(GameManager);
+
+Ref<MainUI> GameManager::ui() { return MainUI::Find(); }
+
+Action<>& GameManager::onInit() {
+  static ProcessState<Action<>> hook;
+  return *hook;
+}
+
+bool GameManager::IsScreenshotMode() { return ui() && ui()->IsScreenshotMode(); }
+
+bool GameManager::IsScreenshotAvailable() {
+  const MiniTutorial lesson = TutorialManager::Instance()->currentMiniTutorial;
+  return PlayData::IsTutorialCompleteAll() && (lesson == MiniTutorial::None || lesson == MiniTutorial::ShareScreenshot);
+}
+
+void GameManager::OnStart() {
+  GameDataManager::Instance()->Init();
+  BackButtonHandler::Instance()->onNoMoreToClose = &AskToExit;
+  NetworkTimeSynchronizer::listeners().onSyncedAttendance.Set(this, [this] {
+    NetworkTimeSynchronizer::listeners().onSyncedAttendance.Clear();
+    if (PlayData::HasData()) CheckAttendanceAndResources();
+  });
+  Numbers::Init();
+  if (!LoadSave()) return;
+
+  // TODO(devtools): Admin::Init.
+  if (PlayData::MyData().TutorialProgress() == 0) {
+    Numbers::SetNumberFormatFirstTime();
+    PlayData::MyData().SetNumberFormatMode(NumberFormatMode::Auto);
+  }
+  GameServiceManager::Instance()->Init();
+  SoundManager::Instance()->Initialize();
+  DBManager::Instance()->Init();
+  RefreshDBInfo();
+  ui()->Init();
+  StartSound();
+
+  const bool isNewPlayer = !PlayData::IsTutorialComplete(TutorialProgress::CatVisit);
+  const bool isArriving = PlayData::flags().showTransferEvent;
+  const Ref<LogoManager> logo = LogoManager::Instance();
+  logo->HideLogo();
+  if (isNewPlayer || isArriving) {
+    InitManagers();
+    logo->HideWhiteSpace();
+  } else {
+    logo->StartLogoAnimation({this, &GameManager::InitManagers});
+  }
+
+  SaveRepairs::FixTutorialQuests();
+  SaveRepairs::FixResourceSearchData();
+  InitIsland();
+  // TODO(world/decorations): DecoManager's ActivateInteractionDecoOnStart, then InitSSDecoEffectsOnStart.
+  GraphicSettingManager::Instance()->Init();
+  CameraController::Instance()->Init();
+  if (isArriving) StartEnterIslandEvent(PlayData::Data().CurrentIslandIndex());
+  // TODO(world/facilities): for a new player whose marina is at level 0, UnlockFacility("marina") without effect.
+  if (!isArriving) StartRoutine(OpeningSequence());
+
+  if (SNGManager::SngOn() && SNGManager::Instance()) {
+    SNGManager::Instance()->SceneLoaded();
+    // TODO(quests): QuestManager::SceneLoaded.
+    // TODO(world/facilities): after the tutorial, ShowNextUnlockableFacility.
+  }
+  if (const auto account = AuthenticationManager::Instance(); account->HaveUserId())
+    CrashReporter::SetUserId(account->UserId());
+  // TODO(world/facilities): initialise the cat house's CatHouseWorldUI.
+  // TODO(devtools): initialise the HUD's BalanceAdmin.
+}
+
+// A reload of the scene keeps the save that is in memory.
+bool GameManager::LoadSave() {
+  if (!PlayData::HasData()) PlayData::Load();
+  if (PlayData::HasData()) return true;
+  LogoManager::Instance()->FadeScreen(0, 0);
+  ui()->ShowUI(false, 0, true, true);
+  PopupManager::Instance()->Confirm(Locale::Get("ui.popup.contest.title.error"), Locale::Get("saveLoadError"),
+                                    Locale::Get("ui.btn.ok"), Locale::Get("ui.btn.no"), &SendBugReport);
+  return false;
+}
+
+void GameManager::StartSound() {
+  const SaveData& save = PlayData::MyData();
+  // A decoration that is switched on brings its own tune.
+  if (save.BgmOn() && Strings::IsBlank(PlayData::Data().ActivatedSwitchInteractionDeco()))
+    SoundManager::PlayBGM(BGMClip::BGM_main, SoundStartMode::Immediately);
+  if (save.SfxOn()) SoundManager::PlayLoopingSFx2D(SfxClip::waveEmbient, 1, SoundStartMode::Immediately);
+}
+
+void GameManager::InitManagers() {
+  // TODO(tutorial): TutorialManager::Init.
+
+  // TODO(cats/meals): CatMealManager::Init.
+
+  // TODO(quests): QuestManager::Init.
+
+  GoldBuffManager::Instance()->Init();
+  // TODO(quests/season): SeasonEventManager::Init.
+  // TODO(shop): ShopManager::Init.
+  StartTutorialIf();
+  // TODO(inventory/search): ResourceSearchManager::Init.
+}
+
+void GameManager::StartTutorialIf() {
+  if (!SNGManager::IsMyData()) return;
+  if (PlayData::IsTutorialCompleteAll()) {
+    // TODO(world/facilities): ShowNextUnlockableFacility.
+    AdManager::Instance()->CreateAndLoadAd();
+  } else {
+    // TODO(tutorial): TutorialManager::StartTutorial with the own save's progress.
+  }
+}
+
+Routine GameManager::OpeningSequence() {
+  co_await Seconds(LogoManager::ShowDuration + LogoManager::FadeDuration + OpeningPause);
+  co_await Until([] { return NetworkTimeSynchronizer::Synced() || NetworkManager::IsNetworkAvailable(); });
+  if (PlayData::IsForceUpdateRequired()) {
+    OpenForceUpdatePopup();
+    co_await Until([] { return !PlayData::IsForceUpdateRequired(); });
+  }
+  if (PlayData::IsUpdateAvailable()) {
+    const Ref<ConfirmPopup> dialog = OpenUpdatePopup();
+    co_await Until([dialog] { return !dialog; });
+  }
+  if (Runtime::IsDebugBuild())
+    PopupManager::Instance()->OpenMessagePopup("NetworkTimeSynchronizer.Synced", OpeningPause, SyncToastTopMargin);
+  co_await Seconds(OpeningPause);
+
+  if (SNGManager::IsMyData()) {
+    // TODO(shop/gifts): GiftManager::ShowNoti.
+  } else {
+    // TODO(cats/hairballs): HairBallManager::MakeFriendIslandHairBall.
+  }
+  BeginNormalPlay();
+}
+
+void GameManager::BeginNormalPlay() {
+  if (SNGManager::IsMyData()) OfflineRewardManager::Instance()->OfflineManagerCheckOn();
+  enableUIButtons = true;
+  RegisterPauseHandlers();
+}
+
+Ref<ConfirmPopup> GameManager::OpenUpdatePopup() {
+  return PopupManager::Instance()->Confirm(Locale::Get("ui.popup.update.title"), Locale::Get("ui.popup.update.msg"),
+                                           Locale::Get("ui.btn.yes"), Locale::Get("ui.btn.no"), &OpenStorePage);
+}
+
+// There is no way past this dialog but the update.
+void GameManager::OpenForceUpdatePopup() {
+  PopupManager::Instance()->Alert(Locale::Get("ui.popup.update.title"), Locale::Get("ui.popup.forceupdate.msg"), [] {
+    OpenStorePage();
+    OpenForceUpdatePopup();
+  });
+}
+
+void GameManager::SendBugReport() {
+  const std::string details = Format(
+      "\n__________\nUID: {0}\nDevice: {1}\nOS: {2}\nTitle: {3}\nApp version: {4}\n__________",
+      AuthenticationManager::Instance()->UserId(), Device::Model(), Device::OperatingSystem(), Device::ProductName(),
+      GameData::GetVersionInfo());
+  Device::OpenLink(Format("mailto:{0}?subject={1}&body={2}", GameData::BugMailTo(),
+                          EscapeURL(Locale::Get("bugreport.subject", Locale::Get("title"))),
+                          EscapeURL(Locale::Get("bugreport.body") + details)));
+}
+
+std::string GameManager::EscapeURL(std::string_view text) { return Device::EscapeForLink(text); }
+
+void GameManager::CheckWrongNameCat() {
+  const std::vector<CatBaseData*> known = GameData::Instance().AllCatBaseDatas();
+  for (const auto& cat : PlayData::Data().ResidentCatDatas()) {
+    if (std::ranges::count(known, cat->key, &CatBaseData::key) == 0)
+      Log::Error("CheckWrongNameCat: " + cat->key + " is not in the gameData. please Reset Save or migrate");
+  }
+}
+
+}  // namespace pt

@@ -1,0 +1,160 @@
+// Building the island, moving on to the next one, and the scene that greets the player there.
+
+#include "core/GameManager.h"
+#include "core/analytics/AnalyticsManager.h"
+#include "foundation/catalogue/GameData.h"
+#include "foundation/player/PlayData.h"
+#include "platform/base/Strings.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/StaticBatch.h"
+#include "platform/scene/Scenes.h"
+#include "platform/scene/Templates.h"
+#include "platform/scene/Time.h"
+#include "ui/hud/MainUI.h"
+#include "ui/localization/ImageData.h"
+#include "ui/localization/Locale.h"
+#include "ui/popups/MessagePopup.h"
+#include "ui/popups/PopupManager.h"
+#include "world/camera/CameraController.h"
+#include "world/camera/CameraEvent.h"
+#include "world/environment/EnvironmentManager.h"
+#include "world/drops/WorldDrop.h"
+
+namespace pt {
+namespace {
+
+constexpr int FirstArrivalIndex = 1;
+constexpr int LastArrivalIndex = 4;
+constexpr float CaptionSeconds = 2;
+constexpr float CaptionTopMargin = 800;
+constexpr float PauseBetweenCaptions = 2;
+constexpr float PauseBeforeName = 5;
+constexpr float HudFadeSeconds = 1.5f;
+
+// A model that the scene itself holds has the plain name.
+Ref<SceneObject> FindIslandModel(const std::string& name) {
+  const Ref<SceneObject> placed = SceneObject::FindInScene(name);
+  return placed ? placed : SceneObject::FindInScene(name + "(Clone)");
+}
+
+Ref<SceneObject> EnsureIslandModel(const std::string& name) {
+  const Ref<SceneObject> model = FindIslandModel(name);
+  return model ? model : Templates::Instantiate("Island/" + name);
+}
+
+// Whatever goes wrong in one phase, the player still reaches the next island.
+void RunTransferPhase(const std::function<void()>& phase) {
+  try {
+    phase();
+  } catch (const std::exception& error) {
+    AnalyticsManager::LogEvent("transferIsland_error", {{"e", std::string(error.what())}});
+  }
+}
+
+Routine ShowCaption(std::string key, float topMargin) {
+  const Ref<MessagePopup> toast = PopupManager::Instance()->OpenMessagePopup(Locale::Get(key), 0, topMargin, 0, false);
+  co_await Seconds(CaptionSeconds);
+  if (toast) toast->Close(0);
+}
+
+void EnableRenderers(SceneObject& root, bool enabled) {
+  for (const Ref<MeshRenderer>& renderer : root.GetComponentsInChildren<MeshRenderer>()) renderer->SetEnabled(enabled);
+}
+
+// Markers and touch areas have meshes that are never meant to be seen.
+bool IsHelperMesh(const SceneObject& object) {
+  return object.layer() == Layer::Named("Focus") || Strings::Contains(object.name(), "[m]") ||
+         Strings::Contains(object.name(), "decoArea");
+}
+
+}  // namespace
+
+void GameManager::InitIsland() {
+  const std::vector<IslandBaseData>& islands = GameData::Instance().islands;
+  const int current = PlayData::Data().CurrentIslandIndex();
+  island_ = &islands.at(current);
+  EnsureIslandModel(island_->key + "_NavMesh");
+  EnsureIslandModel(island_->key + "_CameraPanLimit");
+  EnsureIslandModel(island_->key + "_underWater")->GetOrAddComponent<StaticBatch>();
+  // The earlier islands stay, and go on earning.
+  for (int index = 0; index <= current; ++index) {
+    const Ref<SceneObject> model = EnsureIslandModel(islands[index].key);
+    if (const Ref<SceneObject> scenery = model->FindChild("scenery")) scenery->GetOrAddComponent<StaticBatch>();
+  }
+
+  // TODO(world/facilities): FacilityManager::Init.
+
+  // TODO(cats): CatManager::Init; then SpawnTutorialCat if the step CatVisit is complete and InviteCat is not.
+
+  EnvironmentManager::Instance()->InitBySceneLoad(false);
+
+  // TODO(cats/interaction): CatInteractionManager::Init.
+
+  ImageData::Init();
+  onInit()();
+}
+
+void GameManager::TransferIsland() {
+  RunTransferPhase(&WorldDrop::CollectAll);
+  RunTransferPhase([] {
+    // TODO(cats/hairballs): destroy every HairBall.
+  });
+  RunTransferPhase([] {
+    Log::Warning(Format("CurrentIslandIndex: {0}", PlayData::Data().CurrentIslandIndex() + 1));
+    for (const auto& facility : PlayData::Data().FacilityDatas()) {
+      const FacilityBaseData* row = FacilityBaseData::Find(facility->key);
+      if (row && row->IsShip()) facility->level = 0;
+    }
+  });
+  RunTransferPhase([this] {
+    PlayData::MyData().SetCurrentIslandIndex(PlayData::MyData().CurrentIslandIndex() + 1);
+    PlayData::flags().showTransferEvent = true;
+    onTransferIsland();
+  });
+  PlayData::SaveToServer(SaveReason::transferIsland);
+  // The reload sets the scene's clock back. Less playing time than the cloud has would read as a conflict.
+  PlayData::AddPlayingTime(TimeSpan::FromSeconds(Time::SinceSceneLoad()));
+  Scenes::Load(Scenes::current());
+  Tweens::KillAll();
+}
+
+void GameManager::StartEnterIslandEvent(int index) {
+  if (index >= FirstArrivalIndex && index <= LastArrivalIndex) StartRoutine(EnterIslandEvent, ArrivalScene(index));
+}
+
+Routine GameManager::ArrivalScene(int index) {
+  const std::string captions = Format("enterIsland{0:00}", index + 1);
+  ui()->ShowUI(false, 0, true);
+  // TODO(world/facilities): HideNextUnlockableFacility.
+
+  CameraController::Instance()->EnterEvent(CameraController::CamEvent()->EnterIslandEvent(index + 1), BlendStyle::Cut);
+
+  co_await ShowCaption(captions + "_00", CaptionTopMargin);
+  co_await Seconds(PauseBetweenCaptions);
+  co_await ShowCaption(captions + "_01", CaptionTopMargin);
+  co_await Seconds(PauseBeforeName);
+  co_await ShowCaption("islandName." + GameData::Instance().islands.at(index).key, 0);
+
+  PlayData::flags().showTransferEvent = false;
+  // TODO(world/facilities): ShowNextUnlockableFacility.
+
+  // TODO(cats/meals): CatMealManager::Init.
+
+  ui()->ShowUI(true, HudFadeSeconds, true);
+  BeginNormalPlay();
+}
+
+void GameManager::ToggleRenderAll(bool enabled) {
+  renderObjects = enabled;
+  // TODO(cats): EnableRenderers for every cat.
+  for (const IslandBaseData& row : GameData::Instance().islands) {
+    const Ref<SceneObject> model = FindIslandModel(row.key);
+    if (!model) continue;
+    for (const Ref<MeshRenderer>& renderer : model->GetComponentsInChildren<MeshRenderer>()) {
+      if (!IsHelperMesh(renderer->object())) renderer->SetEnabled(enabled);
+    }
+  }
+  if (const Ref<SceneObject> decorations = SceneObject::FindInScene("Deco")) EnableRenderers(*decorations, enabled);
+}
+
+}  // namespace pt

@@ -1,0 +1,38 @@
+#pragma once
+
+// The boot object of the loading scene and of the main scene. It makes the managers that outlive scenes, each once,
+// whichever scene the game starts in.
+
+#include "platform/base/RecordFields.h"
+#include "platform/scene/Component.h"
+
+namespace pt {
+
+class ManagerInitializer : public Component {
+ public:
+  bool isLoadingScene = false;
+  RECORD_FIELDS(isLoadingScene)
+
+  // The copy of the current scene.
+  static Ref<ManagerInitializer> Instance() { return instance; }
+
+  // Whether this copy has made sure of the social manager.
+  bool IsSNGManagerCreated() const { return hasSocialManager; }
+  void CreateSNGManager();
+  void DestroySNGManager();
+  static void CreateUserChatManager();
+  // TODO(quests/events): CreateHalloweenEventManager, for the scene alone.
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  static void InitFromLoadingScene();
+  static void InitFromGameScene();
+
+  static inline Ref<ManagerInitializer> instance;
+  static inline Ref<SceneObject> managerContainer;
+  bool hasSocialManager = false;
+};
+
+}  // namespace pt

@@ -1,0 +1,56 @@
+#include "core/loading/LoadingSceneManager.h"
+
+#include "core/GameManager.h"
+#include "core/analytics/AnalyticsManager.h"
+#include "foundation/catalogue/GameData.h"
+#include "online/auth/AuthenticationManager.h"
+#include "online/game_services/GameServiceManager.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/Scenes.h"
+#include "platform/scene/Time.h"
+#include "platform/services/Device.h"
+
+namespace pt {
+namespace {
+
+constexpr float PatienceOnline = 6;
+constexpr float PatienceOffline = 3;
+
+bool AreServicesReady() {
+  return AnalyticsManager::IsInitialized() && AuthenticationManager::Instance()->loadDataInitialized;
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(LoadingSceneManager);
+
+void LoadingSceneManager::OnStart() {
+  Device::SetKeepAwake(true);
+  versionText->SetText("Version " + GameData::GetVersionInfo());
+  ShowProgress(0);
+  StartRoutine(LoadMainScene());
+}
+
+Routine LoadingSceneManager::LoadMainScene() {
+  co_await NextFrame();
+  GameServiceManager::Instance()->Init();
+  Scenes::LoadHeld(GameManager::SceneName);
+  while (Scenes::progress() < Scenes::HeldProgress) {
+    ShowProgress(Scenes::progress());
+    co_await NextFrame();
+  }
+  ShowProgress(1);
+  float elapsedTime = Time::Delta();
+  while (!AreServicesReady() && elapsedTime <= (Device::IsNetworkReachable() ? PatienceOnline : PatienceOffline)) {
+    co_await NextFrame();
+    elapsedTime += Time::Delta();
+  }
+  Scenes::AllowActivation();
+}
+
+void LoadingSceneManager::ShowProgress(float progress) {
+  progressText->SetText(Format("{0:0}%", progress * 100));
+  progressBar->SetFillAmount(progress);
+}
+
+}  // namespace pt

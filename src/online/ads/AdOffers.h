@@ -1,0 +1,18 @@
+#pragma once
+
+// The two ways to pay for something that is offered for an ad: watching one, or handing in an ad ticket.
+
+#include <string>
+
+#include "platform/base/Action.h"
+
+namespace pt::AdOffers {
+
+// Logs a watched ad under `adType` and runs `onWatched`. An ad that cannot be shown becomes an alert.
+void Watch(const std::string& adType, const Action<>& onWatched);
+// A ticket counts for the quests as an ad does. Test PlayData::HaveAdTicket first.
+void SpendTicket(std::string_view reason);
+// For a player who chose the ad although they hold a ticket.
+void LogWatchedWithTicket();
+
+}  // namespace pt::AdOffers

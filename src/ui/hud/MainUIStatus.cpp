@@ -1,0 +1,161 @@
+// When each badge and status button of the HUD shows. None of these rules changes the game.
+
+#include "cats/CatManager.h"
+#include "core/gold_buff/GoldBuffManager.h"
+#include "core/network/NetworkManager.h"
+#include "foundation/catalogue/GameData.h"
+#include "foundation/numbers/Numbers.h"
+#include "foundation/player/PlayData.h"
+#include "quests/QuestManager.h"
+#include "quests/season/SeasonEventManager.h"
+#include "shop/offers/CurrentSuggestion.h"
+#include "social/SNGManager.h"
+#include "social_screens/chat/UserChatManager.h"
+#include "ui/hud/MainUI.h"
+#include "ui/localization/ImageData.h"
+#include "ui/localization/Locale.h"
+#include "ui/widgets/NotificationIcon.h"
+#include "world/facilities/FacilityManager.h"
+#include "world/airplane/AirplaneManager.h"
+
+namespace pt {
+namespace {
+
+constexpr int IncomeSeconds = 10;
+constexpr float BuffPopScale = 1.7f;
+constexpr float BuffPopSeconds = 0.6f;
+
+void ShowBadge(const Bound<Button>& button, bool visible) {
+  button->GetComponent<NotificationIcon>()->ShowNotiIcon(visible);
+}
+
+bool IsAtelierOpen() {
+  return std::ranges::any_of(PlayData::Data().FacilityDatas(),
+                             [](const auto& facility) { return facility->key == "atelier" && facility->level > 0; });
+}
+
+}  // namespace
+
+void MainUI::Tick() {
+  UpdateIncome();
+  UpdateNotiIcons();
+  UpdateShopButton();
+  UpdateGoldBuffUI();
+  UpdateOfflineRewardButton();
+  UpdateMarinaButton();
+  UpdateNoInternet();
+  UpdateDecoButtons();
+  UpdateAirplaneButton();
+  UpdateMiniGameButton();
+}
+
+void MainUI::UpdateIncome() {
+  const double income = FacilityManager::GetElapseTimeGoldEarningWithoutBonus(IncomeSeconds);  // TODO(core)
+  incomeLine.SetActive(true);
+  incomeGoldsText->SetText(Format("+{0}", Numbers::NumberFormat(income)));
+  incomeGoldsPerSecondText->SetText(Locale::Get("facilityUpgradePopup.goldEarning.desc2", IncomeSeconds));
+  catGoldBonusText->SetText(ToText(CatManager::GetTotalCatGoldBonus(), "P0"));
+}
+
+void MainUI::UpdateNotiIcons() {
+  if (!PlayData::IsTutorialCompleteAll()) return;
+  ShowBadge(questButton, PlayData::IsQuestRewardAvailable());
+  // TODO(cats): catButton while CatManager's CanMakeResidentCat or IsInviteItemCollected.
+
+  // TODO(world/facilities): islandButton while FacilityManager::CanTransferIsland.
+
+  ShowBadge(inventoryButton, PlayData::flags().GotNewItem);
+  // TODO(quests/season): seasonButton while SeasonEventManager::ShowNoti.
+  // TODO(inventory/search): resourceSearchButton while ResourceSearchManager IsIdle or IsFinished.
+  // TODO(shop): drawLots while DrawLotsManager::IsNotiOn.
+  // TODO(quests/mini_game): miniGameButton while MiniGameManager::IsFreePlayAvailable.
+  if (SNGManager::Instance()) {
+    ShowBadge(friendButton, !PlayData::IsMiniTutorialComplete(MiniTutorial::OpenFriendList) &&
+                                QuestManager::IsQuestCompleted("levelUpFacility_drinkShop110"));
+  }
+  UpdateAttendance7();
+}
+
+void MainUI::UpdateShopButton() {
+  Offer(shopButton, SNGManager::IsMyData());
+  // TODO(shop): ShopButton::UpdateUI.
+}
+
+void MainUI::UpdateGoldBuffUI() {
+  const bool isRunning = GoldBuffManager::Instance()->IsGoldBuff();
+  goldBuffIcon.SetActive(SNGManager::IsMyData() && isRunning);
+  Offer(GoldBuffBtn, SNGManager::IsMyData() && !isRunning);
+}
+
+void MainUI::PlayGoldBuffFX() {
+  goldBuffIcon->transform().SetLocalScale(BuffPopScale);
+  goldBuffIcon->transform().ScaleTo(1, BuffPopSeconds).SetEase(Ease::OutBack);
+}
+
+void MainUI::UpdateOfflineRewardButton() {
+  const double gold = PlayData::MyData().AdditionalRewardGold();
+  Offer(offlineRewardButton, gold > 0 && NetworkManager::IsNetworkAvailable());
+  offlineRewardButtonText->SetText(Numbers::NumberFormat(gold));
+}
+
+void MainUI::UpdateMarinaButton() {
+  // TODO(world/marina): offer marinaButton while the marina is idle, has a visit ready or has an ad; then its UpdateUI.
+}
+
+void MainUI::UpdateNoInternet() { noInternetGO.SetActive(!NetworkManager::IsNetworkAvailable()); }
+
+void MainUI::UpdateDecoButtons() {
+  const bool hasAtelier = SNGManager::IsMyData() && IsAtelierOpen();
+  Offer(resourceSearchButton, hasAtelier && PlayData::Data().CanResourceSearch());
+  Offer(editDecoButton, hasAtelier && PlayData::Data().CanInstallDeco());
+}
+
+void MainUI::UpdateAirplaneButton() {
+  Offer(selectAirplaneButton, AirplaneManager::Instance()->isMoving);
+}
+
+void MainUI::UpdateMiniGameButton() {
+  // TODO(quests/mini_game): after the tutorial, offer miniGameButton while MiniGameManager::IsOnEvent.
+}
+
+void MainUI::UpdateSpecialVisitCatButton() {
+  // TODO(cats/visits): offer selectSpecialVisitCatButton while VisitManager has cats, and show GetTodoVisitCatCount
+  // in selectSpecialVisitCatCount while that is above 0.
+}
+
+void MainUI::UpdateSeasonButton() {
+  if (!GameData::Instance().useSeasonAutomation || !GameData::RemoteConfigUseSeasonAutomation()) return;
+  const std::string season = SeasonEventManager::Instance()->CurrentSeasonName();
+  if (season.empty()) return;
+  const std::string key = "Season_" + season + ".seasonEvent";
+  seasonEventIcon->SetSprite(ImageData::Get(key));
+  seasonEventButtonText->SetText(Locale::Get(key));
+}
+
+void MainUI::UpdateSuggestionButtons() {
+  const SaveData& save = PlayData::MyData();
+  const auto transfer = CurrentSuggestion(save, SuggestionKind::Transfer);
+  const auto facility = CurrentSuggestion(save, SuggestionKind::Facility);
+  const auto booster = CurrentSuggestion(save, SuggestionKind::CatBooster);
+  // TODO(shop): the first two also need ShopManager's IsTransferSuggestionValid and IsIAPSuggestionValid.
+  Offer(transferSupportButton, transfer != nullptr);
+  Offer(facilitySupportButton,
+        facility && (facility->id == "suggestion_facilityunlock" || !PlayData::HaveInvenItem(facility->id, 1)));
+  Offer(catBoosterButton, booster && !PlayData::HaveInvenItem(booster->id, 1));
+}
+
+void MainUI::UpdateAttendance7() {
+  const SaveData& save = PlayData::MyData();
+  const bool isOn = SNGManager::IsMyData() && save.Attendance7On() && PlayData::IsTutorialCompleteAll() &&
+                    GameData::RemoteConfigAttendance7();
+  Offer(attendance7Button, isOn);
+  if (isOn) ShowBadge(attendance7Button, NetworkManager::GetLocalShortDateString() != save.LastAttendance7CheckDate());
+}
+
+void MainUI::RefreshFriendButton() {
+  Offer(friendButton, SNGManager::SngOn() && SNGManager::IsMyData() && SNGManager::IsFriendObjOn());
+}
+
+void MainUI::RefreshChatButton() { Offer(chatButton, UserChatManager::UserChatOn() && PlayData::IsTutorialCompleteAll()); }
+
+}  // namespace pt

@@ -1,0 +1,96 @@
+#include "ui/hud/MiniUpgradeButton.h"
+
+#include "foundation/catalogue/GameData.h"
+#include "foundation/player/PlayData.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/Time.h"
+#include "ui/localization/ImageData.h"
+#include "ui/localization/Locale.h"
+#include "ui/popups/PopupManager.h"
+#include "world/facilities/FacilityData.h"
+
+namespace pt {
+namespace {
+
+constexpr float updateCostInterval = 1;
+constexpr float moveOffset = 400;
+
+}  // namespace
+
+REGISTER_COMPONENT(MiniUpgradeButton);
+
+void MiniUpgradeButton::Init() {
+  upgradeButton->AddOnHoldListener({this, &MiniUpgradeButton::Upgrade});
+  Slide(false, 0);
+  initialized = true;
+}
+
+const FacilityData* MiniUpgradeButton::Choose(std::span<const FacilityData* const> facilities,
+                                              const IslandBaseData& island, double gold, bool showHighest) {
+  const FacilityData* best = nullptr;
+  const FacilityData* ship = nullptr;
+  double bestScore = 0;
+  for (const FacilityData* facility : facilities) {
+    const double cost = facility->UpgradeCost();
+    if (facility->level >= island.maxLv || cost > gold) continue;
+    if (facility->FacilityBaseData()->IsShip()) {
+      if (facility->level >= island.moveNextIslandLv) continue;
+      ship = facility;
+    }
+    const double score = showHighest ? cost : facility->nextLvGoldDelta() / cost;
+    if (best && score < bestScore) continue;
+    best = facility;
+    bestScore = score;
+  }
+  return ship && ship->UpgradeCost() < best->UpgradeCost() ? ship : best;
+}
+
+void MiniUpgradeButton::GetEfficientFacility() {
+  // TODO(world/facilities): Choose among the CatUsableFacilities.
+}
+
+bool MiniUpgradeButton::CanUpgrade() const { return targetFacility && PlayData::HaveGold(targetCost); }
+
+void MiniUpgradeButton::ShowNextUpgrade() {
+  if (!initialized || !PlayData::IsTutorialCompleteAll() || !CanUpgrade()) return Hide();
+  Show();
+}
+
+void MiniUpgradeButton::Upgrade() {}
+
+void MiniUpgradeButton::OnUpdate() {
+  if (!initialized || paused || !PlayData::HasData()) return;
+  if (!PlayData::IsTutorialCompleteAll()) return Hide();
+  if (PopupManager::Instance()->IsShopPopupOpen()) return Slide(false, 0);
+  timer += Time::Delta();
+  if (timer > updateCostInterval) {
+    timer = 0;
+    GetEfficientFacility();
+  }
+  if (canvasGroup->IsInteractableInHierarchy()) ShowNextUpgrade();
+}
+
+void MiniUpgradeButton::Show() {
+  if (!isShowing) Slide(true, transitionDuration);
+}
+
+void MiniUpgradeButton::Hide(float duration) {
+  if (isShowing) Slide(false, duration);
+}
+
+void MiniUpgradeButton::Slide(bool in, float duration) {
+  isShowing = in;
+  // Switching the button off also ends a hold.
+  upgradeButton->SetEnabled(in);
+  canvasGroup->SetBlocksInput(in);
+  canvasGroup->KillTweens();
+  transform().KillTweens();
+  canvasGroup->FadeTo(in ? 1 : 0, duration);
+  canvasGroup->AnchoredMoveTo({0, in ? 0 : -moveOffset}, duration).SetEase(in ? Ease::OutCubic : Ease::InCubic);
+}
+
+void MiniUpgradeButton::StopUpgrade() {
+  if (upgradeButton->isPressed()) upgradeButton->Release();
+}
+
+}  // namespace pt
