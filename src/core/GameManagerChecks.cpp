@@ -17,8 +17,8 @@
 #include "platform/storage/Preferences.h"
 #include "social/SNGManager.h"
 #include "ui/hud/MainUI.h"
-#include "world/facilities/FacilityManager.h"
 #include "world/drops/WorldDrop.h"
+#include "world/facilities/FacilityManager.h"
 
 namespace pt {
 namespace {
@@ -32,7 +32,9 @@ constexpr int DailyMiniGamePlays = 2;
 constexpr int DailyMiniGameAdPlays = 1;
 constexpr int LoggedEarningSeconds = 10;
 
-void StampBackendRead() { Preferences::SetString(PrefsKeys::LAST_ONLINE_DATE_DB, Clock::UtcNow().ToString()); }
+void StampBackendRead() {
+  Preferences::SetString(PrefsKeys::LAST_ONLINE_DATE_DB, Clock::UtcNow().ToString());
+}
 
 // Nothing before the first read.
 std::optional<double> MinutesSinceBackendRead() {
@@ -45,7 +47,8 @@ void ResetDailyCounters() {
   save.SetMarinaAdWatchCount(0);
   save.SetMiniGamePlayCount(DailyMiniGamePlays);
   save.SetMiniGameAdPlayCount(DailyMiniGameAdPlays);
-  for (const char* key : {PrefsKeys::AD_WACHED_TODAY, PrefsKeys::AD_NOFILL_COUNT, PrefsKeys::HOUSE_AD_SHOW_COUNT})
+  for (const char* key :
+       {PrefsKeys::AD_WACHED_TODAY, PrefsKeys::AD_NOFILL_COUNT, PrefsKeys::HOUSE_AD_SHOW_COUNT})
     Preferences::SetInt(key, 0);
 }
 
@@ -55,7 +58,8 @@ bool IsAtHomeAfterTutorial() { return SNGManager::IsMyData() && PlayData::IsTuto
 
 void GameManager::OnUpdate() {
   if (!PlayData::HasData()) return;
-  if (NetworkTimeSynchronizer::Synced() && NetworkManager::IsNetworkAvailable()) CheckAttendanceAndResources();
+  if (NetworkTimeSynchronizer::Synced() && NetworkManager::IsNetworkAvailable())
+    CheckAttendanceAndResources();
   autoQuality.UpdateAutoQualitySetting(Time::UnscaledDelta());
   FollowSocialSwitch();
 }
@@ -104,7 +108,8 @@ void GameManager::RegisterPauseHandlers() {
 void GameManager::RunPauseHandlers(bool focus) {
   if (!PlayData::HasData()) return;
   // The handlers come late, and offline they never do. Leaving keeps the player's progress all the same.
-  const bool handled = onApplicationPause && Guard("a background handler", [&] { onApplicationPause(focus); });
+  const bool handled =
+      onApplicationPause && Guard("a background handler", [&] { onApplicationPause(focus); });
   if (!handled && !focus) PlayData::SaveToDisk();
 }
 
@@ -170,7 +175,7 @@ void GameManager::StopMiniUpgradeButton(bool focus) {
 
 void GameManager::LogEventGoldEarning(bool focus) {
   if (focus) return;
-  const double earning = FacilityManager::GetElapseTimeGoldEarningWithoutBonus(LoggedEarningSeconds);  // TODO(core)
+  const double earning = FacilityManager::GetElapseTimeGoldEarning(LoggedEarningSeconds);
   AnalyticsManager::LogEvent("gold_earning_10s", {{"value", earning}}, true);
 }
 

@@ -15,8 +15,8 @@
 #include "ui/localization/ImageData.h"
 #include "ui/localization/Locale.h"
 #include "ui/widgets/NotificationIcon.h"
-#include "world/facilities/FacilityManager.h"
 #include "world/airplane/AirplaneManager.h"
+#include "world/facilities/FacilityManager.h"
 
 namespace pt {
 namespace {
@@ -30,8 +30,9 @@ void ShowBadge(const Bound<Button>& button, bool visible) {
 }
 
 bool IsAtelierOpen() {
-  return std::ranges::any_of(PlayData::Data().FacilityDatas(),
-                             [](const auto& facility) { return facility->key == "atelier" && facility->level > 0; });
+  return std::ranges::any_of(PlayData::Data().FacilityDatas(), [](const auto& facility) {
+    return facility->key == "atelier" && facility->level > 0;
+  });
 }
 
 }  // namespace
@@ -50,7 +51,7 @@ void MainUI::Tick() {
 }
 
 void MainUI::UpdateIncome() {
-  const double income = FacilityManager::GetElapseTimeGoldEarningWithoutBonus(IncomeSeconds);  // TODO(core)
+  const double income = FacilityManager::GetElapseTimeGoldEarning(IncomeSeconds);
   incomeLine.SetActive(true);
   incomeGoldsText->SetText(Format("+{0}", Numbers::NumberFormat(income)));
   incomeGoldsPerSecondText->SetText(Locale::Get("facilityUpgradePopup.goldEarning.desc2", IncomeSeconds));
@@ -99,7 +100,8 @@ void MainUI::UpdateOfflineRewardButton() {
 }
 
 void MainUI::UpdateMarinaButton() {
-  // TODO(world/marina): offer marinaButton while the marina is idle, has a visit ready or has an ad; then its UpdateUI.
+  // TODO(world/marina): offer marinaButton while the marina is idle, has a visit ready or has an ad; then its
+  // UpdateUI.
 }
 
 void MainUI::UpdateNoInternet() { noInternetGO.SetActive(!NetworkManager::IsNetworkAvailable()); }
@@ -110,17 +112,15 @@ void MainUI::UpdateDecoButtons() {
   Offer(editDecoButton, hasAtelier && PlayData::Data().CanInstallDeco());
 }
 
-void MainUI::UpdateAirplaneButton() {
-  Offer(selectAirplaneButton, AirplaneManager::Instance()->isMoving);
-}
+void MainUI::UpdateAirplaneButton() { Offer(selectAirplaneButton, AirplaneManager::Instance()->isMoving); }
 
 void MainUI::UpdateMiniGameButton() {
   // TODO(quests/mini_game): after the tutorial, offer miniGameButton while MiniGameManager::IsOnEvent.
 }
 
 void MainUI::UpdateSpecialVisitCatButton() {
-  // TODO(cats/visits): offer selectSpecialVisitCatButton while VisitManager has cats, and show GetTodoVisitCatCount
-  // in selectSpecialVisitCatCount while that is above 0.
+  // TODO(cats/visits): offer selectSpecialVisitCatButton while VisitManager has cats, and show
+  // GetTodoVisitCatCount in selectSpecialVisitCatCount while that is above 0.
 }
 
 void MainUI::UpdateSeasonButton() {
@@ -139,8 +139,8 @@ void MainUI::UpdateSuggestionButtons() {
   const auto booster = CurrentSuggestion(save, SuggestionKind::CatBooster);
   // TODO(shop): the first two also need ShopManager's IsTransferSuggestionValid and IsIAPSuggestionValid.
   Offer(transferSupportButton, transfer != nullptr);
-  Offer(facilitySupportButton,
-        facility && (facility->id == "suggestion_facilityunlock" || !PlayData::HaveInvenItem(facility->id, 1)));
+  Offer(facilitySupportButton, facility && (facility->id == "suggestion_facilityunlock" ||
+                                            !PlayData::HaveInvenItem(facility->id, 1)));
   Offer(catBoosterButton, booster && !PlayData::HaveInvenItem(booster->id, 1));
 }
 
@@ -149,13 +149,17 @@ void MainUI::UpdateAttendance7() {
   const bool isOn = SNGManager::IsMyData() && save.Attendance7On() && PlayData::IsTutorialCompleteAll() &&
                     GameData::RemoteConfigAttendance7();
   Offer(attendance7Button, isOn);
-  if (isOn) ShowBadge(attendance7Button, NetworkManager::GetLocalShortDateString() != save.LastAttendance7CheckDate());
+  if (isOn)
+    ShowBadge(attendance7Button,
+              NetworkManager::GetLocalShortDateString() != save.LastAttendance7CheckDate());
 }
 
 void MainUI::RefreshFriendButton() {
   Offer(friendButton, SNGManager::SngOn() && SNGManager::IsMyData() && SNGManager::IsFriendObjOn());
 }
 
-void MainUI::RefreshChatButton() { Offer(chatButton, UserChatManager::UserChatOn() && PlayData::IsTutorialCompleteAll()); }
+void MainUI::RefreshChatButton() {
+  Offer(chatButton, UserChatManager::UserChatOn() && PlayData::IsTutorialCompleteAll());
+}
 
 }  // namespace pt

@@ -4,9 +4,12 @@
 #include "foundation/collections/Lists.h"
 #include "foundation/player/PlayData.h"
 #include "online/database/DBManager.h"
+#include "platform/scene/ComponentRegistry.h"
 #include "quests/QuestManager.h"
 
 namespace pt {
+
+REGISTER_COMPONENT(DecoManager);
 
 namespace {
 
