@@ -14,7 +14,7 @@ struct Light {
   Color horizonColor = Rgb(0xE6F7FB);
   Color zenithColor = Rgb(0x8CCFF2);
   // The way the sunlight falls, as Euler angles.
-  Vec3 sunAngles{48, 94, 0};
+  Vec3 sunAngles{45, 74, 0};
 
   Vec3 toSun() const { return FromEuler(sunAngles) * -WorldForward; }
 

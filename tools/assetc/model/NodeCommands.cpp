@@ -137,8 +137,9 @@ void SetOcclusion(ModelBuilder& builder, Args& args) {
 
 void AddPortrait(ModelBuilder& builder, Args& args) {
   PortraitRequest request = ReadPortrait(args);
-  if (std::string& key = request.spriteKey; key.ends_with('*'))
-    key.replace(key.size() - 1, 1, builder.model.nodes[0].name);
+  if (const size_t star = request.spriteKey.find('*'); star != std::string::npos) {
+    request.spriteKey.replace(star, 1, builder.model.nodes[0].name);
+  }
   builder.portraits.push_back(request);
   builder.AtEnd(args, [&model = builder.model, shot = request.shot] {
     if (!shot.only.empty() && model.FindNode(shot.only) < 0)

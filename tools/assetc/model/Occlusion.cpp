@@ -22,6 +22,8 @@ struct Site {
 };
 
 bool TakesShade(const Material& material) {
+  const auto baked = material.floats.find("baked");
+  if (baked != material.floats.end() && baked->second == 0) return false;
   return material.shader == "standard" || material.shader == "foliage";
 }
 

@@ -21,7 +21,7 @@ PortraitRequest ReadPortrait(Args& args) {
   shot.pitch = args.Number("pitch", shot.pitch);
   shot.fieldOfView = args.Number("fov", shot.fieldOfView);
   shot.zoom = args.Number("zoom", shot.zoom);
-  if (const auto focus = args.Get("focus")) {
+  if (const auto focus = args.Get("focus"); focus && focus->IsTrue()) {
     if (focus->Size() != 4) args.Fail("the focus is written x,y,z,radius");
     shot.focus = focus->Numbers();
   }
