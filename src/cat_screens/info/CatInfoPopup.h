@@ -1,12 +1,203 @@
 #pragma once
 
-// A cat's own screen.
-// TODO(cat_screens): all of it.
+// The panel of one cat, under the cat itself. It is also shown for a record alone, from the cat list.
+//
+//   CatInfoPopup.cpp             opening, closing and choosing what to draw
+//   CatInfoPopupInteraction.cpp  the talk balloon and the widgets of petting
+//   CatInfoPopupTreats.cpp       treats and the grade-up
+//   CatInfoPopupInvite.cpp       the invitation
+//   CatInfoPopupSocial.cpp       the tabs and what friends see
 
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ui/Image.h"
 #include "ui/popups/Popup.h"
 
 namespace pt {
 
-class CatInfoPopup : public Popup {};
+class CaptureAndBlurUI;
+class Cat;
+class CatData;
+class CatInteraction;
+class CatPopupTitle;
+class ExButton;
+class InviteConditionListUI;
+class ProgressGauge;
+class TabButton;
+class UpgradeButton;
+
+class CatInfoPopup : public Popup {
+ public:
+  enum class TabMode { Default, Diary };
+
+  // Empty when only a record is shown.
+  Ref<Cat> cat;
+  std::shared_ptr<CatData> data;
+  bool showUIWhenClosing = true;
+  // While set, the balloon keeps its line.
+  bool lockTalkChange = false;
+  float talkUIShowTime = 15;
+  // Treats for each feeding step.
+  int LevelUpChuruAmount = 1;
+
+  // With `hideUI` the panel stays invisible until the photo mode ends.
+  void Show(Ref<Cat> shown, bool hideUI);
+  void Show(std::shared_ptr<CatData> record);
+  void UpdateDisplay();
+  void Refresh() { UpdateDisplay(); }
+  void UpdateCatName();
+  void ChangeTab(TabMode mode);
+  // Leaves the camera on the cat.
+  void CloseWithKeepFocus();
+
+  // For the tutorial.
+  Bound<SceneObject> inviteWindow{this, "inviteWindow"};
+  Bound<InviteConditionListUI> inviteConditionList{this, "inviteConditionList"};
+  Bound<ExButton> inviteButton{this, "inviteButton"};
+  Bound<UpgradeButton> levelUpButton{this, "levelUpButton"};
+  void EnableChangePopupButton(bool enabled) { changePopupButton->SetEnabled(enabled); }
+  void EnableChangeCatButton(bool enabled);
+
+  // Petting. The cat's interaction works these; place them with Widget::SetScreenPosition.
+  Bound<SceneObject> rubGaugeGO{this, "rubGaugeGO"};
+  Bound<Image> rubGauge{this, "rubGauge"};
+  Bound<Widget> rubArea{this, "rubArea"};
+  Bound<Widget> rubHand{this, "rubHand"};
+  Bound<Widget> touchHand{this, "touchHand"};
+  Bound<Text> stateDescriptionText{this, "stateDescriptionText"};
+  // The seconds for which the hint line stays.
+  float descriptionTimer = 0;
+
+  void ShowDescription(float time) { descriptionTimer = time; }
+  void DisplayCatTalk(const std::string& talkStr);
+  void DisplayUpdatableUI(Ref<CatInteraction> interaction);
+  void HideInteractionUI();
+  // Slides the panel out of the hand's way, and back.
+  void EventHalfHideUI(bool moveDown);
+  bool IsInteractionMode() const { return isMovedDown; }
+  void PlayTouchEffect();
+  void HideTouchEffect() { touchEffect.SetActive(false); }
+  // TODO(social_screens): send the friend action for petting a friend's cat.
+  void FriendCatTouched(Vec3 dropPosition) {}
+
+  // Treats and the invitation.
+  void ChangeChuruAmount(int index, int amount);
+  void AddXp();
+  void GradeUp();
+  void ShowNotEnoughItemMessage(const std::string& message);
+  void Invite();
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  void TakeRecord(std::shared_ptr<CatData> record);
+  void FollowScreenshotMode();
+  void FadePanel(bool visible, float seconds);
+  void ShowPreviewCat();
+  void UpdateDefaultInfo();
+  void OnClickNameEdit();
+  void OnClickAdditionalInfo();
+  static bool CanChangeCat();
+  Ref<Cat> GetNextCat(int increment) const;
+  void SelectCat(int increment);
+  void OnCloseWithExitFocus() { OnClose(true); }
+  void OnCloseWithKeepFocus() { OnClose(false); }
+  void OnClose(bool exitFocus);
+  void CancelInteraction();
+
+  Routine ShowTalkBalloon();
+  Routine FollowInteraction(Ref<CatInteraction> interaction);
+  void UpdateInteractionTimer(const CatInteraction& interaction);
+
+  void InitChuruAmountSelector();
+  void RefreshUpgradeButtons();
+  void ShowFeedingForm();
+  void ShowGradeUpForm();
+  void ShowNextGradeInfo(bool visible);
+  void ConfirmGradeUp(int cost);
+  int FavoriteItemCount() const;
+  int GradeUpCost() const;
+
+  void UpdateInviteWindow();
+
+  void InitTabs();
+  void ShowTabs();
+  bool IsVisitingTravelCat() const;
+  void ShowSocialPart();
+
+  Bound<Widget> canvasGroup{this, ""};
+  Bound<Widget> catInfoMainPannel{this, "catInfoMainPannel"};
+  Bound<CaptureAndBlurUI> blurredBg{this, "blurredBg"};
+  Bound<SceneObject> previewCatPosition{this, "previewCatPosition"};
+  Bound<CatPopupTitle> popupTitle{this, "popupTitle"};
+  Bound<Image> icon{this, "catIcon"};
+  Bound<Image> rarityImage{this, "rarityImage"};
+  Bound<Text> nameText{this, "titleText"};
+  Bound<Button> nameEditButton{this, "nameEditButton"};
+  Bound<Button> changePopupButton{this, "ChangePopupButton"};
+  Bound<Button> SelectPrevButton{this, "SelectPrevButton"};
+  Bound<Button> SelectNextButton{this, "SelectNextButton"};
+  Bound<Button> screenshotButton{this, "screenShotButton"};
+  Bound<Button> additionalCatinfoPopupBtn{this, "additionalCatinfoPopupBtn"};
+
+  Bound<SceneObject> defaultWindow{this, "defaultWindow"};
+  Bound<SceneObject> noInviteInfoText{this, "noInviteInfoText"};
+  Bound<SceneObject> duplicateText{this, "duplicateText"};
+  Bound<TabButton> defaultTab{this, "defaultTab"};
+  Bound<TabButton> diaryTab{this, "diaryTab"};
+
+  Bound<Text> characterInfo{this, "characterInfo"};
+  Bound<Image> characterImage{this, "characterImage"};
+  Bound<Text> levelText{this, "levelText"};
+  Bound<ProgressGauge> levelGauge{this, "levelGauge"};
+  Bound<Image> gradeImage{this, "gradeImage"};
+  Bound<Text> gradeText{this, "gradeText"};
+  Bound<Text> catGoldBonusText{this, "catGoldBonusText"};
+  Bound<Text> catLevelBonusText{this, "LevelBonusText"};
+  Bound<Text> catCostumeBonusText{this, "CostumeBonusText"};
+  Bound<Text> levelGoldBonusDelta{this, "levelGoldBonusDelta"};
+
+  Bound<Text> churuCountText{this, "churuCountText"};
+  Bound<Image> favoriteItemThumbnail{this, "favoriteItemThumbnail"};
+  Bound<Text> favoriteItemCountText{this, "favoriteItemCountText"};
+  Bound<SceneObject> lockChuru{this, "lockChuru"};
+  Bound<SceneObject> lockFavoriteItem{this, "lockFavoriteItem"};
+  Bound<Text> levelUpButtonText{this, "levelUpButtonText"};
+  Bound<SceneObject> nextGradeInfo{this, "nextGradeInfo"};
+  Bound<SceneObject> upGradeCostumeBonusDesc{this, "upGradeCostumeBonusDesc"};
+  Bound<Image> currentGradeImage{this, "currentGradeImage"};
+  Bound<Text> currentGradeText{this, "currentGradeText"};
+  Bound<Image> nextGradeImage{this, "nextGradeImage"};
+  Bound<Text> nextGradeText{this, "nextGradeText"};
+  Bound<SceneObject> churuAmountSelectUI{this, "churuAmountSelectUI"};
+  Bound<SceneObject> notEnoughItemMessagePopup{this, "notEnoughItemMessagePopup"};
+  Bound<Text> notEnoughItemText{this, "notEnoughItemText"};
+  std::vector<Ref<Button>> churuAmountSelectButtons;
+
+  Bound<Widget> talkBalloon{this, "talkBalloon"};
+  Bound<Text> catTalkText{this, "catTalkText"};
+  Bound<Widget> touchEffect{this, "touchEffect"};
+  Bound<SceneObject> stateDescriptionGO{this, "stateDescriptionGO"};
+  Bound<SceneObject> busyGO{this, "busyGO"};
+  Bound<SceneObject> normalGO{this, "normalGO"};
+  Bound<SceneObject> timerGO{this, "timerGO"};
+  Bound<SceneObject> timerIcon_rubCooltime{this, "timerIcon_rubCooltime"};
+  Bound<SceneObject> timerIcon_sulk{this, "timerIcon_sulk"};
+  Bound<SceneObject> timerIcon_refuse{this, "timerIcon_refuse"};
+  Bound<Text> timerText{this, "timerText"};
+
+  RoutineHandle talkRoutine;
+  RoutineHandle updateTimerRoutine;
+  RoutineHandle hideMessagePopupRoutine;
+  RoutineHandle hideTouchEffectRoutine;
+  Tween talkSequence;
+  Tween talkBalloonScaleTween;
+  TabMode tabMode = TabMode::Default;
+  bool isDiaryOn = false;
+  bool isMovedDown = false;
+};
 
 }  // namespace pt

@@ -1,0 +1,86 @@
+#pragma once
+
+// Presents what the player has just been given, one thing at a time. It grants nothing.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ui/Image.h"
+#include "ui/popups/Popup.h"
+
+namespace pt {
+
+class Cat;
+class RewardBoxData;
+class RewardBoxList;
+struct DecoItem;
+struct PoseData;
+
+class RewardPopup : public Popup {
+ public:
+  using RewardRef = std::shared_ptr<RewardBoxData>;
+
+  // Either moves the presentation on.
+  Bound<Button> nextButton{this, "nextButton"};
+  Bound<Button> exitButton{this, "exitButton"};
+
+  // After several lucky boxes, `showResult` ends with a grid of them all.
+  void Show(std::vector<RewardRef> rewardBoxes, bool showResult, bool fromLuckyBox);
+  void Show(const RewardRef& rewardBox) { Show({rewardBox}, false, false); }
+  void Show(const PoseData& pose);
+  void Show(double gold);
+  void Show(const DecoItem& decoItem, int amount, bool isRecipe);
+  void ShowResults(const std::vector<RewardRef>& rewardBoxes);
+
+  // Whether an item or a costume part is rare enough to be announced.
+  static bool IsSpecial(const std::string& key);
+
+ protected:
+  void OnCreate() override;
+  void OnShow() override;
+
+ private:
+  void OnClose();
+  void RenderNextRewardWrapper() { moveNext = true; }
+  Routine WaitForNext();
+  Routine WaitForNext(float atMostSeconds);
+  void ShowExitButton();
+  void Finish();
+
+  Routine RenderReward(std::vector<RewardRef> rewardBoxes, bool showResult);
+  Routine RenderBoxOpening();
+  Routine RenderGold(double gold);
+  Routine AnnounceSpecialGrade();
+  Routine RenderSingle(Sprite sprite, double amount, std::string descriptionKey, bool isRecipe);
+  Ref<Cat> RenderDeliveryCat(std::string catKey);
+  void RenderItem(const RewardBoxData& reward, const std::string& key, int count);
+  void RenderResourceReward(Sprite sprite, const std::string& amount);
+  void DescribeItem(const RewardBoxData& reward, const std::string& key);
+  void DescribeInvenItem(const std::string& key);
+  void ShowDescription(const std::string& text);
+  void SetGradeIcon(const std::string& key);
+  void CloseAllRewardObject();
+  void SetFx();
+
+  Bound<SceneObject> LightAndFXGroup{this, "LightAndFXGroup"};
+  Bound<SceneObject> boxOpenGroup{this, "boxOpenGroup"};
+  Bound<SceneObject> catPosition{this, "catPosition"};
+  Bound<SceneObject> singleRewardGroup{this, "singleRewardGroup"};
+  Bound<Image> itemIcon{this, "itemIcon"};
+  Bound<Image> gradeIcon{this, "itemGradeIcon"};
+  Bound<SceneObject> catBalloon{this, "catBalloon"};
+  Bound<Image> catThumnail{this, "catThumnail"};
+  Bound<Text> amountText{this, "amountText"};
+  Bound<SceneObject> recipe{this, "recipe"};
+  Bound<SceneObject> specialGradeEffectGroup{this, "specialGradeEffectGroup"};
+  Bound<SceneObject> resultGroup{this, "resultGroup"};
+  Bound<SceneObject> descriptionGroup{this, "descriptionGroup"};
+  Bound<Text> descriptionText{this, "descriptionText"};
+  Bound<RewardBoxList> rewardBoxList{this, "rewardBoxList"};
+  RoutineHandle renderRewardRoutine;
+  bool moveNext = false;
+  bool isGacha = false;
+};
+
+}  // namespace pt
