@@ -6,6 +6,9 @@
 #include "cats/CatManager.h"
 #include "cats/ai/CatAI.h"
 #include "cats/animation/CatAnimator.h"
+#include "foundation/collections/Lists.h"
+#include "platform/base/Strings.h"
+#include "world/camera/CameraController.h"
 #include "platform/animation/Animator.h"
 #include "platform/base/Json.h"
 #include "playtest/Playtest.h"
@@ -27,6 +30,43 @@ void PrintCats(Playtest&, const ScriptLine&) {
 }
 
 const Command printCats("print cats", "", "one line for each cat on the island", PrintCats);
+
+Cat& FindCat(const std::string& key) {
+  const Ref<Cat> cat =
+      FindFirst(CatManager::Instance()->cats, [&](const Cat& each) { return each.data->key == key; });
+  if (!cat) throw std::runtime_error("there is no cat " + key);
+  return *cat;
+}
+
+const Command visit("cat visit", "KEY", "brings a visitor of that kind by boat",
+                    [](Playtest&, const ScriptLine& line) {
+                      CatManager::Instance()->SpawnBoatCat(std::make_shared<CatData>(line.arguments[0]), "", true);
+                    });
+
+const Command invite("cat invite", "KEY", "lets the visitor move in, whatever it asks for",
+                     [](Playtest&, const ScriptLine& line) {
+                       CatManager::Instance()->InviteCat(FindCat(line.arguments[0]).data);
+                     });
+
+const Command leave("cat leave", "KEY", "sends the visitor home",
+                    [](Playtest&, const ScriptLine& line) { FindCat(line.arguments[0]).ExitIsland(); });
+
+const Command use("cat use", "KEY FACILITY", "sends the cat to that facility",
+                  [](Playtest&, const ScriptLine& line) {
+                    FindCat(line.arguments[0]).StartFacility_test(line.arguments[1]);
+                  });
+
+const Command follow("cat follow", "KEY", "puts the camera on the cat", [](Playtest&, const ScriptLine& line) {
+  CameraController::Instance()->SetFocusTarget(FindCat(line.arguments[0]).spineTransform);
+});
+
+const Command until("cat until", "KEY ANIMATION [SECONDS]",
+                    "waits until the cat's animation has that in its name (60 s at most)",
+                    [](Playtest& playtest, const ScriptLine& line) {
+                      const Ref<Animator> animator = FindCat(line.arguments[0]).animator->animator;
+                      const auto plays = [&] { return Strings::Contains(animator->stateName(), line.arguments[1]); };
+                      if (!playtest.WaitUntil(line.Seconds(2, 60), plays)) throw std::runtime_error("it never did");
+                    });
 
 const Nickname catKey([](const SceneObject& object) {
   const Ref<Cat> cat = object.GetComponent<Cat>();

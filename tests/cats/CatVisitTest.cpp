@@ -1,0 +1,205 @@
+// Visitors, invitations, and what becomes of a routine whose cat is taken away.
+
+#include <set>
+
+#include "cats/CatIsland.h"
+#include "cats/appearance/CatRenderer.h"
+#include "foundation/catalogue/GameData.h"
+#include "foundation/collections/Lists.h"
+#include "platform/navigation/NavAgent.h"
+
+namespace pt {
+namespace {
+
+using testing::IsEmpty;
+
+class CatVisit : public CatIsland {
+ protected:
+  Cat& VisitorAshore() {
+    Cat& cat = *SendVisitor();
+    EXPECT_TRUE(Reaches(cat, CatAction::enterIsland));
+    EXPECT_TRUE(Reaches(cat, CatAction::moveAround));
+    return cat;
+  }
+
+  void Invite(const Cat& cat) {
+    manager().InviteCat(cat.data);
+    EXPECT_TRUE(CeremonyEnds());
+    Back();
+  }
+};
+
+TEST_F(CatVisit, AGuestLandsLeavesItsGiftAndSailsWhenItsTimeIsUp) {
+  Start("island1");
+  const Ref<Cat> resident = manager().cats.at(0);
+  resident->data->remainTime = -1;
+  manager().SpawnBoatCat(nullptr, GameData::TutorialRewardKey, false);
+  const Ref<Cat> guest = manager().cats.back();
+  const auto record = guest->data;
+  EXPECT_FALSE(Contains(manager().GetNearestIdleCats(Vec3(0)), guest));
+
+  ASSERT_TRUE(WaitUntil(40, [] { return !manager().currentDrops.empty(); }));
+  EXPECT_EQ(record->type, CatType::guest);
+  EXPECT_LT(glm::distance(guest->transform().position(), harbour().entryPoint->position()), 1);
+
+  record->remainTime = -1;
+  ASSERT_TRUE(WaitUntil(200, [&] { return !guest; }));
+  EXPECT_EQ(record->type, CatType::none);
+  EXPECT_THAT(manager().GuestCatDatas, IsEmpty());
+  EXPECT_EQ(harbour().AllBoatCount(), 0);
+  EXPECT_TRUE(resident);
+}
+
+TEST_F(CatVisit, AFullHarbourListsNoPhantomGuest) {
+  Start("island1");
+  for (int i = 0; i <= harbour().ParkingPointCount(); ++i) SendVisitor();
+  EXPECT_EQ(LogWatch::Count("Can't park boat anymore!!!"), 1);
+  EXPECT_EQ(std::ssize(manager().GuestCatDatas), harbour().ParkingPointCount());
+}
+
+TEST_F(CatVisit, AnInvitationFreesTheBerthWhereverTheGuestIs) {
+  Start("island1");
+  const std::map<std::string, std::function<Cat&()>> places{
+      {"at sea", [&]() -> Cat& { return *SendVisitor(); }},
+      {"ashore", [&]() -> Cat& { return VisitorAshore(); }},
+      {"on its way to the boat",
+       [&]() -> Cat& {
+         Cat& cat = VisitorAshore();
+         cat.ExitIsland();
+         return cat;
+       }},
+      {"sailing away", [&]() -> Cat& {
+         Cat& cat = VisitorAshore();
+         cat.ExitIsland();
+         EXPECT_TRUE(WaitUntil(60, [&] { return cat.ai->IsRidingBoat(); }));
+         return cat;
+       }}};
+  for (const auto& [place, bring] : places) {
+    SCOPED_TRACE(place);
+    const Ref<Cat> cat = &bring();
+    Invite(*cat);
+    Wait(3);
+    ASSERT_TRUE(cat);
+    EXPECT_EQ(harbour().AllBoatCount(), 0);
+    EXPECT_EQ(PlayData::MyData().ResidentCatDatas().back(), cat->data);
+    EXPECT_EQ(cat->data->grade, 1);
+    EXPECT_TRUE(cat->ai->navigationAgent->isOnNavMesh());
+  }
+}
+
+TEST_F(CatVisit, TheSecondGuestOfAKindBecomesADuplicate) {
+  Start("island1");
+  const Ref<Cat> first = SendVisitor();
+  const Ref<Cat> second = SendVisitor(first->data->key);
+  EXPECT_FALSE(second->data->isDuplicate);
+  manager().InviteCat(first->data);
+  EXPECT_TRUE(second->data->isDuplicate);
+  EXPECT_FALSE(first->data->isDuplicate);
+}
+
+TEST_F(CatVisit, AGuestInvitedOutOfAnyActivityIsWholeAndHoldsNoSeat) {
+  Start("island5", [](SaveData& save) { save.ResidentCatDatas().clear(); });
+  for (const std::string key : {"sunbed", "tubelent", "springride", "cave", "bungeeJump", "hotAirBalloon"}) {
+    SCOPED_TRACE(key);
+    Cat& cat = VisitorAshore();
+    cat.StartFacility_test(key);
+    ASSERT_TRUE(Reaches(cat, CatAction::usingFacility));
+    Wait(5);
+    const Ref<SceneObject> seat = cat.ai->facilitySeat;
+    manager().InviteCat(cat.data);
+    Wait(0.1f);
+    EXPECT_TRUE(seat->activeSelf());
+    EXPECT_FALSE(cat.object().parent());
+    EXPECT_TRUE(cat.catRenderer->catMesh->activeInHierarchy());
+    EXPECT_THAT(cat.animator->attachedObjects(), IsEmpty());
+    EXPECT_TRUE(CeremonyEnds());
+    Back();
+    StillCat(manager().cats.size() - 1);
+  }
+}
+
+TEST_F(CatVisit, TakingEitherOfAPairAwayFreesTheOther) {
+  Start("island2");
+  for (const bool takePartner : {false, true}) {
+    for (size_t i = 0; i < manager().cats.size(); ++i) StillCat(i);
+    Cat& first = *manager().cats[0];
+    Cat& partner = *manager().cats[1];
+    partner.ai->currentAction = CatAction::idle_normal;
+    first.transform().SetPosition(*Navigation::SamplePosition({}, 100, GameData::Instance().PairAniSafeMask));
+    first.ai->TakeOver(first.ai->PlayWithOtherCats());
+    Wait(1);
+    ASSERT_EQ(partner.ai->currentAction, CatAction::idle_pair);
+
+    const Cat& taken = StillCat(takePartner ? 1 : 0);
+    const Vec3 leftAt = taken.transform().position();
+    Wait(2);
+    EXPECT_TRUE((takePartner ? first : partner).ai->IsThinking());
+    EXPECT_FALSE(taken.ai->IsThinking());
+    EXPECT_LT(glm::distance(taken.transform().position(), leftAt), 1);
+  }
+}
+
+TEST_F(CatVisit, ACatQueuesForAFullFacilityAndTakesTheSeatThatComesFree) {
+  Start("island1");
+  for (size_t i = 0; i < manager().cats.size(); ++i) StillCat(i);
+  Cat& cat = StillCat();
+  Facility& sunbed = *FacilityManager::Instance()->FindFacility("sunbed");
+  Ref<SceneObject> lastSeat;
+  while (sunbed.CanTakeSeat()) lastSeat = sunbed.TakeSeat();
+
+  cat.StartFacility_test("sunbed");
+  ASSERT_TRUE(Reaches(cat, CatAction::usingFacility));
+  const Ref<SceneObject> place = cat.ai->facilitySeat;
+  EXPECT_THAT(place->name(), testing::StartsWith("wait("));
+
+  sunbed.ReturnSeat(lastSeat);
+  Wait(0.1f);
+  EXPECT_EQ(cat.ai->facilitySeat, lastSeat);
+  EXPECT_TRUE(place->activeSelf());
+  ASSERT_TRUE(Reaches(cat, CatAction::moveAround, 120));
+  EXPECT_TRUE(lastSeat->activeSelf());
+  EXPECT_EQ(cat.data->facilityUseCount, 1);
+  EXPECT_GT(cat.ai->facilityCoolTime, 29);
+}
+
+TEST_F(CatVisit, AnEventSeatThatIsTakenDownLetsItsCatGo) {
+  Start("island1");
+  Cat& cat = StillCat();
+  const Ref<SceneObject> seat = SceneObject::Create("seat");
+  seat->SetPosition(CatAI::GetRandomPosition(cat.transform().position(), 5));
+  LogWatch::ExpectError("_EventMoveForSSDeco: deco is null!");
+  cat.ai->EventMoveForSSDeco(nullptr, seat, CatAnimState::sit_event_happy, 1);
+  seat->DestroyImmediately();
+  EXPECT_TRUE(WaitUntil(60, [&] { return cat.ai->IsThinking(); }));
+}
+
+TEST_F(CatVisit, TheResidentsOfAnOddSaveAreRepairedOrLeftOut) {
+  LogWatch::ExpectError("no cat base data!: unheardOf");
+  Start("island1", [](SaveData& save) {
+    save.ResidentCatDatas().clear();
+    for (const auto& [key, grade] : {std::pair("unheardOf", 1), {"black", 0}, {"ashort", 2}}) {
+      save.ResidentCatDatas().push_back(std::make_shared<CatData>(key));
+      save.ResidentCatDatas().back()->grade = grade;
+    }
+  });
+  ASSERT_EQ(manager().ResidentCats().size(), 1u);
+  EXPECT_TRUE(manager().FindResidentCat("ashort"));
+}
+
+TEST_F(CatVisit, TheChecklistStartsWithTheItemAndTheRoom) {
+  Start("island2");
+  const CatBaseData& kind = *FindFirst(manager().GetSpawnableCats(CatManager::AnyGrade, false),
+                                       [](const CatBaseData& each) { return each.conditions.empty(); });
+  FacilityData& house = *FacilityManager::Instance()->CatHouse()->data;
+  house.level = std::ssize(manager().cats) + 1;
+  PlayData::AddInvenItem(kind.favoriteCatItem, CatManager::GetInviteItemCost(kind.key));
+  EXPECT_EQ(CatManager::GetInviteConditions(kind.key).size(), 2u);
+  EXPECT_TRUE(CatManager::IsInviteItemCollected());
+  EXPECT_FALSE(CatManager::IsInvitable(kind.key));
+  ++house.level;
+  EXPECT_TRUE(CatManager::IsInvitable(kind.key));
+  EXPECT_THROW(CatManager::GetInviteConditions("unheardOf"), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace pt
