@@ -1,5 +1,5 @@
-// Leaves the fullest island to itself, with trouble thrown in at random, and checks every second what must always
-// hold. The long form: unit_tests --gtest_also_run_disabled_tests --gtest_filter='CatSoak.*TwoHours'
+// Leaves the fullest island to itself, with trouble thrown in at random, and checks every second what must
+// always hold. The long form: unit_tests --gtest_also_run_disabled_tests --gtest_filter='CatSoak.*TwoHours'
 
 #include <map>
 #include <set>
@@ -54,7 +54,9 @@ class CatSoak : public CatIsland {
 
   static int Count(int& seconds, bool condition) { return seconds = condition ? seconds + 1 : 0; }
 
-  Vec2 AnyScreenPoint() { return {dice.Range(0, Screen::Width()), dice.Range(0.25f, 0.75f) * Screen::Height()}; }
+  Vec2 AnyScreenPoint() {
+    return {dice.Range(0, Screen::Width()), dice.Range(0.25f, 0.75f) * Screen::Height()};
+  }
 
   void MakeTrouble() {
     if (CameraController::Instance()->onEventSequence) return;
@@ -64,17 +66,25 @@ class CatSoak : public CatIsland {
     const Ref<Cat> guest = guests.empty() ? nullptr : dice.Pick(guests);
     const std::vector<std::function<void()>> troubles{
         [&] { manager().CollectCat(AnyScreenPoint()); },
-        [&] { manager().SpawnBoatCat(manager().GetSpawnableCat(CatManager::AnyGrade, dice.Value() < 0.7f), "", false); },
+        [&] { SendAnyVisitor(); },
         [&] { guest ? void(guest->data->remainTime = 0) : void(); },
-        [&] { guest && dice.Value() < 0.4f ? Invite(*guest) : void(); },
+        [&] { guest&& dice.Value() < 0.4f ? Invite(*guest) : void(); },
         [&] { anyone->ai->TryHappyAction(); },
         [&] { dice.Value() < 0.3f && CatManager::IsMyCat(*anyone->data) ? Enchant(*anyone) : void(); },
     };
     dice.Pick(troubles)();
   }
 
-  // The island would soon run out of kinds, so a visitor of a known kind takes the place of the resident's record.
-  static void Invite(const Cat& guest) { manager().InviteCat(guest.data); }
+  void SendAnyVisitor() {
+    const auto newcomer =
+        dice.Value() < 0.3f ? manager().GetSpawnableCat(CatManager::AnyGrade, false) : nullptr;
+    manager().SpawnBoatCat(newcomer ? newcomer : manager().GetSpawnableCat(CatManager::AnyGrade, true), "",
+                           false);
+  }
+
+  static void Invite(const Cat& guest) {
+    if (!guest.data->isDuplicate) manager().InviteCat(guest.data);
+  }
 
   void Enchant(const Cat& cat) {
     const auto effect = dice.Pick(std::vector{CatEffect::Giant, CatEffect::Transparent, CatEffect::Ghost});
@@ -97,7 +107,8 @@ class CatSoak : public CatIsland {
     EXPECT_LT(Count(watch.inAction, sameAction && ai.IsBusy()), LongestAction) << where();
     EXPECT_LT(Count(watch.still, samePlace && !ai.IsBusy()), LongestWithoutMoving) << where();
     EXPECT_LT(Count(watch.hidden, !cat.catRenderer->catMesh->activeInHierarchy()), LongestHidden) << where();
-    EXPECT_LT(Count(watch.offTheGround, isFree && !ai.navigationAgent->isOnNavMesh()), LongestOffTheGround) << where();
+    EXPECT_LT(Count(watch.offTheGround, isFree && !ai.navigationAgent->isOnNavMesh()), LongestOffTheGround)
+        << where();
   }
 
   void CheckSeats() {

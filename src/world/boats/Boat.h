@@ -16,6 +16,8 @@ class Boat : public Component {
   Action<> onArrived;
   // A running number, for the log.
   int index = 0;
+  // Its parking place and landing point, by number.
+  int berth = 0;
   bool isDestroyed = false;
 
   float stopDistance = 0.5f;

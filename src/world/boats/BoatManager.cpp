@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/collections/Lists.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Templates.h"
 #include "world/environment/Markers.h"
@@ -24,7 +25,8 @@ void BoatManager::OnCreate() {
 
 std::vector<Ref<Boat>> BoatManager::parkingBoats() const {
   std::vector<Ref<Boat>> parked = allBoats;
-  std::erase_if(parked, [](const Ref<Boat>& boat) { return !boat || boat->boatState != Boat::BoatState::parking; });
+  std::erase_if(parked,
+                [](const Ref<Boat>& boat) { return !boat || boat->boatState != Boat::BoatState::parking; });
   return parked;
 }
 
@@ -37,6 +39,8 @@ Ref<Boat> BoatManager::Launch(std::string_view boatTemplate, const SceneObject& 
                            hull.SetPosition(from.position());
                          })->RequireComponent<Boat>();
   boat->index = debugIndex++;
+  // Not its place in the list: a boat may come while an earlier one is leaving or sinking.
+  while (FindFirst(allBoats, [&](const Boat& other) { return other.berth == boat->berth; })) ++boat->berth;
   allBoats.push_back(boat);
   return boat;
 }
@@ -46,7 +50,7 @@ Vec3 BoatManager::GetParkPosition() const {
     Log::Warning("boat seat is full!!!");
     return {};
   }
-  return parkingPoint.at(std::max(AllBoatCount() - 1, 0))->position();
+  return parkingPoint.at(allBoats.empty() ? 0 : allBoats.back()->berth)->position();
 }
 
 Ref<Boat> BoatManager::GetLastParkingBoat() {
@@ -66,7 +70,7 @@ void BoatManager::RemoveBoat(Ref<Boat> boat) {
 Vec3 BoatManager::GetLandPoint(Ref<Boat> boat) const {
   const auto found = std::ranges::find(allBoats, boat);
   if (found == allBoats.end()) Log::Error("GetLandPoint: no boat!");
-  const auto berth = found == allBoats.end() ? 0 : found - allBoats.begin();
+  const auto berth = found == allBoats.end() ? 0 : boat->berth;
   return landPoints.at(berth % landPoints.size())->position();
 }
 

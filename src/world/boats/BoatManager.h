@@ -7,7 +7,7 @@
 
 namespace pt {
 
-// The harbour. A boat's berth is its place in the list, so boats leave in the reverse order of their coming.
+// The harbour. A new boat gets the first free berth, and boats leave in the reverse order of their coming.
 class BoatManager : public Singleton<BoatManager> {
  public:
   std::vector<Ref<Boat>> allBoats;
