@@ -89,8 +89,8 @@ class Facility : public Component {
 
  protected:
   void OnBuilt() override;
+  void OnCreate() override;
   void OnUpdate() override;
-  void OnDestroy() override;
 
  private:
   Objects Entries(std::string_view list) const;
@@ -102,7 +102,8 @@ class Facility : public Component {
   void PlayLevelUpEffect();
   Routine PlayMajorLevelUpEffect(int bonusLevel);
   Routine Glow(Objects objects);
-  Routine PlayUnlockEffect(Objects objects);
+  void DropIn(Objects objects);
+  Routine PlayUnlockEffect(Objects objects, RoutineHandle earlier);
 
   Bound<SceneObject> unlockSign{this, "unlockSign"};
   Ref<FacilityCollider> facilityCollider;

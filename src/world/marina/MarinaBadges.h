@@ -2,6 +2,7 @@
 
 // The two signs that the marina wants the player: the HUD's button, and the balloon over the pier.
 
+#include "foundation/utility/CooldownChecker.h"
 #include "platform/scene/Component.h"
 
 namespace pt {
@@ -13,10 +14,9 @@ class MarinaBadge : public Component {
 
  protected:
   void OnBuilt() override { ShowOnly(nullptr); }
-
- private:
   void ShowOnly(const Bound<SceneObject>* badge);
 
+ private:
   Bound<SceneObject> notiIcon{this, "notiIcon"};
   Bound<SceneObject> visitReady{this, "visitReady"};
   Bound<SceneObject> travelReturn{this, "travelReturn", Need::Optional};
@@ -32,7 +32,7 @@ class MarinaNotificationUI : public MarinaBadge {
   void OnUpdate() override;
 
  private:
-  float timer = 0;
+  CooldownChecker refresh;
 };
 
 }  // namespace pt

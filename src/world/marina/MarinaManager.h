@@ -3,6 +3,7 @@
 // Runs the marina's visit slots: a search finds a visitor, a wait that ads can shorten passes, and an
 // invitation brings the visitor by boat. All its times are server time.
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,7 +22,9 @@ class MarinaManager : public Singleton<MarinaManager> {
   static bool IsMarinaVisitReady();
   static bool IsMarinaAdAvailable();
   static bool IsTravelEnd();
+  // The two decoration effects: shorter waits, and more special visitors.
   static bool IsDecoBonusReceived();
+  static bool IsSpecialRateRaised();
 
   // Null, with a warning, for a slot that is not open.
   static Slot GetMarinaSlotData(int slotNum);
@@ -35,10 +38,9 @@ class MarinaManager : public Singleton<MarinaManager> {
   static bool ConfirmVisitCat(MarinaSlotData& data);
 
   // `onFail` runs when the island or the harbour is full.
-  void InviteCat(const Slot& data, const Action<>& onComplete, const Action<>& onFail, bool batchVisit,
-                 bool showEvent);
-  // Sends the boats of the batch invitations one after another, once all of them have been answered.
-  void StartBatchVisit();
+  void InviteCat(const Slot& data, const Action<>& onComplete, const Action<>& onFail);
+  // Invites as many of them as there is room for, and sends their boats one after another.
+  void StartBatchVisit(std::vector<Slot> slots);
 
   void OnSkipAdConfirm(const Slot& data);
   void SkipByTicket(const Slot& data);
@@ -56,17 +58,17 @@ class MarinaManager : public Singleton<MarinaManager> {
   struct Visit {
     std::string catKey;
     std::string rewardItemKey;
-    bool showEvent = false;
   };
 
+  static bool IsWaitOver(const MarinaSlotData& data);
+  static bool CanBeInvited(const MarinaSlotData& data);
   bool HasRoomForVisitor() const;
-  void Admit(MarinaSlotData& data, const Action<>& onComplete, const Action<>& onFail, bool batchVisit,
-             bool showEvent);
-  static void SendBoat(const Visit& visit);
+  static Visit Admit(MarinaSlotData& data);
+  static void SendBoat(const Visit& visit, bool showEvent);
   Routine SendBatch();
 
-  std::vector<Visit> batchVisitActions;
-  int unansweredInvitations = 0;
+  // Admitted, but their boats have not set out yet.
+  std::deque<Visit> batchVisitActions;
   RoutineHandle batch;
 };
 

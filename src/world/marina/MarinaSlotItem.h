@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "foundation/utility/CooldownChecker.h"
 #include "ui/lists/ListItemRenderer.h"
 #include "ui/widgets/ProgressGauge.h"
 #include "ui/widgets/UpgradeButton.h"
@@ -28,10 +29,9 @@ class MarinaSlotItem : public ListItemRenderer<std::shared_ptr<MarinaSlotData>> 
 
  private:
   void UpdatePhaseUI();
-  void UpdateSkipInviteButton();
   void UpdateCountdown();
   void SearchOrInvite();
-  void WatchArrival();
+  static void WatchArrival();
   void OnSkipInviteButtonClickTimeCheck();
   void OnSkipInviteButtonClick();
   void UnlockSlot();
@@ -52,6 +52,7 @@ class MarinaSlotItem : public ListItemRenderer<std::shared_ptr<MarinaSlotData>> 
   Bound<Button> skipInviteButton{this, "AdBtn"};
   Bound<SceneObject> waitAdButton{this, "waitAdButton"};
   CatVisitPhase shownPhase = CatVisitPhase::None;
+  CooldownChecker countdown;
 };
 
 }  // namespace pt

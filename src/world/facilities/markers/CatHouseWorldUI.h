@@ -8,15 +8,18 @@ namespace pt {
 
 class CatHouseWorldUI : public Component {
  public:
-  void Init();
+  void Init() { UpdateCatNum(); }
   // `minusOne` leaves out a new resident who is still on the way in.
   void UpdateCatNum(bool minusOne = false);
   void InviteSignEvent();
 
+ protected:
+  void OnLateUpdate() override;
+
  private:
-  Ref<Text> catNum;
-  Ref<SceneObject> parent;
-  Vec3 originalScale{1};
+  Bound<Widget> label{this, "catCountLabel"};
+  Bound<Text> catNum{this, "catNumText"};
+  Tween hop;
 };
 
 }  // namespace pt

@@ -24,7 +24,7 @@ class WorldFacilityUI : public Component {
 
  private:
   void DisplayGold(double gold);
-  Ref<SceneObject> Rise(const std::string& text, Vec3 position);
+  void Rise(std::string_view layout, const std::string& text, Vec3 position);
 
   Bound<Image> progressBar{this, "progressBar"};
   Bound<Text> timeText{this, "timeText"};

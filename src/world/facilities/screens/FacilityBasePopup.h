@@ -13,14 +13,16 @@ class FacilityBasePopup : public Popup {
  public:
   Ref<Facility> facility;
 
+  // Runs `open` at once, or for the marina, whose waits run by the server's clock, once that has been read.
+  static void WhenReadyFor(const Facility& wanted, const Action<>& open);
+
   virtual void Show(Ref<Facility> shown);
-  virtual void UpdateDisplay() {}
+  virtual void UpdateDisplay();
 
   void InitFacilityChangeButtons();
   void EnableChangeFacilityButton(bool enable);
   // For when another panel is about to take this one's place.
   void CloseWithKeepFocus();
-  void Close() override;
 
   Ref<Facility> GetNextFacility(int increment) const;
   void MoveLeft() { Move(-1); }
@@ -30,12 +32,10 @@ class FacilityBasePopup : public Popup {
   void OnCreate() override;
   virtual void OnClose(bool exitFocus);
 
+  // All that Show does but the opening sound and animation.
+  void Present(Ref<Facility> shown);
   // One level, if the tutorial allows it.
   void Upgrade();
-  // Writes the level, which hops when it has risen.
-  void ShowLevel();
-
-  Bound<Image> facilityThumbnail{this, "facilityThumbnail"};
 
  private:
   void Move(int increment);
@@ -43,10 +43,10 @@ class FacilityBasePopup : public Popup {
 
   Bound<Text> nameText{this, "titleText"};
   Bound<Text> levelText{this, "levelText"};
+  Bound<Image> facilityThumbnail{this, "facilityThumbnail"};
   Bound<Text> facilityDescription{this, "facilityDescription"};
   Bound<Button> moveLeftBtn{this, "moveLeftBtn"};
   Bound<Button> moveRightBtn{this, "moveRightBtn"};
-  int shownLevel = 0;
   bool keepFocus = false;
 };
 

@@ -18,7 +18,6 @@ class FacilityUnlockPopup : public ConfirmPopup {
 
  private:
   void UpdateLeftTime();
-  void SetUnlockButton();
   void ShowAtlierLockBanner();
   void OnUnlock();
 

@@ -27,6 +27,7 @@ class LevelledFacilityPopup : public FacilityBasePopup {
   Bound<Image> levelBar{this, "levelBar"};
   Bound<Text> levelBarText{this, "levelBarText"};
   Bound<SceneObject> lockUpgradeMain{this, "lockUpgradeMain"};
+  Bound<SceneObject> levelGauge{this, "levelGauge"};
   bool barDrawn = false;
 };
 

@@ -1,0 +1,57 @@
+#pragma once
+
+// Picks a resident for one of a facility's favourite slots, buying the slot first if it is the one for sale.
+
+#include <memory>
+
+#include "platform/ui/Toggle.h"
+#include "ui/lists/ListUI.h"
+#include "ui/popups/ConfirmPopup.h"
+#include "world/facilities/FacilityData.h"
+
+namespace pt {
+
+class CatData;
+
+class FavoriteCatChoice : public ListItemRenderer<std::shared_ptr<CatData>> {
+ public:
+  void UpdateUI() override;
+
+ private:
+  Bound<Image> portrait{this, "portrait"};
+  Bound<Text> nameText{this, "nameText"};
+  Bound<Text> levelText{this, "levelText"};
+};
+
+using FavoriteCatChoices = ListUI<FavoriteCatChoice>;
+
+class FavoriteCatSelectPopup : public ConfirmPopup {
+ public:
+  Bound<FavoriteCatChoices> catList{this, "catList"};
+  // Null until a cat is chosen.
+  std::shared_ptr<CatData> selected;
+  FavoriteCatListItemData data;
+  int index = 0;
+  bool isChangeCat = false;
+
+  void UpdateConfirmButton(bool interactable) { confirmButton->SetInteractable(interactable); }
+  void UpdateCancelButton(bool interactable);
+
+ protected:
+  void OnCreate() override;
+  void OnShow() override;
+
+ private:
+  void OnClickItem(Ref<FavoriteCatChoice> item);
+  void RefreshConfirmButton();
+  void OnConfirm();
+  void BuySlot();
+  void FillSlotEverywhere();
+
+  Bound<Toggle> toggleRegisterOtherFacility{this, "toggleRegisterOtherFacility"};
+  Bound<Text> toggleText{this, "toggleText"};
+  Bound<SceneObject> noCatsText{this, "noCatsText"};
+  std::shared_ptr<FacilityData> facility;
+};
+
+}  // namespace pt

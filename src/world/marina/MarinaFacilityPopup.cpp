@@ -1,0 +1,86 @@
+#include "world/marina/MarinaFacilityPopup.h"
+
+#include "cats/CatManager.h"
+#include "foundation/catalogue/GameConstants.h"
+#include "foundation/player/PlayData.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "ui/localization/Locale.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/widgets/CooldownTimer.h"
+#include "world/facilities/FacilityManager.h"
+#include "world/marina/MarinaManager.h"
+
+namespace pt {
+
+REGISTER_COMPONENT(MarinaFacilityPopup);
+
+void MarinaFacilityPopup::Show(Ref<Facility> marina) {
+  // The first island allows two berths, and each later one another.
+  marina->data->specialLevel = std::min(FacilityManager::CurrentIslandIndex() + 1, MAX_SLOT_NUM);
+  MarinaManager::FixCatVisitData();
+  InitSlots(marina);
+  Present(marina);
+  visitAllButton->onClick.Add(this, &MarinaFacilityPopup::VisitAll);
+  specialRateUpByDeco.SetActive(MarinaManager::IsSpecialRateRaised());
+  // TODO(social): the travel-cat block while SNGManager::SngOn (InitTravels, UpdateTravelCat, CatTravelButton), and
+  // the quest action "OpenTravelCat".
+}
+
+void MarinaFacilityPopup::InitSlots(Ref<Facility> marina) {
+  slotTemplate.SetActive(false);
+  for (int slot = 0; slot < MAX_SLOT_NUM; ++slot) {
+    const auto row = slotTemplate->Clone(slotTemplate->parent())->RequireComponent<MarinaSlotItem>();
+    row->object().SetName(Format("marina{0}", slot));
+    row->facility = marina;
+    row->slotIndex = slot;
+    row->canUnlock = slot < marina->data->specialLevel;
+    if (row->canUnlock && slot < marina->data->level) row->Init(MarinaManager::GetMarinaSlotData(slot));
+    row->onChange.Add(this, &MarinaFacilityPopup::UpdateAllVisitButton);
+    row->Show(true);
+    marinaSlots.push_back(row);
+  }
+}
+
+void MarinaFacilityPopup::UpdateDisplay() {
+  FacilityBasePopup::UpdateDisplay();
+  marinaWatchCountText->SetText(
+      Locale::Get("ui.popup.marina.remainAds", MarinaManager::MarinaLeftAdCount(), GameConstants::MarinaAdMaxCount));
+  UpdateMarinaAdCooldownTimer();
+  for (const Ref<MarinaSlotItem>& row : marinaSlots) row->UpdateUI();
+  UpdateAllVisitButton();
+}
+
+void MarinaFacilityPopup::UpdateMarinaAdCooldownTimer() {
+  const bool coolingDown = !PlayData::IsCooldownFinished(GameConstants::MarinaAd);
+  adCooldownTimer.SetActive(coolingDown);
+  if (!coolingDown) return;
+  adCooldownTimer->SetCooldownTimeFormat(CooldownTimeFormat::Minutes);
+  adCooldownTimer->onTimeout.Set(this, &MarinaFacilityPopup::UpdateDisplay);
+  adCooldownTimer->SetTimer(GameConstants::MarinaAd);
+}
+
+std::vector<MarinaManager::Slot> MarinaFacilityPopup::ReadySlots() const {
+  std::vector<MarinaManager::Slot> ready;
+  for (const Ref<MarinaSlotItem>& row : marinaSlots) {
+    if (row->Data && row->Data->phase == CatVisitPhase::VisitReady) ready.push_back(row->Data);
+  }
+  return ready;
+}
+
+void MarinaFacilityPopup::UpdateAllVisitButton() { visitAllButton.SetActive(ReadySlots().size() > 1); }
+
+void MarinaFacilityPopup::VisitAll() {
+  // TODO(cats/visits): special visitors (VisitManager::VisitCatCount) take up room too.
+  const int room = std::max(GameConstants::MaxMarinaCat - static_cast<int>(CatManager::Instance()->GuestCatDatas.size()), 0);
+  std::vector<MarinaManager::Slot> ready = ReadySlots();
+  const bool someMustWait = std::ssize(ready) > room;
+  if (someMustWait) ready.resize(room);
+  MarinaManager::Instance()->StartBatchVisit(ready);
+  Close();
+
+  if (!someMustWait) return;
+  PopupManager::Instance()->Alert(Locale::Get(room > 0 ? "ui.popup.title.notice" : "ui.popup.error.title"),
+                                  Locale::Get(room > 0 ? "ui.facility.marina.partialinvite" : "ui.facility.marina.toomanycats"));
+}
+
+}  // namespace pt
