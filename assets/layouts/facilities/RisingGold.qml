@@ -1,0 +1,11 @@
+import kit
+
+WorldLabel {
+    paddingBottom: 48
+
+    HStack {
+        spacing: 9
+        Icon { icon: "Price.Gold"; size: 72 }
+        HudLabel { name: "amountText"; size: 60; color: "#FFE9A8" }
+    }
+}
