@@ -23,6 +23,8 @@ class TutorialManager : public Singleton<TutorialManager> {
   // TODO(tutorial): the first play and the lessons.
   void StartMiniTutorial(MiniTutorial lesson) {}
   void StartGuide(GuideType guide) {}
+  void GuideCompleteCatVisit() {}
+  void GuideCompleteWatchAd() {}
 };
 
 }  // namespace pt

@@ -5,5 +5,5 @@ Node {
     component: "GuideIcon"
     anchors.fill: parent
 
-    Bobbing { name: "icon"; active: false; anchors { right: parent.right; top: parent.verticalCenter } Icon { icon: "Ui.finger"; size: 108 } }
+    Bobbing { name: "guideIcon"; active: false; anchors { right: parent.right; top: parent.verticalCenter } Icon { icon: "Ui.finger"; size: 108 } }
 }

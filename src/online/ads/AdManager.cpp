@@ -57,7 +57,8 @@ void AdManager::CreateAndLoadAd() {
 }
 
 void AdManager::ShowRewardedAd(Action<> onSuccessWatchRewardVideo, Action<const std::string&> onError) {
-  if (!adPlatform) return;
+  // Callers cover the screen until they get an answer.
+  if (!adPlatform) return onError("ad_not_ready");
   AnalyticsManager::LogEvent("ad_attempts", true);
   if (const auto hud = MainUI::Find()) hud->StopUpgrade();
   adPlatform->ShowRewardedAd(std::move(onSuccessWatchRewardVideo), std::move(onError));

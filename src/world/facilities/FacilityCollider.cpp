@@ -1,13 +1,12 @@
 #include "world/facilities/FacilityCollider.h"
 
+#include "core/GameManager.h"
 #include "foundation/catalogue/GameConstants.h"
 #include "foundation/player/PlayData.h"
 #include "platform/physics/Collider.h"
 #include "social/SNGManager.h"
 #include "ui/popups/PopupManager.h"
-#include "ui/screenshot/ScreenshotUI.h"
 #include "world/camera/CameraController.h"
-#include "world/decorations/FloatingEditPopup.h"
 #include "world/facilities/Facility.h"
 #include "world/facilities/screens/FacilityBasePopup.h"
 #include "world/input/InputManager.h"
@@ -35,11 +34,11 @@ bool FacilityCollider::IsTapAllowed() const {
   if (!SNGManager::IsMyData() || !facility->IsUnlocked()) return false;
   if (facility->key == GameConstants::Marina && !PlayData::IsTutorialCompleteAll()) return false;
   if (PlayData::flags().showTransferEvent || !PlayData::CanOpenFacilityInfoPopup()) return false;
-  if (FloatingEditPopup::preventTouch() || ScreenshotUI::IsScreenshotMode()) return false;
+  if (GameManager::IsScreenshotMode()) return false;
 
   const auto popups = PopupManager::Instance();
   const auto camera = CameraController::Instance();
-  if (popups->IsAirplanePopupOpen() || camera->onEventSequence) return false;
+  if (popups->IsFloatingEditPopupOpen() || popups->IsAirplanePopupOpen() || camera->onEventSequence) return false;
   const Ref<FacilityBasePopup> panel = popups->CurrentFacilityPopup;
   if (camera->cameraMode != CameraController::CameraMode::focus) return !panel;
 

@@ -7,6 +7,7 @@
 #include "ui/localization/Locale.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/widgets/CooldownTimer.h"
+#include "world/drops/GuideIcon.h"
 #include "world/facilities/FacilityManager.h"
 #include "world/marina/MarinaManager.h"
 
@@ -35,6 +36,7 @@ void MarinaFacilityPopup::InitSlots(Ref<Facility> marina) {
     row->slotIndex = slot;
     row->canUnlock = slot < marina->data->specialLevel;
     if (row->canUnlock && slot < marina->data->level) row->Init(MarinaManager::GetMarinaSlotData(slot));
+    for (const auto& mark : row->GetComponentsInChildren<GuideIcon>(Search::All)) mark->id = row->name();
     row->onChange.Add(this, &MarinaFacilityPopup::UpdateAllVisitButton);
     row->Show(true);
     marinaSlots.push_back(row);

@@ -12,6 +12,7 @@
 #include "foundation/random/RandomGenerator.h"
 #include "online/ads/AdManager.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/Runtime.h"
 #include "platform/services/Reporting.h"
 #include "quests/QuestManager.h"
 #include "social/SNGManager.h"
@@ -225,7 +226,7 @@ void MarinaManager::ReduceMarinaCooldown(MarinaSlotData& data) {
   data.reducedHours += HoursPerSkip;
   SaveData& save = PlayData::MyData();
   save.SetMarinaAdWatchCount(save.MarinaAdWatchCount() + 1);
-  const TimeSpan pause = Runtime::IsDebug() ? TimeSpan::FromSeconds(DebugSkipCooldownSeconds)
+  const TimeSpan pause = Runtime::IsDebugBuild() ? TimeSpan::FromSeconds(DebugSkipCooldownSeconds)
                                             : TimeSpan::FromMinutes(GameData::MarinaAdCooldownMinute);
   PlayData::SetCooldown(GameData::MarinaAd, (NetworkManager::GetCurrentTime() + pause).Ticks());
   PlayData::SetDirty();
