@@ -121,7 +121,7 @@ void Facility::DropIn(Objects objects) {
 Routine Facility::PlayUnlockEffect(Objects objects, RoutineHandle earlier) {
   // A piece that is still falling would take its height in the air for its place.
   if (earlier) co_await earlier;
-  if (const auto cats = CatEventMoveManager::Find()) cats->CallOpenCongratulationEvent(openCongratulationSeats);
+  CatEventMoveManager::CallOpenCongratulationEvent(openCongratulationSeats);
   for (const Ref<SceneObject>& piece : objects) piece->SetActive(false);
 
   Tween lastFall;

@@ -10,7 +10,7 @@
 #include "foundation/collections/Lists.h"
 #include "foundation/player/PlayData.h"
 #include "foundation/random/RandomGenerator.h"
-#include "online/ads/AdManager.h"
+#include "online/ads/AdOffers.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Runtime.h"
 #include "platform/services/Reporting.h"
@@ -201,25 +201,13 @@ void MarinaManager::OnSkipAdConfirm(const Slot& data) {
 }
 
 void MarinaManager::SkipByTicket(const Slot& data) {
-  PlayData::AddAdTicket(-1, "marina");
-  if (const auto quests = QuestManager::Find()) quests->onShowRewardedAd();
+  AdOffers::SpendTicket("marina");
   ReduceMarinaCooldown(*data);
   PlayData::SaveToDisk();
 }
 
 void MarinaManager::SkipByAd(const Slot& data) {
-  const auto watched = [data] {
-    PopupManager::Instance()->HideWaitingPopup();
-    ReduceMarinaCooldown(*data);
-    AnalyticsManager::LogEvent("ad_success", {{"adType", "marina"}});
-    AnalyticsManager::LogEvent("ad_success_marina");
-  };
-  const auto failed = [](const std::string& error) {
-    PopupManager::Instance()->HideWaitingPopup();
-    PopupManager::Instance()->AlertError(error);
-  };
-  PopupManager::Instance()->ShowWaitingPopup();
-  AdManager::Instance()->ShowRewardedAd({this, watched}, {this, failed});
+  AdOffers::Watch("marina", {this, [data] { ReduceMarinaCooldown(*data); }});
 }
 
 void MarinaManager::ReduceMarinaCooldown(MarinaSlotData& data) {

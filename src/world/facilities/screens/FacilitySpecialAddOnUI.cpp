@@ -37,7 +37,7 @@ REGISTER_COMPONENT(SpecialAddOnInfoPopup);
 
 void SpecialAddOnItem::UpdateUI() {
   const auto owned = PlayData::FindInvenItem(Data);
-  const int level = owned ? owned->count : 0;
+  const int level = owned ? owned->value : 0;
   thumbnail->SetSprite(ImageData::Get("FacilityAddOn." + Data));
   thumbnail->SetColor(owned ? White : NotFoundYet);
   levelText.SetActive(level > 0);

@@ -76,13 +76,12 @@ void NormalFacilityPopup::UpdateFavoriteCats() {
 
 void NormalFacilityPopup::UpdateLeftHelpBuffTime() {
   const auto buffs = GoldBuffManager::Find();
-  const bool helped = buffs && GoldBuffManager::IsFacilityHelpBuff(facility->key);
+  const auto [helped, ratio, nickname, left] = GoldBuffManager::GetFacilityHelpBuffData(facility->key);
   goldBuffMiniIconObj.SetActive(buffs && buffs->IsGoldBuff());
   facilityGetBuffBGO.SetActive(helped);
   facilityHelpMiniIconObj.SetActive(helped);
   if (!helped) return;
 
-  const auto [ratio, nickname, left] = buffs->GetFacilityHelpBuffData(facility->key);
   const std::string gain = Format("{0}%", static_cast<int>(std::nearbyint((ratio - 1) * 100)));
   facilityGetBuffNameText->SetText(nickname);
   facilityGetBuffLeftTimeText->SetText(Format("{0:00}:{1:00}", left.Minutes(), left.Seconds()));

@@ -1,0 +1,124 @@
+#include "foundation/catalogue/GameData.h"
+#include "quests/QuestStatus.h"
+#include "support/GameFixture.h"
+#include "ui/popups/PopupManager.h"
+#include "world/camera/CameraController.h"
+#include "world/facilities/FacilityManager.h"
+#include "world/facilities/screens/FacilityBasePopup.h"
+#include "world/facilities/screens/FacilityUnlockPopup.h"
+#include "world/islands/FacilityListItem.h"
+
+namespace pt {
+namespace {
+
+using testing::ElementsAre;
+
+FacilityData& Saved(SaveData& save, std::string_view key) {
+  return **std::ranges::find(save.FacilityDatas(), key, &FacilityData::key);
+}
+
+class Facilities : public GameFixture {
+ protected:
+  static Ref<Facility> Find(std::string_view key) { return FacilityManager::Instance()->FindFacility(key); }
+  static Ref<FacilityBasePopup> Panel() { return PopupManager::Instance()->CurrentFacilityPopup; }
+
+  // As the player does it, through the island's list.
+  void TapRow(std::string_view key) {
+    PopupManager::Instance()->OpenIslandInfoPopup();
+    const auto isWanted = [key](const FacilityListItem& row) { return row.Data->key == key; };
+    FindOfType<FacilityList>()->FindItem(isWanted)->OnClickButton();
+    Wait(1.5f);
+  }
+};
+
+TEST_F(Facilities, EveryModelHasWhatItsCatalogueRowPromises) {
+  Start("island5");
+  for (const FacilityBaseData& row : GameData::Instance().facilityBaseDatas) {
+    SCOPED_TRACE(row.key);
+    const Ref<Facility> facility = Find(row.key);
+    ASSERT_TRUE(facility);
+    if (!row.addSeatCosts.empty()) EXPECT_GT(facility->availableSeats.size(), row.addSeatCosts.size());
+    for (int n = 1; n <= row.GetMaxBonusLevel(); ++n) EXPECT_TRUE(facility->object().FindDescendant(Format("Lv{0}", n)));
+  }
+  for (const Ref<Facility>& listed : FacilityManager::Instance()->OrderedFacilities()) {
+    EXPECT_FALSE(listed->data->FacilityBaseData()->IsShip()) << listed->key;
+  }
+}
+
+TEST_F(Facilities, SeatsAreLentOnceAndOnlyThoseBought) {
+  Start("island1", [](SaveData& save) {
+    save.ResidentCatDatas().clear();
+    Saved(save, "fishingSpot").seatLevel = 2;
+  });
+  const Ref<Facility> spot = Find("fishingSpot");
+  const Ref<SceneObject> first = spot->TakeSeat();
+  EXPECT_NE(spot->TakeSeat(), first);
+  EXPECT_FALSE(spot->TakeSeat());
+  spot->ReturnSeat(first);
+  EXPECT_EQ(spot->TakeSeat(), first);
+}
+
+TEST_F(Facilities, HoldingUpgradesAsFarAsTheIslandsCap) {
+  Start("island1", [](SaveData& save) { save.SetGolds(1e12); });
+  TapRow("fishingSpot");
+  Play("hold UpgradeListMain/UpgradeButton 8");
+  EXPECT_EQ(Find("fishingSpot")->data->level, FacilityManager::CurrentIslandData()->maxLv);
+  EXPECT_TRUE(Sees("lockUpgradeMain"));
+}
+
+TEST_F(Facilities, ALevelBonusHoldsThePanelOpenUntilItsShowEnds) {
+  Start("island1", [](SaveData& save) { Saved(save, "fishingSpot").level = 49; });
+  const Ref<SceneObject> addOn = Find("fishingSpot")->object().FindDescendant("Lv2");
+  TapRow("fishingSpot");
+  EXPECT_FALSE(addOn->activeSelf());
+  Tap("UpgradeListMain/UpgradeButton");
+  EXPECT_TRUE(addOn->activeSelf());
+  Back();
+  EXPECT_TRUE(Panel());
+  Wait(3.5f);
+  Back();
+  EXPECT_FALSE(Panel());
+  EXPECT_EQ(CameraController::Instance()->cameraMode, CameraController::CameraMode::normal);
+}
+
+TEST_F(Facilities, OnlyTheNextLockedRowOffersUnlockingThoughAShipWasLeftBehind) {
+  Start("island2", [](SaveData& save) { save.SetGolds(1e15); });
+  TapRow("cave");
+  EXPECT_FALSE(PopupManager::Instance()->IsFacilityUnlockPopupOpen());
+  TapRow("balloonRider");
+  Tap("UpgradeButton");
+  Restart();
+  EXPECT_EQ(Find("balloonRider")->data->level, 1);
+  EXPECT_EQ(FacilityManager::Instance()->NextUnlockableFacility()->key, "waterfallObservatory");
+  EXPECT_FALSE(FacilityManager::Instance()->UnlockFacility("balloonRider"));
+}
+
+TEST_F(Facilities, AFavouriteCanTakeTheSameSlotEverywhere) {
+  Start("island2", [](SaveData& save) {
+    const std::string first = save.ResidentCatDatas().at(0)->key;
+    Saved(save, "fishingSpot").favoriteCats = {"", ""};
+    Saved(save, "sunbed").favoriteCats = {first, "other"};
+    Saved(save, "scratcher").favoriteCats = {first};
+  });
+  const std::string first = PlayData::MyData().ResidentCatDatas().at(0)->key;
+  TapRow("fishingSpot");
+  PopupManager::Instance()->OpenFavoriteCatSelectPopup({"fishingSpot"}, 1, true);
+  Play("wait 1\ntap catChoice\ntap toggleRegisterOtherFacility\ntap confirmButton");
+  EXPECT_THAT(Find("fishingSpot")->data->favoriteCats, ElementsAre("", first));
+  EXPECT_THAT(Find("sunbed")->data->favoriteCats, ElementsAre("", first));
+  EXPECT_THAT(Find("scratcher")->data->favoriteCats, ElementsAre(first));
+}
+
+TEST_F(Facilities, MovingOnTakesBothTheShipAndTheQuest) {
+  Start("island1_ready");
+  const auto facilities = FacilityManager::Instance();
+  EXPECT_TRUE(facilities->CanTransferIsland());
+  --facilities->Ship(1)->data->level;
+  EXPECT_FALSE(facilities->CanTransferIsland());
+  ++facilities->Ship(1)->data->level;
+  PlayData::MyData().SetMainQuest(std::make_shared<QuestStatus>(GameData::Instance().mainQuests.front().id));
+  EXPECT_FALSE(facilities->CanTransferIsland());
+}
+
+}  // namespace
+}  // namespace pt
