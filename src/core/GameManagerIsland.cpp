@@ -17,8 +17,9 @@
 #include "ui/popups/PopupManager.h"
 #include "world/camera/CameraController.h"
 #include "world/camera/CameraEvent.h"
-#include "world/environment/EnvironmentManager.h"
 #include "world/drops/WorldDrop.h"
+#include "world/environment/EnvironmentManager.h"
+#include "world/facilities/FacilityManager.h"
 
 namespace pt {
 namespace {
@@ -52,13 +53,15 @@ void RunTransferPhase(const std::function<void()>& phase) {
 }
 
 Routine ShowCaption(std::string key, float topMargin) {
-  const Ref<MessagePopup> toast = PopupManager::Instance()->OpenMessagePopup(Locale::Get(key), 0, topMargin, 0, false);
+  const Ref<MessagePopup> toast =
+      PopupManager::Instance()->OpenMessagePopup(Locale::Get(key), 0, topMargin, 0, false);
   co_await Seconds(CaptionSeconds);
   if (toast) toast->Close(0);
 }
 
 void EnableRenderers(SceneObject& root, bool enabled) {
-  for (const Ref<MeshRenderer>& renderer : root.GetComponentsInChildren<MeshRenderer>()) renderer->SetEnabled(enabled);
+  for (const Ref<MeshRenderer>& renderer : root.GetComponentsInChildren<MeshRenderer>())
+    renderer->SetEnabled(enabled);
 }
 
 // Markers and touch areas have meshes that are never meant to be seen.
@@ -79,12 +82,14 @@ void GameManager::InitIsland() {
   // The earlier islands stay, and go on earning.
   for (int index = 0; index <= current; ++index) {
     const Ref<SceneObject> model = EnsureIslandModel(islands[index].key);
-    if (const Ref<SceneObject> scenery = model->FindChild("scenery")) scenery->GetOrAddComponent<StaticBatch>();
+    if (const Ref<SceneObject> scenery = model->FindChild("scenery"))
+      scenery->GetOrAddComponent<StaticBatch>();
   }
 
-  // TODO(world/facilities): FacilityManager::Init.
+  FacilityManager::Instance()->Init();
 
-  // TODO(cats): CatManager::Init; then SpawnTutorialCat if the step CatVisit is complete and InviteCat is not.
+  // TODO(cats): CatManager::Init; then SpawnTutorialCat if the step CatVisit is complete and InviteCat is
+  // not.
 
   EnvironmentManager::Instance()->InitBySceneLoad(false);
 
@@ -119,7 +124,8 @@ void GameManager::TransferIsland() {
 }
 
 void GameManager::StartEnterIslandEvent(int index) {
-  if (index >= FirstArrivalIndex && index <= LastArrivalIndex) StartRoutine(EnterIslandEvent, ArrivalScene(index));
+  if (index >= FirstArrivalIndex && index <= LastArrivalIndex)
+    StartRoutine(EnterIslandEvent, ArrivalScene(index));
 }
 
 Routine GameManager::ArrivalScene(int index) {
@@ -127,7 +133,8 @@ Routine GameManager::ArrivalScene(int index) {
   ui()->ShowUI(false, 0, true);
   // TODO(world/facilities): HideNextUnlockableFacility.
 
-  CameraController::Instance()->EnterEvent(CameraController::CamEvent()->EnterIslandEvent(index + 1), BlendStyle::Cut);
+  CameraController::Instance()->EnterEvent(CameraController::CamEvent()->EnterIslandEvent(index + 1),
+                                           BlendStyle::Cut);
 
   co_await ShowCaption(captions + "_00", CaptionTopMargin);
   co_await Seconds(PauseBetweenCaptions);
@@ -154,7 +161,8 @@ void GameManager::ToggleRenderAll(bool enabled) {
       if (!IsHelperMesh(renderer->object())) renderer->SetEnabled(enabled);
     }
   }
-  if (const Ref<SceneObject> decorations = SceneObject::FindInScene("Deco")) EnableRenderers(*decorations, enabled);
+  if (const Ref<SceneObject> decorations = SceneObject::FindInScene("Deco"))
+    EnableRenderers(*decorations, enabled);
 }
 
 }  // namespace pt

@@ -11,6 +11,7 @@ class CatEventMoveManager : public Singleton<CatEventMoveManager> {
  public:
   std::vector<Ref<SceneObject>> inviteEventSeats;
 
+  static void CallOpenCongratulationEvent(const std::vector<Ref<SceneObject>>& seats) {}
   static void TakeSeat(Ref<SceneObject> seat) { seat->SetActive(false); }
   static void ReturnSeat(Ref<SceneObject> seat) { seat->SetActive(true); }
 
