@@ -1,11 +1,10 @@
 #include "world/airplane/AirplanePopup.h"
 
-#include "core/analytics/AnalyticsManager.h"
 #include "core/network/NetworkManager.h"
 #include "foundation/numbers/Numbers.h"
 #include "foundation/player/PlayData.h"
 #include "foundation/save/InvenItemData.h"
-#include "online/ads/AdManager.h"
+#include "online/ads/AdOffers.h"
 #include "platform/base/Format.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/ui/Button.h"
@@ -27,12 +26,6 @@ void ReturnToIsland() {
   CameraController::Instance()->ExitFocus();
 }
 
-void LogAdWatched(bool hadTicket) {
-  AnalyticsManager::LogEvent("ad_success", {{"adType", "airplane"}});
-  AnalyticsManager::LogEvent("ad_success_airplane");
-  if (hadTicket) AnalyticsManager::LogEvent("watch_ad_have_ticket");
-}
-
 }  // namespace
 
 REGISTER_COMPONENT(AirplanePopup);
@@ -50,7 +43,7 @@ Ref<AirplanePopup> PopupManager::OpenAirplanePopup() {
 }
 
 void AirplanePopup::OnShow() {
-  onClose.Add(this, [] { ReturnToIsland(); });
+  onClose.Add(this, ReturnToIsland);
   goldText->SetText(Numbers::NumberFormat(AirplaneManager::Bonus()));
 
   const bool online = NetworkManager::IsNetworkAvailable();
@@ -78,16 +71,12 @@ void AirplanePopup::UseTicket() {
 
 void AirplanePopup::WatchAd() {
   if (isClosing()) return;
-  // The loop can end during the ad and close this screen, so the answers belong to the manager.
-  AirplaneManager* manager = AirplaneManager::Instance().get();
-  AdManager::Instance()->ShowRewardedAd(
-      {manager,
-       [withTicket = hadTicket] {
-         MainUI::PreventTouchUntil();
-         LogAdWatched(withTicket);
-         StartBonus();
-       }},
-      {manager, [](const std::string& error) { PopupManager::Instance()->AlertError(error); }});
+  // The loop can end during the ad and close this screen, so the answer belongs to the manager.
+  AdOffers::Watch("airplane", {AirplaneManager::Instance().get(), [withTicket = hadTicket] {
+    MainUI::PreventTouchUntil();
+    if (withTicket) AdOffers::LogWatchedWithTicket();
+    StartBonus();
+  }});
 }
 
 void AirplanePopup::StartBonus() {
