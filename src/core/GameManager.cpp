@@ -2,6 +2,8 @@
 
 #include "core/GameManager.h"
 
+#include "cats/hairballs/HairBallManager.h"
+#include "cats/meals/CatMealManager.h"
 #include "core/boot/GameDataManager.h"
 #include "core/boot/SaveRepairs.h"
 #include "core/gold_buff/GoldBuffManager.h"
@@ -22,7 +24,9 @@
 #include "platform/scene/Runtime.h"
 #include "platform/services/Device.h"
 #include "platform/services/Reporting.h"
+#include "quests/QuestManager.h"
 #include "social/SNGManager.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/hud/MainUI.h"
 #include "ui/localization/Locale.h"
 #include "ui/popups/BackButtonHandler.h"
@@ -30,7 +34,8 @@
 #include "ui/popups/PopupManager.h"
 #include "ui/sound/SoundManager.h"
 #include "world/camera/CameraController.h"
-#include "tutorial/TutorialManager.h"
+#include "world/facilities/FacilityManager.h"
+#include "world/facilities/markers/CatHouseWorldUI.h"
 
 namespace pt {
 namespace {
@@ -39,8 +44,8 @@ constexpr float OpeningPause = 0.5f;
 constexpr float SyncToastTopMargin = 1000;
 
 void AskToExit() {
-  PopupManager::Instance()->Confirm(Locale::Get("ui.popup.exit.title"), Locale::Get("ui.popup.exit.msg"), {}, {},
-                                    &Runtime::RequestQuit);
+  PopupManager::Instance()->Confirm(Locale::Get("ui.popup.exit.title"), Locale::Get("ui.popup.exit.msg"), {},
+                                    {}, &Runtime::RequestQuit);
 }
 
 void OpenStorePage() { Device::OpenLink(GameData::AndroidLinkPlovertide); }
@@ -60,7 +65,8 @@ bool GameManager::IsScreenshotMode() { return ui() && ui()->IsScreenshotMode(); 
 
 bool GameManager::IsScreenshotAvailable() {
   const MiniTutorial lesson = TutorialManager::Instance()->currentMiniTutorial;
-  return PlayData::IsTutorialCompleteAll() && (lesson == MiniTutorial::None || lesson == MiniTutorial::ShareScreenshot);
+  return PlayData::IsTutorialCompleteAll() &&
+         (lesson == MiniTutorial::None || lesson == MiniTutorial::ShareScreenshot);
 }
 
 void GameManager::OnStart() {
@@ -99,21 +105,22 @@ void GameManager::OnStart() {
   SaveRepairs::FixTutorialQuests();
   SaveRepairs::FixResourceSearchData();
   InitIsland();
+  const Ref<FacilityManager> facilities = FacilityManager::Instance();
   // TODO(world/decorations): DecoManager's ActivateInteractionDecoOnStart, then InitSSDecoEffectsOnStart.
   GraphicSettingManager::Instance()->Init();
   CameraController::Instance()->Init();
   if (isArriving) StartEnterIslandEvent(PlayData::Data().CurrentIslandIndex());
-  // TODO(world/facilities): for a new player whose marina is at level 0, UnlockFacility("marina") without effect.
+  if (isNewPlayer && !facilities->Marina()->IsUnlocked()) facilities->UnlockFacility("marina", false);
   if (!isArriving) StartRoutine(OpeningSequence());
 
   if (SNGManager::SngOn() && SNGManager::Instance()) {
     SNGManager::Instance()->SceneLoaded();
-    // TODO(quests): QuestManager::SceneLoaded.
-    // TODO(world/facilities): after the tutorial, ShowNextUnlockableFacility.
+    // TODO(social): QuestManager::SceneLoaded.
+    if (PlayData::IsTutorialCompleteAll()) facilities->ShowNextUnlockableFacility();
   }
   if (const auto account = AuthenticationManager::Instance(); account->HaveUserId())
     CrashReporter::SetUserId(account->UserId());
-  // TODO(world/facilities): initialise the cat house's CatHouseWorldUI.
+  facilities->CatHouse()->GetComponentInChildren<CatHouseWorldUI>(Search::All)->Init();
   // TODO(devtools): initialise the HUD's BalanceAdmin.
 }
 
@@ -139,10 +146,8 @@ void GameManager::StartSound() {
 void GameManager::InitManagers() {
   // TODO(tutorial): TutorialManager::Init.
 
-  // TODO(cats/meals): CatMealManager::Init.
-
+  CatMealManager::Instance()->Init();
   // TODO(quests): QuestManager::Init.
-
   GoldBuffManager::Instance()->Init();
   // TODO(quests/season): SeasonEventManager::Init.
   // TODO(shop): ShopManager::Init.
@@ -153,7 +158,7 @@ void GameManager::InitManagers() {
 void GameManager::StartTutorialIf() {
   if (!SNGManager::IsMyData()) return;
   if (PlayData::IsTutorialCompleteAll()) {
-    // TODO(world/facilities): ShowNextUnlockableFacility.
+    FacilityManager::Instance()->ShowNextUnlockableFacility();
     AdManager::Instance()->CreateAndLoadAd();
   } else {
     // TODO(tutorial): TutorialManager::StartTutorial with the own save's progress.
@@ -172,7 +177,8 @@ Routine GameManager::OpeningSequence() {
     co_await Until([dialog] { return !dialog; });
   }
   if (Runtime::IsDebugBuild())
-    PopupManager::Instance()->OpenMessagePopup("NetworkTimeSynchronizer.Synced", OpeningPause, SyncToastTopMargin);
+    PopupManager::Instance()->OpenMessagePopup("NetworkTimeSynchronizer.Synced", OpeningPause,
+                                               SyncToastTopMargin);
   co_await Seconds(OpeningPause);
 
   if (SNGManager::IsMyData()) {
@@ -190,23 +196,25 @@ void GameManager::BeginNormalPlay() {
 }
 
 Ref<ConfirmPopup> GameManager::OpenUpdatePopup() {
-  return PopupManager::Instance()->Confirm(Locale::Get("ui.popup.update.title"), Locale::Get("ui.popup.update.msg"),
-                                           Locale::Get("ui.btn.yes"), Locale::Get("ui.btn.no"), &OpenStorePage);
+  return PopupManager::Instance()->Confirm(Locale::Get("ui.popup.update.title"),
+                                           Locale::Get("ui.popup.update.msg"), Locale::Get("ui.btn.yes"),
+                                           Locale::Get("ui.btn.no"), &OpenStorePage);
 }
 
 // There is no way past this dialog but the update.
 void GameManager::OpenForceUpdatePopup() {
-  PopupManager::Instance()->Alert(Locale::Get("ui.popup.update.title"), Locale::Get("ui.popup.forceupdate.msg"), [] {
-    OpenStorePage();
-    OpenForceUpdatePopup();
-  });
+  PopupManager::Instance()->Alert(Locale::Get("ui.popup.update.title"),
+                                  Locale::Get("ui.popup.forceupdate.msg"), [] {
+                                    OpenStorePage();
+                                    OpenForceUpdatePopup();
+                                  });
 }
 
 void GameManager::SendBugReport() {
-  const std::string details = Format(
-      "\n__________\nUID: {0}\nDevice: {1}\nOS: {2}\nTitle: {3}\nApp version: {4}\n__________",
-      AuthenticationManager::Instance()->UserId(), Device::Model(), Device::OperatingSystem(), Device::ProductName(),
-      GameData::GetVersionInfo());
+  const std::string details =
+      Format("\n__________\nUID: {0}\nDevice: {1}\nOS: {2}\nTitle: {3}\nApp version: {4}\n__________",
+             AuthenticationManager::Instance()->UserId(), Device::Model(), Device::OperatingSystem(),
+             Device::ProductName(), GameData::GetVersionInfo());
   Device::OpenLink(Format("mailto:{0}?subject={1}&body={2}", GameData::BugMailTo(),
                           EscapeURL(Locale::Get("bugreport.subject", Locale::Get("title"))),
                           EscapeURL(Locale::Get("bugreport.body") + details)));

@@ -1,5 +1,8 @@
 // Building the island, moving on to the next one, and the scene that greets the player there.
 
+#include "cats/Cat.h"
+#include "cats/CatManager.h"
+#include "cats/meals/CatMealManager.h"
 #include "core/GameManager.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "foundation/catalogue/GameData.h"
@@ -87,14 +90,13 @@ void GameManager::InitIsland() {
   }
 
   FacilityManager::Instance()->Init();
-
-  // TODO(cats): CatManager::Init; then SpawnTutorialCat if the step CatVisit is complete and InviteCat is
-  // not.
-
+  CatManager::Instance()->Init();
+  // The first guest has no place in the save until it has moved in.
+  if (PlayData::IsTutorialComplete(TutorialProgress::CatVisit) &&
+      !PlayData::IsTutorialComplete(TutorialProgress::InviteCat))
+    CatManager::Instance()->SpawnTutorialCat();
   EnvironmentManager::Instance()->InitBySceneLoad(false);
-
   // TODO(cats/interaction): CatInteractionManager::Init.
-
   ImageData::Init();
   onInit()();
 }
@@ -105,7 +107,7 @@ void GameManager::TransferIsland() {
     // TODO(cats/hairballs): destroy every HairBall.
   });
   RunTransferPhase([] {
-    Log::Warning(Format("CurrentIslandIndex: {0}", PlayData::Data().CurrentIslandIndex() + 1));
+    Log::Warning(Format("CurrentIslandIndex: {0}", FacilityManager::CurrentIslandIndex()));
     for (const auto& facility : PlayData::Data().FacilityDatas()) {
       const FacilityBaseData* row = FacilityBaseData::Find(facility->key);
       if (row && row->IsShip()) facility->level = 0;
@@ -131,8 +133,7 @@ void GameManager::StartEnterIslandEvent(int index) {
 Routine GameManager::ArrivalScene(int index) {
   const std::string captions = Format("enterIsland{0:00}", index + 1);
   ui()->ShowUI(false, 0, true);
-  // TODO(world/facilities): HideNextUnlockableFacility.
-
+  FacilityManager::Instance()->HideNextUnlockableFacility();
   CameraController::Instance()->EnterEvent(CameraController::CamEvent()->EnterIslandEvent(index + 1),
                                            BlendStyle::Cut);
 
@@ -143,17 +144,15 @@ Routine GameManager::ArrivalScene(int index) {
   co_await ShowCaption("islandName." + GameData::Instance().islands.at(index).key, 0);
 
   PlayData::flags().showTransferEvent = false;
-  // TODO(world/facilities): ShowNextUnlockableFacility.
-
-  // TODO(cats/meals): CatMealManager::Init.
-
+  FacilityManager::Instance()->ShowNextUnlockableFacility();
+  CatMealManager::Instance()->Init();
   ui()->ShowUI(true, HudFadeSeconds, true);
   BeginNormalPlay();
 }
 
 void GameManager::ToggleRenderAll(bool enabled) {
   renderObjects = enabled;
-  // TODO(cats): EnableRenderers for every cat.
+  for (const Ref<Cat>& cat : FindAllOfType<Cat>()) EnableRenderers(cat->object(), enabled);
   for (const IslandBaseData& row : GameData::Instance().islands) {
     const Ref<SceneObject> model = FindIslandModel(row.key);
     if (!model) continue;

@@ -14,6 +14,10 @@ namespace pt {
 // The online side of the game with the popups, but without an island, started and restarted on any number of
 // devices that share one backend.
 class OnlineGame : public testing::Test, public Object {
+ public:
+  // A remote setting, for the game's next fetch.
+  static void Publish(const std::string& key, Json value);
+
  protected:
   OnlineGame();
 
@@ -34,7 +38,6 @@ class OnlineGame : public testing::Test, public Object {
 
   // The backend as its operator sees it.
   static Json Operate(backend::Operation operation, BackendPath path, Json::Members body = {});
-  static void Publish(const std::string& key, Json value);
   // Plays on another device until the cloud holds this text.
   void PutInCloud(const std::string& saveText);
   void OverwriteCloud(const std::string& saveText) const;

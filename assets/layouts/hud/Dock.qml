@@ -2,7 +2,8 @@
 import kit
 
 HStack {
-    id: dock
+    // Every child but the shelf itself is a button.
+    readonly property real buttonWidth: Math.min(198, 996 / Math.max(1, visibleChildren.length - 1))
 
     paddingX: 24
     spacing: 0

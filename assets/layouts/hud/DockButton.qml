@@ -7,7 +7,7 @@ Tappable {
 
     active: false
     components: ["NotificationIcon"]
-    width: 198
+    width: parent.buttonWidth
     height: 192
 
     Icon { id: picture; size: 132; anchors { top: parent.top; horizontalCenter: parent.horizontalCenter } }

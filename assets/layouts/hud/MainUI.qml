@@ -52,8 +52,8 @@ Layer {
             anchors { right: parent.right; top: parent.top; rightMargin: hud.margin; topMargin: 30 }
             spacing: 18
 
-            RoundButton { name: "Button (screenshot)"; icon: "Hud.camera"; active: false }
-            RoundButton { name: "Button (settings)"; icon: "Hud.settings"; active: false }
+            RoundButton { name: "Button (screenshot)"; active: false; icon: "Hud.camera" }
+            RoundButton { name: "Button (settings)"; icon: "Hud.settings" }
         }
 
         VStack {
@@ -96,7 +96,28 @@ Layer {
                 label { name: "offlineRewardButtonText"; text: "0" }
                 Icon { icon: "Ui.ad"; size: 60; anchors { right: parent.right; top: parent.top; margins: -18 } }
             }
-            HudButton { name: "marinaButton"; active: false; size: hud.sideSize; icon: "Hud.marina" }
+            HudButton {
+                name: "marinaButton"
+                component: "MarinaShortcutButton"
+                active: false
+                size: hud.sideSize
+                icon: "Hud.marina"
+
+                Badge {
+                    name: "notiIcon"
+                    anchors.margins: -18
+                    width: 66
+                    height: 66
+                    paddingX: 0
+                    color: Theme.white
+                    edge: Theme.danger
+                    label.visible: false
+
+                    Icon { name: "visitReady"; icon: "Ui.cat"; size: 48 }
+                    Icon { name: "searchReady"; icon: "Ui.search"; size: 48 }
+                    Icon { name: "canSkip"; icon: "Ui.ad"; size: 48 }
+                }
+            }
             HudButton { name: "selectAirplaneButton"; active: false; size: hud.sideSize; icon: "Hud.airplane"; Sparkles {} }
             HudButton {
                 name: "selectSpecialVisitCatButton"

@@ -1,5 +1,6 @@
 #include "core/offline/OfflineRewardManager.h"
 
+#include "cats/hairballs/HairBallManager.h"
 #include "core/network/NetworkManager.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/numbers/Numbers.h"
@@ -36,15 +37,18 @@ void LogGoldOnceADay() {
   if (!GameData::RemoteConfigLogGold() || PrefsHelper::Is(PrefsKeys::LOGGED_GOLD, true)) return;
   PrefsHelper::Set(PrefsKeys::LOGGED_GOLD, true);
   DBManager::LogEvent("curGold: " + Numbers::NumberFormat(PlayData::Golds().Value()));
-  DBManager::LogEvent("goldEarning10Sec: " +
-                      Numbers::NumberFormat(FacilityManager::GetElapseTimeGoldEarningWithoutBonus(LoggedEarningSeconds)));
+  DBManager::LogEvent(
+      "goldEarning10Sec: " +
+      Numbers::NumberFormat(FacilityManager::GetElapseTimeGoldEarningWithoutBonus(LoggedEarningSeconds)));
 }
 
 }  // namespace
 
 REGISTER_COMPONENT(OfflineRewardManager);
 
-void OfflineRewardManager::OnStart() { NetworkManager::onTimeRefreshed().Add(this, &OfflineRewardManager::RefreshTime); }
+void OfflineRewardManager::OnStart() {
+  NetworkManager::onTimeRefreshed().Add(this, &OfflineRewardManager::RefreshTime);
+}
 
 void OfflineRewardManager::OnUpdate() {
   if (checkOn && !std::exchange(refreshOnce, true)) NetworkManager::Instance()->SyncActionSilently();
@@ -86,7 +90,7 @@ void OfflineRewardManager::Pay(TimeSpan away) {
     ShowPendingGifts();
   }
   offlineMinutes = 0;
-  // TODO(cats/hairballs): HairBallManager::MakeOfflineHairBall with all the minutes away.
+  // TODO(cats/hairballs): HairBallManager::MakeOfflineHairBall.
 }
 
 double OfflineRewardManager::OfflineMinutes() const {
@@ -96,7 +100,9 @@ double OfflineRewardManager::OfflineMinutes() const {
 double OfflineRewardManager::RewardGold() const {
   if (SNGManager::IsMyData()) return EarningOf(OfflineMinutes());
   const Ref<SNGManager> social = SNGManager::Instance();
-  return social ? social->savedFacilityEarningGold * TruncateToInt(OfflineMinutes() * 60) / GameData::RewardFullTimeSeconds() : 0;
+  return social ? social->savedFacilityEarningGold * TruncateToInt(OfflineMinutes() * 60) /
+                      GameData::RewardFullTimeSeconds()
+                : 0;
 }
 
 void OfflineRewardManager::TryGetAdditionalOfflineGold() {
@@ -108,7 +114,8 @@ void OfflineRewardManager::TryGetAdditionalOfflineGold() {
 }
 
 void OfflineRewardManager::TryGetAdditionalOfflineReward() {
-  PlayData::HaveAdTicket(1) ? GetAdditionalOfflineRewardByTicket(false) : GetAdditionalOfflineRewardByAd(false);
+  PlayData::HaveAdTicket(1) ? GetAdditionalOfflineRewardByTicket(false)
+                            : GetAdditionalOfflineRewardByAd(false);
 }
 
 void OfflineRewardManager::GetAdditionalOfflineRewardByTicket(bool showDouble) {
@@ -116,8 +123,10 @@ void OfflineRewardManager::GetAdditionalOfflineRewardByTicket(bool showDouble) {
   TakeAgain(showDouble);
 }
 
-void OfflineRewardManager::GetAdditionalOfflineRewardByAd(bool showDouble, const Action<>& onWatchAdWithTicket) {
-  if (!NetworkManager::IsNetworkAvailable()) return PopupManager::Instance()->AlertError("required_connection");
+void OfflineRewardManager::GetAdditionalOfflineRewardByAd(bool showDouble,
+                                                          const Action<>& onWatchAdWithTicket) {
+  if (!NetworkManager::IsNetworkAvailable())
+    return PopupManager::Instance()->AlertError("required_connection");
   Action<> onWatched = onWatchAdWithTicket;
   onWatched.Add(this, [showDouble] { TakeAgain(showDouble); });
   AdOffers::Watch("offlinereward", onWatched);

@@ -4,12 +4,16 @@
 
 #include "foundation/player/PlayData.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/Templates.h"
 #include "platform/scene/Time.h"
 #include "social/SNGManager.h"
 #include "ui/hud/FriendGoldArrival.h"
 #include "ui/hud/MiniUpgradeButton.h"
 #include "ui/hud/TouchBlocker.h"
+#include "ui/screenshot/ScreenshotUI.h"
 #include "ui/widgets/ResourceUI.h"
+#include "world/facilities/markers/UnlockFacilityUI.h"
+#include "world/facilities/markers/WorldFacilityUI.h"
 
 namespace pt {
 namespace {
@@ -44,10 +48,11 @@ void MainUI::OnBuilt() {
 
 void MainUI::Init() {
   Bind<ResourceUI>("topBar")->Init();
-  // TODO(world/facilities): find the scene's WorldFacilityUI and UnlockFacilityUI, keep them and hide both.
-
-  // TODO(ui/screenshot): find the scene's ScreenshotUI.
-
+  worldFacilityUI = FindOfType<WorldFacilityUI>(Search::All);
+  unlockFacilityUI = FindOfType<UnlockFacilityUI>(Search::All);
+  worldFacilityUI->SetActive(false);
+  HideUnlockFacilityUI();
+  // TODO(ui/screenshot): make the panel.
   // TODO(devtools): the developer buttons, while Admin::IsOn.
   miniUpgradeButton->Init();
   ShowCameraEventSkipButton(false);
@@ -97,7 +102,7 @@ void MainUI::ShowCanvasOverlayOnlyAlpha(bool show) { canvas_overlay->SetAlpha(sh
 void MainUI::ShowMiniUpgradeButton(bool visible, bool useTween) {
   miniUpgradeButton->SetActive(visible && SNGManager::IsMyData());
   if (!useTween || !SNGManager::IsMyData()) return;
-  visible ? miniUpgradeButton->ShowNextUpgrade() : miniUpgradeButton->Hide();
+  visible ? miniUpgradeButton->Refresh() : miniUpgradeButton->Hide();
 }
 
 void MainUI::PauseMiniUpgradeButton(bool pause) { miniUpgradeButton->paused = pause; }
@@ -110,12 +115,8 @@ void MainUI::SetCameraEventSkipButtonEvent(const Action<>& onButtonPressed) {
   cameraEventSkipButton->onClick.Add([] { PreventTouchUntil(); });
 }
 
-void MainUI::ShowUnlockFacilityUI(Ref<Facility>) {
-  // TODO(world/facilities): unlockFacilityUI->Show(facility).
-}
+void MainUI::ShowUnlockFacilityUI(Ref<Facility> facility) { unlockFacilityUI->Show(facility); }
 
-void MainUI::HideUnlockFacilityUI() {
-  // TODO(world/facilities): hide unlockFacilityUI.
-}
+void MainUI::HideUnlockFacilityUI() { unlockFacilityUI->SetActive(false); }
 
 }  // namespace pt

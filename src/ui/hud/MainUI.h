@@ -1,8 +1,8 @@
 #pragma once
 
-// The HUD of the main scene. It polls the game rather than listening to it: most of it once a second, a few buttons
-// every frame. Set-up and fading are in MainUI.cpp, the rules of the badges and status buttons in MainUIStatus.cpp,
-// and what the buttons do in MainUIActions.cpp.
+// The HUD of the main scene. It polls the game rather than listening to it: most of it once a second, a few
+// buttons every frame. Set-up and fading are in MainUI.cpp, the rules of the badges and status buttons in
+// MainUIStatus.cpp, and what the buttons do in MainUIActions.cpp.
 
 #include <vector>
 
@@ -28,8 +28,8 @@ class MainUI : public Singleton<MainUI> {
   // Call it once the save is loaded.
   void Init();
 
-  // Fades the buttons, and with `includeTopUI` the counters too. During the tutorial this only ever hides, unless
-  // it is forced; a forced fade always takes the counters along.
+  // Fades the buttons, and with `includeTopUI` the counters too. During the tutorial this only ever hides,
+  // unless it is forced; a forced fade always takes the counters along.
   void ShowUI(bool visible, float time, bool includeTopUI = false, bool force = false);
   void ShowTopUI(bool visible, float time);
 
@@ -53,7 +53,7 @@ class MainUI : public Singleton<MainUI> {
   void ShowUnlockFacilityUI(Ref<Facility> facility);
   void HideUnlockFacilityUI();
 
-  // Photos. Init finds the panel in the scene.
+  // Photos. Init makes the panel.
   Ref<ScreenshotUI> screenshotUI;
   bool IsScreenshotMode() const;
   bool IsScreenshotTaken() const;
@@ -131,7 +131,6 @@ class MainUI : public Singleton<MainUI> {
   Bound<Button> shopButton{this, "Button (shop)"};
 
   Bound<Button> settingsButton{this, "Button (settings)"};
-  Bound<Button> screenshotButton{this, "Button (screenshot)"};
   Bound<Button> costumeButton{this, "Button (costume)"};
   Bound<Button> tradeButton{this, "Button (trade)"};
   Bound<Button> giftButton{this, "Button (gift)"};

@@ -4,7 +4,10 @@
 #include "core/offline/OfflineRewardManager.h"
 #include "ui/hud/MainUI.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/screenshot/ScreenshotUI.h"
 #include "world/airplane/AirplaneManager.h"
+#include "world/camera/CameraController.h"
+#include "world/facilities/FacilityManager.h"
 
 namespace pt {
 
@@ -15,47 +18,57 @@ void MainUI::BindButtons() {
   islandButton->onClick.Set(popups, &PopupManager::OpenIslandInfoPopup);
   editDecoButton->onClick.Set(popups, &PopupManager::OpenEditModePopup);
   settingsButton->onClick.Set(popups, &PopupManager::OpenSettingsPopup);
-  screenshotButton->onClick.Set(this, [this] { ReadyScreenshot(false); });
   marinaButton->onClick.Set(this, &MainUI::OpenMarinaPopup);
   offlineRewardButton->onClick = [] { OfflineRewardManager::Instance()->TryGetAdditionalOfflineGold(); };
   selectAirplaneButton->onClick = [] { AirplaneManager::Instance()->SelectAirplane(); };
 
   // TODO(cats/visits): selectSpecialVisitCatButton calls VisitManager::SelectSpecialVisitCat.
-  // TODO(shop): shopButton, giftButton and drawLots; the three offer buttons open the id of their CurrentSuggestion.
+  // TODO(shop): shopButton, giftButton and drawLots; the three offer buttons open the id of their
+  // CurrentSuggestion.
   // TODO(inventory): inventoryButton, tradeButton and resourceSearchButton.
   // TODO(cat_screens): costumeButton opens the costume book.
-  // TODO(quests): seasonButton, attendance7Button, and miniGameButton, which asks for an update first if need be.
+  // TODO(quests): seasonButton, attendance7Button, and miniGameButton, which asks for an update first if need
+  // be.
   // TODO(social_screens): friendButton and chatButton.
 
-  for (const Bound<Button>* button : {&questButton, &catButton, &islandButton, &inventoryButton, &settingsButton,
-                                      &screenshotButton, &costumeButton, &tradeButton})
+  for (const Bound<Button>* button :
+       {&questButton, &catButton, &islandButton, &inventoryButton, &costumeButton, &tradeButton})
     Offer(*button, true);
 }
 
-void MainUI::Offer(const Bound<Button>& button, bool visible) { button.SetActive(visible && button->onClick); }
+void MainUI::Offer(const Bound<Button>& button, bool visible) {
+  button.SetActive(visible && button->onClick);
+}
 
 void MainUI::OpenMarinaPopup() {
-  NetworkManager::Instance()->SyncAction({this, [] {
-    // TODO(world/marina): focus the camera on the marina's collider as "marina", then OpenFacilityPopup.
-  }});
+  NetworkManager::Instance()->SyncAction(
+      {this, [] {
+         const Ref<Facility> marina = FacilityManager::Instance()->Marina();
+         CameraController::Instance()->SetFocusTarget(marina->touchCollider, marina->key);
+         PopupManager::Instance()->OpenFacilityPopup(marina);
+       }});
 }
 
-bool MainUI::IsScreenshotMode() const {
-  // TODO(ui/screenshot): whether the panel is active.
-  return false;
-}
+bool MainUI::IsScreenshotMode() const { return screenshotUI && screenshotUI->object().activeInHierarchy(); }
 
-bool MainUI::IsScreenshotTaken() const {
-  // TODO(ui/screenshot): the panel's ScreenshotTaken.
-  return false;
-}
+bool MainUI::IsScreenshotTaken() const { return screenshotUI && screenshotUI->ScreenshotTaken; }
 
-void MainUI::ReadyScreenshot(bool, const Action<>&, const Action<>&) {
-  // TODO(ui/screenshot): hand the panel both actions, and let it get ready.
+void MainUI::ReadyScreenshot(bool isPopupOpen, const Action<>& onReady, const Action<>& onUnready) {
+  screenshotUI->onReady = onReady;
+  screenshotUI->onUnready = onUnready;
+  // With a screen open, the camera's focus is that screen's to end.
+  if (!isPopupOpen) {
+    screenshotUI->onUnready.Add([] {
+      if (const Ref<CameraController> camera = CameraController::Instance(); camera->cameraTarget)
+        camera->ExitFocus();
+    });
+  }
+  screenshotUI->ReadyScreenshot();
 }
 
 bool MainUI::OpenInHouseAd(const Action<>&) {
-  // TODO(online/ads): make the in-house video panel under canvas_overlay, from GameData::RemoteConfigInHouseAd.
+  // TODO(online/ads): make the in-house video panel under canvas_overlay, from
+  // GameData::RemoteConfigInHouseAd.
   return false;
 }
 

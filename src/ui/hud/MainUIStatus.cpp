@@ -17,6 +17,8 @@
 #include "ui/widgets/NotificationIcon.h"
 #include "world/airplane/AirplaneManager.h"
 #include "world/facilities/FacilityManager.h"
+#include "world/marina/MarinaBadges.h"
+#include "world/marina/MarinaManager.h"
 
 namespace pt {
 namespace {
@@ -27,12 +29,6 @@ constexpr float BuffPopSeconds = 0.6f;
 
 void ShowBadge(const Bound<Button>& button, bool visible) {
   button->GetComponent<NotificationIcon>()->ShowNotiIcon(visible);
-}
-
-bool IsAtelierOpen() {
-  return std::ranges::any_of(PlayData::Data().FacilityDatas(), [](const auto& facility) {
-    return facility->key == "atelier" && facility->level > 0;
-  });
 }
 
 }  // namespace
@@ -61,10 +57,8 @@ void MainUI::UpdateIncome() {
 void MainUI::UpdateNotiIcons() {
   if (!PlayData::IsTutorialCompleteAll()) return;
   ShowBadge(questButton, PlayData::IsQuestRewardAvailable());
-  // TODO(cats): catButton while CatManager's CanMakeResidentCat or IsInviteItemCollected.
-
-  // TODO(world/facilities): islandButton while FacilityManager::CanTransferIsland.
-
+  ShowBadge(catButton, CatManager::CanMakeResidentCat() || CatManager::IsInviteItemCollected());
+  ShowBadge(islandButton, FacilityManager::Instance()->CanTransferIsland());
   ShowBadge(inventoryButton, PlayData::flags().GotNewItem);
   // TODO(quests/season): seasonButton while SeasonEventManager::ShowNoti.
   // TODO(inventory/search): resourceSearchButton while ResourceSearchManager IsIdle or IsFinished.
@@ -100,14 +94,18 @@ void MainUI::UpdateOfflineRewardButton() {
 }
 
 void MainUI::UpdateMarinaButton() {
-  // TODO(world/marina): offer marinaButton while the marina is idle, has a visit ready or has an ad; then its
-  // UpdateUI.
+  const bool hasNews =
+      SNGManager::IsMyData() && (MarinaManager::IsMarinaIdle() || MarinaManager::IsMarinaVisitReady() ||
+                                 MarinaManager::IsMarinaAdAvailable());
+  Offer(marinaButton, hasNews);
+  if (hasNews) marinaButton->GetComponent<MarinaShortcutButton>()->UpdateUI();
 }
 
 void MainUI::UpdateNoInternet() { noInternetGO.SetActive(!NetworkManager::IsNetworkAvailable()); }
 
 void MainUI::UpdateDecoButtons() {
-  const bool hasAtelier = SNGManager::IsMyData() && IsAtelierOpen();
+  const Ref<Facility> atelier = FacilityManager::Instance()->Atelier();
+  const bool hasAtelier = SNGManager::IsMyData() && atelier && atelier->IsUnlocked();
   Offer(resourceSearchButton, hasAtelier && PlayData::Data().CanResourceSearch());
   Offer(editDecoButton, hasAtelier && PlayData::Data().CanInstallDeco());
 }

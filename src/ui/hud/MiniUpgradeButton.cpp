@@ -2,12 +2,13 @@
 
 #include "foundation/catalogue/GameData.h"
 #include "foundation/player/PlayData.h"
+#include "platform/base/Format.h"
+#include "platform/base/Log.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Time.h"
 #include "ui/localization/ImageData.h"
-#include "ui/localization/Locale.h"
 #include "ui/popups/PopupManager.h"
-#include "world/facilities/FacilityData.h"
+#include "world/facilities/FacilityManager.h"
 
 namespace pt {
 namespace {
@@ -46,7 +47,22 @@ const FacilityData* MiniUpgradeButton::Choose(std::span<const FacilityData* cons
 }
 
 void MiniUpgradeButton::GetEfficientFacility() {
-  // TODO(world/facilities): Choose among the CatUsableFacilities.
+  const IslandBaseData* island = FacilityManager::CurrentIslandData();
+  if (!island) return Log::Error("currentIslandData is null, check island index!");
+  const Ref<FacilityManager> facilities = FacilityManager::Instance();
+  std::vector<const FacilityData*> records;
+  for (const Ref<Facility>& facility : facilities->CatUsableFacilities())
+    records.push_back(facility->data.get());
+  const FacilityData* choice = Choose(records, *island, PlayData::Golds().Value(),
+                                      GameData::Instance().miniUpgradeShowInverseEfficiency);
+  targetFacility = choice ? facilities->FindFacility(choice->key) : nullptr;
+  if (!choice) return;
+
+  targetCost = choice->UpgradeCost();
+  upgradeButton->UpdateCost(targetCost);
+  facilityThumbnail->SetSprite(ImageData::Get("Facility." + choice->key));
+  facilityNameText->SetKey("facilityName." + choice->key);
+  facilityLevelText->SetText(Format("Lv.{0}", choice->level));
 }
 
 bool MiniUpgradeButton::CanUpgrade() const { return targetFacility && PlayData::HaveGold(targetCost); }
@@ -56,7 +72,17 @@ void MiniUpgradeButton::ShowNextUpgrade() {
   Show();
 }
 
-void MiniUpgradeButton::Upgrade() {}
+void MiniUpgradeButton::Upgrade() {
+  // The pick may be a second old, and the facility's own screen may have raised it to its cap since.
+  if (targetFacility && targetFacility->data->level < FacilityManager::LevelCap(*targetFacility->data))
+    targetFacility->Upgrade();
+  Refresh();
+}
+
+void MiniUpgradeButton::Refresh() {
+  if (initialized) GetEfficientFacility();
+  ShowNextUpgrade();
+}
 
 void MiniUpgradeButton::OnUpdate() {
   if (!initialized || paused || !PlayData::HasData()) return;
@@ -86,7 +112,8 @@ void MiniUpgradeButton::Slide(bool in, float duration) {
   canvasGroup->KillTweens();
   transform().KillTweens();
   canvasGroup->FadeTo(in ? 1 : 0, duration);
-  canvasGroup->AnchoredMoveTo({0, in ? 0 : -moveOffset}, duration).SetEase(in ? Ease::OutCubic : Ease::InCubic);
+  canvasGroup->AnchoredMoveTo({0, in ? 0 : -moveOffset}, duration)
+      .SetEase(in ? Ease::OutCubic : Ease::InCubic);
 }
 
 void MiniUpgradeButton::StopUpgrade() {

@@ -1,7 +1,7 @@
 #pragma once
 
-// The panel of the HUD that suggests one facility upgrade which the player can pay for now. Holding its button buys
-// level after level, each time of whatever is the best buy.
+// The panel of the HUD that suggests one facility upgrade which the player can pay for now. Holding its
+// button buys level after level, each time of whatever is the best buy.
 
 #include <span>
 
@@ -25,16 +25,16 @@ class MiniUpgradeButton : public Component {
   bool paused = false;
 
   void Init();
-  // Slides in with the current suggestion, or out when there is none to afford.
-  void ShowNextUpgrade();
+  // Picks anew, and slides in with that suggestion, or out when there is none to afford.
+  void Refresh();
   void Hide(float duration = transitionDuration);
   void StopUpgrade();
   bool CanUpgrade() const;
 
-  // The most gain for the gold, or with `showHighest` the dearest upgrade; but the island's ship comes first when it
-  // is cheaper than that. Null when the gold pays for nothing.
-  static const FacilityData* Choose(std::span<const FacilityData* const> facilities, const IslandBaseData& island,
-                                    double gold, bool showHighest);
+  // The most gain for the gold, or with `showHighest` the dearest upgrade; but the island's ship comes first
+  // when it is cheaper than that. Null when the gold pays for nothing.
+  static const FacilityData* Choose(std::span<const FacilityData* const> facilities,
+                                    const IslandBaseData& island, double gold, bool showHighest);
 
  protected:
   void OnUpdate() override;
@@ -43,6 +43,7 @@ class MiniUpgradeButton : public Component {
   void Show();
   void Slide(bool in, float duration);
   void GetEfficientFacility();
+  void ShowNextUpgrade();
   void Upgrade();
 
   Bound<Widget> canvasGroup{this, ""};

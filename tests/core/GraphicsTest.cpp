@@ -1,0 +1,61 @@
+#include "core/graphics/AutoQuality.h"
+#include "core/graphics/GraphicSettingManager.h"
+#include "platform/render/Renderer.h"
+#include "support/GameFixture.h"
+
+namespace pt {
+namespace {
+
+TEST(GraphicsLevel, DrawsFineScreensAtAboutTheTargetDensity) {
+  using enum GraphicSetting;
+  const std::tuple<GraphicSetting, float, float> cases[] = {{low, 480, 0.533f},  {medium, 480, 0.6f},
+                                                            {high, 480, 0.667f}, {veryHigh, 480, 1},
+                                                            {high, 160, 1},      {high, 0, 1}};
+  for (const auto& [level, dpi, scale] : cases)
+    EXPECT_NEAR(GraphicSettingManager::RenderScaleFor(level, dpi), scale, 0.001);
+}
+
+class AutomaticQuality : public GameFixture {
+ protected:
+  void SetUp() override { Start("island1"); }
+
+  void PlayOneWindowAt(int framesPerSecond) {
+    // A shade long, so that the last frame closes the window.
+    for (int frame = 0; frame < framesPerSecond * AutoQuality::WindowSeconds; ++frame)
+      watch.UpdateAutoQualitySetting(1.00001f / framesPerSecond);
+    Wait(0.5);
+  }
+
+  AutoQuality watch;
+};
+
+TEST_F(AutomaticQuality, AsksOnceThenFollowsTheFrameRateUntilARaiseFails) {
+  PlayOneWindowAt(20);
+  EXPECT_FALSE(Sees("ConfirmPopup"));
+  PlayOneWindowAt(15);
+  Tap("confirmButton");
+  Wait(0.5);
+  EXPECT_EQ(Renderer::qualityLevel(), 1);
+  EXPECT_TRUE(SceneObject::FindInScene("wildflowers"));
+
+  const std::pair<int, int> steps[] = {{10, 0}, {10, 0}, {27, 1}, {60, 2}, {12, 1}, {60, 1}};
+  for (const auto& [framesPerSecond, level] : steps) {
+    PlayOneWindowAt(framesPerSecond);
+    EXPECT_EQ(Renderer::qualityLevel(), level);
+    EXPECT_EQ(static_cast<bool>(SceneObject::FindInScene("wildflowers")), level > 0);
+  }
+  Restart();
+  EXPECT_EQ(Renderer::qualityLevel(), 1);
+}
+
+TEST_F(AutomaticQuality, TakesNoForAnAnswer) {
+  PlayOneWindowAt(60);
+  Tap("cancelButton");
+  Wait(0.5);
+  PlayOneWindowAt(10);
+  EXPECT_FALSE(Sees("ConfirmPopup"));
+  EXPECT_EQ(Renderer::qualityLevel(), 2);
+}
+
+}  // namespace
+}  // namespace pt

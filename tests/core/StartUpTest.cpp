@@ -1,0 +1,156 @@
+#include "core/GameManager.h"
+#include "core/boot/ManagerInitializer.h"
+#include "foundation/catalogue/GameData.h"
+#include "foundation/preferences/PrefsKeys.h"
+#include "foundation/save/SaveRecords.h"
+#include "online/OnlineGame.h"
+#include "platform/scene/Scenes.h"
+#include "platform/services/Device.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/Preferences.h"
+#include "playtest/Playtest.h"
+#include "social/SNGManager.h"
+#include "support/GameFixture.h"
+#include "ui/localization/Locale.h"
+
+namespace pt {
+namespace {
+
+using testing::HasSubstr;
+
+class StartUp : public GameFixture {
+ protected:
+  static std::shared_ptr<SaveData> DeviceSave() {
+    return SaveData::LoadFromString(PlayData::GetRawJsonString());
+  }
+};
+
+TEST_F(StartUp, GoesThroughTheLoadingSceneAndTheLogoToTheIsland) {
+  Launch("island2");
+  Play("expect versionText \"Version 1\"\nuntil logoImage 2");
+  EXPECT_FALSE(GameManager::Instance()->enableUIButtons);
+  WaitUntilPlayable();
+  EXPECT_FALSE(Sees("logoImage"));
+  EXPECT_EQ(TextOf("gemText"), "650");
+  EXPECT_TRUE(SceneObject::FindInScene("pebblemere02(Clone)"));
+  EXPECT_FALSE(SceneObject::FindInScene("pebblemere03(Clone)"));
+}
+
+TEST_F(StartUp, AnOfflineStartOpensAfterThreeSecondsAndStillKeepsProgress) {
+  options["--save"] = "tests/fixtures/saves/island1.json";
+  Play("network off");
+  driver().RequireGame();
+  Wait(2.5);
+  EXPECT_EQ(Scenes::current(), "loading");
+  Wait(10);
+  ASSERT_EQ(Scenes::current(), "main");
+  EXPECT_FALSE(GameManager::Instance()->enableUIButtons);
+
+  PlayData::SetGem(41);
+  Background(5);
+  EXPECT_EQ(DeviceSave()->Gems(), 41);
+  PlayData::SetGem(42);
+  Play("network on");
+  Restart();
+  EXPECT_EQ(PlayData::Gems().Value(), 42);
+}
+
+TEST_F(StartUp, ASaveThatCannotBeLoadedLeavesOnlyAWorkingBugReport) {
+  LogWatch::ExpectError("SaveLoadError:");
+  const TempFolder files;
+  ASSERT_TRUE(Files::WriteText(files / "torn.json", "{\"golds\": "));
+  options["--save"] = options["--cloud-save"] = files / "torn.json";
+  Launch();
+  Wait(8);
+  Background(600);
+  ASSERT_FALSE(PlayData::HasData());
+  Tap("confirmButton");
+  ASSERT_EQ(Device::OpenedLinks().size(), 1u);
+  EXPECT_THAT(Device::OpenedLinks()[0],
+              testing::AllOf(testing::StartsWith("mailto:"), HasSubstr("App%20version")));
+}
+
+TEST_F(StartUp, RepairsBrokenSearchesButLeavesIdleSlotsAlone) {
+  LogWatch::ExpectError("!!!FixResourceSearchData_");
+  Start("island2", [](SaveData& save) {
+    save.ResourceSearchData().clear();
+    for (const SearchPhase phase : {SearchPhase::Idle, SearchPhase::OnGoing}) {
+      const auto slot =
+          save.ResourceSearchData().emplace_back(std::make_shared<DecoResourceSearchSlotData>());
+      slot->Open();
+      slot->phase = phase;
+    }
+    for (const auto& cat : save.ResourceSearchData()[1]->searchCatDatas) cat->SetCatKey("ashort");
+  });
+  const auto& slots = PlayData::MyData().ResourceSearchData();
+  EXPECT_EQ(slots[0]->resource, DecoResource::none);
+  EXPECT_EQ(slots[0]->searchCatDatas[1]->catKey, "");
+  EXPECT_EQ(slots[1]->resource, DecoResource::wood);
+  EXPECT_EQ(slots[1]->searchCatDatas[1]->catKey, "bobTail");
+}
+
+TEST_F(StartUp, AForcedUpdateCannotBeDismissed) {
+  Launch("island1");
+  OnlineGame::Publish(GameData::RemoteConfigKeyForceUpdateGameVersionNew, "9.0.0");
+  Play("until AlertPopup 8\nback\nwait 2\nuntil AlertPopup 0");
+  EXPECT_EQ(Device::OpenedLinks().size(), 1u);
+  EXPECT_FALSE(GameManager::Instance()->enableUIButtons);
+}
+
+TEST_F(StartUp, AnOptionalUpdateIsOfferedAtTheStartAndOnEveryFifthReturn) {
+  Launch("island1");
+  OnlineGame::Publish(GameData::RemoteConfigKeyGameVersionNew, "9.0.0");
+  Play("until ConfirmPopup 8\ntap cancelButton");
+  WaitUntilPlayable();
+  for (int returns = 1; returns <= 5; ++returns) {
+    Background(1);
+    EXPECT_EQ(Sees("ConfirmPopup"), returns == 5);
+  }
+}
+
+TEST_F(StartUp, ANewDayResetsTheDailyCountersOnce) {
+  options["--now"] = "2025-06-11 23:59:45";
+  Start("island1");
+  PlayData::MyData().SetMarinaAdWatchCount(3);
+  Preferences::SetInt(PrefsKeys::AD_WACHED_TODAY, 3);
+  Wait(6);
+  EXPECT_EQ(PlayData::MyData().MarinaAdWatchCount(), 3);
+  Wait(10);
+  EXPECT_EQ(PlayData::MyData().MarinaAdWatchCount(), 0);
+  EXPECT_EQ(Preferences::GetInt(PrefsKeys::AD_WACHED_TODAY), 0);
+}
+
+TEST_F(StartUp, FollowsTheSocialSwitchAfterAReturn) {
+  Start("island1");
+  ASSERT_TRUE(SNGManager::Instance());
+  OnlineGame::Publish(GameData::RemoteConfigKeySngOn, false);
+  Background(90);
+  Wait(2);
+  EXPECT_FALSE(SNGManager::Instance());
+  EXPECT_FALSE(ManagerInitializer::Instance()->IsSNGManagerCreated());
+}
+
+TEST_F(StartUp, MovingOnPlaysTheArrivalAndThenGoesOnAsAnyOtherStay) {
+  Start("island1_ready");
+  Wait(20);
+  GameManager::Instance()->TransferIsland();
+  Wait(1.5);
+  EXPECT_EQ(TextOf("messageText"), Locale::Get("enterIsland02_00"));
+  EXPECT_FALSE(Sees("goldText"));
+  // Less than the cloud copy has would raise a conflict at the next start.
+  EXPECT_GT(PlayData::TotalPlayingTime().TotalMilliseconds(), DeviceSave()->PlayingTime());
+  for (const auto& facility : PlayData::MyData().FacilityDatas())
+    EXPECT_EQ(facility->level == 0, facility->key == "ship01");
+
+  WaitUntilPlayable();
+  Wait(2);
+  EXPECT_TRUE(Sees("goldText"));
+  Background(600);
+  Play("until OfflineRewardPopup 2");
+  Restart();
+  EXPECT_EQ(GameManager::Instance()->island()->key, "pebblemere02");
+  EXPECT_FALSE(PlayData::flags().isLocalSaveRestricted);
+}
+
+}  // namespace
+}  // namespace pt

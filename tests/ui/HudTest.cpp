@@ -1,0 +1,108 @@
+#include "foundation/save/SaveRecords.h"
+#include "platform/base/Clock.h"
+#include "platform/scene/Scenes.h"
+#include "shop/offers/CurrentSuggestion.h"
+#include "social/SNGManager.h"
+#include "support/GameFixture.h"
+#include "support/PlayerTest.h"
+#include "ui/hud/MainUI.h"
+#include "ui/hud/MiniUpgradeButton.h"
+
+namespace pt {
+namespace {
+
+class HudRules : public PlayerTest {
+ protected:
+  static FacilityData At(const std::string& key, int level) {
+    FacilityData facility(key);
+    facility.level = level;
+    return facility;
+  }
+
+  static const FacilityData* Choose(std::vector<const FacilityData*> facilities, double gold,
+                                    bool dearest = false) {
+    return MiniUpgradeButton::Choose(facilities, {.maxLv = 400, .moveNextIslandLv = 50}, gold, dearest);
+  }
+};
+
+TEST_F(HudRules, SuggestsTheBestBuyThatThePlayerCanAfford) {
+  constexpr double Plenty = 1e300;
+  const FacilityData cheap = At("sunbed", 5), twin = cheap, dear = At("sunbed", 390),
+                     capped = At("sunbed", 400);
+  EXPECT_EQ(Choose({&cheap, &dear}, Plenty), &cheap);
+  EXPECT_EQ(Choose({&cheap, &dear}, Plenty, true), &dear);
+  EXPECT_EQ(Choose({&cheap, &dear}, cheap.UpgradeCost(), true), &cheap);
+  EXPECT_EQ(Choose({&cheap, &twin}, Plenty), &twin);
+  EXPECT_EQ(Choose({&cheap, &capped}, 0), nullptr);
+  EXPECT_EQ(Choose({&capped}, Plenty), nullptr);
+
+  const FacilityData ship = At("ship01", 49), readyShip = At("ship01", 50);
+  EXPECT_EQ(Choose({&ship, &dear}, Plenty, true), &ship);
+  EXPECT_EQ(Choose({&ship, &cheap}, Plenty), &cheap);
+  EXPECT_EQ(Choose({&readyShip, &dear}, Plenty, true), &dear);
+}
+
+TEST_F(HudRules, EachOfferButtonTakesItsOwnKindForADay) {
+  SaveData& save = PlayData::MyData();
+  for (const char* id : {"suggestion_CatBooster", "suggestion_cave"})
+    save.SuggestionShopData().push_back(std::make_shared<SuggestionShopData>(id));
+  EXPECT_EQ(CurrentSuggestion(save, SuggestionKind::Facility)->id, "suggestion_cave");
+  EXPECT_EQ(CurrentSuggestion(save, SuggestionKind::CatBooster)->id, "suggestion_CatBooster");
+  EXPECT_FALSE(CurrentSuggestion(save, SuggestionKind::Transfer));
+  Clock::Advance(TimeSpan::FromHours(24));
+  EXPECT_FALSE(CurrentSuggestion(save, SuggestionKind::Facility));
+}
+
+class Hud : public GameFixture {};
+
+TEST_F(Hud, HoldingTheSuggestionBuysUpToTheCapAndNoFurther) {
+  Start("island1_ready", [](SaveData& save) {
+    save.SetGolds(1e15);
+    for (const auto& facility : save.FacilityDatas()) {
+      if (facility->key != "marina" && facility->key != "catHouse" && facility->key != "ship01")
+        facility->level = 129;
+    }
+  });
+  Play(
+      "until suggestedUpgradeButton 2\nwait 0.5\nhold suggestedUpgradeButton 8\nuntil-gone "
+      "suggestedUpgradeButton 1");
+  for (const auto& facility : PlayData::MyData().FacilityDatas()) {
+    if (facility->level > 100) EXPECT_EQ(facility->level, 130) << facility->key;
+  }
+}
+
+TEST_F(Hud, StaysHiddenDuringTheTutorialUnlessForced) {
+  Start("island1");
+  const Ref<MainUI> hud = MainUI::Instance();
+  PlayData::ResetTutorial();
+  hud->ShowUI(true, 1);
+  EXPECT_FALSE(Sees("Button (quest)"));
+  EXPECT_TRUE(Sees("goldText"));
+  hud->ShowUI(true, 0, false, true);
+  EXPECT_TRUE(Sees("Button (quest)"));
+}
+
+TEST_F(Hud, PaysGoldFromAnInterruptedVisitOnceTheAlertIsClosed) {
+  constexpr double Gold = 1e12;
+  Launch("island1");
+  PlayData::SaveGetGoldAtFriendIsland(Gold, 700);
+  WaitUntilPlayable();
+  Restart();
+  EXPECT_LT(PlayData::Golds().Value(), Gold);
+  Play("until AlertPopup 0\nback\nuntil goldEarnedText 1");
+  Restart();
+  EXPECT_FALSE(Sees("AlertPopup"));
+  EXPECT_NEAR(PlayData::Golds().Value(), Gold, Gold / 100);
+
+  // A visit of this run has paid already, with or without the social manager.
+  SNGManager::hasVisited() = true;
+  SNGManager::Instance()->Destroy();
+  PlayData::SaveGetGoldAtFriendIsland(Gold, 100);
+  Scenes::Load("main");
+  Play("until goldEarnedText 1");
+  EXPECT_FALSE(Sees("AlertPopup"));
+  EXPECT_NEAR(PlayData::Golds().Value(), Gold, Gold / 100);
+}
+
+}  // namespace
+}  // namespace pt
