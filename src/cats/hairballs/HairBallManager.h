@@ -11,6 +11,8 @@ class Cat;
 
 class HairBallManager : public Singleton<HairBallManager> {
  public:
+  Action<> onHairBallClick;
+  void MakeHairBall(int count) {}
   void MakeHairBall(Ref<Cat> cat, bool isGiant) {}
 };
 

@@ -9,6 +9,8 @@ namespace pt {
 
 class CatMealManager : public Singleton<CatMealManager> {
  public:
+  Action<> onGiveMeal;
+  void ResetRemainTime() {}
   void Init() {}
   void ShowUI() {}
   // Hides the marker and the food.

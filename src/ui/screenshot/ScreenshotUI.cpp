@@ -1,0 +1,192 @@
+#include "ui/screenshot/ScreenshotUI.h"
+
+#include "cats/Cat.h"
+#include "cats/CatManager.h"
+#include "core/GameManager.h"
+#include "foundation/catalogue/GameData.h"
+#include "foundation/player/PlayData.h"
+#include "platform/base/Log.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "quests/QuestManager.h"
+#include "social/SNGManager.h"
+#include "ui/hud/MainUI.h"
+#include "ui/localization/Locale.h"
+#include "ui/popups/MessagePopup.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/screenshot/ScreenshotCropUI.h"
+#include "ui/screenshot/ScreenshotPreviewer.h"
+#include "ui/sound/SoundManager.h"
+#include "ui/widgets/TouchFeedback.h"
+#include "world/camera/CameraController.h"
+#include "world/facilities/FacilityManager.h"
+
+namespace pt {
+namespace {
+
+constexpr float RefusalSeconds = 2;
+constexpr float RefusalBottomMargin = 800;
+// Tapping the two invisible corners in this order and then the shutter hides the panel itself.
+constexpr std::array hiddenCommand{1, 0, 0, 1, 0};
+
+void Fade(Widget& group, bool visible, float seconds) {
+  group.KillTweens();
+  group.SetInteractable(visible);
+  group.SetBlocksInput(visible);
+  group.FadeTo(visible ? 1 : 0, seconds);
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(ScreenshotUI);
+
+void ScreenshotUI::OnCreate() {
+  backButton->onClick.Add(this, &ScreenshotUI::Close);
+  cameraShotButton->onClick.Add(this, &ScreenshotUI::OnClickCamera);
+  otherShareButton->onClick.Add(screenshot.get(), &Screenshot::OnOtherShareButtonClick);
+  Bind<Button>("faceBookButton")->onClick.Add(screenshot.get(), &Screenshot::OnFaceBookButtonClick);
+  Bind<Button>("instagramButton")->onClick.Add(screenshot.get(), &Screenshot::OnInstagramButtonClick);
+  Bind<Button>("twitterButton")->onClick.Add(screenshot.get(), &Screenshot::OnTwitterButtonClick);
+  Bind<Button>("downloadButton")->onClick.Add(screenshot.get(), &Screenshot::OnDownloadButtonClick);
+  // TODO(social_screens): the upload button, which opens the profile picture dialog.
+  cropBtn->onClick.Add(this, [this] {
+    PopupManager::Instance()->OpenScreenshotCropPopup(this, screenshotPreviewer->originalTexture);
+  });
+  for (int i = 0; i < hiddenButtons->childCount(); ++i) {
+    PointerHandler::On(*hiddenButtons->child(i)).onClick.Add(this, [this, i] { OnClickHidden(i); });
+  }
+}
+
+bool ScreenshotUI::CheckAvailable() {
+  if (GameManager::IsScreenshotAvailable()) return true;
+  PopupManager::Instance()->OpenMessagePopup(Locale::Get("ui.noscreenshot.msg"), RefusalSeconds, 0,
+                                             RefusalBottomMargin);
+  return false;
+}
+
+void ScreenshotUI::ReadyScreenshot() {
+  if (!CheckAvailable()) return;
+  leaving = false;
+  ShowWorldInterface(false);
+  HideScreens();
+  SetActive(true);
+  SetUIVisible(false);
+  Fade(*canvasGroup, true, FadeInOutTime);
+  onReady();
+}
+
+void ScreenshotUI::UnreadyScreenshot(bool immediate) {
+  if (std::exchange(leaving, true)) return;
+  shot.Stop();
+  screenshot->RemoveCapture();
+  ShowWorldInterface(true);
+  if (immediate) BackToCaptureState(true);
+
+  const float seconds = GetFadeDuration(immediate);
+  Fade(*canvasGroup, false, seconds);
+  Tween::Sequence(canvasGroup.get()).AppendInterval(seconds).OnComplete({this, [this] { SetActive(false); }});
+  RestoreScreens(seconds);
+  RestoreCamera();
+  isAllUIHidden = false;
+  // They belong to whoever opened the mode this time.
+  onReady.Clear();
+  onUnready.InvokeOnce();
+}
+
+void ScreenshotUI::ShowWorldInterface(bool visible) {
+  const Ref<FacilityManager> facilities = FacilityManager::Instance();
+  visible ? facilities->ShowNextUnlockableFacility() : facilities->HideNextUnlockableFacility();
+  // TODO(cats): hide and show the meal button (CatMealManager), and stop and restart the rub requests
+  // (CatInteractionManager).
+  // TODO(world/decorations): hide and show the buttons of the special decorations
+  // (DecoManager::HideAllSSDecoCanvasGroup).
+  if (!visible) {
+    for (const Ref<Cat>& cat : CatManager::Instance()->cats) cat->DisplayRequestInteraction(false);
+  }
+  // TODO(quests): hide and show the Halloween overlay.
+  // TODO(social): hide and show the social overlay and the chat announcements.
+  if (const Ref<TouchFeedback> ripples = TouchFeedback::Instance()) ripples->SetOn(visible);
+}
+
+void ScreenshotUI::HideScreens() {
+  MainUI::Instance()->ShowUI(false, FadeInOutTime, true, true);
+  targetCanvasGroups.clear();
+  for (const Ref<Popup>& popup : FindAllOfType<Popup>()) {
+    if (popup.As<MessagePopup>() || popup->isClosing()) continue;
+    Fade(*targetCanvasGroups.emplace_back(popup->GetComponent<Widget>()), false, FadeInOutTime);
+  }
+}
+
+void ScreenshotUI::RestoreScreens(float seconds) {
+  EraseMissing(targetCanvasGroups);
+  for (const Ref<Widget>& popup : targetCanvasGroups) Fade(*popup, true, seconds);
+  const Ref<MainUI> hud = MainUI::Instance();
+  targetCanvasGroups.empty() ? hud->ShowUI(true, seconds, true, true) : hud->ShowTopUI(true, seconds);
+}
+
+void ScreenshotUI::RestoreCamera() {
+  const Ref<PopupManager> popups = PopupManager::Instance();
+  const Ref<CameraController> camera = CameraController::Instance();
+  if (popups->IsAirplanePopupOpen() || popups->IsSSDecoPopupOpen()) {
+    camera->SetFocusOffset(CameraController::ScreenOffsetY::airplane);
+  } else if (popups->IsCatInfoPopupOpen() || popups->IsCatCostumePopupOpen()) {
+    camera->SetFocusOffset(CameraController::ScreenOffsetY::cat);
+  } else if (camera->cameraTarget) {
+    camera->ExitFocus();
+  }
+}
+
+void ScreenshotUI::Close() {
+  MainUI::PreventTouchUntil();
+  if (!backButton.object().activeSelf()) return;
+  ScreenshotTaken ? BackToCaptureState(false) : UnreadyScreenshot(false);
+}
+
+void ScreenshotUI::OnClickHidden(int index) {
+  Log::Warning(std::to_string(index));
+  commandQueue.push_back(index);
+  if (commandQueue.size() > hiddenCommand.size()) commandQueue.erase(commandQueue.begin());
+}
+
+bool ScreenshotUI::TakeHiddenCommand() {
+  return commandQueue.size() == hiddenCommand.size() &&
+         std::ranges::equal(std::exchange(commandQueue, {}), hiddenCommand);
+}
+
+void ScreenshotUI::OnClickCamera() {
+  MainUI::PreventTouchUntil();
+  if (shot.isRunning()) return;
+  SoundManager::PlaySfx(SfxClip::photo);
+  if (!TakeHiddenCommand()) {
+    canvasGroup->CompleteTweens();
+    return StartRoutine(shot, screenshot->TakeScreenshot({this, &ScreenshotUI::OnShotTaken}));
+  }
+  isAllUIHidden = !isAllUIHidden;
+  SetUIVisible(!isAllUIHidden);
+  SoundManager::PlaySfx(SfxClip::Click_OK);
+}
+
+void ScreenshotUI::OnShotTaken() {
+  Fade(cameraShotButton->widget(), false, FadeInOutTime);
+  screenshotPreviewer->ShowPreviewCapture(GetTexture());
+  shareHelpText.SetActive(QuestManager::Instance()->IsScreenshotQuest());
+  ScreenshotTaken = true;
+  shareButtonGroup.SetActive(SNGManager::IsMyData());
+  cropBtn.SetActive(GameData::RemoteConfigSngOn() &&
+                    PlayData::IsMiniTutorialComplete(MiniTutorial::OpenProfile));
+  isAllUIHidden = false;
+  ScreenshotCropUI::ResetSavePos();
+}
+
+void ScreenshotUI::BackToCaptureState(bool immediate) {
+  screenshotPreviewer->HidePreviewCapture();
+  shareButtonGroup.SetActive(false);
+  Fade(cameraShotButton->widget(), true, GetFadeDuration(immediate));
+  ScreenshotTaken = false;
+}
+
+void ScreenshotUI::ChangeTexture(const Picture& texture) {
+  screenshot->capture = texture;
+  screenshotPreviewer->ChangeTexture(texture);
+}
+
+}  // namespace pt
