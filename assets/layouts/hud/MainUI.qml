@@ -59,16 +59,9 @@ Layer {
         VStack {
             name: "leftMenus"
             anchors { left: parent.left; top: parent.top; leftMargin: hud.margin; topMargin: 252 }
-            spacing: 36
+            spacing: 48
 
-            HudButton {
-                name: "GoldBuffBtn"
-                active: false
-                size: hud.sideSize
-                icon: "Hud.goldBuff"
-                label.text: "x2"
-                Icon { icon: "Ui.ad"; size: 60; anchors { right: parent.right; top: parent.top; margins: -18 } }
-            }
+            AdButton { name: "GoldBuffBtn"; size: hud.sideSize; icon: "Hud.goldBuff"; tag.text: "x2" }
             Box {
                 name: "goldBuffIcon"
                 active: false
@@ -88,13 +81,11 @@ Layer {
                     bar.name: "goldBuffFillImage"
                 }
             }
-            HudButton {
+            AdButton {
                 name: "offlineRewardButton"
-                active: false
                 size: hud.sideSize
                 icon: "Hud.offlineReward"
-                label { name: "offlineRewardButtonText"; text: "0" }
-                Icon { icon: "Ui.ad"; size: 60; anchors { right: parent.right; top: parent.top; margins: -18 } }
+                tag.label.name: "offlineRewardButtonText"
             }
             HudButton {
                 name: "marinaButton"
@@ -111,11 +102,11 @@ Layer {
                     paddingX: 0
                     color: Theme.white
                     edge: Theme.danger
-                    label.visible: false
+                    label.active: false
 
-                    Icon { name: "visitReady"; icon: "Ui.cat"; size: 48 }
-                    Icon { name: "searchReady"; icon: "Ui.search"; size: 48 }
-                    Icon { name: "canSkip"; icon: "Ui.ad"; size: 48 }
+                    Icon { name: "visitReady"; icon: "Ui.cat"; size: 45 }
+                    Icon { name: "searchReady"; icon: "Ui.search"; size: 45 }
+                    Icon { name: "canSkip"; icon: "Ui.ad"; size: 45 }
                 }
             }
             HudButton { name: "selectAirplaneButton"; active: false; size: hud.sideSize; icon: "Hud.airplane"; Sparkles {} }
@@ -156,7 +147,7 @@ Layer {
         Node {
             name: "bottomMenus"
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-            height: 396
+            height: 384
 
             MiniUpgradeButton { name: "miniUpgradeButton"; anchors { top: parent.top; horizontalCenter: parent.horizontalCenter } }
             Dock {
