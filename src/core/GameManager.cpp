@@ -147,7 +147,7 @@ void GameManager::InitManagers() {
   // TODO(tutorial): TutorialManager::Init.
 
   CatMealManager::Instance()->Init();
-  // TODO(quests): QuestManager::Init.
+  QuestManager::Instance()->Init();
   GoldBuffManager::Instance()->Init();
   // TODO(quests/season): SeasonEventManager::Init.
   // TODO(shop): ShopManager::Init.

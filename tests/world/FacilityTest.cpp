@@ -1,4 +1,5 @@
 #include "foundation/catalogue/GameData.h"
+#include "platform/base/Format.h"
 #include "quests/QuestStatus.h"
 #include "support/GameFixture.h"
 #include "ui/popups/PopupManager.h"
@@ -38,7 +39,8 @@ TEST_F(Facilities, EveryModelHasWhatItsCatalogueRowPromises) {
     const Ref<Facility> facility = Find(row.key);
     ASSERT_TRUE(facility);
     if (!row.addSeatCosts.empty()) EXPECT_GT(facility->availableSeats.size(), row.addSeatCosts.size());
-    for (int n = 1; n <= row.GetMaxBonusLevel(); ++n) EXPECT_TRUE(facility->object().FindDescendant(Format("Lv{0}", n)));
+    for (int n = 1; n <= row.GetMaxBonusLevel(); ++n)
+      EXPECT_TRUE(facility->object().FindDescendant(Format("Lv{0}", n)));
   }
   for (const Ref<Facility>& listed : FacilityManager::Instance()->OrderedFacilities()) {
     EXPECT_FALSE(listed->data->FacilityBaseData()->IsShip()) << listed->key;

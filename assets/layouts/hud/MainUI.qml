@@ -52,7 +52,7 @@ Layer {
             anchors { right: parent.right; top: parent.top; rightMargin: hud.margin; topMargin: 30 }
             spacing: 18
 
-            RoundButton { name: "Button (screenshot)"; active: false; icon: "Hud.camera" }
+            RoundButton { name: "Button (screenshot)"; component: "ShareButton"; icon: "Hud.camera" }
             RoundButton { name: "Button (settings)"; icon: "Hud.settings" }
         }
 

@@ -52,7 +52,7 @@ void MainUI::Init() {
   unlockFacilityUI = FindOfType<UnlockFacilityUI>(Search::All);
   worldFacilityUI->SetActive(false);
   HideUnlockFacilityUI();
-  // TODO(ui/screenshot): make the panel.
+  screenshotUI = Templates::Instantiate<ScreenshotUI>("ui/ScreenshotUI", &object());
   // TODO(devtools): the developer buttons, while Admin::IsOn.
   miniUpgradeButton->Init();
   ShowCameraEventSkipButton(false);
