@@ -1,7 +1,7 @@
 import kit
 
 WorldLabel {
-    paddingBottom: 48
+    paddingBottom: 24
 
     HStack {
         spacing: 9

@@ -22,6 +22,8 @@ constexpr float BonusLabelDelay = 1;
 constexpr float HudFadeSeconds = 0.5f;
 constexpr float GlowSpeed = 5;
 const Color GlowColor{1, 0.92156863f, 0.015686275f, 1};
+// At full strength the glow would flatten the shape that it shows off.
+constexpr float GlowStrength = 0.45f;
 const Color NoGlow{0, 0, 0, 1};
 
 constexpr float DropHeight = 6;
@@ -107,7 +109,7 @@ Routine Facility::Glow(Objects objects) {
     for (const auto& renderer : addOn->GetComponentsInChildren<MeshRenderer>()) renderers.push_back(renderer);
   }
   for (float time = 0; time < MajorEventSeconds; time += Time::Delta()) {
-    SetGlow(renderers, Lerp(NoGlow, GlowColor, 0.5f + 0.5f * std::sin(GlowSpeed * time)));
+    SetGlow(renderers, Lerp(NoGlow, GlowColor, GlowStrength * (0.5f + 0.5f * std::sin(GlowSpeed * time))));
     co_await NextFrame();
   }
   SetGlow(renderers, NoGlow);

@@ -18,7 +18,10 @@ namespace pt {
 REGISTER_COMPONENT(FacilityListItem);
 REGISTER_COMPONENT(FacilityList);
 
-void FacilityListItem::OnInit() { Data->data->onUpgrade.Add(this, &FacilityListItem::UpdateUI); }
+void FacilityListItem::OnInit() {
+  object().SetName(Data->key + "Row");
+  Data->data->onUpgrade.Add(this, &FacilityListItem::UpdateUI);
+}
 
 void FacilityListItem::OnDespawn() {
   if (Data) Data->data->onUpgrade.Remove(this);

@@ -2,6 +2,7 @@
 
 #include "foundation/numbers/Numbers.h"
 #include "platform/base/Format.h"
+#include "platform/camera/Camera.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Templates.h"
 #include "world/facilities/Facility.h"
@@ -14,6 +15,18 @@ constexpr float RiseSeconds = 1;
 constexpr float FadeSeconds = 0.4f;
 constexpr float HoldSeconds = 0.8f;
 constexpr float LifeSeconds = 1.8f;
+// As a share of the screen's height. It leaves the rising amounts room under the top bar.
+constexpr float HighestPlace = 0.78f;
+
+// Over the facility, or in front of one that is too tall for that.
+Vec3 PlaceOver(const Facility& facility) {
+  const Vec3 top = facility.uiTransform->position();
+  const Vec3 foot(top.x, facility.transform().position().y, top.z);
+  const Ref<Camera> camera = Camera::Main();
+  const float share =
+      InverseLerp(camera->WorldToViewportPoint(foot).y, camera->WorldToViewportPoint(top).y, HighestPlace);
+  return Lerp(foot, top, share);
+}
 
 }  // namespace
 
@@ -23,7 +36,6 @@ void WorldFacilityUI::Show(Ref<Facility> shown) {
   Close();
   facility = shown;
   facility->onGoldEarning.Add(this, &WorldFacilityUI::DisplayGold);
-  transform().SetPosition(facility->uiTransform->position());
   SetActive(true);
   OnUpdate();
 }
@@ -37,6 +49,7 @@ void WorldFacilityUI::Close() {
 
 void WorldFacilityUI::OnUpdate() {
   if (!facility) return;
+  transform().SetPosition(PlaceOver(*facility));
   const float interval = facility->data->FacilityBaseData()->goldEarningInterval;
   const float elapsed = interval - facility->data->remainGoldEarningTime;
   progressBar->SetFillAmount(elapsed / interval);
