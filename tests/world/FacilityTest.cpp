@@ -6,7 +6,7 @@
 #include "world/camera/CameraController.h"
 #include "world/facilities/FacilityManager.h"
 #include "world/facilities/screens/FacilityBasePopup.h"
-#include "world/facilities/screens/FacilityUnlockPopup.h"
+#include "world/facilities/screens/FavoriteCatSelectPopup.h"
 #include "world/islands/FacilityListItem.h"
 
 namespace pt {
@@ -104,8 +104,9 @@ TEST_F(Facilities, AFavouriteCanTakeTheSameSlotEverywhere) {
   });
   const std::string first = PlayData::MyData().ResidentCatDatas().at(0)->key;
   TapRow("fishingSpot");
-  PopupManager::Instance()->OpenFavoriteCatSelectPopup({"fishingSpot"}, 1, true);
-  Play("wait 1\ntap catChoice\ntap toggleRegisterOtherFacility\ntap confirmButton");
+  const auto picker = PopupManager::Instance()->OpenFavoriteCatSelectPopup({"fishingSpot"}, 1, true);
+  picker->catList->GetList().front()->OnClickButton();
+  Play("wait 1\ntap toggleRegisterOtherFacility\ntap confirmButton");
   EXPECT_THAT(Find("fishingSpot")->data->favoriteCats, ElementsAre("", first));
   EXPECT_THAT(Find("sunbed")->data->favoriteCats, ElementsAre("", first));
   EXPECT_THAT(Find("scratcher")->data->favoriteCats, ElementsAre(first));
