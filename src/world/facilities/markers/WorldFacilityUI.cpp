@@ -50,6 +50,8 @@ void WorldFacilityUI::Close() {
 void WorldFacilityUI::OnUpdate() {
   if (!facility) return;
   transform().SetPosition(PlaceOver(*facility));
+  // It would stand in the way of a new add-on.
+  GetComponent<Widget>()->SetAlpha(facility->IsOnUpgradeEvent() ? 0 : 1);
   const float interval = facility->data->FacilityBaseData()->goldEarningInterval;
   const float elapsed = interval - facility->data->remainGoldEarningTime;
   progressBar->SetFillAmount(elapsed / interval);
