@@ -4,6 +4,7 @@
 
 #include "core/GameManager.h"
 #include "platform/base/Clock.h"
+#include "platform/base/ProcessState.h"
 #include "platform/services/Device.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Settings.h"
@@ -16,9 +17,7 @@ namespace {
 
 constexpr float LongestStart = 30;
 
-std::filesystem::path SavePath(const std::string& name) {
-  return "tests/fixtures/saves/" + name + ".json";
-}
+std::filesystem::path SavePath(const std::string& name) { return "tests/fixtures/saves/" + name + ".json"; }
 
 }  // namespace
 
@@ -42,10 +41,13 @@ Playtest& GameFixture::driver() {
 void GameFixture::Launch(const std::string& save, const SaveEdit& edit) {
   if (!save.empty()) options["--save"] = SavePath(save);
   if (edit) {
-    const auto edited = save.empty() ? std::make_shared<SaveData>() : SaveData::LoadFromString(Files::ReadText(SavePath(save)).value());
+    const auto edited = save.empty() ? std::make_shared<SaveData>()
+                                     : SaveData::LoadFromString(Files::ReadText(SavePath(save)).value());
     edit(*edited);
     options["--save"] = folder / "save.json";
     ASSERT_TRUE(Files::WriteText(options["--save"], edited->ToJson()));
+    // Making a save has opened a data folder, which is not the one that the game is about to be given.
+    if (!playtest) ProcessStates::DropAll();
   }
   driver().RequireGame();
 }
