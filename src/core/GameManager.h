@@ -5,6 +5,7 @@
 // move to the next one in GameManagerIsland.cpp.
 
 #include <string>
+#include <vector>
 
 #include "core/graphics/AutoQuality.h"
 #include "foundation/singletons/Singleton.h"
@@ -14,6 +15,7 @@ namespace pt {
 
 class ConfirmPopup;
 class MainUI;
+class MeshRenderer;
 struct IslandBaseData;
 
 class GameManager : public Singleton<GameManager> {
@@ -93,6 +95,7 @@ class GameManager : public Singleton<GameManager> {
   RoutineHandle EnterIslandEvent;
   CooldownChecker attendanceCheck;
   AutoQuality autoQuality;
+  std::vector<Ref<MeshRenderer>> hiddenRenderers;
   bool isApplicationQuitting = false;
   bool renderObjects = true;
 };

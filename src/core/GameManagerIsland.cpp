@@ -7,7 +7,6 @@
 #include "core/analytics/AnalyticsManager.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/player/PlayData.h"
-#include "platform/base/Strings.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/StaticBatch.h"
 #include "platform/scene/Scenes.h"
@@ -62,15 +61,13 @@ Routine ShowCaption(std::string key, float topMargin) {
   if (toast) toast->Close(0);
 }
 
-void EnableRenderers(SceneObject& root, bool enabled) {
-  for (const Ref<MeshRenderer>& renderer : root.GetComponentsInChildren<MeshRenderer>())
-    renderer->SetEnabled(enabled);
-}
-
-// Markers and touch areas have meshes that are never meant to be seen.
-bool IsHelperMesh(const SceneObject& object) {
-  return object.layer() == Layer::Named("Focus") || Strings::Contains(object.name(), "[m]") ||
-         Strings::Contains(object.name(), "decoArea");
+// The cats, the islands and the decorations.
+std::vector<Ref<SceneObject>> WorldRoots() {
+  std::vector<Ref<SceneObject>> roots = {SceneObject::FindInScene("Deco")};
+  for (const Ref<Cat>& cat : FindAllOfType<Cat>()) roots.push_back(&cat->object());
+  for (const IslandBaseData& row : GameData::Instance().islands) roots.push_back(FindIslandModel(row.key));
+  EraseMissing(roots);
+  return roots;
 }
 
 }  // namespace
@@ -152,16 +149,17 @@ Routine GameManager::ArrivalScene(int index) {
 
 void GameManager::ToggleRenderAll(bool enabled) {
   renderObjects = enabled;
-  for (const Ref<Cat>& cat : FindAllOfType<Cat>()) EnableRenderers(cat->object(), enabled);
-  for (const IslandBaseData& row : GameData::Instance().islands) {
-    const Ref<SceneObject> model = FindIslandModel(row.key);
-    if (!model) continue;
-    for (const Ref<MeshRenderer>& renderer : model->GetComponentsInChildren<MeshRenderer>()) {
-      if (!IsHelperMesh(renderer->object())) renderer->SetEnabled(enabled);
+  // Only what was switched off here comes back, so markers and touch areas stay unseen.
+  for (const Ref<MeshRenderer>& renderer : std::exchange(hiddenRenderers, {})) {
+    if (renderer) renderer->SetEnabled(true);
+  }
+  if (enabled) return;
+  for (const Ref<SceneObject>& root : WorldRoots()) {
+    for (const Ref<MeshRenderer>& renderer : root->GetComponentsInChildren<MeshRenderer>()) {
+      if (renderer->enabled()) hiddenRenderers.push_back(renderer);
+      renderer->SetEnabled(false);
     }
   }
-  if (const Ref<SceneObject> decorations = SceneObject::FindInScene("Deco"))
-    EnableRenderers(*decorations, enabled);
 }
 
 }  // namespace pt

@@ -27,7 +27,7 @@ class StartUp : public GameFixture {
 
 TEST_F(StartUp, GoesThroughTheLoadingSceneAndTheLogoToTheIsland) {
   Launch("island2");
-  Play("expect versionText \"Version 1\"\nuntil logoImage 2");
+  Play("wait 0.02\nexpect versionText \"Version 1\"\nuntil logoImage 2");
   EXPECT_FALSE(GameManager::Instance()->enableUIButtons);
   WaitUntilPlayable();
   EXPECT_FALSE(Sees("logoImage"));
