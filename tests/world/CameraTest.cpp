@@ -106,7 +106,7 @@ TEST_F(CameraTest, TheWheelZoomsInStepsAndWithinTheLimits) {
   EXPECT_NEAR(camera->distance, start - 15, 2);
   Wheel(50);
   EXPECT_NEAR(camera->distance, CameraController::distanceNormalMin, 0.1);
-  Wheel(-50);
+  Wheel(-500);
   EXPECT_NEAR(camera->distance, CameraController::distanceNormalMax, 0.1);
 
   const Ref<SceneObject> post = FocusOnPost();

@@ -33,6 +33,8 @@ constexpr float LogoLens = 80;
 // The height of the world that the picture takes in around an arriving visitor, and the longest lens for it.
 constexpr float VisitorFrameHeight = 20;
 constexpr float LongestLens = 26;
+// Its feet are a little under the middle.
+constexpr float VisitorScreenY = 0.56f;
 constexpr float UpgradeScreenY = 0.3f;
 constexpr float RunawayBack = 30;
 constexpr float RunawayRise = 25;
@@ -99,7 +101,7 @@ void CameraEvent::HoldCurrentView() {
 void CameraEvent::Watch(Ref<SceneObject> target) {
   eventCam()->follow = target;
   eventCam()->lookAt = target;
-  eventCam()->screenY = 0.5f;
+  eventCam()->screenY = VisitorScreenY;
 }
 
 // Zooms out as the boat comes in, so that its passenger is as easy to see at sea as on the pier.

@@ -33,8 +33,9 @@ constexpr float zoomSpeedEditor = 250;
 constexpr float zoomSpeedEditorFocus = 10;
 constexpr float zoomSpeedMobile = 1;
 constexpr float zoomSpeedMobileFocus = 0.1f;
-// What one notch of the wheel is worth: about a dozen cross the top view's range.
+// What one notch of the wheel is worth, from this far away.
 constexpr float WheelNotch = 0.07f;
+constexpr float WheelHeight = 120;
 constexpr float mobileZoomThreshold = 0.1f;
 
 constexpr float groundCheckDistance = 100;
@@ -107,8 +108,10 @@ void CameraController::ReadGesture() {
 
   const float notches = InputX::mouseScrollDelta().y;
   if (notches == 0 || InputManager::IsMouseOverUI()) return;
-  deltaZoom +=
-      ZoomStep(notches * WheelNotch * (cameraMode == CameraMode::focus ? zoomSpeedEditorFocus : zoomSpeedEditor));
+  // In the top view a notch covers more from high up, as it does on a map.
+  const float height = std::clamp(distance - deltaZoom, distanceNormalMin, distanceNormalMax) / WheelHeight;
+  const float speed = cameraMode == CameraMode::focus ? zoomSpeedEditorFocus : zoomSpeedEditor * height;
+  deltaZoom += ZoomStep(notches * WheelNotch * speed);
 }
 
 void CameraController::ReadOneFinger(const Touch& touch) {

@@ -1,0 +1,84 @@
+// The airplane, the gift boxes and the visit shot, played by taps in the real game.
+
+#include "cats/Cat.h"
+#include "cats/CatManager.h"
+#include "foundation/save/SaveRecords.h"
+#include "platform/camera/PostEffects.h"
+#include "platform/scene/Templates.h"
+#include "support/GameFixture.h"
+#include "world/airplane/AirplaneManager.h"
+#include "world/camera/CameraEvent.h"
+#include "world/drops/WorldDrop.h"
+#include "world/environment/Markers.h"
+
+namespace pt {
+namespace {
+
+class WorldPlayTest : public GameFixture {
+ protected:
+  static bool CameraIsFree() {
+    const Ref<CameraController> camera = CameraController::Instance();
+    return VirtualCamera::Leader() == camera->normalCam.get() && !camera->IsTweening && !camera->onEventSequence &&
+           !CameraController::CamEvent()->setting->overlayOn;
+  }
+
+  void OpenAirplaneOffer() {
+    AirplaneManager::Instance()->StartLoop();
+    Play("until selectAirplaneButton\nwait 1\ntap selectAirplaneButton\nwait 1");
+  }
+
+  static Ref<WorldDrop> DropGems(int gems) {
+    const auto reward = std::make_shared<RewardBoxData>();
+    reward->gem = gems;
+    const Ref<WorldDrop> drop = Templates::Instantiate<WorldDrop>("WorldDrop");
+    drop->transform().SetPosition(FindMarker("mealPlace")->position());
+    drop->Spawn(reward);
+    return drop;
+  }
+};
+
+TEST_F(WorldPlayTest, ATicketBuysTheAirplanesCoins) {
+  Start("island1_ready");
+  PlayData::AddAdTicket(2 - PlayData::AdTicketData()->value);
+  OpenAirplaneOffer();
+  const double goal = PlayData::Golds().Value() + AirplaneManager::Bonus();
+  Tap("useTicketButton");
+  Wait(9);
+  EXPECT_GE(PlayData::Golds().Value(), goal);
+  EXPECT_EQ(PlayData::AdTicketData()->value, 1);
+  EXPECT_TRUE(CameraIsFree());
+}
+
+TEST_F(WorldPlayTest, TheAirplanesOfferClosesWhenThePlaneHasGone) {
+  Start("island1_ready");
+  OpenAirplaneOffer();
+  EXPECT_TRUE(Sees("watchAdButton"));
+  Play("until-gone watchAdButton 90\nwait 1.5");
+  EXPECT_TRUE(CameraIsFree());
+  EXPECT_FALSE(Sees("selectAirplaneButton"));
+}
+
+TEST_F(WorldPlayTest, AGiftBoxPaysOnceWhetherItIsTappedOrLeftBehind) {
+  Start("island1_ready");
+  const int gems = PlayData::Gems().Value();
+  DropGems(5);
+  Wait(1);
+  Tap("WorldDrop(Clone)");
+  Wait(1);
+  EXPECT_EQ(PlayData::Gems().Value(), gems + 5);
+
+  DropGems(7);
+  Restart();
+  EXPECT_EQ(PlayData::Gems().Value(), gems + 12);
+}
+
+TEST_F(WorldPlayTest, SkippingAVisitGivesTheCameraBackForGood) {
+  Start("island1_ready");
+  Play("cat visit burmilla\nuntil cameraEventSkipButton\nwait 0.3\ntap cameraEventSkipButton\nwait 1.5");
+  EXPECT_TRUE(CameraIsFree());
+  EXPECT_FALSE(Sees("cameraEventSkipButton"));
+  EXPECT_FALSE(WaitUntil(10, [] { return !CameraIsFree(); }));
+}
+
+}  // namespace
+}  // namespace pt
