@@ -1,3 +1,4 @@
+#include "platform/base/Format.h"
 #include "foundation/catalogue/GameData.h"
 #include "platform/base/Format.h"
 #include "quests/QuestStatus.h"

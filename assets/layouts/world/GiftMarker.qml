@@ -2,5 +2,5 @@
 import kit
 
 WorldLabel {
-    Bobbing { Icon { icon: "Ui.arrowDown"; size: 66 } }
+    Bobbing { Icon { icon: "Ui.arrowDown"; size: 84 } }
 }
