@@ -30,6 +30,7 @@
 #include "world/camera/CameraController.h"
 #include "world/effects/EffectManager.h"
 #include "world/facilities/Facility.h"
+#include "world/behaviours/ModelBehaviours.h"
 
 namespace pt {
 namespace {
@@ -75,6 +76,7 @@ void Cat::BuildBody() {
   const CatBaseData* kind = data->CatBaseData();
   animator->Init(kind, catRenderer->animator);
   catSound = catRenderer->targetTransform->AddComponent<CatSound>();
+  if (!displayOnly) catRenderer->targetTransform->AddComponent<AnimationEventRelay>();
   if (kind) {
     catTalk->Init(*kind, ui);
     catSound->Init(voiceSoundPlayer, localSoundPlayer, kind->catSoundType);
