@@ -1,7 +1,8 @@
 #include "cats/CatManager.h"
-#include "core/network/NetworkManager.h"
 #include "foundation/catalogue/GameData.h"
+#include "online/ads/AdManager.h"
 #include "support/GameFixture.h"
+#include "ui/popups/PopupManager.h"
 #include "world/boats/BoatManager.h"
 #include "world/facilities/FacilityManager.h"
 #include "world/marina/MarinaManager.h"
@@ -22,7 +23,9 @@ void MakeAllReady(SaveData& save) {
 class Marina : public GameFixture {
  protected:
   static const SharedList<MarinaSlotData>& Slots() { return PlayData::MyData().CatVisits(); }
-  static auto Count(CatVisitPhase phase) { return std::ranges::count(Slots(), phase, &MarinaSlotData::phase); }
+  static auto Count(CatVisitPhase phase) {
+    return std::ranges::count(Slots(), phase, &MarinaSlotData::phase);
+  }
   static int Guests() { return static_cast<int>(CatManager::Instance()->GuestCatDatas.size()); }
 };
 
@@ -45,9 +48,22 @@ TEST_F(Marina, ABatchLeavesThoseWithoutABerthWaitingAndSendsTheRest) {
 
 TEST_F(Marina, OfflineNothingIsLost) {
   Start("island1", MakeAllReady);
-  Play("until marinaButton\ntap marinaButton\nuntil visitAllButton\nwait 1\nnetwork off\ntap visitAllButton\nwait 3");
+  Play(
+      "until marinaButton\ntap marinaButton\nuntil visitAllButton\nwait 1\nnetwork off\ntap "
+      "visitAllButton\nwait 3");
   EXPECT_EQ(Guests(), 0);
   EXPECT_EQ(Count(CatVisitPhase::VisitReady), 2);
+}
+
+TEST_F(Marina, ASkipWithoutAnAdNetworkEndsInAnAlert) {
+  Start("island1");
+  AdManager::Instance()->object().DestroyImmediately();
+  SceneObject::Create("AdManager")->AddComponent<AdManager>()->InitializeOnStart = false;
+  MarinaManager::Instance()->SkipByAd(Slots()[0]);
+  Wait(1);
+  EXPECT_FALSE(PopupManager::Instance()->IsWaitingPopupOpen());
+  EXPECT_TRUE(Sees("AlertPopup"));
+  EXPECT_EQ(Slots()[0]->reducedHours, 0);
 }
 
 TEST_F(Marina, TheDecorationShortensARunningSearchAndGivesTheTimeBack) {

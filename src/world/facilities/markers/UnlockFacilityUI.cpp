@@ -6,6 +6,7 @@
 #include "social/SNGManager.h"
 #include "ui/hud/MainUI.h"
 #include "ui/popups/PopupManager.h"
+#include "world/camera/CameraController.h"
 #include "world/facilities/Facility.h"
 
 namespace pt {
@@ -15,6 +16,11 @@ REGISTER_COMPONENT(UnlockFacilityUI);
 void UnlockFacilityUI::OnCreate() {
   button->onClick.Add(this, &UnlockFacilityUI::OpenUnlockScreen);
   PlayData::Golds().Subscribe(this, &UnlockFacilityUI::ShowSavings);
+}
+
+// It keeps out of the camera's scripted scenes.
+void UnlockFacilityUI::OnLateUpdate() {
+  button.SetActive(CameraController::Instance()->cameraMode != CameraController::CameraMode::eventCam);
 }
 
 void UnlockFacilityUI::Show(Ref<Facility> locked) {

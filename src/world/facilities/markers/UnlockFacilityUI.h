@@ -21,6 +21,7 @@ class UnlockFacilityUI : public Component {
 
  protected:
   void OnCreate() override;
+  void OnLateUpdate() override;
 
  private:
   void OpenUnlockScreen();
