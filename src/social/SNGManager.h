@@ -29,6 +29,14 @@ class SNGManager : public PersistentSingleton<SNGManager> {
 
   // The own island's income, as it was when the player left for a visit.
   static double& savedFacility_GoldEarningPerSecondWithoutTemporaryBonus();
+
+  // TODO(social): these belong to a visit: whose island it is, the own income with its buffs, and the actions
+  // that are sent to the friend.
+  static std::string FriendUid() { return {}; }
+  static double SavedFacility_EarningGoldPerSecond() { return 0; }
+  static void GiveFriendCatMeal() {}
+  static void GetFriendHarball() {}
+  static void SetMaxHairballCountOnFriendIsland(int scattered) {}
 };
 
 }  // namespace pt

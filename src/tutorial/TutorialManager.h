@@ -20,6 +20,10 @@ class TutorialManager : public Singleton<TutorialManager> {
 
   MiniTutorial currentMiniTutorial = static_cast<MiniTutorial>(-1);
 
+  bool IsMiniTutorial() const { return currentMiniTutorial != MiniTutorial::None; }
+  bool IsTutorialInteraction() const { return currentMiniTutorial == MiniTutorial::Interaction; }
+  bool IsTutorialPose() const { return currentMiniTutorial == MiniTutorial::Pose; }
+
   // TODO(tutorial): the first play and the lessons.
   void StartMiniTutorial(MiniTutorial lesson) {}
   void StartGuide(GuideType guide) {}

@@ -34,4 +34,11 @@ TexturePtr CatRenderer::BodyTexture() const {
   return catMesh->RequireComponent<MeshRenderer>()->sharedMaterials().at(0)->mainTexture();
 }
 
+Color CatRenderer::CoatColor() const {
+  const TexturePtr coat = BodyTexture();
+  if (!coat) return White;
+  const auto pixel = coat->MakePicture().Scaled(1, 1).rgba;
+  return {Vec3(pixel.at(0), pixel.at(1), pixel.at(2)) / 255.0f, 1};
+}
+
 }  // namespace pt

@@ -21,6 +21,8 @@ class CatRenderer : public Component {
   void ChangeCatMaterials(Shader shader);
   // The coat, for the hair that the cat sheds.
   TexturePtr BodyTexture() const;
+  // The coat's average colour.
+  Color CoatColor() const;
 };
 
 }  // namespace pt

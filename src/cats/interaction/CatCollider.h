@@ -1,21 +1,37 @@
 #pragma once
 
-// A cat's tap target.
-// TODO(cats/interaction): opening the cat's screen, and passing touches on.
+// A cat's tap target. A tap opens the cat's screen, moves the focus over from whatever had it, or, on the cat
+// that is already shown, is a touch.
 
 #include "world/input/InputBehaviour.h"
 
 namespace pt {
 
 class Cat;
+class SphereCollider;
 
 class CatCollider : public InputBehaviour {
  public:
   static constexpr int DefaultPriority = 50;
+  static constexpr int FocusPriority = 51;
 
   Ref<Cat> cat;
 
-  void Init() { ListenForTaps("Focus", DefaultPriority, {}); }
+  void Init();
+  // Lets the shown cat win a tap over those that stand in front of it.
+  void SetFocusPriority(bool enabled) { priority = enabled ? FocusPriority : DefaultPriority; }
+  void OnClick();
+
+ protected:
+  void OnUpdate() override;
+
+ private:
+  void OpenCatInfoPopup();
+  void TakeFocus();
+  void TryInteraction();
+
+  Ref<SphereCollider> sphereCollider;
+  float colliderRadius = 0;
 };
 
 }  // namespace pt

@@ -1,7 +1,9 @@
 #pragma once
 
-// The balloons and marks over a cat.
-// TODO(cats/world_ui): all of them.
+// The balloons and marks over a cat. Most cats show nothing most of the time, so each balloon is made from
+// its layout (assets/layouts/cats/balloons) when it is called for, and destroyed when it has gone.
+
+#include <string>
 
 #include "cats/CatData.h"
 #include "platform/scene/Component.h"
@@ -14,15 +16,49 @@ class CatAttachUI : public Component {
  public:
   enum class TalkBallonType { talk, question, ssLove };
 
-  void Show(bool show) {}
-  void DiplayChuru(int num) {}
-  void ShowInviteIcon(bool show) {}
-  void DisplayGuestBalloon(CatType type, const MessengerCatData* travel, VisitState visit) {}
-  void HideGuestBalloon() {}
-  void ShowTravelIcon() {}
-  void DisplayRequestInteraction(bool show) {}
-  void DisplayRequestSocialCatRequest(bool show) {}
-  void ShowSSTalkBalloon(const std::string& talkKey) {}
+  // How long a balloon stays fully visible.
+  static constexpr float talkUIShowTime = 3;
+
+  // Everything over the cat at once. What is hidden comes back as it was.
+  void Show(bool show);
+
+  // These fade away by themselves.
+  void DiplayChuru(int num);
+  void DisplayCatTalkUI(TalkBallonType type);
+  void ShowSSTalkBalloon(const std::string& talkKey);
+
+  // These stay until they are hidden.
+  void ShowInviteIcon(bool show);
+  void DisplayRequestInteraction(bool show);
+  void DisplayRequestSocialCatRequest(bool show);
+  // What kind of visitor the cat is. The travel record is only read for a friend's cat.
+  void DisplayGuestBalloon(CatType type, const MessengerCatData* travel, VisitState visit);
+  void HideGuestBalloon();
+  void ShowTravelIcon();
+
+ protected:
+  void OnLateUpdate() override;
+
+ private:
+  void PlaceAnchor();
+  Ref<SceneObject> MakeBalloon(const char* layout);
+  void ShowMark(Ref<SceneObject>& mark, const char* layout, bool show);
+  void ShowGuestPicture(const char* spriteKey);
+  void ShowOwner(const MessengerCatData* travel);
+
+  // The label that stacks the balloons, kept over the cat's head.
+  Ref<SceneObject> anchor;
+  Ref<SceneObject> talkUI;
+  Ref<SceneObject> ssTalkBalloon;
+  Ref<SceneObject> inviteIcon;
+  Ref<SceneObject> RequestBalloonGO;
+  Ref<SceneObject> SocialCatRequest;
+  Ref<SceneObject> GuestBalloonGO;
+  Ref<SceneObject> TravelIconObj;
+  Ref<SceneObject> travelSale;
+  Ref<SceneObject> head;
+  double lastDisplayedTime = Time::SinceSceneLoad();
+  bool isShown = true;
 };
 
 }  // namespace pt

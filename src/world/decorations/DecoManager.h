@@ -13,6 +13,9 @@ class DecoManager : public Singleton<DecoManager> {
   // What the completed sets add to the income.
   static float GoldBonus();
   static bool IsMoreAirplaneBonus() { return false; }
+  static bool IsMoreInteractionBonus() { return false; }
+  static bool IsMoreHairBallBonus() { return false; }
+  static bool IsReduceCatMealWaitTime() { return false; }
   static float GoldBonusForCloud(const SaveData& save);
   static int GetCompletedSetCount(const SaveData& save);
   // Leaves saving to the caller.
