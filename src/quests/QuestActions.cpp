@@ -1,6 +1,7 @@
 #include "quests/QuestManager.h"
 
 #include "cats/hairballs/HairBallManager.h"
+#include "cats/interaction/CatInteractionManager.h"
 #include "cats/meals/CatMealManager.h"
 #include "foundation/player/PlayData.h"
 #include "foundation/save/SaveData.h"
@@ -32,7 +33,7 @@ void TeachAsGoal() {
 
 void InteractionTutorial() {
   Teach<MiniTutorial::Interaction>();
-  // TODO(cats): restart the rub requests (CatInteractionManager::Init).
+  CatInteractionManager::Instance()->Init();
 }
 
 void ATTRequest() {

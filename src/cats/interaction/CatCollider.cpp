@@ -11,7 +11,6 @@
 #include "tutorial/TutorialManager.h"
 #include "ui/popups/PopupManager.h"
 #include "world/camera/CameraController.h"
-#include "world/decorations/SSDecoPopup.h"
 #include "world/facilities/screens/FacilityBasePopup.h"
 #include "world/input/InputManager.h"
 
@@ -23,9 +22,9 @@ constexpr float GiantRadiusShare = 0.5f;
 
 bool AreCatTapsBlocked() {
   const PopupManager& popups = *PopupManager::Instance();
-  return InputManager::IsInputOverUI() || PlayData::flags().showTransferEvent || !PlayData::CanOpenCatInfoPopup() ||
-         popups.IsAirplanePopupOpen() || popups.IsFloatingEditPopupOpen() ||
-         CameraController::Instance()->onEventSequence;
+  return InputManager::IsInputOverUI() || PlayData::flags().showTransferEvent ||
+         !PlayData::CanOpenCatInfoPopup() || popups.IsAirplanePopupOpen() ||
+         popups.IsFloatingEditPopupOpen() || CameraController::Instance()->onEventSequence;
 }
 
 }  // namespace
@@ -37,7 +36,9 @@ void CatCollider::Init() {
   colliderRadius = sphereCollider->radius;
 }
 
-void CatCollider::OnUpdate() { sphereCollider->radius = colliderRadius * (cat->isGiant ? GiantRadiusShare : 1); }
+void CatCollider::OnUpdate() {
+  sphereCollider->radius = colliderRadius * (cat->isGiant ? GiantRadiusShare : 1);
+}
 
 void CatCollider::OnClick() {
   if (AreCatTapsBlocked()) return;
@@ -52,7 +53,8 @@ void CatCollider::OpenCatInfoPopup() {
   if (TutorialManager::Instance()->IsMiniTutorial() && !CatManager::IsMyCat(*cat->data)) return;
   CameraController& camera = *CameraController::Instance();
   camera.SetFocusTarget(cat->spineTransform);
-  if (GameManager::IsScreenshotMode()) return camera.SetFocusOffset(CameraController::ScreenOffsetY::screenshot);
+  if (GameManager::IsScreenshotMode())
+    return camera.SetFocusOffset(CameraController::ScreenOffsetY::screenshot);
   PopupManager::Instance()->OpenCatInfoPopup(cat, false);
 }
 
@@ -74,7 +76,7 @@ void CatCollider::TakeFocus() {
     catScreen->CloseWithKeepFocus();
     popups.OpenCatInfoPopup(cat, GameManager::IsScreenshotMode());
   } else if (popups.IsSSDecoPopupOpen()) {
-    popups.CurrentSSDecoPopup->CloseWithKeepFocus();
+    // TODO(world/decorations): popups.CurrentSSDecoPopup->CloseWithKeepFocus();
     popups.OpenCatInfoPopup(cat, GameManager::IsScreenshotMode());
   }
 }

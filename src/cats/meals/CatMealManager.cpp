@@ -39,9 +39,11 @@ void SetShortened(bool shortened) {
   SaveData& save = PlayData::MyData();
   if (save.IsCatMealTimeReduced() == shortened) return;
   save.SetIsCatMealTimeReduced(shortened);
-  const float minutes = CatMealManager::MealCooldownMinute() * (1 - GameData::Instance().CatMealWaitReduceTimeMod);
+  const float minutes =
+      CatMealManager::MealCooldownMinute() * (1 - GameData::Instance().CatMealWaitReduceTimeMod);
   const std::int64_t shift = TimeSpan::FromMinutes(minutes).Ticks() * (shortened ? -1 : 1);
-  PlayData::SetCooldown(GameData::CatMeal, std::max<std::int64_t>(0, PlayData::GetCooldown(GameData::CatMeal) + shift));
+  PlayData::SetCooldown(GameData::CatMeal,
+                        std::max<std::int64_t>(0, PlayData::GetCooldown(GameData::CatMeal) + shift));
 }
 
 // A friend's cats may be fed again from local midnight on.
@@ -55,18 +57,22 @@ TimeSpan RemainTimeAtFriends() {
 
 REGISTER_COMPONENT(CatMealManager);
 
-float CatMealManager::MealCooldownMinute() { return Admin::IsOn() ? AdminCooldownMinute : GameData::MealCooldownMinute; }
+float CatMealManager::MealCooldownMinute() {
+  return Admin::IsOn() ? AdminCooldownMinute : GameData::MealCooldownMinute;
+}
 bool CatMealManager::IsDecoBonusReceived() { return DecoManager::IsReduceCatMealWaitTime(); }
 void CatMealManager::ReduceWaitTimeByDeco() { SetShortened(true); }
 void CatMealManager::RevertWaitTimeByDeco() { SetShortened(false); }
 
 TimeSpan CatMealManager::RemainTime() {
-  return NetworkManager::Find() ? std::max(PlayData::LeftCooldown(GameData::CatMeal), TimeSpan()) : TimeSpan();
+  return NetworkManager::Instance() ? std::max(PlayData::LeftCooldown(GameData::CatMeal), TimeSpan())
+                                    : TimeSpan();
 }
 
 bool CatMealManager::IsTimeOver() {
   if (SNGManager::IsMyData()) return PlayData::IsCooldownFinished(GameData::CatMeal);
-  return PlayData::MyData().AbleToGiveActionOnFriendIsland(SNGManager::FriendUid(), FriendActionType::CatMeal, "");
+  return PlayData::MyData().AbleToGiveActionOnFriendIsland(SNGManager::FriendUid(), FriendActionType::CatMeal,
+                                                           "");
 }
 
 void CatMealManager::OnStart() {
@@ -157,7 +163,8 @@ void CatMealManager::SetCatMealCooldown() {
   PlayData::MyData().SetIsCatMealTimeReduced(shortened);
   PlayData::SetCooldown(GameData::CatMeal, finish.Ticks());
   if (Runtime::IsDebugBuild()) {
-    Log::Info(Format("SetCatMealCooldown now: {0}, cooldownFinishDate: {1}", now.ToString(), finish.ToString()));
+    Log::Info(
+        Format("SetCatMealCooldown now: {0}, cooldownFinishDate: {1}", now.ToString(), finish.ToString()));
   }
   PlayData::AutoSave();
 }

@@ -2,6 +2,8 @@
 
 #include "cats/Cat.h"
 #include "cats/CatManager.h"
+#include "cats/interaction/CatInteractionManager.h"
+#include "cats/meals/CatMealManager.h"
 #include "core/GameManager.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/player/PlayData.h"
@@ -95,8 +97,8 @@ void ScreenshotUI::UnreadyScreenshot(bool immediate) {
 void ScreenshotUI::ShowWorldInterface(bool visible) {
   const Ref<FacilityManager> facilities = FacilityManager::Instance();
   visible ? facilities->ShowNextUnlockableFacility() : facilities->HideNextUnlockableFacility();
-  // TODO(cats): hide and show the meal button (CatMealManager), and stop and restart the rub requests
-  // (CatInteractionManager).
+  visible ? CatMealManager::Instance()->ShowUI() : CatMealManager::Instance()->HideUI();
+  visible ? CatInteractionManager::Instance()->Init() : CatInteractionManager::Instance()->Stop();
   // TODO(world/decorations): hide and show the buttons of the special decorations
   // (DecoManager::HideAllSSDecoCanvasGroup).
   if (!visible) {
