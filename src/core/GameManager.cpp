@@ -116,7 +116,8 @@ void GameManager::OnStart() {
   if (SNGManager::SngOn() && SNGManager::Instance()) {
     SNGManager::Instance()->SceneLoaded();
     // TODO(social): QuestManager::SceneLoaded.
-    if (PlayData::IsTutorialCompleteAll()) facilities->ShowNextUnlockableFacility();
+    // The arrival scene keeps the marker away until it ends.
+    if (PlayData::IsTutorialCompleteAll() && !isArriving) facilities->ShowNextUnlockableFacility();
   }
   if (const auto account = AuthenticationManager::Instance(); account->HaveUserId())
     CrashReporter::SetUserId(account->UserId());

@@ -137,6 +137,7 @@ TEST_F(StartUp, MovingOnPlaysTheArrivalAndThenGoesOnAsAnyOtherStay) {
   Wait(1.5);
   EXPECT_EQ(TextOf("messageText"), Locale::Get("enterIsland02_00"));
   EXPECT_FALSE(Sees("goldText"));
+  EXPECT_FALSE(SceneObject::FindInScene("unlockMarker"));
   // Less than the cloud copy has would raise a conflict at the next start.
   EXPECT_GT(PlayData::TotalPlayingTime().TotalMilliseconds(), DeviceSave()->PlayingTime());
   for (const auto& facility : PlayData::MyData().FacilityDatas())
