@@ -185,7 +185,7 @@ Routine GameManager::OpeningSequence() {
   if (SNGManager::IsMyData()) {
     // TODO(shop/gifts): GiftManager::ShowNoti.
   } else {
-    // TODO(cats/hairballs): HairBallManager::MakeFriendIslandHairBall.
+    HairBallManager::Instance()->MakeFriendIslandHairBall();
   }
   BeginNormalPlay();
 }

@@ -2,6 +2,8 @@
 
 #include "cats/Cat.h"
 #include "cats/CatManager.h"
+#include "cats/hairballs/HairBall.h"
+#include "cats/interaction/CatInteractionManager.h"
 #include "cats/meals/CatMealManager.h"
 #include "core/GameManager.h"
 #include "core/analytics/AnalyticsManager.h"
@@ -93,7 +95,7 @@ void GameManager::InitIsland() {
       !PlayData::IsTutorialComplete(TutorialProgress::InviteCat))
     CatManager::Instance()->SpawnTutorialCat();
   EnvironmentManager::Instance()->InitBySceneLoad(false);
-  // TODO(cats/interaction): CatInteractionManager::Init.
+  CatInteractionManager::Instance()->Init();
   ImageData::Init();
   onInit()();
 }
@@ -101,7 +103,7 @@ void GameManager::InitIsland() {
 void GameManager::TransferIsland() {
   RunTransferPhase(&WorldDrop::CollectAll);
   RunTransferPhase([] {
-    // TODO(cats/hairballs): destroy every HairBall.
+    for (const Ref<HairBall>& hairBall : FindAllOfType<HairBall>()) hairBall->object().Destroy();
   });
   RunTransferPhase([] {
     Log::Warning(Format("CurrentIslandIndex: {0}", FacilityManager::CurrentIslandIndex()));

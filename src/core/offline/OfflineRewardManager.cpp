@@ -90,7 +90,7 @@ void OfflineRewardManager::Pay(TimeSpan away) {
     ShowPendingGifts();
   }
   offlineMinutes = 0;
-  // TODO(cats/hairballs): HairBallManager::MakeOfflineHairBall.
+  HairBallManager::Instance()->MakeOfflineHairBall(static_cast<float>(away.TotalMinutes()));
 }
 
 double OfflineRewardManager::OfflineMinutes() const {
