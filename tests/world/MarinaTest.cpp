@@ -58,7 +58,8 @@ TEST_F(Marina, OfflineNothingIsLost) {
 TEST_F(Marina, ASkipWithoutAnAdNetworkEndsInAnAlert) {
   Start("island1");
   AdManager::Instance()->object().DestroyImmediately();
-  SceneObject::Create("AdManager")->AddComponent<AdManager>()->InitializeOnStart = false;
+  AdManager::CreateWithoutTemplate(nullptr);
+  AdManager::Instance()->InitializeOnStart = false;
   MarinaManager::Instance()->SkipByAd(Slots()[0]);
   Wait(1);
   EXPECT_FALSE(PopupManager::Instance()->IsWaitingPopupOpen());

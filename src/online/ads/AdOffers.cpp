@@ -10,12 +10,16 @@ namespace pt::AdOffers {
 
 void Watch(const std::string& adType, const Action<>& onWatched) {
   const auto onSuccess = [adType, onWatched] {
+    PopupManager::Instance()->HideWaitingPopup();
     AnalyticsManager::LogEvent("ad_success", {{"adType", adType}}, true);
     AnalyticsManager::LogEvent("ad_success_" + adType, true);
     onWatched();
   };
-  AdManager::Instance()->ShowRewardedAd(Unowned{onSuccess},
-                                        [](const std::string& error) { PopupManager::Instance()->AlertError(error); });
+  const auto onError = [](const std::string& error) {
+    PopupManager::Instance()->HideWaitingPopup();
+    PopupManager::Instance()->AlertError(error);
+  };
+  AdManager::Instance()->ShowRewardedAd(Unowned{onSuccess}, onError);
 }
 
 void SpendTicket(std::string_view reason) {

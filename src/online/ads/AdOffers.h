@@ -8,7 +8,8 @@
 
 namespace pt::AdOffers {
 
-// Logs a watched ad under `adType` and runs `onWatched`. An ad that cannot be shown becomes an alert.
+// Logs a watched ad under `adType` and runs `onWatched`. An ad that cannot be shown becomes an alert. Either
+// way the waiting popup goes, if the caller showed it.
 void Watch(const std::string& adType, const Action<>& onWatched);
 // A ticket counts for the quests as an ad does. Test PlayData::HaveAdTicket first.
 void SpendTicket(std::string_view reason);

@@ -65,7 +65,8 @@ bool MarinaManager::IsMarinaIdle() { return AnySlotIs(CatVisitPhase::Idle); }
 bool MarinaManager::IsMarinaVisitReady() { return AnySlotIs(CatVisitPhase::VisitReady); }
 
 bool MarinaManager::IsMarinaAdAvailable() {
-  return AnySlotIs(CatVisitPhase::OnGoing) && MarinaLeftAdCount() > 0 && PlayData::IsCooldownFinished(GameData::MarinaAd);
+  return AnySlotIs(CatVisitPhase::OnGoing) && MarinaLeftAdCount() > 0 &&
+         PlayData::IsCooldownFinished(GameData::MarinaAd);
 }
 
 // TODO(social): true once the travelling cat (CatManager::GetTravelCat) has finished its travel.
@@ -133,7 +134,8 @@ bool MarinaManager::ConfirmVisitCat(MarinaSlotData& data) {
   if (data.catKey.empty()) return false;
 
   data.isReducedByDeco = IsDecoBonusReceived();
-  const float hours = WaitHours(data.grade).value() * (data.isReducedByDeco ? GameData::Instance().ReduceMarinaWaitTimeMod : 1);
+  const float hours = WaitHours(data.grade).value() *
+                      (data.isReducedByDeco ? GameData::Instance().ReduceMarinaWaitTimeMod : 1);
   data.finishDate = DateTime::Parse(data.startDate).AddHours(hours).ToString(GameData::DateTimeFormat);
   data.reducedHours = 0;
   if (const auto tutorial = TutorialManager::Find()) tutorial->GuideCompleteCatVisit();
@@ -183,7 +185,8 @@ MarinaManager::Visit MarinaManager::Admit(MarinaSlotData& data) {
 }
 
 void MarinaManager::SendBoat(const Visit& visit, bool showEvent) {
-  CatManager::Instance()->SpawnBoatCat(std::make_shared<CatData>(visit.catKey), visit.rewardItemKey, showEvent);
+  CatManager::Instance()->SpawnBoatCat(std::make_shared<CatData>(visit.catKey), visit.rewardItemKey,
+                                       showEvent);
 }
 
 Routine MarinaManager::SendBatch() {
@@ -207,6 +210,7 @@ void MarinaManager::SkipByTicket(const Slot& data) {
 }
 
 void MarinaManager::SkipByAd(const Slot& data) {
+  PopupManager::Instance()->ShowWaitingPopup();
   AdOffers::Watch("marina", {this, [data] { ReduceMarinaCooldown(*data); }});
 }
 
@@ -215,7 +219,7 @@ void MarinaManager::ReduceMarinaCooldown(MarinaSlotData& data) {
   SaveData& save = PlayData::MyData();
   save.SetMarinaAdWatchCount(save.MarinaAdWatchCount() + 1);
   const TimeSpan pause = Runtime::IsDebugBuild() ? TimeSpan::FromSeconds(DebugSkipCooldownSeconds)
-                                            : TimeSpan::FromMinutes(GameData::MarinaAdCooldownMinute);
+                                                 : TimeSpan::FromMinutes(GameData::MarinaAdCooldownMinute);
   PlayData::SetCooldown(GameData::MarinaAd, (NetworkManager::GetCurrentTime() + pause).Ticks());
   PlayData::SetDirty();
   if (const auto panel = PopupManager::Instance()->CurrentFacilityPopup) panel->UpdateDisplay();
