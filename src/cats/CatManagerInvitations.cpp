@@ -119,7 +119,7 @@ InviteConditionData CatManager::GetInviteConditionCatItem(const std::string& cat
 }
 
 bool CatManager::IsInviteItemCollected(const std::string& catKey) {
-  return !IsResident(catKey) && GetInviteConditionCatItem(catKey).IsMet();
+  return GetInviteConditionCatItem(catKey).IsMet() && !IsResident(catKey);
 }
 
 bool CatManager::IsInviteItemCollected() { return AnyKind(&CatManager::IsInviteItemCollected); }
