@@ -85,7 +85,8 @@ TEST_F(CatBody, EveryStateHasAClipAndTakesItsPropsAwayAgain) {
 
 TEST_F(CatBody, WearsOnePartForEachCategoryAndKeepsUnknownKeys) {
   Start("island1");
-  const auto bracelets = Parts(CostumeCategory::Bracelet);
+  auto bracelets = Parts(CostumeCategory::Bracelet);
+  std::erase_if(bracelets, [](const CostumePartData* part) { return part->targetNameCatListPairs.size() < 2; });
   const auto record = std::make_shared<CatData>("black");
   record->equippedCostumes = {"fromTheFuture", bracelets[0]->name};
   LogWatch::ExpectError("no costume data with name: fromTheFuture");

@@ -86,7 +86,7 @@ void NavAgent::JoinCrowd(dtCrowd& crowd) {
 }
 
 void NavAgent::LeaveCrowd() {
-  if (slot != NoSlot) NavWorld::Instance().crowd()->removeAgent(slot);
+  if (slot != NoSlot) NavWorld::Instance().FreeSlot(slot);
   ForgetCrowd();
 }
 
@@ -149,6 +149,7 @@ void NavAgent::AfterCrowdStep(dtCrowd& crowd) {
 bool NavAgent::MustMakeWay(dtCrowd& crowd, const dtCrowdAgent& agent) const {
   return std::any_of(agent.neis, agent.neis + agent.nneis, [&](const dtCrowdNeighbour& neighbour) {
     const dtCrowdAgent& body = *crowd.getAgent(neighbour.idx);
+    if (!body.params.userData) return false;
     const auto& other = *static_cast<const NavAgent*>(body.params.userData);
     const float reach = radius + other.radius;
     return neighbour.dist < reach * reach && other.avoidancePriority < avoidancePriority &&

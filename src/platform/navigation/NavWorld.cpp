@@ -68,6 +68,7 @@ void NavWorld::InvalidateMesh() {
   stale = true;
   crowd_.reset();
   filterMasks.clear();
+  retiring.clear();
   for (const Ref<NavAgent>& agent : agents) agent->ForgetCrowd();
 }
 
@@ -85,6 +86,15 @@ void NavWorld::Rebuild() {
 void NavWorld::Add(NavAgent& agent) { agents.emplace_back(&agent); }
 void NavWorld::Remove(NavAgent& agent) { std::erase(agents, Ref(&agent)); }
 
+void NavWorld::FreeSlot(int slot) {
+  dtCrowdAgent& agent = *crowd_->getEditableAgent(slot);
+  if (agent.state != DT_CROWDAGENT_STATE_OFFMESH) return crowd_->removeAgent(slot);
+  // Detour cannot call off a crossing, and would finish it with whoever got the slot next.
+  agent.params.userData = nullptr;
+  agent.params.radius = 0;
+  retiring.push_back(slot);
+}
+
 int NavWorld::FilterFor(int areaMask) {
   const auto index = static_cast<int>(std::ranges::find(filterMasks, areaMask) - filterMasks.begin());
   if (index < std::ssize(filterMasks)) return index;
@@ -101,6 +111,7 @@ void NavWorld::Step() {
   for (const Ref<NavAgent>& agent : agents) agent->BeforeCrowdStep(*crowd_);
   crowd_->update(Time::Delta(), nullptr);
   for (const Ref<NavAgent>& agent : agents) agent->AfterCrowdStep(*crowd_);
+  for (const int slot : std::exchange(retiring, {})) FreeSlot(slot);
 }
 
 }  // namespace pt

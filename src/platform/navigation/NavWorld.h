@@ -26,6 +26,7 @@ class NavWorld : public Object {
 
   void Add(NavAgent& agent);
   void Remove(NavAgent& agent);
+  void FreeSlot(int slot);
   // The crowd's filter for agents with this mask.
   int FilterFor(int areaMask);
 
@@ -37,6 +38,8 @@ class NavWorld : public Object {
   std::unique_ptr<dtCrowd> crowd_;
   std::vector<Ref<NavAgent>> agents;
   std::vector<int> filterMasks;
+  // Slots without an agent that Detour is still carrying over a link.
+  std::vector<int> retiring;
   bool stale = false;
 };
 
