@@ -125,7 +125,8 @@ TEST_F(CatVisit, TakingEitherOfAPairAwayFreesTheOther) {
     Cat& first = *manager().cats[0];
     Cat& partner = *manager().cats[1];
     partner.ai->currentAction = CatAction::idle_normal;
-    first.transform().SetPosition(*Navigation::SamplePosition({}, 100, GameData::Instance().PairAniSafeMask));
+    const Vec3 edge = Navigation::SamplePosition({}, 100, GameData::Instance().PairAniSafeMask).value();
+    first.transform().SetPosition(edge + Normalized(Flattened(edge)) * 0.5f);
     first.ai->TakeOver(first.ai->PlayWithOtherCats());
     Wait(1);
     ASSERT_EQ(partner.ai->currentAction, CatAction::idle_pair);
@@ -187,7 +188,7 @@ TEST_F(CatVisit, TheResidentsOfAnOddSaveAreRepairedOrLeftOut) {
 }
 
 TEST_F(CatVisit, TheChecklistStartsWithTheItemAndTheRoom) {
-  Start("island2");
+  Start("island2", [](SaveData& save) { save.ResidentCatDatas().clear(); });
   const CatBaseData& kind = *FindFirst(manager().GetSpawnableCats(CatManager::AnyGrade, false),
                                        [](const CatBaseData& each) { return each.conditions.empty(); });
   FacilityData& house = *FacilityManager::Instance()->CatHouse()->data;
