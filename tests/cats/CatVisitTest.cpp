@@ -189,8 +189,8 @@ TEST_F(CatVisit, TheResidentsOfAnOddSaveAreRepairedOrLeftOut) {
 
 TEST_F(CatVisit, TheChecklistStartsWithTheItemAndTheRoom) {
   Start("island2", [](SaveData& save) { save.ResidentCatDatas().clear(); });
-  const CatBaseData& kind = *FindFirst(manager().GetSpawnableCats(CatManager::AnyGrade, false),
-                                       [](const CatBaseData& each) { return each.conditions.empty(); });
+  CatBaseData& kind = *CatBaseData::Find("black");
+  kind.conditions.clear();
   FacilityData& house = *FacilityManager::Instance()->CatHouse()->data;
   house.level = std::ssize(manager().cats) + 1;
   PlayData::AddInvenItem(kind.favoriteCatItem, CatManager::GetInviteItemCost(kind.key));

@@ -15,6 +15,7 @@ namespace {
 constexpr float AlwaysWalkWithin = 15;
 constexpr float AlwaysRunFrom = 40;
 constexpr float TutorialHaste = 1.3f;
+constexpr float HurryAfter = 25;
 constexpr float StuckSpeed = 0.4f;
 constexpr float GroundSearchDistance = 60;
 // The crouch before a jump leaves the ground.
@@ -74,12 +75,21 @@ Routine CatAI::RunTo(Vec3 target, float fullSpeed, float marginDist) {
 Routine CatAI::Travel(Vec3 target, float marginDist) {
   navigationAgent->Resume();
   navigationAgent->SetDestination(target);
-  const double giveUpAt = Time::SinceStart() + TimeOut;
+  const double setOffAt = Time::SinceStart();
   bool arrived = false;
-  co_await Until([&] {
-    arrived = IsArrived(marginDist);
-    return arrived || Time::SinceStart() > giveUpAt;
-  });
+  const auto arrivesWithin = [&](float seconds) {
+    return Until([&, seconds] {
+      arrived = IsArrived(marginDist);
+      return arrived || Time::SinceStart() - setOffAt > seconds;
+    });
+  };
+  co_await arrivesWithin(HurryAfter);
+  if (arrived) co_return;
+
+  // The way round can be far longer than the distance. Hurrying looks better than running out of time.
+  navigationAgent->speed = RunSpeed;
+  if (!navigationAgent->currentLink()) animator->StartAni(CatAnimState::stand_run_fast, true, true);
+  co_await arrivesWithin(TimeOut);
   if (arrived) co_return;
 
   GetComponent<CatJump>()->Cancel();

@@ -11,6 +11,9 @@ namespace {
 // Before a drop the cat steps from the end of the mesh out to the real edge.
 constexpr float EdgeStep = Navigation::BuildRadius * 1.1f;
 
+// The walk animation breaks into a lope, and keeps up with this much.
+constexpr float FastestWalk = 6;
+
 const CatJumpData& TimingOf(CatAnimState jumpType) {
   const JumpData& data = JumpData::Instance();
   if (jumpType == CatAnimState::stand_jump_down) return data.jumpDownData;
@@ -21,10 +24,7 @@ const CatJumpData& TimingOf(CatAnimState jumpType) {
 
 REGISTER_COMPONENT(CatJump);
 
-void CatJump::OnCreate() {
-  agent->crossesLinksItself = false;
-  defaultSpeed = agent->speed;
-}
+void CatJump::OnCreate() { agent->crossesLinksItself = false; }
 
 void CatJump::OnUpdate() {
   if (agent->currentLink() && !isJumping()) StartRoutine(jump, Jump(*agent->currentLink()));
@@ -55,13 +55,15 @@ Routine CatJump::Jump(NavAgent::Link link) {
     transform().SetPosition(glm::mix(from, to, Vec3(along, height, along)));
   }).SetEase(timing.jumpEase);
 
-  agent->speed = defaultSpeed;
+  
   agent->CompleteLink();
   co_await Seconds(timing.postDelay);
 
   slopeChecker->SetEnabled(true);
   // A cat that was stopped in the air, by a touch for one, has been given something else to play.
-  if (agent->hasPath() && !agent->isStopped()) animator->StartAni(CatAnimState::stand_walk);
+  if (!agent->hasPath() || agent->isStopped()) co_return;
+  const bool runs = agent->speed > FastestWalk;
+  animator->StartAni(runs ? CatAnimState::stand_run_fast : CatAnimState::stand_walk, runs, true);
 }
 
 void CatJump::Cancel() {

@@ -33,7 +33,7 @@ class CatJump : public Component {
   Bound<CatAnimator> animator{this, ""};
   Bound<SlopeChecker> slopeChecker{this, ""};
   RoutineHandle jump;
-  float defaultSpeed = 0;
+  
 };
 
 }  // namespace pt

@@ -1,13 +1,48 @@
 #include "platform/navigation/NavMesh.h"
 
 #include <algorithm>
+#include <set>
 #include <stdexcept>
+#include <utility>
 
 namespace pt {
 namespace {
 
 constexpr int QueryNodes = 2048;
 constexpr float FirstSearchReach = 2;
+// Ground that is cut off and smaller than this share of the largest stretch is a pocket.
+constexpr float PocketShare = 0.1f;
+
+// The polygons that can be reached from the first, which are marked as seen.
+std::vector<dtPolyRef> Flood(const dtNavMesh& mesh, dtPolyRef first, std::set<dtPolyRef>& seen) {
+  std::vector<dtPolyRef> reached;
+  if (seen.insert(first).second) reached.push_back(first);
+  for (size_t i = 0; i < reached.size(); ++i) {
+    const dtMeshTile* tile = nullptr;
+    const dtPoly* polygon = nullptr;
+    mesh.getTileAndPolyByRefUnsafe(reached[i], &tile, &polygon);
+    for (unsigned link = polygon->firstLink; link != DT_NULL_LINK; link = tile->links[link].next) {
+      if (seen.insert(tile->links[link].ref).second) reached.push_back(tile->links[link].ref);
+    }
+  }
+  return reached;
+}
+
+// Obstacles wall in scraps of ground. Nobody may be sent to one, or be put on one and never get out.
+void ClosePockets(dtNavMesh& mesh) {
+  const dtMeshTile& tile = *std::as_const(mesh).getTile(0);
+  std::set<dtPolyRef> seen;
+  std::vector<std::vector<dtPolyRef>> stretches;
+  size_t largest = 0;
+  for (int i = 0; i < tile.header->polyCount; ++i) {
+    stretches.push_back(Flood(mesh, mesh.getPolyRefBase(&tile) | i, seen));
+    largest = std::max(largest, stretches.back().size());
+  }
+  for (const std::vector<dtPolyRef>& stretch : stretches) {
+    if (stretch.size() >= PocketShare * largest) continue;
+    for (const dtPolyRef polygon : stretch) mesh.setPolyFlags(polygon, 0);
+  }
+}
 
 }  // namespace
 
@@ -17,6 +52,7 @@ NavMesh::NavMesh(NavGeometry geometry) : geometry_(std::move(geometry)), tile(Bu
       dtStatusFailed(query.init(&mesh, QueryNodes))) {
     throw std::runtime_error("the navigation mesh cannot be opened");
   }
+  ClosePockets(mesh);
 }
 
 std::optional<NavMesh::Place> NavMesh::Nearest(Vec3 point, float maxDistance, int areaMask) const {
