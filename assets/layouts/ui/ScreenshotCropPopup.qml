@@ -10,12 +10,12 @@ Popup {
         fit: "stretch"
         color: "#8C86B0"
 
+        Box { anchors { fill: cut; margins: -8 } color: Theme.gold; radius: 8 }
         Icon {
+            id: cut
             name: "croptedTexture"
             fit: "stretch"
             anchors.centerIn: parent
-
-            Box { anchors { fill: parent; margins: -6 } color: "#00FFFFFF"; edge: Theme.gold; edgeWidth: 8; radius: 8 }
         }
         RoundButton { name: "ltDragIcon"; icon: "Ui.move"; size: 96; anchors.centerIn: parent }
         RoundButton { name: "rbDragIcon"; icon: "Ui.move"; size: 96; anchors.centerIn: parent }

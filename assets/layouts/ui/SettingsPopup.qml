@@ -46,7 +46,7 @@ Popup {
 
         Label { id: label; name: "Label"; size: 36; lines: 1 }
     }
-    component Link: PillButton { small: true; tone: Theme.quiet }
+    component Link: PillButton { small: true; stretch: true; tone: Theme.quiet }
 
     ScrollList {
         Inset {
@@ -61,10 +61,11 @@ Popup {
                 icon: "Ui.cloud"
                 key: "ui.settings.account"
                 tone: Theme.ad
+                stretch: true
 
                 Icon { name: "isAuthenticated"; icon: "Ui.check"; size: 54 }
             }
-            PillButton { name: "tipButton"; icon: "Ui.help"; key: "ui.settings.tips"; tone: Theme.gold }
+            PillButton { name: "tipButton"; icon: "Ui.help"; key: "ui.settings.tips"; tone: Theme.gold; stretch: true }
         }
         Section {
             icon: "Ui.graphics"

@@ -1,0 +1,103 @@
+#include "foundation/catalogue/GameData.h"
+#include "foundation/save/SaveData.h"
+#include "platform/base/Clock.h"
+#include "platform/base/Json.h"
+#include "platform/storage/Preferences.h"
+#include "quests/QuestManager.h"
+#include "quests/QuestStatus.h"
+#include "support/GameFixture.h"
+#include "ui/popups/PopupManager.h"
+
+namespace pt {
+namespace {
+
+struct Quests : GameFixture {
+  static SaveData& save() { return PlayData::MyData(); }
+
+  // Makes a quest of the test's own the current one.
+  static std::shared_ptr<QuestStatus> Hold(GoalType goal, const std::string& parameter, int count) {
+    QuestData& row = GameData::Instance().allQuests.at(GameData::MainQuestIndex("firstPose"));
+    row.goalType = goal;
+    row.goalParams = parameter;
+    row.goalCount = count;
+    row.openAction.clear();
+    QuestManager::AddQuest(row.id);
+    save().MainQuest()->StartQuest();
+    return save().MainQuest();
+  }
+
+  static void MeetDailies() {
+    for (const auto& quest : save().DailyQuests()) quest->UpdateQuest(quest->questData->goalCount);
+  }
+
+  void Claim(const std::string& row) {
+    Tap(row + "/rewardBtn");
+    while (PopupManager::Instance()->IsRewardPopupOpen()) {
+      Wait(1);
+      Back();
+    }
+    Wait(0.5f);
+  }
+};
+
+TEST_F(Quests, AMetGoalStopsCountingAndItsClaimStartsTheNextQuest) {
+  Start("island2");
+  const auto quest = Hold(GoalType::giveChuru, "", 2);
+  for (int treat = 0; treat < 3; ++treat) QuestManager::Instance()->onGiveChuru();
+  EXPECT_EQ(quest->questProgress, 2);
+  EXPECT_FALSE(QuestManager::IsQuestCompleted("firstPose"));
+
+  Tap("Button (quest)");
+  Claim("mainQuestItem");
+  EXPECT_TRUE(QuestManager::IsQuestCompleted("firstPose"));
+  EXPECT_GE(save().MainQuest()->questPhase, QuestPhase::Started);
+}
+
+TEST_F(Quests, StartingAgainDoesNotCountTheSameCatsTwice) {
+  Start("island2");
+  const auto quest = Hold(GoalType::catInvite, "any", 50);
+  const int cats = quest->questProgress;
+  quest->StartQuest();
+  EXPECT_GT(cats, 0);
+  EXPECT_EQ(quest->questProgress, cats);
+  EXPECT_EQ(Hold(GoalType::catLevelMet, "SSLion", 5)->questProgress, 0);
+}
+
+TEST_F(Quests, DailiesPayOnceAndTheLastRewardIsMarkedBeforeItIsSaved) {
+  Start("island2");
+  MeetDailies();
+  Tap("Button (quest)");
+  for (const auto& quest : save().DailyQuests()) Claim(quest->questId);
+  Claim("dailyAllQuestItem");
+  const Json stored = Json::Parse(Preferences::GetString(PlayData::SaveFileName));
+  EXPECT_EQ(stored["dailyAllQuest"]["questPhase"].AsInt(), static_cast<int>(QuestPhase::Completed));
+
+  Restart(60);
+  const int gems = save().Gems();
+  Tap("Button (quest)");
+  for (const auto& quest : save().DailyQuests()) Claim(quest->questId);
+  Claim("dailyAllQuestItem");
+  EXPECT_EQ(save().Gems(), gems);
+  EXPECT_TRUE(PlayData::IsDailyQuestCompleteAll());
+}
+
+TEST_F(Quests, AreRedrawnOnceAtMidnightEvenWithTheDeviceClockBehind) {
+  options["--now"] = "2031-03-04 23:59:30";
+  Start("island2");
+  Clock::SetDeviceOffset(TimeSpan::FromHours(-5));
+  MeetDailies();
+  Tap("Button (quest)");
+  Wait(30);
+  EXPECT_FALSE(QuestManager::IsDailyQuestCompletedAll());
+
+  const auto drawn = save().DailyQuests();
+  Back();
+  Wait(1);
+  Tap("Button (quest)");
+  Wait(2);
+  EXPECT_EQ(save().DailyQuests(), drawn);
+  EXPECT_EQ(LogWatch::Count("!!!ChangeQuests"), 1);
+}
+
+}  // namespace
+}  // namespace pt
