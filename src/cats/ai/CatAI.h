@@ -9,6 +9,7 @@
 
 namespace pt {
 
+class ActionDecoItem;
 class Boat;
 class Cat;
 class CatAnimator;
@@ -44,6 +45,8 @@ class CatAI : public Component {
   Ref<Facility> targetFacility;
   // The seat or the waiting place that the cat holds there.
   Ref<SceneObject> facilitySeat;
+  // The decoration whose show the cat is going to, or watching.
+  Ref<InteractionDecoItem> attendedDeco;
   bool facilityEnabled = false;
   float facilityCoolTime = -1;
   // Runs once if the cat is stopped mid-routine. A routine adds here what would undo its hold on the world (a
@@ -126,7 +129,9 @@ class CatAI : public Component {
 
   // Decorations.
   Routine SearchActionDeco();
+  Routine UseActionDeco(Ref<ActionDecoItem> actionDeco);
   void MoveToInteractionDeco(Ref<InteractionDecoItem> deco, float time);
+  // Its decoration was picked up, or the show is over: it runs off, and unless silent jumps first.
   void UsingDecoModified(bool silent);
 
   // Events. A negative time means until the animation ends.

@@ -203,10 +203,12 @@ Routine CatAI::AttendEvent(Ref<InteractionDecoItem> deco, Ref<SceneObject> seat,
   if (!seat) co_return;
   const Vec3 place = seat->position();
   const Vec3 facing = seat->forward();
-  const auto returnSeat = [seat] {
+  const auto returnSeat = [this, seat] {
+    attendedDeco = nullptr;
     if (seat) CatEventMoveManager::ReturnSeat(seat);
   };
   CatEventMoveManager::TakeSeat(seat);
+  attendedDeco = deco;
   onInterrupted.Add(this, returnSeat);
   currentAction = CatAction::eventMove;
   SetAreaMask(Navigation::AllAreas);

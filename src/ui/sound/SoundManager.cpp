@@ -61,6 +61,8 @@ AudioClipRef SoundManager::GetSfxClip(SfxClip clip) {
   return nullptr;
 }
 
+AudioClipRef SoundManager::GetBGMClip(BGMClip track) { return Instance()->BGMClipDic[track]; }
+
 AudioClipRef SoundManager::GetCatSoundClip(const std::string& name) {
   if (!Instance() || !Instance()->Initialized) return nullptr;
   const auto& clips = Instance()->catSoundDic;

@@ -29,6 +29,7 @@ class SoundManager : public PersistentSingleton<SoundManager> {
   static bool IsSfxOn();
   static bool IsBgmOn();
   static AudioClipRef GetSfxClip(SfxClip clip);
+  static AudioClipRef GetBGMClip(BGMClip track);
   static AudioClipRef GetCatSoundClip(const std::string& name);
 
   // Effects.

@@ -11,6 +11,7 @@
 #include "platform/render/Sea.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Templates.h"
+#include "world/decorations/DecoCollider.h"
 #include "world/environment/DecoSkyInfo.h"
 #include "world/environment/DefaultDecoInfo.h"
 
@@ -39,13 +40,10 @@ void FindRecursive(const SceneObject& parent, std::string_view name, std::vector
 }
 
 void BuildDecoration(InstalledDecoData& entry, const DecoItem& item, Ref<SceneObject> parent) {
-  if (!Templates::Exists(item.TemplatePath())) return;
-  Templates::Instantiate(item.TemplatePath(), parent, [&entry](SceneObject& decoration) {
-    entry.obj = &decoration;
-    decoration.SetPosition({entry.x, entry.y + entry.addY, entry.z});
-    decoration.SetRotation(AngleAxis(entry.rotY, WorldUp) * decoration.rotation());
-    for (const auto& mat : EnvironmentManager::FindObjectByName(&decoration, "NotOnCollider")) mat->SetActive(false);
-  });
+  entry.obj = DecoCollider::CreateDecoration(item, parent);
+  if (!entry.obj) return;
+  entry.obj->SetPosition({entry.x, entry.y + entry.addY, entry.z});
+  entry.obj->SetRotation(AngleAxis(entry.rotY, WorldUp) * entry.obj->rotation());
 }
 
 LandMaterials InstalledLandMaterials() {

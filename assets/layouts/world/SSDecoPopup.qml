@@ -1,0 +1,31 @@
+import kit
+
+Sheet {
+    component: "SSDecoPopup"
+    tone: Theme.superSpecial
+    window.component: "CatPopupTitle"
+
+    RoundButton { name: "screenShotButton"; icon: "Ui.camera"; x: -12; y: -30; floating: true }
+    HStack {
+        spacing: 24
+        Inset { padding: 6; stretch: false; Icon { name: "decoItemIcon"; size: 192 } }
+        Label { name: "decoItemDescText"; grow: 1; size: 38; align: "start" }
+    }
+    VStack {
+        name: "effectInfoListParent"
+        component: "SSDecoEFfectInfoItemList"
+        spacing: 12
+        Prototype {
+            Inset {
+                name: "row"
+                component: "SSDecoEffectInfoItem"
+                across: true
+                padding: 12
+                paddingX: 24
+                spacing: 18
+                Icon { name: "effectIcon"; size: 72 }
+                Label { name: "effectText"; grow: 1; size: 36; align: "start" }
+            }
+        }
+    }
+}

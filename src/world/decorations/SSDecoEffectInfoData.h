@@ -1,0 +1,20 @@
+#pragma once
+
+// One line of what a super-special decoration does: its bonus, or one of its features.
+
+#include <string>
+
+#include "platform/ui/Sprite.h"
+#include "world/decorations/DecoEffect.h"
+
+namespace pt {
+
+struct SSDecoEffectInfoData {
+  DecoEffect decoEffect = DecoEffect::None;
+
+  bool IsMainEffect() const;
+  Sprite GetDecoEffectIcon() const;
+  std::string GetDecoDesc() const;
+};
+
+}  // namespace pt
