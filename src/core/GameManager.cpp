@@ -34,6 +34,7 @@
 #include "ui/popups/PopupManager.h"
 #include "ui/sound/SoundManager.h"
 #include "world/camera/CameraController.h"
+#include "world/decorations/DecoManager.h"
 #include "world/facilities/FacilityManager.h"
 #include "world/facilities/markers/CatHouseWorldUI.h"
 
@@ -106,7 +107,7 @@ void GameManager::OnStart() {
   SaveRepairs::FixResourceSearchData();
   InitIsland();
   const Ref<FacilityManager> facilities = FacilityManager::Instance();
-  // TODO(world/decorations): DecoManager's ActivateInteractionDecoOnStart, then InitSSDecoEffectsOnStart.
+  DecoManager::Instance()->Init();
   GraphicSettingManager::Instance()->Init();
   CameraController::Instance()->Init();
   if (isArriving) StartEnterIslandEvent(PlayData::Data().CurrentIslandIndex());

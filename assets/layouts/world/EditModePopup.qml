@@ -63,10 +63,10 @@ Sheet {
         }
         Box {
             height: 348
-            justify: "center"
             ScrollList {
                 across: true
-                list { name: "decoItemList"; component: "DecoItemList"; minHeight: 336 }
+                anchors.fill: parent
+                list { name: "decoItemList"; component: "DecoItemList" }
                 Prototype {
                     ItemCell {
                         name: "deco"

@@ -1,11 +1,12 @@
-// Cats at decorations: the ones that a cat finds by itself, and the shows that call for one. A decoration may be
-// taken down at any wait, so each step looks again.
+// Cats at decorations: the ones that a cat finds by itself, and the shows that call for one. A decoration may
+// be taken down at any wait, so each step looks again.
 
 #include "cats/ai/CatAI.h"
 #include "cats/animation/CatAnimator.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/utility/PTUtility.h"
 #include "platform/animation/Animator.h"
+#include "platform/base/Log.h"
 #include "platform/base/Strings.h"
 #include "platform/navigation/NavAgent.h"
 #include "world/decorations/DecoData.h"
@@ -78,7 +79,8 @@ class DecoVisit {
     co_await Perform();
     if (deco) {
       ai.animator->StartAni(
-          result ? sit_decoaction_fleaMarket_dalgona_success : sit_decoaction_fleaMarket_dalgona_fail, true, true);
+          result ? sit_decoaction_fleaMarket_dalgona_success : sit_decoaction_fleaMarket_dalgona_fail, true,
+          true);
       deco->actionDecoAnimator->SetTrigger(result ? "success" : "fail");
       co_await ai.WaitForAnimation();
     }

@@ -11,6 +11,7 @@
 #include "tutorial/TutorialManager.h"
 #include "ui/popups/PopupManager.h"
 #include "world/camera/CameraController.h"
+#include "world/decorations/SSDecoPopup.h"
 #include "world/facilities/screens/FacilityBasePopup.h"
 #include "world/input/InputManager.h"
 
@@ -76,7 +77,7 @@ void CatCollider::TakeFocus() {
     catScreen->CloseWithKeepFocus();
     popups.OpenCatInfoPopup(cat, GameManager::IsScreenshotMode());
   } else if (popups.IsSSDecoPopupOpen()) {
-    // TODO(world/decorations): popups.CurrentSSDecoPopup->CloseWithKeepFocus();
+    popups.CurrentSSDecoPopup->CloseWithKeepFocus();
     popups.OpenCatInfoPopup(cat, GameManager::IsScreenshotMode());
   }
 }

@@ -9,12 +9,13 @@
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Time.h"
 #include "platform/services/Device.h"
+#include "quests/QuestManager.h"
 #include "social/SNGManager.h"
 #include "ui/hud/MainUI.h"
 #include "ui/localization/Locale.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/sound/SoundManager.h"
-#include "quests/QuestManager.h"
+#include "world/decorations/DecoManager.h"
 
 namespace pt {
 namespace {
@@ -44,7 +45,8 @@ void GoldBuffManager::Init() {
 }
 
 void GoldBuffManager::SetGoldBuffButton() {
-  if (SNGManager::IsMyData()) MainUI::Instance()->GoldBuffBtn->onClick.Set(this, &GoldBuffManager::OfferGoldBuff);
+  if (SNGManager::IsMyData())
+    MainUI::Instance()->GoldBuffBtn->onClick.Set(this, &GoldBuffManager::OfferGoldBuff);
 }
 
 void GoldBuffManager::SetGoldBuff() {
@@ -90,8 +92,8 @@ void GoldBuffManager::StartGoldBuff() {
 }
 
 void GoldBuffManager::OnStartGoldBuff() {
-  // TODO(world/decorations): times GameData's MoreGoldBuffTimeMod while DecoManager::IsMoreGoldBuffTime.
-  const float seconds = GoldBuffSeconds();
+  const float decoMod = DecoManager::IsMoreGoldBuffTime() ? GameData::Instance().MoreGoldBuffTimeMod : 1;
+  const float seconds = GoldBuffSeconds() * decoMod;
   const std::string end = NetworkManager::GetCurrentTime().AddSeconds(seconds).ToString();
   PlayData::MyData().SetGoldBuffEndDate(end);
   PlayData::SetDirty();
@@ -118,7 +120,8 @@ void GoldBuffManager::OnUpdate() {
 
 void GoldBuffManager::StartFacilityHelpBuff(const std::string& facilityKey, const std::string& nickname) {
   SaveData& save = PlayData::MyData();
-  save.FacilityHelpGoldBuff()[facilityKey] = NetworkManager::GetCurrentTime().AddSeconds(FacilityHelpTimeInSec).Ticks();
+  save.FacilityHelpGoldBuff()[facilityKey] =
+      NetworkManager::GetCurrentTime().AddSeconds(FacilityHelpTimeInSec).Ticks();
   save.FacilityHelpNickname()[facilityKey] = nickname;
 }
 

@@ -20,6 +20,7 @@
 #include "ui/sound/SoundManager.h"
 #include "ui/widgets/TouchFeedback.h"
 #include "world/camera/CameraController.h"
+#include "world/decorations/DecoManager.h"
 #include "world/facilities/FacilityManager.h"
 
 namespace pt {
@@ -99,8 +100,7 @@ void ScreenshotUI::ShowWorldInterface(bool visible) {
   visible ? facilities->ShowNextUnlockableFacility() : facilities->HideNextUnlockableFacility();
   visible ? CatMealManager::Instance()->ShowUI() : CatMealManager::Instance()->HideUI();
   visible ? CatInteractionManager::Instance()->Init() : CatInteractionManager::Instance()->Stop();
-  // TODO(world/decorations): hide and show the buttons of the special decorations
-  // (DecoManager::HideAllSSDecoCanvasGroup).
+  visible ? DecoManager::ShowAllSSDecoCanvasGroup() : DecoManager::HideAllSSDecoCanvasGroup();
   if (!visible) {
     for (const Ref<Cat>& cat : CatManager::Instance()->cats) cat->DisplayRequestInteraction(false);
   }

@@ -16,14 +16,18 @@ namespace {
 constexpr int EditPriority = 70;
 // Below everything else that can be tapped.
 constexpr int UsualPriority = 15;
+// A model faces away from the top view. Only the built-in ones stay so, as the islands are laid out for that.
+constexpr float FacingPlayer = 212;
 
 }  // namespace
 
 Ref<SceneObject> DecoCollider::CreateDecoration(const DecoItem& item, Ref<SceneObject> parent) {
   if (!Templates::Exists(item.TemplatePath())) return nullptr;
-  return Templates::Instantiate(item.TemplatePath(), parent, [](SceneObject& decoration) {
+  return Templates::Instantiate(item.TemplatePath(), parent, [&item](SceneObject& decoration) {
+    if (item.setName != DecoData::DefaultDecoSetName) decoration.SetEulerAngles({0, FacingPlayer, 0});
     decoration.AddComponent<DecoCollider>();
-    for (const auto& mat : EnvironmentManager::FindObjectByName(&decoration, "NotOnCollider")) mat->SetActive(false);
+    for (const auto& mat : EnvironmentManager::FindObjectByName(&decoration, "NotOnCollider"))
+      mat->SetActive(false);
   });
 }
 
@@ -39,7 +43,8 @@ void DecoCollider::OnClick() {
   const bool screenOpen = popups->IsFloatingEditPopupOpen() || popups->IsCatInfoPopupOpen() ||
                           popups->IsCatCostumePopupOpen() || popups->IsFacilityPopupOpen() ||
                           popups->IsAirplanePopupOpen();
-  if (screenOpen || !PlayData::IsTutorialCompleteAll() || CameraController::Instance()->onEventSequence) return;
+  if (screenOpen || !PlayData::IsTutorialCompleteAll() || CameraController::Instance()->onEventSequence)
+    return;
 
   if (popups->IsEditModePopupOpen()) {
     popups->CurrentEditModePopup->SelectByTouchCollider(&object());

@@ -13,6 +13,7 @@
 #include "world/decorations/DecoManager.h"
 #include "world/decorations/InteractionDecoItem.h"
 #include "world/environment/EnvironmentManager.h"
+#include "world/facilities/FacilityManager.h"
 
 namespace pt {
 namespace {
@@ -22,10 +23,15 @@ constexpr std::string_view LessonSet = "cherryBlossom";
 DecoData& Decorations() { return PlayData::MyData().DecoData(); }
 
 bool IsSuperSpecial(const DecoItem& item) { return item.grade == GameData::SuperSpecial; }
-bool HasObject(const DecoItem& item) { return item.type != DecoItemType::sky && item.type != DecoItemType::material; }
+bool HasObject(const DecoItem& item) {
+  return item.type != DecoItemType::sky && item.type != DecoItemType::material;
+}
 
 void SetDecorationsEditable(bool editing) {
   for (const Ref<DecoCollider>& collider : FindAllOfType<DecoCollider>()) collider->SetEditMode(editing);
+  // Its marker would lead out of edit mode.
+  const Ref<FacilityManager> facilities = FacilityManager::Instance();
+  editing ? facilities->HideNextUnlockableFacility() : facilities->ShowNextUnlockableFacility();
 }
 
 // Puts a sky or a land material in the place of the one that is there.
@@ -174,7 +180,8 @@ void EditModePopup::SelectItem(const DecoItem& decoItem, DecoData::Entry entry) 
   if (isClosing()) return;
   const Ref<PopupManager> popups = PopupManager::Instance();
   if (!entry && !IsIconInstallable(decoItem)) {
-    popups->Alert(Locale::Get("ui.decoEdit.maxDecoCostTitle"), Locale::Get("ui.decoEdit.maxDecoCost", MaxDecoCost));
+    popups->Alert(Locale::Get("ui.decoEdit.maxDecoCostTitle"),
+                  Locale::Get("ui.decoEdit.maxDecoCost", MaxDecoCost));
   } else if (entry && !entry->obj) {
     OnUninstallFloatingEditPopup(entry);
   } else if (HasObject(decoItem)) {
@@ -188,16 +195,16 @@ void EditModePopup::SelectItem(const DecoItem& decoItem, DecoData::Entry entry) 
 
 void EditModePopup::SelectByTouchCollider(Ref<SceneObject> obj) {
   if (tutorialMode) return;
-  const DecoData::Entry entry =
-      FindFirst(Decorations().installedDecos, [&obj](const InstalledDecoData& each) { return each.obj == obj; });
+  const DecoData::Entry entry = FindFirst(Decorations().installedDecos,
+                                          [&obj](const InstalledDecoData& each) { return each.obj == obj; });
   if (!entry || !entry->decoItem() || !decoSetList->FindSet(entry->decoItem()->setName)) return;
   selectedSet = entry->decoItem()->setName;
   OnClickUninstallMode();
   SelectItem(*entry->decoItem(), entry);
 }
 
-bool EditModePopup::OnOkFloatingEditPopup(const DecoItem& decoItem, Ref<SceneObject> obj, float baseY, float addY,
-                                          float rotY, const DecoData::Entry& entry) {
+bool EditModePopup::OnOkFloatingEditPopup(const DecoItem& decoItem, Ref<SceneObject> obj, float baseY,
+                                          float addY, float rotY, const DecoData::Entry& entry) {
   bool stored = true;
   if (entry) {
     Decorations().ModifyInstalledItem(*entry, obj, baseY, addY, rotY);
@@ -219,8 +226,9 @@ void EditModePopup::OnUninstallFloatingEditPopup(const DecoData::Entry& entry) {
 
 void EditModePopup::OnClickResetToDefaultSet() {
   MainUI::PreventTouchUntil();
-  PopupManager::Instance()->Confirm(Locale::Get("ui.resetToDefaultSet"), Locale::Get("ui.resetToDefaultSet.desc"), "",
-                                    "", {this, &EditModePopup::ResetToDefaultSet});
+  PopupManager::Instance()->Confirm(Locale::Get("ui.resetToDefaultSet"),
+                                    Locale::Get("ui.resetToDefaultSet.desc"), "", "",
+                                    {this, &EditModePopup::ResetToDefaultSet});
 }
 
 void EditModePopup::ResetToDefaultSet() {
@@ -232,7 +240,8 @@ void EditModePopup::ResetToDefaultSet() {
 
 void EditModePopup::SetTutorialMode(bool on) {
   tutorialMode = on;
-  for (const Bound<Button>* button : {&closeButton, &backToSelectSetModeButton, &installButton, &uninstallButton}) {
+  for (const Bound<Button>* button :
+       {&closeButton, &backToSelectSetModeButton, &installButton, &uninstallButton}) {
     (*button)->SetEnabled(!on);
   }
   for (const Ref<DecoSetListItem>& row : decoSetList->decoSetIcons()) {
@@ -240,12 +249,15 @@ void EditModePopup::SetTutorialMode(bool on) {
   }
 }
 
-Ref<DecoSetListItem> EditModePopup::GetCherryBlossomSetIcon() const { return decoSetList->FindSet(LessonSet); }
+Ref<DecoSetListItem> EditModePopup::GetCherryBlossomSetIcon() const {
+  return decoSetList->FindSet(LessonSet);
+}
 
 Ref<DecoItemListItem> EditModePopup::GetFirstNormalDecoItem() const {
   return decoItemList->FindItem([](const DecoItemListItem& row) {
     const DecoItemType type = row.Data.decoItem->type;
-    return type == DecoItemType::noneCollision || type == DecoItemType::collision || type == DecoItemType::onWater;
+    return type == DecoItemType::noneCollision || type == DecoItemType::collision ||
+           type == DecoItemType::onWater;
   });
 }
 

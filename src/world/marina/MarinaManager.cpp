@@ -19,6 +19,7 @@
 #include "tutorial/TutorialManager.h"
 #include "ui/popups/PopupManager.h"
 #include "world/boats/BoatManager.h"
+#include "world/decorations/DecoManager.h"
 #include "world/facilities/FacilityManager.h"
 #include "world/facilities/screens/FacilityBasePopup.h"
 
@@ -33,8 +34,6 @@ SharedList<MarinaSlotData>& Slots() { return PlayData::MyData().CatVisits(); }
 bool AnySlotIs(CatVisitPhase phase) {
   return std::ranges::any_of(Slots(), [phase](const auto& slot) { return slot->phase == phase; });
 }
-
-bool HasDecoEffect(DecoEffect effect) { return Contains(PlayData::MyData().CurrentDecoEffects(), effect); }
 
 std::optional<float> WaitHours(Grade grade) {
   switch (grade) {
@@ -72,8 +71,8 @@ bool MarinaManager::IsMarinaAdAvailable() {
 // TODO(social): true once the travelling cat (CatManager::GetTravelCat) has finished its travel.
 bool MarinaManager::IsTravelEnd() { return false; }
 
-bool MarinaManager::IsDecoBonusReceived() { return HasDecoEffect(DecoEffect::ReduceMarinaWaitTime); }
-bool MarinaManager::IsSpecialRateRaised() { return HasDecoEffect(DecoEffect::MoreMarinaSpecialRate); }
+bool MarinaManager::IsDecoBonusReceived() { return DecoManager::IsReduceMarinaWaitTime(); }
+bool MarinaManager::IsSpecialRateRaised() { return DecoManager::IsMoreMarinaSpecialRate(); }
 
 MarinaManager::Slot MarinaManager::GetMarinaSlotData(int slotNum) {
   if (slotNum >= 0 && slotNum < std::ssize(Slots())) return Slots()[slotNum];

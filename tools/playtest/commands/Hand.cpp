@@ -30,21 +30,29 @@ Vec2 PointAt(const ScriptLine& line, size_t index) {
 
 const Command tap("tap", "NAME", "fails when it is off the screen or covered",
                   [](Playtest& playtest, const ScriptLine& line) {
-  playtest.Tap(PointOf(playtest, line.arguments[0]));
-  playtest.Step(SettleFrames);
-});
+                    playtest.Tap(PointOf(playtest, line.arguments[0]));
+                    playtest.Step(SettleFrames);
+                  });
 
-const Command hold("hold", "NAME SECONDS", "presses it for that long", [](Playtest& playtest, const ScriptLine& line) {
-  playtest.Press(PointOf(playtest, line.arguments[0]), line.Seconds(1));
-  playtest.Step(SettleFrames);
-});
+const Command hold("hold", "NAME SECONDS", "presses it for that long",
+                   [](Playtest& playtest, const ScriptLine& line) {
+                     playtest.Press(PointOf(playtest, line.arguments[0]), line.Seconds(1));
+                     playtest.Step(SettleFrames);
+                   });
 
 const Command tapAt("tap-at", "X Y", "taps whatever is there",
                     [](Playtest& playtest, const ScriptLine& line) { playtest.Tap(PointAt(line, 0)); });
 
-const Command drag("drag", "X1 Y1 X2 Y2 SECONDS", "presses, moves and lets go", [](Playtest& playtest, const ScriptLine& line) {
-  playtest.Drag(PointAt(line, 0), PointAt(line, 2), line.Seconds(4));
-});
+const Command drag("drag", "X1 Y1 X2 Y2 SECONDS", "presses, moves and lets go",
+                   [](Playtest& playtest, const ScriptLine& line) {
+                     playtest.Drag(PointAt(line, 0), PointAt(line, 2), line.Seconds(4));
+                   });
+
+const Command pull("pull", "NAME DX DY SECONDS", "drags it by that many pixels, right and up",
+                   [](Playtest& playtest, const ScriptLine& line) {
+                     const Vec2 from = PointOf(playtest, line.arguments[0]);
+                     playtest.Drag(from, from + Vec2(line.Number(1), line.Number(2)), line.Seconds(3));
+                   });
 
 const Command wheel("wheel", "STEPS", "turns the wheel where the pointer last was; positive is away from you",
                     [](Playtest& playtest, const ScriptLine& line) { playtest.Wheel(line.Number(0)); });
@@ -52,7 +60,8 @@ const Command wheel("wheel", "STEPS", "turns the wheel where the pointer last wa
 const Command type("type", "TEXT", "presses those keys",
                    [](Playtest& playtest, const ScriptLine& line) { playtest.Type(line.arguments[0]); });
 
-const Command enter("enter", "", "presses Enter", [](Playtest& playtest, const ScriptLine&) { playtest.Enter(); });
+const Command enter("enter", "", "presses Enter",
+                    [](Playtest& playtest, const ScriptLine&) { playtest.Enter(); });
 
 const Command back("back", "", "presses the back key", [](Playtest& playtest, const ScriptLine&) {
   playtest.Back();
