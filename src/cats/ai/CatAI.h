@@ -181,6 +181,7 @@ class CatAI : public Component {
   RoutineHandle sequenceHandle;
   Ref<CatAI> heldBy;
   float avoidanceCheckTime = 0;
+  Vec3 lastCheckedAt{0};
   bool avoidanceWarning = false;
   Ref<LineRenderer> pathLine;
 };

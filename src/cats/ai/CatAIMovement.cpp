@@ -109,8 +109,10 @@ bool CatAI::IsArrived(float marginDist) {
 
   avoidanceCheckTime += Time::Delta();
   if (avoidanceCheckTime <= avoidenceCheckInterval) return false;
-  avoidanceCheckTime = 0;
-  if (glm::length(agent.velocity()) < StuckSpeed && std::exchange(avoidanceWarning, true)) {
+  // By the ground gained, since a cat that runs at a blocked gap keeps its speed and gets nowhere.
+  const Vec3 here = transform().position();
+  const float speed = glm::distance(std::exchange(lastCheckedAt, here), here) / std::exchange(avoidanceCheckTime, 0);
+  if (speed < StuckSpeed && std::exchange(avoidanceWarning, true)) {
     agent.avoidance = AvoidanceQuality::None;
   }
   return false;

@@ -14,6 +14,7 @@ constexpr float OnMeshDistance = 1;
 constexpr float NeighbourRangeInRadii = 8;
 constexpr float ArrivalInRadii = 3;
 constexpr float SlowestTurningSpeed = 0.1f;
+constexpr float PushSpeed = 2;
 constexpr float AgentHeight = 1.5f;
 constexpr float Negligible = 0.01f;
 
@@ -134,16 +135,15 @@ void NavAgent::AfterCrowdStep(dtCrowd& crowd) {
   if (requested) return Follow(agent);
 
   velocity_ = Vec3(0);
-  const Vec3 shove = ToVec3(agent.npos) - crowdPosition;
+  const Vec3 shove = MoveTowards(Vec3(0), ToVec3(agent.npos) - crowdPosition, PushSpeed * Time::Delta());
   if (glm::length(Flattened(shove)) < Negligible * Negligible) return;
   if (MustMakeWay(crowd, agent)) {
     crowdPosition += shove;
     transform().SetPosition(objectPosition + shove);
     objectPosition = transform().position();
-  } else {
-    // Detour knows no priorities, and has pushed both; this one takes its place back.
-    std::copy_n(&crowdPosition.x, 3, agent.npos);
   }
+  // Detour knows no priorities, and has pushed both by the whole overlap.
+  std::copy_n(&crowdPosition.x, 3, agent.npos);
 }
 
 bool NavAgent::MustMakeWay(dtCrowd& crowd, const dtCrowdAgent& agent) const {
@@ -161,7 +161,8 @@ void NavAgent::Follow(const dtCrowdAgent& agent) {
   // What is left of a warp beside the mesh is walked off rather than jumped.
   const Vec3 offset = MoveTowards(objectPosition - crowdPosition, Vec3(0), speed * Time::Delta());
   crowdPosition = ToVec3(agent.npos);
-  const Vec3 next = crowdPosition + offset;
+  // So is a push, which Detour gives all at once to an agent that sets off from the middle of another.
+  const Vec3 next = MoveTowards(objectPosition, crowdPosition + offset, (speed + PushSpeed) * Time::Delta());
   velocity_ = (next - objectPosition) / Time::Delta();
   transform().SetPosition(next);
   objectPosition = transform().position();
