@@ -9,6 +9,7 @@
 #include "platform/base/Clock.h"
 #include "platform/navigation/NavAgent.h"
 #include "platform/navigation/NavArea.h"
+#include "platform/physics/Collider.h"
 #include "platform/render/MeshRenderer.h"
 
 namespace pt {
@@ -44,7 +45,8 @@ class CatBody : public CatIsland {
   }
 
   static int CountNamed(const Cat& cat, const std::string& name) {
-    return std::ranges::count(cat.object().Descendants(), name, [](Ref<SceneObject> each) { return each->name(); });
+    return std::ranges::count(cat.object().Descendants(), name,
+                              [](Ref<SceneObject> each) { return each->name(); });
   }
 };
 
@@ -56,8 +58,9 @@ TEST_F(CatBody, ChainsStanceStartLoopEndAndWhatIsQueued) {
 
   cat.animator->StartAni(lie_idle_sleep_start);
   cat.animator->nextAni = CatAnimation{sit_idle_yawn};
-  EXPECT_THAT(StatesUntilFinished(cat), ElementsAre("trans_stand-lie", "lie_idle_sleep_start", "lie_idle_sleep_loop",
-                                                    "lie_idle_sleep_end", "trans_lie-sit", "sit_idle_yawn"));
+  EXPECT_THAT(StatesUntilFinished(cat),
+              ElementsAre("trans_stand-lie", "lie_idle_sleep_start", "lie_idle_sleep_loop",
+                          "lie_idle_sleep_end", "trans_lie-sit", "sit_idle_yawn"));
 
   // A pose leaves no stance behind.
   cat.animator->StartPoseAni(stand_walk, 1, 0);
@@ -86,7 +89,8 @@ TEST_F(CatBody, EveryStateHasAClipAndTakesItsPropsAwayAgain) {
 TEST_F(CatBody, WearsOnePartForEachCategoryAndKeepsUnknownKeys) {
   Start("island1");
   auto bracelets = Parts(CostumeCategory::Bracelet);
-  std::erase_if(bracelets, [](const CostumePartData* part) { return part->targetNameCatListPairs.size() < 2; });
+  std::erase_if(bracelets,
+                [](const CostumePartData* part) { return part->targetNameCatListPairs.size() < 2; });
   const auto record = std::make_shared<CatData>("black");
   record->equippedCostumes = {"fromTheFuture", bracelets[0]->name};
   LogWatch::ExpectError("no costume data with name: fromTheFuture");
@@ -131,7 +135,9 @@ TEST_F(CatBody, ItemEffectsLastUntilTheyAreDueAndTheNetworkIsThere) {
   Start("island2");
   const Cat& giant = StillCat(0);
   const Cat& ghost = StillCat(1);
-  const auto shader = [&] { return ghost.catRenderer->catMesh->GetComponent<MeshRenderer>()->material().shader(); };
+  const auto shader = [&] {
+    return ghost.catRenderer->catMesh->GetComponent<MeshRenderer>()->material().shader();
+  };
   const auto due = Clock::Now().AddSeconds(5).Ticks();
   CatManager::SetCatEffect(giant.data->key, CatEffect::Giant, due);
   CatManager::SetCatEffect(ghost.data->key, CatEffect::Ghost, due);
@@ -152,6 +158,23 @@ TEST_F(CatBody, ItemEffectsLastUntilTheyAreDueAndTheNetworkIsThere) {
   EXPECT_THAT(PlayData::MyData().CatEffects(), IsEmpty());
 }
 
+TEST_F(CatBody, LeansWithTheGroundAndKeepsItsHeading) {
+  Start("island1");
+  const Cat& cat = StillCat();
+  const Ref<SceneObject> ramp = SceneObject::Create("ramp");
+  ramp->SetLayer(Layer::Named("Map"));
+  ramp->SetLocalPose({500, 0, 0}, FromEuler({-20, 90, 0}));
+  ramp->AddComponent<BoxCollider>()->size = {10, 0.1f, 10};
+  cat.transform().SetLocalPose({500, 0, 0}, FromEuler({0, 90, 0}));
+  Wait(2);
+  const SceneObject& model = *cat.catRenderer->targetTransform;
+  EXPECT_LT(AngleBetween(model.rotation(), ramp->rotation()), 1);
+
+  cat.transform().SetPosition({600, 0, 0});
+  Wait(2);
+  EXPECT_LT(AngleBetween(model.rotation(), cat.transform().rotation()), 1);
+}
+
 TEST_F(CatBody, JumpsEveryLinkBothWays) {
   Start("island5", [](SaveData& save) { save.ResidentCatDatas().resize(1); });
   const Cat& cat = StillCat();
@@ -163,7 +186,9 @@ TEST_F(CatBody, JumpsEveryLinkBothWays) {
       cat.transform().SetPosition(from->position());
       const RoutineHandle trip = cat.ai->StartRoutine(cat.ai->WalkTo(to->position()));
       const float rise = to->position().y - from->position().y;
-      const CatAnimState jump = rise > 1.5f ? stand_jump_up : rise < -1.5f ? stand_jump_down : stand_jump_forward;
+      const CatAnimState jump = rise > 1.5f    ? stand_jump_up
+                                : rise < -1.5f ? stand_jump_down
+                                               : stand_jump_forward;
       EXPECT_TRUE(WaitUntil(3, [&] { return cat.animator->currentState() == jump; }));
       ASSERT_TRUE(WaitUntil(5, [&] { return !trip; }));
       EXPECT_LT(glm::distance(cat.transform().position(), to->position()), 1.5f);

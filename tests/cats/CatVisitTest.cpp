@@ -1,6 +1,6 @@
 // Visitors, invitations, and what becomes of a routine whose cat is taken away.
 
-#include <set>
+#include <map>
 
 #include "cats/CatIsland.h"
 #include "cats/appearance/CatRenderer.h"
@@ -172,6 +172,17 @@ TEST_F(CatVisit, AnEventSeatThatIsTakenDownLetsItsCatGo) {
   cat.ai->EventMoveForSSDeco(nullptr, seat, CatAnimState::sit_event_happy, 1);
   seat->DestroyImmediately();
   EXPECT_TRUE(WaitUntil(60, [&] { return cat.ai->IsThinking(); }));
+}
+
+TEST_F(CatVisit, ADoubleTapOnTheGroundCallsACatThere) {
+  Start("island1", [](SaveData& save) { save.SetCanCollectCat(true); });
+  for (size_t i = 0; i < manager().cats.size(); ++i) StillCat(i);
+  const Cat& cat = StillCat();
+  cat.ai->currentAction = CatAction::idle_normal;
+  Play("tap-at 270 400\ntap-at 270 400");
+  ASSERT_TRUE(Reaches(cat, CatAction::moveAround, 1));
+  ASSERT_TRUE(WaitUntil(CatAI::TimeOut, [&] { return cat.ai->IsThinking(); }));
+  EXPECT_LT(glm::distance(cat.transform().position(), manager().Bind("collectFx")->position()), 4);
 }
 
 TEST_F(CatVisit, TheResidentsOfAnOddSaveAreRepairedOrLeftOut) {
