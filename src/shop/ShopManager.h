@@ -13,7 +13,13 @@ class ShopManager : public Singleton<ShopManager> {
  public:
   // Filled from the server's event configuration.
   std::vector<std::shared_ptr<EventRateUpCatInfo>> eventRateUpCatInfos;
+  std::vector<std::shared_ptr<EventShopProductInfo>> eventShopPackageProductInfos;
   ShopCostumeRotationInfo costumeRotationInfo;
+  // The cat that the shop last previewed brings the lucky box. Blank means any.
+  std::string deliveryCatKey;
+
+  // Each grant of a product is counted in the inventory, under the product's id.
+  static bool IsShopProductLimitReached(const ShopProductData& data);
 
   std::shared_ptr<EventRateUpCatInfo> CurrentEventRateUpCatInfo() const {
     return FindFirst(eventRateUpCatInfos,

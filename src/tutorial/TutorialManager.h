@@ -14,6 +14,7 @@ class TutorialManager : public Singleton<TutorialManager> {
   bool firstTimeUsedFacility = false;
   bool firstTimeOpenedReward = false;
   bool firstTimeRewardPopupClosed = false;
+  bool firstTimeInvite = false;
   bool firstTimeInviteEvent = false;
   // TODO(tutorial): the guides of the daily quests. Their buttons are hidden until this is true.
   static constexpr bool HasGuides = false;

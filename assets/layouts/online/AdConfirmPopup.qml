@@ -1,10 +1,17 @@
 import kit
 
 Popup {
+    // What is on offer, beside the picture.
+    property alias prize: prize.data
+    property alias icon: picture.icon
+
     component: "AdConfirmPopup"
     tone: Theme.ad
 
-    Icon { icon: "Resource.adTicket"; size: 240 }
+    VStack {
+        id: prize
+        Icon { id: picture; icon: "Resource.adTicket"; size: 240 }
+    }
     Label { name: "messageText"; size: 42 }
     HStack {
         Caption { key: "ui.AdConfirmPopup.owned" }

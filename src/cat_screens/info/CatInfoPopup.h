@@ -98,9 +98,10 @@ class CatInfoPopup : public Popup {
   void FadePanel(bool visible, float seconds);
   void ShowPreviewCat();
   void UpdateDefaultInfo();
+  static void ShowGrade(Image& image, Text& text, int grade);
+  static void Ask(const std::string& question, const Action<>& onYes);
   void OnClickNameEdit();
   void OnClickAdditionalInfo();
-  static bool CanChangeCat();
   Ref<Cat> GetNextCat(int increment) const;
   void SelectCat(int increment);
   void OnCloseWithExitFocus() { OnClose(true); }

@@ -12,6 +12,7 @@ class SeasonEventManager : public Singleton<SeasonEventManager> {
   void RefreshRewardPhase() {}
 
   std::string seasonEventPointKey() const { return "Season_" + CurrentSeasonName() + ".seasonEventPoint"; }
+  std::string seasonEventPassKey() const { return "Season_" + CurrentSeasonName() + ".seasonEventPass"; }
 };
 
 }  // namespace pt

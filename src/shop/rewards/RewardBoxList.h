@@ -4,7 +4,6 @@
 
 #include <memory>
 
-#include "foundation/catalogue/Grade.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/lists/ListUI.h"
@@ -22,7 +21,6 @@ class RewardBoxListItem : public ListItemRenderer<std::shared_ptr<RewardBoxData>
   double ShowContent(const RewardBoxData& reward);
   int ShowItem(const std::string& key, int count);
   int ShowCostume(const std::string& key, int count);
-  void ShowGrade(Grade grade);
 
   Bound<Image> rewardImage{this, "rewardImage"};
   Bound<Image> gradeIcon{this, "gradeIcon"};

@@ -2,6 +2,7 @@
 
 // Presents what the player has just been given, one thing at a time. It grants nothing.
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,7 +28,7 @@ class RewardPopup : public Popup {
 
   // After several lucky boxes, `showResult` ends with a grid of them all.
   void Show(std::vector<RewardRef> rewardBoxes, bool showResult, bool fromLuckyBox);
-  void Show(const RewardRef& rewardBox) { Show({rewardBox}, false, false); }
+  void Show(const RewardRef& rewardBox) { Show(std::vector{rewardBox}, false, false); }
   void Show(const PoseData& pose);
   void Show(double gold);
   void Show(const DecoItem& decoItem, int amount, bool isRecipe);
@@ -43,9 +44,10 @@ class RewardPopup : public Popup {
  private:
   void OnClose();
   void RenderNextRewardWrapper() { moveNext = true; }
-  Routine WaitForNext();
-  Routine WaitForNext(float atMostSeconds);
+  Routine WaitForNext(float atMostSeconds = std::numeric_limits<float>::infinity());
   void ShowExitButton();
+  void Present(Routine presentation);
+  Routine FinishAfterPresentation();
   void Finish();
 
   Routine RenderReward(std::vector<RewardRef> rewardBoxes, bool showResult);
@@ -56,10 +58,8 @@ class RewardPopup : public Popup {
   Ref<Cat> RenderDeliveryCat(std::string catKey);
   void RenderItem(const RewardBoxData& reward, const std::string& key, int count);
   void RenderResourceReward(Sprite sprite, const std::string& amount);
-  void DescribeItem(const RewardBoxData& reward, const std::string& key);
   void DescribeInvenItem(const std::string& key);
   void ShowDescription(const std::string& text);
-  void SetGradeIcon(const std::string& key);
   void CloseAllRewardObject();
   void SetFx();
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/base/RecordFields.h"
+#include "platform/base/TimeSpan.h"
 
 namespace pt {
 
@@ -30,6 +31,15 @@ struct MessengerCatData {
   std::vector<std::shared_ptr<FriendMessage>> chatList;  // What others left on this travel.
 
   RECORD_FIELDS(travelCat, travelStartTimeTick, ownerInfo, chatList);
+
+  // The rest between two travels, which is counted from the start of the last.
+  struct CoolTime {
+    TimeSpan left;
+    float percent = 0;  // The share that has passed.
+  };
+
+  bool AbleToTravel() const;
+  CoolTime GetLeftCoolTime() const;
 };
 
 }  // namespace pt

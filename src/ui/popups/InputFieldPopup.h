@@ -14,6 +14,8 @@ class InputFieldPopup : public ConfirmPopup {
   Action<const std::string&> callback;
 
   void SelectInputField() { inputField->Select(); }
+  // Brings back as much of the HUD as suits what is open under a text dialog.
+  static void RestoreHud();
 
  protected:
   void OnCreate() override;
@@ -22,8 +24,6 @@ class InputFieldPopup : public ConfirmPopup {
   Bound<TextInput> inputField{this, "inputField"};
 
  private:
-  static void RestoreHud();
-
   Bound<Button> editAreaButton{this, "editAreaButton", Need::Optional};
 };
 

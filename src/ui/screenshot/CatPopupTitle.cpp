@@ -1,13 +1,20 @@
 #include "ui/screenshot/CatPopupTitle.h"
 
+#include "cat_screens/info/CatInfoPopup.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "ui/hud/MainUI.h"
+#include "ui/popups/PopupManager.h"
 #include "ui/screenshot/ScreenshotUI.h"
 
 namespace pt {
 namespace {
 
 constexpr float FadeSeconds = 1;
+
+bool IsPetting() {
+  const Ref<CatInfoPopup> screen = PopupManager::Instance()->CurrentCatInfoPopup;
+  return screen && screen->IsInteractionMode();
+}
 
 }  // namespace
 
@@ -21,9 +28,9 @@ void CatPopupTitle::SetScreenOffset(ScreenOffsetY ready, ScreenOffsetY unReady) 
 void CatPopupTitle::OnClickScreenshot() {
   MainUI::PreventTouchUntil();
   if (!ScreenshotUI::CheckAvailable()) return;
-  // TODO(cat_screens): go back to the interaction offset while the cat screen is moved down.
-  MainUI::Instance()->ReadyScreenshot(true, {this, [this] { ShowBar(false, onReadyScreenOffset); }},
-                                      {this, [this] { ShowBar(true, onUnReadyScreenOffset); }});
+  MainUI::Instance()->ReadyScreenshot(
+      true, {this, [this] { ShowBar(false, onReadyScreenOffset); }},
+      {this, [this] { ShowBar(true, IsPetting() ? ScreenOffsetY::interaction : onUnReadyScreenOffset); }});
 }
 
 void CatPopupTitle::ShowBar(bool visible, ScreenOffsetY offset) {

@@ -1,0 +1,195 @@
+// A cat's panel, with the cat itself in view above it. Everything outside the card lets touches through to the cat.
+import kit
+
+Node {
+    id: screen
+
+    component: "CatInfoPopup"
+    fields: ({ enlargeScale: 1.03, smallWindowSize: [0.94, 0.94, 0.94] })
+    anchors.fill: parent
+
+    component Note: Label { active: false; size: 42; minHeight: 270; color: Theme.softInk }
+    component Status: Chip { active: false; color: Theme.glass; label.color: Theme.white; label.size: 34; picture.size: 54 }
+
+    Box {
+        id: panel
+        name: "catInfoMainPannel"
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 30 }
+        width: 1020
+        transformOrigin: Item.Bottom
+
+        Card {
+            paddingTop: 102
+            paddingBottom: 30
+            spacing: 18
+
+            TabBar {
+                visible: diaryTab.active
+                Tab { name: "defaultTab"; component: "TabButton"; key: "ui.catinfopopup.baseinfo" }
+                Tab { id: diaryTab; name: "diaryTab"; component: "TabButton"; key: "ui.popup.catInfo.socialNote" }
+            }
+            ResidentWindow { name: "defaultWindow" }
+            InviteWindow { name: "inviteWindow" }
+            Note { name: "noInviteInfoText"; key: "ui.catinfopopup.noInviteInfo" }
+            Note { name: "duplicateText"; key: "ui.catinfopopup.duplicate" }
+        }
+
+        Node {
+            name: "popupTitle"
+            component: "CatPopupTitle"
+            anchors { left: parent.left; right: parent.right; top: parent.top }
+
+            Ribbon {
+                id: ribbon
+                y: -54
+                minWidth: 540
+                maxWidth: 540
+                paddingX: pencil.active ? 78 : 36
+                tone: special.active ? Theme.gold : Theme.coral
+                anchors.horizontalCenter: parent.horizontalCenter
+
+                Sparkles { id: special; name: "ssUIElements"; active: false }
+                RoundButton {
+                    id: pencil
+                    name: "nameEditButton"
+                    icon: "Ui.edit"
+                    size: 90
+                    anchors { horizontalCenter: parent.right; verticalCenter: parent.verticalCenter; horizontalCenterOffset: -24; verticalCenterOffset: -6 }
+                }
+            }
+            RoundButton { name: "screenShotButton"; icon: "Hud.camera"; anchors { right: parent.right; bottom: parent.top; bottomMargin: 54; rightMargin: -9 } }
+        }
+        Tappable {
+            name: "additionalCatinfoPopupBtn"
+            floating: true
+            x: 6
+            y: -84
+            width: 168
+            height: 168
+
+            Portrait { size: 168; color: Theme.white; picture.name: "catIcon" }
+            Icon { name: "rarityImage"; size: 66; anchors { left: parent.left; top: parent.top; margins: -9 } }
+            Icon { icon: "Ui.info"; size: 54; anchors { right: parent.right; bottom: parent.bottom; margins: -3 } }
+        }
+        CloseButton { anchors { right: parent.right; top: parent.top; rightMargin: -6; topMargin: -36 } }
+        RoundButton {
+            name: "ChangePopupButton"
+            active: false
+            icon: "Hud.costume"
+            anchors { right: parent.right; bottom: parent.top; bottomMargin: 186; rightMargin: -9 }
+        }
+
+        VStack {
+            align: "start"
+            spacing: 12
+            anchors { left: parent.left; bottom: parent.top; bottomMargin: 108 }
+
+            Status {
+                name: "timerGO"
+                picture.active: false
+                label.name: "timerText"
+                Icon { name: "timerIcon_rubCooltime"; icon: "Ui.rub"; size: 54 }
+                Icon { name: "timerIcon_sulk"; icon: "Ui.cloud"; size: 54 }
+                Icon { name: "timerIcon_refuse"; icon: "Ui.block"; size: 54 }
+            }
+            Status { name: "busyGO"; icon: "Ui.clock"; key: "ui.catinfopopup.busy" }
+            Status { name: "normalGO"; icon: "Ui.paw"; key: "ui.catinfopopup.free" }
+        }
+        VStack {
+            width: 600
+            spacing: 18
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.top; bottomMargin: 198 }
+
+            Gauge {
+                name: "rubGaugeGO"
+                height: 66
+                tone: Theme.rose
+                color: Theme.white
+                bar.name: "rubGauge"
+                Icon { icon: "Ui.heart"; size: 102; anchors { horizontalCenter: parent.right; verticalCenter: parent.verticalCenter } }
+            }
+            Box {
+                name: "stateDescriptionGO"
+                padding: 18
+                paddingX: 30
+                radius: 42
+                color: Theme.glass
+                Label { name: "stateDescriptionText"; size: 38; color: Theme.white }
+            }
+        }
+        Box {
+            name: "notEnoughItemMessagePopup"
+            active: false
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 216 }
+            width: 900
+            padding: 30
+            radius: 48
+            color: Theme.ink
+
+            Label { name: "notEnoughItemText"; size: 40; color: Theme.white }
+        }
+    }
+
+    Backdrop {
+        name: "blurredBg"
+        active: false
+        z: -1
+
+        ModelView {
+            name: "preview"
+            anchors { left: parent.left; right: parent.right }
+            y: 270
+            height: panel.y - y + 12
+            span: 3.1
+            lookHeight: 1.05
+
+            Spot { name: "previewCatPosition"; at: "0,0,0"; turn: -12 }
+        }
+    }
+
+    RoundButton { name: "SelectPrevButton"; active: false; mark: "left"; x: 24; y: screen.height * 0.3 - height / 2 }
+    RoundButton { name: "SelectNextButton"; active: false; mark: "right"; x: screen.width - width - 24; y: screen.height * 0.3 - height / 2 }
+
+    Balloon {
+        name: "talkBalloon"
+        active: false
+        maxWidth: 900
+        label.name: "catTalkText"
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 216 }
+    }
+
+    Box {
+        name: "rubArea"
+        width: 270
+        height: 270
+
+        Box {
+            anchors.fill: parent
+            radius: Theme.round
+            color: "#40FFB3C7"
+            edge: Theme.white
+            edgeWidth: 9
+
+            SequentialAnimation on scale {
+                loops: Animation.Infinite
+                NumberAnimation { to: 1.12; duration: 500; easing.type: Easing.InOutSine }
+                NumberAnimation { to: 1; duration: 500; easing.type: Easing.InOutSine }
+            }
+        }
+    }
+    Icon { name: "rubHand"; icon: "Ui.rub"; size: 192 }
+    Bobbing {
+        name: "touchHand"
+        x: screen.width / 2 + 30
+        y: screen.height * 0.45
+        rise: 30
+        Icon { icon: "Ui.finger"; size: 192 }
+    }
+    Node {
+        name: "touchEffect"
+        active: false
+        width: 180
+        height: 180
+        Sparkles {}
+    }
+}

@@ -1,0 +1,32 @@
+import kit
+
+Popup {
+    component: "CatsPopup"
+    key: "ui.hud.cat"
+    tall: true
+
+    component Page: ScrollList {
+        columns: 3
+        Prototype { CatCell { name: "cat" } }
+    }
+
+    TabBar {
+        Tab { name: "island"; component: "TabButton"; width: 1; key: "ui.catsPopup.island"; icon: "Ui.island" }
+        Tab {
+            name: "all"
+            component: "TabButton"
+            width: 1
+            key: "ui.catsPopup.all"
+            icon: "Ui.book"
+            Badge { name: "inviteNotiIcon"; active: false }
+        }
+    }
+    HStack {
+        paddingX: 12
+        Chip { icon: "Ui.home"; label.name: "residentCountText" }
+        Spacer {}
+        PillButton { name: "sortButton"; small: true; tone: Theme.quiet; minWidth: 330; picture { name: "sortModeButtonIcon"; active: true } label.name: "sortModeText" }
+    }
+    Page { name: "residentContainer"; list { name: "residentList"; component: "CatList" } }
+    Page { name: "allContainer"; active: false; list { name: "allList"; component: "CatList" } }
+}

@@ -1,0 +1,262 @@
+#include "cat_screens/info/CatInfoPopup.h"
+
+#include "cats/Cat.h"
+#include "cats/CatManager.h"
+#include "cats/ai/CatAI.h"
+#include "cats/animation/CatAnimator.h"
+#include "cats/interaction/CatCollider.h"
+#include "cats/interaction/CatInteraction.h"
+#include "cats/talk/CatTalk.h"
+#include "foundation/player/PlayData.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "social/SNGManager.h"
+#include "ui/hud/MainUI.h"
+#include "ui/localization/ImageData.h"
+#include "ui/localization/Locale.h"
+#include "ui/popups/CaptureAndBlurUI.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/screenshot/CatPopupTitle.h"
+#include "ui/screenshot/ScreenshotUI.h"
+#include "ui/widgets/ExButton.h"
+#include "ui/widgets/ProgressGauge.h"
+#include "ui/widgets/TabButton.h"
+#include "world/camera/CameraController.h"
+
+namespace pt {
+namespace {
+
+constexpr char Layout[] = "cat_screens/CatInfoPopup";
+constexpr float FadeSeconds = 1;
+
+using Offset = CameraController::ScreenOffsetY;
+
+}  // namespace
+
+REGISTER_COMPONENT(CatInfoPopup);
+
+Ref<CatInfoPopup> PopupManager::OpenCatInfoPopup(Ref<Cat> cat, bool hideUI) {
+  MainUI::Instance()->ShowUI(false, FadeSeconds);
+  const auto popup = Create<CatInfoPopup>(Layout);
+  // TODO(cats/visits): tell the screen whether a special visitor offers a package or a costume box.
+  popup->Show(cat, hideUI);
+  Track(CurrentCatInfoPopup, popup);
+  PauseAndSetMiniUpgradeButtonCallbak(popup);
+  return popup;
+}
+
+Ref<CatInfoPopup> PopupManager::OpenCatInfoPopup(std::shared_ptr<CatData> data) {
+  MainUI::Instance()->ShowUI(false, FadeSeconds);
+  const auto popup = Create<CatInfoPopup>(Layout);
+  popup->Show(std::move(data));
+  Track(CurrentCatInfoPopup, popup);
+  return popup;
+}
+
+void CatInfoPopup::OnCreate() {
+  Popup::OnCreate();
+  inviteButton->AddListener({this, &CatInfoPopup::Invite});
+  nameEditButton->onClick.Add(this, &CatInfoPopup::OnClickNameEdit);
+  additionalCatinfoPopupBtn->onClick.Add(this, &CatInfoPopup::OnClickAdditionalInfo);
+  SelectPrevButton->onClick.Add(this, [this] { SelectCat(-1); });
+  SelectNextButton->onClick.Add(this, [this] { SelectCat(+1); });
+  // TODO(cat_screens): the pose list, the effect items and the button to the grade rewards.
+  HideInteractionUI();
+  InitTabs();
+  InitChuruAmountSelector();
+}
+
+void CatInfoPopup::Show(Ref<Cat> shown, bool hideUI) {
+  Popup::Show();
+  cat = shown;
+  cat->catCollider->SetFocusPriority(true);
+  if (hideUI) FadePanel(false, 0);
+  FollowScreenshotMode();
+  onClose.Add(this, &CatInfoPopup::OnCloseWithExitFocus);
+  onClose.Add(this, &CatInfoPopup::CancelInteraction);
+  // TODO(cat_screens): show changePopupButton. After the tutorial it takes CancelInteraction off onClose,
+  // closes with the focus kept and opens the wardrobe.
+
+  TakeRecord(cat->data);
+  nameEditButton.SetActive(data->type == CatType::resident && SNGManager::IsMyData());
+  cat->catTalk->onChange.Set(this, &CatInfoPopup::DisplayCatTalk);
+  if (cat->catTalk->IsTalking()) DisplayCatTalk(cat->catTalk->talkStr);
+  DisplayUpdatableUI(cat->ai->catInteraction);
+  CameraController::Instance()->SetFocusOffset(Offset::cat);
+  EnableChangeCatButton(true);
+  // TODO(cat_screens): the badge of a running item effect, and a special visitor's offer and gift.
+  // TODO(social_screens): request a resident's diary, and label the quest button.
+}
+
+void CatInfoPopup::Show(std::shared_ptr<CatData> record) {
+  Popup::Show();
+  screenshotButton.SetActive(false);
+  nameEditButton.SetActive(false);
+  normalGO.SetActive(false);
+  blurredBg.SetActive(true);
+  blurredBg->StartCaptureAndBlur();
+  onClose.Add(this, [this] {
+    blurredBg.SetActive(false);
+    talkBalloon.SetActive(false);
+    data->onChange.Remove(this);
+  });
+  TakeRecord(std::move(record));
+  ShowPreviewCat();
+}
+
+void CatInfoPopup::TakeRecord(std::shared_ptr<CatData> record) {
+  data = std::move(record);
+  data->onChange.Set(this, &CatInfoPopup::UpdateDisplay);
+  if (data->IsSuperSpecial()) {
+    popupTitle->ssCatKey = data->key;
+    popupTitle->RefreshSSUI();
+  }
+  UpdateCatName();
+  icon->SetSprite(data->GetIcon());
+  if (const CatBaseData* kind = data->CatBaseData()) {
+    rarityImage->SetSprite(ImageData::Get(Format("Grade.{0}", kind->grade)));
+    favoriteItemThumbnail->SetSprite(ImageData::Get("CatItem." + kind->favoriteCatItem));
+  }
+  UpdateDisplay();
+}
+
+// A cat that is not on the island stands in for itself above the panel.
+void CatInfoPopup::ShowPreviewCat() {
+  if (!data->CatBaseData()) return;
+  CatManager::SpawnRenderOnlyCat(data, previewCatPosition, true)
+      ->animator->StartAni(CatAnimState::sit_idle_wait, false, true);
+}
+
+void CatInfoPopup::FollowScreenshotMode() {
+  const Ref<ScreenshotUI> screenshotUI = MainUI::Instance()->screenshotUI;
+  if (!screenshotUI) return;
+  const auto follow = [this](bool visible, Offset offset) {
+    FadePanel(visible, FadeSeconds);
+    CameraController::Instance()->SetFocusOffset(offset);
+  };
+  screenshotUI->onReady.Add(this, [follow] { follow(false, Offset::screenshot); });
+  screenshotUI->onUnready.Add(
+      this, [this, follow] { follow(true, isMovedDown ? Offset::interaction : Offset::cat); });
+  onClose.Add(screenshotUI.get(), [screenshotUI] {
+    screenshotUI->onReady.Clear();
+    screenshotUI->onUnready.Clear();
+  });
+}
+
+void CatInfoPopup::FadePanel(bool visible, float seconds) {
+  canvasGroup->KillTweens();
+  if (seconds > 0) {
+    canvasGroup->FadeTo(visible ? 1 : 0, seconds);
+  } else {
+    canvasGroup->SetAlpha(visible ? 1 : 0);
+  }
+  canvasGroup->SetInteractable(visible);
+  canvasGroup->SetBlocksInput(visible);
+}
+
+void CatInfoPopup::UpdateCatName() { nameText->SetText(data->Name()); }
+
+void CatInfoPopup::UpdateDisplay() {
+  for (const Binding* part :
+       std::initializer_list<const Binding*>{&inviteButton, &inviteWindow, &defaultWindow, &noInviteInfoText,
+                                             &duplicateText, &defaultTab, &diaryTab}) {
+    part->SetActive(false);
+  }
+  if (IsVisitingTravelCat()) return ShowSocialPart();
+  if (data->isDuplicate) return duplicateText.SetActive(true);
+  if (!SNGManager::IsMyData()) return ShowSocialPart();
+  if (data->grade <= 0) return UpdateInviteWindow();
+  ShowTabs();
+  tabMode == TabMode::Diary ? ShowSocialPart() : UpdateDefaultInfo();
+}
+
+void CatInfoPopup::UpdateDefaultInfo() {
+  defaultWindow.SetActive(true);
+  const CatBaseData* kind = data->CatBaseData();
+  characterInfo->SetText(kind ? Locale::Get(EnumName(kind->catCharacter)) : "");
+  if (kind) characterImage->SetSprite(ImageData::Get(Format("CatCharacter.{0}", kind->catCharacter)));
+  levelText->SetText(Format("Lv.{0}", data->level));
+  levelGauge->UpdateProgressAndText(data->xp, data->NextXP());
+  ShowGrade(*gradeImage, *gradeText, data->grade);
+  catGoldBonusText->SetText(ToText(data->CatGoldBonus(), "P1"));
+  catLevelBonusText->SetText(ToText(data->CatLevelBonus(), "P1"));
+  catCostumeBonusText->SetText(ToText(data->CostumeBonus(), "P0"));
+  levelGoldBonusDelta->SetText(ToText(data->CatCommonData().goldEarningCoefficient, "P1"));
+  // TODO(cat_screens): the grade rewards' lock and badge, and the poses.
+  RefreshUpgradeButtons();
+  // TODO(social_screens): the counts of hearts and replies.
+}
+
+void CatInfoPopup::ShowGrade(Image& image, Text& text, int grade) {
+  image.SetSprite(ImageData::Get(Format("IntimacyGrade.{0}", grade)));
+  text.SetText(Locale::Get(Format("cat.grade.{0}", grade)));
+}
+
+void CatInfoPopup::Ask(const std::string& question, const Action<>& onYes) {
+  PopupManager::Instance()->Confirm(Locale::Get("ui.btn.ok"), question, Locale::Get("ui.btn.yes"),
+                                    Locale::Get("ui.btn.no"), onYes);
+}
+
+void CatInfoPopup::OnClickNameEdit() {
+  MainUI::PreventTouchUntil();
+  if (!PlayData::IsTutorialCompleteAll()) return;
+  Ask(Locale::Get("ui.popup.changecatname"),
+      {this, [this] { PopupManager::Instance()->OpenNameEditPopup(data, false); }});
+}
+
+void CatInfoPopup::OnClickAdditionalInfo() {
+  if (!data->CatBaseData()) return;
+  PopupManager::Instance()->OpenAdditionalCatInfoPopup(data->key);
+  MainUI::PreventTouchUntil();
+}
+
+void CatInfoPopup::EnableChangeCatButton(bool enabled) {
+  if (!cat || !PlayData::IsTutorialCompleteAll() || CatManager::Instance()->cats.size() <= 1) return;
+  SelectPrevButton.SetActive(enabled);
+  SelectNextButton.SetActive(enabled);
+}
+
+Ref<Cat> CatInfoPopup::GetNextCat(int increment) const {
+  const auto& cats = CatManager::Instance()->cats;
+  if (cats.empty()) return nullptr;
+  const auto index = std::ranges::find(cats, cat) - cats.begin();
+  return cats[(index + increment + std::ssize(cats)) % std::ssize(cats)];
+}
+
+void CatInfoPopup::SelectCat(int increment) {
+  const Ref<Cat> next = GetNextCat(increment);
+  // A screen that the tutorial holds open would end up under the new one.
+  if (!next || preventClose || isClosing()) return;
+  CameraController::Instance()->ChangeFocusTarget(next->spineTransform, false);
+  CloseWithKeepFocus();
+  PopupManager::Instance()->OpenCatInfoPopup(next, false);
+  MainUI::PreventTouchUntil();
+}
+
+void CatInfoPopup::CloseWithKeepFocus() {
+  if (preventClose) return;
+  onClose.Remove(this, &CatInfoPopup::OnCloseWithExitFocus);
+  onClose.Add(this, &CatInfoPopup::OnCloseWithKeepFocus);
+  Close();
+}
+
+void CatInfoPopup::OnClose(bool exitFocus) {
+  if (cat) {
+    cat->catTalk->onChange.Remove(this);
+    cat->catCollider->SetFocusPriority(false);
+  }
+  data->onChange.Remove(this);
+  talkSequence.Complete();
+  talkRoutine.Stop();
+  updateTimerRoutine.Stop();
+  if (!exitFocus) return;
+  if (showUIWhenClosing) MainUI::Instance()->ShowUI(true, FadeSeconds);
+  const Ref<CameraController> camera = CameraController::Instance();
+  camera->transform().CompleteTweens();
+  camera->ExitFocus();
+}
+
+void CatInfoPopup::CancelInteraction() {
+  if (cat) cat->ai->catInteraction->OnCancelInteraction();
+}
+
+}  // namespace pt

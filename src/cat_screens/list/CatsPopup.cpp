@@ -1,0 +1,167 @@
+#include "cat_screens/list/CatsPopup.h"
+
+#include <algorithm>
+
+#include "cats/Cat.h"
+#include "cats/CatManager.h"
+#include "foundation/catalogue/GameData.h"
+#include "foundation/collections/Lists.h"
+#include "foundation/player/PlayData.h"
+#include "foundation/utility/PTUtility.h"
+#include "platform/base/Format.h"
+#include "platform/base/Random.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "shop/ShopManager.h"
+#include "social/SNGManager.h"
+#include "ui/hud/MainUI.h"
+#include "ui/localization/ImageData.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/widgets/TabButton.h"
+#include "world/camera/CameraController.h"
+
+namespace pt {
+namespace {
+
+constexpr float FadeSeconds = 1;
+constexpr int SortModeCount = 3;
+
+int RarityOf(const CatData& record) {
+  const CatBaseData* kind = record.CatBaseData();
+  return kind ? static_cast<int>(kind->grade) : 0;
+}
+
+// The resident of that kind, else its visitor, else a record that is never saved.
+std::shared_ptr<CatData> RecordOfKind(const std::string& key) {
+  const auto isOfKind = [&](const CatData& record) { return record.key == key; };
+  if (auto resident = FindFirst(PlayData::Data().ResidentCatDatas(), isOfKind)) return resident;
+  if (auto guest = FindFirst(CatManager::Instance()->GuestCatDatas, isOfKind)) return guest;
+  return std::make_shared<CatData>(key);
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(CatsPopup);
+
+void PopupManager::OpenCatsPopup() {
+  if (!SNGManager::IsMyData()) return;
+  const auto popup = Create<CatsPopup>("cat_screens/CatsPopup");
+  popup->Show();
+  Track(CurrentCatsPopup, popup);
+  PauseAndSetMiniUpgradeButtonCallbak(popup);
+}
+
+void CatsPopup::OnCreate() {
+  Popup::OnCreate();
+  islandTab->onClick.Add(this, [this] { UpdateList(false); });
+  allTab->onClick.Add(this, [this] { UpdateList(true); });
+  for (const Ref<CatList>& list : {allList.ref(), residentList.ref()}) {
+    list->onChangeItem.Add(this, &CatsPopup::OnChangeListItem);
+    list->onClickItem.Add(this, &CatsPopup::OnClickListItem);
+  }
+  sortButton->onClick.Add(this, &CatsPopup::OnSortButtonClick);
+  onClose.Add(this, &CatsPopup::RestoreHud);
+}
+
+void CatsPopup::OnStart() {
+  SetSortMode(sortMode);
+  ShowInviteNotiIcon();
+  UpdateList(false);
+  residentCountText->SetText(Format("{0}/{1}", PlayData::Data().ResidentCatDatas().size(),
+                                    GameData::Instance().AllCatBaseDatas().size()));
+  // TODO(shop): once the tutorial is over and no lesson runs, show DrawPromotion() in the shop's own cells.
+}
+
+void CatsPopup::UpdateList(bool showAll) {
+  isAll = showAll;
+  islandTab->Select(!isAll);
+  allTab->Select(isAll);
+  residentContainer.SetActive(!isAll);
+  allContainer.SetActive(isAll);
+  isAll ? ShowAllCats() : ShowInIslandCats();
+}
+
+void CatsPopup::ShowInIslandCats() {
+  Records records = CatManager::Instance()->GuestCatDatas;
+  const auto& residents = PlayData::Data().ResidentCatDatas();
+  records.insert(records.end(), residents.begin(), residents.end());
+  if (!GameData::IsDeveloperView()) {
+    std::erase_if(records,
+                  [](const auto& record) { return record->CatBaseData() && !record->CatBaseData()->isOpen; });
+  }
+  SortCatDatas(records, sortMode);
+  residentList->ShowList(records);
+}
+
+void CatsPopup::ShowAllCats() {
+  Records records;
+  for (const CatBaseData* kind : GameData::Instance().AllCatBaseDatas())
+    records.push_back(RecordOfKind(kind->key));
+  SortCatDatas(records, sortMode);
+  allList->ShowList(records);
+  HideInviteNotiIcon();
+}
+
+void CatsPopup::SortCatDatas(Records& records, CatSortMode mode) {
+  if (mode == CatSortMode::Basic) return;
+  std::ranges::stable_sort(records, std::greater(), [mode](const auto& record) {
+    return std::pair(mode == CatSortMode::Rarity ? RarityOf(*record) : record->grade, record->level);
+  });
+}
+
+void CatsPopup::SetSortMode(CatSortMode mode) {
+  sortMode = mode;
+  sortModeButtonIcon->SetSprite(ImageData::Get(Format("Sorting.{0}", mode)));
+  sortModeText->SetKey(Format("ui.catsPopup.sort.{0}", mode));
+}
+
+void CatsPopup::OnSortButtonClick() {
+  SetSortMode(static_cast<CatSortMode>((static_cast<int>(sortMode) + 1) % SortModeCount));
+  UpdateList(isAll);
+}
+
+void CatsPopup::OnClickListItem(Ref<CatListItem> item) {
+  const Ref<Cat> cat = CatManager::Instance()->FindCat(*item->Data);
+  if (!cat) {
+    PopupManager::Instance()->OpenCatInfoPopup(item->Data);
+    return;
+  }
+  CameraController::Instance()->SetFocusTarget(cat->spineTransform);
+  PopupManager::Instance()->OpenCatInfoPopup(cat, false);
+  showUIWhenClosing = false;
+  ShowTopUIWhenClosing = true;
+  Close();
+}
+
+void CatsPopup::ShowInviteNotiIcon() { inviteNotiIcon.SetActive(CatManager::IsInviteItemCollected()); }
+
+void CatsPopup::HideInviteNotiIcon() {
+  for (const CatBaseData* kind : GameData::Instance().AllCatBaseDatas()) {
+    if (CatManager::IsInviteItemCollected(kind->key))
+      AddUnique(PlayData::MyData().InviteItemCollectedCats(), kind->key);
+  }
+  inviteNotiIcon.SetActive(false);
+}
+
+void CatsPopup::RestoreHud() {
+  MainUI::Instance()->ShowUI(showUIWhenClosing, FadeSeconds, !showUIWhenClosing && !ShowTopUIWhenClosing);
+}
+
+CatsPopup::Promotion CatsPopup::DrawPromotion() {
+  const Ref<ShopManager> shop = ShopManager::Instance();
+  std::vector<std::shared_ptr<ShopProductData>> packages;
+  for (const auto& event : shop->eventShopPackageProductInfos) {
+    // The server may name a product that this version of the game lacks.
+    const auto product = GameData::FindShopProduct(event->id);
+    if (product && PTEventInfo::IsOnEvent(event.get()) && !ShopManager::IsShopProductLimitReached(*product)) {
+      packages.push_back(product);
+    }
+  }
+  const auto rateUp = shop->CurrentEventRateUpCatInfo();
+  if (packages.empty() ||
+      (rateUp && PTUtility::TrueOrFalse(1.0f / static_cast<float>(packages.size() + 1)))) {
+    return {.rateUp = rateUp};
+  }
+  return {.package = Random::Pick(packages)};
+}
+
+}  // namespace pt

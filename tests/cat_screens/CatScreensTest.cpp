@@ -1,0 +1,178 @@
+#include "cat_screens/info/CatInfoPopup.h"
+#include "cat_screens/list/CatsPopup.h"
+#include "cats/Cat.h"
+#include "cats/CatManager.h"
+#include "foundation/catalogue/GameData.h"
+#include "quests/QuestManager.h"
+#include "shop/ShopManager.h"
+#include "support/GameFixture.h"
+#include "ui/popups/PopupManager.h"
+#include "world/facilities/FacilityManager.h"
+
+namespace pt {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class CatScreens : public GameFixture {
+ protected:
+  static Ref<PopupManager> popups() { return PopupManager::Instance(); }
+  static int Held(const std::string& key) { return PlayData::FindInvenItem(key)->value; }
+  static void Hold(const std::string& key, int count) {
+    PlayData::AddInvenItem(key, 0);
+    PlayData::AddInvenItem(key, count - (PlayData::FindInvenItem(key) ? Held(key) : 0));
+  }
+
+  void Press(const std::string& name) {
+    Tap(name);
+    Wait(0.5f);
+  }
+  CatData& Open(const std::string& key) {
+    const Ref<Cat> cat = CatManager::Instance()->FindResidentCat(key);
+    popups()->OpenCatInfoPopup(cat);
+    Wait(0.5f);
+    return *cat->data;
+  }
+};
+
+TEST_F(CatScreens, FeedingStopsAtEachLevelAndTheLimitAsksForTheFavouriteItem) {
+  Start("island2");
+  CatData& cat = Open("bobTail");
+  ASSERT_EQ(cat.level, 19);
+  int fed = 0;
+  QuestManager::Instance()->onGiveChuru.Add(popups().get(), [&fed] { ++fed; });
+  cat.xp = cat.NextXP() - 7;
+  Press("amount20");
+
+  Hold("churu", 19);
+  Press("levelUpButton");
+  EXPECT_TRUE(Sees("notEnoughItemText"));
+  EXPECT_EQ(Held("churu"), 19);
+
+  Hold("churu", 50);
+  Press("levelUpButton");
+  EXPECT_EQ(Held("churu"), 43);
+  EXPECT_EQ(fed, 7);
+  EXPECT_EQ(cat.level, 20);
+  EXPECT_EQ(popups()->CurrentCatInfoPopup->LevelUpChuruAmount, 20);
+  EXPECT_TRUE(Sees("nextGradeInfo"));
+
+  Wait(2);
+  Hold("fishDoll", 9);
+  Press("levelUpButton");
+  EXPECT_THAT(TextOf("notEnoughItemText"), HasSubstr("9 / 10"));
+  Hold("fishDoll", 12);
+  Press("levelUpButton");
+  Press("cancelButton");
+  EXPECT_EQ(cat.grade, 1);
+  Press("levelUpButton");
+  Press("confirmButton");
+  EXPECT_EQ(cat.grade, 2);
+  EXPECT_EQ(Held("fishDoll"), 2);
+  EXPECT_EQ(Held("churu"), 43);
+  EXPECT_TRUE(Sees("churuAmountSelectUI"));
+}
+
+TEST_F(CatScreens, RenamingCostsHalfAMinuteOfIncome) {
+  Start("island2");
+  CatData& cat = Open("ashort");
+  const double cost = FacilityManager::GetElapseTimeGoldEarningWithoutBonus(30);
+  const auto rename = [&](const std::string& name, double gold) {
+    Press("nameEditButton");
+    Press("confirmButton");
+    Play("type \"" + name + "\"");
+    // The facilities earn on, so the purse is set and read around the click itself.
+    PlayData::SetGold(gold);
+    SceneObject::FindInScene("confirmButton")->GetComponent<Button>()->Click();
+    const double left = PlayData::Golds().Value();
+    Wait(0.5f);
+    return left;
+  };
+
+  EXPECT_EQ(rename("나비たま", cost), 0);
+  EXPECT_EQ(TextOf("titleText"), "나비たま");
+  EXPECT_EQ(rename("  ", cost), 0);
+  EXPECT_EQ(cat.name, "Silver Tabby");
+  EXPECT_EQ(rename("Pauper", cost - 1), cost - 1);
+  EXPECT_EQ(cat.name, "Silver Tabby");
+}
+
+TEST_F(CatScreens, TheArrowsWrapAroundAndClosingLetsGoOfTheCat) {
+  Start("island2");
+  const auto cats = CatManager::Instance()->cats;
+  CatData& first = Open(cats.front()->data->key);
+  Press("SelectPrevButton");
+  EXPECT_EQ(popups()->CurrentCatInfoPopup->cat, cats.back());
+  EXPECT_FALSE(first.onChange);
+  Wait(1);
+  Press("SelectNextButton");
+  EXPECT_EQ(popups()->CurrentCatInfoPopup->cat, cats.front());
+  Back();
+  Wait(2);
+  EXPECT_FALSE(popups()->IsCatInfoPopupOpen());
+  EXPECT_TRUE(Sees("Button (cat)"));
+}
+
+TEST_F(CatScreens, AKindThatIsNotOnTheIslandIsInvitedFromItsRecord) {
+  Start("island2");
+  const auto record = std::make_shared<CatData>("ashortB");
+  const std::string item = record->FavoriteCatItem();
+  Hold(item, 19);
+  popups()->OpenCatInfoPopup(record);
+  Wait(0.5f);
+  EXPECT_TRUE(Sees("talkBalloon"));
+  Press("inviteButton");
+  EXPECT_FALSE(PlayData::MyData().FindCat("ashortB"));
+
+  Hold(item, 23);
+  popups()->CurrentCatInfoPopup->Refresh();
+  Press("inviteButton");
+  EXPECT_EQ(PlayData::MyData().FindCat("ashortB"), record);
+  EXPECT_EQ(Held(item), 3);
+  EXPECT_FALSE(popups()->IsCatInfoPopupOpen());
+
+  Play("until nameInputField 60");
+  Wait(0.5f);
+  EXPECT_FALSE(Sees("resourceGroup"));
+  Play("type Conker");
+  Press("confirmButton");
+  EXPECT_EQ(record->name, "Conker");
+}
+
+TEST_F(CatScreens, SortingIsStableAndThePromotionSkipsUnknownProducts) {
+  Start("island2");
+  const auto sorted = [](CatSortMode mode) {
+    CatsPopup::Records records;
+    for (const auto& [key, level, grade] :
+         {std::tuple("ashort", 5, 3), {"bobTail", 5, 1}, {"SSLion", 10, 1}, {"SSMeerkat", 30, 1}}) {
+      const auto& record = records.emplace_back(std::make_shared<CatData>(key));
+      record->level = level;
+      record->grade = grade;
+    }
+    CatsPopup::SortCatDatas(records, mode);
+    std::vector<std::string> keys;
+    for (const auto& record : records) keys.push_back(record->key);
+    return keys;
+  };
+  EXPECT_THAT(sorted(CatSortMode::Rarity), ElementsAre("SSMeerkat", "SSLion", "ashort", "bobTail"));
+  EXPECT_THAT(sorted(CatSortMode::IntimacyGrade), ElementsAre("ashort", "SSMeerkat", "SSLion", "bobTail"));
+
+  const Ref<ShopManager> shop = ShopManager::Instance();
+  shop->eventRateUpCatInfos.clear();
+  shop->eventShopPackageProductInfos.clear();
+  const auto offer = [&](const std::string& id) {
+    shop->eventShopPackageProductInfos.emplace_back(std::make_shared<EventShopProductInfo>())->id = id;
+  };
+  offer("package_of_a_later_version");
+  EXPECT_FALSE(CatsPopup::DrawPromotion().package);
+  offer("start_package");
+  for (int draw = 0; draw < 10; ++draw) {
+    EXPECT_EQ(CatsPopup::DrawPromotion().package, GameData::FindShopProduct("start_package"));
+  }
+  PlayData::AddInvenItem("start_package", GameData::FindShopProduct("start_package")->limit);
+  EXPECT_FALSE(CatsPopup::DrawPromotion().package);
+}
+
+}  // namespace
+}  // namespace pt
