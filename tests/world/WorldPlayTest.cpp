@@ -58,7 +58,7 @@ TEST_F(WorldPlayTest, TheAirplanesOfferClosesWhenThePlaneHasGone) {
   EXPECT_FALSE(Sees("selectAirplaneButton"));
 }
 
-TEST_F(WorldPlayTest, DISABLED_AGiftBoxPaysOnceWhetherItIsTappedOrLeftBehind) {
+TEST_F(WorldPlayTest, AGiftBoxPaysOnceWhetherItIsTappedOrLeftBehind) {
   Start("island1_ready");
   const int gems = PlayData::Gems().Value();
   DropGems(5);
