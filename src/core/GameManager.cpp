@@ -77,6 +77,8 @@ void GameManager::OnStart() {
     NetworkTimeSynchronizer::listeners().onSyncedAttendance.Clear();
     if (PlayData::HasData()) CheckAttendanceAndResources();
   });
+  // Later than the quit hook of any component, so that what those still pay out is saved too.
+  Runtime::OnQuit().Add(this, &GameManager::OnApplicationQuit);
   Numbers::Init();
   if (!LoadSave()) return;
 

@@ -65,7 +65,6 @@ class GameManager : public Singleton<GameManager> {
   void OnStart() override;
   void OnUpdate() override;
   void OnPause(bool paused) override;
-  void OnQuit() override;
 
  private:
   static bool LoadSave();
@@ -81,6 +80,7 @@ class GameManager : public Singleton<GameManager> {
   // The handlers of the background. `focus` is true when the player comes back.
   void RegisterPauseHandlers();
   void RunPauseHandlers(bool focus);
+  void OnApplicationQuit();
   void CollectDrops(bool focus);
   void OpenOfflineRewardPopupIf(bool focus);
   void UpdateDBInfo(bool focus);

@@ -115,7 +115,7 @@ void GameManager::RunPauseHandlers(bool focus) {
 
 void GameManager::OnPause(bool paused) { RunPauseHandlers(!paused); }
 
-void GameManager::OnQuit() {
+void GameManager::OnApplicationQuit() {
   if (PlayData::HasData()) Guard("collecting the drops", [this] { CollectDrops(false); });
   isApplicationQuitting = true;
   RunPauseHandlers(false);

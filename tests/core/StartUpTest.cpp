@@ -12,6 +12,7 @@
 #include "social/SNGManager.h"
 #include "support/GameFixture.h"
 #include "ui/localization/Locale.h"
+#include "world/drops/GoldPayment.h"
 
 namespace pt {
 namespace {
@@ -50,8 +51,10 @@ TEST_F(StartUp, AnOfflineStartOpensAfterThreeSecondsAndStillKeepsProgress) {
   Background(5);
   EXPECT_EQ(DeviceSave()->Gems(), 41);
   PlayData::SetGem(42);
+  GoldPayment::Promise(1e12, "test");
   Play("network on");
   Restart();
+  EXPECT_GT(PlayData::Golds().Value(), 1e12);
   EXPECT_EQ(PlayData::Gems().Value(), 42);
 }
 
