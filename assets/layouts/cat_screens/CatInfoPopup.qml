@@ -24,9 +24,9 @@ Node {
             spacing: 18
 
             TabBar {
-                visible: diaryTab.active
+                name: "tabs"; active: false
                 Tab { name: "defaultTab"; component: "TabButton"; key: "ui.catinfopopup.baseinfo" }
-                Tab { id: diaryTab; name: "diaryTab"; component: "TabButton"; key: "ui.popup.catInfo.socialNote" }
+                Tab { name: "diaryTab"; component: "TabButton"; key: "ui.popup.catInfo.socialNote" }
             }
             ResidentWindow { name: "defaultWindow" }
             InviteWindow { name: "inviteWindow" }
@@ -44,8 +44,8 @@ Node {
                 y: -54
                 minWidth: 540
                 maxWidth: 540
-                paddingX: pencil.active ? 78 : 36
-                tone: special.active ? Theme.gold : Theme.coral
+                paddingX: pencil.visible ? 78 : 36
+                tone: special.visible ? Theme.gold : Theme.coral
                 anchors.horizontalCenter: parent.horizontalCenter
 
                 Sparkles { id: special; name: "ssUIElements"; active: false }
@@ -92,8 +92,12 @@ Node {
                 Icon { name: "timerIcon_sulk"; icon: "Ui.cloud"; size: 54 }
                 Icon { name: "timerIcon_refuse"; icon: "Ui.block"; size: 54 }
             }
-            Status { name: "busyGO"; icon: "Ui.clock"; key: "ui.catinfopopup.busy" }
-            Status { name: "normalGO"; icon: "Ui.paw"; key: "ui.catinfopopup.free" }
+            Box {
+                name: "availability"
+                align: "start"
+                Status { name: "busyGO"; icon: "Ui.clock"; key: "ui.catinfopopup.busy" }
+                Status { name: "normalGO"; icon: "Ui.paw"; key: "ui.catinfopopup.free" }
+            }
         }
         VStack {
             width: 600
@@ -120,7 +124,7 @@ Node {
         Box {
             name: "notEnoughItemMessagePopup"
             active: false
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 216 }
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 378 }
             width: 900
             padding: 30
             radius: 48
@@ -163,12 +167,9 @@ Node {
         width: 270
         height: 270
 
-        Box {
+        Icon {
             anchors.fill: parent
-            radius: Theme.round
-            color: "#40FFB3C7"
-            edge: Theme.white
-            edgeWidth: 9
+            source: "layouts/cat_screens/art/rubSpot.svg"
 
             SequentialAnimation on scale {
                 loops: Animation.Infinite

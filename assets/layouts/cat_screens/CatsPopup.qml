@@ -11,11 +11,10 @@ Popup {
     }
 
     TabBar {
-        Tab { name: "island"; component: "TabButton"; width: 1; key: "ui.catsPopup.island"; icon: "Ui.island" }
+        Tab { name: "island"; component: "TabButton"; key: "ui.catsPopup.island"; icon: "Ui.island" }
         Tab {
             name: "all"
             component: "TabButton"
-            width: 1
             key: "ui.catsPopup.all"
             icon: "Ui.book"
             Badge { name: "inviteNotiIcon"; active: false }

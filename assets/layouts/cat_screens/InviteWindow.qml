@@ -22,7 +22,7 @@ VStack {
                 lip: 0
 
                 Icon { name: "conditionIcon"; size: 84 }
-                Label { name: "descriptionText"; grow: 1; width: 1; height: 84; size: 36; align: "start" }
+                Label { name: "descriptionText"; grow: 1; height: 84; size: 36; align: "start" }
                 Gauge { width: 252; bar.name: "progressImage"; label.name: "progressText" }
                 Box {
                     width: 72
@@ -38,7 +38,7 @@ VStack {
     HStack {
         spacing: 18
         Icon { icon: "Ui.gift"; size: 72 }
-        Caption { name: "catItemGetInfo"; key: "ui.catinfopopup.catItemGetInfo"; grow: 1; width: 1; height: 126; align: "start" }
+        Caption { name: "catItemGetInfo"; key: "ui.catinfopopup.catItemGetInfo"; grow: 1; height: 126; align: "start" }
         PillButton { name: "inviteButton"; component: "ExButton"; key: "ui.catinfopopup.invite"; icon: "Ui.home"; width: 372 }
     }
 }

@@ -4,14 +4,13 @@ import kit
 VStack {
     spacing: 18
 
-    component Trait: Chip { grow: 1; width: 1; minHeight: 84; picture.size: 66; label.size: 36 }
+    component Trait: Chip { grow: 1; minHeight: 84; picture.size: 66; label.size: 36 }
     component Bonus: HStack {
         property alias icon: picture.icon
         property alias key: caption.key
         property alias value: value
 
         grow: 1
-        width: 1
         spacing: 12
         Icon { id: picture; size: 72 }
         VStack {
@@ -27,7 +26,7 @@ VStack {
 
         minWidth: 198
         minHeight: 66
-        opacity: lock.active ? 0.5 : 1
+        opacity: lock.visible ? 0.5 : 1
         Icon { id: lock; icon: "Ui.lock"; size: 42; anchors { left: parent.left; bottom: parent.bottom } }
     }
     component Amount: Tappable {
@@ -51,15 +50,7 @@ VStack {
             outline: amount.chosen ? amount.shade(Theme.gold, 0.55) : "transparent"
         }
     }
-    component GradeStep: VStack {
-        property alias picture: picture
-        property alias label: label
-
-        width: 144
-        spacing: 0
-        Icon { id: picture; size: 78 }
-        Label { id: label; size: 30; lines: 1 }
-    }
+    component GradeStep: Chip { stretch: true; justify: "start"; minHeight: 60; paddingX: 12; picture.size: 54; label.size: 34 }
 
     HStack {
         spacing: 18
@@ -105,13 +96,14 @@ VStack {
             Amount { name: "amount5"; text: "x5" }
             Amount { name: "amount20"; text: "x20" }
         }
-        HStack {
+        VStack {
             id: nextGrade
             name: "nextGradeInfo"
-            spacing: 0
-            GradeStep { picture.name: "currentGradeImage"; label.name: "currentGradeText" }
-            Glyph { mark: "right"; size: 42; color: Theme.quiet }
-            GradeStep { picture.name: "nextGradeImage"; label.name: "nextGradeText" }
+            width: 336
+            spacing: 24
+            GradeStep { picture.name: "currentGradeImage"; label { name: "currentGradeText"; color: Theme.softInk } }
+            GradeStep { picture.name: "nextGradeImage"; label.name: "nextGradeText"; color: "#EBDDFF" }
+            Glyph { mark: "down"; size: 42; color: Theme.gems; anchors.centerIn: parent }
         }
         Tappable {
             id: grow
@@ -124,7 +116,7 @@ VStack {
             radius: 54
             lip: pressed ? 5 : 14
             gloss: true
-            color: nextGrade.active ? Theme.gems : Theme.go
+            color: nextGrade.visible ? Theme.gems : Theme.go
 
             HudLabel { name: "levelUpButtonText"; size: 50; outline: grow.shade(grow.color, 0.55) }
             HStack {

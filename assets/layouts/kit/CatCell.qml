@@ -12,9 +12,9 @@ Tappable {
     padding: 12
     spacing: 6
     radius: 48
-    color: resident.active ? Theme.white : Theme.inset
-    edge: Theme.edge
-    edgeWidth: 4
+    color: resident.visible ? Theme.white : Theme.inset
+    edge: chosen.visible ? Theme.go : Theme.edge
+    edgeWidth: chosen.visible ? 9 : 4
     lip: 8
 
     Box {
@@ -22,7 +22,7 @@ Tappable {
         radius: 38
         color: Qt.tint(cell.color, Qt.alpha(cell.tone, 0.4))
 
-        Icon { name: "icon"; size: 210; anchors.centerIn: parent; opacity: resident.active || guest.active || ready.active ? 1 : 0.62 }
+        Icon { name: "icon"; size: 210; anchors.centerIn: parent; opacity: resident.visible || guest.visible || ready.visible ? 1 : 0.62 }
         Icon { name: "rarityGrade"; size: 66; anchors { left: parent.left; top: parent.top; margins: 3 } }
         VStack {
             spacing: 3
@@ -55,16 +55,16 @@ Tappable {
         height: 54
         justify: "center"
 
-        Caption { visible: !bar.active; lines: 1; key: guest.active ? "ui.catsPopup.visiting" : "ui.catsPopup.notInvited" }
+        Caption { visible: !progress.visible; lines: 1; key: guest.visible ? "ui.catsPopup.visiting" : "ui.catsPopup.notInvited" }
         Gauge {
-            id: bar
+            id: progress
             name: "inviteConditionBar"
             component: "ProgressGauge"
-            tone: ready.active ? Theme.gold : Theme.mint
+            tone: ready.visible ? Theme.gold : Theme.mint
             bar.name: "progressImage"
             label.name: "progressText"
         }
     }
     Sparkles { id: ready; name: "inviteReady"; active: false; anchors.margins: 30 }
-    Box { name: "selected"; active: false; anchors.fill: parent; radius: 48; color: "#205FBF68"; edge: Theme.go; edgeWidth: 9 }
+    Icon { id: chosen; name: "selected"; active: false; icon: "Ui.check"; size: 96; anchors { right: parent.right; top: parent.top } }
 }

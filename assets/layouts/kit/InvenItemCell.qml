@@ -38,7 +38,7 @@ Tappable {
             Icon { icon: "Ui.lock"; size: 90; anchors.centerIn: parent }
         }
         Tag { name: "isDev"; active: false; text: "DEV"; anchors { left: parent.left; bottom: parent.bottom } }
-        Box { name: "selectedOutline"; anchors { fill: parent; margins: -6 } radius: 54; color: "#205FBF68"; edge: Theme.go; edgeWidth: 9 }
+        Box { name: "selectedOutline"; z: -2; anchors { fill: parent; margins: -9 } radius: 57; color: Theme.go }
     }
     Label { name: "itemName"; size: 34; height: 84 }
     Chip { name: "tradePriceView"; icon: "Resource.catnip"; label.name: "tradePriceText" }

@@ -4,10 +4,10 @@ import kit
 Backdrop {
     id: screen
 
-    readonly property real stageHeight: 1080
-
     component: "RewardPopup"
-    dim: "#A03A3466"
+    dim: "#C0463A8C"
+
+    component Light: Sunburst { icon: ""; source: "layouts/rewards/art/light.svg"; color: "#FFDC8A" }
 
     Node {
         name: "window"
@@ -16,16 +16,15 @@ Backdrop {
         height: 1680
 
         Node {
-            id: stage
             y: 150
             width: parent.width
-            height: screen.stageHeight
+            height: 1080
 
             Node {
                 name: "LightAndFXGroup"
                 active: false
                 anchors.fill: parent
-                Sunburst { size: 1200; opacity: 0.75 }
+                Light { size: 1380 }
                 Node { anchors.centerIn: parent; width: 780; height: 780; Sparkles {} }
             }
             Node {
@@ -33,15 +32,25 @@ Backdrop {
                 active: false
                 anchors.fill: parent
 
-                Sunburst { size: 1100; opacity: 0.35 }
-                Box { anchors.horizontalCenter: parent.horizontalCenter; y: 735; width: 720; height: 180; radius: Theme.round; color: "#50FFF8EC" }
+                Light { size: 1380 }
+                Box {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 690
+                    width: 840
+                    height: 840
+                    radius: Theme.round
+                    color: Theme.paper
+                    edge: Theme.rose
+                    edgeWidth: 42
+                    transform: Scale { yScale: 0.32 }
+                }
                 ModelView {
                     name: "deliveryView"
                     anchors.centerIn: parent
                     width: screen.width
                     height: parent.height
-                    span: 5.2
-                    lookHeight: 1.45
+                    span: 4.6
+                    lookHeight: 1.4
                     pitch: 14
 
                     Spot { name: "catPosition"; at: "0,0,0" }
@@ -82,8 +91,7 @@ Backdrop {
                 active: false
                 anchors.fill: parent
 
-                Sunburst { size: 1500; color: Theme.special }
-                Sunburst { size: 1000; color: Theme.white; scale: -1 }
+                Light { size: 1680; color: "#F0C8FF" }
                 Box {
                     anchors.centerIn: parent
                     width: 600
@@ -139,7 +147,7 @@ Backdrop {
         Ribbon {
             y: 30
             tone: Theme.gold
-            key: results.active ? "ui.popup.reward.results" : "ui.popup.reward.title"
+            key: results.visible ? "ui.popup.reward.results" : "ui.popup.reward.title"
             anchors.horizontalCenter: parent.horizontalCenter
         }
         Card {

@@ -19,7 +19,6 @@
 #include "ui/screenshot/ScreenshotUI.h"
 #include "ui/widgets/ExButton.h"
 #include "ui/widgets/ProgressGauge.h"
-#include "ui/widgets/TabButton.h"
 #include "world/camera/CameraController.h"
 
 namespace pt {
@@ -156,16 +155,16 @@ void CatInfoPopup::FadePanel(bool visible, float seconds) {
 void CatInfoPopup::UpdateCatName() { nameText->SetText(data->Name()); }
 
 void CatInfoPopup::UpdateDisplay() {
-  for (const Binding* part :
-       std::initializer_list<const Binding*>{&inviteButton, &inviteWindow, &defaultWindow, &noInviteInfoText,
-                                             &duplicateText, &defaultTab, &diaryTab}) {
+  for (const Binding* part : std::initializer_list<const Binding*>{
+           &inviteButton, &inviteWindow, &defaultWindow, &noInviteInfoText, &duplicateText, &tabs}) {
     part->SetActive(false);
   }
   if (IsVisitingTravelCat()) return ShowSocialPart();
   if (data->isDuplicate) return duplicateText.SetActive(true);
   if (!SNGManager::IsMyData()) return ShowSocialPart();
   if (data->grade <= 0) return UpdateInviteWindow();
-  ShowTabs();
+  // One tab alone is no choice.
+  tabs.SetActive(isDiaryOn);
   tabMode == TabMode::Diary ? ShowSocialPart() : UpdateDefaultInfo();
 }
 

@@ -125,7 +125,6 @@ class CatInfoPopup : public Popup {
   void UpdateInviteWindow();
 
   void InitTabs();
-  void ShowTabs();
   bool IsVisitingTravelCat() const;
   void ShowSocialPart();
 
@@ -147,6 +146,7 @@ class CatInfoPopup : public Popup {
   Bound<SceneObject> defaultWindow{this, "defaultWindow"};
   Bound<SceneObject> noInviteInfoText{this, "noInviteInfoText"};
   Bound<SceneObject> duplicateText{this, "duplicateText"};
+  Bound<SceneObject> tabs{this, "tabs"};
   Bound<TabButton> defaultTab{this, "defaultTab"};
   Bound<TabButton> diaryTab{this, "diaryTab"};
 
@@ -182,6 +182,7 @@ class CatInfoPopup : public Popup {
   Bound<Text> catTalkText{this, "catTalkText"};
   Bound<Widget> touchEffect{this, "touchEffect"};
   Bound<SceneObject> stateDescriptionGO{this, "stateDescriptionGO"};
+  Bound<SceneObject> availability{this, "availability"};
   Bound<SceneObject> busyGO{this, "busyGO"};
   Bound<SceneObject> normalGO{this, "normalGO"};
   Bound<SceneObject> timerGO{this, "timerGO"};

@@ -94,6 +94,8 @@ void CatInfoPopup::HideInteractionUI() {
 
 void CatInfoPopup::EventHalfHideUI(bool moveDown) {
   if (std::exchange(isMovedDown, moveDown) == moveDown) return;
+  // A cat that is busy with the player should not say so.
+  availability.SetActive(!moveDown);
   catInfoMainPannel->AnchoredMoveTo({0, moveDown ? -SlideDistance : 0}, SlideSeconds);
 }
 

@@ -12,14 +12,8 @@ void CatInfoPopup::InitTabs() {
   // TODO(social_screens): ask the social side whether the diary is on, and prepare its chat input.
   defaultTab->Select(true);
   diaryTab->Select(false);
-  defaultTab->SetInteractable(SNGManager::SngOn());
   defaultTab->onClick.Add(this, [this] { ChangeTab(TabMode::Default); });
   diaryTab->onClick.Add(this, [this] { ChangeTab(TabMode::Diary); });
-}
-
-void CatInfoPopup::ShowTabs() {
-  defaultTab.SetActive(SNGManager::SngOn() || data->type == CatType::resident);
-  diaryTab.SetActive(SNGManager::SngOn() && isDiaryOn);
 }
 
 void CatInfoPopup::ChangeTab(TabMode mode) {

@@ -35,6 +35,7 @@ constexpr char DeliveryCap[] = "[deliverySet]cap";
 constexpr char DeliveryBoxTemplate[] = "Props/giftBox";
 constexpr char StopSmokeTemplate[] = "Effects/footSmoke";
 constexpr char DeliveryFoot[] = "Bip001 L Foot";
+constexpr float DeliveryBoxScale = 0.7f;
 // The courier has skidded to a stop by then.
 constexpr float StopSmokeSeconds = 2;
 
@@ -206,7 +207,7 @@ Ref<Cat> RewardPopup::RenderDeliveryCat(std::string catKey) {
   cat->catCostume->ApplyCostume(CostumeCategory::Hat, DeliveryCap);
   Templates::Instantiate(StopSmokeTemplate, cat->object().FindDescendant(DeliveryFoot))
       ->Destroy(StopSmokeSeconds);
-  Templates::Instantiate(DeliveryBoxTemplate, &cat->object());
+  Templates::Instantiate(DeliveryBoxTemplate, &cat->object())->SetLocalScale(DeliveryBoxScale);
   cat->object().SetLayerRecursively(Layer::Named("UI"));
   cat->animator->StartAni(CatAnimState::sit_event_delivery);
   return cat;

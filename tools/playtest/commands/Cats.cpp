@@ -2,17 +2,18 @@
 
 #include <fmt/format.h>
 
+#include "cat_screens/list/CatListItem.h"
 #include "cats/Cat.h"
 #include "cats/CatManager.h"
 #include "cats/ai/CatAI.h"
 #include "cats/animation/CatAnimator.h"
 #include "foundation/collections/Lists.h"
-#include "platform/base/Strings.h"
-#include "world/camera/CameraController.h"
 #include "platform/animation/Animator.h"
 #include "platform/base/Json.h"
+#include "platform/base/Strings.h"
 #include "playtest/Playtest.h"
 #include "playtest/Registry.h"
+#include "world/camera/CameraController.h"
 
 namespace pt {
 namespace {
@@ -40,7 +41,8 @@ Cat& FindCat(const std::string& key) {
 
 const Command visit("cat visit", "KEY", "brings a visitor of that kind by boat",
                     [](Playtest&, const ScriptLine& line) {
-                      CatManager::Instance()->SpawnBoatCat(std::make_shared<CatData>(line.arguments[0]), "", true);
+                      CatManager::Instance()->SpawnBoatCat(std::make_shared<CatData>(line.arguments[0]), "",
+                                                           true);
                     });
 
 const Command invite("cat invite", "KEY", "lets the visitor move in, whatever it asks for",
@@ -56,21 +58,32 @@ const Command use("cat use", "KEY FACILITY", "sends the cat to that facility",
                     FindCat(line.arguments[0]).StartFacility_test(line.arguments[1]);
                   });
 
-const Command follow("cat follow", "KEY", "puts the camera on the cat", [](Playtest&, const ScriptLine& line) {
-  CameraController::Instance()->SetFocusTarget(FindCat(line.arguments[0]).spineTransform);
-});
+const Command follow("cat follow", "KEY", "puts the camera on the cat",
+                     [](Playtest&, const ScriptLine& line) {
+                       CameraController::Instance()->SetFocusTarget(
+                           FindCat(line.arguments[0]).spineTransform);
+                     });
 
 const Command until("cat until", "KEY ANIMATION [SECONDS]",
                     "waits until the cat's animation has that in its name (60 s at most)",
                     [](Playtest& playtest, const ScriptLine& line) {
                       const Ref<Animator> animator = FindCat(line.arguments[0]).animator->animator;
-                      const auto plays = [&] { return Strings::Contains(animator->stateName(), line.arguments[1]); };
-                      if (!playtest.WaitUntil(line.Seconds(2, 60), plays)) throw std::runtime_error("it never did");
+                      const auto plays = [&] {
+                        return Strings::Contains(animator->stateName(), line.arguments[1]);
+                      };
+                      if (!playtest.WaitUntil(line.Seconds(2, 60), plays))
+                        throw std::runtime_error("it never did");
                     });
 
 const Nickname catKey([](const SceneObject& object) {
   const Ref<Cat> cat = object.GetComponent<Cat>();
   return cat && cat->data ? cat->data->key : std::string();
+});
+
+// A list's cell answers to "cell:" and its cat's key.
+const Nickname cellKey([](const SceneObject& object) {
+  const Ref<CatListItem> cell = object.GetComponent<CatListItem>();
+  return cell && cell->Data ? "cell:" + cell->Data->key : std::string();
 });
 
 }  // namespace
