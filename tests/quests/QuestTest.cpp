@@ -32,10 +32,7 @@ struct Quests : GameFixture {
 
   void Claim(const std::string& row) {
     Tap(row + "/rewardBtn");
-    while (PopupManager::Instance()->IsRewardPopupOpen()) {
-      Wait(1);
-      Back();
-    }
+    if (PopupManager::Instance()->IsRewardPopupOpen()) Play("until nextButton\nwait 1\ntap nextButton");
     Wait(0.5f);
   }
 };
