@@ -6,6 +6,12 @@
 
 #include "cats/CatIsland.h"
 #include "cats/appearance/CatRenderer.h"
+#include "cats/events/CatEventMoveManager.h"
+#include "cats/interaction/CatCollider.h"
+#include "cats/meals/CatMealManager.h"
+#include "world/decorations/DecoCollider.h"
+#include "world/decorations/DecoManager.h"
+#include "world/decorations/InteractionDecoItem.h"
 #include "foundation/collections/Lists.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Format.h"
@@ -23,7 +29,7 @@ constexpr int LongestWithoutMoving = 400;
 constexpr int LongestHidden = 60;
 constexpr int LongestOffTheGround = 5;
 constexpr int LongestSpareBoat = 20;
-constexpr int SecondsBetweenTrouble = 8;
+constexpr int SecondsBetweenTrouble = 5;
 
 class CatSoak : public CatIsland {
  protected:
@@ -36,6 +42,7 @@ class CatSoak : public CatIsland {
       Wait(1);
       for (const Ref<Cat>& cat : manager().cats) CheckCat(*cat);
       CheckSeats();
+      CheckEventSeats();
       CheckHarbour();
     }
   }
@@ -61,34 +68,76 @@ class CatSoak : public CatIsland {
   void MakeTrouble() {
     if (CameraController::Instance()->onEventSequence) return;
     if (PopupManager::Instance()->ExistPopup()) return Back();
-    const Ref<Cat> anyone = dice.Pick(manager().cats);
-    const CatManager::CatList guests = manager().GuestCats();
-    const Ref<Cat> guest = guests.empty() ? nullptr : dice.Pick(guests);
-    const std::vector<std::function<void()>> troubles{
-        [&] { manager().CollectCat(AnyScreenPoint()); },
-        [&] { SendAnyVisitor(); },
-        [&] { guest ? void(guest->data->remainTime = 0) : void(); },
-        [&] { guest&& dice.Value() < 0.4f ? Invite(*guest) : void(); },
-        [&] { anyone->ai->TryHappyAction(); },
-        [&] { dice.Value() < 0.3f && CatManager::IsMyCat(*anyone->data) ? Enchant(*anyone) : void(); },
+    using Trouble = void (CatSoak::*)();
+    static constexpr Trouble troubles[] = {&CatSoak::Gather,   &CatSoak::Pet,     &CatSoak::SendAnyVisitor,
+                                           &CatSoak::SendHome, &CatSoak::Invite,  &CatSoak::Cheer,
+                                           &CatSoak::Enchant,  &CatSoak::Feed,    &CatSoak::StartShow,
+                                           &CatSoak::TakeDown};
+    (this->*dice.Pick(troubles))();
+  }
+
+  template <class T>
+  Ref<T> AnyOf(const std::vector<Ref<T>>& list) {
+    return list.empty() ? nullptr : dice.Pick(list);
+  }
+
+  void Gather() { manager().CollectCat(AnyScreenPoint()); }
+  void Cheer() { AnyOf(manager().cats)->ai->TryHappyAction(); }
+  void Feed() { CatMealManager::Instance()->GiveMeal(); }
+
+  void Pet() {
+    const Ref<Cat> cat = AnyOf(manager().cats);
+    const auto tap = [&] {
+      if (cat) cat->catCollider->OnPointerClick();
+      Wait(1.2f);
     };
-    dice.Pick(troubles)();
+    for (int taps = dice.Range(1, 8); taps > 0; --taps) tap();
   }
 
   void SendAnyVisitor() {
-    const auto newcomer =
-        dice.Value() < 0.3f ? manager().GetSpawnableCat(CatManager::AnyGrade, false) : nullptr;
-    manager().SpawnBoatCat(newcomer ? newcomer : manager().GetSpawnableCat(CatManager::AnyGrade, true), "",
-                           false);
+    const auto newcomer = dice.Value() < 0.3f ? manager().GetSpawnableCat(CatManager::AnyGrade, false) : nullptr;
+    manager().SpawnBoatCat(newcomer ? newcomer : manager().GetSpawnableCat(CatManager::AnyGrade, true), "", false);
   }
 
-  static void Invite(const Cat& guest) {
-    if (!guest.data->isDuplicate) manager().InviteCat(guest.data);
+  void SendHome() {
+    const Ref<Cat> guest = AnyOf(manager().GuestCats());
+    if (guest && guest->data->isDuplicate) guest->data->remainTime = 0;
   }
 
-  void Enchant(const Cat& cat) {
+  void Invite() {
+    const Ref<Cat> guest = AnyOf(manager().GuestCats());
+    if (guest && !guest->data->isDuplicate) manager().InviteCat(guest->data);
+  }
+
+  void Enchant() {
     const auto effect = dice.Pick(std::vector{CatEffect::Giant, CatEffect::Transparent, CatEffect::Ghost});
-    CatManager::SetCatEffect(cat.data->key, effect, Clock::Now().AddSeconds(90).Ticks());
+    const std::string& key = AnyOf(manager().ResidentCats())->data->key;
+    CatManager::SetCatEffect(key, effect, Clock::Now().AddSeconds(90).Ticks());
+  }
+
+  void StartShow() {
+    InteractionDecoItem& show = *AnyOf(FindAllOfType<InteractionDecoItem>());
+    const DecoManager& decorations = *DecoManager::Instance();
+    if (show.interactionType == InteractionType::OneTime) {
+      if (!Contains(decorations.activatedOneTimeInteractionDecoItems, Ref(&show))) show.Play();
+    } else if (const Ref<InteractionDecoItem> on = decorations.activeSwitchInteractionItem) {
+      on->Off();
+    } else {
+      show.On();
+    }
+  }
+
+  // Replaces a decoration that is in use by a new one. As in the game, only a show always warns its cats.
+  void TakeDown() {
+    for (const DecoData::Entry& entry : PlayData::MyData().DecoData().installedDecos) {
+      const Ref<ActionDecoItem> deco = entry->obj ? entry->obj->GetComponentInChildren<ActionDecoItem>() : nullptr;
+      if (!deco || !deco->usingCatAI || dice.Value() < 0.7f) continue;
+      if (deco.As<InteractionDecoItem>() || dice.Value() < 0.5f) deco->StartDecoModify();
+      const Ref<SceneObject> old = entry->obj;
+      entry->obj = DecoCollider::CreateDecoration(*entry->decoItem(), old->parent());
+      entry->obj->PlaceAt(*old);
+      old->Destroy();
+    }
   }
 
   void CheckCat(const Cat& cat) {
@@ -122,6 +171,17 @@ class CatSoak : public CatIsland {
         EXPECT_EQ(holders[seat.get()], seat->activeSelf() ? 0 : 1) << seat->path();
       }
     }
+  }
+
+  void CheckEventSeats() {
+    for (const Ref<ActionDecoItem>& deco : FindAllOfType<ActionDecoItem>()) {
+      EXPECT_TRUE(!deco->usingCatAI || deco->usingCatAI->IsBusy()) << deco->actionDecoName;
+    }
+    const auto taken = std::ranges::count_if(CatEventMoveManager::Instance()->catMealSeats,
+                                             [](const Ref<SceneObject>& seat) { return !seat->activeSelf(); });
+    const auto attending = std::ranges::count(manager().cats, CatAction::eventMove,
+                                              [](const Ref<Cat>& cat) { return cat->ai->currentAction; });
+    EXPECT_LE(taken, attending);
   }
 
   void CheckHarbour() {

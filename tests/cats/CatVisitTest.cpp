@@ -179,7 +179,7 @@ TEST_F(CatVisit, ADoubleTapOnTheGroundCallsACatThere) {
   for (size_t i = 0; i < manager().cats.size(); ++i) StillCat(i);
   const Cat& cat = StillCat();
   cat.ai->currentAction = CatAction::idle_normal;
-  Play("tap-at 270 400\ntap-at 270 400");
+  Play("tap-at 296 470\ntap-at 296 470");
   ASSERT_TRUE(Reaches(cat, CatAction::moveAround, 1));
   ASSERT_TRUE(WaitUntil(CatAI::TimeOut, [&] { return cat.ai->IsThinking(); }));
   EXPECT_LT(glm::distance(cat.transform().position(), manager().Bind("collectFx")->position()), 4);
