@@ -293,7 +293,7 @@ void CatManager::CollectCat(Vec2 screenPosition) {
   if (CameraController::Instance()->onEventSequence) return;
   const GameData& game = GameData::Instance();
   const std::optional<RaycastHit> hit =
-      Physics::Raycast(Camera::Main()->ScreenPointToRay(screenPosition), AnyDistance);
+      Physics::Raycast(Camera::Main()->ScreenPointToRay(screenPosition), AnyDistance, LayerMask::Of({"Map"}));
   const std::optional<Vec3> ground =
       hit ? Navigation::SamplePosition(hit->point, game.collectGroundDistance, Navigation::AllAreas)
           : std::nullopt;
