@@ -133,7 +133,6 @@ Routine CatAI::ThenThink(Routine sequence) {
 
 void CatAI::Release() {
   onInterrupted.Clear();
-  navigationAgent->SetEnabled(true);
   SetSlopeCheck(true);
   currentAction = CatAction::idle_normal;
   // It thinks from the next frame on: at once, it might pick the very cat that is being taken away.

@@ -118,6 +118,8 @@ Routine CatAI::InviteCeremony() {
   const Ref<CameraController> camera = CameraController::Instance();
 
   camera->onEventSequence = true;
+  // The balloons of cats behind the house would float over the banner.
+  CatManager::Instance()->ShowCatEmoticon(false);
   effects->ShowDefaultFX();
   sign->UpdateCatNum(true);
   camera->EnterEvent(camera->CamEvent()->InviteEventStart(), BlendStyle::Cut);
@@ -160,6 +162,7 @@ Routine CatAI::InviteCeremony() {
 
   SoundManager::PlayBGM(BGMClip::BGM_main, SoundStartMode::FadeDownAndUp_Start);
   effects->HideFx();
+  CatManager::Instance()->ShowCatEmoticon(true);
   SetAreaMask(GameData::Instance().WalkableAreaMask);
   currentAction = CatAction::idle_normal;
   onInterrupted.Clear();
@@ -179,7 +182,8 @@ std::vector<Ref<CatAI>> CatAI::GatherOnlookers() {
     // Busy, or a playful cat would fetch it away from its seat.
     onlooker.currentAction = CatAction::eventMove;
     onlooker.heldBy = this;
-    onlooker.navigationAgent->SetEnabled(false);
+    onlooker.Halt();
+    onlooker.SetAgentPriority(AgentPriority::notMoving);
     onlooker.transform().PlaceAt(*seats[onlookers.size()]);
     onlooker.animator->StartAni(sit_idle_wait, false, true);
     onlookers.emplace_back(&onlooker);
