@@ -148,7 +148,7 @@ void GameManager::StartSound() {
 }
 
 void GameManager::InitManagers() {
-  // TODO(tutorial): TutorialManager::Init.
+  TutorialManager::Instance()->Init();
 
   CatMealManager::Instance()->Init();
   QuestManager::Instance()->Init();
@@ -165,7 +165,7 @@ void GameManager::StartTutorialIf() {
     FacilityManager::Instance()->ShowNextUnlockableFacility();
     AdManager::Instance()->CreateAndLoadAd();
   } else {
-    // TODO(tutorial): TutorialManager::StartTutorial with the own save's progress.
+    TutorialManager::Instance()->StartTutorial(PlayData::MyData().TutorialProgress());
   }
 }
 

@@ -1,15 +1,77 @@
 #pragma once
 
+// Shows the player where to tap, with a pulsing circle and a finger. The two are independent, there is one of
+// each, and a new request replaces the last. They take no touches.
+
+#include <functional>
+#include <optional>
+
 #include "foundation/singletons/Singleton.h"
+#include "platform/ui/Image.h"
 
 namespace pt {
 
-// Points at what the player should tap.
-// TODO(tutorial): the pointer and the circle.
+class Cat;
+
 class Highlighter : public Singleton<Highlighter> {
  public:
-  void StopAll() {}
-  void StopCircle() {}
+  float startScale = 2;
+  float endScale = 4;
+
+  RECORD_FIELDS(startScale, endScale)
+
+  // A circle that has pulsed its last is invisible, but still on.
+  bool IsOn() const { return circle.object().activeSelf() || finger.object().activeSelf(); }
+
+  // These follow their target, and stay where it was once it is gone.
+  void CircleWorldTransform(Ref<SceneObject> target, int loops = Tween::Forever);
+  void CircleScreenPointTransform(Ref<SceneObject> target, int loops = Tween::Forever);
+  void FingerWorldTransform(Ref<SceneObject> target);
+  void FingerScreenPointTransform(Ref<SceneObject> target);
+  void HighlightCat(Cat& cat, std::string_view transformName, bool showFinger);
+
+  // These stay put.
+  void CircleScreenPointPosition(Vec2 screenPos, int loops = Tween::Forever);
+  void CircleWorldPosition(Vec3 worldPos, int loops = Tween::Forever);
+  void CircleViewportPointPosition(Vec2 viewportPos);
+  void FingerScreenPointPosition(Vec2 screenPos);
+  void FingerWorldPosition(Vec3 worldPos);
+  void FingerViewportPointPosition(Vec2 viewportPos);
+
+  void StopCircle();
+  void StopFinger() { finger.SetActive(false); }
+  void StopAll();
+
+  // Has the circle drawn with a screen, and no longer over everything.
+  void ChangeCircleParent(Ref<SceneObject> parent) { circle.object().SetParent(parent, Keep::LocalPose); }
+  void RevertCircleParent() { ChangeCircleParent(&object()); }
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  struct Sighting {
+    Vec2 position;
+    // False while the target has faded out, or lies under a screen.
+    bool isInSight = true;
+  };
+  // Gives nothing once the target is gone.
+  using Locator = std::function<std::optional<Sighting>()>;
+
+  static Locator Fixed(Vec2 screenPos);
+  static Locator InWorld(Ref<SceneObject> target);
+  static Locator OnScreen(Ref<SceneObject> target);
+  static void Place(Widget& marker, const Locator& locate);
+
+  void ShowCircle(Locator locator, int loops);
+  void ShowFinger(Locator locator);
+  void FollowTargets();
+
+  Bound<Image> circle{this, "circle"};
+  Bound<Widget> finger{this, "finger"};
+  Locator locateCircle;
+  Locator locateFinger;
+  Tween circleHighlightSeq;
 };
 
 }  // namespace pt

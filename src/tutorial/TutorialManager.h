@@ -1,6 +1,20 @@
 #pragma once
 
-// Leads a new player through the first play, and teaches each feature when it first appears.
+// Leads a new player through the first play, and teaches each feature when a quest first needs it. Every step
+// and lesson is a routine that records itself only at its end, so one that is cut short starts over at the
+// next load.
+//
+//   TutorialManager.cpp        which step or lesson runs, and how the first play ends
+//   TutorialToolkit.cpp        the messages, pointers and waits that they are written with
+//   FirstPlayVisit.cpp         the first visitor, the fishing spot and the first gift
+//   FirstPlayWishes.cpp        upgrading, and the cat house
+//   FirstPlayInvitation.cpp    moving in, the name and the farewell
+//   QuestLessons.cpp           quests, unlocking and upgrading
+//   CatLessons.cpp             the second resident, and petting
+
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "foundation/singletons/Singleton.h"
 #include "quests/GuideManager.h"
@@ -8,28 +22,165 @@
 
 namespace pt {
 
+class CameraController;
+class CatAI;
+class CatInfoPopup;
+class FacilityBasePopup;
+class FacilityUnlockPopup;
+class Highlighter;
+class MessagePopup;
+class Popup;
+class QuestPopup;
+
 class TutorialManager : public Singleton<TutorialManager> {
  public:
+  // TODO(tutorial): the guides of the daily quests. Their buttons are hidden until this is true.
+  static constexpr bool HasGuides = false;
+
+  // How long a new facility takes to appear.
+  float facilityUnlockDuration = 5;
+
+  RECORD_FIELDS(facilityUnlockDuration)
+
+  // What the rest of the game reports to the first play.
   bool firstTimeArrived = false;
   bool firstTimeUsedFacility = false;
   bool firstTimeOpenedReward = false;
   bool firstTimeRewardPopupClosed = false;
   bool firstTimeInvite = false;
   bool firstTimeInviteEvent = false;
-  // TODO(tutorial): the guides of the daily quests. Their buttons are hidden until this is true.
-  static constexpr bool HasGuides = false;
 
-  MiniTutorial currentMiniTutorial = static_cast<MiniTutorial>(-1);
+  // Lessons may overlap, and then the last one to start or end sets it.
+  MiniTutorial currentMiniTutorial = MiniTutorial::None;
 
+  void Init();
+
+  // Starts the first step that the progress lacks.
+  void StartTutorial(int tutorialProgress);
+  static TutorialProgress GetNextTutorial(int tutorialProgress);
+  void CompleteTutorial();
+
+  // Starts it even if it has been had before, or another is running.
+  void StartMiniTutorial(MiniTutorial tutorial);
   bool IsMiniTutorial() const { return currentMiniTutorial != MiniTutorial::None; }
   bool IsTutorialInteraction() const { return currentMiniTutorial == MiniTutorial::Interaction; }
+  bool IsTutorialCostume() const { return currentMiniTutorial == MiniTutorial::Costume; }
   bool IsTutorialPose() const { return currentMiniTutorial == MiniTutorial::Pose; }
 
-  // TODO(tutorial): the first play and the lessons.
-  void StartMiniTutorial(MiniTutorial lesson) {}
+  // TODO(tutorial): the guides.
   void StartGuide(GuideType guide) {}
   void GuideCompleteCatVisit() {}
   void GuideCompleteWatchAd() {}
+
+  // Both are chosen once for the scene.
+  Ref<CatAI> TutorialCat();
+  Ref<CatAI> RandomResidentCat();
+
+  // Messages. Each takes the place of the one before, and lets the tap that closes it through.
+  Routine OpenMessageAndWaitForClick(std::string msg, float preDelay, float closeDelay);
+  Routine OpenMessageAndWaitForClickWithMargin(std::string msg, float topMargin, float bottomMargin,
+                                               float preDelay, float closeDelay);
+  // This one goes on straight after the tap.
+  Routine OpenMessageAndWaitForClick(std::string msg, Ref<SceneObject> parent, float preDelay,
+                                     float closeDelay);
+  // With no delay it stays.
+  void OpenMessage(const std::string& msg, float closeDelay);
+
+  // Pointers. They stay until the highlighter is stopped.
+  Routine StopHighlight(float duration);
+  // Gives the facility's tap area.
+  Ref<SceneObject> HighlightFacility(std::string_view facilityKey, bool showFinger);
+  // Also lets the player close the screen again.
+  Routine HighlightCloseButton(Ref<Popup> popup, bool showFinger);
+  Routine HighlightUIByName(Ref<Popup> popup, std::string objectName, bool showFinger);
+  Routine HighlightUIByName(Ref<SceneObject> uiRoot, std::string objectName, bool showFinger, bool follow);
+  // Child 0 of the checklist is its hidden template. A negative index means the whole window.
+  Routine HighlightInviteCondition(int index);
+
+  static Routine WaitforFacilityUpgrade(std::string facilityKey, int level);
+  static Routine SequentialRoutine(std::vector<Routine> routines);
+  static void OpenReviewURL();
+
+ private:
+  using Condition = std::function<bool()>;
+
+  // A message ignores taps for this long, so that the one that led to it cannot close it too.
+  static constexpr float TapGuardSeconds = 0.5f;
+  static constexpr char FishingSpot[] = "fishingSpot";
+  static constexpr char QuestButton[] = "Button (quest)";
+
+  static bool IsFacilityPopupOpen();
+  static bool IsCatInfoPopupOpen();
+  static bool IsFacilityUnlockPopupOpen();
+  static bool IsQuestPopupOpen();
+  static Ref<FacilityBasePopup> CurrentFacilityPopup();
+  static Ref<CatInfoPopup> CurrentCatInfoPopup();
+  static Ref<FacilityUnlockPopup> CurrentFacilityUnlockPopup();
+  static Ref<QuestPopup> CurrentQuestPopup();
+
+  // Shorthands of the steps.
+  static Until While(Condition condition);
+  static void Lock(Ref<Popup> popup, bool locked = true);
+  static Ref<SceneObject> FindActive(Ref<SceneObject> root, std::string_view objectName);
+  static void ShowTopBar();
+  static void LogFunnel(std::string_view point);
+  Routine Message(std::string key);
+  Routine CloseOnTap(Ref<MessagePopup> box, float preDelay, float closeDelay);
+  void ReplaceMessage(Ref<MessagePopup> box);
+  void Clear();
+  void PointAt(Ref<SceneObject> element);
+  void PointAndFlyTo(Ref<SceneObject> target);
+  void PointAtUnlockMarker();
+  void CircleHudButton(std::string_view buttonName);
+  Routine KeepPointing(std::function<Ref<SceneObject>()> findElement, Condition isDone);
+  Routine LeadToTutorialCat();
+  Routine LeadOutOfCatScreen();
+  Routine LeadThroughUnlockScreen(std::string facilityKey);
+  void PointAtRoomButton(Ref<FacilityBasePopup> houseScreen);
+  void TutorialCatSays(const std::string& line, bool showBalloon = false);
+
+  // The first play.
+  Routine StepRoutine(TutorialProgress step);
+  void StartNextStep();
+  void FinishStep(TutorialProgress step);
+  Routine FirstStartTutorial();
+  Routine TutorialCatVisit();
+  Routine TutorialFacilityBuild();
+  Routine TutorialUseFacilityAndReward();
+  void ResetTutorialUseFacilityAndReward();
+  Routine WatchCatFishing();
+  Routine OpenFirstGift();
+  Routine TutorialFacilityUpgrade();
+  Routine ShowWish(std::string catLine, int row);
+  Routine UpgradeFishingSpot();
+  Routine TutorialCatHouseBuild();
+  Routine TutorialCatHouseUpgrade();
+  Routine TutorialInviteCat();
+  Routine TutorialNameEdit();
+  Routine TutorialComplete();
+
+  // The lessons.
+  void BeginLesson(MiniTutorial lesson);
+  Routine BeginLessonInTurn(MiniTutorial lesson);
+  void EndLesson(MiniTutorial lesson);
+  Routine CloseScreensAndEndLesson(MiniTutorial lesson);
+  Routine ClaimRewardAndEndLesson(MiniTutorial lesson);
+  Routine LeadToQuestScreen(Condition isNeedless);
+  Routine MiniTutorialQuest();
+  Routine MiniTutorialFacilityBuild02();
+  Routine MiniTutorialFacilityUpgrade02();
+  Routine MiniTutorialInviteCat02();
+  Routine LeadToFreeRoom();
+  Routine LeadToInvitation(std::string catKey);
+  Routine MiniTutorialInteraction();
+  Routine LeadToFirstTouch();
+
+  Ref<CameraController> cam;
+  Ref<Highlighter> highlighter;
+  Ref<CatAI> tutorialCat;
+  Ref<CatAI> randomResidentCat;
+  Ref<MessagePopup> messageBox;
+  RoutineHandle questLesson;
 };
 
 }  // namespace pt

@@ -2,7 +2,6 @@
 
 // The driver's commands and options. Each is one object at namespace scope, so a feature brings its own in a
 // file of its own under commands/.
-// TODO(tutorial): `follow-tutorial`.
 
 #include <functional>
 #include <map>

@@ -19,8 +19,10 @@ constexpr std::string_view CloneSuffix = "(Clone)";
 
 void CollectWidgets(QQuickItem& item, std::vector<Ref<Widget>>& found) {
   if (!item.isVisible()) return;
-  if (const auto* node = qobject_cast<NodeItem*>(&item); node && Ref(node->widget)) found.emplace_back(node->widget);
-  for (QQuickItem* child : QQuickItemPrivate::get(&item)->paintOrderChildItems()) CollectWidgets(*child, found);
+  if (const auto* node = qobject_cast<NodeItem*>(&item); node && Ref(node->widget))
+    found.emplace_back(node->widget);
+  for (QQuickItem* child : QQuickItemPrivate::get(&item)->paintOrderChildItems())
+    CollectWidgets(*child, found);
 }
 
 std::vector<Ref<Widget>> ActiveWidgets() {
@@ -32,8 +34,9 @@ std::vector<Ref<Widget>> ActiveWidgets() {
 bool IsCalled(const SceneObject& object, std::string_view segment) {
   std::string_view name = object.name();
   while (name != segment && name.ends_with(CloneSuffix)) name.remove_suffix(CloneSuffix.size());
-  return name == segment ||
-         std::ranges::any_of(Nickname::All(), [&](const auto& of) { return !segment.empty() && of(object) == segment; });
+  return name == segment || std::ranges::any_of(Nickname::All(), [&](const auto& of) {
+           return !segment.empty() && of(object) == segment;
+         });
 }
 
 bool Matches(const SceneObject& object, std::string_view path) {
@@ -42,12 +45,15 @@ bool Matches(const SceneObject& object, std::string_view path) {
   return slash == path.npos || (object.parent() && Matches(*object.parent(), path.substr(0, slash)));
 }
 
-bool IsOnScreen(Vec2 point) { return Rect{0, 0, 1.0f * Screen::Width(), 1.0f * Screen::Height()}.Contains(point); }
+bool IsOnScreen(Vec2 point) {
+  return Rect{0, 0, 1.0f * Screen::Width(), 1.0f * Screen::Height()}.Contains(point);
+}
 
 // An object's origin is at its feet; a player aims at its body.
 Vec3 TouchPoint(SceneObject& object) {
   const Ref<SceneObject> touchArea = object.FindDescendant("TouchCollider", Search::ActiveOnly);
-  for (const Ref<Collider>& collider : (touchArea ? *touchArea : object).GetComponentsInChildren<Collider>()) {
+  for (const Ref<Collider>& collider :
+       (touchArea ? *touchArea : object).GetComponentsInChildren<Collider>()) {
     if (collider->enabled()) return collider->bounds().center();
   }
   return object.position();
@@ -86,12 +92,17 @@ std::vector<Ref<Widget>> VisibleWidgets() {
   return widgets;
 }
 
-Ref<SceneObject> Find(const std::string& name) {
+Ref<SceneObject> FindWidget(const std::string& name) {
   const std::vector<Ref<Widget>> widgets = ActiveWidgets();
   for (const Ref<Widget>& widget : widgets | std::views::reverse) {
     if (Matches(widget->object(), name) && widget->IsVisible()) return &widget->object();
   }
-  return FindInWorld(name);
+  return nullptr;
+}
+
+Ref<SceneObject> Find(const std::string& name) {
+  const Ref<SceneObject> widget = FindWidget(name);
+  return widget ? widget : FindInWorld(name);
 }
 
 std::string OwnText(const SceneObject& object) {
@@ -103,7 +114,9 @@ std::string OwnText(const SceneObject& object) {
 
 std::string AllText(SceneObject& object) {
   std::string text;
-  const auto add = [&text](const std::string& part) { text += text.empty() || part.empty() ? part : "\n" + part; };
+  const auto add = [&text](const std::string& part) {
+    text += text.empty() || part.empty() ? part : "\n" + part;
+  };
   const std::function<void(QQuickItem&)> addLabels = [&](QQuickItem& item) {
     if (!item.isVisible() || item.opacity() == 0) return;
     const auto* node = qobject_cast<NodeItem*>(&item);

@@ -20,6 +20,7 @@ constexpr int MaxEventNameLength = 40;
 
 struct State {
   bool initialized = false;
+  bool failed = false;
   bool isLogEnabled = false;
   std::vector<std::function<void()>> onInitialized;
 };
@@ -85,6 +86,10 @@ std::string AnalyticsManager::TrimEventName(std::string_view eventName) {
 
 bool AnalyticsManager::IsInitialized() { return state->initialized; }
 
+bool AnalyticsManager::IsStarting() {
+  return !state->initialized && !state->failed && FindOfType<AnalyticsManager>();
+}
+
 void AnalyticsManager::OnStart() {
   if (state->initialized) return;
   state->isLogEnabled = true;
@@ -92,7 +97,8 @@ void AnalyticsManager::OnStart() {
 }
 
 void AnalyticsManager::OnDependenciesChecked(const Outcome& outcome) {
-  if (!outcome.ok()) return Log::Error("The backend is not available: " + outcome.ToString());
+  state->failed = !outcome.ok();
+  if (state->failed) return Log::Error("The backend is not available: " + outcome.ToString());
   Log::Info("The backend is available");
   if (const auto account = AuthenticationManager::Instance()) account->Init();
   SendQueued();

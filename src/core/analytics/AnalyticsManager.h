@@ -23,6 +23,8 @@ class AnalyticsManager : public PersistentSingleton<AnalyticsManager> {
 
   static std::string TrimEventName(std::string_view eventName);
   static bool IsInitialized();
+  // False once it is ready, and also when it never will be.
+  static bool IsStarting();
 
  protected:
   void OnStart() override;

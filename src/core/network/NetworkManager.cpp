@@ -10,6 +10,7 @@
 #include "platform/scene/Runtime.h"
 #include "platform/services/Backend.h"
 #include "platform/services/Device.h"
+#include "tutorial/Highlighter.h"
 #include "ui/popups/NetWaitingPopup.h"
 #include "ui/popups/PopupManager.h"
 
@@ -90,8 +91,9 @@ void NetworkManager::OnStart() {
 }
 
 void NetworkManager::SyncAction(Action<> onSuccess, Action<> onFailed, ActionType actionType) {
-  // TODO(tutorial): succeed at once while Highlighter::IsOn too.
-  if (!PlayData::IsTutorialCompleteAll()) return onSuccess();
+  // A player who is being led by the hand is never turned away for want of a network.
+  const Ref<Highlighter> pointer = Highlighter::Find();
+  if (!PlayData::IsTutorialCompleteAll() || (pointer && pointer->IsOn())) return onSuccess();
   if (!Device::IsNetworkReachable()) return OnFailed(ResultType::NetworkNotAvailable, onFailed);
   if (actionType == ActionType::Normal) ShowNetWaitPopup();
   StartRoutine(RequestTime(ActionType::Normal, std::move(onSuccess), std::move(onFailed)));

@@ -8,6 +8,7 @@
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
+#include "tutorial/TutorialManager.h"
 
 namespace pt {
 
@@ -78,7 +79,7 @@ void DecoResourceSearchSlotData::SetSearchCats(const std::vector<std::string>& c
 
 void DecoResourceSearchSlotData::ReduceSearchTime() {
   reducedHours += SearchHours;
-  // TODO(tutorial): TutorialManager::GuideCompleteWatchAd().
+  if (const auto tutorial = TutorialManager::Find()) tutorial->GuideCompleteWatchAd();
 }
 
 void DecoResourceSearchSlotData::Reset() {

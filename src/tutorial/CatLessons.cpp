@@ -1,0 +1,175 @@
+// The lessons on inviting a second cat, and on petting.
+
+#include <algorithm>
+
+#include "cat_screens/info/CatInfoPopup.h"
+#include "cat_screens/list/CatListItem.h"
+#include "cat_screens/list/CatsPopup.h"
+#include "cats/Cat.h"
+#include "cats/CatManager.h"
+#include "cats/ai/CatAI.h"
+#include "cats/interaction/CatInteraction.h"
+#include "cats/interaction/CatInteractionManager.h"
+#include "foundation/catalogue/GameConstants.h"
+#include "foundation/player/PlayData.h"
+#include "tutorial/Highlighter.h"
+#include "tutorial/TutorialManager.h"
+#include "ui/localization/Locale.h"
+#include "ui/popups/PopupManager.h"
+#include "world/camera/CameraController.h"
+#include "world/facilities/FacilityManager.h"
+#include "world/facilities/screens/CatHouseFacilityPopup.h"
+
+namespace pt {
+namespace {
+
+constexpr char SecondCat[] = "bobTail";
+// Lifts a message clear of the cat that is being petted.
+constexpr float RaisedBottomMargin = 1200;
+
+bool IsRoomFree() { return FacilityManager::Instance()->EmptyCatHouseRoomCount() > 0; }
+
+bool IsResident(std::string_view catKey) {
+  return std::ranges::any_of(PlayData::MyData().ResidentCatDatas(),
+                             [&](const auto& cat) { return cat->key == catKey; });
+}
+
+bool AreWishesMet(const std::string& catKey) {
+  return CatManager::IsInviteConditionMet(CatManager::GetInviteConditions(catKey));
+}
+
+// The cat's cell, or first the tab that it is on.
+Ref<SceneObject> WayToCell(CatsPopup& list, std::string_view catKey) {
+  if (!list.allContainer->activeInHierarchy()) return list.Bind("all");
+  for (const Ref<CatListItem>& cell : list.allContainer->GetComponentsInChildren<CatListItem>()) {
+    if (cell->Data && cell->Data->key == catKey) return &cell->object();
+  }
+  return nullptr;
+}
+
+// A screen that shows only a record has no cat to pet.
+Ref<Cat> ResidentOnScreen() {
+  const Ref<CatInfoPopup> screen = PopupManager::Instance()->CurrentCatInfoPopup;
+  return screen && screen->cat && CatManager::IsMyCat(*screen->cat->data) ? screen->cat : nullptr;
+}
+
+bool IsBeingTouched(const Cat& cat) {
+  const InteractionState state = cat.ai->catInteraction->interActionState;
+  return state == InteractionState::start || state == InteractionState::rub;
+}
+
+}  // namespace
+
+Routine TutorialManager::MiniTutorialInviteCat02() {
+  co_await BeginLessonInTurn(MiniTutorial::InviteCat02);
+  co_await LeadToQuestScreen([] { return IsResident(SecondCat); });
+  co_await While([] { return IsQuestPopupOpen() && !IsResident(SecondCat); });
+  while (!IsResident(SecondCat)) co_await (IsRoomFree() ? LeadToInvitation(SecondCat) : LeadToFreeRoom());
+  co_await NextFrame();
+  co_await CloseScreensAndEndLesson(MiniTutorial::InviteCat02);
+}
+
+Routine TutorialManager::LeadToFreeRoom() {
+  cam->MoveTo(HighlightFacility(GameConstants::CatHouse, true));
+  co_await Until(IsFacilityPopupOpen);
+  Clear();
+  if (const Ref<CatHouseFacilityPopup> house = CurrentFacilityPopup().As<CatHouseFacilityPopup>()) {
+    house->EnableChangeFacilityButton(false);
+    PointAtRoomButton(house);
+    co_await Until([] { return IsRoomFree() || !IsFacilityPopupOpen(); });
+    Clear();
+    co_await HighlightCloseButton(CurrentFacilityPopup(), true);
+  }
+  co_await While(IsFacilityPopupOpen);
+  Clear();
+}
+
+// Screens are held open only while the invitation can succeed. A player who lacks something must be able to
+// go and get it.
+Routine TutorialManager::LeadToInvitation(std::string catKey) {
+  const Ref<PopupManager> popups = PopupManager::Instance();
+  const auto isShown = [&] { return IsCatInfoPopupOpen() && CurrentCatInfoPopup()->data->key == catKey; };
+  CircleHudButton("Button (cat)");
+  co_await Until([&] { return popups->IsCatsPopupOpen() || isShown(); });
+  Clear();
+
+  const Ref<CatsPopup> list = popups->CurrentCatsPopup;
+  Lock(list, AreWishesMet(catKey));
+  co_await KeepPointing([&] { return WayToCell(*list, catKey); },
+                        [&] { return isShown() || !list || list->isClosing(); });
+  Lock(list, false);
+  if (!isShown()) co_return;
+
+  const Ref<CatInfoPopup> screen = CurrentCatInfoPopup();
+  const auto inviteButton = [&] {
+    const bool canInvite = AreWishesMet(catKey);
+    Lock(screen, canInvite);
+    return canInvite ? &screen->inviteButton.object() : nullptr;
+  };
+  co_await KeepPointing(inviteButton, [&] { return !screen || screen->isClosing() || IsResident(catKey); });
+}
+
+Routine TutorialManager::MiniTutorialInteraction() {
+  co_await BeginLessonInTurn(MiniTutorial::Interaction);
+  // No cat ever asks to be petted without that record, and it is lost if the game ends just after the
+  // invitation.
+  if (!PlayData::IsMiniTutorialComplete(MiniTutorial::InviteCat02)) {
+    PlayData::SetMiniTutorialComplete(MiniTutorial::InviteCat02);
+    CatInteractionManager::Instance()->Init();
+  }
+  co_await While(IsQuestPopupOpen);
+  co_await Message("tutorialInteraction01");
+  co_await LeadToFirstTouch();
+
+  const Ref<CatInfoPopup> screen = CurrentCatInfoPopup();
+  const Ref<CatAI> ai = screen->cat->ai;
+  const auto hold = [&](bool held) {
+    ai->facilityEnabled = !held;
+    if (!screen) return;
+    Lock(screen, held);
+    screen->EnableChangePopupButton(!held);
+    screen->EnableChangeCatButton(!held);
+  };
+  Clear();
+  hold(true);
+  screen->rubGauge->SetFillAmount(0);
+  co_await OpenMessageAndWaitForClickWithMargin(Locale::Get("tutorial.interaction.touchMore"), 0,
+                                                RaisedBottomMargin, TapGuardSeconds, 0);
+  co_await Until([screen] { return !screen || screen->rubGauge->fillAmount() >= 1; });
+  hold(false);
+  EndLesson(MiniTutorial::Interaction);
+}
+
+// Ends with a resident's screen open, and the cat sitting up for the player.
+Routine TutorialManager::LeadToFirstTouch() {
+  const Ref<CatInteractionManager> requests = CatInteractionManager::Instance();
+  Ref<Cat> focusedCat;
+  for (bool showTouchMsg = true;; co_await NextFrame()) {
+    if (!requests->CheckRequestList(focusedCat) || IsCatInfoPopupOpen()) {
+      Clear();
+      focusedCat = IsCatInfoPopupOpen() ? nullptr : requests->GetRandomRubRequestCat();
+      if (focusedCat) {
+        highlighter->CircleWorldTransform(focusedCat->spineTransform);
+        cam->MoveTo(focusedCat->spineTransform);
+      }
+    }
+
+    const Ref<Cat> cat = ResidentOnScreen();
+    if (!cat) {
+      showTouchMsg = true;
+      continue;
+    }
+    CurrentCatInfoPopup()->EnableChangeCatButton(false);
+    if (!cat->ai->CanInteraction()) {
+      co_await Message("interaction.busy");
+      co_await While([cat] { return ResidentOnScreen() == cat && !cat->ai->CanInteraction(); });
+    } else if (IsBeingTouched(*cat)) {
+      co_return;
+    } else if (std::exchange(showTouchMsg, false)) {
+      co_await OpenMessageAndWaitForClickWithMargin(Locale::Get("tutorial.interaction.touch"), 0,
+                                                    RaisedBottomMargin, TapGuardSeconds, 0);
+    }
+  }
+}
+
+}  // namespace pt

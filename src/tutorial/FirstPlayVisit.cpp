@@ -1,0 +1,159 @@
+// The first play begins: a cat arrives by boat, tries the fishing spot that the player builds, and leaves a
+// gift.
+
+#include "cat_screens/info/CatInfoPopup.h"
+#include "cats/Cat.h"
+#include "cats/CatManager.h"
+#include "cats/ai/CatAI.h"
+#include "cats/animation/CatAnimator.h"
+#include "core/analytics/AnalyticsManager.h"
+#include "foundation/catalogue/GameData.h"
+#include "foundation/player/PlayData.h"
+#include "platform/animation/Animator.h"
+#include "platform/navigation/Navigation.h"
+#include "platform/scene/Runtime.h"
+#include "tutorial/TutorialManager.h"
+#include "ui/hud/MainUI.h"
+#include "ui/localization/Locale.h"
+#include "world/camera/CameraController.h"
+#include "world/drops/WorldDrop.h"
+#include "world/facilities/FacilityManager.h"
+
+namespace pt {
+namespace {
+
+constexpr float RemarkSeconds = 3;
+constexpr float LookAroundSeconds = 3;
+
+}  // namespace
+
+Routine TutorialManager::FirstStartTutorial() {
+  if (Runtime::IsDebugBuild()) Log::Warning("Starting Tutorial...");
+  MainUI::Instance()->ShowCanvasOverlay(false);
+  co_await While(AnalyticsManager::IsStarting);
+  AnalyticsManager::LogEvent("m_tutorial_start", true);
+  Log::Warning(Format("###m_tutorial_start at {0}", Time::UnscaledSinceStart()));
+
+  const bool useAlphabet = GameData::RemoteConfigUseNumberFormatAlphabet();
+  if (Runtime::IsDebugBuild()) Log::Info(Format("[A/B Test] UseNumberFormatAlphabet: {0}", useAlphabet));
+  PlayData::MyData().SetNumberFormatMode(useAlphabet ? NumberFormatMode::Alphabet : NumberFormatMode::Auto);
+  FinishStep(TutorialProgress::NotStarted);
+}
+
+Routine TutorialManager::TutorialCatVisit() {
+  co_await Until(
+      [] { return PlayData::flags().isDataLoadedSuccesful && !PlayData::flags().isLocalSaveRestricted; });
+  Log::Warning("TutorialCatVisit");
+  MainUI::Instance()->ShowCanvasOverlay(false);
+  CatManager::Instance()->SpawnTutorialCat();
+  TutorialCat()->SetAreaMask(GameData::Instance().WalkableAreaMask);
+  co_await While([this] { return cam->onEventSequence; });
+
+  cam->SetNormalCamDefaultPosition();
+  MainUI::Instance()->ShowCanvasOverlay(true);
+  FacilityManager::Instance()->HideNextUnlockableFacility();
+  PlayData::MyData().SetCanOpenCatInfoPopup(true);
+  co_await LeadToTutorialCat();
+
+  TutorialCatSays("visit", true);
+  Lock(CurrentCatInfoPopup());
+  std::vector<Routine> welcome;
+  for (const char* key : {"visit0", "visit1", "visit2"}) welcome.push_back(Message(key));
+  welcome.push_back(HighlightCloseButton(CurrentCatInfoPopup(), true));
+  const RoutineHandle welcoming = StartRoutine(SequentialRoutine(std::move(welcome)));
+  co_await While(IsCatInfoPopupOpen);
+
+  welcoming.Stop();
+  Clear();
+  FinishStep(TutorialProgress::CatVisit);
+  LogFunnel("00_catvisit");
+}
+
+Routine TutorialManager::TutorialFacilityBuild() {
+  ShowTopBar();
+  Log::Warning("TutorialFacilityBuild");
+  Clear();
+  FacilityManager::Instance()->ShowUnlockableFacility(FishingSpot);
+  PointAtUnlockMarker();
+  co_await Until(IsFacilityUnlockPopupOpen);
+  co_await LeadThroughUnlockScreen(FishingSpot);
+  FinishStep(TutorialProgress::FacilityBuild);
+  LogFunnel("01_facilitybuild");
+}
+
+Routine TutorialManager::TutorialUseFacilityAndReward() {
+  LogFunnel("02_01_start");
+  ShowTopBar();
+  ResetTutorialUseFacilityAndReward();
+  co_await Seconds(facilityUnlockDuration);
+
+  LogFunnel("02_02_waitUnlock");
+  OpenMessage(Locale::Get("tutorial.facility0"), RemarkSeconds);
+  LogFunnel("02_03_clickMsg");
+  co_await LeadOutOfCatScreen();
+  co_await WatchCatFishing();
+  co_await OpenFirstGift();
+
+  LogFunnel("02_11_getReward");
+  Clear();
+  // The gift has been paid, so it must not be offered again if the game ends while it is being admired.
+  PlayData::SetTutorialComplete(TutorialProgress::UseFacilityAndReward);
+  PlayData::AutoSave();
+  co_await Until([this] { return firstTimeRewardPopupClosed; });
+  StartNextStep();
+  LogFunnel("02_12_finish");
+}
+
+void TutorialManager::ResetTutorialUseFacilityAndReward() {
+  firstTimeOpenedReward = false;
+  firstTimeRewardPopupClosed = false;
+  PlayData::MyData().SetCanOpenRewardBox(false);
+  PlayData::MyData().SetCanOpenCatInfoPopup(true);
+  TutorialCat()->TutorialNotUseFacility();
+  FacilityManager::Instance()->HideNextUnlockableFacility();
+}
+
+Routine TutorialManager::WatchCatFishing() {
+  const Ref<CatAI> cat = TutorialCat();
+  co_await While([cat] { return cat->IsBusy(); });
+  LogFunnel("02_04_waitcatNotBusy");
+  StartRoutine(cat->TutorialUseFacility());
+  cat->SetAreaMask(Navigation::AllAreas);
+  co_await Until([cat] { return cat->animator->animator->stateName() == "sit_facility_fishing"; });
+
+  LogFunnel("02_05_waitFishing");
+  co_await LeadToTutorialCat();
+  LogFunnel("02_06_catinfoPopup");
+  Lock(CurrentCatInfoPopup());
+  co_await Seconds(1);
+  co_await Message("focuscamera0");
+  co_await Message("focuscamera1");
+
+  LogFunnel("02_07_clickRotMsg");
+  Lock(CurrentCatInfoPopup(), false);
+  co_await Seconds(LookAroundSeconds);
+
+  LogFunnel("02_08_waitRotate");
+  cat->animator->aniFinished = true;
+  Log::Warning("!!!waiting for firstTimeUsedFacility");
+  co_await Until([this] { return firstTimeUsedFacility; });
+  LogFunnel("02_09_endFish");
+  Log::Warning("firstTimeUsedFacility, ResetTutorialCatThink");
+}
+
+Routine TutorialManager::OpenFirstGift() {
+  Log::Warning("TutorialReward");
+  Clear();
+  co_await Message("reward0");
+  co_await Message("reward1");
+
+  LogFunnel("02_10_rewardMsg");
+  co_await LeadOutOfCatScreen();
+  if (const Ref<WorldDrop> gift = FindOfType<WorldDrop>()) {
+    PointAndFlyTo(&gift->object());
+    PlayData::MyData().SetCanOpenRewardBox(true);
+  }
+  co_await Until([this] { return firstTimeOpenedReward; });
+}
+
+}  // namespace pt

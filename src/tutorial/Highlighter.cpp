@@ -1,0 +1,145 @@
+#include "tutorial/Highlighter.h"
+
+#include "cats/Cat.h"
+#include "platform/base/Format.h"
+#include "platform/camera/Camera.h"
+#include "platform/input/Screen.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/ui/PointerRouter.h"
+#include "platform/ui/UiSystem.h"
+#include "ui/popups/Popup.h"
+
+namespace pt {
+namespace {
+
+constexpr float PulseSeconds = 1;
+constexpr Color PulseStart{1, 0.92156863f, 0.015686275f, 1};
+constexpr Color PulseEnd{1, 1, 0, 0};
+
+Vec2 Project(Vec3 worldPos) { return Camera::Main()->WorldToScreenPoint(worldPos); }
+
+Vec2 FromViewport(Vec2 viewportPos) { return Camera::ViewportToScreenPoint({viewportPos, 0}); }
+
+// A pointer drawn over a screen that hides its target would seem to mean something on that screen.
+bool IsUnderAnotherScreen(const SceneObject& target, Vec2 screenPos) {
+  const Ref<Widget> top = PointerRouter::WidgetAt(screenPos);
+  const Ref<Popup> screen = top ? top->GetComponentInParent<Popup>() : nullptr;
+  return screen && !target.IsChildOf(screen->object());
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(Highlighter);
+
+void Highlighter::OnCreate() {
+  Singleton::OnCreate();
+  if (isInstance()) UiSystem::afterLayout().Add(this, &Highlighter::FollowTargets);
+}
+
+Highlighter::Locator Highlighter::Fixed(Vec2 screenPos) {
+  return [screenPos] { return Sighting{screenPos}; };
+}
+
+Highlighter::Locator Highlighter::InWorld(Ref<SceneObject> target) {
+  // A label that hangs over the island has been projected already.
+  if (target && target->GetComponent<Widget>()) return OnScreen(target);
+  return [target]() -> std::optional<Sighting> {
+    if (!target) return std::nullopt;
+    const Vec2 position = Project(target->position());
+    return Sighting{position, !IsUnderAnotherScreen(*target, position)};
+  };
+}
+
+Highlighter::Locator Highlighter::OnScreen(Ref<SceneObject> target) {
+  return [widget = target ? target->RequireComponent<Widget>() : nullptr]() -> std::optional<Sighting> {
+    if (!widget) return std::nullopt;
+    const Vec2 position = widget->ScreenPosition();
+    return Sighting{position, widget->IsVisible() && !IsUnderAnotherScreen(widget->object(), position)};
+  };
+}
+
+void Highlighter::CircleWorldTransform(Ref<SceneObject> target, int loops) {
+  ShowCircle(InWorld(target), loops);
+}
+
+void Highlighter::CircleScreenPointTransform(Ref<SceneObject> target, int loops) {
+  ShowCircle(OnScreen(target), loops);
+}
+
+void Highlighter::CircleScreenPointPosition(Vec2 screenPos, int loops) {
+  ShowCircle(Fixed(screenPos), loops);
+}
+
+void Highlighter::CircleWorldPosition(Vec3 worldPos, int loops) {
+  CircleScreenPointPosition(Project(worldPos), loops);
+}
+
+void Highlighter::CircleViewportPointPosition(Vec2 viewportPos) {
+  CircleScreenPointPosition(FromViewport(viewportPos));
+}
+
+void Highlighter::FingerWorldTransform(Ref<SceneObject> target) { ShowFinger(InWorld(target)); }
+void Highlighter::FingerScreenPointTransform(Ref<SceneObject> target) { ShowFinger(OnScreen(target)); }
+void Highlighter::FingerScreenPointPosition(Vec2 screenPos) { ShowFinger(Fixed(screenPos)); }
+void Highlighter::FingerWorldPosition(Vec3 worldPos) { FingerScreenPointPosition(Project(worldPos)); }
+void Highlighter::FingerViewportPointPosition(Vec2 viewportPos) {
+  FingerScreenPointPosition(FromViewport(viewportPos));
+}
+
+void Highlighter::HighlightCat(Cat& cat, std::string_view transformName, bool showFinger) {
+  const Ref<SceneObject> part = cat.object().FindDescendant(transformName, Search::ActiveOnly);
+  if (!part) return;
+  CircleWorldTransform(part);
+  if (showFinger) FingerWorldTransform(part);
+  Log::Warning(Format("HighlightCatPart: {0}, transformName: {1}", cat.name(), transformName));
+}
+
+void Highlighter::ShowCircle(Locator locator, int loops) {
+  StopCircle();
+  if (!locator()) return;
+  locateCircle = std::move(locator);
+  const auto pulse = [this](float share) {
+    circle.object().SetLocalScale(Lerp(startScale, endScale, share));
+    // It keeps its colour until it has nearly grown, so that a glance never misses it.
+    circle->SetColor(glm::mix(PulseStart, PulseEnd, share * share * share));
+  };
+  pulse(0);
+  circle.SetActive(true);
+  circleHighlightSeq = Tween::Over(this, PulseSeconds, pulse).SetEase(Ease::Linear).SetLoops(loops);
+  FollowTargets();
+}
+
+void Highlighter::ShowFinger(Locator locator) {
+  locateFinger = std::move(locator);
+  finger.SetActive(locateFinger().has_value());
+  FollowTargets();
+}
+
+void Highlighter::StopCircle() {
+  circleHighlightSeq.Kill();
+  circle.SetActive(false);
+}
+
+void Highlighter::StopAll() {
+  StopCircle();
+  StopFinger();
+}
+
+void Highlighter::FollowTargets() {
+  if (circle.object().activeSelf()) Place(circle->widget(), locateCircle);
+  if (!finger.object().activeSelf()) return;
+  Place(*finger, locateFinger);
+  const Vec2 tip = finger->ScreenPosition();
+  finger->SetProperty("roomRight",
+                      double{(static_cast<float>(Screen::Width()) - tip.x) / Widget::PixelsPerUnit()});
+  finger->SetProperty("roomBelow", double{tip.y / Widget::PixelsPerUnit()});
+}
+
+void Highlighter::Place(Widget& marker, const Locator& locate) {
+  const std::optional<Sighting> sighting = locate();
+  if (!sighting) return;
+  marker.SetScreenPosition(sighting->position);
+  marker.SetAlpha(sighting->isInSight ? 1 : 0);
+}
+
+}  // namespace pt

@@ -1,0 +1,231 @@
+// The messages, pointers and waits that every step and lesson is written with.
+
+#include "cat_screens/info/CatInfoPopup.h"
+#include "cat_screens/invite/InviteConditionListUI.h"
+#include "cats/Cat.h"
+#include "cats/ai/CatAI.h"
+#include "cats/talk/CatTalk.h"
+#include "core/analytics/AnalyticsManager.h"
+#include "foundation/catalogue/GameData.h"
+#include "platform/services/Device.h"
+#include "quests/screens/QuestPopup.h"
+#include "tutorial/Highlighter.h"
+#include "tutorial/TutorialManager.h"
+#include "ui/hud/MainUI.h"
+#include "ui/localization/Locale.h"
+#include "ui/popups/MessagePopup.h"
+#include "ui/popups/PopupManager.h"
+#include "world/camera/CameraController.h"
+#include "world/facilities/FacilityManager.h"
+#include "world/facilities/markers/UnlockFacilityUI.h"
+#include "world/facilities/screens/CatHouseFacilityPopup.h"
+#include "world/facilities/screens/FacilityUnlockPopup.h"
+#include "world/input/InputX.h"
+
+namespace pt {
+namespace {
+
+constexpr float MessageBottomMargin = 500;
+constexpr float MessageFadeSeconds = 1;
+
+PopupManager& Popups() { return *PopupManager::Instance(); }
+
+}  // namespace
+
+bool TutorialManager::IsFacilityPopupOpen() { return Popups().IsFacilityPopupOpen(); }
+bool TutorialManager::IsCatInfoPopupOpen() { return Popups().IsCatInfoPopupOpen(); }
+bool TutorialManager::IsFacilityUnlockPopupOpen() { return Popups().IsFacilityUnlockPopupOpen(); }
+bool TutorialManager::IsQuestPopupOpen() { return Popups().IsQuestPopupOpen(); }
+Ref<FacilityBasePopup> TutorialManager::CurrentFacilityPopup() { return Popups().CurrentFacilityPopup; }
+Ref<CatInfoPopup> TutorialManager::CurrentCatInfoPopup() { return Popups().CurrentCatInfoPopup; }
+Ref<FacilityUnlockPopup> TutorialManager::CurrentFacilityUnlockPopup() {
+  return Popups().CurrentFacilityUnlockPopup;
+}
+Ref<QuestPopup> TutorialManager::CurrentQuestPopup() { return Popups().CurrentQuestPopup; }
+
+Until TutorialManager::While(Condition condition) { return Until(std::not_fn(std::move(condition))); }
+
+void TutorialManager::Lock(Ref<Popup> popup, bool locked) {
+  if (popup) popup->preventClose = locked;
+}
+
+Ref<SceneObject> TutorialManager::FindActive(Ref<SceneObject> root, std::string_view objectName) {
+  return root ? root->FindDescendant(objectName, Search::ActiveOnly) : nullptr;
+}
+
+void TutorialManager::LogFunnel(std::string_view point) {
+  AnalyticsManager::LogEvent(Format("m_tutorial_complete_{0}", point));
+}
+
+Routine TutorialManager::WaitforFacilityUpgrade(std::string facilityKey, int level) {
+  const Ref<Facility> facility = FacilityManager::Instance()->FindFacility(facilityKey);
+  while (facility->data->level < level) co_await NextFrame();
+}
+
+Routine TutorialManager::SequentialRoutine(std::vector<Routine> routines) {
+  for (Routine& routine : routines) {
+    co_await routine;
+    co_await NextFrame();
+  }
+  co_await NextFrame();
+}
+
+void TutorialManager::OpenReviewURL() { Device::OpenLink(GameData::ReviewURL()); }
+
+// Messages.
+
+Routine TutorialManager::Message(std::string key) {
+  return OpenMessageAndWaitForClick(Locale::Get("tutorial." + key), TapGuardSeconds, 0);
+}
+
+Routine TutorialManager::OpenMessageAndWaitForClick(std::string msg, float preDelay, float closeDelay) {
+  return OpenMessageAndWaitForClickWithMargin(std::move(msg), 0, MessageBottomMargin, preDelay, closeDelay);
+}
+
+Routine TutorialManager::OpenMessageAndWaitForClickWithMargin(std::string msg, float topMargin,
+                                                              float bottomMargin, float preDelay,
+                                                              float closeDelay) {
+  co_await CloseOnTap(Popups().OpenMessagePopup(msg, 0, topMargin, bottomMargin), preDelay, closeDelay);
+  co_await Seconds(closeDelay + MessageFadeSeconds);
+}
+
+Routine TutorialManager::OpenMessageAndWaitForClick(std::string msg, Ref<SceneObject> parent, float preDelay,
+                                                    float closeDelay) {
+  co_await CloseOnTap(Popups().OpenMessagePopup(parent, msg, 0, 0, MessageBottomMargin), preDelay,
+                      closeDelay);
+}
+
+void TutorialManager::OpenMessage(const std::string& msg, float closeDelay) {
+  ReplaceMessage(Popups().OpenMessagePopup(msg, closeDelay, 0, MessageBottomMargin, false));
+}
+
+Routine TutorialManager::CloseOnTap(Ref<MessagePopup> box, float preDelay, float closeDelay) {
+  ReplaceMessage(box);
+  co_await Seconds(preDelay);
+  co_await Until([] { return InputX::GetMouseButtonDown(0); });
+  if (box && !box->isClosing()) box->Close(closeDelay);
+}
+
+// A message that runs beside its step may still be waiting for a tap when the next one is due.
+void TutorialManager::ReplaceMessage(Ref<MessagePopup> box) {
+  if (messageBox) messageBox->Dismiss();
+  messageBox = box;
+}
+
+void TutorialManager::TutorialCatSays(const std::string& line, bool showBalloon) {
+  TutorialCat()->cat->catTalk->TutorialTalk("catTalk.Tutorial." + line, showBalloon);
+}
+
+// Pointers.
+
+void TutorialManager::Clear() { highlighter->StopAll(); }
+
+Routine TutorialManager::StopHighlight(float duration) {
+  co_await Seconds(duration);
+  Clear();
+}
+
+void TutorialManager::PointAt(Ref<SceneObject> element) {
+  highlighter->CircleScreenPointTransform(element);
+  highlighter->FingerScreenPointTransform(element);
+}
+
+void TutorialManager::PointAndFlyTo(Ref<SceneObject> target) {
+  highlighter->CircleWorldTransform(target);
+  highlighter->FingerWorldTransform(target);
+  cam->MoveTo(target);
+}
+
+void TutorialManager::PointAtUnlockMarker() {
+  SceneObject& marker = MainUI::Instance()->unlockFacilityUI->object();
+  PointAt(marker.child(0));
+  cam->MoveTo(&marker);
+}
+
+void TutorialManager::PointAtRoomButton(Ref<FacilityBasePopup> houseScreen) {
+  const Ref<SceneObject> button =
+      FindActive(houseScreen.As<CatHouseFacilityPopup>()->UpgradeList_catRoom, "UpgradeButton");
+  if (button) Log::Warning("cathouse button " + button->path());
+  PointAt(button);
+}
+
+void TutorialManager::CircleHudButton(std::string_view buttonName) {
+  highlighter->CircleScreenPointTransform(MainUI::Instance()->Bind(buttonName));
+}
+
+// For a target that changes with what the player does meanwhile.
+Routine TutorialManager::KeepPointing(std::function<Ref<SceneObject>()> findElement, Condition isDone) {
+  for (const SceneObject* shown = nullptr; !isDone(); co_await NextFrame()) {
+    const Ref<SceneObject> element = findElement();
+    if (std::exchange(shown, element.get()) != element.get()) PointAt(element);
+  }
+  Clear();
+}
+
+Ref<SceneObject> TutorialManager::HighlightFacility(std::string_view facilityKey, bool showFinger) {
+  const Ref<Facility> facility = FacilityManager::Instance()->FindFacility(facilityKey);
+  if (!facility) return nullptr;
+  highlighter->CircleWorldTransform(facility->touchCollider);
+  if (showFinger) highlighter->FingerWorldTransform(facility->touchCollider);
+  return facility->touchCollider;
+}
+
+Routine TutorialManager::HighlightCloseButton(Ref<Popup> popup, bool showFinger) {
+  Lock(popup, false);
+  co_await HighlightUIByName(popup, "CloseButton", showFinger);
+}
+
+Routine TutorialManager::HighlightUIByName(Ref<Popup> popup, std::string objectName, bool showFinger) {
+  // A screen that has only just opened is still growing, so its buttons have to be followed.
+  return HighlightUIByName(popup ? &popup->object() : nullptr, std::move(objectName), showFinger, true);
+}
+
+Routine TutorialManager::HighlightUIByName(Ref<SceneObject> uiRoot, std::string objectName, bool showFinger,
+                                           bool follow) {
+  if (const Ref<SceneObject> target = FindActive(uiRoot, objectName)) {
+    Log::Warning(Format("HighlightUIByName: {0}, objectName: {1}", uiRoot->name(), objectName));
+    const Vec2 place = target->RequireComponent<Widget>()->ScreenPosition();
+    follow ? highlighter->CircleScreenPointTransform(target) : highlighter->CircleScreenPointPosition(place);
+    if (showFinger)
+      follow ? highlighter->FingerScreenPointTransform(target)
+             : highlighter->FingerScreenPointPosition(place);
+  }
+  co_await NextFrame();
+}
+
+Routine TutorialManager::HighlightInviteCondition(int index) {
+  if (const Ref<CatInfoPopup> screen = CurrentCatInfoPopup()) {
+    const SceneObject& list = screen->inviteConditionList.object();
+    const bool isRow = index >= 0 && index < list.childCount();
+    highlighter->CircleScreenPointTransform(isRow ? list.child(index) : screen->inviteWindow.ref());
+  }
+  co_await NextFrame();
+}
+
+// Stretches of the way that several steps share.
+
+Routine TutorialManager::LeadToTutorialCat() {
+  PointAndFlyTo(TutorialCat()->cat->spineTransform);
+  co_await Until(IsCatInfoPopupOpen);
+  Clear();
+}
+
+Routine TutorialManager::LeadOutOfCatScreen() {
+  if (IsCatInfoPopupOpen()) co_await HighlightCloseButton(CurrentCatInfoPopup(), true);
+  while (IsCatInfoPopupOpen()) co_await NextFrame();
+  Clear();
+}
+
+Routine TutorialManager::LeadThroughUnlockScreen(std::string facilityKey) {
+  const Ref<FacilityUnlockPopup> screen = CurrentFacilityUnlockPopup();
+  Clear();
+  Lock(screen);
+  co_await HighlightUIByName(screen, "UpgradeButton", true);
+  co_await WaitforFacilityUpgrade(facilityKey, 1);
+  Clear();
+  Lock(screen, false);
+  if (screen) screen->Close();
+  FacilityManager::Instance()->HideNextUnlockableFacility();
+}
+
+}  // namespace pt
