@@ -66,7 +66,8 @@ void SetLanguage(const std::string& name) {
 
 void LoadFirstScene() {
   if (!Assets::Exists(fmt::format("scenes/{}.json", FirstScene))) {
-    throw std::runtime_error("Plovertide cannot find its assets in " + Assets::root().string() + ": build them with ./play.");
+    throw std::runtime_error("Plovertide cannot find its assets in " + Assets::root().string() +
+                             ": build them with ./play.");
   }
   Scenes::Load(FirstScene);
 }

@@ -76,7 +76,8 @@ bool Caller::May(Rights right, Store store, const Path& path, const std::string*
 }
 
 void Caller::Demand(Rights right, Store store, const Path& path, const std::string* field) const {
-  if (!May(right, store, path, field)) throw Refusal(Status::PermissionDenied, "No access to " + JoinPath(path));
+  if (!May(right, store, path, field))
+    throw Refusal(Status::PermissionDenied, "No access to " + JoinPath(path));
 }
 
 }  // namespace pt::backend

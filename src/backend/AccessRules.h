@@ -1,6 +1,7 @@
 #pragma once
 
-// Who may do what. Every request of a player is tested against one table, and whatever no row allows is denied.
+// Who may do what. Every request of a player is tested against one table, and whatever no row allows is
+// denied.
 
 #include <span>
 #include <string>

@@ -20,7 +20,9 @@ constexpr size_t TokenBytes = 32;
 
 std::string HashOf(const std::string& token) { return Crypto::ToHex(Crypto::Sha256(ToBytes(token))); }
 
-std::string FirstText(const std::vector<Database::Row>& rows) { return rows.empty() ? "" : rows.front().Text(0); }
+std::string FirstText(const std::vector<Database::Row>& rows) {
+  return rows.empty() ? "" : rows.front().Text(0);
+}
 
 }  // namespace
 
@@ -34,7 +36,8 @@ std::string Accounts::Create() {
 
 Account Accounts::Describe(const std::string& uid) {
   Account account{.uid = uid};
-  for (const auto& row : database.Run("SELECT provider, display_name FROM identities WHERE uid = ? ORDER BY provider", {uid})) {
+  for (const auto& row :
+       database.Run("SELECT provider, display_name FROM identities WHERE uid = ? ORDER BY provider", {uid})) {
     account.providers.push_back(row.Text(0));
     account.displayName = row.Text(1);
   }
@@ -48,7 +51,8 @@ void Accounts::Delete(const std::string& uid) {
 }
 
 std::string Accounts::OwnerOf(const Identity& identity) {
-  return FirstText(database.Run("SELECT uid FROM identities WHERE provider = ? AND subject = ?", {identity.provider, identity.subject}));
+  return FirstText(database.Run("SELECT uid FROM identities WHERE provider = ? AND subject = ?",
+                                {identity.provider, identity.subject}));
 }
 
 std::string Accounts::FindOrCreate(const Identity& identity, const std::string& currentUid) {
@@ -63,13 +67,16 @@ void Accounts::Link(const Identity& identity, const std::string& uid) {
   if (std::ranges::count(Describe(uid).providers, identity.provider) > 0) {
     throw Refusal(Status::ProviderAlreadyLinked, "The account is already linked to " + identity.provider);
   }
-  if (!OwnerOf(identity).empty()) throw Refusal(Status::CredentialAlreadyInUse, "The credential belongs to another account");
-  database.Run("INSERT INTO identities VALUES (?, ?, ?, ?)", {identity.provider, identity.subject, uid, identity.displayName});
+  if (!OwnerOf(identity).empty())
+    throw Refusal(Status::CredentialAlreadyInUse, "The credential belongs to another account");
+  database.Run("INSERT INTO identities VALUES (?, ?, ?, ?)",
+               {identity.provider, identity.subject, uid, identity.displayName});
 }
 
 std::string Accounts::OpenSession(const std::string& uid) {
   const std::string token = Crypto::ToHex(Crypto::SecureRandom(TokenBytes));
-  database.Run("INSERT INTO sessions VALUES (?, ?, ?)", {HashOf(token), uid, NextNumber(database, "sessions")});
+  database.Run("INSERT INTO sessions VALUES (?, ?, ?)",
+               {HashOf(token), uid, NextNumber(database, "sessions")});
   database.Run(
       "DELETE FROM sessions WHERE uid = ? AND number NOT IN"
       " (SELECT number FROM sessions WHERE uid = ? ORDER BY number DESC LIMIT ?)",

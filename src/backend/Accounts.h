@@ -22,7 +22,8 @@ struct Identity {
 };
 
 // Asks the game service whose proof it is. Nothing for a proof that the service does not vouch for.
-using CredentialCheck = std::function<std::optional<Identity>(const std::string& provider, const std::string& proof)>;
+using CredentialCheck =
+    std::function<std::optional<Identity>(const std::string& provider, const std::string& proof)>;
 
 class Accounts {
  public:
@@ -33,8 +34,8 @@ class Accounts {
   Account Describe(const std::string& uid);
   void Delete(const std::string& uid);
 
-  // The account that the identity belongs to. A new identity joins the current account while that is anonymous,
-  // so its progress is kept, and otherwise gets an account of its own.
+  // The account that the identity belongs to. A new identity joins the current account while that is
+  // anonymous, so its progress is kept, and otherwise gets an account of its own.
   std::string FindOrCreate(const Identity& identity, const std::string& currentUid);
   void Link(const Identity& identity, const std::string& uid);
 

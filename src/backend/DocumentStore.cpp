@@ -23,7 +23,8 @@ struct QueryTerms {
 };
 
 std::string CollectionOf(const Path& path) {
-  if (path.empty() || path.size() % 2 != 0) throw Refusal(Status::InvalidArgument, "The path names no document");
+  if (path.empty() || path.size() % 2 != 0)
+    throw Refusal(Status::InvalidArgument, "The path names no document");
   return JoinPath({path.begin(), path.end() - 1});
 }
 
@@ -50,14 +51,17 @@ bool Selects(const QueryTerms& terms, const Json& value) {
 
 DocumentStore::Document DocumentStore::Load(const Path& path) {
   const std::string collection = CollectionOf(path);
-  const auto rows = database.Run("SELECT version, fields FROM documents WHERE collection = ? AND id = ?", {collection, path.back()});
+  const auto rows = database.Run("SELECT version, fields FROM documents WHERE collection = ? AND id = ?",
+                                 {collection, path.back()});
   if (rows.empty()) return {.id = path.back()};
   return {path.back(), rows[0].Integer(0), Json::Parse(rows[0].Text(1))};
 }
 
-DocumentStore::Document DocumentStore::Readable(const Caller& caller, Rights right, const Path& path, Document document) {
-  std::erase_if(document.fields.members(),
-                [&](const Json::Member& field) { return !caller.May(right, Store::Documents, path, &field.first); });
+DocumentStore::Document DocumentStore::Readable(const Caller& caller, Rights right, const Path& path,
+                                                Document document) {
+  std::erase_if(document.fields.members(), [&](const Json::Member& field) {
+    return !caller.May(right, Store::Documents, path, &field.first);
+  });
   return document;
 }
 
@@ -76,10 +80,14 @@ Json DocumentStore::Query(const Caller& caller, const Path& collection, const Js
   const auto terms = FromJson<QueryTerms>(query);
 
   std::vector<Document> found;
-  for (const auto& row : database.Run("SELECT id, version, fields FROM documents WHERE collection = ? ORDER BY id", {JoinPath(collection)})) {
+  for (const auto& row :
+       database.Run("SELECT id, version, fields FROM documents WHERE collection = ? ORDER BY id",
+                    {JoinPath(collection)})) {
     // Hidden fields go first, so that a query cannot probe them.
-    Document document = Readable(caller, List, collection, {row.Text(0), row.Integer(1), Json::Parse(row.Text(2))});
-    if (terms.field.empty() || Selects(terms, document.fields[terms.field])) found.push_back(std::move(document));
+    Document document =
+        Readable(caller, List, collection, {row.Text(0), row.Integer(1), Json::Parse(row.Text(2))});
+    if (terms.field.empty() || Selects(terms, document.fields[terms.field]))
+      found.push_back(std::move(document));
   }
   std::ranges::stable_sort(found, [&terms](const Document& a, const Document& b) {
     const auto order = Compare(a.fields[terms.field], b.fields[terms.field]);
@@ -101,7 +109,8 @@ void DocumentStore::Write(const Caller& caller, const Request& request) {
   caller.Demand(right, Store::Documents, path);
 
   const Json& ifVersion = request.body["ifVersion"];
-  if (!ifVersion.isNull() && ifVersion.AsInt64() != old.version) throw Refusal(Status::Aborted, "The document changed meanwhile");
+  if (!ifVersion.isNull() && ifVersion.AsInt64() != old.version)
+    throw Refusal(Status::Aborted, "The document changed meanwhile");
   if (updating && !old.exists()) throw Refusal(Status::NotFound, "There is no document " + JoinPath(path));
 
   Json fields = old.fields;

@@ -1,7 +1,7 @@
 #pragma once
 
-// Documents: named fields in the order they were first written, under a collection and an id. Every write gives
-// the document a new version, on which transactions are built.
+// Documents: named fields in the order they were first written, under a collection and an id. Every write
+// gives the document a new version, on which transactions are built.
 
 #include "backend/AccessRules.h"
 

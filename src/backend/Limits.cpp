@@ -16,7 +16,8 @@ void CheckKey(std::string_view key) {
   CheckSize(key.size(), MaxKeyBytes, "key");
   // A byte that is no UTF-8 reads as U+FFFD, and would be stored as it, so two such keys could name one row.
   const auto forbidden = [](char32_t c) { return c < 0x20 || c == 0x7F || c == '/' || c == 0xFFFD; };
-  if (key.empty() || key == "." || key == ".." || std::ranges::any_of(Strings::ToCodePoints(key), forbidden)) {
+  if (key.empty() || key == "." || key == ".." ||
+      std::ranges::any_of(Strings::ToCodePoints(key), forbidden)) {
     throw Refusal(Status::InvalidArgument, "A key must be a single path segment");
   }
 }

@@ -27,8 +27,10 @@ void CreateSchema(Database& database) {
 
 int64_t NextNumber(Database& database, const std::string& counter) {
   return database
-      .Run("INSERT INTO counters VALUES (?, 1) ON CONFLICT (name) DO UPDATE SET value = counters.value + 1 RETURNING value",
-           {counter})
+      .Run(
+          "INSERT INTO counters VALUES (?, 1) ON CONFLICT (name) DO UPDATE SET value = counters.value + 1 "
+          "RETURNING value",
+          {counter})
       .at(0)
       .Integer(0);
 }

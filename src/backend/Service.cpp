@@ -19,8 +19,8 @@ std::filesystem::path DatabaseFileIn(const std::filesystem::path& folder) {
 
 bool OnlyReads(Operation operation) {
   using enum Operation;
-  return operation == GetTime || operation == GetDocument || operation == QueryDocuments || operation == ReadTree ||
-         operation == GetFile;
+  return operation == GetTime || operation == GetDocument || operation == QueryDocuments ||
+         operation == ReadTree || operation == GetFile;
 }
 
 const std::string& SignedInUid(const Caller& caller) {
@@ -35,7 +35,8 @@ Json Describe(const Account& account) { return Json::Parse(ToJsonText(account));
 Service::Service(ServiceOptions given)
     : options(std::move(given)),
       database(DatabaseFileIn(options.folder)),
-      accounts(database, options.uidSalt.empty() ? Crypto::ToHex(Crypto::SecureRandom(16)) : options.uidSalt) {
+      accounts(database,
+               options.uidSalt.empty() ? Crypto::ToHex(Crypto::SecureRandom(16)) : options.uidSalt) {
   database.Transaction([this] {
     CreateSchema(database);
     if (!options.startingData.empty()) PublishStartingData(database, options.startingData);
@@ -96,7 +97,9 @@ Json Service::Run(const Caller& caller, const Request& request) {
 Identity Service::CheckCredential(const Json& credential) const {
   const std::string& provider = credential["provider"].AsString();
   CheckKey(provider);
-  const auto identity = options.checkCredential ? options.checkCredential(provider, credential["proof"].AsString()) : std::nullopt;
+  const auto identity = options.checkCredential
+                            ? options.checkCredential(provider, credential["proof"].AsString())
+                            : std::nullopt;
   if (!identity) throw Refusal(Status::Unauthenticated, "The credential was not accepted");
   return *identity;
 }
@@ -121,7 +124,8 @@ Json Service::GetFile(const Caller& caller, const Request& request) {
   caller.Demand(Read, Store::Files, request.path);
   const auto rows = database.Run("SELECT content FROM files WHERE path = ?", {JoinPath(request.path)});
   if (rows.empty()) throw Refusal(Status::NotFound, "There is no file " + JoinPath(request.path));
-  CheckSize(rows[0].Blob(0).size(), static_cast<size_t>(std::max(request.body["maxBytes"].AsInt(), 0)), "file");
+  CheckSize(rows[0].Blob(0).size(), static_cast<size_t>(std::max(request.body["maxBytes"].AsInt(), 0)),
+            "file");
   return Json::Members{{"content", Crypto::ToBase64(rows[0].Blob(0))}};
 }
 
@@ -131,7 +135,8 @@ void Service::PutFile(const Caller& caller, const Request& request) {
   caller.Demand(exists ? Change : Create, Store::Files, request.path);
   const Bytes content = Crypto::FromBase64(request.body["content"].AsString());
   CheckSize(content.size(), MaxFileBytes, "file");
-  database.Run("INSERT INTO files VALUES (?, ?) ON CONFLICT (path) DO UPDATE SET content = excluded.content", {path, content});
+  database.Run("INSERT INTO files VALUES (?, ?) ON CONFLICT (path) DO UPDATE SET content = excluded.content",
+               {path, content});
 }
 
 // A sink keeps only its newest entries, and skips an oversized one rather than losing the batch.
@@ -145,7 +150,8 @@ void Service::Report(const Caller& caller, const Request& request) {
     const std::string text = entry.Dump();
     if (text.size() > MaxReportBytes) continue;
     newest = NextNumber(database, "reports/" + sink);
-    database.Run("INSERT INTO reports VALUES (?, ?, ?, ?, ?)", {sink, newest, caller.uid(), Clock::TrueUtcNow().Ticks(), text});
+    database.Run("INSERT INTO reports VALUES (?, ?, ?, ?, ?)",
+                 {sink, newest, caller.uid(), Clock::TrueUtcNow().Ticks(), text});
   }
   database.Run("DELETE FROM reports WHERE sink = ? AND number <= ?", {sink, newest - MaxReportsPerSink});
 }

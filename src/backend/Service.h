@@ -1,7 +1,7 @@
 #pragma once
 
-// The hosted side of the game: takes a request, finds out who sent it, applies the access rules and runs it as
-// one database transaction. One thread at a time may use a service; several services may share a folder.
+// The hosted side of the game: takes a request, finds out who sent it, applies the access rules and runs it
+// as one database transaction. One thread at a time may use a service; several services may share a folder.
 
 #include <filesystem>
 #include <span>

@@ -36,7 +36,9 @@ void PublishChanges(Database& database, const std::string& name, const Json& con
   for (const auto& [key, value] : content.members()) {
     if (before[key].Dump() != value.Dump()) write(key, value);
   }
-  database.Run("INSERT INTO published VALUES (?, ?) ON CONFLICT (name) DO UPDATE SET content = excluded.content", {name, text});
+  database.Run(
+      "INSERT INTO published VALUES (?, ?) ON CONFLICT (name) DO UPDATE SET content = excluded.content",
+      {name, text});
 }
 
 // Each file of trees/<instance>/ maps node paths to their values.
@@ -63,9 +65,10 @@ void PublishStartingData(Database& database, const fs::path& folder) {
   DocumentStore documents(database);
   TreeStore trees(database);
 
-  PublishChanges(database, "trees", LoadTrees(folder / "trees"), [&](const std::string& path, const Json& value) {
-    trees.Set(publisher, Strings::Split(path, '/'), value);
-  });
+  PublishChanges(database, "trees", LoadTrees(folder / "trees"),
+                 [&](const std::string& path, const Json& value) {
+                   trees.Set(publisher, Strings::Split(path, '/'), value);
+                 });
   PublishChanges(database, "remote_config", LoadIfPresent(folder / "remote_config.json"),
                  [&](const std::string& key, const Json& value) {
                    const Json body = Json::Members{{"fields", Json::Members{{key, value}}}};

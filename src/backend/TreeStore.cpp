@@ -15,7 +15,8 @@ namespace {
 void CheckTreePath(const Path& path) {
   CheckPath(path);
   const auto reserved = [](const std::string& key) { return key.find_first_of(".$#[]") != key.npos; };
-  if (path.empty() || std::ranges::any_of(path, reserved)) throw Refusal(Status::InvalidArgument, "The path names no node");
+  if (path.empty() || std::ranges::any_of(path, reserved))
+    throw Refusal(Status::InvalidArgument, "The path names no node");
 }
 
 // The node itself, and the bounds of the paths below it: '0' is the character after '/'.
@@ -36,15 +37,17 @@ Json TreeStore::Read(const Caller& caller, const Path& path) {
   CheckTreePath(path);
   caller.Demand(Rights::Read, Store::Trees, path);
   Json root;
-  for (const auto& row : database.Run("SELECT path, value FROM leaves WHERE path = ? OR (path > ? AND path < ?) ORDER BY path",
-                                      Subtree(JoinPath(path)))) {
+  for (const auto& row :
+       database.Run("SELECT path, value FROM leaves WHERE path = ? OR (path > ? AND path < ?) ORDER BY path",
+                    Subtree(JoinPath(path)))) {
     const Path keys = Strings::Split(row.Text(0), '/');
     Json* node = &root;
     for (size_t depth = path.size(); depth < keys.size(); ++depth) {
       // The rows are in order, so the leaves of one child follow each other.
       if (node->isNull()) *node = Json::EmptyObject();
       Json::Members& children = node->members();
-      if (children.empty() || children.back().first != keys[depth]) children.emplace_back(keys[depth], Json());
+      if (children.empty() || children.back().first != keys[depth])
+        children.emplace_back(keys[depth], Json());
       node = &children.back().second;
     }
     *node = Json::Parse(row.Text(1));
@@ -54,7 +57,9 @@ Json TreeStore::Read(const Caller& caller, const Path& path) {
 }
 
 bool TreeStore::Exists(const std::string& path) {
-  return !database.Run("SELECT 1 FROM leaves WHERE path = ? OR (path > ? AND path < ?) LIMIT 1", Subtree(path)).empty();
+  return !database
+              .Run("SELECT 1 FROM leaves WHERE path = ? OR (path > ? AND path < ?) LIMIT 1", Subtree(path))
+              .empty();
 }
 
 void TreeStore::Set(const Caller& caller, const Path& path, const Json& value) {

@@ -27,10 +27,10 @@
 #include "tutorial/TutorialManager.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/sound/SoundManager.h"
+#include "world/behaviours/ModelBehaviours.h"
 #include "world/camera/CameraController.h"
 #include "world/effects/EffectManager.h"
 #include "world/facilities/Facility.h"
-#include "world/behaviours/ModelBehaviours.h"
 
 namespace pt {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
 // Runs the main scene, and is made anew with each load of it. The start and opening sequences are in
-// GameManager.cpp; the periodic checks, the background and quitting in GameManagerChecks.cpp; the island and the
-// move to the next one in GameManagerIsland.cpp.
+// GameManager.cpp; the periodic checks, the background and quitting in GameManagerChecks.cpp; the island and
+// the move to the next one in GameManagerIsland.cpp.
 
 #include <string>
 #include <vector>

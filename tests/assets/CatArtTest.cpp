@@ -26,7 +26,8 @@ TEST_F(CatArt, PlantedPawsKeepPaceWithTheGround) {
       const Vec3 before = paw->position();
       runtime.Step();
       const Vec3 after = paw->position();
-      if (std::max(before.y, after.y) < Planted) paces.push_back((before.z - after.z) / Runtime::FrameSeconds);
+      if (std::max(before.y, after.y) < Planted)
+        paces.push_back((before.z - after.z) / Runtime::FrameSeconds);
     }
     ASSERT_GT(paces.size(), 30u) << state;
     std::ranges::sort(paces);
@@ -38,7 +39,8 @@ TEST_F(CatArt, PlantedPawsKeepPaceWithTheGround) {
 TEST_F(CatArt, EveryPropOfAClipHasARowAndABone) {
   const Json catalogue = Json::Load(Assets::Path("catalogue/GameData/attachedMeshes.json"));
   std::map<std::string, std::string> bones;
-  for (const Json& row : catalogue["attachedMeshes"].items()) bones[row["key"].AsString()] = row["targetTransformName"].AsString();
+  for (const Json& row : catalogue["attachedMeshes"].items())
+    bones[row["key"].AsString()] = row["targetTransformName"].AsString();
 
   int props = 0;
   for (const auto& [name, clip] : animator->controller()->clips()) {

@@ -11,7 +11,8 @@ namespace {
 // The bare models of all five islands, with no game on them.
 struct WorldArt : PlayerTest {
   WorldArt() {
-    for (const IslandBaseData& island : GameData::Instance().islands) Templates::Instantiate("Island/" + island.key, world);
+    for (const IslandBaseData& island : GameData::Instance().islands)
+      Templates::Instantiate("Island/" + island.key, world);
     Templates::Instantiate("Island/markers", world);
     Templates::Instantiate("Island/pebblemere05_NavMesh");
   }
@@ -46,7 +47,8 @@ TEST_F(WorldArt, EveryFacilityHasTheSeatsAndAddOnsThatItsRowSells) {
     const Ref<SceneObject> facility = Find(row.key);
     ASSERT_TRUE(facility);
     EXPECT_THAT(facility->path(), testing::HasSubstr(row.islandKey));
-    for (size_t n = 1; n <= row.levelBonuses.size(); ++n) EXPECT_TRUE(facility->FindDescendant("Lv" + std::to_string(n)));
+    for (size_t n = 1; n <= row.levelBonuses.size(); ++n)
+      EXPECT_TRUE(facility->FindDescendant("Lv" + std::to_string(n)));
     if (row.usingTime == 0) continue;
     for (const char* list : {"availableSeats", "facilityObject_seat"}) {
       EXPECT_GT(facility->FindDescendant(list)->childCount(), std::ssize(row.addSeatCosts)) << list;
@@ -56,7 +58,9 @@ TEST_F(WorldArt, EveryFacilityHasTheSeatsAndAddOnsThatItsRowSells) {
 
 TEST_F(WorldArt, ACatCanWalkToEveryFacility) {
   // At these a cat jumps, climbs or swims to its seat.
-  const std::set<std::string> scripted{"tubelent", "springride", "cave", "balloonRider", "lightHouse", "hotAirBalloon", "catTree", "bungeeJump", "flyFish", "trampoline"};
+  const std::set<std::string> scripted{"tubelent",   "springride",    "cave",    "balloonRider",
+                                       "lightHouse", "hotAirBalloon", "catTree", "bungeeJump",
+                                       "flyFish",    "trampoline"};
   for (const FacilityBaseData& row : GameData::Instance().facilityBaseDatas) {
     const Ref<SceneObject> facility = Find(row.key);
     for (const char* list : {"waitingSeats", "openCongratulationSeats"}) {
@@ -75,7 +79,8 @@ TEST_F(WorldArt, ACatCanWalkToEveryFacility) {
 }
 
 TEST_F(WorldArt, AStrollingCatCanGetToEveryIslandAndGathering) {
-  const int strolling = 1 << Navigation::AreaFromName("Walkable") | 1 << Navigation::AreaFromName("pairAniSafe");
+  const int strolling =
+      1 << Navigation::AreaFromName("Walkable") | 1 << Navigation::AreaFromName("pairAniSafe");
   for (const auto& point : Find("catSpawnPoints")->children()) ExpectToReach(point, strolling);
   for (const char* list : {"landPoints", "catMealSeats", "inviteEventSeats", "xMasEventSeats"}) {
     for (const auto& point : Find(list)->children()) {
@@ -90,7 +95,8 @@ TEST_F(WorldArt, BuiltInDecorationsStandWhereThePlayerCouldPutThem) {
     const Ref<SceneObject> island = Find(row.key + "(Clone)");
     island->FindDescendant("decoArea")->SetActive(true);
     for (const auto& deco : island->FindDescendant("defaultDecos")->children()) {
-      const auto hit = Physics::Raycast({deco->position() + WorldUp * 50.0f, -WorldUp}, 100, LayerMask::Of({"DecoArea"}));
+      const auto hit =
+          Physics::Raycast({deco->position() + WorldUp * 50.0f, -WorldUp}, 100, LayerMask::Of({"DecoArea"}));
       EXPECT_NEAR(hit ? hit->point.y : -1, deco->position().y, 0.1f) << deco->path();
     }
   }

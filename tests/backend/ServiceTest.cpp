@@ -29,14 +29,20 @@ class BackendService : public testing::Test {
     const auto check = [](const std::string& provider, const std::string& proof) {
       return proof == "forged" ? std::nullopt : std::optional(Identity{provider, proof, proof});
     };
-    return {.folder = folder.path(), .startingData = Assets::Path("backend"), .checkCredential = check, .rules = rules};
+    return {.folder = folder.path(),
+            .startingData = Assets::Path("backend"),
+            .checkCredential = check,
+            .rules = rules};
   }
 
-  static Request RequestOf(const Player& player, Operation operation, std::string_view path, std::string_view body) {
-    return {operation, Strings::Split(path, '/', Strings::SplitMode::SkipEmpty), Json::Parse(body), player.token};
+  static Request RequestOf(const Player& player, Operation operation, std::string_view path,
+                           std::string_view body) {
+    return {operation, Strings::Split(path, '/', Strings::SplitMode::SkipEmpty), Json::Parse(body),
+            player.token};
   }
 
-  Response Ask(const Player& player, Operation operation, std::string_view path = "", std::string_view body = "{}") {
+  Response Ask(const Player& player, Operation operation, std::string_view path = "",
+               std::string_view body = "{}") {
     return service.Handle(RequestOf(player, operation, path, body));
   }
 
@@ -44,8 +50,12 @@ class BackendService : public testing::Test {
     return service.HandleForOperator(RequestOf({}, operation, path, body));
   }
 
-  static std::string CredentialOf(std::string_view name) { return Format(R"({{"provider":"games","proof":"{0}"}})", name); }
-  static Player PlayerOf(const Response& signIn) { return {signIn.body["account"]["uid"].AsString(), signIn.body["token"].AsString()}; }
+  static std::string CredentialOf(std::string_view name) {
+    return Format(R"({{"provider":"games","proof":"{0}"}})", name);
+  }
+  static Player PlayerOf(const Response& signIn) {
+    return {signIn.body["account"]["uid"].AsString(), signIn.body["token"].AsString()};
+  }
   Player SignIn(std::string_view name, const Player& current = {}) {
     return PlayerOf(Ask(current, SignInWithCredential, "", CredentialOf(name)));
   }
@@ -74,10 +84,12 @@ TEST_F(BackendService, SessionsEndAndAreNeverStoredInTheClear) {
   for (const auto& file : std::filesystem::directory_iterator(folder.path())) {
     EXPECT_FALSE(Strings::Contains(*Files::ReadText(file), ann.token));
   }
-  const Player thief{ann.uid, Database(folder / "backend.db").Run("SELECT token_hash FROM sessions").at(0).Text(0)};
+  const Player thief{ann.uid,
+                     Database(folder / "backend.db").Run("SELECT token_hash FROM sessions").at(0).Text(0)};
   Ask(ann, SignOut);
   Ask(bob, DeleteAccount);
-  for (const Player& player : {thief, ann, bob}) EXPECT_EQ(Ask(player, GetDocument, annsDocument).status, Unauthenticated);
+  for (const Player& player : {thief, ann, bob})
+    EXPECT_EQ(Ask(player, GetDocument, annsDocument).status, Unauthenticated);
 }
 
 TEST_F(BackendService, EveryAccessRuleHolds) {
@@ -144,7 +156,8 @@ TEST_F(BackendService, EveryAccessRuleHolds) {
       {ann, Report, "elsewhere", R"({"entries":[1]})", PermissionDenied},
   };
   for (const auto& attempt : attempts) {
-    EXPECT_EQ(EnumName(Ask(attempt.player, attempt.operation, attempt.path, attempt.body).status), EnumName(attempt.expected))
+    EXPECT_EQ(EnumName(Ask(attempt.player, attempt.operation, attempt.path, attempt.body).status),
+              EnumName(attempt.expected))
         << EnumName(attempt.operation) << " " << attempt.path << " " << attempt.body;
   }
 }
@@ -152,23 +165,30 @@ TEST_F(BackendService, EveryAccessRuleHolds) {
 TEST_F(BackendService, OnlyTheOwnerSeesTheGiftBox) {
   Operate(SetDocument, annsDocument, R"({"fields":{"gift_data":"gifts"}})");
   Ask(ann, MergeDocument, annsDocument, R"({"fields":{"save_data":"save"}})");
-  EXPECT_EQ(Ask(ann, GetDocument, annsDocument).body["fields"].Dump(), R"({"gift_data":"gifts","save_data":"save"})");
+  EXPECT_EQ(Ask(ann, GetDocument, annsDocument).body["fields"].Dump(),
+            R"({"gift_data":"gifts","save_data":"save"})");
   EXPECT_EQ(Ask(bob, GetDocument, annsDocument).body["fields"].Dump(), R"({"save_data":"save"})");
 }
 
 TEST_F(BackendService, KeysAreSingleSegmentsAndSizesAreCapped) {
-  for (const std::string& key : {ann.uid + "/x/y", std::string(), std::string(".."), std::string("a\0b", 3), std::string("\xFF")}) {
+  for (const std::string& key :
+       {ann.uid + "/x/y", std::string(), std::string(".."), std::string("a\0b", 3), std::string("\xFF")}) {
     EXPECT_EQ(service.Handle({GetDocument, {"users", key}, {}, ann.token}).status, InvalidArgument);
   }
-  EXPECT_EQ(Ask(bob, UpdateTree, "log/log/m/" + bob.uid, R"({"children":{"e":{"../x":1}}})").status, InvalidArgument);
+  EXPECT_EQ(Ask(bob, UpdateTree, "log/log/m/" + bob.uid, R"({"children":{"e":{"../x":1}}})").status,
+            InvalidArgument);
   EXPECT_EQ(Ask(ann, GetDocument, "users/' OR ''='").body["version"].AsInt(), 0);
   EXPECT_EQ(Ask(ann, MergeDocument, annsDocument, R"({"fields":7})").status, InvalidArgument);
   const std::string huge(MaxDocumentBytes, 'x');
-  EXPECT_EQ(Ask(ann, MergeDocument, annsDocument, Format(R"({{"fields":{{"save_data":"{0}"}}}})", huge)).status, TooLarge);
+  EXPECT_EQ(
+      Ask(ann, MergeDocument, annsDocument, Format(R"({{"fields":{{"save_data":"{0}"}}}})", huge)).status,
+      TooLarge);
 
-  const Request batch{Report, {"analytics"}, Json::Members{{"entries", Json::Array(MaxReportsPerRequest, 1)}}};
+  const Request batch{
+      Report, {"analytics"}, Json::Members{{"entries", Json::Array(MaxReportsPerRequest, 1)}}};
   for (size_t sent = 0; sent <= MaxReportsPerSink; sent += MaxReportsPerRequest) service.Handle(batch);
-  EXPECT_EQ(Database(folder / "backend.db").Run("SELECT COUNT(*) FROM reports").at(0).Integer(0), MaxReportsPerSink);
+  EXPECT_EQ(Database(folder / "backend.db").Run("SELECT COUNT(*) FROM reports").at(0).Integer(0),
+            MaxReportsPerSink);
 }
 
 TEST_F(BackendService, DocumentsMergeOverwriteAndUpdate) {
@@ -186,7 +206,8 @@ TEST_F(BackendService, DocumentsMergeOverwriteAndUpdate) {
 
 TEST_F(BackendService, QueriesCompareWholeTicks) {
   for (const int n : {2, 4, 1, 3}) {
-    Operate(SetDocument, Format("chat/u/cat/d{0}", n), Format(R"({{"fields":{{"t":63850000000000000{0}}}}})", n));
+    Operate(SetDocument, Format("chat/u/cat/d{0}", n),
+            Format(R"({{"fields":{{"t":63850000000000000{0}}}}})", n));
   }
   const auto ids = [this](std::string_view query) {
     std::string found;
@@ -194,17 +215,21 @@ TEST_F(BackendService, QueriesCompareWholeTicks) {
     for (const Json& document : answer["documents"].items()) found += document["id"].AsString();
     return found;
   };
-  EXPECT_EQ(ids(R"({"field":"t","comparison":"Greater","value":638500000000000001,"descending":true,"limit":2})"), "d4d3");
+  EXPECT_EQ(
+      ids(R"({"field":"t","comparison":"Greater","value":638500000000000001,"descending":true,"limit":2})"),
+      "d4d3");
   EXPECT_EQ(ids(R"({"field":"t","comparison":"Equal","value":638500000000000002})"), "d2");
 }
 
 TEST_F(BackendService, TreesKeepKeyOrderAndUpdateWholeOrNotAtAll) {
   Clock::Simulate(DateTime::FromUnixMilliseconds(5000));
-  Operate(UpdateTree, "chat/n", R"({"children":{"b":1,"a-b":2,"a":{"x":{".serverValue":"timestamp"}},"10":3,"9":4}})");
+  Operate(UpdateTree, "chat/n",
+          R"({"children":{"b":1,"a-b":2,"a":{"x":{".serverValue":"timestamp"}},"10":3,"9":4}})");
   Clock::Reset();
   Operate(UpdateTree, "chat/n/b", R"({"children":{"c":""}})");
   EXPECT_EQ(Operate(UpdateTree, "chat/n", R"({"children":{"9":null,"bad.key":1}})").status, InvalidArgument);
-  EXPECT_EQ(Operate(ReadTree, "chat/n").body["value"].Dump(), R"({"9":4,"10":3,"a":{"x":5000},"a-b":2,"b":{"c":""}})");
+  EXPECT_EQ(Operate(ReadTree, "chat/n").body["value"].Dump(),
+            R"({"9":4,"10":3,"a":{"x":5000},"a-b":2,"b":{"c":""}})");
   EXPECT_TRUE(Operate(ReadTree, "main/n").body["value"].isNull());
 }
 
@@ -215,8 +240,10 @@ TEST_F(BackendService, TwoGamesOnOneFolderNeverDrawTheSameNumber) {
     for (int drawn = 0; drawn < 25;) {
       const Json counter = game.Handle({GetDocument, {"id", "sns_id"}}).body;
       const Json::Members next{{"idseed", counter["fields"]["idseed"].AsInt64() + 1}};
-      const Status status =
-          game.Handle({UpdateDocument, {"id", "sns_id"}, Json::Members{{"fields", next}, {"ifVersion", counter["version"]}}}).status;
+      const Status status = game.Handle({UpdateDocument,
+                                         {"id", "sns_id"},
+                                         Json::Members{{"fields", next}, {"ifVersion", counter["version"]}}})
+                                .status;
       ASSERT_TRUE(status == Ok || status == Aborted);
       drawn += status == Ok;
     }
@@ -235,7 +262,8 @@ TEST_F(BackendService, ChangedStartingDataIsPublishedButCountersStay) {
   ASSERT_TRUE(Files::WriteText(folder / "newer/documents.json", R"({"id/sns_id":{"idseed":0}})"));
   ASSERT_TRUE(Files::WriteText(folder / "newer/trees/main/a.json", R"({"notice_text":{"English":"News"}})"));
   const Service updated(newer);
-  EXPECT_EQ(Operate(ReadTree, "main").body["value"].Dump(), R"({"coupon3":{"tuna":{"gem":5}},"notice_text":{"English":"News"}})");
+  EXPECT_EQ(Operate(ReadTree, "main").body["value"].Dump(),
+            R"({"coupon3":{"tuna":{"gem":5}},"notice_text":{"English":"News"}})");
   EXPECT_EQ(Operate(GetDocument, "id/sns_id").body["fields"]["idseed"].AsInt(), 7);
 }
 

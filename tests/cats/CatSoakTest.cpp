@@ -9,9 +9,6 @@
 #include "cats/events/CatEventMoveManager.h"
 #include "cats/interaction/CatCollider.h"
 #include "cats/meals/CatMealManager.h"
-#include "world/decorations/DecoCollider.h"
-#include "world/decorations/DecoManager.h"
-#include "world/decorations/InteractionDecoItem.h"
 #include "foundation/collections/Lists.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Format.h"
@@ -19,6 +16,9 @@
 #include "platform/input/Screen.h"
 #include "platform/navigation/NavAgent.h"
 #include "ui/popups/PopupManager.h"
+#include "world/decorations/DecoCollider.h"
+#include "world/decorations/DecoManager.h"
+#include "world/decorations/InteractionDecoItem.h"
 
 namespace pt {
 namespace {
@@ -69,9 +69,9 @@ class CatSoak : public CatIsland {
     if (CameraController::Instance()->onEventSequence) return;
     if (PopupManager::Instance()->ExistPopup()) return Back();
     using Trouble = void (CatSoak::*)();
-    static constexpr Trouble troubles[] = {&CatSoak::Gather,   &CatSoak::Pet,     &CatSoak::SendAnyVisitor,
-                                           &CatSoak::SendHome, &CatSoak::Invite,  &CatSoak::Cheer,
-                                           &CatSoak::Enchant,  &CatSoak::Feed,    &CatSoak::StartShow,
+    static constexpr Trouble troubles[] = {&CatSoak::Gather,   &CatSoak::Pet,    &CatSoak::SendAnyVisitor,
+                                           &CatSoak::SendHome, &CatSoak::Invite, &CatSoak::Cheer,
+                                           &CatSoak::Enchant,  &CatSoak::Feed,   &CatSoak::StartShow,
                                            &CatSoak::TakeDown};
     (this->*dice.Pick(troubles))();
   }
@@ -95,8 +95,10 @@ class CatSoak : public CatIsland {
   }
 
   void SendAnyVisitor() {
-    const auto newcomer = dice.Value() < 0.3f ? manager().GetSpawnableCat(CatManager::AnyGrade, false) : nullptr;
-    manager().SpawnBoatCat(newcomer ? newcomer : manager().GetSpawnableCat(CatManager::AnyGrade, true), "", false);
+    const auto newcomer =
+        dice.Value() < 0.3f ? manager().GetSpawnableCat(CatManager::AnyGrade, false) : nullptr;
+    manager().SpawnBoatCat(newcomer ? newcomer : manager().GetSpawnableCat(CatManager::AnyGrade, true), "",
+                           false);
   }
 
   void SendHome() {
@@ -130,7 +132,8 @@ class CatSoak : public CatIsland {
   // Replaces a decoration that is in use by a new one. As in the game, only a show always warns its cats.
   void TakeDown() {
     for (const DecoData::Entry& entry : PlayData::MyData().DecoData().installedDecos) {
-      const Ref<ActionDecoItem> deco = entry->obj ? entry->obj->GetComponentInChildren<ActionDecoItem>() : nullptr;
+      const Ref<ActionDecoItem> deco =
+          entry->obj ? entry->obj->GetComponentInChildren<ActionDecoItem>() : nullptr;
       if (!deco || !deco->usingCatAI || dice.Value() < 0.7f) continue;
       if (deco.As<InteractionDecoItem>() || dice.Value() < 0.5f) deco->StartDecoModify();
       const Ref<SceneObject> old = entry->obj;
@@ -177,8 +180,9 @@ class CatSoak : public CatIsland {
     for (const Ref<ActionDecoItem>& deco : FindAllOfType<ActionDecoItem>()) {
       EXPECT_TRUE(!deco->usingCatAI || deco->usingCatAI->IsBusy()) << deco->actionDecoName;
     }
-    const auto taken = std::ranges::count_if(CatEventMoveManager::Instance()->catMealSeats,
-                                             [](const Ref<SceneObject>& seat) { return !seat->activeSelf(); });
+    const auto taken =
+        std::ranges::count_if(CatEventMoveManager::Instance()->catMealSeats,
+                              [](const Ref<SceneObject>& seat) { return !seat->activeSelf(); });
     const auto attending = std::ranges::count(manager().cats, CatAction::eventMove,
                                               [](const Ref<Cat>& cat) { return cat->ai->currentAction; });
     EXPECT_LE(taken, attending);

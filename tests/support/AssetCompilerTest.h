@@ -20,7 +20,8 @@ class AssetCompilerTest : public testing::Test {
   // Whether it succeeded. What it printed is left in `said`.
   bool Build(const std::string& cache = "") {
     const std::string command = "cd '" + folder.path().string() + "' && ASSETC_CACHE=" + cache + " '" +
-                                (Assets::root().parent_path() / "bin/assetc").string() + "' build in out >said 2>&1";
+                                (Assets::root().parent_path() / "bin/assetc").string() +
+                                "' build in out >said 2>&1";
     const bool succeeded = std::system(command.c_str()) == 0;
     std::ifstream printed(folder / "said");
     said.assign(std::istreambuf_iterator<char>(printed), {});

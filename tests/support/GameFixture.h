@@ -1,7 +1,7 @@
 #pragma once
 
-// Runs the real game inside a test: both scenes and every manager, on the simulated clock, without a window. It is
-// worked by the playtest driver, so names and scripts mean what they mean there.
+// Runs the real game inside a test: both scenes and every manager, on the simulated clock, without a window.
+// It is worked by the playtest driver, so names and scripts mean what they mean there.
 //
 //   class Marina : public GameFixture {};
 //   TEST_F(Marina, OpensFromTheHud) {

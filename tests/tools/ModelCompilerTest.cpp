@@ -85,7 +85,8 @@ TEST_F(ModelCompiler, AFaultNamesItsFileLineAndReason) {
 
 TEST_F(ModelCompiler, RebuildsWhatChangedAndRemovesWhatIsGone) {
   WriteSource("models/size.parts", "let size=1");
-  WriteSource("models/a.recipe", R"(include "size.parts"; model "a" { ball size; portrait "Kind.a" size=8 })");
+  WriteSource("models/a.recipe",
+              R"(include "size.parts"; model "a" { ball size; portrait "Kind.a" size=8 })");
   WriteSource("models/b.recipe", R"(model "b" { ball 1 })");
   ASSERT_TRUE(Build("cache")) << said;
 

@@ -16,7 +16,8 @@ struct Outcome {
 
 Outcome Play(const std::string& script, const std::string& options = "") {
   const std::filesystem::path driver = Assets::root().parent_path() / "bin/playtest";
-  const std::string command = "'" + driver.string() + "' --bare " + options + " - 2>&1 <<'END'\n" + script + "\nEND";
+  const std::string command =
+      "'" + driver.string() + "' --bare " + options + " - 2>&1 <<'END'\n" + script + "\nEND";
   FILE* pipe = popen(command.c_str(), "r");
   Outcome outcome;
   for (int byte = 0; (byte = fgetc(pipe)) != EOF;) outcome.output += static_cast<char>(byte);
@@ -48,7 +49,9 @@ TEST(Playtest, TheSameSeedPrintsTheSameBytes) {
   const std::string script = "show kit/gallery/Controls\nmonkey 40\ndrag 270 700 270 640 0.1\nprint screen";
   const Outcome first = Play(script, "--seed 7");
   EXPECT_EQ(first.status, 0);
-  EXPECT_THAT(first.output, testing::ContainsRegex("Controls\\(Clone\\)/window/titleText\t[0-9]+,[0-9]+,[0-9]+,[0-9]+\tThe Kit\n"));
+  EXPECT_THAT(
+      first.output,
+      testing::ContainsRegex("Controls\\(Clone\\)/window/titleText\t[0-9]+,[0-9]+,[0-9]+,[0-9]+\tThe Kit\n"));
   EXPECT_EQ(Play(script, "--seed 7").output, first.output);
 }
 

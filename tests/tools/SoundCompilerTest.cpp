@@ -37,7 +37,8 @@ TEST_F(SoundCompiler, EverySourceIsInTune) {
   for (const char* name : {"pipe", "string"}) {
     const std::vector<float> samples = Read(name);
     int cycles = 0;
-    for (size_t i = samples.size() / 4; i < samples.size() * 3 / 4; ++i) cycles += samples[i - 1] < 0 && samples[i] >= 0;
+    for (size_t i = samples.size() / 4; i < samples.size() * 3 / 4; ++i)
+      cycles += samples[i - 1] < 0 && samples[i] >= 0;
     EXPECT_NEAR(cycles * 2, 880, 3) << name;
   }
 }

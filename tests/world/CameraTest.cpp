@@ -50,7 +50,8 @@ TEST_F(CameraTest, OnlyAShortStillPressIsATapAndItGoesToTheHighestPriority) {
     float seconds, slide;
     const char* expected;
   };
-  for (const Case& press : {Case{0.1f, 0, "hairball"}, {0.1f, 7, "hairball"}, {0.1f, 8, ""}, {0.25f, 0, ""}}) {
+  for (const Case& press :
+       {Case{0.1f, 0, "hairball"}, {0.1f, 7, "hairball"}, {0.1f, 8, ""}, {0.25f, 0, ""}}) {
     tapped.clear();
     const Vec2 end = middle + Vec2(press.slide, 0);
     Slide(middle, end, press.seconds);
@@ -111,9 +112,11 @@ TEST_F(CameraTest, TheWheelZoomsInStepsAndWithinTheLimits) {
 
   const Ref<SceneObject> post = FocusOnPost();
   Wheel(50);
-  EXPECT_NEAR(glm::distance(camera->transform().position(), post->position()), CameraController::distanceFocusMin, 0.1);
+  EXPECT_NEAR(glm::distance(camera->transform().position(), post->position()),
+              CameraController::distanceFocusMin, 0.1);
   Wheel(-500);
-  EXPECT_NEAR(glm::distance(camera->transform().position(), post->position()), CameraController::distanceFocusMax, 0.1);
+  EXPECT_NEAR(glm::distance(camera->transform().position(), post->position()),
+              CameraController::distanceFocusMax, 0.1);
 }
 
 TEST_F(CameraTest, APinchZoomsAndItsLastFingerDoesNotPan) {

@@ -79,8 +79,10 @@ TEST_F(EnvironmentTest, ALandMaterialTakesItsEntryInEachIslandsOwnOrder) {
 
   const auto sites = EnvironmentManager::FindObjectByName("defaultSite");
   ASSERT_EQ(sites.size(), 4u);
-  EXPECT_EQ(sites[0]->GetComponent<MeshRenderer>()->sharedMaterials()[2], Material::Load(sand->MaterialPath()));
-  EXPECT_EQ(sites[3]->GetComponent<MeshRenderer>()->sharedMaterials()[1], Material::Load(sand->MaterialPath()));
+  EXPECT_EQ(sites[0]->GetComponent<MeshRenderer>()->sharedMaterials()[2],
+            Material::Load(sand->MaterialPath()));
+  EXPECT_EQ(sites[3]->GetComponent<MeshRenderer>()->sharedMaterials()[1],
+            Material::Load(sand->MaterialPath()));
 }
 
 }  // namespace

@@ -1,4 +1,3 @@
-#include "platform/base/Format.h"
 #include "foundation/catalogue/GameData.h"
 #include "platform/base/Format.h"
 #include "quests/QuestStatus.h"

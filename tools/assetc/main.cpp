@@ -27,7 +27,8 @@ int BuildAll(const std::vector<std::string>& arguments) {
   const BuildReport report = RunBuild(plan, {arguments[1], cache ? cache : "", HashOwnExecutable()});
   for (const std::string& fault : report.faults) fmt::print(stderr, "{}\n", fault);
   if (report.compiled + report.fromCache > 0) {
-    fmt::print("assetc: {} compiled, {} from the cache, {} up to date\n", report.compiled, report.fromCache, report.upToDate);
+    fmt::print("assetc: {} compiled, {} from the cache, {} up to date\n", report.compiled, report.fromCache,
+               report.upToDate);
   }
   return report.faults.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
       return EXIT_FAILURE;
     }
   }
-  for (const pt::Subcommand* command : pt::Subcommand::All()) fmt::print(stderr, "assetc {} {}\n", command->name, command->usage);
+  for (const pt::Subcommand* command : pt::Subcommand::All())
+    fmt::print(stderr, "assetc {} {}\n", command->name, command->usage);
   return EXIT_FAILURE;
 }

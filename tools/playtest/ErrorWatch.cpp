@@ -14,15 +14,21 @@ constexpr std::string_view AlwaysExpected[] = {
     "ImageData UnloadAll",            // Said on every return from a friend's island.
     "Reset todayFiendCatTouchCount",  // Said at the first touch of a friend's cat each day.
     // The second ad network, which serves Russian, traces its ordinary events as errors.
-    "---AdYandex Initialize---", "RewardedAd is not ready yet", "Rewarded Ad is requested", "HandleAdLoaded", "HandleAdShown",
-    "HandleImpression", "HandleRewarded event", "HandleAdDismissed",
+    "---AdYandex Initialize---",
+    "RewardedAd is not ready yet",
+    "Rewarded Ad is requested",
+    "HandleAdLoaded",
+    "HandleAdShown",
+    "HandleImpression",
+    "HandleRewarded event",
+    "HandleAdDismissed",
 };
 constexpr std::string_view ExpectedOffline[] = {
-    "Rewarded ad failed to load",     // The ad networks have nothing to offer.
+    "Rewarded ad failed to load",  // The ad networks have nothing to offer.
     "Rewarded ad is not filled yet",
     "HandleAdFailedToLoad",
     "DBManager: can't get",  // Live events, notices and coupons.
-    "Unavailable",  // A backend request that could not be sent.
+    "Unavailable",           // A backend request that could not be sent.
 };
 
 bool ContainsAny(std::string_view line, const auto& texts) {

@@ -20,7 +20,8 @@ class ErrorWatch {
   void Allow(std::string text);
   // While offline, the failures that a cut line brings are allowed.
   void SetOffline(bool offline);
-  // From then on nothing fails here: every line goes to the log's earlier sink, the allowed errors as warnings.
+  // From then on nothing fails here: every line goes to the log's earlier sink, the allowed errors as
+  // warnings.
   void PassOn() { passesOn = true; }
   // Throws the first error since the last call.
   void Check();

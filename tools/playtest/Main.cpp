@@ -20,7 +20,8 @@ Invocation ReadCommandLine(const std::vector<std::string>& words) {
   Invocation invocation;
   for (auto word = words.begin(); word != words.end(); ++word) {
     if (!word->starts_with("--")) {
-      if (!std::exchange(invocation.script, *word).empty()) throw std::invalid_argument("it plays one script at a time");
+      if (!std::exchange(invocation.script, *word).empty())
+        throw std::invalid_argument("it plays one script at a time");
       continue;
     }
     const auto option = Option::All().find(*word);

@@ -76,7 +76,8 @@ uint64_t Playtest::seed() const {
   const std::string text = Get("--seed", "1");
   uint64_t number = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (error != std::errc() || end != text.data() + text.size()) throw std::invalid_argument("--seed takes a whole number");
+  if (error != std::errc() || end != text.data() + text.size())
+    throw std::invalid_argument("--seed takes a whole number");
   return number;
 }
 
@@ -89,7 +90,8 @@ void Playtest::Start() {
   if (++starts == 1) {
     for (const auto& prepare : Preparation::All()) prepare(*this);
   }
-  if (Has("--window") && !host.WaitUntilShown(ExposeSeconds)) throw std::runtime_error("the window did not appear");
+  if (Has("--window") && !host.WaitUntilShown(ExposeSeconds))
+    throw std::runtime_error("the window did not appear");
   host.StartGame();
   Preferences::Open();
   for (const auto& [name, value] : options) {
@@ -156,7 +158,8 @@ void Playtest::Drag(Vec2 from, Vec2 to, float seconds) {
   Step();
   const int frames = std::max(1, FramesIn(seconds) - 1);
   for (int done = 1; done <= frames; ++done) {
-    if (from != to) SendMouse(QEvent::MouseMove, Lerp(from, to, static_cast<float>(done) / static_cast<float>(frames)));
+    if (from != to)
+      SendMouse(QEvent::MouseMove, Lerp(from, to, static_cast<float>(done) / static_cast<float>(frames)));
     Step();
   }
   SendMouse(QEvent::MouseButtonRelease, to);
@@ -165,10 +168,12 @@ void Playtest::Drag(Vec2 from, Vec2 to, float seconds) {
 }
 
 void Playtest::Wheel(float notches) {
-  const QPointF position = Stage::Get().ScreenToWindow(pointer.value_or(Vec2(Screen::Width(), Screen::Height()) / 2.0f));
+  const QPointF position =
+      Stage::Get().ScreenToWindow(pointer.value_or(Vec2(Screen::Width(), Screen::Height()) / 2.0f));
   for (float left = std::abs(notches); left > 0; left -= 1) {
     const int turn = RoundToInt(std::copysign(std::min(left, 1.0f), notches) * WheelNotch);
-    QWheelEvent event(position, position, {}, {0, turn}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent event(position, position, {}, {0, turn}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                      false);
     QCoreApplication::sendEvent(&Stage::Get().window(), &event);
     Step();
   }

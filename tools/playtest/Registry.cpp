@@ -63,7 +63,8 @@ std::string UsageText() {
   for (const auto& [name, option] : Option::All()) {
     text += fmt::format("  {:28} {}\n", name + " " + option->valueName, option->help);
   }
-  text += "\nCommands, one a line. NAME is an object's name or the end of its path; X and Y are window pixels.\n";
+  text +=
+      "\nCommands, one a line. NAME is an object's name or the end of its path; X and Y are window pixels.\n";
   for (const auto& [name, command] : Command::All()) {
     text += fmt::format("  {:28} {}\n", name + " " + command->arguments, command->help);
   }

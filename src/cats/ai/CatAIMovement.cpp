@@ -111,7 +111,8 @@ bool CatAI::IsArrived(float marginDist) {
   if (avoidanceCheckTime <= avoidenceCheckInterval) return false;
   // By the ground gained, since a cat that runs at a blocked gap keeps its speed and gets nowhere.
   const Vec3 here = transform().position();
-  const float speed = glm::distance(std::exchange(lastCheckedAt, here), here) / std::exchange(avoidanceCheckTime, 0);
+  const float speed =
+      glm::distance(std::exchange(lastCheckedAt, here), here) / std::exchange(avoidanceCheckTime, 0);
   if (speed < StuckSpeed && std::exchange(avoidanceWarning, true)) {
     agent.avoidance = AvoidanceQuality::None;
   }

@@ -29,20 +29,23 @@ CatEventMoveManager::Seats CatEventMoveManager::GetAvailableSeats(const Seats& s
   return free;
 }
 
-CatEventMoveManager::Cats CatEventMoveManager::CallEventCat(const Seats& seats, CatAnimState eventAni, float time) {
+CatEventMoveManager::Cats CatEventMoveManager::CallEventCat(const Seats& seats, CatAnimState eventAni,
+                                                            float time) {
   const Seats free = GetAvailableSeats(seats);
   if (free.empty()) return {};
   const Cats cats = CatManager::Instance()->GetNearestIdleCats(*seats.front());
-  for (size_t i = 0; i < std::min(free.size(), cats.size()); ++i) cats[i]->ai->EventMove(free[i], eventAni, time);
+  for (size_t i = 0; i < std::min(free.size(), cats.size()); ++i)
+    cats[i]->ai->EventMove(free[i], eventAni, time);
   return cats;
 }
 
-CatEventMoveManager::Cats CatEventMoveManager::CallEventCatForSSDeco(Ref<InteractionDecoItem> deco, const Seats& seats,
+CatEventMoveManager::Cats CatEventMoveManager::CallEventCatForSSDeco(Ref<InteractionDecoItem> deco,
+                                                                     const Seats& seats,
                                                                      CatAnimState eventAni, float time) {
   const Seats free = GetAvailableSeats(seats);
   if (free.empty()) return {};
-  const Cats cats =
-      CatManager::Instance()->GetNearestIdleCatsForInteractionDecoItem(*seats.front(), static_cast<int>(free.size()));
+  const Cats cats = CatManager::Instance()->GetNearestIdleCatsForInteractionDecoItem(
+      *seats.front(), static_cast<int>(free.size()));
   for (size_t i = 0; i < cats.size(); ++i) cats[i]->ai->EventMoveForSSDeco(deco, free[i], eventAni, time);
   return cats;
 }

@@ -25,10 +25,10 @@ struct Climb {
   CatAnimState slide;
 };
 
-constexpr Climb LowPerch{sit_facility_catTree01_start, sit_facility_catTree01_loop, sit_facility_catTree01_end,
-                         sit_facility_catTree01_slide};
-constexpr Climb HighPerch{sit_facility_catTree02_start, sit_facility_catTree02_loop, sit_facility_catTree02_end,
-                          sit_facility_catTree02_slide};
+constexpr Climb LowPerch{sit_facility_catTree01_start, sit_facility_catTree01_loop,
+                         sit_facility_catTree01_end, sit_facility_catTree01_slide};
+constexpr Climb HighPerch{sit_facility_catTree02_start, sit_facility_catTree02_loop,
+                          sit_facility_catTree02_end, sit_facility_catTree02_slide};
 
 }  // namespace
 
@@ -52,8 +52,12 @@ Routine FacilityVisit::TubeActivity() {
   // Two curves: out to the seat, and back to the shore.
   const Vec3 out = seat->position();
   const Vec3 shore = Point(3).position();
-  const std::vector<Vec3> drift{out,   Point(2).position() + WorldForward, out + WorldForward,
-                                shore, out - WorldForward,                 shore - WorldRight};
+  const std::vector<Vec3> drift{out,
+                                Point(2).position() + WorldForward,
+                                out + WorldForward,
+                                shore,
+                                out - WorldForward,
+                                shore - WorldRight};
   co_await body->MoveAlong(drift, facility->data->UsingTime(), PathType::CubicBezier);
 
   constexpr float jumpReady = 0.86f;

@@ -1,5 +1,5 @@
-// The activities at which a cat stays in one place and plays one long clip, while the facility plays along. The
-// bare numbers are seconds, and follow the clips.
+// The activities at which a cat stays in one place and plays one long clip, while the facility plays along.
+// The bare numbers are seconds, and follow the clips.
 
 #include <span>
 

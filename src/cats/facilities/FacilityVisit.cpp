@@ -60,7 +60,8 @@ FacilityVisit::FacilityVisit(CatAI& ai, Facility& facility)
       body(&ai.object()),
       facility(&facility),
       seat(ai.facilitySeat),
-      seatIndex(static_cast<int>(std::ranges::find(facility.availableSeats, seat) - facility.availableSeats.begin())) {}
+      seatIndex(static_cast<int>(std::ranges::find(facility.availableSeats, seat) -
+                                 facility.availableSeats.begin())) {}
 
 // The routine's frame keeps the visit for as long as the activity runs.
 Routine FacilityVisit::Run(FacilityVisit visit, Activity activity) { co_await (visit.*activity)(); }
@@ -68,7 +69,9 @@ Routine FacilityVisit::Run(FacilityVisit visit, Activity activity) { co_await (v
 const Transform& FacilityVisit::entry() const { return *facility->enterTransform; }
 const Transform& FacilityVisit::exit() const { return *facility->exitTransform; }
 const Transform& FacilityVisit::Point(int index) const { return *facility->eventPoints.at(index); }
-Ref<SceneObject> FacilityVisit::SeatObject(int index) const { return facility->facilityObject_seat.at(index); }
+Ref<SceneObject> FacilityVisit::SeatObject(int index) const {
+  return facility->facilityObject_seat.at(index);
+}
 
 Routine FacilityVisit::WalkTo(const Transform& place) { return ai->GoTo(place.position()); }
 void FacilityVisit::StartUsing() { ai->currentAction = CatAI::CatAction::usingFacility; }
@@ -95,7 +98,9 @@ Routine FacilityVisit::WalkOut() {
   co_await WalkTo(exit());
 }
 
-Tween FacilityVisit::Glide(const Transform& place, float seconds) { return body->MoveTo(place.position(), seconds); }
+Tween FacilityVisit::Glide(const Transform& place, float seconds) {
+  return body->MoveTo(place.position(), seconds);
+}
 
 Routine FacilityVisit::Stroll(const Transform& place, float seconds, CatAnimState gait) {
   Glide(place, seconds).SetEase(Ease::Linear);
@@ -109,7 +114,9 @@ Routine FacilityVisit::JumpTo(const Transform& place) {
 }
 
 Tween FacilityVisit::TurnTo(Vec3 direction, float seconds) { return ai->TurnToDirection(direction, seconds); }
-Tween FacilityVisit::TurnTowards(const Transform& place, float seconds) { return body->TurnTo(place.position(), seconds); }
+Tween FacilityVisit::TurnTowards(const Transform& place, float seconds) {
+  return body->TurnTo(place.position(), seconds);
+}
 
 Routine FacilityVisit::SitFacing(Vec3 direction, float seconds) {
   Play(CatAnimState::sit_idle_wait);

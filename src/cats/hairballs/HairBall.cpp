@@ -62,7 +62,8 @@ void HairBall::PayAtHome() {
 
 void HairBall::PayAtFriends() {
   const int seconds = RewardBoxData::Find("Friend_Hairball")->goldSecond;
-  const double gold = SNGManager::savedFacility_GoldEarningPerSecondWithoutTemporaryBonus() * seconds * bonusMod;
+  const double gold =
+      SNGManager::savedFacility_GoldEarningPerSecondWithoutTemporaryBonus() * seconds * bonusMod;
   SNGManager::GetFriendHarball();
   GoldPayment::Promise(gold, "hair_friend")->FlyFrom(transform().position());
   // TODO(social_screens): MainSNGUI::ShowGoldTextAtFriendIsland(gold, seconds).

@@ -10,7 +10,8 @@ REGISTER_COMPONENT(HairBallCollider);
 
 void HairBallCollider::Init(HairBall& hairball) {
   ListenForTaps("Interactable", Priority, {&hairball, &HairBall::OnClick});
-  object().RequireComponent<SphereCollider>()->radius = hairball.isGiant ? colliderRadius / 2 : colliderRadius;
+  object().RequireComponent<SphereCollider>()->radius =
+      hairball.isGiant ? colliderRadius / 2 : colliderRadius;
 }
 
 }  // namespace pt

@@ -42,7 +42,8 @@ Ref<HairBall> Create(Vec3 position, float lifeSeconds) {
 
 Ref<HairBall> Shed(const Cat& cat, float lifeSeconds) {
   const Vec2 side = Random::InsideUnitCircle();
-  const Ref<HairBall> ball = Create(cat.transform().position() + Vec3(side.x, ShedHeight, side.y), lifeSeconds);
+  const Ref<HairBall> ball =
+      Create(cat.transform().position() + Vec3(side.x, ShedHeight, side.y), lifeSeconds);
   ball->SetTexture(cat);
   ball->GetComponent<Rigidbody>()->AddImpulse({side.x * SidePush, UpPush, side.y * SidePush});
   return ball;
@@ -68,7 +69,9 @@ int HairBallManager::maxHairBallCount() {
   return std::min(static_cast<int>(CatManager::Instance()->ResidentCats().size()), MAX_HAIRBALL_COUNT);
 }
 
-int HairBallManager::FreeRoom() const { return maxHairBallCount() - static_cast<int>(currentHairBalls.size()); }
+int HairBallManager::FreeRoom() const {
+  return maxHairBallCount() - static_cast<int>(currentHairBalls.size());
+}
 
 void HairBallManager::OnStart() {
   if (SNGManager::IsMyData()) StartRoutine(Spawner());
@@ -94,7 +97,8 @@ Routine HairBallManager::Spawner() {
 
 void HairBallManager::MakeHairBall(int count) {
   for (int i = 0; i < count; ++i) {
-    const Ref<HairBall> ball = Create(CatManager::GetRandomPosition(ScatterCentre, ScatterRadius), DESTROY_TIME);
+    const Ref<HairBall> ball =
+        Create(CatManager::GetRandomPosition(ScatterCentre, ScatterRadius), DESTROY_TIME);
     if (const Ref<Cat> cat = RandomExtensions::GetRandom(CatManager::Instance()->cats)) {
       ball->SetTexture(*cat);
       if (cat->isGiant) ball->MakeGiant();
@@ -107,8 +111,8 @@ void HairBallManager::MakeHairBall(int count) {
 void HairBallManager::MakeOfflineHairBall(float offlineMinutes) {
   const int count = std::min(TruncateToInt(offlineMinutes / OfflineMinutesPerHairBall), FreeRoom());
   if (Runtime::IsDebugBuild()) {
-    Log::Info(Format("cats.Count: {0}, availableCount: {1}, offlineTime: {2}", CatManager::Instance()->cats.size(),
-                     FreeRoom(), offlineMinutes));
+    Log::Info(Format("cats.Count: {0}, availableCount: {1}, offlineTime: {2}",
+                     CatManager::Instance()->cats.size(), FreeRoom(), offlineMinutes));
     Log::Info(Format("MakeOfflineHairBall: {0}", count));
   }
   MakeHairBall(count);
@@ -136,7 +140,8 @@ void HairBallManager::MakeHairBallTest() {
 }
 
 void HairBallManager::Remove(const SceneObject& hairBall) {
-  std::erase_if(currentHairBalls, [&hairBall](const Ref<SceneObject>& entry) { return !entry || entry.get() == &hairBall; });
+  std::erase_if(currentHairBalls,
+                [&hairBall](const Ref<SceneObject>& entry) { return !entry || entry.get() == &hairBall; });
 }
 
 }  // namespace pt

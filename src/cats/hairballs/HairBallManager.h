@@ -1,7 +1,7 @@
 #pragma once
 
-// Makes the hairballs. At home idle cats shed them one by one, up to a cap; batches are scattered for the time
-// that the player was away, on a friend's island and by a quest.
+// Makes the hairballs. At home idle cats shed them one by one, up to a cap; batches are scattered for the
+// time that the player was away, on a friend's island and by a quest.
 
 #include <vector>
 

@@ -55,16 +55,12 @@ void CatInteraction::TryInteraction() {
   if (!ai || !ai->CanTryInteraction()) return ShowMessage("ui.catInteraction.busy");
 
   switch (interActionState) {
-    case State::none:
-      return BeginInteraction();
-    case State::start:
-      return DecideRub();
-    case State::refuse:
-      return Perform(Interaction_Refuse());
+    case State::none: return BeginInteraction();
+    case State::start: return DecideRub();
+    case State::refuse: return Perform(Interaction_Refuse());
     case State::sulkCoolTime:
       return TutorialManager::Instance()->IsTutorialPose() ? BeginInteraction() : Perform(Interaction_Sulk());
-    default:
-      return;
+    default: return;
   }
 }
 
@@ -82,12 +78,14 @@ void CatInteraction::DecideRub() {
 }
 
 bool CatInteraction::IsRubAccepted() const {
-  if (TutorialManager::Instance()->IsTutorialInteraction() || CatInteractionManager::Instance()->CheckRequestList(cat) ||
+  if (TutorialManager::Instance()->IsTutorialInteraction() ||
+      CatInteractionManager::Instance()->CheckRequestList(cat) ||
       (cat->sngQuest && cat->sngQuest->sngQuestType == FriendActionType::CatInteraction)) {
     return true;
   }
   const GameData& game = GameData::Instance();
-  const float rate = IsDevoted(*cat->data) ? game.catInteractionSuccessRateGrade6 : game.catInteractionSuccessRate;
+  const float rate =
+      IsDevoted(*cat->data) ? game.catInteractionSuccessRateGrade6 : game.catInteractionSuccessRate;
   return Random::Value() >= 1 - rate;
 }
 
@@ -156,7 +154,8 @@ void CatInteraction::Abandon() {
   performance.Stop();
   EndRub();
   // A refusal and a sulk last until their timers end.
-  if (interActionState != State::refuse && interActionState != State::sulkCoolTime) interActionState = State::none;
+  if (interActionState != State::refuse && interActionState != State::sulkCoolTime)
+    interActionState = State::none;
   if (CatInteractionManager::Instance()->CheckRequestList(cat)) cat->DisplayRequestInteraction(true);
 
   cameraTurn.Stop();
@@ -171,7 +170,8 @@ void CatInteraction::Abandon() {
 Routine CatInteraction::Interaction_Start() {
   InteractionUIAndCamera(true);
   TurnCameraClose();
-  if (CatInteractionManager::Instance()->CheckRequestList(cat) && !TutorialManager::Instance()->IsTutorialPose()) {
+  if (CatInteractionManager::Instance()->CheckRequestList(cat) &&
+      !TutorialManager::Instance()->IsTutorialPose()) {
     cat->DisplayRequestInteraction(false);
     if (const Ref<CatInfoPopup> screen = Screen()) screen->touchHand.SetActive(true);
   }
@@ -209,8 +209,8 @@ Routine CatInteraction::Interaction_Sulk() {
 Routine CatInteraction::RunAway() {
   co_await Play(sit_reaction_jump);
   cameraTurn.Stop();
-  CameraController::Instance()->EnterEvent(CameraController::CamEvent()->CatRunaway(&object(), RunawaySeconds),
-                                           BlendStyle::HardOut);
+  CameraController::Instance()->EnterEvent(
+      CameraController::CamEvent()->CatRunaway(&object(), RunawaySeconds), BlendStyle::HardOut);
   ReleaseCat(Flee());
   co_await Seconds(RunawaySeconds);
   if (const Ref<CatInfoPopup> screen = Screen()) screen->Close();
@@ -287,14 +287,16 @@ bool CatInteraction::HasFocus() const {
 
 void CatInteraction::InteractionUIAndCamera(bool interacting) const {
   using Offset = CameraController::ScreenOffsetY;
-  if (HasFocus()) CameraController::Instance()->SetFocusOffset(interacting ? Offset::interaction : Offset::cat);
+  if (HasFocus())
+    CameraController::Instance()->SetFocusOffset(interacting ? Offset::interaction : Offset::cat);
   if (const Ref<CatInfoPopup> screen = Screen()) screen->EventHalfHideUI(interacting);
 }
 
 void CatInteraction::TurnCamera(float distance, float giantDistance, bool keepLocked) {
   if (!HasFocus()) return;
   CameraController& camera = *CameraController::Instance();
-  camera.StartRoutine(cameraTurn, camera.RotateFocusTarget(cat->isGiant ? giantDistance : distance, keepLocked));
+  camera.StartRoutine(cameraTurn,
+                      camera.RotateFocusTarget(cat->isGiant ? giantDistance : distance, keepLocked));
 }
 
 void CatInteraction::TurnCameraClose(bool keepLocked) {
@@ -303,7 +305,8 @@ void CatInteraction::TurnCameraClose(bool keepLocked) {
 }
 
 void CatInteraction::TurnCameraBack() {
-  TurnCamera(CameraController::defaultFocusCamZoomDist_cat, CameraController::defaultFocusCamZoomDist_cat_giant);
+  TurnCamera(CameraController::defaultFocusCamZoomDist_cat,
+             CameraController::defaultFocusCamZoomDist_cat_giant);
 }
 
 }  // namespace pt

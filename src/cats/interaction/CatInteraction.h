@@ -1,8 +1,8 @@
 #pragma once
 
 // How a cat answers the player while its screen is open. A first touch makes it sit up; a second is either
-// accepted, and the player rubs until the gauge is full, or refused, and the fourth refusal ends in a sulk. It
-// also admires its costumes, strikes poses and eats treats.
+// accepted, and the player rubs until the gauge is full, or refused, and the fourth refusal ends in a sulk.
+// It also admires its costumes, strikes poses and eats treats.
 
 #include "cats/animation/CatAnimState.h"
 #include "platform/scene/Component.h"

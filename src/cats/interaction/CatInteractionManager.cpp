@@ -27,11 +27,14 @@ void CatInteractionManager::Init() {
 
 bool CatInteractionManager::CheckRequestList(Ref<Cat> cat) const { return Contains(requestRubCat, cat); }
 
-Ref<Cat> CatInteractionManager::GetRandomRubRequestCat() const { return RandomExtensions::GetRandom(requestRubCat); }
+Ref<Cat> CatInteractionManager::GetRandomRubRequestCat() const {
+  return RandomExtensions::GetRandom(requestRubCat);
+}
 
 bool CatInteractionManager::AddRequestCat() {
   CatManager::CatList candidates = CatManager::Instance()->ResidentCats();
-  std::erase_if(candidates, [this](const Ref<Cat>& cat) { return !cat->ai->CanInteraction() || CheckRequestList(cat); });
+  std::erase_if(candidates,
+                [this](const Ref<Cat>& cat) { return !cat->ai->CanInteraction() || CheckRequestList(cat); });
   if (candidates.empty()) return false;
   const Ref<Cat> cat = Random::Pick(candidates);
   cat->DisplayRequestInteraction(true);

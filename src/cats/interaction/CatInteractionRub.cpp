@@ -138,7 +138,8 @@ void CatInteraction::MakeGift(Vec3 rubPoint) {
   }
   double seconds = RewardBoxData::Find("interaction_rub")->goldSecond;
   if (DecoManager::IsMoreInteractionBonus()) seconds *= GameData::Instance().MoreInteractionBonusMod;
-  GoldPayment::Promise(FacilityManager::GetElapseTimeGoldEarningWithoutBonus(seconds), "inter_rub")->FlyFrom(dropPosition);
+  GoldPayment::Promise(FacilityManager::GetElapseTimeGoldEarningWithoutBonus(seconds), "inter_rub")
+      ->FlyFrom(dropPosition);
   CatManager::Instance()->onCatInteraction();
 }
 

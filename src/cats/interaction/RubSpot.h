@@ -1,7 +1,7 @@
 #pragma once
 
-// The place on a cat's body that is to be rubbed, for as long as the rub lasts. It feels the finger, fills the
-// gauge, and sheds hair and hearts.
+// The place on a cat's body that is to be rubbed, for as long as the rub lasts. It feels the finger, fills
+// the gauge, and sheds hair and hearts.
 
 #include <optional>
 

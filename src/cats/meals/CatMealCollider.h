@@ -1,6 +1,7 @@
 #pragma once
 
-// The tap target of the meal bowl: it feeds the cats when a meal is due, and otherwise tells how long is left.
+// The tap target of the meal bowl: it feeds the cats when a meal is due, and otherwise tells how long is
+// left.
 
 #include "world/input/InputBehaviour.h"
 

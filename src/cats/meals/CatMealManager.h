@@ -1,7 +1,7 @@
 #pragma once
 
-// The meal place, where the player feeds all the cats at once for some gold: every four hours at home, and once
-// a day at each friend's.
+// The meal place, where the player feeds all the cats at once for some gold: every four hours at home, and
+// once a day at each friend's.
 
 #include "foundation/singletons/Singleton.h"
 #include "platform/base/TimeSpan.h"

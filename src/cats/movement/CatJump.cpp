@@ -49,13 +49,14 @@ Routine CatJump::Jump(NavAgent::Link link) {
   co_await Seconds(timing.preDelay);
 
   const float flightSeconds = animator->GetAnimationLength(jumpType) * timing.duration;
-  co_await Tween::Over(&transform(), flightSeconds, [this, from = transform().position(), to = link.end](float along) {
-    // A straight line would cut through the corner of the cliff.
-    const float height = Eased(to.y > from.y ? Ease::OutQuad : Ease::InQuad, along);
-    transform().SetPosition(glm::mix(from, to, Vec3(along, height, along)));
-  }).SetEase(timing.jumpEase);
+  co_await Tween::Over(&transform(), flightSeconds,
+                       [this, from = transform().position(), to = link.end](float along) {
+                         // A straight line would cut through the corner of the cliff.
+                         const float height = Eased(to.y > from.y ? Ease::OutQuad : Ease::InQuad, along);
+                         transform().SetPosition(glm::mix(from, to, Vec3(along, height, along)));
+                       })
+      .SetEase(timing.jumpEase);
 
-  
   agent->CompleteLink();
   co_await Seconds(timing.postDelay);
 

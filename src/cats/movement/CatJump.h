@@ -33,7 +33,6 @@ class CatJump : public Component {
   Bound<CatAnimator> animator{this, ""};
   Bound<SlopeChecker> slopeChecker{this, ""};
   RoutineHandle jump;
-  
 };
 
 }  // namespace pt

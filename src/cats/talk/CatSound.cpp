@@ -27,12 +27,14 @@ void CatSound::PlayCatSound(const std::string& sfxName) {
   if (!audioSource_cat || !SoundManager::IsSfxOn()) return;
   RandomStream& dice = Random::Visual();
   if (sfxName != SteadyPurr) audioSource_cat->pitch = dice.Range(1 - PitchRange, 1 + PitchRange);
-  const std::string voice = sfxName == Greeting ? Format("{0}0{1}", sfxName, dice.Range(0, GreetingCount)) : sfxName;
+  const std::string voice =
+      sfxName == Greeting ? Format("{0}0{1}", sfxName, dice.Range(0, GreetingCount)) : sfxName;
   audioSource_cat->PlayOneShot(SoundManager::GetCatSoundClip(Format("{0}#{1}", voice, catSoundType)));
 }
 
 void CatSound::PlayLocalSound(SfxClip clip) {
-  if (audioSource_local && SoundManager::IsSfxOn()) audioSource_local->PlayOneShot(SoundManager::GetSfxClip(clip));
+  if (audioSource_local && SoundManager::IsSfxOn())
+    audioSource_local->PlayOneShot(SoundManager::GetSfxClip(clip));
 }
 
 }  // namespace pt

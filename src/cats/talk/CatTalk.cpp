@@ -24,7 +24,8 @@ void CatTalk::Init(const CatBaseData& catKind, Ref<CatAttachUI> attachUI) {
   lastToldTime = Time::SinceSceneLoad();
 }
 
-std::string CatTalk::Talk(CatTalkSituation situation, bool showThinkBalloon, CatAttachUI::TalkBallonType type) {
+std::string CatTalk::Talk(CatTalkSituation situation, bool showThinkBalloon,
+                          CatAttachUI::TalkBallonType type) {
   const double now = Time::SinceSceneLoad();
   if (!kind || (isTutorialTalking && IsTalking()) || now - lastToldTime <= PauseBetweenLines) return {};
   lastToldTime = now;
@@ -33,7 +34,9 @@ std::string CatTalk::Talk(CatTalkSituation situation, bool showThinkBalloon, Cat
   return key;
 }
 
-void CatTalk::Talk(const std::string& key, bool showTalk) { Say(key, showTalk, CatAttachUI::TalkBallonType::talk); }
+void CatTalk::Talk(const std::string& key, bool showTalk) {
+  Say(key, showTalk, CatAttachUI::TalkBallonType::talk);
+}
 
 void CatTalk::TutorialTalk(const std::string& key, bool showTalk) {
   Talk(key, showTalk);
@@ -46,7 +49,8 @@ std::string CatTalk::PickLine(CatTalkSituation situation) const {
     const int count = table.GetCatTalkLenth(situation, kind->catCharacter);
     return Format(KeyPattern, situation, kind->catCharacter, Random::Range(0, count));
   }
-  const int count = situation == CatTalkSituation::SuperSpecialAni ? 1 : table.GetCatTalkLenth(situation, kind->key);
+  const int count =
+      situation == CatTalkSituation::SuperSpecialAni ? 1 : table.GetCatTalkLenth(situation, kind->key);
   return Format(KeyPattern, situation, kind->key, Random::Range(0, count));
 }
 

@@ -84,7 +84,9 @@ void CatAttachUI::ShowSSTalkBalloon(const std::string& talkKey) {
 
 void CatAttachUI::ShowInviteIcon(bool show) { ShowMark(inviteIcon, "InviteMark", show); }
 void CatAttachUI::DisplayRequestInteraction(bool show) { ShowMark(RequestBalloonGO, "RubRequest", show); }
-void CatAttachUI::DisplayRequestSocialCatRequest(bool show) { ShowMark(SocialCatRequest, "FriendRequest", show); }
+void CatAttachUI::DisplayRequestSocialCatRequest(bool show) {
+  ShowMark(SocialCatRequest, "FriendRequest", show);
+}
 void CatAttachUI::HideGuestBalloon() { Dismiss(GuestBalloonGO); }
 void CatAttachUI::ShowTravelIcon() {
   if (GuestBalloonGO) ShowGuestPicture("Guest.travel");
@@ -93,14 +95,11 @@ void CatAttachUI::ShowTravelIcon() {
 void CatAttachUI::DisplayGuestBalloon(CatType type, const MessengerCatData* travel, VisitState visit) {
   switch (type) {
     case CatType::resident:
-    case CatType::tutorial:
-      return HideGuestBalloon();
+    case CatType::tutorial: return HideGuestBalloon();
     case CatType::guest:
       return ShowGuestPicture(visit == VisitState::Exit ? "Guest.guestOut" : "Guest.guest");
-    case CatType::eventGuest:
-      return ShowMark(travelSale, "SaleMark", true);
-    case CatType::messenger:
-      return ShowOwner(travel);
+    case CatType::eventGuest: return ShowMark(travelSale, "SaleMark", true);
+    case CatType::messenger: return ShowOwner(travel);
     default:
       if (Runtime::IsDebugBuild()) Log::Error(Format("DisplayGuestBalloon: No cat type found: {0}", type));
   }

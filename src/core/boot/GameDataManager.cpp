@@ -3,12 +3,12 @@
 #include "foundation/catalogue/GameData.h"
 #include "online/consent/ConsentManager.h"
 #include "online/database/DBManager.h"
+#include "platform/base/Log.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Time.h"
 #include "platform/services/Device.h"
 #include "platform/services/RemoteConfig.h"
 #include "ui/localization/Locale.h"
-#include "platform/base/Log.h"
 
 namespace pt {
 namespace {
@@ -51,7 +51,8 @@ void GameDataManager::Init() {
   Locale::Init();
   LoadRemoteConfig();
   initialized = true;
-  if (Runtime::IsDebugBuild()) Log::Info(Format("GameDataManager.Init() done! time: {0}", Time::UnscaledSinceStart()));
+  if (Runtime::IsDebugBuild())
+    Log::Info(Format("GameDataManager.Init() done! time: {0}", Time::UnscaledSinceStart()));
 }
 
 void GameDataManager::LoadRemoteConfig() {

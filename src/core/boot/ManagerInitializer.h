@@ -1,7 +1,7 @@
 #pragma once
 
-// The boot object of the loading scene and of the main scene. It makes the managers that outlive scenes, each once,
-// whichever scene the game starts in.
+// The boot object of the loading scene and of the main scene. It makes the managers that outlive scenes, each
+// once, whichever scene the game starts in.
 
 #include "platform/base/RecordFields.h"
 #include "platform/scene/Component.h"

@@ -16,7 +16,8 @@ struct FeatureSwitch {
 };
 
 constexpr FeatureSwitch FeatureSwitches[] = {
-    {"favoriteCatUpgrade", "canAddFavoriteCat", &SaveData::CanAddFavoriteCat, &SaveData::SetCanAddFavoriteCat},
+    {"favoriteCatUpgrade", "canAddFavoriteCat", &SaveData::CanAddFavoriteCat,
+     &SaveData::SetCanAddFavoriteCat},
     {"search_decoItem", "canResourceSearch", &SaveData::CanResourceSearch, &SaveData::SetCanResourceSearch},
     {"install_decoItem", "canInstallDeco", &SaveData::CanInstallDeco, &SaveData::SetCanInstallDeco},
 };

@@ -1,6 +1,7 @@
 #pragma once
 
-// Mends what older versions of the game could leave wrong in a save. It runs at every start of the main scene.
+// Mends what older versions of the game could leave wrong in a save. It runs at every start of the main
+// scene.
 
 namespace pt::SaveRepairs {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// The temporary multipliers of the facilities' income: the gold buff, which an ad or a ticket starts, and a friend's
-// help at one facility. Both end by the server's clock, so they survive a restart.
+// The temporary multipliers of the facilities' income: the gold buff, which an ad or a ticket starts, and a
+// friend's help at one facility. Both end by the server's clock, so they survive a restart.
 
 #include <string>
 

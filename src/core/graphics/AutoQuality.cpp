@@ -54,8 +54,8 @@ void AutoQuality::Judge(float framesPerSecond) {
     if (CanStep(step)) ChangeGraphicSetting(step);
   };
   autoQualityPopup = PopupManager::Instance()->Confirm(
-      Locale::Get("optimize.title.auto"), step < 0 ? Locale::Get("optimize.AutoLow") : Locale::Get("optimize.AutoHigh"),
-      {}, {}, Unowned{agree});
+      Locale::Get("optimize.title.auto"),
+      step < 0 ? Locale::Get("optimize.AutoLow") : Locale::Get("optimize.AutoHigh"), {}, {}, Unowned{agree});
 }
 
 void AutoQuality::ChangeGraphicSetting(int addStep) {

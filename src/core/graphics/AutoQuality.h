@@ -1,6 +1,7 @@
 #pragma once
 
-// Watches the frame rate during plain play and, once the player has agreed, moves the graphics level to suit it.
+// Watches the frame rate during plain play and, once the player has agreed, moves the graphics level to suit
+// it.
 
 #include "platform/base/Ref.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// Applies one of the four graphics levels: the size that the world is drawn at, the renderer's preset, the vignette
-// and the scenery that slow devices do without.
+// Applies one of the four graphics levels: the size that the world is drawn at, the renderer's preset, the
+// vignette and the scenery that slow devices do without.
 
 #include <vector>
 

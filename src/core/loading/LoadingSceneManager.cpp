@@ -41,7 +41,8 @@ Routine LoadingSceneManager::LoadMainScene() {
   }
   ShowProgress(1);
   float elapsedTime = Time::Delta();
-  while (!AreServicesReady() && elapsedTime <= (Device::IsNetworkReachable() ? PatienceOnline : PatienceOffline)) {
+  while (!AreServicesReady() &&
+         elapsedTime <= (Device::IsNetworkReachable() ? PatienceOnline : PatienceOffline)) {
     co_await NextFrame();
     elapsedTime += Time::Delta();
   }

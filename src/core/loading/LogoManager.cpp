@@ -25,7 +25,9 @@ Sprite LogoFor(SystemLanguage language) {
   return own ? own : Sprite::FromKey("Logo.English");
 }
 
-bool IsSaveUsable() { return PlayData::flags().isDataLoadedSuccesful && !PlayData::flags().isLocalSaveRestricted; }
+bool IsSaveUsable() {
+  return PlayData::flags().isDataLoadedSuccesful && !PlayData::flags().isLocalSaveRestricted;
+}
 
 }  // namespace
 
@@ -68,11 +70,14 @@ void LogoManager::PlayLogoAni() {
   logo->transform().SetLocalScale(PopStartScale);
   logo->transform().ScaleTo(1, PopSeconds).SetEase(Ease::OutBack);
   logo->FadeTo(0, LeaveSeconds).SetDelay(ShowDuration - LeaveSeconds);
-  logo->AnchoredMoveTo({0, LeaveRise}, LeaveSeconds).SetEase(Ease::InQuad).SetDelay(ShowDuration - LeaveSeconds);
+  logo->AnchoredMoveTo({0, LeaveRise}, LeaveSeconds)
+      .SetEase(Ease::InQuad)
+      .SetDelay(ShowDuration - LeaveSeconds);
 }
 
 void LogoManager::BlurIsland(float strength) {
-  blurImage->SetPicture(ScreenCapture::World(std::lerp(SharpestScale, BlurriestScale, strength)).Blurred(1, 2));
+  blurImage->SetPicture(
+      ScreenCapture::World(std::lerp(SharpestScale, BlurriestScale, strength)).Blurred(1, 2));
   blurImage->SetAlpha(std::min(strength / BlurFadeShare, 1.0f));
 }
 

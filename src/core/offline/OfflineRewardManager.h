@@ -1,7 +1,7 @@
 #pragma once
 
-// Pays for the time away. Every reading of the server's clock moves the save's mark of when the player was last
-// seen, so the first reading after a return measures the absence, and no later one can pay for it again.
+// Pays for the time away. Every reading of the server's clock moves the save's mark of when the player was
+// last seen, so the first reading after a return measures the absence, and no later one can pay for it again.
 
 #include "foundation/singletons/Singleton.h"
 #include "platform/base/TimeSpan.h"
@@ -19,7 +19,8 @@ class OfflineRewardManager : public Singleton<OfflineRewardManager> {
   void OfflineManagerCheckOn() { checkOn = true; }
   void RefreshTime();
 
-  // The absence that is being paid for, up to the cap, and its gold. The reward screen reads them as it opens.
+  // The absence that is being paid for, up to the cap, and its gold. The reward screen reads them as it
+  // opens.
   double OfflineMinutes() const;
   void SetOfflineMinutes(double minutes) { offlineMinutes = minutes; }
   double RewardGold() const;

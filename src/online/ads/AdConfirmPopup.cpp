@@ -10,11 +10,14 @@ namespace pt {
 
 REGISTER_COMPONENT(AdConfirmPopup);
 
-void PopupManager::OpenAdConfirmPopup(std::string_view title, std::string_view message, const Action<>& onConfirm, const Action<>& onWatchAd) {
-  if (SNGManager::IsMyData()) Create<AdConfirmPopup>("online/AdConfirmPopup")->Offer(title, message, onConfirm, onWatchAd);
+void PopupManager::OpenAdConfirmPopup(std::string_view title, std::string_view message,
+                                      const Action<>& onConfirm, const Action<>& onWatchAd) {
+  if (SNGManager::IsMyData())
+    Create<AdConfirmPopup>("online/AdConfirmPopup")->Offer(title, message, onConfirm, onWatchAd);
 }
 
-void AdConfirmPopup::Offer(std::string_view title, std::string_view message, const Action<>& onSuccess, const Action<>& onWatchAd) {
+void AdConfirmPopup::Offer(std::string_view title, std::string_view message, const Action<>& onSuccess,
+                           const Action<>& onWatchAd) {
   SetTitle(title);
   SetMessage(message);
   AddConfirmCallback(onSuccess);

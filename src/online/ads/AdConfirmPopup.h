@@ -9,7 +9,8 @@ namespace pt {
 class AdConfirmPopup : public ConfirmPopup {
  public:
   // Fills the dialog and shows it. `onSuccess` is the caller's way with a ticket.
-  void Offer(std::string_view title, std::string_view message, const Action<>& onSuccess, const Action<>& onWatchAd);
+  void Offer(std::string_view title, std::string_view message, const Action<>& onSuccess,
+             const Action<>& onWatchAd);
 
   void AddConfirmCallback(const Action<>& onSuccess) { onConfirm.Add(onSuccess); }
   // Replaces what the button did before.

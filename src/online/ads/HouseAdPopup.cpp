@@ -46,8 +46,9 @@ void HouseAdPopup::NextTip() {
 }
 
 void HouseAdPopup::ConfirmClose() {
-  PopupManager::Instance()->Confirm(Locale::Get("ui.btn.ok"), Locale::Get("정말로 광고를 중단하면 보상을 받을 수 없습니다. 중단할까요?"),
-                                    Locale::Get("ui.btn.yes"), Locale::Get("ui.btn.no"), {this, &HouseAdPopup::Close});
+  PopupManager::Instance()->Confirm(
+      Locale::Get("ui.btn.ok"), Locale::Get("정말로 광고를 중단하면 보상을 받을 수 없습니다. 중단할까요?"),
+      Locale::Get("ui.btn.yes"), Locale::Get("ui.btn.no"), {this, &HouseAdPopup::Close});
 }
 
 }  // namespace pt

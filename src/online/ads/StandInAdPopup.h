@@ -1,7 +1,7 @@
 #pragma once
 
-// What a desktop shows where a phone would play a video ad: a short countdown, after which it closes by itself
-// and pays. Closing it earlier forfeits the reward, as it would with a real ad.
+// What a desktop shows where a phone would play a video ad: a short countdown, after which it closes by
+// itself and pays. Closing it earlier forfeits the reward, as it would with a real ad.
 
 #include "platform/ui/Image.h"
 #include "ui/popups/Popup.h"

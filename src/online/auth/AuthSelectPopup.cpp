@@ -25,7 +25,8 @@ constexpr float ToastSeconds = 1;
 constexpr float ToastTopMargin = 1300;
 
 void Toast(const std::string& message) {
-  if (const auto popups = PopupManager::Find()) popups->OpenMessagePopup(message, ToastSeconds, ToastTopMargin);
+  if (const auto popups = PopupManager::Find())
+    popups->OpenMessagePopup(message, ToastSeconds, ToastTopMargin);
 }
 
 bool RequireLinkedAccount() {
@@ -77,7 +78,8 @@ void AuthSelectPopup::OnClickCopy() {
 
 void AuthSelectPopup::OnClickLink() {
   if (!Device::IsNetworkReachable()) {
-    PopupManager::Instance()->Alert(Locale::Get("ui.btn.ok"), Locale::Get("ui.popup.auth.networkShouldReachable"));
+    PopupManager::Instance()->Alert(Locale::Get("ui.btn.ok"),
+                                    Locale::Get("ui.popup.auth.networkShouldReachable"));
     return;
   }
   AuthenticationManager::Instance()->AuthenticateFirebaseAndLinkToGooglePlay();
@@ -86,8 +88,9 @@ void AuthSelectPopup::OnClickLink() {
 
 void AuthSelectPopup::OnClickSaveToCloud() {
   if (!RequireLinkedAccount()) return;
-  PopupManager::Instance()->Confirm(Locale::Get("ui.popup.warning"), Locale::Get("ui.btn.savetocloud.confirm.msg"),
-                                    Locale::Get("ui.btn.cloud.confirm.yes"), Locale::Get("ui.btn.cloud.confirm.no"), SaveByHand);
+  PopupManager::Instance()->Confirm(
+      Locale::Get("ui.popup.warning"), Locale::Get("ui.btn.savetocloud.confirm.msg"),
+      Locale::Get("ui.btn.cloud.confirm.yes"), Locale::Get("ui.btn.cloud.confirm.no"), SaveByHand);
 }
 
 void AuthSelectPopup::OnClickLoadFromCloud() {

@@ -1,7 +1,7 @@
 #pragma once
 
-// The account screen: the player's id, the link to the game service, and saving to or loading from the cloud by
-// hand.
+// The account screen: the player's id, the link to the game service, and saving to or loading from the cloud
+// by hand.
 
 #include "ui/popups/Popup.h"
 

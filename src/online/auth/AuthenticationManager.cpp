@@ -80,8 +80,9 @@ void AuthenticationManager::AuthenticateFirebaseAndLinkToGooglePlay() {
   const auto processServerAuthCode = [this](const std::optional<std::string>& serverAuthCode) {
     if (serverAuthCode) LinkToGooglePlay(*serverAuthCode);
   };
-  AuthenticateThen(
-      {this, [this, processServerAuthCode] { GameService::RequestProof(PlayGameProviderId, {this, processServerAuthCode}); }});
+  AuthenticateThen({this, [this, processServerAuthCode] {
+                      GameService::RequestProof(PlayGameProviderId, {this, processServerAuthCode});
+                    }});
 }
 
 void AuthenticationManager::LinkToGooglePlay(const std::string& authCode) {
@@ -95,8 +96,10 @@ void AuthenticationManager::AuthenticateFirebaseAndLinkToGameCenter() {
 
 void AuthenticationManager::LinkToGameCenter() {
   GameService::RequestProof(GameCenterProviderId, {this, [this](const std::optional<std::string>& proof) {
-                               if (proof) SignInWithCredential({GameCenterProviderId, *proof}, "GameCenter");
-                             }});
+                                                     if (proof)
+                                                       SignInWithCredential({GameCenterProviderId, *proof},
+                                                                            "GameCenter");
+                                                   }});
 }
 
 void AuthenticationManager::SignInWithCredential(const Credential& credential,
@@ -122,7 +125,8 @@ void AuthenticationManager::OnCredentialResult(const Answer<BackendUser>& answer
     case BackendStatus::AccountExistsWithDifferentCredentials:
     case BackendStatus::CredentialAlreadyInUse:
       if (const auto popups = PopupManager::Find()) {
-        popups->OpenMessagePopup(Locale::Get("ui.popup.auth.idalreadyused"), AccountInUseToastSeconds, Alignment::Center);
+        popups->OpenMessagePopup(Locale::Get("ui.popup.auth.idalreadyused"), AccountInUseToastSeconds,
+                                 Alignment::Center);
       }
       return;
     case BackendStatus::ProviderAlreadyLinked: return onShouldRefresh();

@@ -89,7 +89,8 @@ void AuthenticationManager::CheckLateConflict() {
 }
 
 void AuthenticationManager::OpenDueDialog() {
-  if (dueDialog && SNGManager::IsMyData() && PopupManager::Find()) dueDialog.InvokeOnce(*PopupManager::Find());
+  if (dueDialog && SNGManager::IsMyData() && PopupManager::Find())
+    dueDialog.InvokeOnce(*PopupManager::Find());
 }
 
 void AuthenticationManager::LoadDataString(Action<const std::string&> onLoaded, bool showNotAuthAlert) {

@@ -43,10 +43,11 @@ Ref<CloudPopup> PopupManager::OpenCloudPopup(const std::string& serverDataString
   popup->serverDataString = serverDataString;
   popup->force = force;
   popup->preventClose = !force;
-  popup->Confirm(Locale::Get("ui.settings.cloud.loadconfirm.title"),
-                 Locale::Get(force ? "ui.settings.cloud.loadconfirm.msg.force" : "ui.settings.cloud.loadconfirm.msg"),
-                 Locale::Get(force ? "ui.btn.useserver.force" : "ui.btn.useserver"),
-                 Locale::Get(force ? "ui.btn.uselocal.force" : "ui.btn.uselocal"));
+  popup->Confirm(
+      Locale::Get("ui.settings.cloud.loadconfirm.title"),
+      Locale::Get(force ? "ui.settings.cloud.loadconfirm.msg.force" : "ui.settings.cloud.loadconfirm.msg"),
+      Locale::Get(force ? "ui.btn.useserver.force" : "ui.btn.useserver"),
+      Locale::Get(force ? "ui.btn.uselocal.force" : "ui.btn.uselocal"));
   return popup;
 }
 
@@ -68,7 +69,9 @@ void CloudPopup::OnShow() {
   onClose.Add(this, &CloudPopup::OnClosed);
 }
 
-std::shared_ptr<SaveData> CloudPopup::GetCloudData() const { return AuthenticationManager::ParseCloudSave(serverDataString); }
+std::shared_ptr<SaveData> CloudPopup::GetCloudData() const {
+  return AuthenticationManager::ParseCloudSave(serverDataString);
+}
 
 void CloudPopup::OnClickConfirmButton() {
   MainUI::PreventTouchUntil();
@@ -89,9 +92,10 @@ void CloudPopup::OnClickCloseButton() {
 
   Action<> keepDeviceSave(this, &CloudPopup::CloseWithAnswer);
   keepDeviceSave.Add(HideWhiteCover);
-  PopupManager::Instance()->Confirm(Locale::Get("ui.popup.warning"), Locale::Get("ui.btn.uselocal.confirm.msg"),
-                                    Locale::Get("ui.btn.cloud.confirm.yes"), Locale::Get("ui.btn.cloud.confirm.no"),
-                                    keepDeviceSave, RestoreTutorialHud);
+  PopupManager::Instance()->Confirm(
+      Locale::Get("ui.popup.warning"), Locale::Get("ui.btn.uselocal.confirm.msg"),
+      Locale::Get("ui.btn.cloud.confirm.yes"), Locale::Get("ui.btn.cloud.confirm.no"), keepDeviceSave,
+      RestoreTutorialHud);
 }
 
 void CloudPopup::CloseWithAnswer() {

@@ -18,7 +18,8 @@ Action<> Replacement(std::shared_ptr<SaveData> cloud, SaveReason reason) {
     // A restored save that this version cannot load stays safe in the cloud.
     if (!replaced) return;
     PlayData::flags().isServerSaveRestricted = false;
-    reason == SaveReason::forceDownload ? cloud->SetForceDownloadCloudData(false) : cloud->SetRequireDownloadCloudData(false);
+    reason == SaveReason::forceDownload ? cloud->SetForceDownloadCloudData(false)
+                                        : cloud->SetRequireDownloadCloudData(false);
     PlayData::SaveToServer(reason);
     RestartOnReplacedSave();
   }};
@@ -27,20 +28,24 @@ Action<> Replacement(std::shared_ptr<SaveData> cloud, SaveReason reason) {
 }  // namespace
 
 void PopupManager::OpenForceDownloadCloudDataPopup(const std::string& serverDataString) {
-  const auto cloud = IsDownloadCloudPopupOpen() ? nullptr : AuthenticationManager::ParseCloudSave(serverDataString);
+  const auto cloud =
+      IsDownloadCloudPopupOpen() ? nullptr : AuthenticationManager::ParseCloudSave(serverDataString);
   if (!cloud) return;
   PlayData::flags().isLocalSaveRestricted = PlayData::flags().isServerSaveRestricted = true;
-  Track(CurrentDownloadCloudPopup, Alert(Locale::Get("ui.popup.title.notice"), Locale::Get("ui.popup.cloud.forceDownload"),
-                                         Replacement(cloud, SaveReason::forceDownload)));
+  Track(CurrentDownloadCloudPopup,
+        Alert(Locale::Get("ui.popup.title.notice"), Locale::Get("ui.popup.cloud.forceDownload"),
+              Replacement(cloud, SaveReason::forceDownload)));
 }
 
 void PopupManager::OpenRequireDownloadCloudDataPopup(const std::string& serverDataString) {
-  const auto cloud = IsDownloadCloudPopupOpen() ? nullptr : AuthenticationManager::ParseCloudSave(serverDataString);
+  const auto cloud =
+      IsDownloadCloudPopupOpen() ? nullptr : AuthenticationManager::ParseCloudSave(serverDataString);
   if (!cloud) return;
   PlayData::flags().isServerSaveRestricted = true;
   Track(CurrentDownloadCloudPopup,
-        Confirm(Locale::Get("ui.popup.title.notice"), Locale::Get("ui.popup.cloud.requireDownload"), Locale::Get("ui.btn.yes"),
-                Locale::Get("ui.btn.later"), Replacement(cloud, SaveReason::requireDownload)));
+        Confirm(Locale::Get("ui.popup.title.notice"), Locale::Get("ui.popup.cloud.requireDownload"),
+                Locale::Get("ui.btn.yes"), Locale::Get("ui.btn.later"),
+                Replacement(cloud, SaveReason::requireDownload)));
 }
 
 }  // namespace pt

@@ -37,7 +37,8 @@ void SaveBackupPopup::OnClickConfirmButton() {
   } else if (services->GetBytes().empty()) {
     services->SaveToCloud();
   } else {
-    PopupManager::Instance()->Confirm(Locale::Get("ui.popup.cloud.overwrite.title"), Locale::Get("ui.popup.cloud.overwrite.msg"),
+    PopupManager::Instance()->Confirm(Locale::Get("ui.popup.cloud.overwrite.title"),
+                                      Locale::Get("ui.popup.cloud.overwrite.msg"),
                                       Locale::Get("ui.btn.overwrite.yes"), Locale::Get("ui.btn.overwrite.no"),
                                       {services.get(), &GameServiceManager::SaveToCloud});
   }

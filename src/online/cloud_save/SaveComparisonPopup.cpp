@@ -13,7 +13,8 @@ void SaveComparisonPopup::OnCreate() {
   localSaveInfoUI->SetTitle(Locale::Get("ui.settings.localsave"));
 }
 
-void SaveComparisonPopup::Confirm(std::string_view title, std::string_view message, std::string_view confirmText, std::string_view cancelText) {
+void SaveComparisonPopup::Confirm(std::string_view title, std::string_view message,
+                                  std::string_view confirmText, std::string_view cancelText) {
   if (!confirmText.empty()) confirmButtonText->SetText(confirmText);
   SetCloseButtonText(cancelText);
   arrowUp.SetActive(IsUpload());

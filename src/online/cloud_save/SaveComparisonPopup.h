@@ -1,7 +1,7 @@
 #pragma once
 
-// The base of the two dialogs that show a save in the cloud above the one on the device, with an arrow for the
-// way in which confirming would copy.
+// The base of the two dialogs that show a save in the cloud above the one on the device, with an arrow for
+// the way in which confirming would copy.
 
 #include <memory>
 
@@ -15,7 +15,8 @@ class SaveComparisonPopup : public DialogPopup {
   Action<> onConfirm;
 
   // Empty button texts keep the layout's.
-  void Confirm(std::string_view title, std::string_view message, std::string_view confirmText = {}, std::string_view cancelText = {});
+  void Confirm(std::string_view title, std::string_view message, std::string_view confirmText = {},
+               std::string_view cancelText = {});
   virtual void OnClickConfirmButton() = 0;
 
  protected:

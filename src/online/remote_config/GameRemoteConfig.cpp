@@ -14,7 +14,8 @@ namespace {
 ProcessState<bool> isFetching;
 
 void Trace(const std::string& line) {
-  if (GameData::Instance().debugRemoteConfig) Log::Info(Format("[Remote Config] {0} at {1:0.00} s", line, Time::UnscaledSinceStart()));
+  if (GameData::Instance().debugRemoteConfig)
+    Log::Info(Format("[Remote Config] {0} at {1:0.00} s", line, Time::UnscaledSinceStart()));
 }
 
 }  // namespace

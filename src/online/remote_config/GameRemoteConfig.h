@@ -14,8 +14,8 @@ struct GameRemoteConfig : GameConstants {
   // What each key reads until a published value has been activated.
   static Json::Members DefaultRemoteConfig();
   static void InitRemoteConfig();
-  // Fetches and activates the published values; `onLoad` runs only if that succeeds. A call made while another
-  // is still fetching is dropped.
+  // Fetches and activates the published values; `onLoad` runs only if that succeeds. A call made while
+  // another is still fetching is dropped.
   static void LoadRemoteConfig(Action<> onLoad);
 
   static std::string GetRemoteConfigStringValue(std::string_view key);

@@ -31,7 +31,8 @@ void LocalRemoteConfigData::InitConfig() {
     localRemoteConfigInfos.push_back({key, RealtimeNode::TextOf(isRotation ? Json(true) : value)});
   }
   // The list's addresses carry download tokens, so it is a setting and not part of the program.
-  localRemoteConfigInfos.push_back({GameRemoteConfig::RemoteConfigKeyInHouseAd, Settings::Get("in_house_ads", "[]")});
+  localRemoteConfigInfos.push_back(
+      {GameRemoteConfig::RemoteConfigKeyInHouseAd, Settings::Get("in_house_ads", "[]")});
 }
 
 }  // namespace pt

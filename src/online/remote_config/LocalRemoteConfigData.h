@@ -1,7 +1,7 @@
 #pragma once
 
-// A second list of the remote keys with their defaults written as text, for authoring. The game builds its map at
-// start-up, but reads its values from the remote configuration only.
+// A second list of the remote keys with their defaults written as text, for authoring. The game builds its
+// map at start-up, but reads its values from the remote configuration only.
 
 #include <string>
 #include <vector>

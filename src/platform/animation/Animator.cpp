@@ -16,7 +16,8 @@ constexpr float UsualFade = AnimatorController::Trigger::UsualFade;
 
 // Where in its clip a state is, from 0 to 1.
 float PhaseOf(const AnimatorController::State& state, double time) {
-  const auto phase = static_cast<float>(state.clip().loops ? time - std::floor(time) : std::clamp(time, 0.0, 1.0));
+  const auto phase =
+      static_cast<float>(state.clip().loops ? time - std::floor(time) : std::clamp(time, 0.0, 1.0));
   return state.reversed ? 1 - phase : phase;
 }
 
@@ -110,7 +111,8 @@ void Animator::Enter(const State* state, float fadeSeconds, float normalizedTime
   const State* left = layers.empty() ? nullptr : layers.back().state;
   if (fadeSeconds <= 0) layers.clear();
   if (layers.size() == MostLayers) layers.erase(layers.begin());
-  layers.push_back({state, normalizedTime, layers.empty() ? 1.0f : 0.0f, fadeSeconds > 0 ? 1 / fadeSeconds : 0});
+  layers.push_back(
+      {state, normalizedTime, layers.empty() ? 1.0f : 0.0f, fadeSeconds > 0 ? 1 / fadeSeconds : 0});
   const uint32_t change = ++changes;
   Touch();
 
@@ -171,7 +173,8 @@ Animator::Mix Animator::MixOf(const State& state) const {
   const auto& motions = state.motions;
   if (motions.size() == 1) return {&state.clip(), &state.clip(), 0};
   const float value = GetFloat(state.blendParameter);
-  const auto above = std::ranges::upper_bound(motions.begin() + 1, motions.end() - 1, value, {}, &AnimatorController::Motion::at);
+  const auto above = std::ranges::upper_bound(motions.begin() + 1, motions.end() - 1, value, {},
+                                              &AnimatorController::Motion::at);
   const auto below = std::prev(above);
   return {below->clip.get(), above->clip.get(), InverseLerp(below->at, above->at, value)};
 }
@@ -184,7 +187,8 @@ void Animator::Advance(float seconds) {
   if (settled && layers.size() == 1 && !overlay) return;
 
   for (Layer& layer : layers) {
-    if (layer.state) layer.time += seconds * layer.state->speed / std::max(MixOf(*layer.state).length(), ShortestClip);
+    if (layer.state)
+      layer.time += seconds * layer.state->speed / std::max(MixOf(*layer.state).length(), ShortestClip);
     layer.weight = std::min(layer.weight + seconds * layer.fadeRate, 1.0f);
     layer.fresh = false;
   }
@@ -240,7 +244,8 @@ void Animator::ApplyPose() {
   };
 
   Rig::Pose pose = poseOf(layers.front());
-  for (size_t i = 1; i < layers.size(); ++i) Rig::Blend(pose, poseOf(layers[i]), glm::smoothstep(0.0f, 1.0f, layers[i].weight));
+  for (size_t i = 1; i < layers.size(); ++i)
+    Rig::Blend(pose, poseOf(layers[i]), glm::smoothstep(0.0f, 1.0f, layers[i].weight));
   if (overlay) rig->Sample(*overlay, overlayTime, pose);
   rig->Apply(pose);
 }

@@ -39,7 +39,9 @@ class Animator : public Component, private PoseDriver {
   float normalizedTime() const;
   float stateLength() const;
   bool HasState(std::string_view state) const { return loaded && loaded->FindState(state); }
-  const AnimationClip* FindClip(std::string_view clip) const { return loaded ? loaded->FindClip(clip) : nullptr; }
+  const AnimationClip* FindClip(std::string_view clip) const {
+    return loaded ? loaded->FindClip(clip) : nullptr;
+  }
   // In seconds; -1 when there is no such clip.
   float ClipLength(std::string_view clip) const;
 

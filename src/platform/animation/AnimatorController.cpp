@@ -1,9 +1,9 @@
 #include "platform/animation/AnimatorController.h"
 
 #include "platform/base/Assets.h"
+#include "platform/base/ProcessState.h"
 #include "platform/base/Record.h"
 #include "platform/render/Model.h"
-#include "platform/base/ProcessState.h"
 
 namespace pt {
 namespace {
@@ -44,7 +44,8 @@ ControllerPtr AnimatorController::Load(std::string_view name) {
   return loaded[std::string(name)] = std::move(controller);
 }
 
-AnimatorController::AnimatorController(std::string name, std::span<const ClipPtr> clips, const Json& description)
+AnimatorController::AnimatorController(std::string name, std::span<const ClipPtr> clips,
+                                       const Json& description)
     : name_(std::move(name)) {
   for (const ClipPtr& clip : clips) {
     clips_[clip->name] = clip;
@@ -52,7 +53,8 @@ AnimatorController::AnimatorController(std::string name, std::span<const ClipPtr
     State& state = states[clip->name] = {clip->name, {{clip}}};
     ReadJson(clip->extras["next"], state.next);
     ReadJson(clip->extras["behaviours"], state.behaviours);
-    if (clip->name == "idle" || clip->name == "Idle" || (defaultName.empty() && clip->loops)) defaultName = clip->name;
+    if (clip->name == "idle" || clip->name == "Idle" || (defaultName.empty() && clip->loops))
+      defaultName = clip->name;
   }
   ReadJson(description["default"], defaultName);
   ReadJson(description["fallback"], fallbackName);

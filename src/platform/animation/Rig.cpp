@@ -5,11 +5,14 @@
 namespace pt {
 namespace {
 
-NodePose PoseOf(const SceneObject& object) { return {object.localPosition(), object.localRotation(), object.localScale()}; }
+NodePose PoseOf(const SceneObject& object) {
+  return {object.localPosition(), object.localRotation(), object.localScale()};
+}
 
 // Names may repeat within a model, so the object in the node's own place comes before any other of its name.
 Ref<SceneObject> FindObject(const Skeleton::Node& node, Ref<SceneObject> parent, SceneObject& root) {
-  if (parent && node.siblingIndex < parent->childCount() && parent->child(node.siblingIndex)->name() == node.name) {
+  if (parent && node.siblingIndex < parent->childCount() &&
+      parent->child(node.siblingIndex)->name() == node.name) {
     return parent->child(node.siblingIndex);
   }
   const Ref<SceneObject> below = parent ? parent->FindDescendant(node.name) : nullptr;
@@ -26,11 +29,14 @@ Ref<SceneObject> FindRoot(const Skeleton& skeleton, SceneObject& root) {
 
 }  // namespace
 
-Rig::Rig(SceneObject& root, PoseDriver& driver, std::span<const std::shared_ptr<const Skeleton>> skeletons) : root(root) {
+Rig::Rig(SceneObject& root, PoseDriver& driver, std::span<const std::shared_ptr<const Skeleton>> skeletons)
+    : root(root) {
   for (const auto& skeleton : skeletons) Bind(*skeleton);
   for (const Bone& bone : bones) {
     bone.object->SetPoseDriver(&driver);
-    auto isAbove = [&](const Bone& other) { return &other != &bone && bone.object->IsChildOf(*other.object); };
+    auto isAbove = [&](const Bone& other) {
+      return &other != &bone && bone.object->IsChildOf(*other.object);
+    };
     if (std::ranges::none_of(bones, isAbove)) topmost.push_back(bone.object);
   }
 }
@@ -45,7 +51,8 @@ void Rig::Bind(const Skeleton& skeleton) {
   std::vector<Ref<SceneObject>> objects;
   std::vector<Match> found;
   for (const Skeleton::Node& node : skeleton.nodes) {
-    const Ref<SceneObject> object = node.parent < 0 ? FindRoot(skeleton, root) : FindObject(node, objects[node.parent], root);
+    const Ref<SceneObject> object =
+        node.parent < 0 ? FindRoot(skeleton, root) : FindObject(node, objects[node.parent], root);
     objects.push_back(object);
     const bool moves = node.movesPosition || node.movesRotation || node.movesScale;
     found.push_back(object && moves ? MatchNode(node, object) : Match{});
@@ -84,14 +91,18 @@ Rig::Pose Rig::RestPose() const {
 }
 
 void Rig::Sample(const AnimationClip& clip, float time, Pose& pose) const {
-  const auto& nodes = std::ranges::find_if(matches, [&](const auto& entry) { return entry.first == clip.skeleton.get(); })->second;
+  const auto& nodes = std::ranges::find_if(matches, [&](const auto& entry) {
+                        return entry.first == clip.skeleton.get();
+                      })->second;
   for (const AnimationClip::Track& track : clip.tracks) {
     const auto& [bone, offset] = nodes[track.node];
     if (bone < 0) continue;
     const Vec4 value = track.Sample(time);
     switch (track.channel) {
       case AnimationClip::Channel::Position: pose[bone].position = offset.position + Vec3(value); break;
-      case AnimationClip::Channel::Rotation: pose[bone].rotation = offset.rotation * Quat(value.w, Vec3(value)); break;
+      case AnimationClip::Channel::Rotation:
+        pose[bone].rotation = offset.rotation * Quat(value.w, Vec3(value));
+        break;
       case AnimationClip::Channel::Scale: pose[bone].scale = offset.scale * Vec3(value); break;
     }
   }

@@ -14,11 +14,14 @@ const std::vector<Spline::Sample>& Spline::samples() const {
   const int count = object().childCount();
   if (count == 0) return measured = {{0, Vec3(0)}};
 
-  auto at = [&](int i) { return object().child(closed ? (i + count) % count : std::clamp(i, 0, count - 1))->localPosition(); };
+  auto at = [&](int i) {
+    return object().child(closed ? (i + count) % count : std::clamp(i, 0, count - 1))->localPosition();
+  };
   measured.push_back({0, at(0)});
   for (int i = 0; i < (closed ? count : count - 1); ++i) {
     for (int step = 1; step <= StepsPerStretch; ++step) {
-      const Vec3 point = CatmullRom(at(i - 1), at(i), at(i + 1), at(i + 2), static_cast<float>(step) / StepsPerStretch);
+      const Vec3 point =
+          CatmullRom(at(i - 1), at(i), at(i + 1), at(i + 2), static_cast<float>(step) / StepsPerStretch);
       const float stride = glm::length((point - measured.back().point) * object().worldScale());
       measured.push_back({measured.back().distance + stride, point});
     }
@@ -32,9 +35,11 @@ Vec3 Spline::PositionAt(float distance) const {
   const auto& path = samples();
   if (length() <= 0) return object().TransformPoint(path.front().point);
   if (closed) distance = Repeat(distance, length());
-  const auto after = std::ranges::lower_bound(path.begin() + 1, path.end() - 1, distance, {}, &Sample::distance);
+  const auto after =
+      std::ranges::lower_bound(path.begin() + 1, path.end() - 1, distance, {}, &Sample::distance);
   const Sample& before = *std::prev(after);
-  return object().TransformPoint(Lerp(before.point, after->point, InverseLerp(before.distance, after->distance, distance)));
+  return object().TransformPoint(
+      Lerp(before.point, after->point, InverseLerp(before.distance, after->distance, distance)));
 }
 
 Vec3 Spline::DirectionAt(float distance) const {

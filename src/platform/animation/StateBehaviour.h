@@ -21,7 +21,9 @@ class StateBehaviour {
 
   template <class T>
   static bool Register(const char* type) {
-    return Add(type, [](const Json& json) -> std::shared_ptr<StateBehaviour> { return FromJson<std::shared_ptr<T>>(json); });
+    return Add(type, [](const Json& json) -> std::shared_ptr<StateBehaviour> {
+      return FromJson<std::shared_ptr<T>>(json);
+    });
   }
   // From {"type": name, fields...}. Throws for an unknown type.
   static std::shared_ptr<StateBehaviour> Make(const Json& description);

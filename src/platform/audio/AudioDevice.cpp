@@ -29,7 +29,8 @@ Samples Decode(const std::filesystem::path& file) {
   SndfileHandle sound(file.string());
   if (sound.error() || sound.channels() > 2) return {};
   sound.command(SFC_SET_CLIPPING, nullptr, SF_TRUE);
-  Samples samples{std::vector<short>(sound.frames() * sound.channels()), sound.channels(), sound.samplerate()};
+  Samples samples{std::vector<short>(sound.frames() * sound.channels()), sound.channels(),
+                  sound.samplerate()};
   samples.values.resize(sound.read(samples.values.data(), std::ssize(samples.values)));
   return samples;
 }
@@ -37,8 +38,8 @@ Samples Decode(const std::filesystem::path& file) {
 void Upload(const Samples& samples, SoundBuffer& buffer) {
   if (samples.values.empty()) return;
   alGenBuffers(1, &buffer.id);
-  alBufferData(buffer.id, samples.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.values.data(),
-               static_cast<int>(samples.values.size() * sizeof(short)), samples.rate);
+  alBufferData(buffer.id, samples.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16,
+               samples.values.data(), static_cast<int>(samples.values.size() * sizeof(short)), samples.rate);
 }
 
 // OpenAL's space is right-handed.
@@ -134,6 +135,8 @@ void AudioDevice::Listen(Vec3 position, Quat rotation) {
   alListenerfv(AL_ORIENTATION, &orientation[0].x);
 }
 
-void AudioDevice::SetPaused(bool paused) { paused ? alcDevicePauseSOFT(device) : alcDeviceResumeSOFT(device); }
+void AudioDevice::SetPaused(bool paused) {
+  paused ? alcDevicePauseSOFT(device) : alcDeviceResumeSOFT(device);
+}
 
 }  // namespace pt

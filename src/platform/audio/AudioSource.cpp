@@ -24,7 +24,8 @@ void AudioSource::Play() {
 void AudioSource::PlayOneShot(const AudioClipRef& shot, float volumeScale) { Begin(shot, volumeScale, true); }
 
 Tween AudioSource::FadeTo(float endVolume, float seconds) {
-  return Tween::To(this, [this] { return volume; }, [this](float value) { volume = value; }, endVolume, seconds);
+  return Tween::To(
+      this, [this] { return volume; }, [this](float value) { volume = value; }, endVolume, seconds);
 }
 
 void AudioSource::Begin(const AudioClipRef& sound, float volumeScale, bool isOneShot) {
@@ -52,6 +53,8 @@ void AudioSource::Steer(const Playback& playback) const {
   playback.voice->Steer(settings);
 }
 
-void AudioListener::OnLateUpdate() { AudioDevice::Instance().Listen(transform().position(), transform().rotation()); }
+void AudioListener::OnLateUpdate() {
+  AudioDevice::Instance().Listen(transform().position(), transform().rotation());
+}
 
 }  // namespace pt

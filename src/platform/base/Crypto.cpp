@@ -27,7 +27,8 @@ Bytes Digest(const EVP_MD* algorithm, ByteView data) {
 }
 
 Bytes RunAes(ByteView input, ByteView key, ByteView vector, bool encrypt) {
-  Check(key.size() == AesKeySize && vector.size() == AesBlockSize, "The key or the vector has the wrong size");
+  Check(key.size() == AesKeySize && vector.size() == AesBlockSize,
+        "The key or the vector has the wrong size");
   const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
                                                                                 EVP_CIPHER_CTX_free);
   Check(EVP_CipherInit_ex(context.get(), EVP_aes_256_cbc(), nullptr, key.data(), vector.data(), encrypt),
@@ -35,7 +36,8 @@ Bytes RunAes(ByteView input, ByteView key, ByteView vector, bool encrypt) {
   Bytes output(input.size() + AesBlockSize);
   int body = 0;
   int tail = 0;
-  Check(EVP_CipherUpdate(context.get(), output.data(), &body, input.data(), SizeOf(input)), "The cipher failed");
+  Check(EVP_CipherUpdate(context.get(), output.data(), &body, input.data(), SizeOf(input)),
+        "The cipher failed");
   Check(EVP_CipherFinal_ex(context.get(), output.data() + body, &tail), "Wrong password or damaged data");
   output.resize(static_cast<size_t>(body + tail));
   return output;
@@ -56,7 +58,9 @@ Bytes Pbkdf2HmacSha1(ByteView password, ByteView salt, int iterations, size_t le
   return key;
 }
 
-Bytes EncryptAes256Cbc(ByteView plain, ByteView key, ByteView vector) { return RunAes(plain, key, vector, true); }
+Bytes EncryptAes256Cbc(ByteView plain, ByteView key, ByteView vector) {
+  return RunAes(plain, key, vector, true);
+}
 
 Bytes DecryptAes256Cbc(ByteView enciphered, ByteView key, ByteView vector) {
   return RunAes(enciphered, key, vector, false);
@@ -67,8 +71,8 @@ std::string ToBase64(ByteView data) { return ToQt(data).toBase64().toStdString()
 Bytes FromBase64(std::string_view text) {
   std::string compact(text);
   std::erase_if(compact, [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
-  const auto result =
-      QByteArray::fromBase64Encoding(QByteArray::fromStdString(compact), QByteArray::AbortOnBase64DecodingErrors);
+  const auto result = QByteArray::fromBase64Encoding(QByteArray::fromStdString(compact),
+                                                     QByteArray::AbortOnBase64DecodingErrors);
   Check(result && compact.size() % 4 == 0, "The text is not valid Base64");
   return {result.decoded.begin(), result.decoded.end()};
 }

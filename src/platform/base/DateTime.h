@@ -55,7 +55,9 @@ class DateTime {
   TimeSpan TimeOfDay() const { return TimeSpan(ticks % TimeSpan::TicksPerDay); }
 
   [[nodiscard]] DateTime AddTicks(int64_t count) const;
-  [[nodiscard]] DateTime AddMilliseconds(double count) const { return *this + TimeSpan::FromMilliseconds(count); }
+  [[nodiscard]] DateTime AddMilliseconds(double count) const {
+    return *this + TimeSpan::FromMilliseconds(count);
+  }
   [[nodiscard]] DateTime AddSeconds(double count) const { return *this + TimeSpan::FromSeconds(count); }
   [[nodiscard]] DateTime AddMinutes(double count) const { return *this + TimeSpan::FromMinutes(count); }
   [[nodiscard]] DateTime AddHours(double count) const { return *this + TimeSpan::FromHours(count); }

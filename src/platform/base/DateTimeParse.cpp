@@ -84,7 +84,8 @@ class DateReader {
     const auto readSecond = TakeNumber();
     if (!readSecond) return false;
     second = readSecond->value;
-    if (Take('.')) fraction = TimeSpan(Strings::ParseInt((std::string(TakeRun(Digits)) + "0000000").substr(0, 7)));
+    if (Take('.'))
+      fraction = TimeSpan(Strings::ParseInt((std::string(TakeRun(Digits)) + "0000000").substr(0, 7)));
     return true;
   }
 
@@ -137,7 +138,8 @@ class DateReader {
     if (!date) return std::nullopt;
     const int fullHour = afternoon && hour <= 12 ? hour % 12 + (*afternoon ? 12 : 0) : hour;
     try {
-      const DateTime moment = DateTime((*date)[0], (*date)[1], (*date)[2], fullHour, minute, second) + fraction;
+      const DateTime moment =
+          DateTime((*date)[0], (*date)[1], (*date)[2], fullHour, minute, second) + fraction;
       return offset ? (moment - *offset).ToLocalTime() : moment;
     } catch (const std::out_of_range&) {
       return std::nullopt;

@@ -21,7 +21,8 @@ std::optional<std::string> FillPlace(std::string_view place, std::span<const For
   if (!index || *index < 0 || *index >= std::ssize(arguments)) return std::nullopt;
   if (!width || *width < -MaxWidth || *width > MaxWidth) return std::nullopt;
 
-  const std::string text = arguments[static_cast<size_t>(*index)].ToString(place.substr(std::min(colon + 1, place.size())));
+  const std::string text =
+      arguments[static_cast<size_t>(*index)].ToString(place.substr(std::min(colon + 1, place.size())));
   if (*width >= 0) return Strings::PadLeft(text, *width);
   return text + Strings::PadLeft("", -*width - Strings::Length(text));
 }
@@ -52,8 +53,10 @@ std::string FormatWith(std::string_view format, std::span<const FormatArg> argum
       text += format[++at];
     } else {
       const size_t end = character == '{' ? format.find('}', at) : format.npos;
-      const auto filled = end == format.npos ? std::nullopt : FillPlace(format.substr(at + 1, end - at - 1), arguments);
-      if (!filled) throw std::invalid_argument("The format \"" + std::string(format) + "\" does not fit its arguments");
+      const auto filled =
+          end == format.npos ? std::nullopt : FillPlace(format.substr(at + 1, end - at - 1), arguments);
+      if (!filled)
+        throw std::invalid_argument("The format \"" + std::string(format) + "\" does not fit its arguments");
       text += *filled;
       at = end;
     }

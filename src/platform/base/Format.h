@@ -59,14 +59,16 @@ std::string FormatWith(std::string_view format, std::span<const FormatArg> argum
 //   Numbers: "0", "00", "0.#", "#,0.#", "0.###E+0", "D2", "F1", "N0", "P0", "X2", "R". Halves round away from
 //            zero. Without a pattern a float shows 7 significant digits and a double 15.
 //   Dates:   "yyyy-MM-dd HH:mm:ss" and the like; see DateTime::ToString.
-// A broken format, or a place without an argument, throws std::invalid_argument. So text from a player is always
-// an argument and never the format.
+// A broken format, or a place without an argument, throws std::invalid_argument. So text from a player is
+// always an argument and never the format.
 template <class... Args>
 std::string Format(std::string_view format, const Args&... arguments) {
   return FormatWith(format, std::array<FormatArg, sizeof...(Args)>{FormatArg(arguments)...});
 }
 
 // One value as Format would show it: ToText(0.25f, "P0") is "25%".
-inline std::string ToText(const FormatArg& value, std::string_view pattern = {}) { return value.ToString(pattern); }
+inline std::string ToText(const FormatArg& value, std::string_view pattern = {}) {
+  return value.ToString(pattern);
+}
 
 }  // namespace pt

@@ -25,7 +25,9 @@ struct Decimal {
   int point = 0;
 
   int Count() const { return static_cast<int>(digits.size()); }
-  char At(int index) const { return index >= 0 && index < Count() ? digits[static_cast<size_t>(index)] : '0'; }
+  char At(int index) const {
+    return index >= 0 && index < Count() ? digits[static_cast<size_t>(index)] : '0';
+  }
 
   void Normalize() {
     digits.erase(digits.find_last_not_of('0') + 1);
@@ -179,7 +181,8 @@ std::string FormatDecimal(Decimal number, std::string_view pattern, int typeDigi
 
 std::string FormatWhole(bool negative, uint64_t magnitude, std::string_view pattern) {
   if (const auto hex = ReadStandardPattern(pattern); hex && std::toupper(hex->letter) == 'X') {
-    const std::string digits = Strings::PadLeft(fmt::format("{:x}", magnitude), hex->precision.value_or(0), '0');
+    const std::string digits =
+        Strings::PadLeft(fmt::format("{:x}", magnitude), hex->precision.value_or(0), '0');
     return (negative ? "-" : "") + (hex->letter == 'X' ? Strings::ToUpper(digits) : digits);
   }
   const std::string digits = std::to_string(magnitude);
@@ -192,7 +195,8 @@ std::string FormatReal(double value, std::string_view pattern, int typeDigits) {
   const std::string scientific = fmt::format("{:.{}e}", std::abs(value), typeDigits - 1);
   const size_t mark = scientific.find('e');
   const std::string digits = scientific[0] + scientific.substr(2, mark - 2);
-  return FormatDecimal({value < 0, digits, Strings::ParseInt(scientific.substr(mark + 1)) + 1}, pattern, typeDigits);
+  return FormatDecimal({value < 0, digits, Strings::ParseInt(scientific.substr(mark + 1)) + 1}, pattern,
+                       typeDigits);
 }
 
 }  // namespace
@@ -203,7 +207,9 @@ std::string FormatNumber(int64_t value, std::string_view pattern) {
   return FormatWhole(value < 0, value < 0 ? 0 - bits : bits, pattern);
 }
 
-std::string FormatNumber(uint64_t value, std::string_view pattern) { return FormatWhole(false, value, pattern); }
+std::string FormatNumber(uint64_t value, std::string_view pattern) {
+  return FormatWhole(false, value, pattern);
+}
 
 std::string FormatNumber(float value, std::string_view pattern) {
   return pattern == "R" ? fmt::to_string(value) : FormatReal(value, pattern, FloatDigits);

@@ -9,8 +9,8 @@
 
 namespace pt {
 
-// The generator is xoshiro256**, filled by SplitMix64. The standard distributions differ between libraries and
-// the standard header is slow to compile, which is why this one is ours.
+// The generator is xoshiro256**, filled by SplitMix64. The standard distributions differ between libraries
+// and the standard header is slow to compile, which is why this one is ours.
 RandomStream::RandomStream(uint64_t seed) {
   for (uint64_t& word : state) {
     word = seed += 0x9E3779B97F4A7C15;

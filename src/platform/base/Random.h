@@ -66,7 +66,8 @@ void Seed(uint64_t seed);
 
 // What the rules draw from. The functions below are short for it.
 RandomStream& Game();
-// For sparkles, pitches and anything else that only a run with a window draws: using it never changes the game.
+// For sparkles, pitches and anything else that only a run with a window draws: using it never changes the
+// game.
 RandomStream& Visual();
 
 inline float Value() { return Game().Value(); }

@@ -60,7 +60,9 @@ std::string_view Trimmed(std::string_view text) {
   return text.substr(0, end);
 }
 
-QString ToQt(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString ToQt(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 template <class T>
 std::optional<T> TryParse(std::string_view text) {

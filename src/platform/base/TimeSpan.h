@@ -20,7 +20,8 @@ class TimeSpan {
   constexpr explicit TimeSpan(int64_t ticks) : ticks(ticks) {}
   constexpr TimeSpan(int hours, int minutes, int seconds) : TimeSpan(0, hours, minutes, seconds) {}
   constexpr TimeSpan(int days, int hours, int minutes, int seconds)
-      : ticks(days * TicksPerDay + hours * TicksPerHour + minutes * TicksPerMinute + seconds * TicksPerSecond) {}
+      : ticks(days * TicksPerDay + hours * TicksPerHour + minutes * TicksPerMinute +
+              seconds * TicksPerSecond) {}
 
   static constexpr TimeSpan Zero() { return {}; }
   static constexpr TimeSpan FromTicks(int64_t ticks) { return TimeSpan(ticks); }
@@ -54,7 +55,8 @@ class TimeSpan {
 
   // "[-][d.]hh:mm:ss[.fffffff]"
   std::string ToString() const;
-  // Runs of d, h, m, s and f stand for the components; anything else, and what follows a backslash, is copied.
+  // Runs of d, h, m, s and f stand for the components; anything else, and what follows a backslash, is
+  // copied.
   std::string ToString(std::string_view pattern) const;
 
   constexpr TimeSpan operator+(TimeSpan other) const { return TimeSpan(ticks + other.ticks); }

@@ -50,7 +50,8 @@ Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
 }
 
 Vec3 Camera::ViewportToWorldPoint(Vec3 viewport) const {
-  return object().position() + object().rotation() * Vec3((Vec2(viewport) * 2.0f - 1.0f) * HalfSizeAt(viewport.z), viewport.z);
+  return object().position() +
+         object().rotation() * Vec3((Vec2(viewport) * 2.0f - 1.0f) * HalfSizeAt(viewport.z), viewport.z);
 }
 
 Ray Camera::ViewportPointToRay(Vec2 viewport) const {

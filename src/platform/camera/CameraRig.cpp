@@ -24,8 +24,10 @@ void CameraRig::Film() {
   VirtualCamera::Shot shot = leader->Film(Time::UnscaledDelta());
   blendLeft -= std::min(blendLeft, Time::UnscaledDelta());
   if (isBlending()) {
-    const float fraction = Eased(blend == BlendStyle::HardOut ? Ease::OutCubic : Ease::InOutSine, 1 - blendLeft / blendSeconds);
-    shot = {Lerp(blendFrom.position, shot.position, fraction), Slerp(blendFrom.rotation, shot.rotation, fraction),
+    const float fraction =
+        Eased(blend == BlendStyle::HardOut ? Ease::OutCubic : Ease::InOutSine, 1 - blendLeft / blendSeconds);
+    shot = {Lerp(blendFrom.position, shot.position, fraction),
+            Slerp(blendFrom.rotation, shot.rotation, fraction),
             Lerp(blendFrom.fieldOfView, shot.fieldOfView, fraction)};
   }
   object().SetPosition(shot.position);

@@ -11,7 +11,9 @@ ProcessState<uint64_t> timesEnabled;
 
 // A slow wander about each axis, in degrees.
 Vec3 Drift(double time) {
-  auto wave = [time](double rate) { return static_cast<float>(std::sin(time * rate) + 0.4 * std::sin(time * rate * 2.7 + 1)); };
+  auto wave = [time](double rate) {
+    return static_cast<float>(std::sin(time * rate) + 0.4 * std::sin(time * rate * 2.7 + 1));
+  };
   return {0.3f * wave(0.9), 0.35f * wave(0.67), 0.15f * wave(0.53)};
 }
 
@@ -21,7 +23,8 @@ REGISTER_COMPONENT(VirtualCamera);
 
 VirtualCamera* VirtualCamera::Leader() {
   if (All().empty()) return nullptr;
-  return std::ranges::max(All(), {}, [](const VirtualCamera* camera) { return std::pair(camera->priority, camera->enabledAt); });
+  return std::ranges::max(
+      All(), {}, [](const VirtualCamera* camera) { return std::pair(camera->priority, camera->enabledAt); });
 }
 
 void VirtualCamera::OnEnable() {

@@ -6,7 +6,8 @@
 
 namespace pt {
 
-// A place to film from. The CameraRig shows the enabled one of highest priority; of equals, the one enabled last.
+// A place to film from. The CameraRig shows the enabled one of highest priority; of equals, the one enabled
+// last.
 class VirtualCamera : public Listed<VirtualCamera> {
  public:
   struct Shot {

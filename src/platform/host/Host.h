@@ -1,7 +1,7 @@
 #pragma once
 
-// Runs the game on a desktop: it owns the window and the Runtime, paces the frames, and turns minimising into the
-// background and closing into quitting. The game can be stopped and started again in the same window.
+// Runs the game on a desktop: it owns the window and the Runtime, paces the frames, and turns minimising into
+// the background and closing into quitting. The game can be stopped and started again in the same window.
 
 #include <functional>
 #include <memory>

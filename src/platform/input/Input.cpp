@@ -39,7 +39,8 @@ InputState& State() { return *inputState; }
 bool Apply(const Report& report, std::vector<Touch>& touches) {
   const auto touch = std::ranges::find(touches, report.finger, &Touch::finger);
   if (touch == touches.end()) {
-    if (report.phase == TouchPhase::Began) touches.push_back({report.finger, report.position, {}, report.phase});
+    if (report.phase == TouchPhase::Began)
+      touches.push_back({report.finger, report.position, {}, report.phase});
     return true;
   }
   if (touch->phase == TouchPhase::Began || touch->isLifted()) return false;
@@ -65,9 +66,15 @@ bool Input::KeyUp(Key key) { return State().now.up.contains(key); }
 bool Input::KeyHeld(Key key) { return State().now.held.contains(key); }
 bool Input::AnyKeyDown() { return !State().now.down.empty(); }
 
-void InputFeed::Press(int finger, Vec2 position) { State().reports.push_back({finger, position, TouchPhase::Began}); }
-void InputFeed::Move(int finger, Vec2 position) { State().reports.push_back({finger, position, TouchPhase::Moved}); }
-void InputFeed::Release(int finger, Vec2 position) { State().reports.push_back({finger, position, TouchPhase::Ended}); }
+void InputFeed::Press(int finger, Vec2 position) {
+  State().reports.push_back({finger, position, TouchPhase::Began});
+}
+void InputFeed::Move(int finger, Vec2 position) {
+  State().reports.push_back({finger, position, TouchPhase::Moved});
+}
+void InputFeed::Release(int finger, Vec2 position) {
+  State().reports.push_back({finger, position, TouchPhase::Ended});
+}
 void InputFeed::MoveMouse(Vec2 position) { State().coming.mouse = position; }
 void InputFeed::Scroll(Vec2 notches) { State().coming.scroll += notches; }
 

@@ -1,7 +1,8 @@
 #pragma once
 
-// The touch screen, the mouse and the keyboard as they stand in this frame. The mouse's main button is finger 0.
-// Edges (began, ended, down, up) hold for the whole frame. Positions are screen pixels from the bottom left.
+// The touch screen, the mouse and the keyboard as they stand in this frame. The mouse's main button is finger
+// 0. Edges (began, ended, down, up) hold for the whole frame. Positions are screen pixels from the bottom
+// left.
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-// Walks its object over the navigation mesh, round obstacles and other agents. Moving the object by other means
-// warps the agent, and one that is standing leaves the object exactly where it was put. Every call is harmless
-// on a disabled agent.
+// Walks its object over the navigation mesh, round obstacles and other agents. Moving the object by other
+// means warps the agent, and one that is standing leaves the object exactly where it was put. Every call is
+// harmless on a disabled agent.
 
 #include <optional>
 #include <vector>
@@ -86,7 +86,8 @@ class NavAgent : public Component {
   std::optional<Vec3> target;
   std::optional<Link> link;
   Vec3 velocity_{0};
-  // Where the object and the crowd's agent were after the last step. They differ after a warp, until it walks.
+  // Where the object and the crowd's agent were after the last step. They differ after a warp, until it
+  // walks.
   Vec3 objectPosition{0};
   Vec3 crowdPosition{0};
   int slot = NoSlot;

@@ -14,8 +14,8 @@ class NavSource : public Component {
   void OnDisable() override;
 };
 
-// Its object's mesh is ground when the area is "Walkable". A "Not Walkable" mesh cuts out the ground under it,
-// and any other names that ground's area; of two such, the later holds.
+// Its object's mesh is ground when the area is "Walkable". A "Not Walkable" mesh cuts out the ground under
+// it, and any other names that ground's area; of two such, the later holds.
 class NavArea : public NavSource {
  public:
   std::string area = "Walkable";

@@ -22,7 +22,9 @@ ProcessState<NavWorld> navWorld;
 void AddTriangles(const NavArea& source, NavGeometry& geometry) {
   const Mesh& mesh = *source.object().RequireComponent<MeshRenderer>()->mesh();
   const int area = Navigation::AreaFromName(source.area);
-  const auto corner = [&](size_t i) { return source.transform().TransformPoint(mesh.positions[mesh.indices[i]]); };
+  const auto corner = [&](size_t i) {
+    return source.transform().TransformPoint(mesh.positions[mesh.indices[i]]);
+  };
   for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
     geometry.triangles.push_back({{corner(i), corner(i + 1), corner(i + 2)}, area});
   }
@@ -42,8 +44,9 @@ void SetAvoidanceLevels(dtCrowd& crowd) {
     AvoidanceQuality quality;
     unsigned char divisions, rings, depth;
   };
-  for (const Sampling& level : {Sampling{AvoidanceQuality::Low, 5, 2, 1}, Sampling{AvoidanceQuality::Medium, 5, 2, 2},
-                                Sampling{AvoidanceQuality::High, 7, 3, 3}}) {
+  for (const Sampling& level :
+       {Sampling{AvoidanceQuality::Low, 5, 2, 1}, Sampling{AvoidanceQuality::Medium, 5, 2, 2},
+        Sampling{AvoidanceQuality::High, 7, 3, 3}}) {
     dtObstacleAvoidanceParams params = *crowd.getObstacleAvoidanceParams(0);
     params.velBias = 0.5f;
     params.adaptiveDivs = level.divisions;

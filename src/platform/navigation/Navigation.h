@@ -1,7 +1,7 @@
 #pragma once
 
-// Questions about the navigation mesh, which is built from the scene's NavArea and NavLink components when it is
-// first needed after they change.
+// Questions about the navigation mesh, which is built from the scene's NavArea and NavLink components when it
+// is first needed after they change.
 
 #include <optional>
 #include <string_view>

@@ -1,7 +1,7 @@
 #pragma once
 
-// Volumes that rays and overlap tests find and that rigid bodies land on. A collider is always where its object
-// is, also straight after a move, and counts only while it is enabled on an active object.
+// Volumes that rays and overlap tests find and that rigid bodies land on. A collider is always where its
+// object is, also straight after a move, and counts only while it is enabled on an active object.
 
 #include <memory>
 

@@ -105,7 +105,8 @@ void Dynamics::Rebuild(Body& body, const Collider& collider) {
 
   body.layers = 0;
   if (!collider.isTrigger) {
-    for (const std::string& layer : component.landsOn) body.layers |= static_cast<int>(Layer::Named(layer).bit());
+    for (const std::string& layer : component.landsOn)
+      body.layers |= static_cast<int>(Layer::Named(layer).bit());
   }
   world.addRigidBody(body.bullet.get(), BodyGroup, body.layers);
 }

@@ -23,7 +23,9 @@ struct TouchTest final : btCollisionWorld::ContactResultCallback {
   }
 };
 
-float Thickness(const Bounds& bounds) { return std::min({bounds.size().x, bounds.size().y, bounds.size().z}); }
+float Thickness(const Bounds& bounds) {
+  return std::min({bounds.size().x, bounds.size().y, bounds.size().z});
+}
 
 }  // namespace
 
@@ -87,7 +89,8 @@ void PhysicsWorld::TestTriggers() {
   for (const Pair& pair : now) {
     const auto& [listener, other] = pair;
     const bool inPlay = listener && other && listener->isActiveAndEnabled() && other->isActiveAndEnabled();
-    if (inPlay && std::ranges::count(before, pair) == 0) Guard("a trigger", [&] { listener->onTriggerEnter(other); });
+    if (inPlay && std::ranges::count(before, pair) == 0)
+      Guard("a trigger", [&] { listener->onTriggerEnter(other); });
   }
 }
 

@@ -17,7 +17,8 @@ void JoinNeighbours(std::vector<DrawList::Draw>& draws) {
   size_t kept = 0;
   for (const auto& draw : draws) {
     auto* last = kept > 0 ? &draws[kept - 1] : nullptr;
-    if (last && *last->mesh == *draw.mesh && last->material == draw.material && last->firstRow == draw.firstRow &&
+    if (last && *last->mesh == *draw.mesh && last->material == draw.material &&
+        last->firstRow == draw.firstRow &&
         last->part.firstIndex + last->part.indexCount == draw.part.firstIndex) {
       last->part.indexCount += draw.part.indexCount;
     } else {
@@ -53,7 +54,8 @@ void DrawList::Add(MeshRenderer& renderer) {
   const float pixels = view.PixelsPerUnit(glm::distance(bounds.ClosestPoint(view.position), view.position));
   if (glm::length(bounds.size()) * pixels < SmallestSize) return;
   const Vec3 scale = renderer.object().worldScale();
-  const bool far = mesh->far && mesh->farError * std::max({scale.x, scale.y, scale.z}) * pixels < detailTolerance;
+  const bool far =
+      mesh->far && mesh->farError * std::max({scale.x, scale.y, scale.z}) * pixels < detailTolerance;
 
   Draw draw{.mesh = far ? &mesh->far : &mesh,
             .firstRow = static_cast<uint32_t>(rows.size()),
@@ -67,7 +69,8 @@ void DrawList::Add(MeshRenderer& renderer) {
   }
   if (renderer.isSkinned()) {
     const auto joints = renderer.joints();
-    for (size_t i = 0; i < joints.size(); ++i) AddMatrix(joints[i] ? joints[i]->worldMatrix() * renderer.inverseBind(i) : world);
+    for (size_t i = 0; i < joints.size(); ++i)
+      AddMatrix(joints[i] ? joints[i]->worldMatrix() * renderer.inverseBind(i) : world);
     draw.rowCount = RowsPerMatrix * joints.size();
     draw.influences = far ? 2 : 4;
   } else {
@@ -97,19 +100,23 @@ void DrawList::AddParts(const MeshRenderer& renderer, std::span<const Mesh::Part
     if (!materials[slot]) continue;
     draw.part = parts[slot];
     draw.material = materials[slot].get();
-    (draw.material->shader() == Shader::sky ? sky : draw.material->look().blended ? blended : opaque).push_back(draw);
+    (draw.material->shader() == Shader::sky ? sky
+     : draw.material->look().blended        ? blended
+                                            : opaque)
+        .push_back(draw);
   }
 }
 
 void DrawList::Sort() {
   // Skins first: they stand in front of the ground, which then need not be shaded behind them.
   std::ranges::sort(opaque, {}, [](const Draw& draw) {
-    return std::tuple(-draw.influences, draw.material->shader(), draw.material, draw.mesh->get(), draw.part.firstIndex,
-                      draw.firstRow);
+    return std::tuple(-draw.influences, draw.material->shader(), draw.material, draw.mesh->get(),
+                      draw.part.firstIndex, draw.firstRow);
   });
   JoinNeighbours(opaque);
   std::ranges::stable_sort(blended, {}, [](const Draw& draw) { return -draw.distance; });
-  std::ranges::stable_sort(sky, {}, [](const Draw& draw) { return std::pair(draw.material->look().blended, -draw.distance); });
+  std::ranges::stable_sort(
+      sky, {}, [](const Draw& draw) { return std::pair(draw.material->look().blended, -draw.distance); });
 }
 
 }  // namespace pt

@@ -4,7 +4,8 @@
 
 namespace pt {
 
-// The colours that light a scene. The ambient bands tint whatever the sun does not reach, by the way it faces.
+// The colours that light a scene. The ambient bands tint whatever the sun does not reach, by the way it
+// faces.
 struct Light {
   Color ambientSky = Rgb(0xC9CCEE);
   Color ambientEquator = Rgb(0xC4BFDF);

@@ -1,9 +1,9 @@
 #include "platform/render/Material.h"
 
 #include "platform/base/Assets.h"
+#include "platform/base/ProcessState.h"
 #include "platform/base/Record.h"
 #include "platform/render/Model.h"
-#include "platform/base/ProcessState.h"
 
 namespace pt {
 namespace {
@@ -84,12 +84,14 @@ void Material::RefreshLook() {
   look_.scroll = {GetFloat("scrollU"), GetFloat("scrollV")};
   look_.emission = GetFloat("emission");
   look_.gloss = GetFloat("gloss");
-  look_.motion = shader_ == Shader::foliage ? GetFloat("sway", 1) : GetFloat(shader_ == Shader::sky ? "drift" : "flow");
+  look_.motion =
+      shader_ == Shader::foliage ? GetFloat("sway", 1) : GetFloat(shader_ == Shader::sky ? "drift" : "flow");
   look_.tile = GetFloat("tile");
   look_.opacity = Lookup(floats, "opacity");
   look_.progress = Lookup(floats, "_progress");
-  look_.blended = shader_ == Shader::transparent || shader_ == Shader::ghost ||
-                  (shader_ != Shader::standard && shader_ != Shader::foliage && (look_.color.a < 1 || look_.opacity));
+  look_.blended =
+      shader_ == Shader::transparent || shader_ == Shader::ghost ||
+      (shader_ != Shader::standard && shader_ != Shader::foliage && (look_.color.a < 1 || look_.opacity));
   look_.castsShadow =
       GetFloat("castShadow", 1) != 0 && (shader_ == Shader::standard || shader_ == Shader::foliage);
   look_.doubleSided = GetFloat("doubleSided") != 0;

@@ -30,7 +30,9 @@ void MeshRenderer::SetMesh(std::shared_ptr<const Mesh> mesh, std::vector<Materia
   SetSharedMaterials(std::move(slots));
 }
 
-Bounds MeshRenderer::bounds() const { return (mesh_ ? mesh_->bounds : Bounds{}).Transformed(object().worldMatrix()); }
+Bounds MeshRenderer::bounds() const {
+  return (mesh_ ? mesh_->bounds : Bounds{}).Transformed(object().worldMatrix());
+}
 
 void MeshRenderer::SetSharedMaterials(std::vector<MaterialPtr> replacements) {
   materials = std::move(replacements);
@@ -58,14 +60,16 @@ void MeshRenderer::SetShader(Shader shader) {
   }
 }
 
-void MeshRenderer::SetSkin(std::vector<Ref<SceneObject>> joints, std::shared_ptr<const std::vector<Mat4>> inverseBinds) {
+void MeshRenderer::SetSkin(std::vector<Ref<SceneObject>> joints,
+                           std::shared_ptr<const std::vector<Mat4>> inverseBinds) {
   joints_ = std::move(joints);
   inverseBinds_ = std::move(inverseBinds);
 }
 
 bool MeshRenderer::MayBeSeen(const View& view) const {
   if (!animator || animator->bodyRadius == 0) return true;
-  const float reach = animator->bodyRadius + animator->reach() + (isSkinned() ? 0 : RadiusAboutOrigin(mesh_->bounds));
+  const float reach =
+      animator->bodyRadius + animator->reach() + (isSkinned() ? 0 : RadiusAboutOrigin(mesh_->bounds));
   const Vec3 scale = animator->object().worldScale();
   return view.Sees(animator->object().position(), reach * std::max({scale.x, scale.y, scale.z}));
 }
@@ -82,7 +86,8 @@ void MeshRenderer::OnBuilt() {
   if (jointsToFind.empty()) return;
   Ref<SceneObject> root = &object();
   while (root->parent() && !root->FindDescendant(jointsToFind.front())) root = root->parent();
-  for (const std::string& joint : std::exchange(jointsToFind, {})) joints_.push_back(root->FindDescendant(joint));
+  for (const std::string& joint : std::exchange(jointsToFind, {}))
+    joints_.push_back(root->FindDescendant(joint));
 }
 
 void MeshRenderer::OnEnable() {

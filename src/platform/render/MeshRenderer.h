@@ -34,7 +34,8 @@ class MeshRenderer : public Listed<MeshRenderer> {
   void SetSharedMaterial(int slot, MaterialPtr replacement);
   // This renderer's own copy of a slot's material, made on first use. Throws for a bad slot.
   Material& material(int slot = 0);
-  // Swaps the shader of every slot, for this renderer alone. `standard` brings back what each slot was made with.
+  // Swaps the shader of every slot, for this renderer alone. `standard` brings back what each slot was made
+  // with.
   void SetShader(Shader shader);
 
   bool isSkinned() const { return !joints_.empty(); }

@@ -61,14 +61,15 @@ double ReadComponent(const unsigned char* bytes, int type, bool normalized) {
     case TINYGLTF_COMPONENT_TYPE_BYTE: return Unaligned<int8_t>(bytes) / (normalized ? 127.0 : 1.0);
     case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return *bytes / (normalized ? 255.0 : 1.0);
     case TINYGLTF_COMPONENT_TYPE_SHORT: return Unaligned<int16_t>(bytes) / (normalized ? 32767.0 : 1.0);
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: return Unaligned<uint16_t>(bytes) / (normalized ? 65535.0 : 1.0);
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT:
+      return Unaligned<uint16_t>(bytes) / (normalized ? 65535.0 : 1.0);
     default: return Unaligned<uint32_t>(bytes);
   }
 }
 
 // Keeps a picture's file bytes as they are: it is decoded when it is first drawn.
-bool KeepEncoded(tinygltf::Image* image, int, std::string*, std::string*, int, int, const unsigned char* bytes,
-                 int size, void*) {
+bool KeepEncoded(tinygltf::Image* image, int, std::string*, std::string*, int, int,
+                 const unsigned char* bytes, int size, void*) {
   image->image.assign(bytes, bytes + size);
   return true;
 }
@@ -95,7 +96,8 @@ class Reader {
     const auto& bytes = source.buffers.at(view.buffer).data;
     const int stride = accessor.ByteStride(view);
     const int size = tinygltf::GetComponentSizeInBytes(accessor.componentType);
-    const int width = std::min<int>(tinygltf::GetNumComponentsInType(accessor.type), sizeof(T) / sizeof(float));
+    const int width =
+        std::min<int>(tinygltf::GetNumComponentsInType(accessor.type), sizeof(T) / sizeof(float));
     Require(stride > 0 && size > 0 && width > 0 && accessor.count > 0, "an accessor is malformed");
     const size_t start = view.byteOffset + accessor.byteOffset;
     Require(start < bytes.size() && accessor.count <= bytes.size() &&
@@ -108,14 +110,16 @@ class Reader {
       auto* components = reinterpret_cast<Component*>(&elements[i]);
       const unsigned char* at = &bytes[start + i * stride];
       for (int c = 0; c < width; ++c, at += size) {
-        components[c] = static_cast<Component>(ReadComponent(at, accessor.componentType, accessor.normalized));
+        components[c] =
+            static_cast<Component>(ReadComponent(at, accessor.componentType, accessor.normalized));
       }
     }
     return elements;
   }
 
   static TexturePtr ReadTexture(const tinygltf::Image& image) {
-    return std::make_shared<Texture>([bytes = image.image] { return Picture::Decode(bytes).value_or(Picture{}); }, true);
+    return std::make_shared<Texture>(
+        [bytes = image.image] { return Picture::Decode(bytes).value_or(Picture{}); }, true);
   }
 
   MaterialPtr ReadMaterial(const tinygltf::Material& from) const {
@@ -136,8 +140,8 @@ class Reader {
 
   // Appends an attribute of a primitive to a list that may so far have been left empty.
   template <class Stored, class Raw, class Convert>
-  void Append(std::vector<Stored>& list, const tinygltf::Primitive& primitive, const char* attribute, size_t base,
-              Raw blank, Convert convert) const {
+  void Append(std::vector<Stored>& list, const tinygltf::Primitive& primitive, const char* attribute,
+              size_t base, Raw blank, Convert convert) const {
     const auto found = primitive.attributes.find(attribute);
     if (found == primitive.attributes.end()) return;
     list.resize(base, convert(blank));
@@ -149,9 +153,11 @@ class Reader {
     auto mirrored = [](Vec3 vector) { return vector * MirrorX; };
     Append(mesh.positions, primitive, "POSITION", base, Vec3(0), mirrored);
     Append(mesh.normals, primitive, "NORMAL", base, WorldUp, mirrored);
-    Append(mesh.colors, primitive, "COLOR_0", base, White, [](Color color) { return ToBytes(ToDisplay(color)); });
+    Append(mesh.colors, primitive, "COLOR_0", base, White,
+           [](Color color) { return ToBytes(ToDisplay(color)); });
     Append(mesh.uvs, primitive, "TEXCOORD_0", base, Vec2(0), [](Vec2 uv) { return uv; });
-    Append(mesh.joints, primitive, "JOINTS_0", base, Vec4(0), [](Vec4 joints) { return glm::u8vec4(joints); });
+    Append(mesh.joints, primitive, "JOINTS_0", base, Vec4(0),
+           [](Vec4 joints) { return glm::u8vec4(joints); });
     Append(mesh.weights, primitive, "WEIGHTS_0", base, Vec4(0), ToBytes);
   }
 
@@ -185,9 +191,11 @@ class Reader {
       if (primitive.indices >= 0) indices = Elements<uint32_t>(primitive.indices);
       Require(indices.size() % 3 == 0 && std::ranges::all_of(indices, [&](uint32_t i) { return i < count; }),
               "a mesh has bad indices");
-      mesh->parts.push_back({static_cast<uint32_t>(mesh->indices.size()), static_cast<uint32_t>(indices.size())});
+      mesh->parts.push_back(
+          {static_cast<uint32_t>(mesh->indices.size()), static_cast<uint32_t>(indices.size())});
       for (size_t i = 0; i < indices.size(); i += 3) {
-        mesh->indices.insert(mesh->indices.end(), {base + indices[i], base + indices[i + 2], base + indices[i + 1]});
+        mesh->indices.insert(mesh->indices.end(),
+                             {base + indices[i], base + indices[i + 2], base + indices[i + 1]});
       }
     }
     const size_t total = mesh->positions.size();
@@ -209,11 +217,13 @@ class Reader {
     // Names may repeat, so the nearest far level after the mesh is taken before any other.
     for (size_t step = 1; step < source.meshes.size() && !mesh->far; ++step) {
       const auto& other = source.meshes[(index + step) % source.meshes.size()];
-      if (other.name != mesh->name + std::string(FarSuffix) || other.primitives.size() != mesh->parts.size()) continue;
+      if (other.name != mesh->name + std::string(FarSuffix) || other.primitives.size() != mesh->parts.size())
+        continue;
       constexpr float UsualErrorOfSize = 0.02f;
       const Json error = ToJson(other.extras)["error"];
       mesh->far = ReadMesh(other);
-      mesh->farError = error.isNumber() ? error.AsFloat() : glm::length(mesh->bounds.size()) * UsualErrorOfSize;
+      mesh->farError =
+          error.isNumber() ? error.AsFloat() : glm::length(mesh->bounds.size()) * UsualErrorOfSize;
     }
     return known = mesh;
   }
@@ -226,7 +236,8 @@ class Reader {
       pose.position = matrix[3];
       pose.scale = {glm::length(matrix[0]), glm::length(matrix[1]), glm::length(matrix[2])};
       if (glm::determinant(matrix) < 0) pose.scale.x = -pose.scale.x;
-      pose.rotation = glm::quat_cast(glm::mat3(matrix[0] / pose.scale.x, matrix[1] / pose.scale.y, matrix[2] / pose.scale.z));
+      pose.rotation = glm::quat_cast(
+          glm::mat3(matrix[0] / pose.scale.x, matrix[1] / pose.scale.y, matrix[2] / pose.scale.z));
     }
     if (const auto& t = node.translation; t.size() == 3) pose.position = Vec3(t[0], t[1], t[2]);
     if (const auto& s = node.scale; s.size() == 3) pose.scale = Vec3(s[0], s[1], s[2]);
@@ -277,7 +288,8 @@ class Reader {
       Model::Node& node = model.nodes[nodeIndexes[i]];
       for (const Mesh* mesh : {node.mesh.get(), node.mesh->far.get()}) {
         auto inSkin = [&](glm::u8vec4 j) { return std::max({j.x, j.y, j.z, j.w}) < skin->joints.size(); };
-        Require(!mesh || (!mesh->joints.empty() && std::ranges::all_of(mesh->joints, inSkin)), "a mesh does not fit its skin");
+        Require(!mesh || (!mesh->joints.empty() && std::ranges::all_of(mesh->joints, inSkin)),
+                "a mesh does not fit its skin");
       }
       node.skin = std::move(skin);
     }
@@ -300,8 +312,8 @@ class Reader {
     for (Vec4& value : track.values) value *= mirror;
   }
 
-  void ReadChannel(const tinygltf::Animation& from, const tinygltf::AnimationChannel& channel, Skeleton& skeleton,
-                   AnimationClip& clip) {
+  void ReadChannel(const tinygltf::Animation& from, const tinygltf::AnimationChannel& channel,
+                   Skeleton& skeleton, AnimationClip& clip) {
     using Channel = AnimationClip::Channel;
     AnimationClip::Track track{nodeIndexes.at(channel.target_node)};
     if (track.node < 0 || channel.target_path == "weights") return;
@@ -314,7 +326,8 @@ class Reader {
     node.movesRotation |= track.channel == Channel::Rotation;
     node.movesScale |= track.channel == Channel::Scale;
     if (track.channel == Channel::Position) {
-      for (const Vec4& value : track.values) clip.reach = std::max(clip.reach, glm::distance(Vec3(value), node.rest.position));
+      for (const Vec4& value : track.values)
+        clip.reach = std::max(clip.reach, glm::distance(Vec3(value), node.rest.position));
     }
     clip.length = std::max(clip.length, track.times->back());
     clip.tracks.push_back(std::move(track));
@@ -325,7 +338,8 @@ class Reader {
     const auto skeleton = std::make_shared<Skeleton>();
     std::vector<int> childCounts(model.nodes.size());
     for (const Model::Node& node : model.nodes) {
-      skeleton->nodes.push_back({node.name, node.parent, node.parent < 0 ? 0 : childCounts[node.parent]++, node.pose});
+      skeleton->nodes.push_back(
+          {node.name, node.parent, node.parent < 0 ? 0 : childCounts[node.parent]++, node.pose});
     }
     for (const auto& from : source.animations) {
       auto clip = std::make_shared<AnimationClip>();
@@ -359,7 +373,8 @@ Model Model::Read(const std::filesystem::path& file) {
     tinygltf::Model source;
     std::string problem;
     std::string warning;
-    if (!parser.LoadBinaryFromFile(&source, &problem, &warning, file.string())) throw std::runtime_error(problem);
+    if (!parser.LoadBinaryFromFile(&source, &problem, &warning, file.string()))
+      throw std::runtime_error(problem);
     return Reader(source).Read(file.stem().string());
   } catch (const std::exception& error) {
     throw std::runtime_error("The model " + file.string() + " is damaged: " + error.what());

@@ -29,8 +29,9 @@ void FillFromModel(const std::string& file, SceneObject& root) {
     objects.push_back(node.parent < 0 ? Ref(&root) : SceneObject::Create(node.name, objects[node.parent]));
     // The root may already have been placed by the model or scene that holds it.
     SceneObject& object = *objects.back();
-    object.SetLocalPose(object.localPosition() + object.localRotation() * (object.localScale() * pose.position),
-                        object.localRotation() * pose.rotation, object.localScale() * pose.scale);
+    object.SetLocalPose(
+        object.localPosition() + object.localRotation() * (object.localScale() * pose.position),
+        object.localRotation() * pose.rotation, object.localScale() * pose.scale);
   }
   for (size_t i = 0; i < objects.size(); ++i) {
     if (model->nodes[i].mesh) AddRenderer(model->nodes[i], *objects[i], objects);

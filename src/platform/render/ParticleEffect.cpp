@@ -3,8 +3,8 @@
 #include <map>
 
 #include "platform/base/Assets.h"
-#include "platform/base/Record.h"
 #include "platform/base/ProcessState.h"
+#include "platform/base/Record.h"
 
 namespace pt {
 namespace {
@@ -21,7 +21,8 @@ void ParticleEffect::Range::ReadFrom(const Json& json) {
 std::shared_ptr<const ParticleEffect> ParticleEffect::Load(std::string_view name) {
   const std::string file = "effects/" + std::string(name) + ".json";
   auto& effect = (*effectFiles)[file];
-  if (!effect && Assets::Exists(file)) effect = FromJson<std::shared_ptr<ParticleEffect>>(Json::Load(Assets::Path(file)));
+  if (!effect && Assets::Exists(file))
+    effect = FromJson<std::shared_ptr<ParticleEffect>>(Json::Load(Assets::Path(file)));
   return effect;
 }
 

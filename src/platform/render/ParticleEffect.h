@@ -50,8 +50,9 @@ struct ParticleEffect {
     bool flat = false;
     bool local = false;
 
-    RECORD_FIELDS(sprite, texture, additive, rate, burst, delay, life, speed, size, shape, radius, angle, box, offset,
-                  gravity, drag, spin, rotation, wander, colors, sizeOverLife, alphaOverLife, flat, local)
+    RECORD_FIELDS(sprite, texture, additive, rate, burst, delay, life, speed, size, shape, radius, angle, box,
+                  offset, gravity, drag, spin, rotation, wander, colors, sizeOverLife, alphaOverLife, flat,
+                  local)
   };
 
   // Null when there is no such file.

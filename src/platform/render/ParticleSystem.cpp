@@ -30,7 +30,8 @@ Ray Launch(const ParticleEffect::Emitter& emitter, Vec3 roll) {
   switch (emitter.shape) {
     case Shape::cone: {
       const float tilt = glm::radians(emitter.angle) * std::sqrt(roll.y);
-      return {outwards * (emitter.radius * std::sqrt(roll.z)), outwards * std::sin(tilt) + WorldUp * std::cos(tilt)};
+      return {outwards * (emitter.radius * std::sqrt(roll.z)),
+              outwards * std::sin(tilt) + WorldUp * std::cos(tilt)};
     }
     case Shape::disc: return {outwards * (emitter.radius * std::sqrt(roll.y)), WorldUp};
     case Shape::ring: return {outwards * emitter.radius, outwards};
@@ -38,7 +39,8 @@ Ray Launch(const ParticleEffect::Emitter& emitter, Vec3 roll) {
     default: {
       const float height = roll.y * 2 - 1;
       const Vec3 direction = outwards * std::sqrt(1 - height * height) + WorldUp * height;
-      return {direction * (emitter.shape == Shape::sphere ? emitter.radius * std::cbrt(roll.z) : 0), direction};
+      return {direction * (emitter.shape == Shape::sphere ? emitter.radius * std::cbrt(roll.z) : 0),
+              direction};
     }
   }
 }
@@ -98,7 +100,8 @@ void ParticleSystem::OnLateUpdate() {
   clock += Time::Delta();
   bool anyToCome = false;
   for (Stream& stream : streams) {
-    std::erase_if(stream.particles, [&](const Particle& particle) { return clock - particle.birth >= particle.life; });
+    std::erase_if(stream.particles,
+                  [&](const Particle& particle) { return clock - particle.birth >= particle.life; });
     if (!emitting) continue;
     Feed(stream, Time::Delta());
     anyToCome |= loaded->loop || clock - playedAt < stream.emitter->delay + loaded->duration;
@@ -109,7 +112,8 @@ void ParticleSystem::OnLateUpdate() {
 void ParticleSystem::Feed(Stream& stream, float delta) {
   const double running = clock - playedAt - stream.emitter->delay;
   if (running < 0) return;
-  const int burstsDue = loaded->loop && loaded->duration > 0 ? static_cast<int>(running / loaded->duration) + 1 : 1;
+  const int burstsDue =
+      loaded->loop && loaded->duration > 0 ? static_cast<int>(running / loaded->duration) + 1 : 1;
   if (std::exchange(stream.burstsMade, burstsDue) < burstsDue) Spawn(stream, stream.emitter->burst);
   if (!loaded->loop && running > loaded->duration) return;
   stream.owed += stream.emitter->rate * delta;
@@ -126,16 +130,17 @@ void ParticleSystem::Spawn(Stream& stream, int count) {
   for (; count > 0 && stream.particles.size() < MostParticles; --count) {
     const Mat4 place = emitter.local ? Mat4(1) : object().worldMatrix();
     const Ray launch = Launch(emitter, {Pick({0, 1}), Pick({0, 1}), Pick({0, 1})});
-    stream.particles.push_back({.birth = clock,
-                                .life = Pick(emitter.life),
-                                .start = place * Vec4(launch.origin + emitter.offset, 1),
-                                .velocity = place * Vec4(launch.direction * Pick(emitter.speed), 0),
-                                .scale = glm::length(place[1]),
-                                .size = Pick(emitter.size),
-                                .rotation = Pick(emitter.rotation),
-                                .spin = Pick(emitter.spin),
-                                .phase = Pick({0, FullTurn}),
-                                .color = emitter.colors.empty() ? White : emitter.colors[dice() % emitter.colors.size()]});
+    stream.particles.push_back(
+        {.birth = clock,
+         .life = Pick(emitter.life),
+         .start = place * Vec4(launch.origin + emitter.offset, 1),
+         .velocity = place * Vec4(launch.direction * Pick(emitter.speed), 0),
+         .scale = glm::length(place[1]),
+         .size = Pick(emitter.size),
+         .rotation = Pick(emitter.rotation),
+         .spin = Pick(emitter.spin),
+         .phase = Pick({0, FullTurn}),
+         .color = emitter.colors.empty() ? White : emitter.colors[dice() % emitter.colors.size()]});
   }
 }
 
@@ -143,12 +148,15 @@ void ParticleSystem::AddQuads(const View& view, QuadList& quads) {
   for (Stream& stream : streams) {
     if (stream.particles.empty()) continue;
     const auto& emitter = *stream.emitter;
-    if (!stream.texture) stream.texture = emitter.texture.empty() ? EffectSprite(emitter.sprite) : Texture::Load(emitter.texture);
+    if (!stream.texture)
+      stream.texture =
+          emitter.texture.empty() ? EffectSprite(emitter.sprite) : Texture::Load(emitter.texture);
     for (const Particle& particle : stream.particles) AddParticle(stream, particle, view, quads);
   }
 }
 
-void ParticleSystem::AddParticle(const Stream& stream, const Particle& particle, const View& view, QuadList& quads) const {
+void ParticleSystem::AddParticle(const Stream& stream, const Particle& particle, const View& view,
+                                 QuadList& quads) const {
   const auto& emitter = *stream.emitter;
   const auto age = static_cast<float>(clock - particle.birth);
   const float drag = emitter.drag;
@@ -156,7 +164,8 @@ void ParticleSystem::AddParticle(const Stream& stream, const Particle& particle,
   const float fallen = drag > 0 ? (age - coasted) / drag : age * age / 2;
   const Vec3 drift{std::sin(age * 2.1f + particle.phase), 0, std::cos(age * 1.7f + particle.phase * 3)};
   Vec3 at = particle.start + particle.velocity * coasted +
-            (drift * (emitter.wander * Clamp01(age)) - WorldUp * (emitter.gravity * gravityScale * fallen)) * particle.scale;
+            (drift * (emitter.wander * Clamp01(age)) - WorldUp * (emitter.gravity * gravityScale * fallen)) *
+                particle.scale;
   float radius = particle.size * particle.scale * ValueAt(emitter.sizeOverLife, age / particle.life) / 2;
   if (emitter.local) {
     at = object().TransformPoint(at);
@@ -170,8 +179,8 @@ void ParticleSystem::AddParticle(const Stream& stream, const Particle& particle,
   const Vec3 up = emitter.flat ? WorldForward : view.up;
   Color color = particle.color * tint;
   color.a *= ValueAt(emitter.alphaOverLife, age / particle.life);
-  quads.Add(replacement ? replacement : stream.texture, at, right * spun.x + up * spun.y, up * spun.x - right * spun.y, color,
-            emitter.additive);
+  quads.Add(replacement ? replacement : stream.texture, at, right * spun.x + up * spun.y,
+            up * spun.x - right * spun.y, color, emitter.additive);
 }
 
 }  // namespace pt

@@ -11,7 +11,8 @@ void QuadList::Add(const TexturePtr& texture, Vec3 centre, Vec3 right, Vec3 up, 
 
   static const Vec2 Corners[] = {{-1, -1}, {-1, 1}, {1, 1}, {-1, -1}, {1, 1}, {1, -1}};
   for (const Vec2& corner : Corners) {
-    vertices.push_back({centre + right * corner.x + up * corner.y, premultiplied, Vec2(1 + corner.x, 1 - corner.y) / 2.0f});
+    vertices.push_back(
+        {centre + right * corner.x + up * corner.y, premultiplied, Vec2(1 + corner.x, 1 - corner.y) / 2.0f});
   }
   if (runs.empty() || runs.back().texture != texture) runs.push_back({texture});
   runs.back().vertexCount += std::size(Corners);

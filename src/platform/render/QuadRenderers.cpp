@@ -12,7 +12,9 @@ REGISTER_COMPONENT(LineRenderer);
 REGISTER_COMPONENT(LensFlare);
 REGISTER_COMPONENT(BlobShadow);
 
-TexturePtr EffectSprite(std::string_view name) { return Texture::Load("effects/sprites/" + std::string(name) + ".svg"); }
+TexturePtr EffectSprite(std::string_view name) {
+  return Texture::Load("effects/sprites/" + std::string(name) + ".svg");
+}
 
 void SpriteRenderer::SetSprite(Sprite sprite) {
   sprite_ = std::move(sprite);
@@ -23,7 +25,9 @@ void SpriteRenderer::OnBuilt() {
   if (!sprite_ && !key.empty()) SetSprite(Sprite::FromKey(key));
 }
 
-void SpriteRenderer::CopyFrom(const Component& original) { SetSprite(static_cast<const SpriteRenderer&>(original).sprite_); }
+void SpriteRenderer::CopyFrom(const Component& original) {
+  SetSprite(static_cast<const SpriteRenderer&>(original).sprite_);
+}
 
 void SpriteRenderer::AddQuads(const View&, QuadList& quads) {
   if (!texture) return;
@@ -53,8 +57,9 @@ void LensFlare::AddQuads(const View& view, QuadList& quads) {
   const float strength = InverseLerp(0.75f, 0.9f, glm::dot(toSun, view.forward));
   if (strength <= 0) return;
   for (const Glint& glint : Glints) {
-    quads.Add(EffectSprite("soft"), view.position + glm::mix(view.forward, toSun, glint.towardsSun), view.right * glint.size,
-              view.up * glint.size, WithAlpha(glint.color, glint.color.a * strength), true);
+    quads.Add(EffectSprite("soft"), view.position + glm::mix(view.forward, toSun, glint.towardsSun),
+              view.right * glint.size, view.up * glint.size, WithAlpha(glint.color, glint.color.a * strength),
+              true);
   }
 }
 

@@ -47,7 +47,9 @@ Renderer& Renderer::Instance() {
 }
 
 int Renderer::qualityLevel() { return settings->qualityLevel; }
-void Renderer::SetQualityLevel(int level) { settings->qualityLevel = std::clamp(level, 0, QualityPreset::Count - 1); }
+void Renderer::SetQualityLevel(int level) {
+  settings->qualityLevel = std::clamp(level, 0, QualityPreset::Count - 1);
+}
 float Renderer::RenderScale() { return settings->renderScale; }
 void Renderer::SetRenderScale(float scale) { settings->renderScale = std::clamp(scale, 0.25f, 1.0f); }
 
@@ -67,7 +69,9 @@ void Renderer::Draw(Camera& camera, int width, int height) {
 }
 
 Picture Renderer::CaptureScreen(int width, int height) { return CaptureWith(nullptr, width, height); }
-Picture Renderer::Capture(Camera& camera, int width, int height) { return CaptureWith(&camera, width, height); }
+Picture Renderer::Capture(Camera& camera, int width, int height) {
+  return CaptureWith(&camera, width, height);
+}
 
 Picture Renderer::CaptureWith(Camera* camera, int width, int height) {
   if (width <= 0 || height <= 0) return {};

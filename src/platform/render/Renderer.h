@@ -36,7 +36,8 @@ class Renderer {
   Picture CaptureScreen(int width, int height);
   Picture Capture(Camera& camera, int width, int height);
 
-  // For tools and tests without a window: makes a context of the renderer's own. False when there is no OpenGL.
+  // For tools and tests without a window: makes a context of the renderer's own. False when there is no
+  // OpenGL.
   bool UseOwnContext();
   // Gives back everything that the driver holds. Call before the context goes.
   void ReleaseGraphics();

@@ -31,7 +31,8 @@ std::vector<Vec2> Waterline(std::span<const ShoreMap::Land> lands, float level) 
       }
       if (found != 2) continue;
       const int steps = static_cast<int>(glm::distance(ends[0], ends[1]) / (FinestCell / 2)) + 1;
-      for (int step = 0; step < steps; ++step) points.push_back(glm::mix(ends[0], ends[1], (step + 0.5f) / steps));
+      for (int step = 0; step < steps; ++step)
+        points.push_back(glm::mix(ends[0], ends[1], (step + 0.5f) / steps));
     }
   }
   return points;

@@ -24,12 +24,14 @@ struct Piece {
 
 bool CanBatch(const MeshRenderer& renderer) {
   auto plain = [](const MaterialPtr& material) {
-    return material && material->shader() != Shader::sky && !material->look().blended && !material->look().progress;
+    return material && material->shader() != Shader::sky && !material->look().blended &&
+           !material->look().progress;
   };
   return renderer.enabled() && renderer.mesh() && !renderer.batch.mesh && !renderer.isSkinned() &&
          renderer.mesh()->positions.size() <= MostVertices &&
          renderer.mesh()->parts.size() == renderer.sharedMaterials().size() &&
-         glm::determinant(renderer.object().worldMatrix()) > 0 && std::ranges::all_of(renderer.sharedMaterials(), plain);
+         glm::determinant(renderer.object().worldMatrix()) > 0 &&
+         std::ranges::all_of(renderer.sharedMaterials(), plain);
 }
 
 void AppendVertices(const Mesh& from, const Mat4& world, Mesh& to) {
@@ -50,7 +52,10 @@ void AddLevel(MeshRenderer& renderer, bool far, Mesh& combined, std::vector<Piec
   const Vec3 at = renderer.object().position();
   for (size_t slot = 0; slot < placed.size(); ++slot) {
     pieces.push_back({{renderer.sharedMaterials()[slot].get(), far, std::floor(at.z / StripWidth), at.x},
-                      &mesh, mesh.parts[slot], static_cast<uint32_t>(combined.positions.size()), &placed[slot]});
+                      &mesh,
+                      mesh.parts[slot],
+                      static_cast<uint32_t>(combined.positions.size()),
+                      &placed[slot]});
   }
   AppendVertices(mesh, renderer.batch.placed, combined);
 }
@@ -72,7 +77,8 @@ void StaticBatch::Build() {
   std::ranges::sort(pieces, {}, &Piece::order);
   for (const Piece& piece : pieces) {
     *piece.placed = {static_cast<uint32_t>(combined->indices.size()), piece.part.indexCount};
-    for (uint32_t index : std::span(piece.mesh->indices).subspan(piece.part.firstIndex, piece.part.indexCount)) {
+    for (uint32_t index :
+         std::span(piece.mesh->indices).subspan(piece.part.firstIndex, piece.part.indexCount)) {
       combined->indices.push_back(piece.firstVertex + index);
     }
   }

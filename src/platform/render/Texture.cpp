@@ -17,11 +17,13 @@ ProcessState<std::map<std::pair<std::string, bool>, TexturePtr>> spriteTextures;
 
 TexturePtr Texture::FromSprite(const Sprite& sprite, bool repeats) {
   if (!sprite) return nullptr;
-  if (sprite.SourcePicture()) return std::make_shared<Texture>([sprite] { return *sprite.SourcePicture(); }, repeats);
+  if (sprite.SourcePicture())
+    return std::make_shared<Texture>([sprite] { return *sprite.SourcePicture(); }, repeats);
 
   TexturePtr& texture = (*spriteTextures)[{sprite.Name(), repeats}];
   if (!texture) {
-    texture = std::make_shared<Texture>([sprite] { return sprite.Rasterize(SpriteTextureSize, SpriteTextureSize); }, repeats);
+    texture = std::make_shared<Texture>(
+        [sprite] { return sprite.Rasterize(SpriteTextureSize, SpriteTextureSize); }, repeats);
   }
   return texture;
 }

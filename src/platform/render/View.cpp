@@ -21,7 +21,8 @@ View::View(Vec3 position, Quat rotation, const Mat4& projection, int heightInPix
 }
 
 bool View::Sees(Vec3 centre, float radius) const {
-  return std::ranges::all_of(planes, [&](const Vec4& plane) { return glm::dot(Vec3(plane), centre) + plane.w > -radius; });
+  return std::ranges::all_of(
+      planes, [&](const Vec4& plane) { return glm::dot(Vec3(plane), centre) + plane.w > -radius; });
 }
 
 bool View::Sees(const Bounds& bounds) const {

@@ -12,7 +12,8 @@ namespace {
 
 using backend::Operation;
 
-// Kept in a file that only its owner can read, apart from the preferences, which players send with bug reports.
+// Kept in a file that only its owner can read, apart from the preferences, which players send with bug
+// reports.
 struct Session {
   Session() {
     try {
@@ -58,7 +59,9 @@ Json BodyOf(const Credential& credential) {
 const std::optional<BackendUser>& CurrentUser() { return session->user; }
 const std::string& SessionToken() { return session->token; }
 
-void SignInAnonymously(OnAnswer<BackendUser> onAnswer) { AskForUser(Operation::SignInAnonymously, {}, std::move(onAnswer)); }
+void SignInAnonymously(OnAnswer<BackendUser> onAnswer) {
+  AskForUser(Operation::SignInAnonymously, {}, std::move(onAnswer));
+}
 
 void SignInWithCredential(const Credential& credential, OnAnswer<BackendUser> onAnswer) {
   AskForUser(Operation::SignInWithCredential, BodyOf(credential), std::move(onAnswer));
@@ -74,7 +77,8 @@ void SignOut() {
 }
 
 void DeleteUser(OnOutcome onDone) {
-  Backend::Command({Operation::DeleteAccount}, Unowned{[token = SessionToken(), onDone](const Outcome& outcome) {
+  Backend::Command({Operation::DeleteAccount},
+                   Unowned{[token = SessionToken(), onDone](const Outcome& outcome) {
                      if (outcome.ok()) ForgetSession(token);
                      onDone(outcome);
                    }});

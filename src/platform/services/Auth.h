@@ -1,7 +1,7 @@
 #pragma once
 
-// Signing in to the backend. The device remembers its session, so the user of the last run is still the current
-// one.
+// Signing in to the backend. The device remembers its session, so the user of the last run is still the
+// current one.
 
 #include <optional>
 #include <string>

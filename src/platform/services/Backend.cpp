@@ -32,15 +32,18 @@ class Line : public Object {
 
   void Send(Request request, OnAnswer<Json> onAnswer) {
     const Mishap mishap = mishaps ? mishaps(request) : Mishap();
-    Pending pending{std::move(request), std::move(onAnswer), mishap.status, Time::UnscaledSinceStart() + mishap.delaySeconds};
-    if (pending.forced == BackendStatus::Ok && !Device::IsNetworkReachable()) pending.forced = BackendStatus::Unavailable;
+    Pending pending{std::move(request), std::move(onAnswer), mishap.status,
+                    Time::UnscaledSinceStart() + mishap.delaySeconds};
+    if (pending.forced == BackendStatus::Ok && !Device::IsNetworkReachable())
+      pending.forced = BackendStatus::Unavailable;
     if (mishap.delaySeconds > 0) return delayed.push_back(std::move(pending));
     Dispatch(std::move(pending));
   }
 
   void Open(OnOutcome onDone) {
-    Jobs::Run([this] { return Handle({}); },
-              [onDone = std::move(onDone)](Response response) { onDone({response.status, response.message}); });
+    Jobs::Run(
+        [this] { return Handle({}); },
+        [onDone = std::move(onDone)](Response response) { onDone({response.status, response.message}); });
   }
 
  private:
@@ -57,7 +60,8 @@ class Line : public Object {
     const bool signingIn = pending.request.body.Find("proof") != nullptr;
     Jobs::Run(
         [this, request = std::move(pending.request), forced = pending.forced] {
-          return forced == BackendStatus::Ok ? Handle(request) : Response{forced, "The request did not reach the backend"};
+          return forced == BackendStatus::Ok ? Handle(request)
+                                             : Response{forced, "The request did not reach the backend"};
         },
         [token, signingIn, onAnswer = std::move(pending.onAnswer)](Response response) {
           if (response.status == BackendStatus::Unauthenticated && !signingIn) Auth::ForgetSession(token);
@@ -76,7 +80,8 @@ class Line : public Object {
 
   void ReleaseDelayed() {
     for (Pending& pending : std::exchange(delayed, {})) {
-      pending.due <= Time::UnscaledSinceStart() ? Dispatch(std::move(pending)) : delayed.push_back(std::move(pending));
+      pending.due <= Time::UnscaledSinceStart() ? Dispatch(std::move(pending))
+                                                : delayed.push_back(std::move(pending));
     }
   }
 
@@ -95,14 +100,16 @@ void Send(Request request, OnAnswer<Json> onAnswer) {
 }
 
 void Command(Request request, OnOutcome onDone) {
-  Send(std::move(request), Unowned{[onDone = std::move(onDone)](const Answer<Json>& answer) { onDone(answer); }});
+  Send(std::move(request),
+       Unowned{[onDone = std::move(onDone)](const Answer<Json>& answer) { onDone(answer); }});
 }
 
 void CheckAvailable(OnOutcome onDone) { line->Open(std::move(onDone)); }
 
 void GetTime(OnAnswer<DateTime> onAnswer) {
   Ask<DateTime>(
-      {backend::Operation::GetTime}, [](const Json& body) { return DateTime(body["ticks"].AsInt64(), DateTimeKind::Utc); },
+      {backend::Operation::GetTime},
+      [](const Json& body) { return DateTime(body["ticks"].AsInt64(), DateTimeKind::Utc); },
       std::move(onAnswer));
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
-// The game's line to the backend. Every request gets exactly one answer, on the game thread, in a later frame.
-// Game code goes through Auth, Documents, RealtimeTree, CloudFiles and RemoteConfig, which are built on this.
+// The game's line to the backend. Every request gets exactly one answer, on the game thread, in a later
+// frame. Game code goes through Auth, Documents, RealtimeTree, CloudFiles and RemoteConfig, which are built
+// on this.
 
 #include <functional>
 #include <string>
@@ -48,7 +49,8 @@ void Command(backend::Request request, OnOutcome onDone);
 // The same, where read(body) gives the value. A body that it cannot read makes the request fail.
 template <class T>
 void Ask(backend::Request request, std::function<T(const Json&)> read, OnAnswer<T> onAnswer) {
-  Send(std::move(request), Unowned{[read = std::move(read), onAnswer = std::move(onAnswer)](const Answer<Json>& raw) {
+  Send(std::move(request),
+       Unowned{[read = std::move(read), onAnswer = std::move(onAnswer)](const Answer<Json>& raw) {
          Answer<T> answer{{raw.status, raw.message}};
          try {
            if (raw.ok()) answer.value = read(raw.value);

@@ -11,8 +11,9 @@ void Get(BackendPath path, int maxBytes, OnAnswer<Bytes> onAnswer) {
 }
 
 void Put(BackendPath path, ByteView content, OnOutcome onDone) {
-  Backend::Command({backend::Operation::PutFile, std::move(path), Json::Members{{"content", Crypto::ToBase64(content)}}},
-                   std::move(onDone));
+  Backend::Command(
+      {backend::Operation::PutFile, std::move(path), Json::Members{{"content", Crypto::ToBase64(content)}}},
+      std::move(onDone));
 }
 
 }  // namespace pt::CloudFiles

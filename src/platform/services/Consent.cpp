@@ -16,7 +16,9 @@ constexpr int TrackingRefused = 2;
 ProcessState<Action<Action<>>> standInForm;
 
 void AnswerIfOnline(Action<const std::string&> onAnswer) {
-  Jobs::Post([onAnswer = std::move(onAnswer)] { onAnswer(Device::IsNetworkReachable() ? "" : "There is no network"); });
+  Jobs::Post([onAnswer = std::move(onAnswer)] {
+    onAnswer(Device::IsNetworkReachable() ? "" : "There is no network");
+  });
 }
 
 }  // namespace
@@ -30,7 +32,8 @@ void Update(Action<const std::string&> onDone) { AnswerIfOnline(std::move(onDone
 void LoadForm(Action<const std::string&> onLoaded) { AnswerIfOnline(std::move(onLoaded)); }
 
 void ShowForm(Action<const std::string&> onDismissed) {
-  if (!*standInForm) return Jobs::Post([onDismissed] { onDismissed("There is no screen to show the form on"); });
+  if (!*standInForm)
+    return Jobs::Post([onDismissed] { onDismissed("There is no screen to show the form on"); });
   (*standInForm)(Unowned{[onDismissed] {
     Preferences::SetInt(ObtainedKey, 1);
     onDismissed("");

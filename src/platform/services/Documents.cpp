@@ -38,8 +38,9 @@ struct Transaction {
     } catch (const std::exception& error) {
       return onAnswer({{BackendStatus::Aborted, error.what()}});
     }
-    Backend::Command({Operation::MergeDocument, path, Fields{{"fields", fields}, {"ifVersion", read.value.version}}},
-                     Unowned{[self = *this, fields](const Outcome& outcome) { self.OnWritten(outcome, fields); }});
+    Backend::Command(
+        {Operation::MergeDocument, path, Fields{{"fields", fields}, {"ifVersion", read.value.version}}},
+        Unowned{[self = *this, fields](const Outcome& outcome) { self.OnWritten(outcome, fields); }});
   }
 
   void OnWritten(const Outcome& outcome, const Fields& fields) const {
@@ -64,7 +65,8 @@ void Query(BackendPath collection, const DocumentQuery& query, OnAnswer<std::vec
                      {"limit", query.limit}};
   Backend::Ask<std::vector<Document>>(
       {Operation::QueryDocuments, std::move(collection), terms},
-      [](const Json& body) { return FromJson<std::vector<Document>>(body["documents"]); }, std::move(onAnswer));
+      [](const Json& body) { return FromJson<std::vector<Document>>(body["documents"]); },
+      std::move(onAnswer));
 }
 
 void Set(BackendPath path, Fields fields, OnOutcome onDone) {
@@ -87,7 +89,8 @@ void Delete(BackendPath path, OnOutcome onDone) {
   Backend::Command({Operation::DeleteDocument, std::move(path)}, std::move(onDone));
 }
 
-void RunTransaction(BackendPath path, std::function<Fields(const Document&)> change, OnAnswer<Json> onAnswer) {
+void RunTransaction(BackendPath path, std::function<Fields(const Document&)> change,
+                    OnAnswer<Json> onAnswer) {
   Transaction{std::move(path), std::move(change), std::move(onAnswer)}.Start();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-// The backend's document database. A path is a collection and an id, {"users", uid}, or more such pairs. Field
-// names are plain names, never paths. There is no copy on the device: without a network every request fails,
-// so a read that succeeds is always current.
+// The backend's document database. A path is a collection and an id, {"users", uid}, or more such pairs.
+// Field names are plain names, never paths. There is no copy on the device: without a network every request
+// fails, so a read that succeeds is always current.
 
 #include <functional>
 #include <string>

@@ -11,8 +11,8 @@ namespace pt::EmbeddedBackend {
 
 namespace {
 
-// The stand-in game service's proof is the account's name. That is enough where whoever can send a request could
-// as well open the database; a server must check its credentials with a real service.
+// The stand-in game service's proof is the account's name. That is enough where whoever can send a request
+// could as well open the database; a server must check its credentials with a real service.
 std::optional<backend::Identity> TrustStandIn(const std::string& provider, const std::string& proof) {
   if (Strings::IsBlank(proof)) return std::nullopt;
   return backend::Identity{provider, Crypto::ToHex(Crypto::Sha256(ToBytes(proof))), "Player"};

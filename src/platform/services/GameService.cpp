@@ -75,12 +75,15 @@ void SignIn(Action<bool, const std::string&> onDone) {
 
 void RequestProof(std::string_view provider, Action<const std::optional<std::string>&> onAnswer) {
   const bool known = *signedIn && provider == Provider();
-  Jobs::Post([known, onAnswer = std::move(onAnswer)] { onAnswer(known ? std::optional(EmbeddedBackend::AccountName()) : std::nullopt); });
+  Jobs::Post([known, onAnswer = std::move(onAnswer)] {
+    onAnswer(known ? std::optional(EmbeddedBackend::AccountName()) : std::nullopt);
+  });
 }
 
 void PickSavedGame(const Picker& picker, OnSavedGame onPicked) {
   WithShelf(std::move(onPicked), [picker](Shelf& shelf, SavedGame& picked) {
-    const auto longest = std::ranges::max_element(shelf, {}, [](const auto& entry) { return entry.second.playedTicks; });
+    const auto longest =
+        std::ranges::max_element(shelf, {}, [](const auto& entry) { return entry.second.playedTicks; });
     if (longest != shelf.end()) picked = Describe(longest->first, longest->second);
     return !shelf.empty() || picker.allowCreate ? SavedGameStatus::Success : SavedGameStatus::UserClosedUI;
   });
@@ -104,7 +107,8 @@ void CommitSavedGame(const SavedGame& game, ByteView data, OnSavedGame onWritten
   WithShelf(std::move(onWritten), [game, encoded = Crypto::ToBase64(data)](Shelf& shelf, SavedGame& written) {
     written = game;
     shelf[game.fileName] = {game.description, game.playedTime.Ticks(), encoded};
-    return Files::WriteText(ShelfFile(), ToJsonText(shelf)) ? SavedGameStatus::Success : SavedGameStatus::InternalError;
+    return Files::WriteText(ShelfFile(), ToJsonText(shelf)) ? SavedGameStatus::Success
+                                                            : SavedGameStatus::InternalError;
   });
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-// The phone's game service: the player's account there, its saved games, its leaderboards. On a desktop this is a
-// stand-in whose account is the setting "account" and whose saved games lie beside the backend. Every answer comes
-// in a later frame.
+// The phone's game service: the player's account there, its saved games, its leaderboards. On a desktop this
+// is a stand-in whose account is the setting "account" and whose saved games lie beside the backend. Every
+// answer comes in a later frame.
 
 #include <optional>
 #include <string>

@@ -35,8 +35,8 @@ HttpResponse Perform(const HttpRequest& request, const std::atomic<bool>& quitti
   QEventLoop loop;
   QNetworkAccessManager network;
   const QNetworkRequest wanted(QUrl(QString::fromStdString(request.address)));
-  const std::unique_ptr<QNetworkReply> reply(request.method == HttpRequest::Method::Head ? network.head(wanted)
-                                                                                         : network.get(wanted));
+  const std::unique_ptr<QNetworkReply> reply(
+      request.method == HttpRequest::Method::Head ? network.head(wanted) : network.get(wanted));
   HttpResponse response;
   const auto giveUp = [&](const char* reason) {
     if (response.error.empty()) response.error = reason;
@@ -57,7 +57,8 @@ HttpResponse Perform(const HttpRequest& request, const std::atomic<bool>& quitti
   if (!response.error.empty()) return response;
   if (reply->error() != QNetworkReply::NoError) response.error = reply->errorString().toStdString();
   response.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-  for (const auto& [name, value] : reply->rawHeaderPairs()) response.headers.emplace_back(name.toStdString(), value.toStdString());
+  for (const auto& [name, value] : reply->rawHeaderPairs())
+    response.headers.emplace_back(name.toStdString(), value.toStdString());
   response.body = ToBytes(reply->readAll().toStdString());
   return response;
 }
@@ -71,7 +72,8 @@ class Transfers : public Object {
   ~Transfers() override { quitting = true; }
 
   void Start(const HttpRequest& request, Action<const HttpResponse&> onAnswer) {
-    running.push_back({std::async(std::launch::async, Perform, request, std::cref(quitting)), std::move(onAnswer)});
+    running.push_back(
+        {std::async(std::launch::async, Perform, request, std::cref(quitting)), std::move(onAnswer)});
   }
 
  private:
@@ -83,7 +85,9 @@ class Transfers : public Object {
   // A simulated frame waits for every answer.
   void Collect() {
     running.remove_if([](Transfer& transfer) {
-      if (!Runtime::options().simulated && transfer.response.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+      if (!Runtime::options().simulated &&
+          transfer.response.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return false;
       Jobs::Post([onAnswer = transfer.onAnswer, response = transfer.response.get()] { onAnswer(response); });
       return true;
     });

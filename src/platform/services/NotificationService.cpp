@@ -26,7 +26,8 @@ void NotificationService::Cancel(int id) {
 }
 
 void NotificationService::RequestPostPermission() {
-  if (postPermission == Permission::Undecided) postPermission = grantsRequests ? Permission::Allowed : Permission::Denied;
+  if (postPermission == Permission::Undecided)
+    postPermission = grantsRequests ? Permission::Allowed : Permission::Denied;
 }
 
 }  // namespace pt

@@ -1,8 +1,8 @@
 #pragma once
 
-// The device's local notifications. A desktop shows none while the game is closed, so this stand-in keeps what
-// was scheduled and asked for, where tests and the developer panel can look at it. Like a real device it lasts
-// across a restart of the game.
+// The device's local notifications. A desktop shows none while the game is closed, so this stand-in keeps
+// what was scheduled and asked for, where tests and the developer panel can look at it. Like a real device it
+// lasts across a restart of the game.
 
 #include <string>
 #include <vector>

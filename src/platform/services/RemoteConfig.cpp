@@ -22,7 +22,8 @@ struct Value {
   explicit Value(const Json& json) : text(json.isString() ? json.AsString() : json.Dump()) {
     constexpr double LargestWhole = 9e18;
     real = Strings::TryParseDouble(text).value_or(0);
-    whole = Strings::TryParseInt64(text).value_or(static_cast<int64_t>(std::clamp(real, -LargestWhole, LargestWhole)));
+    whole = Strings::TryParseInt64(text).value_or(
+        static_cast<int64_t>(std::clamp(real, -LargestWhole, LargestWhole)));
     flag = std::ranges::any_of(std::array{"1", "true", "on", "yes"},
                                [this](const char* word) { return Strings::EqualsIgnoreCase(text, word); });
   }
@@ -71,7 +72,8 @@ void SetDefaults(const Json::Members& defaults) {
 }
 
 void Fetch(OnOutcome onDone) {
-  Documents::Get(backend::RemoteConfigPath(), Unowned{[onDone = std::move(onDone)](const Answer<Document>& answer) {
+  Documents::Get(backend::RemoteConfigPath(),
+                 Unowned{[onDone = std::move(onDone)](const Answer<Document>& answer) {
                    if (answer.ok()) state->fetched = answer.value.fields.members();
                    onDone(answer);
                  }});

@@ -1,6 +1,7 @@
 #pragma once
 
-// Switches and values that the operators publish. A key reads its activated value, or else its default, or else
+// Switches and values that the operators publish. A key reads its activated value, or else its default, or
+// else
 // "", 0 or false. Activated values are kept across runs. Reading is cheap enough for every frame.
 
 #include <cstdint>

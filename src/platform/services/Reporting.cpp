@@ -42,7 +42,8 @@ class Outbox : public Object {
     nextBatch = Time::UnscaledSinceStart() + BatchSeconds;
     if (!Device::IsNetworkReachable()) return;
     for (auto& [sink, entries] : std::exchange(waiting, {})) {
-      Backend::Command({backend::Operation::Report, {sink}, Json::Members{{"entries", std::move(entries)}}}, {});
+      Backend::Command({backend::Operation::Report, {sink}, Json::Members{{"entries", std::move(entries)}}},
+                       {});
     }
   }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-// The sinks for analytics events and crash reports. Entries wait on the device and go to the backend in batches;
-// nothing ever waits for them, and when too many wait the oldest are dropped. Game code logs its events through
-// AnalyticsManager.
+// The sinks for analytics events and crash reports. Entries wait on the device and go to the backend in
+// batches; nothing ever waits for them, and when too many wait the oldest are dropped. Game code logs its
+// events through AnalyticsManager.
 
 #include <exception>
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 
-// A rewarded-video ad network, as its library presents itself. Every event comes on the game thread, later than
-// the call that caused it.
+// A rewarded-video ad network, as its library presents itself. Every event comes on the game thread, later
+// than the call that caused it.
 
 #include <cstdint>
 #include <memory>

@@ -27,7 +27,8 @@ std::optional<fs::path> SaveToGallery(ByteView png, std::string_view album, std:
   const fs::path wanted = PicturesFolder() / album / fileName;
   fs::path file = wanted;
   for (int number = 2; Files::Exists(file); ++number) {
-    file.replace_filename(Format("{0} ({1}){2}", wanted.stem().string(), number, wanted.extension().string()));
+    file.replace_filename(
+        Format("{0} ({1}){2}", wanted.stem().string(), number, wanted.extension().string()));
   }
   return Files::Write(file, png) ? std::optional(file) : std::nullopt;
 }

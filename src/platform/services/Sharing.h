@@ -1,7 +1,8 @@
 #pragma once
 
-// The share sheet and the gallery. A desktop has neither, so both put the picture into an album of the Pictures
-// folder (of the data folder, on the simulated clock) and return where it is, for the game to tell the player.
+// The share sheet and the gallery. A desktop has neither, so both put the picture into an album of the
+// Pictures folder (of the data folder, on the simulated clock) and return where it is, for the game to tell
+// the player.
 
 #include <filesystem>
 #include <optional>
@@ -23,7 +24,8 @@ struct SharedPicture {
 
 // Nothing when the picture could not be written. An older picture of the same name is kept.
 std::optional<std::filesystem::path> Share(const SharedPicture& picture);
-std::optional<std::filesystem::path> SaveToGallery(ByteView png, std::string_view album, std::string_view fileName);
+std::optional<std::filesystem::path> SaveToGallery(ByteView png, std::string_view album,
+                                                   std::string_view fileName);
 
 // Whether the Pictures folder can be written. Asking makes the folder.
 bool HasGalleryPermission();

@@ -64,6 +64,8 @@ class StandInNetwork : public RewardedAdNetwork {
 
 StandInAds& StandInAds::Instance() { return *standInAds; }
 
-std::unique_ptr<RewardedAdNetwork> RewardedAdNetwork::Start(Kind) { return std::make_unique<StandInNetwork>(); }
+std::unique_ptr<RewardedAdNetwork> RewardedAdNetwork::Start(Kind) {
+  return std::make_unique<StandInNetwork>();
+}
 
 }  // namespace pt

@@ -1,7 +1,7 @@
 #pragma once
 
-// What stands in for both ad networks on a desktop: ads that always load while there is a network, and that the
-// game draws itself.
+// What stands in for both ad networks on a desktop: ads that always load while there is a network, and that
+// the game draws itself.
 
 #include <cstdint>
 #include <string>

@@ -24,12 +24,15 @@ class ClaimedFolder {
     std::error_code ignored;
     fs::create_directories(root, ignored);
     if (!lock.open(QIODevice::WriteOnly)) {
-      throw std::runtime_error(Format("Plovertide cannot write to {0}. Choose another folder with --data-dir.", root.string()));
+      throw std::runtime_error(
+          Format("Plovertide cannot write to {0}. Choose another folder with --data-dir.", root.string()));
     }
     // The system lets go of this lock when the process ends, however it ends.
     if (flock(lock.handle(), LOCK_EX | LOCK_NB) != 0) {
-      throw std::runtime_error(Format(
-          "Plovertide is already running with the data in {0}. Close it, or choose another folder with --data-dir.", root.string()));
+      throw std::runtime_error(
+          Format("Plovertide is already running with the data in {0}. Close it, or choose another folder "
+                 "with --data-dir.",
+                 root.string()));
     }
   }
 
@@ -40,7 +43,8 @@ class ClaimedFolder {
   fs::path ChooseLocation() {
     if (const auto chosen = Settings::FindOverride(Settings::DataDir)) return *chosen;
     if (Runtime::options().simulated) return temporary.emplace().path().toStdString();
-    return fs::path(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString()) / "plovertide";
+    return fs::path(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString()) /
+           "plovertide";
   }
 
   QFile lock;
@@ -49,7 +53,8 @@ class ClaimedFolder {
 ProcessState<ClaimedFolder> folder;
 
 fs::path FileIn(const fs::path& parent, std::string_view fileName) {
-  if (!Files::IsPlainName(fileName)) throw std::invalid_argument(Format("\"{0}\" is not a file name", fileName));
+  if (!Files::IsPlainName(fileName))
+    throw std::invalid_argument(Format("\"{0}\" is not a file name", fileName));
   return parent / fileName;
 }
 

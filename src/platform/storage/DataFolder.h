@@ -1,8 +1,8 @@
 #pragma once
 
 // The folder that holds everything the game keeps on this device. One game at a time may use it.
-// It is the override Settings::DataDir, or else "plovertide" in the user's XDG data folder. A run on the simulated
-// clock never touches the latter: it gets a temporary folder that ends with it.
+// It is the override Settings::DataDir, or else "plovertide" in the user's XDG data folder. A run on the
+// simulated clock never touches the latter: it gets a temporary folder that ends with it.
 
 #include <filesystem>
 #include <string_view>

@@ -52,7 +52,8 @@ struct Database::Connection {
     QSqlDatabase::removeDatabase(name);
   }
 
-  // Changing the journal mode does not wait for its lock, and two games may open a new file at the same moment.
+  // Changing the journal mode does not wait for its lock, and two games may open a new file at the same
+  // moment.
   void UseWriteAheadLog() const {
     constexpr int MaxAttempts = 100;
     QSqlQuery query(database);

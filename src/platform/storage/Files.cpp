@@ -32,9 +32,10 @@ bool WriteText(const std::filesystem::path& file, std::string_view text, Access 
   std::error_code ignored;
   std::filesystem::create_directories(file.parent_path(), ignored);
   QSaveFile output(QString::fromStdString(file.string()));
-  const bool written = output.open(QIODevice::WriteOnly) &&
-                       (access == Access::Normal || output.setPermissions(QFile::ReadOwner | QFile::WriteOwner)) &&
-                       output.write(text.data(), std::ssize(text)) == std::ssize(text) && output.commit();
+  const bool written =
+      output.open(QIODevice::WriteOnly) &&
+      (access == Access::Normal || output.setPermissions(QFile::ReadOwner | QFile::WriteOwner)) &&
+      output.write(text.data(), std::ssize(text)) == std::ssize(text) && output.commit();
   if (!written) Log::Warning("Cannot write " + file.string() + ": " + output.errorString().toStdString());
   return written;
 }
@@ -49,7 +50,8 @@ bool Delete(const std::filesystem::path& file) {
 }
 
 bool IsPlainName(std::string_view name) {
-  return !name.empty() && name != "." && name != ".." && name.find_first_of(std::string_view("/\\\0", 3)) == name.npos;
+  return !name.empty() && name != "." && name != ".." &&
+         name.find_first_of(std::string_view("/\\\0", 3)) == name.npos;
 }
 
 }  // namespace pt::Files

@@ -22,7 +22,8 @@ enum class Access { Normal, OwnerOnly };
 // Makes the folder and replaces the file in one step, so it never holds half of the content. False, with a
 // warning in the log, when that fails; the old content then stays.
 [[nodiscard]] bool Write(const std::filesystem::path& file, ByteView content, Access access = Access::Normal);
-[[nodiscard]] bool WriteText(const std::filesystem::path& file, std::string_view text, Access access = Access::Normal);
+[[nodiscard]] bool WriteText(const std::filesystem::path& file, std::string_view text,
+                             Access access = Access::Normal);
 
 // Whether there was a file and it is gone now.
 bool Delete(const std::filesystem::path& file);

@@ -35,7 +35,8 @@ std::filesystem::path SetAside(const std::filesystem::path& file) {
     spare = Format("{0}.damaged-{1}", file.string(), number);
   }
   for (const char* suffix : {"-wal", "-shm", ""}) {
-    if (Files::Exists(file.string() + suffix)) std::filesystem::rename(file.string() + suffix, spare + suffix);
+    if (Files::Exists(file.string() + suffix))
+      std::filesystem::rename(file.string() + suffix, spare + suffix);
   }
   return spare;
 }
@@ -49,7 +50,8 @@ PreferenceStore::PreferenceStore(const std::filesystem::path& file) {
     if (!error.damaged) throw std::runtime_error(Format("Cannot open {0}: {1}", file.string(), error.what()));
     database.reset();
     values.clear();
-    Log::Error(Format("The preferences are damaged ({0}) and were set aside as {1}", error.what(), SetAside(file).string()));
+    Log::Error(Format("The preferences are damaged ({0}) and were set aside as {1}", error.what(),
+                      SetAside(file).string()));
     Load(file);
   }
 }
@@ -60,7 +62,8 @@ void PreferenceStore::Load(const std::filesystem::path& file) {
   database = std::make_unique<Database>(file);
   const std::string verdict = database->Run("PRAGMA integrity_check(1)").at(0).Text(0);
   if (verdict != "ok") throw DatabaseError(verdict, true);
-  database->Run("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value BLOB)");
+  database->Run(
+      "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value BLOB)");
   for (const auto& row : database->Run("SELECT key, kind, value FROM preferences")) {
     values[row.Text(0)] = Decode(row.Integer(1), row.values[2]);
   }
@@ -92,7 +95,8 @@ bool PreferenceStore::Flush() {
     database->Transaction([this] {
       for (const std::string& key : changedKeys) {
         if (const Value* value = Find(key)) {
-          database->Run("REPLACE INTO preferences VALUES (?, ?, ?)", {key, static_cast<int64_t>(value->index()), Encode(*value)});
+          database->Run("REPLACE INTO preferences VALUES (?, ?, ?)",
+                        {key, static_cast<int64_t>(value->index()), Encode(*value)});
         } else {
           database->Run("DELETE FROM preferences WHERE key = ?", {key});
         }

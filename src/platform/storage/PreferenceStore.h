@@ -19,8 +19,8 @@ class PreferenceStore {
  public:
   using Value = std::variant<int, float, std::string>;
 
-  // A damaged file is set aside under another name and the store starts empty. A file that cannot be opened for
-  // any other reason throws, because starting empty would then pass for a new player.
+  // A damaged file is set aside under another name and the store starts empty. A file that cannot be opened
+  // for any other reason throws, because starting empty would then pass for a new player.
   explicit PreferenceStore(const std::filesystem::path& file);
   ~PreferenceStore();
 

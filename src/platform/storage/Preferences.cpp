@@ -29,7 +29,9 @@ bool HasKey(std::string_view key) { return store->Find(key) != nullptr; }
 
 int GetInt(std::string_view key, int fallback) { return Get(key, fallback); }
 float GetFloat(std::string_view key, float fallback) { return Get(key, fallback); }
-std::string GetString(std::string_view key, std::string_view fallback) { return Get(key, std::string(fallback)); }
+std::string GetString(std::string_view key, std::string_view fallback) {
+  return Get(key, std::string(fallback));
+}
 
 void SetInt(std::string_view key, int value) { store->Set(key, value); }
 void SetFloat(std::string_view key, float value) { store->Set(key, value); }

@@ -1,8 +1,8 @@
 #pragma once
 
-// The device's key-value store, which also holds the save. A key holds an integer, a float or a text; reading a
-// missing key, or one of another kind, gives the fallback. Changes reach the disk at Flush, when the game goes
-// to the background and when it quits.
+// The device's key-value store, which also holds the save. A key holds an integer, a float or a text; reading
+// a missing key, or one of another kind, gives the fallback. Changes reach the disk at Flush, when the game
+// goes to the background and when it quits.
 
 #include <string>
 #include <string_view>

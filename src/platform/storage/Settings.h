@@ -1,8 +1,8 @@
 #pragma once
 
-// What whoever installs or runs the game may set, as opposed to the player's choices in the game. A key reads its
-// override, or else the member of "settings.json" in the data folder, or else the caller's default. The keys are
-// listed in docs/services.md.
+// What whoever installs or runs the game may set, as opposed to the player's choices in the game. A key reads
+// its override, or else the member of "settings.json" in the data folder, or else the caller's default. The
+// keys are listed in docs/services.md.
 
 #include <optional>
 #include <string>

@@ -14,11 +14,13 @@ void Graphic::SetColor(Color color) {
 }
 
 Tween Graphic::ColorTo(Color target, float seconds) {
-  return Tween::To(this, [this] { return color(); }, [this](Color value) { SetColor(value); }, target, seconds);
+  return Tween::To(
+      this, [this] { return color(); }, [this](Color value) { SetColor(value); }, target, seconds);
 }
 
 Tween Graphic::FadeTo(float target, float seconds) {
-  return Tween::To(this, [this] { return alpha(); }, [this](float value) { SetAlpha(value); }, target, seconds);
+  return Tween::To(
+      this, [this] { return alpha(); }, [this](float value) { SetAlpha(value); }, target, seconds);
 }
 
 void Graphic::Refresh() { item().SetDrawn(enabled()); }

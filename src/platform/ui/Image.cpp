@@ -18,7 +18,8 @@ float Image::fillAmount() const { return static_cast<float>(item().fill()); }
 void Image::SetFillAmount(float amount) { item().SetFill(std::isnan(amount) ? 0 : Clamp01(amount)); }
 
 Tween Image::FillTo(float amount, float seconds) {
-  return Tween::To(this, [this] { return fillAmount(); }, [this](float value) { SetFillAmount(value); }, amount, seconds);
+  return Tween::To(
+      this, [this] { return fillAmount(); }, [this](float value) { SetFillAmount(value); }, amount, seconds);
 }
 
 }  // namespace pt

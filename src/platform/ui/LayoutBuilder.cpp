@@ -33,12 +33,18 @@ Ref<Control> AddControl(SceneObject& object) {
 
 const std::map<QString, Ref<Control> (*)(SceneObject&)>& ControlKinds() {
   static const std::map<QString, Ref<Control> (*)(SceneObject&)> kinds{
-      {"Button", AddControl<Button>},           {"Canvas", AddControl<Canvas>},
-      {"Image", AddControl<Image>},             {"ModelView", AddControl<ModelView>},
-      {"ScrollView", AddControl<ScrollView>},   {"Slider", AddControl<Slider>},
-      {"Text", AddControl<Text>},               {"TextInput", AddControl<TextInput>},
-      {"Toggle", AddControl<Toggle>},           {"ToggleGroup", AddControl<ToggleGroup>},
-      {"WorldCover", AddControl<WorldCover>}, {"WorldLabel", AddControl<WorldLabel>}};
+      {"Button", AddControl<Button>},
+      {"Canvas", AddControl<Canvas>},
+      {"Image", AddControl<Image>},
+      {"ModelView", AddControl<ModelView>},
+      {"ScrollView", AddControl<ScrollView>},
+      {"Slider", AddControl<Slider>},
+      {"Text", AddControl<Text>},
+      {"TextInput", AddControl<TextInput>},
+      {"Toggle", AddControl<Toggle>},
+      {"ToggleGroup", AddControl<ToggleGroup>},
+      {"WorldCover", AddControl<WorldCover>},
+      {"WorldLabel", AddControl<WorldLabel>}};
   return kinds;
 }
 
@@ -51,14 +57,16 @@ NodeItem& Make(QQmlComponent& design, QQuickItem& parent) {
   // With its parent in place before its bindings first run, the item is laid out only once.
   if (item) item->setParentItem(&parent);
   design.completeCreate();
-  if (!item) throw std::runtime_error(design.url().toString().toStdString() + " has to start with an item of the kit");
+  if (!item)
+    throw std::runtime_error(design.url().toString().toStdString() + " has to start with an item of the kit");
   made.release()->setParent(&parent);
   return *item;
 }
 
 void AddComponent(SceneObject& object, QVariantMap description, const QString& type) {
   if (!type.isEmpty()) description[QStringLiteral("type")] = type;
-  const QByteArray text = QJsonDocument(QJsonObject::fromVariantMap(description)).toJson(QJsonDocument::Compact);
+  const QByteArray text =
+      QJsonDocument(QJsonObject::fromVariantMap(description)).toJson(QJsonDocument::Compact);
   ComponentRegistry::AddTo(object, Json::Parse(text.toStdString()));
 }
 
@@ -68,7 +76,8 @@ void AddGameComponents(const NodeItem& item, SceneObject& object) {
 }
 
 void RefuseToClone(SceneObject& copy) {
-  throw std::logic_error("\"" + copy.path() + "\" cannot be made: wrap the item in a Prototype in its layout");
+  throw std::logic_error("\"" + copy.path() +
+                         "\" cannot be made: wrap the item in a Prototype in its layout");
 }
 
 void BuildSpot(const NodeItem& item, SceneObject& parent) {
@@ -134,7 +143,8 @@ void LayoutBuilder::BuildPrototype(PrototypeItem& prototype, SceneObject& parent
   object->SetCloner([source = QPointer(&prototype), home = Ref(&parent)](SceneObject& copy) {
     if (!source) throw MissingReference("The layout that \"" + copy.name() + "\" came from has gone");
     // Unnamed items may stand between the parent object's item and the place where the rows go.
-    Build(Make(*source->design, copy.parent() == home ? *source->parentItem() : Widget::ItemAround(copy)), copy);
+    Build(Make(*source->design, copy.parent() == home ? *source->parentItem() : Widget::ItemAround(copy)),
+          copy);
   });
 }
 
@@ -142,7 +152,8 @@ void LayoutBuilder::AddControls(Widget& widget) {
   for (const QString& kind : widget.item().widgets().split(u' ', Qt::SkipEmptyParts)) {
     const auto found = ControlKinds().find(kind);
     if (found == ControlKinds().end()) {
-      throw std::logic_error("\"" + widget.object().path() + "\" asks for the unknown widget " + kind.toStdString());
+      throw std::logic_error("\"" + widget.object().path() + "\" asks for the unknown widget " +
+                             kind.toStdString());
     }
     const Ref<Control> control = found->second(widget.object());
     control->widget_ = &widget;

@@ -76,8 +76,8 @@ void PointerRouter::Update() {
     }
   }
   if (Input::ScrollDelta() == Vec2()) return;
-  const auto scrolled =
-      HandlerAbove(WidgetAt(Input::MousePosition()), [](auto& handler) { return static_cast<bool>(handler.onScroll); });
+  const auto scrolled = HandlerAbove(WidgetAt(Input::MousePosition()),
+                                     [](auto& handler) { return static_cast<bool>(handler.onScroll); });
   if (scrolled) Guard("a pointer handler", [&] { scrolled->onScroll(Input::ScrollDelta()); });
 }
 
@@ -86,7 +86,8 @@ void PointerRouter::Begin(const Touch& touch) {
   const Ref<PointerHandler> pressed = HandlerAbove(hit, TakesPresses);
   if (!pressed || !pressed->object().GetComponent<TextInput>()) TextInput::DeselectAny();
   if (!hit) return;
-  press = Press{.finger = touch.finger, .start = touch.position, .hit = hit, .pressed = pressed, .inside = true};
+  press =
+      Press{.finger = touch.finger, .start = touch.position, .hit = hit, .pressed = pressed, .inside = true};
   const PointerEvent event{touch.position, {}, touch.position};
   Send(pressed, &PointerHandler::onEnter, event);
   Send(pressed, &PointerHandler::onDown, event);
@@ -121,7 +122,8 @@ void PointerRouter::StartDrag(const PointerEvent& event) {
   });
   // A drag that starts at a slant still scrolls the only list there is.
   if (!press->dragged) {
-    press->dragged = HandlerAbove(press->hit, [](auto& handler) { return static_cast<bool>(handler.onDrag); });
+    press->dragged =
+        HandlerAbove(press->hit, [](auto& handler) { return static_cast<bool>(handler.onDrag); });
   }
   if (press->dragged && press->dragged != press->pressed) Release(event, false);
   Send(press->dragged, &PointerHandler::onBeginDrag, event);

@@ -27,7 +27,8 @@ Picture ScreenCapture::Everything() {
   const QImage window = stage.window().grabWindow();
   const qreal ratio = stage.window().effectiveDevicePixelRatio();
   const QRect area = stage.screenArea();
-  return ToPicture(window.copy({area.topLeft() * ratio, area.size() * ratio}).convertToFormat(QImage::Format_RGB32));
+  return ToPicture(
+      window.copy({area.topLeft() * ratio, area.size() * ratio}).convertToFormat(QImage::Format_RGB32));
 }
 
 Picture ScreenCapture::World(float scale) {

@@ -28,7 +28,9 @@ float ScrollView::offset() const {
   return horizontal ? -position.x : position.y;
 }
 
-void ScrollView::Place(float offset) { content_->SetAnchoredPosition(horizontal ? Vec2(-offset, 0) : Vec2(0, offset)); }
+void ScrollView::Place(float offset) {
+  content_->SetAnchoredPosition(horizontal ? Vec2(-offset, 0) : Vec2(0, offset));
+}
 
 void ScrollView::SetOffset(float offset) {
   StopMovement();
@@ -55,7 +57,9 @@ void ScrollView::SetNormalizedPosition(float position) {
 }
 
 Tween ScrollView::Glide(float target, float seconds) {
-  return Tween::To(this, [this] { return offset(); }, [this](float value) { SetOffset(value); }, std::clamp(target, 0.0f, MaxOffset()), seconds);
+  return Tween::To(
+      this, [this] { return offset(); }, [this](float value) { SetOffset(value); },
+      std::clamp(target, 0.0f, MaxOffset()), seconds);
 }
 
 Tween ScrollView::ScrollTo(const Widget& target, float alignment, float seconds) {

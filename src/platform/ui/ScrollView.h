@@ -22,13 +22,14 @@ class ScrollView : public Control {
   float offset() const;
   void SetOffset(float offset);
   float MaxOffset() const;
-  // Vertical: 1 at the top, 0 at the bottom, and above 1 while pulled past the top. Horizontal: 0 at the left.
+  // Vertical: 1 at the top, 0 at the bottom, and above 1 while pulled past the top. Horizontal: 0 at the
+  // left.
   float NormalizedPosition() const;
   void SetNormalizedPosition(float position);
   void StopMovement() { velocity = 0; }
 
-  // Scrolls, no further than the list goes, until something inside it is at the start (0), in the middle (0.5)
-  // or at the end (1) of the view.
+  // Scrolls, no further than the list goes, until something inside it is at the start (0), in the middle
+  // (0.5) or at the end (1) of the view.
   Tween ScrollTo(const Widget& target, float alignment, float seconds);
   Tween ScrollToEnd(float seconds);
   // Whether the middle of something inside the list is in view.

@@ -1,7 +1,7 @@
 #pragma once
 
-// The base of the controls that the player works. One can be switched off in two ways, which the game uses for
-// different reasons: by disabling the component, or by making it non-interactable. Either greys it.
+// The base of the controls that the player works. One can be switched off in two ways, which the game uses
+// for different reasons: by disabling the component, or by making it non-interactable. Either greys it.
 
 #include "platform/ui/Control.h"
 #include "platform/ui/PointerHandler.h"

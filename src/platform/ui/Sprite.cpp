@@ -76,6 +76,8 @@ Picture Sprite::Rasterize(int width, int height) const {
   return ToPicture(image);
 }
 
-const Picture* Sprite::SourcePicture() const { return source && source->picture ? &*source->picture : nullptr; }
+const Picture* Sprite::SourcePicture() const {
+  return source && source->picture ? &*source->picture : nullptr;
+}
 
 }  // namespace pt

@@ -26,7 +26,9 @@ void Toggle::Change(bool on, bool notify) {
   if (notify) onChanged(on);
 }
 
-std::vector<Ref<Toggle>> ToggleGroup::Toggles() const { return object().GetComponentsInChildren<Toggle>(Search::All); }
+std::vector<Ref<Toggle>> ToggleGroup::Toggles() const {
+  return object().GetComponentsInChildren<Toggle>(Search::All);
+}
 
 Ref<Toggle> ToggleGroup::ActiveToggle() const {
   for (const Ref<Toggle>& toggle : Toggles()) {

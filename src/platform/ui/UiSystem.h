@@ -1,7 +1,7 @@
 #pragma once
 
-// The toolkit's share of a frame: it reads the input and hands it to the widgets, and settles the layouts before
-// they are drawn.
+// The toolkit's share of a frame: it reads the input and hands it to the widgets, and settles the layouts
+// before they are drawn.
 
 #include "platform/base/Action.h"
 

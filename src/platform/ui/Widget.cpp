@@ -94,7 +94,8 @@ float Widget::alpha() const { return static_cast<float>(item().opacity()); }
 void Widget::SetAlpha(float alpha) { item().setOpacity(alpha); }
 
 Tween Widget::FadeTo(float target, float seconds) {
-  return Tween::To(this, [this] { return alpha(); }, [this](float value) { SetAlpha(value); }, target, seconds);
+  return Tween::To(
+      this, [this] { return alpha(); }, [this](float value) { SetAlpha(value); }, target, seconds);
 }
 
 bool Widget::interactable() const { return item().interactable(); }
@@ -125,7 +126,8 @@ void Widget::SetProperty(const char* property, const Property& value) {
 double Widget::NumberProperty(const char* property) const {
   RebuildLayouts();
   const QVariant value = QQmlProperty::read(&item(), QString::fromUtf8(property));
-  if (!value.isValid()) throw std::invalid_argument("\"" + object().path() + "\" has no property " + property);
+  if (!value.isValid())
+    throw std::invalid_argument("\"" + object().path() + "\" has no property " + property);
   return value.toDouble();
 }
 
@@ -178,7 +180,8 @@ void Widget::OnLocalPoseChanged() {
   const Vec3 position = placedByOwner ? Vec3() : transform().localPosition();
   const Vec3 scale = transform().localScale();
   const bool turned = !placedByOwner && transform().localRotation() != NoRotation;
-  item().SetPlacement({{position.x, -position.y}, {scale.x, scale.y}, turned ? -transform().localEulerAngles().z : 0});
+  item().SetPlacement(
+      {{position.x, -position.y}, {scale.x, scale.y}, turned ? -transform().localEulerAngles().z : 0});
 }
 
 void Widget::OnParentChanged() {

@@ -4,7 +4,8 @@
 // follows its scene object: active flag, parent, sibling order, scale, turn about z, and local position.
 //
 // The layout decides where an item rests. Its anchored position, which is the x and y of the object's local
-// position, is an offset from there in layout units, with y up. Screen positions are pixels from the bottom left.
+// position, is an offset from there in layout units, with y up. Screen positions are pixels from the bottom
+// left.
 
 #include <memory>
 #include <string>
@@ -38,7 +39,9 @@ class Widget : public Component, private ObjectListener {
   void SetSize(Vec2 size);
   Vec2 anchoredPosition() const { return transform().localPosition(); }
   void SetAnchoredPosition(Vec2 position) { transform().SetLocalPosition({position, 0}); }
-  Tween AnchoredMoveTo(Vec2 position, float seconds) { return transform().LocalMoveTo({position, 0}, seconds); }
+  Tween AnchoredMoveTo(Vec2 position, float seconds) {
+    return transform().LocalMoveTo({position, 0}, seconds);
+  }
 
   Rect ScreenRect() const;
   // Of the rectangle's middle.

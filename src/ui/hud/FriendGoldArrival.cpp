@@ -52,14 +52,16 @@ void FriendGoldArrival::Check() {
     StartRoutine(PlayEffect(gold, seconds));
   };
   PopupManager::Instance()->Alert(Locale::Get("ui.btn.ok"),
-                                  Locale::Get("ui.popup.getGoldAtFriendIsland", Numbers::NumberFormat(gold)), {this, pay});
+                                  Locale::Get("ui.popup.getGoldAtFriendIsland", Numbers::NumberFormat(gold)),
+                                  {this, pay});
 }
 
 Routine FriendGoldArrival::PlayEffect(double gold, float earningSeconds) {
   // A short visit shows fewer bursts, not bigger ones.
   const double burstGold = gold / MostBursts;
   for (int burst = 1; burst <= BurstCount(earningSeconds); ++burst) {
-    DropRewardUI::Instance()->DisplayMoveGoldFromScreenPosition(goldEarnedAnimator->ScreenPosition(), MainUI::Instance()->goldIcon->ScreenPosition(), burstGold);
+    DropRewardUI::Instance()->DisplayMoveGoldFromScreenPosition(
+        goldEarnedAnimator->ScreenPosition(), MainUI::Instance()->goldIcon->ScreenPosition(), burstGold);
     co_await Seconds(LeadSeconds);
     goldEarnedAnimator.SetActive(true);
     goldEarnedText->SetText(Numbers::NumberFormat(burstGold * burst));

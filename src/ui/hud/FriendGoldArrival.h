@@ -1,7 +1,7 @@
 #pragma once
 
-// Shows the gold that the player has earned on a friend's island coming home, and pays it if the game was closed
-// before it could.
+// Shows the gold that the player has earned on a friend's island coming home, and pays it if the game was
+// closed before it could.
 
 #include "platform/scene/Component.h"
 #include "platform/ui/Text.h"

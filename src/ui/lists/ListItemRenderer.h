@@ -1,7 +1,7 @@
 #pragma once
 
-// The base of a list's row, which draws one datum. A row whose root is a button reports its clicks by itself; for
-// an inner button, wire OnClickButton.
+// The base of a list's row, which draws one datum. A row whose root is a button reports its clicks by itself;
+// for an inner button, wire OnClickButton.
 
 #include "platform/ui/Button.h"
 

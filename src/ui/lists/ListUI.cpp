@@ -71,7 +71,8 @@ void ListBase::SnapToBottom() {
 }
 
 void ListBase::CenterToItem(Ref<ListRow> row, const Action<>& onComplete) {
-  if (const Ref<ScrollView> view = scrollRect()) view->ScrollTo(row->rect(), 0.5f, CenterSeconds).OnComplete(onComplete);
+  if (const Ref<ScrollView> view = scrollRect())
+    view->ScrollTo(row->rect(), 0.5f, CenterSeconds).OnComplete(onComplete);
 }
 
 }  // namespace pt

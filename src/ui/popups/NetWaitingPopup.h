@@ -1,7 +1,7 @@
 #pragma once
 
-// Covers the screen while the game waits for the server. A short wait shows nothing; a long one dims the screen
-// and shows a spinner.
+// Covers the screen while the game waits for the server. A short wait shows nothing; a long one dims the
+// screen and shows a spinner.
 
 #include "platform/ui/Image.h"
 

@@ -28,8 +28,8 @@ class Popup : public Closable {
   float duration = 0.15f;
   Vec3 smallWindowSize{0.8f};
 
-  RECORD_FIELDS(openSfx, preventClose, closeImmediately, useCanvasCamera, useSelfCanvas, enlargeScale, duration,
-                smallWindowSize)
+  RECORD_FIELDS(openSfx, preventClose, closeImmediately, useCanvasCamera, useSelfCanvas, enlargeScale,
+                duration, smallWindowSize)
 
   void Show();
   void Close() override;

@@ -9,18 +9,21 @@ namespace pt {
 namespace {
 
 bool HasPopupOnTop(const SceneObject& layer) {
-  return layer.childCount() > 0 && layer.child(layer.childCount() - 1)->name().find("Popup") != std::string::npos;
+  return layer.childCount() > 0 &&
+         layer.child(layer.childCount() - 1)->name().find("Popup") != std::string::npos;
 }
 
 }  // namespace
 
 REGISTER_COMPONENT(PopupManager);
 
-Ref<Popup> PopupManager::CreatePopup(std::string_view layout, const Action<>& onClose, bool forceUseCanvasCamera) {
+Ref<Popup> PopupManager::CreatePopup(std::string_view layout, const Action<>& onClose,
+                                     bool forceUseCanvasCamera) {
   return Place(popupUILayerOverlay, layout, onClose, forceUseCanvasCamera);
 }
 
-Ref<Popup> PopupManager::CreatePopup(Ref<SceneObject> parent, std::string_view layout, const Action<>& onClose) {
+Ref<Popup> PopupManager::CreatePopup(Ref<SceneObject> parent, std::string_view layout,
+                                     const Action<>& onClose) {
   return Place(parent, layout, onClose, false);
 }
 
@@ -45,7 +48,9 @@ Ref<Popup> PopupManager::OpenPopup(std::string_view layout) {
   return popup;
 }
 
-void PopupManager::RemovePopup(Ref<Popup> popup) { BackButtonHandler::Instance()->RemoveOpenedUI(&popup->object()); }
+void PopupManager::RemovePopup(Ref<Popup> popup) {
+  BackButtonHandler::Instance()->RemoveOpenedUI(&popup->object());
+}
 
 bool PopupManager::ExistPopup() const {
   return HasPopupOnTop(*popupUILayerOverlay) || HasPopupOnTop(*popupUILayerCamera);

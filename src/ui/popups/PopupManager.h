@@ -131,7 +131,8 @@ class PopupManager : public Singleton<PopupManager> {
   bool ExistPopup() const;
 
   // Makes the popup and puts it on the back-key stack, but does not show it.
-  Ref<Popup> CreatePopup(std::string_view layout, const Action<>& onClose = {}, bool forceUseCanvasCamera = false);
+  Ref<Popup> CreatePopup(std::string_view layout, const Action<>& onClose = {},
+                         bool forceUseCanvasCamera = false);
   Ref<Popup> CreatePopup(Ref<SceneObject> parent, std::string_view layout, const Action<>& onClose = {});
   template <class T>
   Ref<T> Create(std::string_view layout, const Action<>& onClose = {}) {
@@ -152,13 +153,16 @@ class PopupManager : public Singleton<PopupManager> {
   // Standard dialogs. They take finished texts; an empty button text keeps the layout's.
   Ref<Popup> Alert(std::string_view title, std::string_view message, const Action<>& onClose = {});
   // Looks up "ui.popup.error.<error>" and "ui.popup.<title>".
-  void AlertError(std::string_view error, const Action<>& onClose = {}, std::string_view title = "error.title");
-  Ref<ConfirmPopup> Confirm(std::string_view title, std::string_view message, std::string_view confirmButtonText,
-                            std::string_view cancelButtonText, const Action<>& onConfirm,
-                            const Action<>& onClose = {}, bool useCanvasCamera = false);
-  Ref<ConfirmPopup> Confirm(std::string_view title, std::string_view message, std::string_view confirmButtonText,
-                            std::string_view cancelButtonText, const Action<>& onConfirm, CurrencyType currency,
-                            int price, const Action<>& onClose = {});
+  void AlertError(std::string_view error, const Action<>& onClose = {},
+                  std::string_view title = "error.title");
+  Ref<ConfirmPopup> Confirm(std::string_view title, std::string_view message,
+                            std::string_view confirmButtonText, std::string_view cancelButtonText,
+                            const Action<>& onConfirm, const Action<>& onClose = {},
+                            bool useCanvasCamera = false);
+  Ref<ConfirmPopup> Confirm(std::string_view title, std::string_view message,
+                            std::string_view confirmButtonText, std::string_view cancelButtonText,
+                            const Action<>& onConfirm, CurrencyType currency, int price,
+                            const Action<>& onClose = {});
   // A toast with no delay stays until its owner closes it.
   Ref<MessagePopup> OpenMessagePopup(std::string_view message, float delay = 0, float topMargin = 0,
                                      float bottomMargin = 0, bool showNext = true);
@@ -177,7 +181,8 @@ class PopupManager : public Singleton<PopupManager> {
   void ShowRewards(const std::vector<RewardRef>& rewards, const Action<>& onClose, bool showResult,
                    bool isGacha = false);
   void ShowRewards(const PoseData& pose, const Action<>& onClose = {});
-  void ShowRewards(const DecoItem& decoItem, int amount = 1, bool isRecipe = false, const Action<>& onClose = {});
+  void ShowRewards(const DecoItem& decoItem, int amount = 1, bool isRecipe = false,
+                   const Action<>& onClose = {});
   void ShowRewards(double gold, const Action<>& onClose = {});
   Ref<OfflineRewardPopup> OpenOfflineRewardPopup(const Action<>& onClose);
   Ref<OfflineGiftPopup> OpenOfflineGiftPopup(const std::vector<RewardRef>& offlineRewards);
@@ -209,7 +214,8 @@ class PopupManager : public Singleton<PopupManager> {
   // Quests, settings and screenshots.
   void OpenQuestPopup();
   void OpenSettingsPopup();
-  Ref<ScreenshotCropUI> OpenScreenshotCropPopup(Ref<ScreenshotUI> screenshotUI, const Picture& originalTexture);
+  Ref<ScreenshotCropUI> OpenScreenshotCropPopup(Ref<ScreenshotUI> screenshotUI,
+                                                const Picture& originalTexture);
 
   // Ads, the account and the cloud save.
   void OpenAdConfirmPopup(std::string_view title, std::string_view message, const Action<>& onConfirm,
@@ -223,7 +229,8 @@ class PopupManager : public Singleton<PopupManager> {
   void OpenRequireDownloadCloudDataPopup(const std::string& serverDataString);
 
  private:
-  Ref<Popup> Place(Ref<SceneObject> parent, std::string_view layout, const Action<>& onClose, bool onCameraLayer);
+  Ref<Popup> Place(Ref<SceneObject> parent, std::string_view layout, const Action<>& onClose,
+                   bool onCameraLayer);
 
   Bound<SceneObject> popupUILayerOverlay{this, "popupUILayerOverlay"};
   Bound<SceneObject> popupUILayerCamera{this, "popupUILayerCamera"};

@@ -19,12 +19,14 @@ Ref<Popup> PopupManager::Alert(std::string_view title, std::string_view message,
 }
 
 void PopupManager::AlertError(std::string_view error, const Action<>& onClose, std::string_view title) {
-  Alert(Locale::Get(Format("ui.popup.{0}", title)), Locale::Get(Format("ui.popup.error.{0}", error)), onClose);
+  Alert(Locale::Get(Format("ui.popup.{0}", title)), Locale::Get(Format("ui.popup.error.{0}", error)),
+        onClose);
 }
 
 Ref<ConfirmPopup> PopupManager::Confirm(std::string_view title, std::string_view message,
                                         std::string_view confirmButtonText, std::string_view cancelButtonText,
-                                        const Action<>& onConfirm, const Action<>& onClose, bool useCanvasCamera) {
+                                        const Action<>& onConfirm, const Action<>& onClose,
+                                        bool useCanvasCamera) {
   const auto popup = CreatePopup("ui/ConfirmPopup", onClose, useCanvasCamera).As<ConfirmPopup>();
   popup->Confirm(title, message, confirmButtonText, cancelButtonText, onConfirm);
   return popup;
@@ -34,7 +36,8 @@ Ref<ConfirmPopup> PopupManager::Confirm(std::string_view title, std::string_view
                                         std::string_view confirmButtonText, std::string_view cancelButtonText,
                                         const Action<>& onConfirm, CurrencyType currency, int price,
                                         const Action<>& onClose) {
-  const Ref<ConfirmPopup> popup = Confirm(title, message, confirmButtonText, cancelButtonText, onConfirm, onClose);
+  const Ref<ConfirmPopup> popup =
+      Confirm(title, message, confirmButtonText, cancelButtonText, onConfirm, onClose);
   popup->SetCurrencyType(currency);
   popup->SetPrice(price);
   return popup;
@@ -45,8 +48,9 @@ Ref<MessagePopup> PopupManager::OpenMessagePopup(std::string_view message, float
   return OpenMessagePopup(popupUILayerOverlay, message, delay, topMargin, bottomMargin, showNext);
 }
 
-Ref<MessagePopup> PopupManager::OpenMessagePopup(Ref<SceneObject> parent, std::string_view message, float delay,
-                                                 float topMargin, float bottomMargin, bool showNext) {
+Ref<MessagePopup> PopupManager::OpenMessagePopup(Ref<SceneObject> parent, std::string_view message,
+                                                 float delay, float topMargin, float bottomMargin,
+                                                 bool showNext) {
   const auto toast = CreatePopup(parent, ToastLayout).As<MessagePopup>();
   toast->Show(message, topMargin, bottomMargin, showNext);
   if (delay > 0) toast->Close(delay);

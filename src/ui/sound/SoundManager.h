@@ -1,7 +1,8 @@
 #pragma once
 
-// Plays the music, the effects and the island's ambient loop. Every request obeys the player's two switches, and
-// is silent before Initialize or without the manager, so the operations are static and always safe to call.
+// Plays the music, the effects and the island's ambient loop. Every request obeys the player's two switches,
+// and is silent before Initialize or without the manager, so the operations are static and always safe to
+// call.
 
 #include <map>
 #include <string>

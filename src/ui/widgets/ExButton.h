@@ -10,7 +10,8 @@ class ExButton : public Component {
  public:
   Bound<Button> button{this, ""};
 
-  // Replaces the listener, and blocks touches now: a button that changes its meaning is not pressed by accident.
+  // Replaces the listener, and blocks touches now: a button that changes its meaning is not pressed by
+  // accident.
   void AddListener(const Action<>& call);
   void Disable() { SetInteractable(false); }
   void SetInteractable(bool interactable) { button->SetEnabled(interactable); }

@@ -99,7 +99,8 @@ void UpgradeButton::OfferHoldHint() {
     buttonHoldHitTimeStamp = now;
   }
   if (++buttonHitCount < game.upgradeButtonHitCount || FindOfType<MessagePopup>()) return;
-  PopupManager::Instance()->OpenMessagePopup(Locale::Get("ui.upgradebutton.hold"), HintSeconds, 0, HintBottomMargin);
+  PopupManager::Instance()->OpenMessagePopup(Locale::Get("ui.upgradebutton.hold"), HintSeconds, 0,
+                                             HintBottomMargin);
   buttonHitCount = 0;
 }
 

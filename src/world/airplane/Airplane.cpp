@@ -64,12 +64,13 @@ Routine Airplane::DropCoins() {
   *GoldCoin::onFloor = false;
   while (undroppedShares > 0) {
     --undroppedShares;
-    const Ref<SceneObject> coin = Templates::Instantiate("world/GoldCoin", nullptr, [this](SceneObject& made) {
-      made.SetPosition(DropPosition->position() + Random::InsideUnitSphere() * ScatterRadius);
-      made.SetRotation(LookRotation(Random::OnUnitSphere()));
-    });
-    coin->RequireComponent<GoldCoin>()->Init(share, goldCoinRemainTime, Random::InsideUnitSphere() * ScatterSpeed,
-                                             {this, [this] { Pay(1); }});
+    const Ref<SceneObject> coin =
+        Templates::Instantiate("world/GoldCoin", nullptr, [this](SceneObject& made) {
+          made.SetPosition(DropPosition->position() + Random::InsideUnitSphere() * ScatterRadius);
+          made.SetRotation(LookRotation(Random::OnUnitSphere()));
+        });
+    coin->RequireComponent<GoldCoin>()->Init(
+        share, goldCoinRemainTime, Random::InsideUnitSphere() * ScatterSpeed, {this, [this] { Pay(1); }});
     co_await Seconds(dropInterval);
   }
 }

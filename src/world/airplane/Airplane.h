@@ -8,8 +8,8 @@ namespace pt {
 
 class Collider;
 
-// The bonus airplane itself: its smoke, its engine and the coins that it drops. It keeps the account of a bonus, so
-// that the whole of it is paid whatever becomes of the flight.
+// The bonus airplane itself: its smoke, its engine and the coins that it drops. It keeps the account of a
+// bonus, so that the whole of it is paid whatever becomes of the flight.
 class Airplane : public InputBehaviour {
  public:
   int dropCount = 20;
@@ -18,7 +18,8 @@ class Airplane : public InputBehaviour {
   float start_delay = 1;
   float goldCoinRemainTime = 4.5f;
   float dropInterval = 0.1f;
-  RECORD_FIELDS(dropCount, loopSoundDistance, eventSoundDistance, start_delay, goldCoinRemainTime, dropInterval)
+  RECORD_FIELDS(dropCount, loopSoundDistance, eventSoundDistance, start_delay, goldCoinRemainTime,
+                dropInterval)
 
   void EnableCollider(bool enabled);
   void StartLooping();

@@ -80,7 +80,8 @@ void AirplaneManager::StartEvent() {
 }
 
 double AirplaneManager::Bonus() {
-  const double gold = FacilityManager::GetElapseTimeGoldEarningWithoutBonus(RewardBoxData::Find("airplane")->goldSecond);
+  const double gold =
+      FacilityManager::GetElapseTimeGoldEarningWithoutBonus(RewardBoxData::Find("airplane")->goldSecond);
   return DecoManager::IsMoreAirplaneBonus() ? gold * GameData::Instance().MoreAirplaneBonusMod : gold;
 }
 
@@ -94,7 +95,9 @@ void AirplaneManager::SelectAirplane() {
 
 bool AirplaneManager::Fly(const Spline& path, float speed) {
   const float flown = std::min(timer * speed, path.length());
-  const auto headingAt = [&path](float at) { return ToEuler(path.RotationAt(std::clamp(at, 0.0f, path.length()))).y; };
+  const auto headingAt = [&path](float at) {
+    return ToEuler(path.RotationAt(std::clamp(at, 0.0f, path.length()))).y;
+  };
   const float bend = DeltaAngle(headingAt(flown - BankReach), headingAt(flown + BankReach));
   const float bank = std::clamp(-bend * BankPerDegree, -SteepestBank, SteepestBank);
   airplane.object().SetPosition(path.PositionAt(flown));

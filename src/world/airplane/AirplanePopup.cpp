@@ -73,10 +73,10 @@ void AirplanePopup::WatchAd() {
   if (isClosing()) return;
   // The loop can end during the ad and close this screen, so the answer belongs to the manager.
   AdOffers::Watch("airplane", {AirplaneManager::Instance().get(), [withTicket = hadTicket] {
-    MainUI::PreventTouchUntil();
-    if (withTicket) AdOffers::LogWatchedWithTicket();
-    StartBonus();
-  }});
+                                 MainUI::PreventTouchUntil();
+                                 if (withTicket) AdOffers::LogWatchedWithTicket();
+                                 StartBonus();
+                               }});
 }
 
 void AirplanePopup::StartBonus() {

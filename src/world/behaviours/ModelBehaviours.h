@@ -27,8 +27,8 @@ class AniRandomStarter : public Component {
   void OnStart() override;
 };
 
-// Beside an Animator: passes on the event "FishDrop", when the catch falls off the line. A cat hangs under no seat
-// and so has no bucket listening; its catch goes to the bucket that it sits beside.
+// Beside an Animator: passes on the event "FishDrop", when the catch falls off the line. A cat hangs under no
+// seat and so has no bucket listening; its catch goes to the bucket that it sits beside.
 class AnimationEventRelay : public Component {
  public:
   Action<> onPlay;

@@ -172,9 +172,9 @@ void CameraController::SetDefaultFocusCamera(FocusCameraRotation rotation) {
   const Vec2 angles = defaultFocusCamRotXY + TurnOf(rotation);
   rot_X = rotation == Rotation::objectFront ? ClampAngle(cameraTarget->eulerAngles().y + 180) : angles.x;
   rot_Y = angles.y;
-  distance = IsCat(*cameraTarget) ? CatDistance(*cameraTarget)
-                                  : defaultFocusCamZoomDist_facility -
-                                        (rotation == Rotation::atelier ? AtelierCloseness : 0);
+  distance = IsCat(*cameraTarget)
+                 ? CatDistance(*cameraTarget)
+                 : defaultFocusCamZoomDist_facility - (rotation == Rotation::atelier ? AtelierCloseness : 0);
   KeepOrbitAboveGround();
   PlaceOnOrbit();
 }

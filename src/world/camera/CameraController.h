@@ -151,7 +151,8 @@ class CameraController : public Singleton<CameraController> {
   Vec3 glide{0};
   Vec2 spin{0};
   float deltaZoom = 0;
-  // The orbit's yaw and pitch, and its centre, which trails the target so that a cat's gait doesn't shake the view.
+  // The orbit's yaw and pitch, and its centre, which trails the target so that a cat's gait doesn't shake the
+  // view.
   float rot_X = 0;
   float rot_Y = 0;
   Vec3 pivot{0};

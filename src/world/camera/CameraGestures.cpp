@@ -145,13 +145,15 @@ void CameraController::ReadPinch(const Touch& first, const Touch& second) {
                        glm::distance(first.position - first.delta, second.position - second.delta);
   if (spread == 0) return;
   isZooming = true;
-  deltaZoom = ZoomStep(SpeedOf(spread) * (cameraMode == CameraMode::focus ? zoomSpeedMobileFocus : zoomSpeedMobile));
+  deltaZoom =
+      ZoomStep(SpeedOf(spread) * (cameraMode == CameraMode::focus ? zoomSpeedMobileFocus : zoomSpeedMobile));
 }
 
 void CameraController::TestDoubleTap(Vec2 position) {
   const GameData& rules = GameData::Instance();
   const bool soon = lastTouchTimeStamp && Time::SinceStart() - *lastTouchTimeStamp < rules.doubleTouchSpan;
-  const bool near = glm::distance(position, lastTouchPosition) < rules.doubleTouchDistance * Screen::Dpi() / Inch2Cm;
+  const bool near =
+      glm::distance(position, lastTouchPosition) < rules.doubleTouchDistance * Screen::Dpi() / Inch2Cm;
   lastTouchPosition = position;
   lastTouchTimeStamp = Time::SinceStart();
   if (soon && near && PlayData::HasMyData() && PlayData::MyData().CanCollectCat()) {
@@ -177,16 +179,19 @@ void CameraController::UpdateZoom() {
 
   if (cameraMode == CameraMode::focus) {
     // On the orbit `deltaZoom` is a speed; in the top view it is the way still to go.
-    distance = std::clamp(distance - step / (lerpSpeed * Runtime::FrameSeconds), distanceFocusMin, distanceFocusMax);
+    distance =
+        std::clamp(distance - step / (lerpSpeed * Runtime::FrameSeconds), distanceFocusMin, distanceFocusMax);
   } else if (cameraMode == CameraMode::normal) {
     Transform& view = normalCam->transform();
-    const std::optional<RaycastHit> hit = Physics::Raycast({view.position(), view.forward()}, RayLength, GroundAndMap());
+    const std::optional<RaycastHit> hit =
+        Physics::Raycast({view.position(), view.forward()}, RayLength, GroundAndMap());
     if (!hit) return;
     const float goal = std::clamp(hit->distance - step - deltaZoom, distanceNormalMin, distanceNormalMax);
     distance = Lerp(hit->distance, goal, share);
     // What would overshoot a limit is dropped, so that the way back starts at once.
     if (step != 0) deltaZoom = distance - goal;
-    if (distance != hit->distance) view.SetPosition(view.position() + view.forward() * (hit->distance - distance));
+    if (distance != hit->distance)
+      view.SetPosition(view.position() + view.forward() * (hit->distance - distance));
   }
 }
 
@@ -205,7 +210,8 @@ void CameraController::UpdatePan() {
     const bool outside = glm::length(wayBack) > 0.01f;
     glide *= 1 - EaseShare(outside ? FollowSpeed : lerpSpeed);
     if (!outside && glm::length(glide) < 0.001f) return;
-    step = panLimitCollider_outbound->ClosestPoint(centre + glide * Frames()) - centre + wayBack * EaseShare(lerpSpeed);
+    step = panLimitCollider_outbound->ClosestPoint(centre + glide * Frames()) - centre +
+           wayBack * EaseShare(lerpSpeed);
   }
   view.SetPosition(view.position() + Flattened(step));
 }

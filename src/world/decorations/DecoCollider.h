@@ -1,6 +1,7 @@
 #pragma once
 
-// Makes a placed decoration tappable: to pick it up in edit mode, and to look at a super-special one otherwise.
+// Makes a placed decoration tappable: to pick it up in edit mode, and to look at a super-special one
+// otherwise.
 
 #include "world/input/InputBehaviour.h"
 

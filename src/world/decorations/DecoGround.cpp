@@ -91,7 +91,8 @@ Vec3 DecoGround::FindStartOnLand(Ray ray) {
 Vec3 DecoGround::FindStartOnWater(Ray ray, SceneObject& decoration) {
   Vec3 spot = Flattened(SeaLevelCrossing(ray));
   const Vec3 step = Normalized(OpenWater - spot) * Step;
-  for (int steps = StepsAlong(OpenWater - spot); steps > 0 && !RaycastFromTop(spot.x, spot.z); --steps) spot += step;
+  for (int steps = StepsAlong(OpenWater - spot); steps > 0 && !RaycastFromTop(spot.x, spot.z); --steps)
+    spot += step;
   for (int tries = 0; tries < StepsToClearShore; ++tries) {
     spot += step;
     decoration.SetPosition(spot);

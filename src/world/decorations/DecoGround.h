@@ -1,7 +1,7 @@
 #pragma once
 
-// Where a decoration may stand. Each island has invisible areas for the kinds of decoration; the tests here see
-// only those that are switched on.
+// Where a decoration may stand. Each island has invisible areas for the kinds of decoration; the tests here
+// see only those that are switched on.
 
 #include <vector>
 

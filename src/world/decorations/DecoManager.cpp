@@ -80,7 +80,9 @@ void DecoManager::UnlockDeco(const std::string& name) {
   if (const auto quests = QuestManager::Find()) quests->onGetDecoRecipe(name);
 }
 
-bool DecoManager::CanMakeDeco(const std::string& name) { return Contains(PlayData::MyData().DecoRecipes(), name); }
+bool DecoManager::CanMakeDeco(const std::string& name) {
+  return Contains(PlayData::MyData().DecoRecipes(), name);
+}
 
 void DecoManager::MakeDeco(const std::string& name, int count) {
   const DecoItem* item = GameData::FindDecoItem(name);
@@ -93,13 +95,16 @@ void DecoManager::MakeDeco(const std::string& name, int count) {
 void DecoManager::PlayAtelierAnimation(std::string_view animationName) {
   const Ref<Facility> atelier = FacilityManager::Instance()->Atelier();
   if (!atelier) return;
-  for (const Ref<SceneObject>& point : atelier->eventPoints) point->RequireComponent<Animator>()->Play(animationName);
+  for (const Ref<SceneObject>& point : atelier->eventPoints)
+    point->RequireComponent<Animator>()->Play(animationName);
   if (animationName != "craft" || !atelier->facilityParticle) return;
   atelier->facilityParticle.SetActive(true);
   if (const auto dust = atelier->facilityParticle->GetComponentInChildren<ParticleSystem>()) dust->Play();
 }
 
-bool DecoManager::HasEffect(DecoEffect effect) { return Contains(PlayData::MyData().CurrentDecoEffects(), effect); }
+bool DecoManager::HasEffect(DecoEffect effect) {
+  return Contains(PlayData::MyData().CurrentDecoEffects(), effect);
+}
 
 void DecoManager::AddDecoEffect(DecoEffect effect) {
   if (!AddUnique(PlayData::MyData().CurrentDecoEffects(), effect)) return;

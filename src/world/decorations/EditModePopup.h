@@ -26,8 +26,8 @@ class EditModePopup : public Popup {
   void SelectByTouchCollider(Ref<SceneObject> obj);
 
   // The placement editor's results. A new copy has no entry, and is refused when the inventory has none.
-  bool OnOkFloatingEditPopup(const DecoItem& decoItem, Ref<SceneObject> obj, float baseY, float addY, float rotY,
-                             const DecoData::Entry& entry);
+  bool OnOkFloatingEditPopup(const DecoItem& decoItem, Ref<SceneObject> obj, float baseY, float addY,
+                             float rotY, const DecoData::Entry& entry);
   void OnUninstallFloatingEditPopup(const DecoData::Entry& entry);
   void OnCloseFloatingEditPopup() { ShowOverlay(true); }
 

@@ -31,7 +31,8 @@ Camera& WorldCamera() { return *CameraController::Instance()->mainCamera; }
 
 REGISTER_COMPONENT(FloatingEditPopup);
 
-Ref<FloatingEditPopup> PopupManager::OpenFloatingEditPopup(Ref<EditModePopup> editModePopup, const DecoItem& decoItem,
+Ref<FloatingEditPopup> PopupManager::OpenFloatingEditPopup(Ref<EditModePopup> editModePopup,
+                                                           const DecoItem& decoItem,
                                                            DecoData::Entry installedDeco) {
   if (!SNGManager::IsMyData() || IsFloatingEditPopupOpen()) return nullptr;
   const auto popup = Create<FloatingEditPopup>("world/FloatingEditPopup");
@@ -59,7 +60,8 @@ void FloatingEditPopup::SetEventTriggers(Ref<Button> handle, void (FloatingEditP
   pointer.onUp.Add(this, [this] { isButtonDown = false; });
 }
 
-void FloatingEditPopup::SetEditModePopup(Ref<EditModePopup> screen, const DecoItem& item, DecoData::Entry entry) {
+void FloatingEditPopup::SetEditModePopup(Ref<EditModePopup> screen, const DecoItem& item,
+                                         DecoData::Entry entry) {
   editModePopup = screen;
   decoItem = &item;
   installedDecoData = std::move(entry);
@@ -134,7 +136,9 @@ void FloatingEditPopup::MoveCameraToObjectPos(const Action<>& onComplete) {
   CameraController::Instance()->MoveToDecoPos(place, {}, onComplete);
 }
 
-Ray FloatingEditPopup::GetRayFromUI() const { return WorldCamera().ScreenPointToRay(centerObj->ScreenPosition()); }
+Ray FloatingEditPopup::GetRayFromUI() const {
+  return WorldCamera().ScreenPointToRay(centerObj->ScreenPosition());
+}
 
 void FloatingEditPopup::OnLateUpdate() {
   if (!isButtonDown) MoveUIToObjectPos();
@@ -185,9 +189,10 @@ void FloatingEditPopup::SetOKButtonEnable(bool valid) {
 void FloatingEditPopup::OnClick_InstallMode_OK() {
   progress->isOkButtonDown = true;
   MainUI::PreventTouchUntil();
-  if (!editModePopup->OnOkFloatingEditPopup(*decoItem, decoObject, baseY, addY, rotY, nullptr)) return Close();
+  if (!editModePopup->OnOkFloatingEditPopup(*decoItem, decoObject, baseY, addY, rotY, nullptr))
+    return Close();
   const bool haveAnother = PlayData::MyData().DecoData().FindStack(decoItem->name) != nullptr;
-  haveAnother && EditModePopup::IsIconInstallable(*decoItem) ? CreateObject(NextCopyOffset) : Finish();
+  haveAnother&& EditModePopup::IsIconInstallable(*decoItem) ? CreateObject(NextCopyOffset) : Finish();
 }
 
 void FloatingEditPopup::OnClick_ModifyMode_OK() {
@@ -215,7 +220,8 @@ void FloatingEditPopup::Close() {
 void FloatingEditPopup::Finish() {
   SetOKButtonEnable(true);
   // Picking it up ended its show.
-  if (const auto show = decoObject ? decoObject->GetComponentInChildren<InteractionDecoItem>() : nullptr) show->ShowUI();
+  if (const auto show = decoObject ? decoObject->GetComponentInChildren<InteractionDecoItem>() : nullptr)
+    show->ShowUI();
   DecoManager::ShowAllSSDecoCanvasGroup();
   ground.DisableColliders();
   CatManager::Instance()->ShowCatEmoticon(true);

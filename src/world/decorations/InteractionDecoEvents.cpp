@@ -56,7 +56,8 @@ void InteractionDecoItem::EndEvent_HideWaitIcon() { waitIcon->SetActive(false); 
 void InteractionDecoItem::StartEvent_CallCat() {
   if (!CanTakeSeat()) return Log::Error("StartEvent_CallCat: !CanTakeSeat()");
   const float time = IsMusicVideoGame() ? musicVideoGameAnimationClipDuration : UntilAnimationEnds;
-  for (const Ref<Cat>& cat : CatManager::Instance()->GetNearestIdleCatsForInteractionDecoItem(*enterTransform, 1)) {
+  for (const Ref<Cat>& cat :
+       CatManager::Instance()->GetNearestIdleCatsForInteractionDecoItem(*enterTransform, 1)) {
     cat->ai->MoveToInteractionDeco(this, time);
   }
 }

@@ -108,7 +108,8 @@ Routine InteractionDecoItem::TimeShow() {
 
 void InteractionDecoItem::OnButtonClick() {
   MainUI::PreventTouchUntil();
-  if (interactionType == InteractionType::Switch && !DecoManager::Instance()->activeSwitchInteractionItem) On();
+  if (interactionType == InteractionType::Switch && !DecoManager::Instance()->activeSwitchInteractionItem)
+    On();
 }
 
 void InteractionDecoItem::On() {
@@ -171,9 +172,13 @@ void InteractionDecoItem::ResetStatus() {
   SendCatAway();
 }
 
-bool InteractionDecoItem::IsMusicVideoGame() const { return Strings::Contains(actionDecoName, "MusicVideoGame"); }
+bool InteractionDecoItem::IsMusicVideoGame() const {
+  return Strings::Contains(actionDecoName, "MusicVideoGame");
+}
 
-void InteractionDecoItem::UpdateMusicVideoGameResult() { musicVideoGameResult = PTUtility::TrueOrFalse(0.5f); }
+void InteractionDecoItem::UpdateMusicVideoGameResult() {
+  musicVideoGameResult = PTUtility::TrueOrFalse(0.5f);
+}
 
 Routine InteractionDecoItem::PlayMusicVideoGameResultAnimation(Ref<InteractionDecoItem> deco,
                                                                Ref<CatAnimator> animator) {

@@ -36,9 +36,9 @@ class InteractionDecoItem : public ActionDecoItem {
   Vec3 effectParticleLocalRotation{-2.6f, -87.2f, 43.4f};
   Vec3 effectParticleLocalScale{1};
 
-  RECORD_FIELDS(ActivityAnim, interactionType, startEvent, endEvent, playTime, timeOut, musicVideoGameAnimationClipDuration,
-                bgm, playBGMImmediately, skyBoxTemplate, effectParticle, effectParticleLocalPosition,
-                effectParticleLocalRotation, effectParticleLocalScale)
+  RECORD_FIELDS(ActivityAnim, interactionType, startEvent, endEvent, playTime, timeOut,
+                musicVideoGameAnimationClipDuration, bgm, playBGMImmediately, skyBoxTemplate, effectParticle,
+                effectParticleLocalPosition, effectParticleLocalRotation, effectParticleLocalScale)
 
   // The animators below the root's, which follow it.
   std::vector<Ref<Animator>> subAnimators;

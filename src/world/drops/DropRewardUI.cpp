@@ -27,7 +27,8 @@ Vec2 OnScreen(Vec3 worldPosition) {
 
 // Where the label's object has to be for the label to lie on a point of the screen.
 Vec3 PlaceOf(const Widget& label, Vec2 screenPosition) {
-  return label.transform().position() + Vec3((screenPosition - label.ScreenPosition()) / Widget::PixelsPerUnit(), 0);
+  return label.transform().position() +
+         Vec3((screenPosition - label.ScreenPosition()) / Widget::PixelsPerUnit(), 0);
 }
 
 }  // namespace
@@ -42,7 +43,8 @@ void DropRewardUI::DisplayDropRewardAtFriendHome(Vec3 worldPosition, double amou
   DisplayDropRewardFromScreenPositionAtFriendIsland(OnScreen(worldPosition), amount, onEnd);
 }
 
-void DropRewardUI::DisplayDropRewardFromScreenPosition(Vec2 screenPosition, double amount, const Action<>& onEnd) {
+void DropRewardUI::DisplayDropRewardFromScreenPosition(Vec2 screenPosition, double amount,
+                                                       const Action<>& onEnd) {
   FlyToCounter(screenPosition, amount, *movePath, HomeCounter(), onEnd);
 }
 
@@ -51,7 +53,8 @@ void DropRewardUI::DisplayDropRewardFromScreenPositionAtFriendIsland(Vec2 screen
   FlyToCounter(screenPosition, amount, *movePathAtFriendIsland, nullptr, onEnd);
 }
 
-void DropRewardUI::DisplayMoveGoldFromScreenPosition(Vec2 from, Vec2 to, double amount, const Action<>& onEnd) {
+void DropRewardUI::DisplayMoveGoldFromScreenPosition(Vec2 from, Vec2 to, double amount,
+                                                     const Action<>& onEnd) {
   const Ref<Widget> label = MakeLabel(from, amount);
   label->transform()
       .MoveTo(PlaceOf(*label, to), StraightSeconds)
@@ -79,7 +82,8 @@ void DropRewardUI::FlyToCounter(Vec2 from, double amount, const SceneObject& pat
   if (!counter) counter = path.child(2)->RequireComponent<Widget>();
 
   label->transform()
-      .MoveAlong({PlaceOf(*label, bend->ScreenPosition()), PlaceOf(*label, counter->ScreenPosition())}, MoveDuration)
+      .MoveAlong({PlaceOf(*label, bend->ScreenPosition()), PlaceOf(*label, counter->ScreenPosition())},
+                 MoveDuration)
       .SetEase(Ease::InCubic)
       .OnComplete({this, [label, onEnd] {
                      label->transform().ScaleTo(0, VanishSeconds);
@@ -92,7 +96,8 @@ void DropRewardUI::FlyToCounter(Vec2 from, double amount, const SceneObject& pat
 
 Ref<Widget> DropRewardUI::HomeCounter() {
   if (const Ref<MainUI> hud = MainUI::Find(); hud && !goldIcon) {
-    if (const Ref<SceneObject> icon = hud->object().FindNearest("goldIcon")) goldIcon = icon->GetComponent<Widget>();
+    if (const Ref<SceneObject> icon = hud->object().FindNearest("goldIcon"))
+      goldIcon = icon->GetComponent<Widget>();
   }
   return goldIcon && goldIcon->IsVisible() ? goldIcon : nullptr;
 }

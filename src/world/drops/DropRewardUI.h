@@ -22,7 +22,8 @@ class DropRewardUI : public Singleton<DropRewardUI> {
 
  private:
   Ref<Widget> MakeLabel(Vec2 screenPosition, double amount);
-  void FlyToCounter(Vec2 from, double amount, const SceneObject& path, Ref<Widget> counter, const Action<>& onEnd);
+  void FlyToCounter(Vec2 from, double amount, const SceneObject& path, Ref<Widget> counter,
+                    const Action<>& onEnd);
   Ref<Widget> HomeCounter();
 
   Bound<SceneObject> goldRewardTemplate{this, "goldRewardTemplate"};

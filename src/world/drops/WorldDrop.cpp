@@ -44,7 +44,8 @@ void WorldDrop::Spawn(std::shared_ptr<RewardBoxData> reward) {
 
 void WorldDrop::CollectAll() {
   const Ref<CatManager> cats = CatManager::Find();
-  if (!cats || !SNGManager::IsMyData() || !PlayData::HasMyData() || !PlayData::IsTutorialCompleteAll()) return;
+  if (!cats || !SNGManager::IsMyData() || !PlayData::HasMyData() || !PlayData::IsTutorialCompleteAll())
+    return;
   for (const Ref<WorldDrop>& drop : std::exchange(cats->currentDrops, {})) {
     if (!drop) continue;
     drop->object().Destroy();
@@ -60,7 +61,8 @@ void WorldDrop::OnClick() {
       PopupManager::Instance()->IsFloatingEditPopupOpen()) {
     return;
   }
-  PlayData::IsTutorialComplete(TutorialProgress::UseFacilityAndReward) ? GetDefaultReward() : GetTutorialReward();
+  PlayData::IsTutorialComplete(TutorialProgress::UseFacilityAndReward) ? GetDefaultReward()
+                                                                       : GetTutorialReward();
 }
 
 void WorldDrop::GetDefaultReward() { Open(rewardBox, "CatDrop", {}); }

@@ -4,7 +4,8 @@
 
 namespace pt {
 
-// The decorations that an island comes with, as entries for the save. The island's model only marks their places.
+// The decorations that an island comes with, as entries for the save. The island's model only marks their
+// places.
 struct DefaultDecoInfo {
   std::vector<DecoData::Entry> installedDecos;
 

@@ -24,7 +24,8 @@ using LandMaterials = std::array<MaterialPtr, LandSlots>;
 using SlotOrder = std::array<int, LandSlots>;
 
 constexpr const char* islandNames[EnvironmentManager::IslandCount] = {
-    "pebblemere01", "pebblemere02(Clone)", "pebblemere03(Clone)", "pebblemere04(Clone)", "pebblemere05(Clone)"};
+    "pebblemere01", "pebblemere02(Clone)", "pebblemere03(Clone)", "pebblemere04(Clone)",
+    "pebblemere05(Clone)"};
 constexpr const char* defaultLandMaterials[LandSlots] = {
     "Deco/prefab/[defaultDeco2]plate_grass", "Deco/prefab/[defaultDeco2]plate_road",
     "Deco/prefab/[defaultDeco2]plate_sand", "Deco/prefab/[defaultDeco2]plate_rock"};
@@ -52,7 +53,8 @@ LandMaterials InstalledLandMaterials() {
   for (const DecoData::Entry& entry : PlayData::Data().DecoData().installedDecos) {
     const DecoItem* item = entry->decoItem();
     if (!item || item->type != DecoItemType::material) continue;
-    if (MaterialPtr material = Material::Load(item->MaterialPath())) materials.at(item->materialIndex) = material;
+    if (MaterialPtr material = Material::Load(item->MaterialPath()))
+      materials.at(item->materialIndex) = material;
   }
   return materials;
 }
@@ -196,7 +198,8 @@ EnvironmentManager::Islands EnvironmentManager::GetIslands() {
   return islands;
 }
 
-std::vector<Ref<SceneObject>> EnvironmentManager::FindObjectByName(Ref<SceneObject> parent, std::string_view name) {
+std::vector<Ref<SceneObject>> EnvironmentManager::FindObjectByName(Ref<SceneObject> parent,
+                                                                   std::string_view name) {
   std::vector<Ref<SceneObject>> found;
   if (parent) FindRecursive(*parent, name, found);
   return found;

@@ -4,8 +4,8 @@
 
 namespace pt {
 
-// A named place of the model "Island/markers", such as "entryPoint"; a list's entries are its children. Throws
-// when the scene has no such place.
+// A named place of the model "Island/markers", such as "entryPoint"; a list's entries are its children.
+// Throws when the scene has no such place.
 Ref<SceneObject> FindMarker(std::string_view name);
 
 }  // namespace pt

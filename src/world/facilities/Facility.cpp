@@ -56,15 +56,19 @@ void Facility::OnBuilt() {
   waitingSeats = Entries("waitingSeats");
   openCongratulationSeats = Entries("openCongratulationSeats");
   eventPoints = Entries("eventPoints");
-  if (const auto node = object().FindNearest("facilityAnimator")) facilityAnimator = node->GetComponent<Animator>();
-  for (const auto& node : Entries("facilityAnimators")) facilityAnimators.push_back(node->GetComponent<Animator>());
+  if (const auto node = object().FindNearest("facilityAnimator"))
+    facilityAnimator = node->GetComponent<Animator>();
+  for (const auto& node : Entries("facilityAnimators"))
+    facilityAnimators.push_back(node->GetComponent<Animator>());
   for (const auto& seat : facilityObject_seat) {
     const Ref<SceneObject> painted = seat->FindDescendant("textureSwitch");
     if (painted) textureSwitchTargetRenderers.push_back(painted->RequireComponent<MeshRenderer>());
   }
 
-  for (int n = 1; n <= LevelAddOnCount; ++n) facilityLevelUpAddOns_show.push_back(FindAddOns(Format("Lv{0}", n)));
-  for (int n = 1; n <= SpecialAddOnCount; ++n) facilitySpecialAddOns_show.push_back(FindAddOns(Format("S{0}", n)));
+  for (int n = 1; n <= LevelAddOnCount; ++n)
+    facilityLevelUpAddOns_show.push_back(FindAddOns(Format("Lv{0}", n)));
+  for (int n = 1; n <= SpecialAddOnCount; ++n)
+    facilitySpecialAddOns_show.push_back(FindAddOns(Format("S{0}", n)));
 }
 
 void Facility::OnCreate() {
@@ -140,7 +144,8 @@ void Facility::Upgrade() {
     ApplyAddOns();
     StartRoutine(PlayMajorLevelUpEffect(data->CurrentBonusLevel()));
   }
-  if (data->level % LevelsPerAnalyticsEvent == 0) AnalyticsManager::LogEvent("m_facility_upgrade", reached, true);
+  if (data->level % LevelsPerAnalyticsEvent == 0)
+    AnalyticsManager::LogEvent("m_facility_upgrade", reached, true);
   PlayData::SetDirty();
 }
 

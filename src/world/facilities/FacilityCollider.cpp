@@ -23,7 +23,9 @@ void FacilityCollider::OnCreate() {
   ListenForTaps("Focus", TapPriority, {this, &FacilityCollider::OnClick});
 }
 
-void FacilityCollider::UpdateCollider() { object().RequireComponent<BoxCollider>()->SetEnabled(facility->IsUnlocked()); }
+void FacilityCollider::UpdateCollider() {
+  object().RequireComponent<BoxCollider>()->SetEnabled(facility->IsUnlocked());
+}
 
 void FacilityCollider::OnClick() {
   if (InputManager::IsInputOverUI()) return Log::Warning("FacilityCollider IsInputOverUI!!!");
@@ -38,13 +40,15 @@ bool FacilityCollider::IsTapAllowed() const {
 
   const auto popups = PopupManager::Instance();
   const auto camera = CameraController::Instance();
-  if (popups->IsFloatingEditPopupOpen() || popups->IsAirplanePopupOpen() || camera->onEventSequence) return false;
+  if (popups->IsFloatingEditPopupOpen() || popups->IsAirplanePopupOpen() || camera->onEventSequence)
+    return false;
   const Ref<FacilityBasePopup> panel = popups->CurrentFacilityPopup;
   if (camera->cameraMode != CameraController::CameraMode::focus) return !panel;
 
   // In focus, a tap only leads from one facility's panel to another's.
   if (!panel || panel->preventClose || panel->facility == facility) return false;
-  return PlayData::IsTutorialCompleteAll() && !popups->IsCatInfoPopupOpen() && !popups->IsCatCostumePopupOpen();
+  return PlayData::IsTutorialCompleteAll() && !popups->IsCatInfoPopupOpen() &&
+         !popups->IsCatCostumePopupOpen();
 }
 
 void FacilityCollider::OpenPanel() {

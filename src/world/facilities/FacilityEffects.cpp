@@ -1,4 +1,5 @@
-// How a facility celebrates: the bounce of each level, the show for a level bonus, and the pieces that drop in.
+// How a facility celebrates: the bounce of each level, the show for a level bonus, and the pieces that drop
+// in.
 
 #include <cmath>
 
@@ -61,9 +62,10 @@ Tween Fall(SceneObject& piece) {
 
 void Facility::Bounce() {
   bounce.Kill();
-  bounce = Tween::Sequence(this)
-               .Append(facilityObject_main->ScaleTo(originalFacilityScale * 0.95f, 0.1f).SetEase(Ease::InOutSine))
-               .Append(facilityObject_main->ScaleTo(originalFacilityScale, 0.08f).SetEase(Ease::InOutSine));
+  bounce =
+      Tween::Sequence(this)
+          .Append(facilityObject_main->ScaleTo(originalFacilityScale * 0.95f, 0.1f).SetEase(Ease::InOutSine))
+          .Append(facilityObject_main->ScaleTo(originalFacilityScale, 0.08f).SetEase(Ease::InOutSine));
 }
 
 void Facility::PlayLevelUpEffect() {
@@ -93,7 +95,8 @@ Routine Facility::PlayMajorLevelUpEffect(int bonusLevel) {
     StartRoutine(Glow(earned));
     co_await Seconds(BonusLabelDelay);
     if (const auto label = FindOfType<WorldFacilityUI>()) {
-      label->DisplayGoldBonusUI(data->FacilityBaseData()->levelBonuses.at(bonusLevel - 1).bonusMul, addOn->position());
+      label->DisplayGoldBonusUI(data->FacilityBaseData()->levelBonuses.at(bonusLevel - 1).bonusMul,
+                                addOn->position());
     }
   }
   co_await Seconds(MajorEventSeconds - BonusLabelDelay);

@@ -59,14 +59,10 @@ void InputManager::OnUpdate() {
 
   const Touch touch = InputX::GetTouch(0);
   switch (touch.phase) {
-    case TouchPhase::Began:
-      return Press(touch.position);
+    case TouchPhase::Began: return Press(touch.position);
     case TouchPhase::Moved:
-    case TouchPhase::Stationary:
-      status = InputStatus::Drag;
-      return;
-    case TouchPhase::Ended:
-      return Release(touch.position);
+    case TouchPhase::Stationary: status = InputStatus::Drag; return;
+    case TouchPhase::Ended: return Release(touch.position);
     case TouchPhase::Canceled:
     case TouchPhase::None:
       target = nullptr;

@@ -20,13 +20,17 @@ bool InputX::GetMouseButtonDown(int button) {
   return PhaseOfButton(button, "GetMouseButtonDown") == TouchPhase::Began;
 }
 
-bool InputX::GetMouseButtonUp(int button) { return PhaseOfButton(button, "GetMouseButtonUp") == TouchPhase::Ended; }
+bool InputX::GetMouseButtonUp(int button) {
+  return PhaseOfButton(button, "GetMouseButtonUp") == TouchPhase::Ended;
+}
 
 bool InputX::GetMouseButton(int button) {
   const TouchPhase phase = PhaseOfButton(button, "GetMouseButton");
   return phase == TouchPhase::Moved || phase == TouchPhase::Stationary;
 }
 
-Vec2 InputX::mousePosition() { return touches().empty() ? Input::MousePosition() : touches().front().position; }
+Vec2 InputX::mousePosition() {
+  return touches().empty() ? Input::MousePosition() : touches().front().position;
+}
 
 }  // namespace pt

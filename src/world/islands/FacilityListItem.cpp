@@ -43,7 +43,8 @@ void FacilityListItem::UpdateUI() {
   levelText->SetText(Format("Lv.{0}", data.level));
 
   descText.SetActive(!earns && !isHouse && !isMarina);
-  descText->SetText(isShip ? ShipFacilityPopup::GoalText() : Locale::Get("facilityName." + data.key + ".desc"));
+  descText->SetText(isShip ? ShipFacilityPopup::GoalText()
+                           : Locale::Get("facilityName." + data.key + ".desc"));
   marinaUI.SetActive(isMarina);
   marinaSlotText->SetText(Format("{0}", data.level));
   catHouseUI.SetActive(isHouse);

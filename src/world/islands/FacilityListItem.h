@@ -1,6 +1,7 @@
 #pragma once
 
-// One facility in the island's list. A tap flies to it and opens its panel, or its unlock screen if it is next.
+// One facility in the island's list. A tap flies to it and opens its panel, or its unlock screen if it is
+// next.
 
 #include "platform/ui/Text.h"
 #include "ui/lists/ListUI.h"

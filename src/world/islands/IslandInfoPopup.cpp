@@ -76,8 +76,9 @@ void IslandInfoPopup::UpdateTransferIsland() {
   const bool ready = FacilityManager::Instance()->CanTransferIsland();
   nextIslandName->SetKey("islandName." + FacilityManager::NextIslandKey());
   nextIslandThumbnail->SetSprite(ImageData::Get("Island." + FacilityManager::NextIslandKey()));
-  transferIslandMainDescText->SetText(ready ? TransferPopup::GreetingText("ui.popup.islandInfo.ready.desc.main")
-                                            : Locale::Get("island.transfer.desc.impossible"));
+  transferIslandMainDescText->SetText(ready
+                                          ? TransferPopup::GreetingText("ui.popup.islandInfo.ready.desc.main")
+                                          : Locale::Get("island.transfer.desc.impossible"));
   newFacilitiesText->SetText(TransferPopup::NewFacilitiesText());
   newRoomsText->SetText(TransferPopup::NewRoomsText());
   shipGoalText->SetText(Locale::Get("island.transfer.desc.sub.impossible",

@@ -20,7 +20,8 @@ void MarinaBadge::UpdateUI() {
 
 void MarinaBadge::ShowOnly(const Bound<SceneObject>* badge) {
   notiIcon.SetActive(badge != nullptr);
-  for (const auto* each : {&visitReady, &travelReturn, &searchReady, &canSkip}) each->SetActive(each == badge);
+  for (const auto* each : {&visitReady, &travelReturn, &searchReady, &canSkip})
+    each->SetActive(each == badge);
 }
 
 void MarinaNotificationUI::OnUpdate() {

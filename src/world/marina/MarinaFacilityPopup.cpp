@@ -23,8 +23,8 @@ void MarinaFacilityPopup::Show(Ref<Facility> marina) {
   Present(marina);
   visitAllButton->onClick.Add(this, &MarinaFacilityPopup::VisitAll);
   specialRateUpByDeco.SetActive(MarinaManager::IsSpecialRateRaised());
-  // TODO(social): the travel-cat block while SNGManager::SngOn (InitTravels, UpdateTravelCat, CatTravelButton), and
-  // the quest action "OpenTravelCat".
+  // TODO(social): the travel-cat block while SNGManager::SngOn (InitTravels, UpdateTravelCat,
+  // CatTravelButton), and the quest action "OpenTravelCat".
 }
 
 void MarinaFacilityPopup::InitSlots(Ref<Facility> marina) {
@@ -45,8 +45,8 @@ void MarinaFacilityPopup::InitSlots(Ref<Facility> marina) {
 
 void MarinaFacilityPopup::UpdateDisplay() {
   FacilityBasePopup::UpdateDisplay();
-  marinaWatchCountText->SetText(
-      Locale::Get("ui.popup.marina.remainAds", MarinaManager::MarinaLeftAdCount(), GameConstants::MarinaAdMaxCount));
+  marinaWatchCountText->SetText(Locale::Get("ui.popup.marina.remainAds", MarinaManager::MarinaLeftAdCount(),
+                                            GameConstants::MarinaAdMaxCount));
   UpdateMarinaAdCooldownTimer();
   for (const Ref<MarinaSlotItem>& row : marinaSlots) row->UpdateUI();
   UpdateAllVisitButton();
@@ -73,7 +73,8 @@ void MarinaFacilityPopup::UpdateAllVisitButton() { visitAllButton.SetActive(Read
 
 void MarinaFacilityPopup::VisitAll() {
   // TODO(cats/visits): special visitors (VisitManager::VisitCatCount) take up room too.
-  const int room = std::max(GameConstants::MaxMarinaCat - static_cast<int>(CatManager::Instance()->GuestCatDatas.size()), 0);
+  const int room = std::max(
+      GameConstants::MaxMarinaCat - static_cast<int>(CatManager::Instance()->GuestCatDatas.size()), 0);
   std::vector<MarinaManager::Slot> ready = ReadySlots();
   const bool someMustWait = std::ssize(ready) > room;
   if (someMustWait) ready.resize(room);
@@ -81,8 +82,9 @@ void MarinaFacilityPopup::VisitAll() {
   Close();
 
   if (!someMustWait) return;
-  PopupManager::Instance()->Alert(Locale::Get(room > 0 ? "ui.popup.title.notice" : "ui.popup.error.title"),
-                                  Locale::Get(room > 0 ? "ui.facility.marina.partialinvite" : "ui.facility.marina.toomanycats"));
+  PopupManager::Instance()->Alert(
+      Locale::Get(room > 0 ? "ui.popup.title.notice" : "ui.popup.error.title"),
+      Locale::Get(room > 0 ? "ui.facility.marina.partialinvite" : "ui.facility.marina.toomanycats"));
 }
 
 }  // namespace pt

@@ -91,7 +91,8 @@ void MarinaSlotItem::SearchOrInvite() {
   if (facility->IsMajorLevelUpEffectPlaying()) return;
   MainUI::PreventTouchUntil();
   if (Data->phase == CatVisitPhase::VisitReady) {
-    MarinaManager::Instance()->InviteCat(Data, &WatchArrival, [] { AlertRefusal("ui.facility.marina.toomanycats"); });
+    MarinaManager::Instance()->InviteCat(Data, &WatchArrival,
+                                         [] { AlertRefusal("ui.facility.marina.toomanycats"); });
   } else {
     MarinaManager::Instance()->SearchVisitCat(Data, {});
   }
@@ -114,10 +115,10 @@ void MarinaSlotItem::OnSkipInviteButtonClick() {
   if (MarinaManager::MarinaLeftAdCount() == 0) return AlertRefusal("ui.popup.marina.noMoreAdsToday");
   if (!MarinaManager::IsMarinaAdAvailable()) return;
   MarinaManager* marina = MarinaManager::Instance().get();
-  PopupManager::Instance()->OpenAdConfirmPopup(Locale::Get("ui.popup.marina.skiptime"),
-                                               Locale::Get("ui.popup.marina.skiptime.confirm"),
-                                               {marina, [marina, slot = Data] { marina->OnSkipAdConfirm(slot); }},
-                                               {marina, [marina, slot = Data] { marina->SkipByAd(slot); }});
+  PopupManager::Instance()->OpenAdConfirmPopup(
+      Locale::Get("ui.popup.marina.skiptime"), Locale::Get("ui.popup.marina.skiptime.confirm"),
+      {marina, [marina, slot = Data] { marina->OnSkipAdConfirm(slot); }},
+      {marina, [marina, slot = Data] { marina->SkipByAd(slot); }});
   MainUI::PreventTouchUntil();
 }
 

@@ -33,20 +33,26 @@ class Animation : public testing::Test {
   Animation() {
     skeleton->nodes = {{"library"}, {"hip", 0, 0, {{0, 1, 0}}, true}, {"lid", Hip, 0, {}, true}};
     hip->SetLocalPosition({0, 3, 0});
-    const std::vector<ClipPtr> clips{Clip("idle", Hip, 1, 1, true), Clip("rise", Hip, 1, 5, false),
-                                     Clip("step", Hip, 11, 11, true, {{0, "foot", "left"}, {0.5f, "foot", "right"}}),
-                                     Clip("blink", Lid, 7, 7, false)};
+    const std::vector<ClipPtr> clips{
+        Clip("idle", Hip, 1, 1, true), Clip("rise", Hip, 1, 5, false),
+        Clip("step", Hip, 11, 11, true, {{0, "foot", "left"}, {0.5f, "foot", "right"}}),
+        Clip("blink", Lid, 7, 7, false)};
     animator->SetController(std::make_shared<AnimatorController>("test", clips, Json::Parse(R"({"states": {
       "sink": {"clip": "rise", "reversed": true, "next": "idle", "behaviours": [{"type": "Announce", "text": "sink"}]},
       "move": {"blend": {"parameter": "Velocity", "clips": [{"clip": "idle", "at": 0}, {"clip": "step", "at": 2}]}}}})")));
   }
 
-  ClipPtr Clip(std::string name, int node, float from, float to, bool loops, std::vector<ClipEvent> events = {}) {
+  ClipPtr Clip(std::string name, int node, float from, float to, bool loops,
+               std::vector<ClipEvent> events = {}) {
     const AnimationClip::Track track{.node = node,
                                      .times = std::make_shared<std::vector<float>>(std::vector{0.0f, 1.0f}),
                                      .values = {{0, from, 0, 0}, {0, to, 0, 0}}};
-    return std::make_shared<AnimationClip>(
-        AnimationClip{.name = name, .length = 1, .loops = loops, .events = events, .tracks = {track}, .skeleton = skeleton});
+    return std::make_shared<AnimationClip>(AnimationClip{.name = name,
+                                                         .length = 1,
+                                                         .loops = loops,
+                                                         .events = events,
+                                                         .tracks = {track},
+                                                         .skeleton = skeleton});
   }
 
   void Run(int quarterSeconds) {
@@ -144,7 +150,8 @@ TEST_F(Animation, DisablingClonesAndSwapsKeepTheRestPose) {
 TEST(Splines, AreSampledByDistance) {
   Runtime runtime;
   const auto spline = SceneObject::Create("path")->AddComponent<Spline>();
-  for (const float x : {0.0f, 2.0f, 10.0f}) SceneObject::Create("point", &spline->object())->SetPosition({x, 0, 0});
+  for (const float x : {0.0f, 2.0f, 10.0f})
+    SceneObject::Create("point", &spline->object())->SetPosition({x, 0, 0});
   EXPECT_NEAR(spline->length(), 10, 0.1f);
   EXPECT_NEAR(spline->PositionAt(5).x, 5, 0.1f);
   EXPECT_NEAR(spline->PositionAt(99).x, 10, 0.001f);

@@ -16,7 +16,9 @@ TEST(Crypto, MatchesPublishedVectors) {
 TEST(Crypto, RefusesWhatItCannotRead) {
   const Bytes key(32, 1), otherKey(32, 2), vector(16, 3);
   const Bytes secret = Crypto::EncryptAes256Cbc(ToBytes("tuna"), key, vector);
-  EXPECT_EQ(BytesToText(Crypto::DecryptAes256Cbc(Crypto::FromBase64(Crypto::ToBase64(secret) + "\n"), key, vector)), "tuna");
+  EXPECT_EQ(
+      BytesToText(Crypto::DecryptAes256Cbc(Crypto::FromBase64(Crypto::ToBase64(secret) + "\n"), key, vector)),
+      "tuna");
   EXPECT_THROW(Crypto::DecryptAes256Cbc(secret, otherKey, vector), std::runtime_error);
   EXPECT_THROW(Crypto::FromBase64("not base64!"), std::runtime_error);
 }

@@ -14,7 +14,8 @@ class Dates : public testing::Test {
 
 TEST_F(Dates, SpanYearOneToYear9999) {
   EXPECT_EQ(DateTime::MinValue().ToString(), "0001-01-01 00:00:00");
-  EXPECT_EQ(DateTime::MaxValue().ToString("yyyy-MM-dd hh:mm:ss.fffffff tt"), "9999-12-31 11:59:59.9999999 PM");
+  EXPECT_EQ(DateTime::MaxValue().ToString("yyyy-MM-dd hh:mm:ss.fffffff tt"),
+            "9999-12-31 11:59:59.9999999 PM");
   EXPECT_EQ(DateTime(1970, 1, 1).Ticks(), 621'355'968'000'000'000);
   EXPECT_EQ(DateTime(1994, 11, 6).ToString("ddd, dd MMM"), "Sun, 06 Nov");
   EXPECT_EQ(DateTime(2024, 1, 31, 8).AddMonths(1), DateTime(2024, 2, 29, 8));
@@ -25,14 +26,15 @@ TEST_F(Dates, SpanYearOneToYear9999) {
 }
 
 TEST_F(Dates, AreReadInManyForms) {
-  for (const char* text : {"2021-07-31 23:59:05", " 2021/7/31 23:59:05 ", "2021-07-31T23:59:05.000", "7/31/2021 11:59:05 PM",
-                           "31.07.2021 23:59:05", "2021. 7. 31. 23:59:05", "July 31, 2021 23:59:05",
-                           "Sat, 31 Jul 2021 14:59:05 GMT", "2021-07-31T14:59:05Z", "2021-07-31 09:29:05-05:30"}) {
+  for (const char* text :
+       {"2021-07-31 23:59:05", " 2021/7/31 23:59:05 ", "2021-07-31T23:59:05.000", "7/31/2021 11:59:05 PM",
+        "31.07.2021 23:59:05", "2021. 7. 31. 23:59:05", "July 31, 2021 23:59:05",
+        "Sat, 31 Jul 2021 14:59:05 GMT", "2021-07-31T14:59:05Z", "2021-07-31 09:29:05-05:30"}) {
     EXPECT_EQ(DateTime::TryParse(text), DateTime(2021, 7, 31, 23, 59, 5)) << text;
   }
   EXPECT_EQ(DateTime::Parse("0001-01-01"), DateTime::MinValue());
-  for (const char* text : {"", " ", "soon", "12", "2021-13-01", "2021-02-30", "2021-07-31 24:00:00", "2021-07-31 x",
-                           "99999999999-01-01", "2021-07-31 10:"}) {
+  for (const char* text : {"", " ", "soon", "12", "2021-13-01", "2021-02-30", "2021-07-31 24:00:00",
+                           "2021-07-31 x", "99999999999-01-01", "2021-07-31 10:"}) {
     EXPECT_FALSE(DateTime::TryParse(text)) << text;
   }
 }

@@ -49,7 +49,8 @@ TEST(Format, NumbersFollowTheirPatterns) {
 TEST(Format, FillsPlacesWithEveryKindOfValue) {
   EXPECT_EQ(Format("{{ {1}: {0} }} {0}", true, "{0}"), "{ {0}: True } True");
   EXPECT_EQ(Format("{0}/{1}/{2}", Tide::Slack, static_cast<Tide>(9), std::optional<int>()), "Slack/9/");
-  EXPECT_EQ(Format("{0:M.dd} {0:HH:mm} {1}", DateTime(2021, 7, 4, 15, 6), TimeSpan(26, 3, 4)), "7.04 15:06 1.02:03:04");
+  EXPECT_EQ(Format("{0:M.dd} {0:HH:mm} {1}", DateTime(2021, 7, 4, 15, 6), TimeSpan(26, 3, 4)),
+            "7.04 15:06 1.02:03:04");
   EXPECT_EQ(Format("[{0,3}|{0,-3}]", "é"), "[  é|é  ]");
 }
 

@@ -26,7 +26,8 @@ TEST(Strings, NumbersAreReadStrictly) {
   EXPECT_EQ(Strings::TryParseInt(" +42 "), 42);
   EXPECT_EQ(Strings::TryParseInt64("3155378975999999999"), 3155378975999999999);
   EXPECT_EQ(Strings::TryParseDouble("-1.5e3"), -1500);
-  for (const char* text : {"", "4x", "1.0", "2147483648", "+-1"}) EXPECT_FALSE(Strings::TryParseInt(text)) << text;
+  for (const char* text : {"", "4x", "1.0", "2147483648", "+-1"})
+    EXPECT_FALSE(Strings::TryParseInt(text)) << text;
   EXPECT_FALSE(Strings::TryParseFloat("nan"));
 }
 

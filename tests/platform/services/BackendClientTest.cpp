@@ -45,7 +45,8 @@ TEST_F(BackendClient, EveryRequestGetsOneAnswerInALaterFrame) {
   });
   for (const std::string node : {"slow", "config", "cancelled", "notice_text"}) {
     Device::SetNetworkReachable(node != "notice_text");
-    RealtimeNode("main").Child(node).Read({this, [this](const Answer<Json>& answer) { heard.push_back(EnumName(answer.status)); }});
+    RealtimeNode("main").Child(node).Read(
+        {this, [this](const Answer<Json>& answer) { heard.push_back(EnumName(answer.status)); }});
   }
   EXPECT_THAT(heard, ElementsAre());
   runtime->RunFor(1);
@@ -59,7 +60,9 @@ TEST_F(BackendClient, AWriteMadeJustBeforeQuittingLandsAndTheUserIsRemembered) {
   Documents::Merge(document, {{"save_data", "last words"}});
   Restart();
   EXPECT_EQ(Auth::CurrentUser()->uid, document[1]);
-  Documents::Get(document, {this, [this](const Answer<Document>& answer) { heard.push_back(answer.value.fields.Dump()); }});
+  Documents::Get(document, {this, [this](const Answer<Document>& answer) {
+                              heard.push_back(answer.value.fields.Dump());
+                            }});
   runtime->Step();
   EXPECT_THAT(heard, ElementsAre(R"({"save_data":"last words"})"));
 
@@ -82,16 +85,19 @@ TEST_F(BackendClient, RacingTransactionsRunAgain) {
     return Documents::Fields{{"save_data", read.exists() ? read.fields["save_data"].AsInt() + 1 : 1}};
   };
   for (int i = 0; i < 3; ++i) {
-    Documents::RunTransaction(document, increment, {this, [this](const Answer<Json>& answer) { heard.push_back(answer.value["save_data"].Dump()); }});
+    Documents::RunTransaction(document, increment, {this, [this](const Answer<Json>& answer) {
+                                                      heard.push_back(answer.value["save_data"].Dump());
+                                                    }});
   }
   runtime->RunFor(1);
   EXPECT_THAT(heard, ElementsAre("1", "2", "3"));
 }
 
 TEST_F(BackendClient, AListenerHearsEachChangeOnceAndOutlivesAFailure) {
-  const int listener = RealtimeNode("main").Child("config").Child("news").Listen({this, [this](const Answer<Json>& answer) {
-    heard.push_back(answer.ok() ? answer.value.Dump() : "failed");
-  }});
+  const int listener = RealtimeNode("main").Child("config").Child("news").Listen(
+      {this, [this](const Answer<Json>& answer) {
+         heard.push_back(answer.ok() ? answer.value.Dump() : "failed");
+       }});
   runtime->RunFor(2);
   Device::SetNetworkReachable(false);
   Operate(Operation::UpdateTree, {"main", "config"}, R"({"children":{"news":{"a":1}}})");

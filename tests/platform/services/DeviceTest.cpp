@@ -32,7 +32,8 @@ TEST(Http, AnswersWithTheBodyOrTheReason) {
 
   EXPECT_EQ(Fetch({.address = server.address, .maxBytes = 3}).error, "The answer is too large");
   EXPECT_EQ(Fetch({.address = WebServer("").address, .timeoutSeconds = 0.1F}).error, "The request timed out");
-  const HttpResponse missing = Fetch({WebServer("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n").address});
+  const HttpResponse missing =
+      Fetch({WebServer("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n").address});
   EXPECT_FALSE(missing.ok());
   EXPECT_EQ(missing.status, 404);
   EXPECT_FALSE(Fetch({"file://localhost/etc/passwd"}).ok());
@@ -40,7 +41,8 @@ TEST(Http, AnswersWithTheBodyOrTheReason) {
 
 TEST(Device, OpensOnlyWebAndMailLinks) {
   const Runtime runtime;
-  for (const char* link : {"file:///etc/passwd", "--help", "https://a.example/x", "steam://run", "mailto:a@b.example", "/bin/sh"}) {
+  for (const char* link : {"file:///etc/passwd", "--help", "https://a.example/x", "steam://run",
+                           "mailto:a@b.example", "/bin/sh"}) {
     Device::OpenLink(link);
   }
   EXPECT_THAT(Device::OpenedLinks(), testing::ElementsAre("https://a.example/x", "mailto:a@b.example"));
@@ -66,7 +68,8 @@ TEST(DataFolder, RefusesASecondGameAndKeepsPreferencesAtQuit) {
   }
   ASSERT_EQ(flock(otherGame, LOCK_EX | LOCK_NB), 0);
   const Runtime runtime;
-  EXPECT_THAT(Preferences::Open, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("already running")));
+  EXPECT_THAT(Preferences::Open,
+              testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("already running")));
   close(otherGame);
   EXPECT_EQ(Preferences::GetInt("language"), 22);
   EXPECT_EQ(Preferences::GetString("language", "not a text"), "not a text");

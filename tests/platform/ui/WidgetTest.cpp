@@ -135,7 +135,8 @@ TEST_F(Widgets, AnItemFollowsItsObject) {
 }
 
 TEST_F(Widgets, TextWrapsOrShrinksAndFollowsTheLanguage) {
-  const std::string words = "A rather long sentence about a cat who would like, if it is no trouble, some fish.";
+  const std::string words =
+      "A rather long sentence about a cat who would like, if it is no trouble, some fish.";
   const float shortWindow = Named("window").size().y;
   shelf->note->SetText(words + words);
   EXPECT_GT(Named("window").size().y, shortWindow + 100);

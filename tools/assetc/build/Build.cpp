@@ -52,7 +52,8 @@ std::optional<std::vector<Output>> ReadCached(const fs::path& path) {
 
 void WriteCached(const fs::path& path, const std::vector<Output>& outputs) {
   json files = json::object();
-  for (const auto& [name, bytes] : outputs) files[name] = json::binary(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+  for (const auto& [name, bytes] : outputs)
+    files[name] = json::binary(std::vector<uint8_t>(bytes.begin(), bytes.end()));
   std::string packed;
   json::to_cbor(files, packed);
   WriteFile(path, packed);
@@ -60,7 +61,8 @@ void WriteCached(const fs::path& path, const std::vector<Output>& outputs) {
 
 class Builder {
  public:
-  explicit Builder(const BuildSettings& settings) : settings(settings), before(ReadManifest(settings.output / ManifestName)) {}
+  explicit Builder(const BuildSettings& settings)
+      : settings(settings), before(ReadManifest(settings.output / ManifestName)) {}
 
   BuildReport Run(const Plan& plan) {
     report.faults = plan.faults;
@@ -83,7 +85,8 @@ class Builder {
   bool IsCurrent(const Job& job, uint64_t key) const {
     const auto found = before.find(job.name);
     return found != before.end() && found->second.key == key &&
-           std::ranges::all_of(found->second.outputs, [&](const std::string& path) { return exists(settings.output / path); });
+           std::ranges::all_of(found->second.outputs,
+                               [&](const std::string& path) { return exists(settings.output / path); });
   }
 
   void RunJob(const Job& job) {
@@ -136,24 +139,17 @@ std::vector<T>& Registry() {
 
 }  // namespace
 
-BuildReport RunBuild(const Plan& plan, const BuildSettings& settings) {
-  return Builder(settings).Run(plan);
-}
+BuildReport RunBuild(const Plan& plan, const BuildSettings& settings) { return Builder(settings).Run(plan); }
 
-BuildStep::BuildStep(Planner planner) {
-  Registry<Planner>().push_back(planner);
-}
+BuildStep::BuildStep(Planner planner) { Registry<Planner>().push_back(planner); }
 
-const std::vector<BuildStep::Planner>& BuildStep::All() {
-  return Registry<Planner>();
-}
+const std::vector<BuildStep::Planner>& BuildStep::All() { return Registry<Planner>(); }
 
-Subcommand::Subcommand(std::string name, std::string usage, Main main) : name(std::move(name)), usage(std::move(usage)), main(main) {
+Subcommand::Subcommand(std::string name, std::string usage, Main main)
+    : name(std::move(name)), usage(std::move(usage)), main(main) {
   Registry<const Subcommand*>().push_back(this);
 }
 
-const std::vector<const Subcommand*>& Subcommand::All() {
-  return Registry<const Subcommand*>();
-}
+const std::vector<const Subcommand*>& Subcommand::All() { return Registry<const Subcommand*>(); }
 
 }  // namespace pt

@@ -30,7 +30,8 @@ void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
   std::filesystem::rename(partial, path);
 }
 
-std::vector<std::filesystem::path> FindFiles(const std::filesystem::path& folder, std::string_view extension) {
+std::vector<std::filesystem::path> FindFiles(const std::filesystem::path& folder,
+                                             std::string_view extension) {
   std::vector<std::filesystem::path> files;
   if (!is_directory(folder)) return files;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
@@ -56,7 +57,8 @@ void ForEachInParallel(size_t count, const std::function<void(size_t)>& work) {
   };
   {
     std::vector<std::jthread> helpers;
-    for (size_t i = 1; i < std::min<size_t>(count, std::thread::hardware_concurrency()); ++i) helpers.emplace_back(drain);
+    for (size_t i = 1; i < std::min<size_t>(count, std::thread::hardware_concurrency()); ++i)
+      helpers.emplace_back(drain);
     drain();
   }
   if (firstFault) std::rethrow_exception(firstFault);

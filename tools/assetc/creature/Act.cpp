@@ -18,15 +18,18 @@ Pose Between(const Act::Key& from, const Act::Key& to, float time) {
   const float progress = (time - from.time) / (to.time - from.time);
   const float eased = to.ease(progress);
   Pose pose;
-  for (int i = 0; i < ControlCount; ++i) pose.values[i] = glm::mix(from.pose.values[i], to.pose.values[i], eased);
+  for (int i = 0; i < ControlCount; ++i)
+    pose.values[i] = glm::mix(from.pose.values[i], to.pose.values[i], eased);
   // A paw that changes its place on the ground steps there.
   for (Control paw : Paws) {
     if (std::max(from.pose[paw].y, to.pose[paw].y) < PlantedHeight)
-      pose[paw].y += std::min(0.1f, 0.3f * glm::distance(from.pose[paw], to.pose[paw])) * std::sin(Pi * progress);
+      pose[paw].y +=
+          std::min(0.1f, 0.3f * glm::distance(from.pose[paw], to.pose[paw])) * std::sin(Pi * progress);
   }
   // Eyes shut and open quickly, however slowly the body moves.
   const float brisk = glm::smoothstep(0.0f, std::min(1.0f, 0.2f / (to.time - from.time)), progress);
-  for (Control lid : {Control::Lash, Control::LashR, Control::Wince}) pose[lid] = glm::mix(from.pose[lid], to.pose[lid], brisk);
+  for (Control lid : {Control::Lash, Control::LashR, Control::Wince})
+    pose[lid] = glm::mix(from.pose[lid], to.pose[lid], brisk);
   return pose;
 }
 
@@ -82,7 +85,8 @@ std::array<BonePose, BoneCount> Enliven(const Act& act, const Rig& rig, float ti
 
   const Pose before = earlier(EarLagSeconds);
   const Vec4 nod = pose[Control::Head] - before[Control::Head];
-  const float rise = pose[Control::At].y + pose[Control::Hips].y - before[Control::At].y - before[Control::Hips].y;
+  const float rise =
+      pose[Control::At].y + pose[Control::Hips].y - before[Control::At].y - before[Control::Hips].y;
   for (int side : Sides) {
     const Vec3 trail{-0.8f * nod.x, 0, 90 * rise - 0.8f * nod.z * SideSign(side)};
     pose[Control::Ear + side] += Vec4(glm::clamp(trail, -16.0f, 16.0f), 0);
@@ -110,7 +114,9 @@ Vec4 Numbers(Quat rotation) { return {rotation.x, rotation.y, rotation.z, rotati
 
 Pose Act::Sample(float time) const {
   const auto next = std::ranges::upper_bound(keys, time, {}, &Key::time);
-  Pose pose = next == keys.begin() ? keys.front().pose : next == keys.end() ? keys.back().pose : Between(next[-1], *next, time);
+  Pose pose = next == keys.begin() ? keys.front().pose
+              : next == keys.end() ? keys.back().pose
+                                   : Between(next[-1], *next, time);
   for (const Wave& wave : waves) AddWave(pose, wave, time, duration);
   if (gait) AddSteps(pose, *gait, time);
   return pose;
@@ -160,7 +166,8 @@ Clip BakeBlink(const Model& model, int firstBone) {
     const Vec4 lowered = open + Vec4(node.rotation * Vec3(0, -0.02f, 0.014f), 0);
     const Vec4 shut{1.05f, 0.1f, 1, 0};
     clip.channels.push_back({index, Property::Position, times, {open, lowered, lowered, open}});
-    clip.channels.push_back({index, Property::Scale, times, {Vec4(1, 1, 1, 0), shut, shut, Vec4(1, 1, 1, 0)}});
+    clip.channels.push_back(
+        {index, Property::Scale, times, {Vec4(1, 1, 1, 0), shut, shut, Vec4(1, 1, 1, 0)}});
   }
   return clip;
 }

@@ -26,7 +26,8 @@ class Director {
   void Run(Args& args) {
     if (!cat.rig) args.Fail("'acts' needs a creature or a skeleton first");
     only = args.Name("only");
-    builder.RunWith(CommandTable{{"pose", Bind(&Director::DefinePose)}, {"act", Bind(&Director::AddAct)}}, args.Body());
+    builder.RunWith(CommandTable{{"pose", Bind(&Director::DefinePose)}, {"act", Bind(&Director::AddAct)}},
+                    args.Body());
     if (only.empty()) builder.model.clips.push_back(BakeBlink(builder.model, cat.firstBone));
   }
 
@@ -47,7 +48,8 @@ class Director {
     for (const auto& [name, value] : args.Rest()) {
       const std::vector<Control> controls = FindControls(name);
       if (controls.empty()) args.Fail("a cat has no control '" + name + "'");
-      if (!value.Is(Value::Kind::Number) && !value.Is(Value::Kind::Vector)) args.Fail("'" + name + "' takes numbers");
+      if (!value.Is(Value::Kind::Number) && !value.Is(Value::Kind::Vector))
+        args.Fail("'" + name + "' takes numbers");
       Vec4 numbers(0);
       for (int i = 0; i < value.Size(); ++i) numbers[i] = value.Numbers()[i];
       for (Control control : controls) settings.emplace_back(control, numbers);
@@ -57,7 +59,8 @@ class Director {
 
   void DefinePose(Args& args) {
     const std::string name = args.NextName("name");
-    if (!poses.emplace(name, ReadSettings(args)).second) args.Fail("the pose '" + name + "' is defined twice");
+    if (!poses.emplace(name, ReadSettings(args)).second)
+      args.Fail("the pose '" + name + "' is defined twice");
   }
 
   void AddAct(Args& args) {
@@ -69,9 +72,14 @@ class Director {
     if (!only.empty() && only != act.name) return;
     if (builder.model.FindClip(act.name)) args.Fail("the clip '" + act.name + "' is defined twice");
 
-    builder.RunWith(CommandTable{{"to", Bind(&Director::AddKey)}, {"wave", Bind(&Director::AddWave)},
-                                 {"gait", Bind(&Director::SetGait)}, {"event", Bind(&Director::AddEvent)},
- {"holds", Bind(&Director::Hold)}, {"putsOn", Bind(&Director::PutOn)}, {"takesOff", Bind(&Director::TakeOff)}, {"then", Bind(&Director::SetNext)}},
+    builder.RunWith(CommandTable{{"to", Bind(&Director::AddKey)},
+                                 {"wave", Bind(&Director::AddWave)},
+                                 {"gait", Bind(&Director::SetGait)},
+                                 {"event", Bind(&Director::AddEvent)},
+                                 {"holds", Bind(&Director::Hold)},
+                                 {"putsOn", Bind(&Director::PutOn)},
+                                 {"takesOff", Bind(&Director::TakeOff)},
+                                 {"then", Bind(&Director::SetNext)}},
                     args.Body());
     if (act.loop && act.keys.back().time < act.duration)
       act.keys.push_back({act.duration, act.keys[0].pose, FindEasing("smooth")});
@@ -126,11 +134,15 @@ class Director {
   }
 
   void Attach(const std::vector<std::string>& props, float delay) {
-    act.extras["behaviours"].push_back({{"type", "AttachMeshBehaviour"}, {"attachedMeshKeyList", props}, {"preDelay", delay}});
+    act.extras["behaviours"].push_back(
+        {{"type", "AttachMeshBehaviour"}, {"attachedMeshKeyList", props}, {"preDelay", delay}});
   }
 
   void Detach(const std::vector<std::string>& props, float delay, bool onExit) {
-    act.extras["behaviours"].push_back({{"type", "DetachMeshBehaviour"}, {"detachMeshKeyList", props}, {"preDelay", delay}, {"destroyOnExit", onExit}});
+    act.extras["behaviours"].push_back({{"type", "DetachMeshBehaviour"},
+                                        {"detachMeshKeyList", props},
+                                        {"preDelay", delay},
+                                        {"destroyOnExit", onExit}});
   }
 
   void Hold(Args& args) {

@@ -43,7 +43,8 @@ Marking ReadMarking(Marking::Pattern pattern, Args& args) {
 }
 
 void ReadFace(Coat& coat, Args& args) {
-  const std::pair<const char*, Vec3*> colors[]{{"nose", &coat.nose}, {"innerEar", &coat.innerEar}, {"rightEye", &coat.eyes[1]}};
+  const std::pair<const char*, Vec3*> colors[]{
+      {"nose", &coat.nose}, {"innerEar", &coat.innerEar}, {"rightEye", &coat.eyes[1]}};
   for (const auto& [name, color] : colors)
     if (const auto value = args.Get(name)) *color = value->AsColor();
 }
@@ -87,14 +88,20 @@ void Creature(ModelBuilder& builder, Args& args) {
   coat.eyes[0] = coat.eyes[1] = args.Next("eye colour").AsColor();
 
   const auto marking = [&](Marking::Pattern pattern) -> Command {
-    return [&coat, pattern](ModelBuilder&, Args& line) { coat.markings.push_back(ReadMarking(pattern, line)); };
+    return
+        [&coat, pattern](ModelBuilder&, Args& line) { coat.markings.push_back(ReadMarking(pattern, line)); };
   };
   using enum Marking::Pattern;
   builder.RunWith(CommandTable{{"build", [&](ModelBuilder&, Args& line) { ReadPhysique(physique, line); }},
                                {"features", [&](ModelBuilder&, Args& line) { ReadFace(coat, line); }},
-                               {"blot", marking(Solid)}, {"stroke", marking(Stroke)}, {"stripes", marking(Stripes)},
-                               {"swirls", marking(Swirls)}, {"spots", marking(Spots)}, {"rosettes", marking(Rosettes)},
-                               {"patches", marking(Patches)}, {"ticking", marking(Ticking)}},
+                               {"blot", marking(Solid)},
+                               {"stroke", marking(Stroke)},
+                               {"stripes", marking(Stripes)},
+                               {"swirls", marking(Swirls)},
+                               {"spots", marking(Spots)},
+                               {"rosettes", marking(Rosettes)},
+                               {"patches", marking(Patches)},
+                               {"ticking", marking(Ticking)}},
                   args.Body());
 
   const int node = builder.model.AddNode(BodyName, 0);

@@ -53,12 +53,15 @@ float DistanceToPaint(const Marking& marking, Vec3 point) {
     return glm::distance(offset, span * t) - glm::mix(marking.radii.x, marking.radii.y, t);
   }
   const float reach = glm::length(offset / marking.radii);
-  const float edge = (reach - 1) * reach / std::max(glm::length(offset / (marking.radii * marking.radii)), 1e-4f);
+  const float edge =
+      (reach - 1) * reach / std::max(glm::length(offset / (marking.radii * marking.radii)), 1e-4f);
   if (marking.pattern == Solid) return reach < 1e-3f ? -1 : edge;
   if (reach >= 1) return 1;
 
   const float half = marking.spacing * marking.width / 2 * std::sqrt(1 - reach * reach * reach);
-  const auto bands = [&](float along) { return std::abs(glm::fract(along / marking.spacing + 0.5f) - 0.5f) * marking.spacing - half; };
+  const auto bands = [&](float along) {
+    return std::abs(glm::fract(along / marking.spacing + 0.5f) - 0.5f) * marking.spacing - half;
+  };
   const Vec3 cell = point / marking.spacing + marking.seed * 7.3f;
   switch (marking.pattern) {
     case Stripes: return bands(glm::dot(offset, glm::normalize(marking.toward)));

@@ -20,7 +20,7 @@ struct Marking {
   /// Where a stroke ends; the direction across stripes.
   Vec3 toward{0, 0, 1};
   float spacing = 0.2f;
-  float width = 0.5f;     ///< The share of the spacing that a pattern covers.
+  float width = 0.5f;      ///< The share of the spacing that a pattern covers.
   float softness = 0.01f;  ///< Half the width of the edge, in units.
   float wobble = 0;
   float seed = 0;

@@ -68,7 +68,8 @@ Mesh Patch::ToMesh(Grid grid) const {
   for (int row = 0; row <= grid.along; ++row) {
     for (int column = 0; column <= grid.around; ++column) {
       const Vec2 at = Vec2(column, row) / Vec2(grid.around, grid.along);
-      Vertex vertex{.position = point(at), .normal = SurfaceNormal(point, at), .uv = rootUv.value_or(tile.Uv(at))};
+      Vertex vertex{
+          .position = point(at), .normal = SurfaceNormal(point, at), .uv = rootUv.value_or(tile.Uv(at))};
       bones.Weigh(vertex);
       mesh.Add(vertex);
     }

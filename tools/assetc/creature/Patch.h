@@ -71,9 +71,9 @@ struct Ring {
   Vec2 radius{0};
 };
 
-/// A smooth skin over rings that all lie across `axis`; `across` is the direction of each ring's first radius,
-/// and the seam lies opposite its second. The ends are domes `caps` deep. Each ring, and three more for each
-/// dome, takes an equal step of v.
+/// A smooth skin over rings that all lie across `axis`; `across` is the direction of each ring's first
+/// radius, and the seam lies opposite its second. The ends are domes `caps` deep. Each ring, and three more
+/// for each dome, takes an equal step of v.
 SurfaceFunction Loft(std::vector<Ring> rings, Vec3 axis, Vec3 across, Vec2 caps);
 
 }  // namespace pt

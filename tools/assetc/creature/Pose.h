@@ -11,14 +11,48 @@ namespace pt {
 
 /// A control with a right-hand twin is followed by it; the twins' x runs outward on both sides.
 enum class Control {
-  At, Turn, Orbit, Squash, Hips, Body, Bend, Neck, Head, Tail, Sway, Mouth, Tongue, Brows, Wince,
-  Prop, PropTurn, PropSize, Grip,
-  Paw, PawR, Wrist, WristR, Foot, FootR, Ankle, AnkleR, Ear, EarR, Eye, EyeR, Lash, LashR, Gaze, GazeR,
+  At,
+  Turn,
+  Orbit,
+  Squash,
+  Hips,
+  Body,
+  Bend,
+  Neck,
+  Head,
+  Tail,
+  Sway,
+  Mouth,
+  Tongue,
+  Brows,
+  Wince,
+  Prop,
+  PropTurn,
+  PropSize,
+  Grip,
+  Paw,
+  PawR,
+  Wrist,
+  WristR,
+  Foot,
+  FootR,
+  Ankle,
+  AnkleR,
+  Ear,
+  EarR,
+  Eye,
+  EyeR,
+  Lash,
+  LashR,
+  Gaze,
+  GazeR,
   Count
 };
 
 inline constexpr int ControlCount = static_cast<int>(Control::Count);
-inline constexpr Control operator+(Control control, int side) { return static_cast<Control>(static_cast<int>(control) + side); }
+inline constexpr Control operator+(Control control, int side) {
+  return static_cast<Control>(static_cast<int>(control) + side);
+}
 
 /// The controls that a recipe's name stands for: "pawL" is one, "paw" is both. Empty for an unknown name.
 std::vector<Control> FindControls(std::string_view name);

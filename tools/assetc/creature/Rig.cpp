@@ -78,7 +78,8 @@ void Rig::AddFace(const Physique& physique) {
 void Rig::AddSockets(const Physique& physique) {
   const Skull skull(physique);
   Set(Bone::Grip, "Grip", Bone::HandR, {0.21f, 0.1f, 0.34f}, NoRotation, Vec3(StowedScale));
-  Set(Bone::HatSocket, "HatSocket", Bone::Head, skull.Toward({0, 1, 0}), NoRotation, Vec3(glm::mix(1.0f, physique.cheeks, 0.5f)));
+  Set(Bone::HatSocket, "HatSocket", Bone::Head, skull.Toward({0, 1, 0}), NoRotation,
+      Vec3(glm::mix(1.0f, physique.cheeks, 0.5f)));
   Set(Bone::GlassesSocket, "GlassesSocket", Bone::Head, Skull::Center + Vec3(0, -0.045f, 0.53f));
   Set(Bone::MaskSocket, "MaskSocket", Bone::Head, skull.Front({0, -0.15f}));
   const float collar = glm::mix(1.0f, physique.belly, 0.6f) + 0.2f * physique.ruff;

@@ -8,7 +8,8 @@
 
 namespace pt {
 
-/// The Catmull-Rom curve through `points`, at `u` from 0 (the first) to 1 (the last, or the first again if closed).
+/// The Catmull-Rom curve through `points`, at `u` from 0 (the first) to 1 (the last, or the first again if
+/// closed).
 Vec3 CurvePoint(std::span<const Vec3> points, float u, bool closed);
 /// The same curve as a chain of `steps` pieces between each pair of points.
 std::vector<Vec3> SmoothCurve(std::span<const Vec3> points, int steps, bool closed);

@@ -12,13 +12,16 @@ uint64_t Scramble(uint64_t value) {
   return value ^ (value >> 31);
 }
 
-float ToUnit(uint64_t bits) {
-  return static_cast<float>(bits >> 40) / static_cast<float>(1 << 24);
-}
+float ToUnit(uint64_t bits) { return static_cast<float>(bits >> 40) / static_cast<float>(1 << 24); }
 
 float LatticeValue(glm::ivec3 cell) {
-  const auto spread = [](int coordinate, uint64_t prime) { return static_cast<uint64_t>(coordinate) * prime; };
-  return ToUnit(Scramble(spread(cell.x, 73856093) + spread(cell.y, 19349663) + spread(cell.z, 83492791) + 1)) * 2 - 1;
+  const auto spread = [](int coordinate, uint64_t prime) {
+    return static_cast<uint64_t>(coordinate) * prime;
+  };
+  return ToUnit(
+             Scramble(spread(cell.x, 73856093) + spread(cell.y, 19349663) + spread(cell.z, 83492791) + 1)) *
+             2 -
+         1;
 }
 
 }  // namespace

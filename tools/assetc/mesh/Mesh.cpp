@@ -36,7 +36,8 @@ uint32_t Mesh::Add(const Vertex& vertex) {
 
 void Mesh::AddTriangle(uint32_t a, uint32_t b, uint32_t c) {
   // Poles and tips collapse an edge; such a triangle would draw nothing.
-  const Vec3 face = glm::cross(vertices[b].position - vertices[a].position, vertices[c].position - vertices[a].position);
+  const Vec3 face =
+      glm::cross(vertices[b].position - vertices[a].position, vertices[c].position - vertices[a].position);
   if (glm::dot(face, face) > 1e-15f) indices.insert(indices.end(), {a, b, c});
 }
 
@@ -47,7 +48,8 @@ void Mesh::AddQuad(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
 
 void Mesh::Append(const Mesh& other) {
   if (other.farIndices && !farIndices) farIndices = indices;
-  if (farIndices) AppendShifted(*farIndices, other.farIndices ? *other.farIndices : other.indices, vertices.size());
+  if (farIndices)
+    AppendShifted(*farIndices, other.farIndices ? *other.farIndices : other.indices, vertices.size());
   AppendShifted(indices, other.indices, vertices.size());
   vertices.insert(vertices.end(), other.vertices.begin(), other.vertices.end());
 }
@@ -61,7 +63,8 @@ void Mesh::SetFar(const Mesh& cheaper) {
 void Mesh::Transform(const Mat4& matrix) {
   const glm::mat3 axes(matrix);
   const bool mirrors = glm::determinant(axes) < 0;
-  const glm::mat3 cofactors(glm::cross(axes[1], axes[2]), glm::cross(axes[2], axes[0]), glm::cross(axes[0], axes[1]));
+  const glm::mat3 cofactors(glm::cross(axes[1], axes[2]), glm::cross(axes[2], axes[0]),
+                            glm::cross(axes[0], axes[1]));
   for (Vertex& vertex : vertices) {
     vertex.position = TransformPoint(matrix, vertex.position);
     vertex.normal = NormalizeOr(cofactors * vertex.normal, {0, 1, 0});
@@ -87,7 +90,8 @@ void Mesh::ComputeNormals(float creaseDegrees) {
   std::vector<Vec3> own(vertices.size(), Vec3(0));
   for (size_t i = 0; i < indices.size(); i += 3) {
     const Vec3 a = vertices[indices[i]].position;
-    const Vec3 face = glm::cross(vertices[indices[i + 1]].position - a, vertices[indices[i + 2]].position - a);
+    const Vec3 face =
+        glm::cross(vertices[indices[i + 1]].position - a, vertices[indices[i + 2]].position - a);
     for (size_t corner = i; corner < i + 3; ++corner) own[indices[corner]] += face;
   }
   std::map<std::array<int, 3>, Indices> places;
@@ -173,8 +177,9 @@ MeshHalves Slice(const Mesh& mesh, const std::function<float(const Vertex&)>& fi
 Indices Simplify(const Mesh& mesh, size_t triangles, float maxError) {
   if (mesh.TriangleCount() <= triangles) return mesh.indices;
   Indices reduced(mesh.indices.size());
-  reduced.resize(meshopt_simplify(reduced.data(), mesh.indices.data(), mesh.indices.size(), &mesh.vertices[0].position.x,
-                                  mesh.vertices.size(), sizeof(Vertex), triangles * 3, maxError, 0, nullptr));
+  reduced.resize(meshopt_simplify(reduced.data(), mesh.indices.data(), mesh.indices.size(),
+                                  &mesh.vertices[0].position.x, mesh.vertices.size(), sizeof(Vertex),
+                                  triangles * 3, maxError, 0, nullptr));
   return reduced;
 }
 

@@ -27,8 +27,8 @@ struct Draft {
 
 Motion ReadMove(Args& args, float duration) {
   const std::string nodes = args.NextName("the node");
-  const auto pose = [&statement = args.Source(), scope = args.GetScope()->MakeChild(), &dice = args.GetDice(), duration,
-                     counts = nodes.find('*') != std::string::npos](float time, int match) {
+  const auto pose = [&statement = args.Source(), scope = args.GetScope()->MakeChild(), &dice = args.GetDice(),
+                     duration, counts = nodes.find('*') != std::string::npos](float time, int match) {
     scope->Set("t", time);
     scope->Set("u", time / duration);
     if (counts) scope->Set("i", static_cast<float>(match));
@@ -43,7 +43,8 @@ Motion ReadMove(Args& args, float duration) {
 }
 
 Motion ReadKeys(Args& args) {
-  const std::string nodes = args.NextName("the node"), property = args.NextExpression("at, rot or scale").text;
+  const std::string nodes = args.NextName("the node"),
+                    property = args.NextExpression("at, rot or scale").text;
   if (property != "at" && property != "rot" && property != "scale") args.Fail("expected at, rot or scale");
   const Easing easing = FindEasing(args.Name("ease", "smooth"));
   if (!easing) args.Fail("there is no such easing");
@@ -60,12 +61,14 @@ Motion ReadKeys(Args& args) {
       const float u = std::min((time - keys[i - 1].first) / (keys[i].first - keys[i - 1].first), 1.0f);
       value = glm::mix(keys[i - 1].second, keys[i].second, easing(u));
     }
-    return Pose{property == "at" ? value : Vec3(0), property == "rot" ? FromEuler(value) : NoRotation, property == "scale" ? value : Vec3(1)};
+    return Pose{property == "at" ? value : Vec3(0), property == "rot" ? FromEuler(value) : NoRotation,
+                property == "scale" ? value : Vec3(1)};
   };
   return {nodes, args.Source().where, pose};
 }
 
-std::map<int, std::vector<Pose>> SampleOffsets(const Model& model, const Draft& draft, const std::vector<float>& times) {
+std::map<int, std::vector<Pose>> SampleOffsets(const Model& model, const Draft& draft,
+                                               const std::vector<float>& times) {
   std::map<int, std::vector<Pose>> offsets;
   for (const Motion& motion : draft.motions) {
     int matches = 0;
@@ -94,11 +97,14 @@ Clip Sample(const Model& model, const Draft& draft) {
   Clip clip = draft.clip;
   const int frames = std::max(1, static_cast<int>(std::lround(clip.duration * FramesPerSecond)));
   std::vector<float> times;
-  for (int i = 0; i <= frames; ++i) times.push_back(clip.duration * static_cast<float>(i) / static_cast<float>(frames));
+  for (int i = 0; i <= frames; ++i)
+    times.push_back(clip.duration * static_cast<float>(i) / static_cast<float>(frames));
 
   for (const auto& [index, offsets] : SampleOffsets(model, draft, times)) {
     const Node& rest = model.nodes[index];
-    std::array<Channel, 3> channels{{{index, Property::Position, times, {}}, {index, Property::Rotation, times, {}}, {index, Property::Scale, times, {}}}};
+    std::array<Channel, 3> channels{{{index, Property::Position, times, {}},
+                                     {index, Property::Rotation, times, {}},
+                                     {index, Property::Scale, times, {}}}};
     glm::bvec3 moves(false);
     for (const Pose& offset : offsets) {
       const Quat rotation = glm::normalize(rest.rotation * offset.rotation);
@@ -107,7 +113,8 @@ Clip Sample(const Model& model, const Draft& draft) {
       channels[0].values.emplace_back(rest.position + offset.position, 0);
       channels[1].values.push_back(opposed ? -turn : turn);
       channels[2].values.emplace_back(rest.scale * offset.scale, 0);
-      moves = moves || glm::bvec3(offset.position != Vec3(0), offset.rotation != NoRotation, offset.scale != Vec3(1));
+      moves = moves ||
+              glm::bvec3(offset.position != Vec3(0), offset.rotation != NoRotation, offset.scale != Vec3(1));
     }
     // A clip that only holds a node at rest still needs a channel, to have a length.
     if (!glm::any(moves)) moves.x = true;
@@ -127,15 +134,18 @@ void AddClip(ModelBuilder& builder, Args& args) {
   draft.clip.duration = args.Next("the length").AsNumber();
   if (draft.clip.duration <= 0) args.Fail("the length must be above zero");
   const CommandTable commands{
-      {"move", [&](ModelBuilder&, Args& move) { draft.motions.push_back(ReadMove(move, draft.clip.duration)); }},
+      {"move",
+       [&](ModelBuilder&, Args& move) { draft.motions.push_back(ReadMove(move, draft.clip.duration)); }},
       {"key", [&](ModelBuilder&, Args& keys) { draft.motions.push_back(ReadKeys(keys)); }},
       {"event", [&](ModelBuilder&, Args& event) {
-         draft.clip.events.push_back({event.Next("the time").AsNumber(), event.NextName("the name"), event.HasNext() ? event.NextName("") : ""});
+         draft.clip.events.push_back({event.Next("the time").AsNumber(), event.NextName("the name"),
+                                      event.HasNext() ? event.NextName("") : ""});
        }}};
   builder.RunWith(commands, args.Body());
   if (draft.motions.empty()) args.Fail("nothing moves");
   builder.AtEnd(args, [&model = builder.model, draft] {
-    if (model.FindClip(draft.clip.name)) throw ValueError("there is already a clip '" + draft.clip.name + "'");
+    if (model.FindClip(draft.clip.name))
+      throw ValueError("there is already a clip '" + draft.clip.name + "'");
     model.clips.push_back(Sample(model, draft));
   });
 }

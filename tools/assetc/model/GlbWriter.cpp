@@ -236,10 +236,11 @@ class Writer {
     out.inverseBindMatrices = AddAccessor(inverses, TINYGLTF_TYPE_MAT4);
   }
 
-  /// The cats' library has thousands of channels, and loads in the time it takes to parse their entries. So all keys
-  /// share one view, and equal lists one accessor.
+  /// The cats' library has thousands of channels, and loads in the time it takes to parse their entries. So
+  /// all keys share one view, and equal lists one accessor.
   int AddKeys(const std::vector<float>& numbers, int width) {
-    const auto [known, isNew] = keyAccessors.try_emplace({width, numbers}, static_cast<int>(gltf.accessors.size()));
+    const auto [known, isNew] =
+        keyAccessors.try_emplace({width, numbers}, static_cast<int>(gltf.accessors.size()));
     if (!isNew) return known->second;
     tinygltf::Accessor& accessor = gltf.accessors.emplace_back();
     accessor.bufferView = static_cast<int>(gltf.bufferViews.size());

@@ -6,9 +6,9 @@ namespace pt {
 
 bool Node::Invisible() const {
   const auto components = extras.find("components");
-  return components != extras.end() && std::any_of(components->begin(), components->end(), [](const Extras& component) {
-           return component["type"] == "Invisible";
-         });
+  return components != extras.end() &&
+         std::any_of(components->begin(), components->end(),
+                     [](const Extras& component) { return component["type"] == "Invisible"; });
 }
 
 Vec4 Channel::Sample(float time) const {
@@ -47,12 +47,14 @@ int Model::AddNode(std::string name, int parent) {
 }
 
 int Model::FindNode(std::string_view name) const {
-  const auto found = std::find_if(nodes.begin(), nodes.end(), [&](const Node& node) { return node.name == name; });
+  const auto found =
+      std::find_if(nodes.begin(), nodes.end(), [&](const Node& node) { return node.name == name; });
   return found == nodes.end() ? -1 : static_cast<int>(found - nodes.begin());
 }
 
 const Clip* Model::FindClip(std::string_view name) const {
-  const auto found = std::find_if(clips.begin(), clips.end(), [&](const Clip& clip) { return clip.name == name; });
+  const auto found =
+      std::find_if(clips.begin(), clips.end(), [&](const Clip& clip) { return clip.name == name; });
   return found == clips.end() ? nullptr : &*found;
 }
 

@@ -24,7 +24,8 @@ CommandSet::CommandSet(std::initializer_list<CommandTable::value_type> commands)
   Commands().insert(commands);
 }
 
-ModelBuilder::ModelBuilder(const std::string& path, std::shared_ptr<Scope> scope) : Interpreter(std::move(scope), HashBytes(path)) {
+ModelBuilder::ModelBuilder(const std::string& path, std::shared_ptr<Scope> scope)
+    : Interpreter(std::move(scope), HashBytes(path)) {
   model.path = path;
   model.AddNode(path.substr(path.rfind('/') + 1), -1);
   model.materials.emplace_back();
@@ -79,7 +80,8 @@ int ModelBuilder::AddNode(const std::string& name, const Pen& with) {
   const int index = model.AddNode(name, with.node);
   Node& node = model.nodes[index];
   Decompose(with.transform, node.position, node.rotation, node.scale);
-  // A node is never mirrored itself, so that a cat placed on it isn't either; its shapes are mirrored instead.
+  // A node is never mirrored itself, so that a cat placed on it isn't either; its shapes are mirrored
+  // instead.
   node.scale = glm::abs(node.scale);
   return index;
 }

@@ -33,7 +33,8 @@ class Declarer : public Interpreter {
       return true;
     }
     if (statement.command != "model" && statement.command != "picture") return false;
-    ModelSource source{{}, recipe, &statement, CurrentScope(), {}, detail, portraitDetail, ReadNames(args, "uses")};
+    ModelSource source{{}, recipe, &statement,     CurrentScope(),
+                       {}, detail, portraitDetail, ReadNames(args, "uses")};
     if (statement.command == "picture") source.picture = ReadPortrait(args);
     source.path = source.picture ? source.picture->spriteKey : args.NextName("the path");
     if (const ModelSource* other = library.Find(source.path)) {
@@ -73,7 +74,8 @@ std::vector<const ModelSource*> Guests(const ModelLibrary& library, const ModelS
   return guests;
 }
 
-std::vector<Output> Compile(const ModelSource& source, const std::vector<const ModelSource*>& guests, bool writeModel) {
+std::vector<Output> Compile(const ModelSource& source, const std::vector<const ModelSource*>& guests,
+                            bool writeModel) {
   BuiltModel built = source.Build();
   std::vector<Output> outputs;
   if (writeModel) outputs.push_back({"models/" + source.path + ".glb", WriteGlb(built.model)});
@@ -95,7 +97,9 @@ void PlanModels(const std::filesystem::path& assets, Plan& plan) {
     uint64_t inputs = writeModel;
     for (const ModelSource* guest : guests) inputs = inputs * 31 + guest->recipe->hash;
     // The job holds the library, which owns every source.
-    plan.jobs.push_back({source.path, inputs, [library, &source, guests, writeModel] { return Compile(source, guests, writeModel); }});
+    plan.jobs.push_back({source.path, inputs, [library, &source, guests, writeModel] {
+                           return Compile(source, guests, writeModel);
+                         }});
   }
   for (const std::filesystem::path& ready : FindFiles(assets / "models", ".glb")) {
     const Output copy{ready.lexically_relative(assets).generic_string(), ReadFile(ready)};

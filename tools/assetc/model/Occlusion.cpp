@@ -32,7 +32,8 @@ std::array<Vec3, RayCount> MakeRays() {
   constexpr float GoldenAngle = 2.39996323f;
   std::array<Vec3, RayCount> rays;
   for (int i = 0; i < RayCount; ++i) {
-    const float spread = (static_cast<float>(i) + 0.5f) / RayCount * 0.92f, angle = static_cast<float>(i) * GoldenAngle;
+    const float spread = (static_cast<float>(i) + 0.5f) / RayCount * 0.92f,
+                angle = static_cast<float>(i) * GoldenAngle;
     rays[i] = {Vec2(std::cos(angle), std::sin(angle)) * std::sqrt(spread), std::sqrt(1 - spread)};
   }
   return rays;
@@ -72,11 +73,13 @@ std::vector<Site> FindSites(Mesh& mesh, const Mat4& toModel) {
 
 class Baker {
  public:
-  Baker(Model& model, const OcclusionSettings& settings) : model(model), settings(settings), pose(model.Pose()) {
+  Baker(Model& model, const OcclusionSettings& settings)
+      : model(model), settings(settings), pose(model.Pose()) {
     Bounds bounds;
     for (size_t i = 0; i < model.nodes.size(); ++i) {
       const Node& node = model.nodes[i];
-      owner.push_back(node.parent < 0 || node.apart || !node.Active() ? static_cast<int>(i) : owner[node.parent]);
+      owner.push_back(node.parent < 0 || node.apart || !node.Active() ? static_cast<int>(i)
+                                                                      : owner[node.parent]);
       if (node.skin >= 0) pose[i] = Mat4(1);
       for (const Surface& surface : node.surfaces) {
         if (node.Invisible() || !TakesShade(model.materials[surface.material])) continue;
@@ -106,14 +109,16 @@ class Baker {
  private:
   void AddCaster(const Mesh& mesh, size_t node, Bounds& bounds) {
     for (size_t i = 0; i < mesh.indices.size(); i += 3) {
-      const auto corner = [&](size_t k) { return TransformPoint(pose[node], mesh.vertices[mesh.indices[i + k]].position); };
+      const auto corner = [&](size_t k) {
+        return TransformPoint(pose[node], mesh.vertices[mesh.indices[i + k]].position);
+      };
       casters[owner[node]].push_back({corner(0), corner(1) - corner(0), corner(2) - corner(0)});
       bounds.Add(corner(0));
     }
   }
 
-  /// Rays start from all over the triangles round a vertex, and those that start inside another shape don't count:
-  /// otherwise one buried corner would darken a whole wall.
+  /// Rays start from all over the triangles round a vertex, and those that start inside another shape don't
+  /// count: otherwise one buried corner would darken a whole wall.
   float Occlusion(const Site& site, const std::vector<const RayScene*>& around) const {
     static const std::array<Vec3, RayCount> Rays = MakeRays();
     if (site.neighbours.empty()) return 0;
@@ -121,13 +126,17 @@ class Baker {
     const float lift = reach * 0.02f + (site.near ? 0 : model.farError);
     float shade = 0, counted = 0;
     for (int i = 0; i < RayCount; ++i) {
-      const float share = glm::fract(static_cast<float>(i) * 0.7548777f + 0.3f) * site.neighbours.back().second;
-      const Vec3 toward = std::ranges::lower_bound(site.neighbours, share, {}, &std::pair<Vec3, float>::second)->first;
+      const float share =
+          glm::fract(static_cast<float>(i) * 0.7548777f + 0.3f) * site.neighbours.back().second;
+      const Vec3 toward =
+          std::ranges::lower_bound(site.neighbours, share, {}, &std::pair<Vec3, float>::second)->first;
       const Vec3 origin = glm::mix(site.position, toward, i % 2 == 0 ? 0.2f : 0.6f) + site.normal * lift;
       const Vec3 direction = frame * Rays[i];
       RayScene::Hit nearest{reach, false};
-      if (settings.ground && direction.y < 0 && origin.y >= 0) nearest.distance = std::min(reach, -origin.y / direction.y);
-      for (const RayScene* scene : around) nearest = scene->Cast(origin, direction, nearest.distance).value_or(nearest);
+      if (settings.ground && direction.y < 0 && origin.y >= 0)
+        nearest.distance = std::min(reach, -origin.y / direction.y);
+      for (const RayScene* scene : around)
+        nearest = scene->Cast(origin, direction, nearest.distance).value_or(nearest);
       if (nearest.fromBehind) continue;
       const float closeness = nearest.distance / reach;
       shade += 1 - closeness * closeness;

@@ -22,8 +22,10 @@ void WriteContactSheet(const std::vector<SheetCell>& cells, int columns, const s
   const int count = static_cast<int>(cells.size());
   columns = std::min(count, columns > 0 ? columns : static_cast<int>(std::ceil(std::sqrt(count * 1.4))));
   QSize cell;
-  for (const SheetCell& each : cells) cell = cell.expandedTo({each.image.width, each.image.height + LabelHeight});
-  QImage sheet(cell.width() * columns, cell.height() * ((count + columns - 1) / columns), QImage::Format_RGB32);
+  for (const SheetCell& each : cells)
+    cell = cell.expandedTo({each.image.width, each.image.height + LabelHeight});
+  QImage sheet(cell.width() * columns, cell.height() * ((count + columns - 1) / columns),
+               QImage::Format_RGB32);
   sheet.fill(QColor::fromRgbF(SheetBackground.r, SheetBackground.g, SheetBackground.b));
   QPainter painter(&sheet);
   QFont font("Quicksand");
@@ -34,11 +36,14 @@ void WriteContactSheet(const std::vector<SheetCell>& cells, int columns, const s
   for (int i = 0; i < count; ++i) {
     const auto& [image, label] = cells[i];
     const QRect place(QPoint(i % columns * cell.width(), i / columns * cell.height()), cell);
-    painter.drawImage(place.topLeft(), QImage(&image.pixels[0].x, image.width, image.height, QImage::Format_RGBA8888));
-    painter.drawText(place.adjusted(0, cell.height() - LabelHeight, 0, 0), Qt::AlignCenter, QString::fromStdString(label));
+    painter.drawImage(place.topLeft(),
+                      QImage(&image.pixels[0].x, image.width, image.height, QImage::Format_RGBA8888));
+    painter.drawText(place.adjusted(0, cell.height() - LabelHeight, 0, 0), Qt::AlignCenter,
+                     QString::fromStdString(label));
   }
   painter.end();
-  if (!sheet.save(QString::fromStdString(file.string()))) throw std::runtime_error("can't write " + file.string());
+  if (!sheet.save(QString::fromStdString(file.string())))
+    throw std::runtime_error("can't write " + file.string());
 }
 
 }  // namespace pt

@@ -7,7 +7,11 @@
 namespace pt {
 
 Args::Args(const Statement& statement, std::shared_ptr<Scope> scope, Dice& dice)
-    : statement(statement), scope(std::move(scope)), dice(dice), used(statement.arguments.size()), values(statement.arguments.size()) {}
+    : statement(statement),
+      scope(std::move(scope)),
+      dice(dice),
+      used(statement.arguments.size()),
+      values(statement.arguments.size()) {}
 
 void Args::Fail(const std::string& reason) const {
   throw RecipeError(statement.where, fmt::format("{}: {}", statement.command, reason));
@@ -38,7 +42,8 @@ const Value& Args::ValueAt(size_t index) {
 bool Args::IsValue(size_t index) const {
   const auto& [key, value] = statement.arguments[index];
   if (used[index] || !key.empty()) return false;
-  return value.kind != Expression::Kind::Name || scope->Find(value.text) || value.text == "true" || value.text == "false";
+  return value.kind != Expression::Kind::Name || scope->Find(value.text) || value.text == "true" ||
+         value.text == "false";
 }
 
 std::string Args::NameOf(const Expression& expression) const {
@@ -47,9 +52,7 @@ std::string Args::NameOf(const Expression& expression) const {
   return value && value->Is(Value::Kind::Text) ? value->AsText() : expression.text;
 }
 
-bool Args::HasNext() const {
-  return NextIndex().has_value();
-}
+bool Args::HasNext() const { return NextIndex().has_value(); }
 
 const Expression& Args::NextExpression(std::string_view what) {
   const std::optional<size_t> index = NextIndex();
@@ -64,9 +67,7 @@ Value Args::Next(std::string_view what) {
   return ValueAt(*index);
 }
 
-std::string Args::NextName(std::string_view what) {
-  return NameOf(NextExpression(what));
-}
+std::string Args::NextName(std::string_view what) { return NameOf(NextExpression(what)); }
 
 std::optional<Value> Args::NextIf(Value::Kind kind) {
   for (size_t i = 0; i < used.size(); ++i) {
@@ -79,7 +80,8 @@ std::optional<Value> Args::NextIf(Value::Kind kind) {
 }
 
 bool Args::Has(std::string_view key) const {
-  return std::any_of(statement.arguments.begin(), statement.arguments.end(), [&](const Argument& argument) { return argument.key == key; });
+  return std::any_of(statement.arguments.begin(), statement.arguments.end(),
+                     [&](const Argument& argument) { return argument.key == key; });
 }
 
 const Expression* Args::GetExpression(std::string_view key) {
@@ -96,17 +98,13 @@ std::optional<Value> Args::Get(std::string_view key) {
   return expression ? std::optional(Evaluate(*expression, *scope)) : std::nullopt;
 }
 
-float Args::Number(std::string_view key, float fallback) {
-  return Get(key).value_or(fallback).AsNumber();
-}
+float Args::Number(std::string_view key, float fallback) { return Get(key).value_or(fallback).AsNumber(); }
 
 int Args::Int(std::string_view key, int fallback) {
   return Get(key).value_or(static_cast<float>(fallback)).AsInt();
 }
 
-Vec3 Args::Vector(std::string_view key, Vec3 fallback) {
-  return Get(key).value_or(fallback).AsVec3();
-}
+Vec3 Args::Vector(std::string_view key, Vec3 fallback) { return Get(key).value_or(fallback).AsVec3(); }
 
 std::string Args::Name(std::string_view key, std::string fallback) {
   const Expression* expression = GetExpression(key);
@@ -130,7 +128,8 @@ Args::Pose Args::GetPose() {
   Vec3 angles = Vector("rot", Vec3(0));
   angles += Vec3{Number("rx", 0), Number("ry", 0), Number("rz", 0)};
   pose.rotation = FromEuler(angles);
-  if (const auto target = Get("look")) pose.rotation = LookRotation(target->AsVec3() - pose.position) * pose.rotation;
+  if (const auto target = Get("look"))
+    pose.rotation = LookRotation(target->AsVec3() - pose.position) * pose.rotation;
   pose.scale = Vector("scale", Vec3(1));
   return pose;
 }
@@ -156,7 +155,8 @@ std::shared_ptr<Scope> Args::Bind(const Scope::Definition& definition) {
 }
 
 Value Args::NextLike(const Value& fallback) {
-  // Colours go to colour parameters and the rest to the others, so a caller may give either without the other.
+  // Colours go to colour parameters and the rest to the others, so a caller may give either without the
+  // other.
   for (size_t i = 0; i < used.size(); ++i) {
     if (!IsValue(i) || ValueAt(i).Is(Value::Kind::Color) != fallback.Is(Value::Kind::Color)) continue;
     used[i] = true;

@@ -73,7 +73,8 @@ Value Star(int corners, float outer, float inner) {
 Value Curve(Arguments a, bool closed) {
   const int steps = static_cast<int>(NumberOr(a, 1, 4));
   const auto toList = [](const auto& points) { return std::vector<Value>(points.begin(), points.end()); };
-  if (!a[0].AsList().empty() && a[0].AsList()[0].Size() == 3) return toList(SmoothCurve(a[0].AsPoints(), steps, closed));
+  if (!a[0].AsList().empty() && a[0].AsList()[0].Size() == 3)
+    return toList(SmoothCurve(a[0].AsPoints(), steps, closed));
   return toList(SmoothCurve(a[0].AsOutline(), steps, closed));
 }
 
@@ -102,22 +103,39 @@ const FunctionSet Geometry{
     {"length", 1, [](Arguments a, Dice&) -> Value { return glm::length(Padded(a[0])); }},
     {"dot", 2, [](Arguments a, Dice&) -> Value { return glm::dot(Padded(a[0]), Padded(a[1])); }},
     {"cross", 2, [](Arguments a, Dice&) -> Value { return glm::cross(a[0].AsVec3(), a[1].AsVec3()); }},
-    {"normalize", 1, [](Arguments a, Dice&) { return Value(Vec4(NormalizeOr(Padded(a[0]), Vec3(0)), 0), std::max(a[0].Size(), 2)); }},
+    {"normalize", 1,
+     [](Arguments a, Dice&) {
+       return Value(Vec4(NormalizeOr(Padded(a[0]), Vec3(0)), 0), std::max(a[0].Size(), 2));
+     }},
     {"polar", 2,
-     [](Arguments a, Dice&) -> Value { return FromEuler({0, a[1].AsNumber(), 0}) * Vec3(0, NumberOr(a, 2, 0), a[0].AsNumber()); }},
-    {"turn", 2, [](Arguments a, Dice&) -> Value { return FromEuler({0, a[1].AsNumber(), 0}) * a[0].AsVec3(); }},
-    {"along", 2, [](Arguments a, Dice&) -> Value { return CurvePoint(a[0].AsPoints(), a[1].AsNumber(), NumberOr(a, 2, 0) != 0); }},
-    {"circle", 1, [](Arguments a, Dice&) { return Star(static_cast<int>(NumberOr(a, 1, 16)), a[0].AsNumber(), a[0].AsNumber()); }},
+     [](Arguments a, Dice&) -> Value {
+       return FromEuler({0, a[1].AsNumber(), 0}) * Vec3(0, NumberOr(a, 2, 0), a[0].AsNumber());
+     }},
+    {"turn", 2,
+     [](Arguments a, Dice&) -> Value { return FromEuler({0, a[1].AsNumber(), 0}) * a[0].AsVec3(); }},
+    {"along", 2,
+     [](Arguments a, Dice&) -> Value {
+       return CurvePoint(a[0].AsPoints(), a[1].AsNumber(), NumberOr(a, 2, 0) != 0);
+     }},
+    {"circle", 1,
+     [](Arguments a, Dice&) {
+       return Star(static_cast<int>(NumberOr(a, 1, 16)), a[0].AsNumber(), a[0].AsNumber());
+     }},
     {"star", 3, [](Arguments a, Dice&) { return Star(a[0].AsInt() * 2, a[1].AsNumber(), a[2].AsNumber()); }},
     {"curve", 1, [](Arguments a, Dice&) { return Curve(a, true); }},
     {"trail", 1, [](Arguments a, Dice&) { return Curve(a, false); }},
-    {"edge", 2, [](Arguments a, Dice&) -> Value { return OutlineDistance(a[0].AsOutline(), a[1].AsVec2(), true); }},
-    {"away", 2, [](Arguments a, Dice&) -> Value { return OutlineDistance(a[0].AsOutline(), a[1].AsVec2(), false); }},
+    {"edge", 2,
+     [](Arguments a, Dice&) -> Value { return OutlineDistance(a[0].AsOutline(), a[1].AsVec2(), true); }},
+    {"away", 2,
+     [](Arguments a, Dice&) -> Value { return OutlineDistance(a[0].AsOutline(), a[1].AsVec2(), false); }},
     {"len", 1, [](Arguments a, Dice&) -> Value { return static_cast<float>(a[0].AsList().size()); }},
 };
 
 const FunctionSet Chance{
-    {"rand", 0, [](Arguments a, Dice& dice) { return a.size() < 2 ? Mix(0, a.empty() ? 1 : a[0], dice.Next()) : Mix(a[0], a[1], dice.Next()); }},
+    {"rand", 0,
+     [](Arguments a, Dice& dice) {
+       return a.size() < 2 ? Mix(0, a.empty() ? 1 : a[0], dice.Next()) : Mix(a[0], a[1], dice.Next());
+     }},
     {"pick", 1,
      [](Arguments a, Dice& dice) {
        const std::vector<Value>& list = a[0].AsList();
@@ -130,8 +148,10 @@ const FunctionSet Chance{
 const FunctionSet Colors{
     {"light", 1, [](Arguments a, Dice&) { return Shade(a[0], NumberOr(a, 1, 0.3f)); }},
     {"dark", 1, [](Arguments a, Dice&) { return Shade(a[0], -NumberOr(a, 1, 0.2f)); }},
-    {"vary", 1, [](Arguments a, Dice& dice) { return Shade(a[0], NumberOr(a, 1, 0.1f) * dice.Between(-1, 1)); }},
-    {"alpha", 2, [](Arguments a, Dice&) { return Value::FromColor({Vec3(a[0].AsColor()), a[1].AsNumber()}); }},
+    {"vary", 1,
+     [](Arguments a, Dice& dice) { return Shade(a[0], NumberOr(a, 1, 0.1f) * dice.Between(-1, 1)); }},
+    {"alpha", 2,
+     [](Arguments a, Dice&) { return Value::FromColor({Vec3(a[0].AsColor()), a[1].AsNumber()}); }},
 };
 
 }  // namespace

@@ -21,25 +21,28 @@ struct Operator {
 
 constexpr int PowerPrecedence = 7;
 // Longer spellings come first, so that "<=" isn't read as "<".
-constexpr std::array<Operator, 14> Operators{{{"||", 1}, {"&&", 2}, {"==", 3}, {"!=", 3}, {"<=", 4}, {">=", 4}, {"<", 4},
-                                              {">", 4}, {"+", 5}, {"-", 5}, {"*", 6}, {"/", 6}, {"%", 6},
+constexpr std::array<Operator, 14> Operators{{{"||", 1},
+                                              {"&&", 2},
+                                              {"==", 3},
+                                              {"!=", 3},
+                                              {"<=", 4},
+                                              {">=", 4},
+                                              {"<", 4},
+                                              {">", 4},
+                                              {"+", 5},
+                                              {"-", 5},
+                                              {"*", 6},
+                                              {"/", 6},
+                                              {"%", 6},
                                               {"^", PowerPrecedence}}};
 
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-bool StartsWord(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
-}
+bool StartsWord(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
 
-bool EndsStatement(char c) {
-  return c == '\n' || c == ';' || c == '{' || c == '}';
-}
+bool EndsStatement(char c) { return c == '\n' || c == ';' || c == '{' || c == '}'; }
 
-Expression Literal(Value value) {
-  return {Kind::Literal, std::move(value), {}, {}};
-}
+Expression Literal(Value value) { return {Kind::Literal, std::move(value), {}, {}}; }
 
 Expression Compound(Kind kind, std::string_view text, std::vector<Expression> operands) {
   return {kind, {}, std::string(text), std::move(operands)};
@@ -166,7 +169,8 @@ class Parser {
     Expression left = ParseUnary();
     while (true) {
       if (inBrackets) SkipBlanks(true);
-      const auto found = std::find_if(Operators.begin(), Operators.end(), [&](const Operator& op) { return Sees(op.text); });
+      const auto found =
+          std::find_if(Operators.begin(), Operators.end(), [&](const Operator& op) { return Sees(op.text); });
       if (Sees("//") || found == Operators.end() || found->precedence < leastPrecedence) return left;
       at += found->text.size();
       left = Compound(Kind::Binary, found->text, {std::move(left), ParseBinary(found->precedence + 1)});
@@ -226,7 +230,8 @@ class Parser {
     if (digits.size() != 8 || std::from_chars(digits.data(), end, bits, 16).ptr != end) {
       Fail("a colour is written #RRGGBB or #RRGGBBAA");
     }
-    return Literal(Value::FromColor(Vec4(bits >> 24, (bits >> 16) & 255, (bits >> 8) & 255, bits & 255) / 255.0f));
+    return Literal(
+        Value::FromColor(Vec4(bits >> 24, (bits >> 16) & 255, (bits >> 8) & 255, bits & 255) / 255.0f));
   }
 
   Expression ParseText() {
@@ -236,7 +241,8 @@ class Parser {
       if (end == std::string_view::npos || text[end] == '\n') Fail("this text has no closing quote");
       pieces.push_back(Literal(std::string(text.substr(at, end - at))));
       at = end + 1;
-      if (text[end] == '"') return pieces.size() == 1 ? pieces[0] : Compound(Kind::Text, "", std::move(pieces));
+      if (text[end] == '"')
+        return pieces.size() == 1 ? pieces[0] : Compound(Kind::Text, "", std::move(pieces));
       pieces.push_back(ParseEnclosed("}"));
     }
   }
@@ -281,10 +287,12 @@ void Splice(const std::filesystem::path& file, const std::filesystem::path& root
       continue;
     }
     for (const Argument& argument : statement.arguments) {
-      if (!argument.value.literal.Is(Value::Kind::Text)) throw RecipeError(statement.where, "include takes a quoted path");
+      if (!argument.value.literal.Is(Value::Kind::Text))
+        throw RecipeError(statement.where, "include takes a quoted path");
       const std::string& name = argument.value.literal.AsText();
       const auto path = exists(file.parent_path() / name) ? file.parent_path() / name : root / name;
-      if (!is_regular_file(path)) throw RecipeError(statement.where, fmt::format("there is no file '{}'", name));
+      if (!is_regular_file(path))
+        throw RecipeError(statement.where, fmt::format("there is no file '{}'", name));
       Splice(path, root, recipe, seen);
     }
   }
@@ -296,13 +304,15 @@ RecipeError::RecipeError(const Location& where, const std::string& reason)
     : std::runtime_error(fmt::format("{}:{}: {}", where.file ? *where.file : "?", where.line, reason)) {}
 
 RecipeError::RecipeError(const RecipeError& inner, const Location& caller, const std::string& what)
-    : std::runtime_error(fmt::format("{}\n  in {} at {}:{}", inner.what(), what, *caller.file, caller.line)) {}
+    : std::runtime_error(fmt::format("{}\n  in {} at {}:{}", inner.what(), what, *caller.file, caller.line)) {
+}
 
 Block ParseRecipe(std::string_view text, const std::string& fileName) {
   return Parser(text, fileName).ParseFile();
 }
 
-std::shared_ptr<const Recipe> LoadRecipe(const std::filesystem::path& file, const std::filesystem::path& root) {
+std::shared_ptr<const Recipe> LoadRecipe(const std::filesystem::path& file,
+                                         const std::filesystem::path& root) {
   auto recipe = std::make_shared<Recipe>();
   std::set<std::filesystem::path> seen;
   Splice(file, root, *recipe, seen);

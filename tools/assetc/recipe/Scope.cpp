@@ -49,7 +49,8 @@ class Evaluator {
       case Kind::Text: return Join(e);
       case Kind::Tuple: return Tuple(e);
       case Kind::List: return Operands(e);
-      case Kind::Unary: return e.text == "-" ? Arithmetic('-', 0, Operand(e, 0)) : Truth(!Operand(e, 0).IsTrue());
+      case Kind::Unary:
+        return e.text == "-" ? Arithmetic('-', 0, Operand(e, 0)) : Truth(!Operand(e, 0).IsTrue());
       case Kind::Binary: return Binary(e);
       case Kind::Choice: return Operand(e, Operand(e, 0).IsTrue() ? 1 : 2);
       case Kind::Call: return Call(e);
@@ -57,7 +58,8 @@ class Evaluator {
       case Kind::Index: return Index(e);
       case Kind::Default: break;
     }
-    throw ValueError(fmt::format("a function's arguments go by position, so '{}=' can't be used here", e.text));
+    throw ValueError(
+        fmt::format("a function's arguments go by position, so '{}=' can't be used here", e.text));
   }
 
  private:
@@ -112,7 +114,8 @@ class Evaluator {
 
   Value Call(const Expression& e) const {
     const std::vector<Value> arguments = Operands(e);
-    if (const Scope::Definition definition = scope.FindDefinition("fn", e.text)) return CallOwn(definition, arguments);
+    if (const Scope::Definition definition = scope.FindDefinition("fn", e.text))
+      return CallOwn(definition, arguments);
     const auto found = Functions().find(e.text);
     if (found == Functions().end()) throw ValueError(fmt::format("there is no function '{}'", e.text));
     if (arguments.size() < found->second.leastArguments) {
@@ -124,7 +127,8 @@ class Evaluator {
   Value CallOwn(const Scope::Definition& definition, const std::vector<Value>& arguments) const {
     const Expression& head = definition.statement->arguments[0].value;
     if (depth > DeepestCall) throw ValueError(fmt::format("'{}' calls itself without end", head.text));
-    if (arguments.size() > head.operands.size()) throw ValueError(fmt::format("too many arguments for '{}'", head.text));
+    if (arguments.size() > head.operands.size())
+      throw ValueError(fmt::format("too many arguments for '{}'", head.text));
     const auto inner = definition.scope->MakeChild();
     const Evaluator evaluate(*inner, dice, depth + 1);
     for (size_t i = 0; i < head.operands.size(); ++i) {

@@ -6,7 +6,8 @@
 
 namespace pt {
 
-Value::Value(std::string text) : kind(Kind::Text), text(std::make_shared<const std::string>(std::move(text))) {}
+Value::Value(std::string text)
+    : kind(Kind::Text), text(std::make_shared<const std::string>(std::move(text))) {}
 
 Value::Value(std::vector<Value> items)
     : kind(Kind::List), items(std::make_shared<const std::vector<Value>>(std::move(items))) {}
@@ -23,9 +24,7 @@ float Value::AsNumber() const {
   return numbers.x;
 }
 
-int Value::AsInt() const {
-  return static_cast<int>(std::lround(AsNumber()));
-}
+int Value::AsInt() const { return static_cast<int>(std::lround(AsNumber())); }
 
 Vec2 Value::AsVec2() const {
   if (kind != Kind::Number && (kind != Kind::Vector || size != 2)) Mismatch("two numbers");

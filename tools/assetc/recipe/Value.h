@@ -61,7 +61,8 @@ class Value {
   std::shared_ptr<const std::vector<Value>> items;
 };
 
-/// Applies `combine` to each component of up to three numbers, vectors or colours. A number goes with any of them.
+/// Applies `combine` to each component of up to three numbers, vectors or colours. A number goes with any of
+/// them.
 template <class Combine>
 Value CombineNumbers(std::span<const Value> operands, const Combine& combine) {
   const Value* widest = &operands[0];
@@ -75,7 +76,8 @@ Value CombineNumbers(std::span<const Value> operands, const Combine& combine) {
   Vec4 result(0);
   for (int component = 0; component < widest->Size(); ++component) {
     std::array<float, 3> numbers{};
-    for (size_t i = 0; i < std::min(operands.size(), numbers.size()); ++i) numbers[i] = operands[i].Numbers()[component];
+    for (size_t i = 0; i < std::min(operands.size(), numbers.size()); ++i)
+      numbers[i] = operands[i].Numbers()[component];
     result[component] = combine(numbers);
   }
   if (widest->Is(Value::Kind::Color)) return Value::FromColor(result);

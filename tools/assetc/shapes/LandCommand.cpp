@@ -1,4 +1,5 @@
-// `land`: an outline on the ground, swept through a profile and capped. It makes beaches, lawns, cliffs and hulls.
+// `land`: an outline on the ground, swept through a profile and capped. It makes beaches, lawns, cliffs and
+// hulls.
 #include <algorithm>
 #include <numeric>
 
@@ -18,7 +19,8 @@ struct Land {
 
 float Perimeter(const std::vector<Vec2>& outline) {
   float length = 0;
-  for (size_t i = 0; i < outline.size(); ++i) length += glm::distance(outline[i], outline[(i + 1) % outline.size()]);
+  for (size_t i = 0; i < outline.size(); ++i)
+    length += glm::distance(outline[i], outline[(i + 1) % outline.size()]);
   return length;
 }
 
@@ -48,8 +50,10 @@ Mesh MakeLand(const Land& land, float detail) {
 }
 
 void AddLand(ModelBuilder& builder, Args& args) {
-  Land land{args.Next("the outline").AsOutline(), args.Next("the profile").AsOutline(), args.Number("step", 2), args.Number("ragged", 0)};
-  if (land.outline.size() < 3 || land.spacing <= 0) args.Fail("it needs three points or more, and a step above zero");
+  Land land{args.Next("the outline").AsOutline(), args.Next("the profile").AsOutline(),
+            args.Number("step", 2), args.Number("ragged", 0)};
+  if (land.outline.size() < 3 || land.spacing <= 0)
+    args.Fail("it needs three points or more, and a step above zero");
   if (SignedArea(land.outline) < 0) std::ranges::reverse(land.outline);
   builder.AddShape(args, [&](float detail) { return MakeLand(land, detail); });
 }

@@ -1,4 +1,5 @@
-// The basic shapes, each with smooth normals and with `uv` running from 0 to 1 round (or across) it and up (or along) it.
+// The basic shapes, each with smooth normals and with `uv` running from 0 to 1 round (or across) it and up
+// (or along) it.
 #pragma once
 
 #include <span>
@@ -26,7 +27,8 @@ Mesh MakeLathe(const Profile& profile, int sides, float arcDegrees = 360);
 /// Centred. With no `steps` the edges are sharp.
 Mesh MakeBox(Vec3 size, float bevel, int steps);
 /// `radii` are spread evenly along the path. `squash` flattens the section.
-Mesh MakeTube(std::span<const Vec3> path, std::span<const float> radii, int sides, bool closed, float squash = 1);
+Mesh MakeTube(std::span<const Vec3> path, std::span<const float> radii, int sides, bool closed,
+              float squash = 1);
 /// An outline in x and y, centred on z = 0.
 Mesh MakeExtrusion(std::vector<Vec2> outline, float depth, float bevel);
 /// A grid of `columns` by `rows` quads; it faces along cross(d/dv, d/du).

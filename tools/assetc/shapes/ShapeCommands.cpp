@@ -37,7 +37,8 @@ class Sides {
   int operator()(float detail) const {
     constexpr int MostInAPolygon = 8;
     if (fixed == 0) return SidesFor(radius, detail);
-    return fixed <= MostInAPolygon ? std::max(fixed, 3) : Scaled(static_cast<float>(fixed), std::min(detail, 1.0f), 6);
+    return fixed <= MostInAPolygon ? std::max(fixed, 3)
+                                   : Scaled(static_cast<float>(fixed), std::min(detail, 1.0f), 6);
   }
 
  private:
@@ -72,7 +73,8 @@ void Ball(ModelBuilder& builder, Args& args, float fromDegrees) {
   const Vec3 radii = args.Next("the radius").AsVec3();
   const Sides sides(args, (radii.x + radii.y + radii.z) / 3);
   builder.AddShape(args, [=](float detail) {
-    const int rings = Scaled(static_cast<float>(sides(detail)), (90 - fromDegrees) / 340, fromDegrees < 0 ? 3 : 2);
+    const int rings =
+        Scaled(static_cast<float>(sides(detail)), (90 - fromDegrees) / 340, fromDegrees < 0 ? 3 : 2);
     Profile profile = ArcProfile({0, 0}, {1, 1}, fromDegrees, 90, rings);
     if (fromDegrees == 0) profile.insert(profile.begin(), {{{0, 0}, {0, -1}}, {{1, 0}, {0, -1}}});
     return Moved(MakeLathe(profile, std::max(sides(detail), 5)), Vec3(0), NoRotation, radii);
@@ -88,11 +90,13 @@ void Rod(ModelBuilder& builder, Args& args) {
 }
 
 void Torus(ModelBuilder& builder, Args& args) {
-  const float radius = args.Next("the ring's radius").AsNumber(), thickness = args.Next("the tube's radius").AsNumber();
+  const float radius = args.Next("the ring's radius").AsNumber(),
+              thickness = args.Next("the tube's radius").AsNumber();
   const float arc = args.Number("arc", 360);
   const Sides sides(args, radius + thickness);
   builder.AddShape(args, [=](float detail) {
-    const Profile section = ArcProfile({radius, 0}, Vec2(thickness), -180, 180, SidesFor(thickness, detail * 0.9f));
+    const Profile section =
+        ArcProfile({radius, 0}, Vec2(thickness), -180, 180, SidesFor(thickness, detail * 0.9f));
     return MakeLathe(section, Scaled(static_cast<float>(std::max(sides(detail), 6)), arc / 360, 3), arc);
   });
 }
@@ -103,7 +107,8 @@ void Lathe(ModelBuilder& builder, Args& args) {
   const float arc = args.Number("arc", 360);
   const Sides sides(args, std::ranges::max(points, {}, [](Vec2 point) { return point.x; }).x);
   builder.AddShape(args, [=](float detail) {
-    return MakeLathe(MakeProfile(SmoothCurve(points, smooth ? Scaled(2.4f, detail, 1) : 1, false)), sides(detail), arc);
+    return MakeLathe(MakeProfile(SmoothCurve(points, smooth ? Scaled(2.4f, detail, 1) : 1, false)),
+                     sides(detail), arc);
   });
 }
 
@@ -112,12 +117,14 @@ void Tube(ModelBuilder& builder, Args& args) {
   const std::vector<Vec3> points = args.Next("the path").AsPoints();
   const Value radius = args.Next("the radius");
   std::vector<float> radii;
-  for (const Value& each : radius.Is(Value::Kind::List) ? radius.AsList() : std::vector{radius}) radii.push_back(each.AsNumber());
+  for (const Value& each : radius.Is(Value::Kind::List) ? radius.AsList() : std::vector{radius})
+    radii.push_back(each.AsNumber());
   if (radii.empty()) args.Fail("the list of radii is empty");
   const float steps = args.Number("steps", 3), squash = args.Number("squash", 1);
   const Sides sides(args, std::ranges::max(radii));
   builder.AddShape(args, [=](float detail) {
-    return MakeTube(SmoothCurve(points, sharp ? 1 : Scaled(steps, detail * 0.95f, 1), closed), radii, sides(detail), closed, squash);
+    return MakeTube(SmoothCurve(points, sharp ? 1 : Scaled(steps, detail * 0.95f, 1), closed), radii,
+                    sides(detail), closed, squash);
   });
 }
 
@@ -127,7 +134,8 @@ void Extrude(ModelBuilder& builder, Args& args, bool lying) {
   if (outline.size() < 3) args.Fail("an outline needs three points or more");
   const float depth = args.Next("the thickness").AsNumber(), bevel = ReadBevel(args, depth);
   builder.AddShape(args, [=](float detail) {
-    const Mesh mesh = MakeExtrusion(SmoothCurve(outline, smooth ? Scaled(2.8f, detail, 1) : 1, true), depth, BevelAt(bevel, detail));
+    const Mesh mesh = MakeExtrusion(SmoothCurve(outline, smooth ? Scaled(2.8f, detail, 1) : 1, true), depth,
+                                    BevelAt(bevel, detail));
     return lying ? Moved(mesh, {0, depth / 2, 0}, FromEuler({90, 0, 0})) : mesh;
   });
 }
@@ -137,7 +145,8 @@ void Leaf(ModelBuilder& builder, Args& args) {
   const float bend = glm::radians(args.Number("bend", 30)) + 1e-3f, fold = args.Number("fold", 0.25f);
   builder.AddShape(args, [=](float detail) {
     Mesh mesh = MakeSheet(2, Scaled(2.5f + length, detail, 2), [=](Vec2 uv) {
-      const float angle = bend * uv.y, across = (uv.x - 0.5f) * width * std::sqrt(std::max(std::sin(Pi * uv.y), 0.0f));
+      const float angle = bend * uv.y,
+                  across = (uv.x - 0.5f) * width * std::sqrt(std::max(std::sin(Pi * uv.y), 0.0f));
       const float radius = length / bend - std::abs(across) * fold * 2;
       return Vec3(across, std::cos(angle) * radius - length / bend, std::sin(angle) * radius);
     });
@@ -149,10 +158,13 @@ void Leaf(ModelBuilder& builder, Args& args) {
 void Sheet(ModelBuilder& builder, Args& args) {
   const bool both = args.Flag("both");
   const Expression& point = args.NextExpression("the point");
-  const float columns = args.Next("the count along u").AsNumber(), rows = args.Next("the count along v").AsNumber();
+  const float columns = args.Next("the count along u").AsNumber(),
+              rows = args.Next("the count along v").AsNumber();
   const auto scope = args.GetScope()->MakeChild();
   builder.AddShape(args, [&](float detail) {
-    const auto count = [detail](float wanted) { return Scaled(wanted, wanted > 3 ? std::min(detail, 1.0f) : 1, 1); };
+    const auto count = [detail](float wanted) {
+      return Scaled(wanted, wanted > 3 ? std::min(detail, 1.0f) : 1, 1);
+    };
     Mesh mesh = MakeSheet(count(columns), count(rows), [&](Vec2 uv) {
       scope->Set("u", uv.x);
       scope->Set("v", uv.y);
@@ -167,7 +179,8 @@ void Disc(ModelBuilder& builder, Args& args) {
   const Vec2 radii = args.Next("the radius").AsVec2();
   const Sides sides(args, std::max(radii.x, radii.y));
   builder.AddShape(args, [=](float detail) {
-    return Moved(MakeLathe({{{1, 0}, {0, 1}}, {{0, 0}, {0, 1}}}, std::max(sides(detail), 6)), Vec3(0), NoRotation, {radii.x, 1, radii.y});
+    return Moved(MakeLathe({{{1, 0}, {0, 1}}, {{0, 0}, {0, 1}}}, std::max(sides(detail), 6)), Vec3(0),
+                 NoRotation, {radii.x, 1, radii.y});
   });
 }
 

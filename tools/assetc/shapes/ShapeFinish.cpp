@@ -48,7 +48,8 @@ Mesh ShapeFinish::Apply(Mesh mesh, Vec4 color) const {
   if (stripes.count > 0) mesh = PaintStripes(mesh);
   if (fade) {
     const Bounds bounds = mesh.GetBounds();
-    for (Vertex& vertex : mesh.vertices) vertex.color = glm::mix(vertex.color, fade->AsColor(), HeightShare(vertex, bounds));
+    for (Vertex& vertex : mesh.vertices)
+      vertex.color = glm::mix(vertex.color, fade->AsColor(), HeightShare(vertex, bounds));
   }
   if (paint) Paint(mesh, *paint);
   for (const Dip& dip : dips) {

@@ -1,4 +1,5 @@
-// What any shape may ask for beyond its form: deformation and paint. It is read once and applied to both levels.
+// What any shape may ask for beyond its form: deformation and paint. It is read once and applied to both
+// levels.
 #pragma once
 
 #include "mesh/Mesh.h"

@@ -13,7 +13,8 @@ namespace {
 
 class Monkey {
  public:
-  // The game's own numbers are left alone, and a second `monkey` in a script plays differently from the first.
+  // The game's own numbers are left alone, and a second `monkey` in a script plays differently from the
+  // first.
   Monkey(Playtest& playtest, int line) : playtest(playtest), random(playtest.seed() * 7919 + line) {}
 
   void Act() {

@@ -1,4 +1,5 @@
-// What the game has told the backend, looked at as its operator: past the access rules, and with the line cut too.
+// What the game has told the backend, looked at as its operator: past the access rules, and with the line cut
+// too.
 
 #include <fmt/format.h>
 
@@ -23,7 +24,8 @@ class Operator {
 
   Json Ask(const backend::Request& request) {
     backend::Response response = service.HandleForOperator(request);
-    if (response.status != backend::Status::Ok) throw std::runtime_error("the backend refuses: " + response.message);
+    if (response.status != backend::Status::Ok)
+      throw std::runtime_error("the backend refuses: " + response.message);
     return std::move(response.body);
   }
 
@@ -33,7 +35,8 @@ class Operator {
       if (!Auth::CurrentUser()) throw std::runtime_error("nobody has signed in on this device");
       return Auth::CurrentUser()->uid;
     }
-    const Json::Members credential{{"provider", std::string(GameService::Provider())}, {"proof", EmbeddedBackend::AccountName()}};
+    const Json::Members credential{{"provider", std::string(GameService::Provider())},
+                                   {"proof", EmbeddedBackend::AccountName()}};
     const Json grant = Ask({Operation::SignInWithCredential, {}, credential});
     Ask({.operation = Operation::SignOut, .token = grant["token"].AsString()});
     return grant["account"]["uid"].AsString();
@@ -50,12 +53,15 @@ void PutCloudSave(Playtest& playtest, const std::string& file) {
   const auto text = Files::ReadText(file);
   if (!text) throw std::invalid_argument("there is no file " + file);
   Operator backend;
-  backend.Ask({Operation::MergeDocument, {"users", backend.PlayerUid()}, Json::Members{{"fields", Json::Members{{"save_data", *text}}}}});
+  backend.Ask({Operation::MergeDocument,
+               {"users", backend.PlayerUid()},
+               Json::Members{{"fields", Json::Members{{"save_data", *text}}}}});
 }
 
 void PrintCloudSave(Playtest&, const ScriptLine&) {
   Operator backend;
-  const Json save = backend.Ask({Operation::GetDocument, {"users", backend.PlayerUid()}})["fields"]["save_data"];
+  const Json save =
+      backend.Ask({Operation::GetDocument, {"users", backend.PlayerUid()}})["fields"]["save_data"];
   try {
     fmt::print("{}\n", Json::Parse(save.AsString()).Dump());
   } catch (const JsonError&) {
@@ -86,14 +92,17 @@ void PrintEvents(Playtest&, const ScriptLine&) {
 const Preparation watchEvents([](Playtest&) {
   eventLines.clear();
   Analytics::SetObserver([](AnalyticsSink sink, const std::string& event, const Json& parameters) {
-    if (sink == AnalyticsSink::Main) eventLines.push_back(Json(Json::Members{{"name", event}, {"params", parameters}}).Dump());
+    if (sink == AnalyticsSink::Main)
+      eventLines.push_back(Json(Json::Members{{"name", event}, {"params", parameters}}).Dump());
   });
 });
 
-const Option cloudSave("--cloud-save", "FILE", "a save text to put in the account's cloud document", PutCloudSave);
+const Option cloudSave("--cloud-save", "FILE", "a save text to put in the account's cloud document",
+                       PutCloudSave);
 const Command printCloudSave("print cloud-save", "", "the account's cloud save, or null", PrintCloudSave);
 const Command printEvents("print events", "", "each analytics event so far", PrintEvents);
-const Command printAudit("print audit", "", "each entry of the account's audit log: key, p0, p1...", PrintAudit);
+const Command printAudit("print audit", "", "each entry of the account's audit log: key, p0, p1...",
+                         PrintAudit);
 
 }  // namespace
 }  // namespace pt

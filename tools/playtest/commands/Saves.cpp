@@ -35,14 +35,19 @@ void PrintAsOneLine(const std::string& text) {
 const Option save("--save", "FILE", "a save to put on the device before the first start", PutSaveInPlace);
 
 const Option catalogue("--catalogue", "FILE", "a JSON object to lay over the catalogue",
-                       [](Playtest&, const std::string& path) { CatalogueFiles::SetOverlay("GameData", Json::Load(path)); });
+                       [](Playtest&, const std::string& path) {
+                         CatalogueFiles::SetOverlay("GameData", Json::Load(path));
+                       });
 
-const Command printSave("print save", "", "the player's own save as it stands", [](Playtest&, const ScriptLine&) {
-  PrintAsOneLine(PlayData::HasMyData() ? PlayData::ToJson() : "");
-});
+const Command printSave("print save", "", "the player's own save as it stands",
+                        [](Playtest&, const ScriptLine&) {
+                          PrintAsOneLine(PlayData::HasMyData() ? PlayData::ToJson() : "");
+                        });
 
 const Command printDeviceSave("print device-save", "", "the save that the device holds",
-                              [](Playtest&, const ScriptLine&) { PrintAsOneLine(PlayData::GetRawJsonString()); });
+                              [](Playtest&, const ScriptLine&) {
+                                PrintAsOneLine(PlayData::GetRawJsonString());
+                              });
 
 }  // namespace
 }  // namespace pt

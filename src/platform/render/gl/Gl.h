@@ -6,7 +6,8 @@
 
 namespace pt {
 
-// Owns one OpenGL name. Like everything in this folder it may only be made and dropped with the context current.
+// Owns one OpenGL name. Like everything in this folder it may only be made and dropped with the context
+// current.
 template <void (*Generate)(GLsizei, GLuint*), void (*Delete)(GLsizei, const GLuint*)>
 class GlName {
  public:

@@ -30,7 +30,8 @@ void UploadMesh(const Mesh& mesh) {
                    At(mesh.weights, i)};
   }
   glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices) * sizeof(Vertex), vertices.data(), GL_STATIC_DRAW);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(mesh.indices) * sizeof(uint32_t), mesh.indices.data(), GL_STATIC_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(mesh.indices) * sizeof(uint32_t), mesh.indices.data(),
+               GL_STATIC_DRAW);
 
   auto point = [](Attribute attribute, int size, GLenum type, size_t offset) {
     glEnableVertexAttribArray(attribute);
@@ -42,7 +43,8 @@ void UploadMesh(const Mesh& mesh) {
   point(AtUv, 2, GL_FLOAT, offsetof(Vertex, uv));
   point(AtWeights, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, weights));
   glEnableVertexAttribArray(AtJoints);
-  glVertexAttribIPointer(AtJoints, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), BufferOffset(offsetof(Vertex, joints)));
+  glVertexAttribIPointer(AtJoints, 4, GL_UNSIGNED_BYTE, sizeof(Vertex),
+                         BufferOffset(offsetof(Vertex, joints)));
 }
 
 Picture WhitePixel() { return {1, 1, {255, 255, 255, 255}}; }
@@ -89,7 +91,8 @@ void GpuStore::BindPattern() {
 
 void GpuStore::DrawFullScreen() {
   if (!fullScreen) {
-    fullScreen = std::make_shared<Mesh>(Mesh{.positions = {{-1, -1, 0}, {-1, 3, 0}, {3, -1, 0}}, .indices = {0, 1, 2}});
+    fullScreen = std::make_shared<Mesh>(
+        Mesh{.positions = {{-1, -1, 0}, {-1, 3, 0}, {3, -1, 0}}, .indices = {0, 1, 2}});
   }
   Bind(fullScreen);
   DrawPart({0, 3});

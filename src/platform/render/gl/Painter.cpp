@@ -29,7 +29,8 @@ unsigned SurfaceFeatures(const Material& material, unsigned shadowFeature) {
 
 // A solid body made see-through shows only its nearest surface, not its insides.
 bool HidesInside(const Material& material) {
-  return material.shader() == Shader::ghost || (material.shader() == Shader::transparent && !material.look().opacity);
+  return material.shader() == Shader::ghost ||
+         (material.shader() == Shader::transparent && !material.look().opacity);
 }
 
 }  // namespace
@@ -39,13 +40,16 @@ Painter::Painter() {
   glBindVertexArray(quadLayout);
   glBindBuffer(GL_ARRAY_BUFFER, quadVertices);
   for (const Attribute attribute : {AtPosition, AtColor, AtUv}) glEnableVertexAttribArray(attribute);
-  glVertexAttribPointer(AtPosition, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), BufferOffset(offsetof(Vertex, position)));
-  glVertexAttribPointer(AtColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), BufferOffset(offsetof(Vertex, color)));
+  glVertexAttribPointer(AtPosition, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                        BufferOffset(offsetof(Vertex, position)));
+  glVertexAttribPointer(AtColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                        BufferOffset(offsetof(Vertex, color)));
   glVertexAttribPointer(AtUv, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), BufferOffset(offsetof(Vertex, uv)));
 }
 
 void Painter::ResetState() {
-  for (const GLenum off : {GL_BLEND, GL_CULL_FACE, GL_SCISSOR_TEST, GL_STENCIL_TEST, GL_POLYGON_OFFSET_FILL, GL_DITHER}) {
+  for (const GLenum off :
+       {GL_BLEND, GL_CULL_FACE, GL_SCISSOR_TEST, GL_STENCIL_TEST, GL_POLYGON_OFFSET_FILL, GL_DITHER}) {
     glDisable(off);
   }
   glEnable(GL_DEPTH_TEST);
@@ -69,9 +73,11 @@ void Painter::UseMaterial(const DrawList::Draw& draw, unsigned wanted) {
   Color color = look.color;
   color.a *= look.opacity.value_or(material->shader() == Shader::transparent ? SwappedOpacity : 1);
   const Bounds& bounds = (*draw.mesh)->bounds;
-  const float revealHeight = glm::mix(bounds.min.y - 0.001f, bounds.max.y + 0.001f, look.progress.value_or(1));
+  const float revealHeight =
+      glm::mix(bounds.min.y - 0.001f, bounds.max.y + 0.001f, look.progress.value_or(1));
   program = &programs.Use(Programs::File::mesh, features,
-                          {color, Vec4(look.glow, look.emission), Vec4(look.scroll, look.motion, look.gloss), Vec4(revealHeight, look.tile, 0, 0)});
+                          {color, Vec4(look.glow, look.emission), Vec4(look.scroll, look.motion, look.gloss),
+                           Vec4(revealHeight, look.tile, 0, 0)});
   if (features & Programs::Water) {
     store.BindPattern();
   } else if (features & Programs::Textured) {
@@ -82,7 +88,8 @@ void Painter::UseMaterial(const DrawList::Draw& draw, unsigned wanted) {
 
 void Painter::Paint(const DrawList& list, const DrawList::Draw& draw, unsigned passFeatures) {
   const bool depthOnly = (passFeatures & Programs::DepthOnly) != 0;
-  UseMaterial(draw, ShapeFeatures(draw) | (depthOnly ? passFeatures : SurfaceFeatures(*draw.material, passFeatures)));
+  UseMaterial(
+      draw, ShapeFeatures(draw) | (depthOnly ? passFeatures : SurfaceFeatures(*draw.material, passFeatures)));
   glFrontFace(draw.mirrored ? GL_CCW : GL_CW);
   glUniform4fv(program->rows, static_cast<GLsizei>(draw.rowCount), &list.rows[draw.firstRow].x);
   store.Bind(*draw.mesh);
@@ -133,7 +140,8 @@ void Painter::Paint(const QuadList& quads) {
   programs.Use(Programs::File::sprite);
   glBindVertexArray(quadLayout);
   glBindBuffer(GL_ARRAY_BUFFER, quadVertices);
-  glBufferData(GL_ARRAY_BUFFER, std::ssize(quads.vertices) * sizeof(QuadList::Vertex), quads.vertices.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, std::ssize(quads.vertices) * sizeof(QuadList::Vertex), quads.vertices.data(),
+               GL_STREAM_DRAW);
   int first = 0;
   for (const QuadList::Run& run : quads.runs) {
     store.Bind(run.texture);

@@ -10,9 +10,10 @@ namespace {
 
 constexpr const char* FileNames[] = {"mesh", "sea", "sky", "sprite", "finish"};
 // In the order of the feature bits.
-constexpr const char* Defines[] = {"SKINNED 2", "SKINNED 4", "SWAY",       "TEXTURED",      "DECAL",         "GLOSS",
-                                   "REVEAL",    "BLENDED",   "GHOST",      "UNLIT",         "SKY",           "WATER",
-                                   "DEPTH_ONLY", "SHADOW_TAPS 1", "SHADOW_TAPS 4", "COAST", "SMOOTH_EDGES"};
+constexpr const char* Defines[] = {"SKINNED 2", "SKINNED 4",   "SWAY",       "TEXTURED",      "DECAL",
+                                   "GLOSS",     "REVEAL",      "BLENDED",    "GHOST",         "UNLIT",
+                                   "SKY",       "WATER",       "DEPTH_ONLY", "SHADOW_TAPS 1", "SHADOW_TAPS 4",
+                                   "COAST",     "SMOOTH_EDGES"};
 constexpr GLuint FrameBinding = 0;
 
 std::string ReadShader(const std::string& name) {
@@ -34,7 +35,8 @@ GLuint Link(const std::string& name, unsigned features) {
   std::string problems;
   const GLuint program = glCreateProgram();
   for (const GLenum stage : {GL_VERTEX_SHADER, GL_FRAGMENT_SHADER}) {
-    const char* sources[] = {"#version 300 es\n", stage == GL_VERTEX_SHADER ? "#define VERTEX\n" : "#define FRAGMENT\n",
+    const char* sources[] = {"#version 300 es\n",
+                             stage == GL_VERTEX_SHADER ? "#define VERTEX\n" : "#define FRAGMENT\n",
                              body.c_str()};
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, std::size(sources), sources, nullptr);
@@ -73,9 +75,11 @@ Programs::~Programs() {
 
 const Programs::Program& Programs::Use(File file, unsigned features, std::initializer_list<Vec4> values) {
   auto found = programs.find({file, features});
-  if (found == programs.end()) found = programs.emplace(std::pair(file, features), Build(file, features)).first;
+  if (found == programs.end())
+    found = programs.emplace(std::pair(file, features), Build(file, features)).first;
   glUseProgram(found->second.name);
-  if (values.size() > 0) glUniform4fv(found->second.values, static_cast<GLsizei>(values.size()), &values.begin()->x);
+  if (values.size() > 0)
+    glUniform4fv(found->second.values, static_cast<GLsizei>(values.size()), &values.begin()->x);
   return found->second;
 }
 

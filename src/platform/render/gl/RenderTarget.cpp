@@ -2,7 +2,8 @@
 
 namespace pt {
 
-RenderTarget::RenderTarget(int width, int height, int samples) : width(width), height(height), samples(samples) {
+RenderTarget::RenderTarget(int width, int height, int samples)
+    : width(width), height(height), samples(samples) {
   BindTexture(PictureUnit, color);
   glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
   SetSampling(GL_LINEAR, GL_CLAMP_TO_EDGE);

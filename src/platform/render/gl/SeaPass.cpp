@@ -55,14 +55,16 @@ void SeaPass::Survey(float level) {
   std::vector<ShoreMap::Land> lands;
   for (const Shore* each : shores) {
     for (const auto& renderer : each->GetComponentsInChildren<MeshRenderer>()) {
-      if (renderer->enabled() && renderer->mesh()) lands.push_back({renderer->mesh().get(), renderer->object().worldMatrix()});
+      if (renderer->enabled() && renderer->mesh())
+        lands.push_back({renderer->mesh().get(), renderer->object().worldMatrix()});
     }
   }
   shore = ShoreMap::Build(lands, level);
   surface = std::make_shared<Mesh>(MakeSurface(shore));
   BindTexture(ShoreUnit, shoreTexture);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, shore.width, shore.height, 0, GL_RED, GL_UNSIGNED_BYTE, shore.cells.data());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, shore.width, shore.height, 0, GL_RED, GL_UNSIGNED_BYTE,
+               shore.cells.data());
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   SetSampling(GL_LINEAR, GL_CLAMP_TO_EDGE);
   shore.cells = std::vector<uint8_t>();

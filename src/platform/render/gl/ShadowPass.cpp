@@ -27,8 +27,9 @@ void DrawCasters(Painter& painter, const View& sun, const std::vector<MeshRender
 }
 
 bool CastsShadow(const MeshRenderer& renderer) {
-  return std::ranges::any_of(renderer.sharedMaterials(),
-                             [](const MaterialPtr& material) { return material && material->look().castsShadow; });
+  return std::ranges::any_of(renderer.sharedMaterials(), [](const MaterialPtr& material) {
+    return material && material->look().castsShadow;
+  });
 }
 
 size_t Fingerprint(const MeshRenderer& renderer) {
@@ -62,8 +63,9 @@ bool ShadowPass::FollowView(const View& view) {
   };
   const Vec3 nearEdge = glm::mix(Flattened(view.position), groundAt({0, -1}), 0.8f);
   const Vec3 centre = glm::mix(nearEdge, groundAt({0, 1}), 0.5f);
-  const float radius = std::clamp(
-      std::max(glm::distance(centre, nearEdge), glm::distance(centre, groundAt({1, 0.6f}))), LeastRadius, MostRadius);
+  const float radius =
+      std::clamp(std::max(glm::distance(centre, nearEdge), glm::distance(centre, groundAt({1, 0.6f}))),
+                 LeastRadius, MostRadius);
 
   const bool covered = glm::distance(centre, region.centre) + radius <= region.radius;
   if (covered && region.radius < radius * Slack * Slack) return false;
@@ -71,8 +73,8 @@ bool ShadowPass::FollowView(const View& view) {
   return true;
 }
 
-void ShadowPass::Prepare(Painter& painter, const Camera& camera, const View& view, const QualityPreset& quality,
-                         FrameUniforms& frame) {
+void ShadowPass::Prepare(Painter& painter, const Camera& camera, const View& view,
+                         const QualityPreset& quality, FrameUniforms& frame) {
   const int size = quality.shadowMapSize;
   bool redraw = FollowView(view) || drawnToSun != frame.toSun;
   if (!still || still->size != size) {
@@ -86,7 +88,8 @@ void ShadowPass::Prepare(Painter& painter, const Camera& camera, const View& vie
   const float texel = 2 * reach / static_cast<float>(size);
   const Quat facing = LookRotation(-frame.toSun);
   const Vec3 centre = facing * (glm::round(glm::conjugate(facing) * region.centre / texel) * texel);
-  const View sun(centre, facing, glm::orthoLH_NO(-reach, reach, -reach, reach, -reach - Headroom, reach + Headroom), size);
+  const View sun(centre, facing,
+                 glm::orthoLH_NO(-reach, reach, -reach, reach, -reach - Headroom, reach + Headroom), size);
 
   const double now = Time::UnscaledSinceStart();
   std::vector<MeshRenderer*> standing;
@@ -116,7 +119,9 @@ void ShadowPass::Prepare(Painter& painter, const Camera& camera, const View& vie
     glBindFramebuffer(GL_READ_FRAMEBUFFER, still->framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, withMovers->framebuffer);
     glBlitFramebuffer(0, 0, size, size, 0, 0, size, size, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
-    std::erase_if(moving, [&](const MeshRenderer* renderer) { return !renderer->mesh() || !renderer->MayBeSeen(view); });
+    std::erase_if(moving, [&](const MeshRenderer* renderer) {
+      return !renderer->mesh() || !renderer->MayBeSeen(view);
+    });
     DrawCasters(painter, sun, moving);
   }
 

@@ -14,7 +14,8 @@ class Camera;
 class ShadowPass {
  public:
   // Binds the map to its unit and fills in the shadow fields of `frame`. Changes the bound framebuffer.
-  void Prepare(Painter& painter, const Camera& camera, const View& view, const QualityPreset& quality, FrameUniforms& frame);
+  void Prepare(Painter& painter, const Camera& camera, const View& view, const QualityPreset& quality,
+               FrameUniforms& frame);
 
  private:
   struct DepthMap {

@@ -49,12 +49,15 @@ std::vector<Slab> SlabsOf(const BoxItem& box) {
 
   if (box.shadow() > 0) slabs.push_back({whole.translated(0, box.shadow()), box.radius(), ShadowColor});
   if (rim > 0 || box.lip() > 0) {
-    slabs.push_back({whole, box.radius(), box.edge().alpha() > 0 ? box.edge() : BoxItem::shade(box.color(), LipShade)});
+    slabs.push_back(
+        {whole, box.radius(), box.edge().alpha() > 0 ? box.edge() : BoxItem::shade(box.color(), LipShade)});
   }
-  slabs.push_back({face, faceRadius, box.color(), box.gloss() ? Mix(box.color(), Qt::white, 0.26) : box.color()});
+  slabs.push_back(
+      {face, faceRadius, box.color(), box.gloss() ? Mix(box.color(), Qt::white, 0.26) : box.color()});
   if (box.gloss() && face.width() > 1.4 * face.height()) {
     const qreal unit = std::min(face.height(), 110.0);
-    const QRectF glint(face.left() + 0.1 * unit + 0.65 * std::min(faceRadius, face.height() / 2), face.top() + 0.11 * unit, 0.42 * unit, 0.11 * unit);
+    const QRectF glint(face.left() + 0.1 * unit + 0.65 * std::min(faceRadius, face.height() / 2),
+                       face.top() + 0.11 * unit, 0.42 * unit, 0.11 * unit);
     slabs.push_back({glint, unit, QColor(255, 255, 255, box.color().alpha() / 2)});
   }
   return slabs;
@@ -80,13 +83,15 @@ QColor BoxItem::shade(const QColor& color, qreal amount) {
   // Multiplying a colour by itself deepens it without the mud that black would bring.
   const auto deepen = [](float channel, float tone) { return channel * channel * tone; };
   return Mix(color,
-             QColor::fromRgbF(deepen(color.redF(), 0.42f), deepen(color.greenF(), 0.34f), deepen(color.blueF(), 0.42f)),
+             QColor::fromRgbF(deepen(color.redF(), 0.42f), deepen(color.greenF(), 0.34f),
+                              deepen(color.blueF(), 0.42f)),
              std::min(1.0, amount * 1.3));
 }
 
 QMarginsF BoxItem::Padding() const {
   const auto orGeneral = [this](qreal side) { return (side < 0 ? padding() : side) + edgeWidth(); };
-  return {orGeneral(paddingX()), orGeneral(paddingTop()), orGeneral(paddingX()), orGeneral(paddingBottom()) + lip()};
+  return {orGeneral(paddingX()), orGeneral(paddingTop()), orGeneral(paddingX()),
+          orGeneral(paddingBottom()) + lip()};
 }
 
 void BoxItem::Arrange() {
@@ -98,7 +103,9 @@ void BoxItem::Arrange() {
   const QRectF room = boundingRect().marginsRemoved(Padding());
   QSizeF wanted(0, 0);
   if (!items.empty()) {
-    wanted = columns() > 1 ? ArrangeGrid(items, room) : across() ? ArrangeAcross(items, room) : ArrangeDown(items, room);
+    wanted = columns() > 1 ? ArrangeGrid(items, room)
+             : across()    ? ArrangeAcross(items, room)
+                           : ArrangeDown(items, room);
   }
   wanted = wanted.grownBy(Padding());
   SetContentSize(wanted.width(), wanted.height());

@@ -36,7 +36,8 @@ void Tint(QImage& image, const QColor& tint, bool flat) {
   for (QRgb& pixel : std::span(first, static_cast<std::size_t>(image.width()) * image.height())) {
     const int alpha = qAlpha(pixel);
     const QRgb base = flat ? qRgb(alpha, alpha, alpha) : pixel;
-    pixel = qRgba(qRed(base) * qRed(by) / 255, qGreen(base) * qGreen(by) / 255, qBlue(base) * qBlue(by) / 255, alpha);
+    pixel = qRgba(qRed(base) * qRed(by) / 255, qGreen(base) * qGreen(by) / 255, qBlue(base) * qBlue(by) / 255,
+                  alpha);
   }
 }
 
@@ -118,10 +119,11 @@ QSGNode* IconItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
   pixels = pixels.boundedTo({LargestTexture, LargestTexture});
   // The graphics card enlarges a small picture for free.
   const Picture* picture = sprite.SourcePicture();
-  if (picture && radius() <= 0 && fit() != u"cover") pixels = pixels.boundedTo({picture->width, picture->height});
+  if (picture && radius() <= 0 && fit() != u"cover")
+    pixels = pixels.boundedTo({picture->width, picture->height});
 
-  const QString contents = QString::asprintf("%d %d %d %x %d %g", spriteChanges, pixels.width(), pixels.height(),
-                                             color().rgb(), silhouette(), radius());
+  const QString contents = QString::asprintf("%d %d %d %x %d %g", spriteChanges, pixels.width(),
+                                             pixels.height(), color().rgb(), silhouette(), radius());
   if (!node) node = std::make_unique<TextureNode>();
   if (std::exchange(node->contents, contents) != contents) node->SetImage(*window(), Paint(pixels), !picture);
   node->SetShape(rect, FilledPart(fillTowards(), std::min(fill(), 1.0)));

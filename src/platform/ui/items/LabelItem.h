@@ -6,8 +6,8 @@
 
 namespace pt {
 
-// `Label` in a layout: text that wraps at its width, and shrinks when `lines` or its own height would not hold
-// it. It is literal unless marked `rich`.
+// `Label` in a layout: text that wraps at its width, and shrinks when `lines` or its own height would not
+// hold it. It is literal unless marked `rich`.
 class LabelItem : public NodeItem {
   Q_OBJECT
 

@@ -10,7 +10,8 @@
 namespace pt {
 namespace {
 
-// Sizes settle in about two passes for each level of nesting; this only stops a layout that chases its own tail.
+// Sizes settle in about two passes for each level of nesting; this only stops a layout that chases its own
+// tail.
 constexpr int MostArrangePasses = 64;
 
 std::vector<QPointer<NodeItem>>& ArrangeQueue() {

@@ -6,19 +6,19 @@
 #include <QVariant>
 
 // Declares a property that layouts can set and bind to. `effect` runs after each change.
-#define ITEM_PROPERTY(Type, name, Setter, initial, effect)           \
+#define ITEM_PROPERTY(Type, name, Setter, initial, effect)          \
   Q_PROPERTY(Type name READ name WRITE Setter NOTIFY name##Changed) \
- public:                                                             \
-  const Type& name() const { return name##Value; }                   \
-  void Setter(const Type& newValue) {                                \
-    if (name##Value == newValue) return;                             \
-    name##Value = newValue;                                          \
-    effect;                                                          \
-    Q_EMIT name##Changed();                                          \
-  }                                                                  \
-  Q_SIGNAL void name##Changed();                                     \
-                                                                     \
- private:                                                            \
+ public:                                                            \
+  const Type& name() const { return name##Value; }                  \
+  void Setter(const Type& newValue) {                               \
+    if (name##Value == newValue) return;                            \
+    name##Value = newValue;                                         \
+    effect;                                                         \
+    Q_EMIT name##Changed();                                         \
+  }                                                                 \
+  Q_SIGNAL void name##Changed();                                    \
+                                                                    \
+ private:                                                           \
   Type name##Value = initial;
 
 namespace pt {

@@ -5,7 +5,8 @@
 
 namespace pt {
 
-// `Prototype` in a layout: stands for the one item inside it, and lets the game clone that item's scene object.
+// `Prototype` in a layout: stands for the one item inside it, and lets the game clone that item's scene
+// object.
 class PrototypeItem : public QQuickItem {
   Q_OBJECT
   Q_PROPERTY(QQmlComponent* design MEMBER design)

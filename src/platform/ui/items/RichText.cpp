@@ -14,7 +14,8 @@ RichText RichText::Parse(const QString& marked) {
   qsizetype next = 0;
   const auto takeUpTo = [&](qsizetype end) {
     if (open.size() > 1) {
-      result.formats.append({static_cast<int>(result.plain.size()), static_cast<int>(end - next), open.back()});
+      result.formats.append(
+          {static_cast<int>(result.plain.size()), static_cast<int>(end - next), open.back()});
     }
     result.plain += marked.mid(next, end - next);
   };
@@ -29,7 +30,8 @@ RichText RichText::Parse(const QString& marked) {
     const QString color = tag.captured(3);
     if (tag.captured(2) == u"b") format.setFontWeight(QFont::Bold);
     if (tag.captured(2) == u"i") format.setFontItalic(true);
-    if (!color.isEmpty()) format.setForeground(QColor(color.startsWith(u'#') ? color.left(LengthWithoutAlpha) : color));
+    if (!color.isEmpty())
+      format.setForeground(QColor(color.startsWith(u'#') ? color.left(LengthWithoutAlpha) : color));
     open.push_back(format);
   }
   takeUpTo(marked.size());

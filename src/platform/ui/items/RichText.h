@@ -6,7 +6,8 @@
 
 namespace pt {
 
-// A text with its `<b>`, `<i>` and `<color=#rrggbb>` tags turned into formats. Anything else stays as written.
+// A text with its `<b>`, `<i>` and `<color=#rrggbb>` tags turned into formats. Anything else stays as
+// written.
 struct RichText {
   QString plain;
   QList<QTextLayout::FormatRange> formats;

@@ -14,7 +14,8 @@ class ViewItem::Painter : public QQuickFramebufferObject::Renderer {
 
   QOpenGLFramebufferObject* createFramebufferObject(const QSize& size) override {
     shared->target = nullptr;
-    return std::make_unique<QOpenGLFramebufferObject>(size, QOpenGLFramebufferObject::CombinedDepthStencil).release();
+    return std::make_unique<QOpenGLFramebufferObject>(size, QOpenGLFramebufferObject::CombinedDepthStencil)
+        .release();
   }
 
   void render() override {
@@ -39,11 +40,12 @@ QQuickFramebufferObject::Renderer* ViewItem::createRenderer() const {
 
 QImage ViewItem::LastFrame(QSize size) const {
   if (!shared->target || !shared->context->makeCurrent(window())) return {};
-  // The graphics card does most of the shrinking, so that little has to be read back; the rest averages pixels.
+  // The graphics card does most of the shrinking, so that little has to be read back; the rest averages
+  // pixels.
   constexpr int Oversampling = 3;
   QOpenGLFramebufferObject smaller((size * Oversampling).boundedTo(shared->target->size()));
-  QOpenGLFramebufferObject::blitFramebuffer(&smaller, {{}, smaller.size()}, shared->target, {{}, shared->target->size()},
-                                            GL_COLOR_BUFFER_BIT, GL_LINEAR);
+  QOpenGLFramebufferObject::blitFramebuffer(&smaller, {{}, smaller.size()}, shared->target,
+                                            {{}, shared->target->size()}, GL_COLOR_BUFFER_BIT, GL_LINEAR);
   return smaller.toImage().scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 

@@ -15,7 +15,8 @@ void CatHouseInviteFX::HideFx() {
 
 void CatHouseInviteFX::ShowAddtionalFX(const std::string& catName) {
   addtionalFx.SetActive(true);
-  bannerMesh->RequireComponent<MeshRenderer>()->material().SetTexture("_cat", ImageData::Get("Cat." + catName));
+  bannerMesh->RequireComponent<MeshRenderer>()->material().SetTexture("_cat",
+                                                                      ImageData::Get("Cat." + catName));
 }
 
 }  // namespace pt

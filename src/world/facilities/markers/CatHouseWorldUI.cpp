@@ -40,7 +40,8 @@ void CatHouseWorldUI::OnLateUpdate() {
   const Vec3 place = transform().position();
   const Vec3 side = camera->transform().right() * transform().worldScale().x;
   const float pixels = camera->WorldToScreenPoint(place + side).x - camera->WorldToScreenPoint(place).x;
-  const float facing = glm::dot(transform().forward(), glm::normalize(camera->transform().position() - place));
+  const float facing =
+      glm::dot(transform().forward(), glm::normalize(camera->transform().position() - place));
   label.SetActive(facing > LeastFacing);
   label->transform().SetLocalScale(pixels / Widget::PixelsPerUnit() / LabelDensity);
 }

@@ -12,7 +12,9 @@ namespace {
 
 const Color NotFoundYet{0, 0, 0, 0.2f};
 
-std::string BonusText(int level) { return Format("+{0:0}%", level * FacilityBaseData::SpecialAddOnBonus * 100); }
+std::string BonusText(int level) {
+  return Format("+{0:0}%", level * FacilityBaseData::SpecialAddOnBonus * 100);
+}
 
 // Explains add-ons, with what each of their levels gives.
 class SpecialAddOnInfoPopup : public Popup {

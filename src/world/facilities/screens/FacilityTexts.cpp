@@ -9,7 +9,8 @@ namespace pt::FacilityTexts {
 
 std::string Income(const FacilityData& facility) {
   return Numbers::NumberFormat(facility.GoldEarningPerInterval()) + " " +
-         Locale::Get("facilityUpgradePopup.goldEarning.desc2", facility.FacilityBaseData()->goldEarningInterval);
+         Locale::Get("facilityUpgradePopup.goldEarning.desc2",
+                     facility.FacilityBaseData()->goldEarningInterval);
 }
 
 std::string ScoreName(ScoreType type) {

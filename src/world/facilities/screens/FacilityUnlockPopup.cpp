@@ -40,8 +40,8 @@ void FacilityUnlockPopup::Show(Ref<Facility> locked) {
   UpdateLeftTime();
   Every(1, [this] { UpdateLeftTime(); });
   ShowAtlierLockBanner();
-  // TODO(shop): call ShopManager::TryResetIAPSuggestion, show this facility's offer cell (ShowSuggestionItemBanner),
-  // and open the offer's screen on closing (ShowIAPSuggestion).
+  // TODO(shop): call ShopManager::TryResetIAPSuggestion, show this facility's offer cell
+  // (ShowSuggestionItemBanner), and open the offer's screen on closing (ShowIAPSuggestion).
   Popup::Show();
 }
 
@@ -56,12 +56,14 @@ void FacilityUnlockPopup::UpdateLeftTime() {
   const TimeSpan left = FacilityManager::GetUnlockLeftTime(facility);
   const bool isLongWait = left.TotalDays() >= LongWaitDays;
   leftTimeRoot.SetActive(!isLongWait);
-  leftTimeText->SetText(isLongWait ? Format("{0:0}{1}", left.TotalDays(), " " + Locale::Get("ui.popup.unlockfacility.days"))
-                                   : CooldownTimer::FormatLeftTime(left, CooldownTimeFormat::Days));
+  leftTimeText->SetText(
+      isLongWait ? Format("{0:0}{1}", left.TotalDays(), " " + Locale::Get("ui.popup.unlockfacility.days"))
+                 : CooldownTimer::FormatLeftTime(left, CooldownTimeFormat::Days));
 }
 
 void FacilityUnlockPopup::ShowAtlierLockBanner() {
-  const bool barred = facility == FacilityManager::Instance()->Atelier() && !QuestManager::IsQuestCompleted(AtelierQuest);
+  const bool barred =
+      facility == FacilityManager::Instance()->Atelier() && !QuestManager::IsQuestCompleted(AtelierQuest);
   requestQuestComplete.SetActive(barred);
   unlockButton.SetActive(!barred);
 }

@@ -18,8 +18,8 @@ REGISTER_COMPONENT(FavoriteCatChoice);
 REGISTER_COMPONENT(FavoriteCatChoices);
 REGISTER_COMPONENT(FavoriteCatSelectPopup);
 
-Ref<FavoriteCatSelectPopup> PopupManager::OpenFavoriteCatSelectPopup(const FavoriteCatListItemData& data, int index,
-                                                                     bool isChangeCat) {
+Ref<FavoriteCatSelectPopup> PopupManager::OpenFavoriteCatSelectPopup(const FavoriteCatListItemData& data,
+                                                                     int index, bool isChangeCat) {
   if (!SNGManager::IsMyData()) return nullptr;
   const auto popup = Create<FavoriteCatSelectPopup>("facilities/FavoriteCatSelectPopup");
   popup->data = data;
@@ -67,7 +67,9 @@ void FavoriteCatSelectPopup::OnClickItem(Ref<FavoriteCatChoice> item) {
   RefreshConfirmButton();
 }
 
-void FavoriteCatSelectPopup::RefreshConfirmButton() { UpdateConfirmButton(selected && PlayData::HaveGold(price)); }
+void FavoriteCatSelectPopup::RefreshConfirmButton() {
+  UpdateConfirmButton(selected && PlayData::HaveGold(price));
+}
 
 void FavoriteCatSelectPopup::OnConfirm() {
   if (!selected) return;

@@ -41,7 +41,8 @@ void LevelledFacilityPopup::UpdateLevelBonus() {
     levelBar->SetFillAmount(fill);
   }
   levelBarText->SetText(Format("{0}/{1}", data.level - from, to - from));
-  bonusThumbnail->SetSprite(ImageData::Get(Format("FacilityBonus.{0}Lv{1}", data.key, data.CurrentBonusLevel() + 1)));
+  bonusThumbnail->SetSprite(
+      ImageData::Get(Format("FacilityBonus.{0}Lv{1}", data.key, data.CurrentBonusLevel() + 1)));
 }
 
 }  // namespace pt

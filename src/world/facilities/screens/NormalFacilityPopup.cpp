@@ -42,7 +42,8 @@ void NormalFacilityPopup::UpdateDisplay() {
   LevelledFacilityPopup::UpdateDisplay();
   const FacilityData& data = *facility->data;
   if (data.CurrentBonusLevel() < data.MaxBonusLevel()) {
-    majorLevelupDescText->SetText(Format("+{0:P0}", data.FacilityBaseData()->GetNextGoldBonus(data.level) - 1));
+    majorLevelupDescText->SetText(
+        Format("+{0:P0}", data.FacilityBaseData()->GetNextGoldBonus(data.level) - 1));
   }
   UpdateFacility();
   UpdateFavoriteCats();
@@ -71,7 +72,8 @@ void NormalFacilityPopup::UpdateFacility() {
 void NormalFacilityPopup::UpdateFavoriteCats() {
   favoriteCatList->SetFacility(facility->key);
   favoriteCatList->ShowList(facility->data->GetFavoriteCats());
-  favoriteCatLock.SetActive(FacilityManager::CurrentIslandIndex() == 1 || !PlayData::MyData().CanAddFavoriteCat());
+  favoriteCatLock.SetActive(FacilityManager::CurrentIslandIndex() == 1 ||
+                            !PlayData::MyData().CanAddFavoriteCat());
 }
 
 void NormalFacilityPopup::UpdateLeftHelpBuffTime() {
