@@ -1,6 +1,7 @@
 #include "core/graphics/AutoQuality.h"
 #include "core/graphics/GraphicSettingManager.h"
 #include "platform/render/Renderer.h"
+#include "quests/mini_game/MiniGameManager.h"
 #include "support/GameFixture.h"
 
 namespace pt {
@@ -55,6 +56,16 @@ TEST_F(AutomaticQuality, TakesNoForAnAnswer) {
   PlayOneWindowAt(10);
   EXPECT_FALSE(Sees("ConfirmPopup"));
   EXPECT_EQ(Renderer::qualityLevel(), 2);
+}
+
+TEST_F(AutomaticQuality, LeavesTheMiniGamesFramesOutOfTheCount) {
+  MiniGameManager::SetMiniGamePlaying(true);
+  PlayOneWindowAt(10);
+  MiniGameManager::SetMiniGamePlaying(false);
+  EXPECT_FALSE(Sees("ConfirmPopup"));
+  // Had the game's frames been kept, this window would average 30 and ask to raise the level.
+  PlayOneWindowAt(20);
+  EXPECT_FALSE(Sees("ConfirmPopup"));
 }
 
 }  // namespace
