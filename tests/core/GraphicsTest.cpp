@@ -16,6 +16,29 @@ TEST(GraphicsLevel, DrawsFineScreensAtAboutTheTargetDensity) {
     EXPECT_NEAR(GraphicSettingManager::RenderScaleFor(level, dpi), scale, 0.001);
 }
 
+class GraphicsLevels : public GameFixture {};
+
+TEST_F(GraphicsLevels, EachDrawsLessThanTheOneAbove) {
+  Start("island2");
+  Renderer& renderer = Renderer::Instance();
+  if (!renderer.UseOwnContext()) GTEST_SKIP() << "There is no OpenGL without a display.";
+  std::vector<std::pair<float, int>> costs;
+  for (const GraphicSetting level : EnumValues<GraphicSetting>()) {
+    GraphicSettingManager::Instance()->ChangeGraphicSetting(level);
+    Wait(0.1f);
+    // The first picture after a change also fills the shadow map of what stands still.
+    for (int frame = 0; frame < 3; ++frame) renderer.DrawScreen(540, 960);
+    costs.emplace_back(Renderer::RenderScale(), renderer.statistics().triangles);
+  }
+  renderer.ReleaseGraphics();
+  for (size_t level = 1; level < costs.size(); ++level) {
+    EXPECT_GE(costs[level].first, costs[level - 1].first) << level;
+    EXPECT_GE(costs[level].second, costs[level - 1].second) << level;
+  }
+  EXPECT_LT(costs.front().first, costs.back().first);
+  EXPECT_LT(costs.front().second, costs.back().second);
+}
+
 class AutomaticQuality : public GameFixture {
  protected:
   void SetUp() override { Start("island1"); }
