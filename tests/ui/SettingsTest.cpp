@@ -1,4 +1,6 @@
 #include "foundation/save/SaveData.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/ScrollView.h"
 #include "support/GameFixture.h"
 #include "ui/localization/Locale.h"
@@ -19,8 +21,9 @@ struct SettingsScreen : GameFixture {
   }
 };
 
-TEST_F(SettingsScreen, EverySettingSurvivesARestart) {
+TEST_F(SettingsScreen, EverySettingSurvivesARestartAndTakesEffect) {
   Start("island2");
+  const std::string goldInAutoFormat = TextOf("goldText");
   Tap("Button (settings)");
   for (const char* name :
        {"bgmToggle", "sfxSoundToggle", "low", "Korean", "Alphabet", "useNotificationToggle",
@@ -36,6 +39,16 @@ TEST_F(SettingsScreen, EverySettingSurvivesARestart) {
   EXPECT_EQ(save.GraphicSetting(), GraphicSetting::low);
   EXPECT_EQ(save.NumberFormatMode(), NumberFormatMode::Alphabet);
   EXPECT_EQ(Locale::currentLanguage(), SystemLanguage::Korean);
+
+  const auto isPlaying = [](const char* source) {
+    return SceneObject::FindInScene(source)->GetComponent<AudioSource>()->isPlaying();
+  };
+  EXPECT_FALSE(isPlaying("bgmSource"));
+  EXPECT_FALSE(isPlaying("loopSfxSource"));
+  EXPECT_EQ(Renderer::qualityLevel(), 0);
+  EXPECT_FALSE(SceneObject::FindInScene("wildflowers"));
+  EXPECT_NE(TextOf("goldText"), goldInAutoFormat);
+  EXPECT_EQ(TextOf("Button (quest)"), Locale::Get(SystemLanguage::Korean, "ui.hud.quest"));
 }
 
 struct Photo : GameFixture {};
