@@ -113,9 +113,8 @@ void MendBackend(Playtest&, const ScriptLine&) {
   Backend::SetMishaps(nullptr);
 }
 
-void ScriptAds(Playtest&, const ScriptLine& line) {
+void ScriptAdsAs(const std::string& how) {
   StandInAds& ads = StandInAds::Instance();
-  const std::string& how = line.arguments[0];
   if (how == "no-fill") {
     ads.fills = false;
   } else if (how == "fill") {
@@ -134,6 +133,8 @@ void ScriptAds(Playtest&, const ScriptLine& line) {
     throw std::invalid_argument("ads are no-fill, fill, expire, fail, close-early or card");
   }
 }
+
+void ScriptAds(Playtest&, const ScriptLine& line) { ScriptAdsAs(line.arguments[0]); }
 
 void PrintCloudSave(Playtest&, const ScriptLine&) {
   Operator backend;
@@ -222,6 +223,8 @@ const Command slowBackend("backend slow", "OPERATION SECONDS", "that kind of req
                           SlowRequests, Command::Needs::Nothing);
 const Command mendBackend("backend mend", "", "every request goes through again", MendBackend,
                           Command::Needs::Nothing);
+const Option adsOption("--ads", "HOW", "the stand-in ads from each start on, as the command `ads` sets them",
+                       [](Playtest&, const std::string& how) { ScriptAdsAs(how); });
 const Command ads("ads", "HOW", "the stand-in ads: no-fill, fill, expire, fail, close-early or card",
                   ScriptAds, Command::Needs::Nothing);
 const Command expectSave("expect-save", "own|device|cloud FIELD VALUE",
