@@ -3,6 +3,7 @@
 #include "cats/Cat.h"
 #include "cats/CatManager.h"
 #include "foundation/save/SaveRecords.h"
+#include "platform/base/Format.h"
 #include "platform/camera/PostEffects.h"
 #include "platform/scene/Templates.h"
 #include "support/GameFixture.h"
@@ -10,6 +11,7 @@
 #include "world/camera/CameraEvent.h"
 #include "world/drops/WorldDrop.h"
 #include "world/environment/Markers.h"
+#include "world/facilities/FacilityManager.h"
 
 namespace pt {
 namespace {
@@ -79,6 +81,26 @@ TEST_F(WorldPlayTest, SkippingAVisitGivesTheCameraBackForGood) {
   EXPECT_FALSE(Sees("cameraEventSkipButton"));
   EXPECT_FALSE(WaitUntil(10, [] { return !CameraIsFree(); }));
 }
+
+class Voyage : public WorldPlayTest, public testing::WithParamInterface<int> {};
+
+// The fourth voyage, to the last island, is played in sailing.play.
+TEST_P(Voyage, SailsOnAndArrivesWithItsOwnScene) {
+  const int from = GetParam();
+  Start(Format("island{0}_ready", from));
+  Play("tap \"Button (island)\"\nwait 1\ntap transferIslandButton\nwait 1\ntap confirmButton");
+  ASSERT_TRUE(WaitUntil(10, [] {
+    const auto camera = CameraController::Find();
+    return camera && VirtualCamera::Leader() == camera->eventCam.get();
+  }));
+  EXPECT_EQ(PlayData::MyData().CurrentIslandIndex(), from);
+  EXPECT_EQ(FacilityManager::CurrentIslandKey(), Format("pebblemere0{0}", from + 1));
+  ASSERT_TRUE(WaitUntil(40, CameraIsFree));
+  EXPECT_TRUE(Sees("Button (island)"));
+  EXPECT_TRUE(Sees("unlockMarker"));
+}
+
+INSTANTIATE_TEST_SUITE_P(FromIsland, Voyage, testing::Values(1, 2, 3));
 
 }  // namespace
 }  // namespace pt
