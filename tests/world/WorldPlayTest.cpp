@@ -1,10 +1,15 @@
 // The airplane, the gift boxes and the visit shot, played by taps in the real game.
 
+#include <unistd.h>
+
+#include <fstream>
+
 #include "cats/Cat.h"
 #include "cats/CatManager.h"
 #include "foundation/save/SaveRecords.h"
 #include "platform/base/Format.h"
 #include "platform/camera/PostEffects.h"
+#include "platform/scene/Scenes.h"
 #include "platform/scene/Templates.h"
 #include "support/GameFixture.h"
 #include "world/airplane/AirplaneManager.h"
@@ -80,6 +85,30 @@ TEST_F(WorldPlayTest, SkippingAVisitGivesTheCameraBackForGood) {
   EXPECT_TRUE(CameraIsFree());
   EXPECT_FALSE(Sees("cameraEventSkipButton"));
   EXPECT_FALSE(WaitUntil(10, [] { return !CameraIsFree(); }));
+}
+
+// Resident memory in megabytes; zero where the system does not say.
+double ResidentMegabytes() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0;
+  long resident = 0;
+  if (!(statm >> pages >> resident)) return 0;
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+TEST_F(WorldPlayTest, FiftyReloadsOfTheIslandLeaveMemoryFlat) {
+  Start("island2");
+  const auto reload = [this] {
+    Scenes::Load("main");
+    ASSERT_TRUE(WaitUntil(10, [] { return CameraController::Find() && FacilityManager::Find(); }));
+    Wait(2);
+  };
+  // The first few fill the caches that stay.
+  for (int warmUp = 0; warmUp < 5; ++warmUp) reload();
+  const double before = ResidentMegabytes();
+  if (before == 0) GTEST_SKIP() << "no resident size on this system";
+  for (int load = 0; load < 50; ++load) reload();
+  EXPECT_LT(ResidentMegabytes() - before, 10) << "from " << before << " MB";
 }
 
 class Voyage : public WorldPlayTest, public testing::WithParamInterface<int> {};
