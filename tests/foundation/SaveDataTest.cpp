@@ -107,7 +107,7 @@ TEST_F(SaveDataTest, OnlyANewSaveDropsThePendingMiniGameScore) {
 }
 
 TEST_F(SaveDataTest, TheOldestSaveClimbsTheWholeLadder) {
-  const auto game = AddManager<GameManager>();
+  AddManager<GameManager>();
   LoadText(Fixture("save_texts/version1.json"));
   const SaveData& save = PlayData::MyData();
 
@@ -136,11 +136,11 @@ TEST_F(SaveDataTest, TheOldestSaveClimbsTheWholeLadder) {
   EXPECT_EQ(save.GoldBuffEndDate(), "1999-01-01 00:00:00");
   EXPECT_FALSE(save.useOptimizedFriendAction);
   EXPECT_TRUE(PrefsHelper::Is(PrefsKeys::OPENED_SNG_INFO, true));
-  EXPECT_TRUE(game->onInit) << "a save from before version 10 is reset once the island is set up";
+  EXPECT_TRUE(GameManager::onInit()) << "a save from before version 10 is reset once the island is set up";
 }
 
 TEST_F(SaveDataTest, EachVersionStartsAtItsOwnStep) {
-  const auto game = AddManager<GameManager>();
+  AddManager<GameManager>();
   const std::pair<int, int> stepsFrom[] = {{10, 10}, {17, 3}, {18, 3}, {21, 1}, {22, 0}, {23, 0}};
   for (const auto& [version, loggedSteps] : stepsFrom) {
     const int before = LogWatch::Count("<color=red>Migration");
@@ -148,11 +148,11 @@ TEST_F(SaveDataTest, EachVersionStartsAtItsOwnStep) {
     EXPECT_EQ(LogWatch::Count("<color=red>Migration") - before, loggedSteps) << version;
     EXPECT_EQ(PlayData::MyData().version, 22);
   }
-  EXPECT_FALSE(game->onInit);
+  EXPECT_FALSE(GameManager::onInit());
 }
 
 TEST_F(SaveDataTest, AFriendsOldSaveLeavesThePlayerAlone) {
-  const auto game = AddManager<GameManager>();
+  AddManager<GameManager>();
   Numbers::SetNumberFormatMode(NumberFormatMode::Alphabet);
   const std::string before = PlayData::ToJson();
   PlayData::LoadFromFriend(SaveData::LoadFromString(Fixture("save_texts/version1.json")));
@@ -161,7 +161,7 @@ TEST_F(SaveDataTest, AFriendsOldSaveLeavesThePlayerAlone) {
   EXPECT_EQ(PlayData::ToJson(), before);
   EXPECT_EQ(Numbers::numberFormatMode(), NumberFormatMode::Alphabet);
   EXPECT_FALSE(Preferences::HasKey(PrefsKeys::OPENED_SNG_INFO));
-  EXPECT_FALSE(game->onInit);
+  EXPECT_FALSE(GameManager::onInit());
 
   VisitFriend(Fixture("save_texts/every_record.json"));
   EXPECT_EQ(PlayData::Data().DecoData().installedDecos.size(), 1u) << "the unknown decoration is dropped";
