@@ -235,7 +235,11 @@ void EditModePopup::OnClickResetToDefaultSet() {
 }
 
 void EditModePopup::ResetToDefaultSet() {
-  for (const DecoData::Entry& entry : std::vector(Decorations().installedDecos)) TakeDown(entry);
+  for (const DecoData::Entry& entry : std::vector(Decorations().installedDecos)) {
+    const DecoItem* item = entry->decoItem();
+    if (item && IsSuperSpecial(*item)) Log::Warning(Format("remove ss effect: {0}", item->decoMainEffect));
+    TakeDown(entry);
+  }
   EnvironmentManager::Instance()->RemoveDefaultDecos();
   EnvironmentManager::Instance()->InitBySceneLoad(true);
   OnClickInstallMode();
