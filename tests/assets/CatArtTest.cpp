@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "foundation/catalogue/CostumeData.h"
+#include "foundation/catalogue/GameData.h"
 #include "platform/animation/Animator.h"
 #include "platform/base/Assets.h"
 #include "platform/scene/Runtime.h"
@@ -65,6 +67,24 @@ TEST_F(CatArt, ABlinkPlaysOverAnyClipAndEnds) {
   runtime.RunFor(0.3);
   EXPECT_FLOAT_EQ(lid->localScale().y, 1);
   EXPECT_EQ(animator->stateName(), "stand_idle_lookaround");
+}
+
+// Costumes hang on the head by this path, the glove on the foot, and the body mesh is found by its kind.
+TEST_F(CatArt, EveryKindHasTheSkeletonAndBodyThatCostumesFit) {
+  GameData::Instance().Initialize();
+  for (const CatBaseData& kind : GameData::Instance().catBaseDatas) {
+    SCOPED_TRACE(kind.key);
+    const Ref<SceneObject> model = Templates::Instantiate("Cat/" + kind.key);
+    ASSERT_TRUE(model);
+    EXPECT_TRUE(model->FindChild(
+        "Bip001/Bip001 Pelvis/Bip001 Spine/Bip001 Spine1/Bip001 Spine2/Bip001 Neck/Bip001 Head"));
+    EXPECT_TRUE(model->FindChild(
+        "Bip001/Bip001 Pelvis/Bip001 L Thigh/Bip001 L Calf/Bip001 L HorseLink/Bip001 L Foot"));
+    const std::string* mesh = CostumeData::Instance().catNameMeshMap.Find(kind.key);
+    ASSERT_TRUE(mesh);
+    EXPECT_TRUE(model->FindChild(*mesh)) << *mesh;
+    EXPECT_TRUE(model->GetComponent<Animator>());
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "platform/navigation/NavAgent.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/Templates.h"
 #include "support/PlayerTest.h"
@@ -52,6 +53,38 @@ TEST_F(WorldArt, EveryFacilityHasTheSeatsAndAddOnsThatItsRowSells) {
     if (row.usingTime == 0) continue;
     for (const char* list : {"availableSeats", "facilityObject_seat"}) {
       EXPECT_GT(facility->FindDescendant(list)->childCount(), std::ssize(row.addSeatCosts)) << list;
+    }
+  }
+}
+
+// The game finds a facility's parts by name, its add-ons by a part of their name, and plays its shows at its
+// event points by number.
+TEST_F(WorldArt, EveryFacilityHasThePartsThatTheGameLooksFor) {
+  const std::map<std::string, int> eventPoints = {
+      {"tubelent", 5},   {"springride", 4},    {"cave", 1},     {"balloonRider", 1},
+      {"lightHouse", 6}, {"hotAirBalloon", 2}, {"catTree", 2},  {"bungeeJump", 4},
+      {"flyFish", 3},    {"camping", 1},       {"catHouse", 2}, {"atelier", 2}};
+  std::vector<std::string> markers = {"S1", "S2"};
+  for (int level = 1; level <= 9; ++level) markers.push_back(fmt::format("Lv{}", level));
+  for (const FacilityBaseData& row : GameData::Instance().facilityBaseDatas) {
+    SCOPED_TRACE(row.key);
+    const Ref<SceneObject> facility = Find(row.key);
+    ASSERT_TRUE(facility);
+    const Ref<SceneObject> touch = facility->FindChild("TouchCollider");
+    EXPECT_TRUE(touch && touch->GetComponent<BoxCollider>());
+    for (const char* part : {"baseObj", "unlockSign", "facilityObject_main", "enterTransform",
+                             "exitTransform", "uiTransform", "fxTransform"}) {
+      EXPECT_TRUE(facility->FindDescendant(part)) << part;
+    }
+    const Ref<SceneObject> points = facility->FindDescendant("eventPoints");
+    const int wanted = row.key == "artStudio" ? std::ssize(row.addSeatCosts) + 1
+                                              : (eventPoints.contains(row.key) ? eventPoints.at(row.key) : 0);
+    EXPECT_GE(points ? points->childCount() : 0, wanted);
+    for (const Ref<SceneObject>& part : facility->Descendants()) {
+      for (const std::string& marker : markers) {
+        EXPECT_TRUE(part->name() == marker || part->name().find(marker) == std::string::npos)
+            << part->path() << " would be taken for the add-on " << marker;
+      }
     }
   }
 }

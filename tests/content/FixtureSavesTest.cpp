@@ -9,6 +9,7 @@
 #include "platform/base/Json.h"
 #include "platform/scene/Runtime.h"
 #include "quests/QuestStatus.h"
+#include "tutorial/TutorialProgress.h"
 #include "world/facilities/FacilityData.h"
 
 namespace pt {
@@ -70,6 +71,29 @@ TEST_P(FixtureSave, HoldsOnlyWhatAPlayerCouldHave) {
     EXPECT_EQ(save->ResidentCatDatas().size(), game.catBaseDatas.size());
     EXPECT_EQ(save->FacilityDatas().size(), game.facilityBaseDatas.size());
   }
+}
+
+// Tests start from these, so they may hold nothing that the server could withhold; from the second island on
+// every lesson is behind the player, who has tickets, costumes and decorations to spare.
+TEST_P(FixtureSave, IsAFinishedFirstPlayAndLaterEveryLesson) {
+  EXPECT_TRUE(save->TutorialProgress() & static_cast<int>(TutorialProgress::Complete));
+  for (const auto& cat : save->ResidentCatDatas()) {
+    ASSERT_TRUE(cat->CatBaseData()) << cat->key;
+    EXPECT_FALSE(cat->CatBaseData()->useDBOpen) << cat->key;
+  }
+  if (save->CurrentIslandIndex() == 0) return;
+  for (const MiniTutorial lesson : EnumValues<MiniTutorial>()) {
+    if (lesson != MiniTutorial::None)
+      EXPECT_TRUE(std::ranges::count(save->MiniTutorialProgress(), lesson)) << EnumName(lesson);
+  }
+  const auto held = [&](const std::string& key) {
+    const auto item =
+        std::ranges::find(save->InvenItems(), key, [](const auto& entry) { return entry->key; });
+    return item == save->InvenItems().end() ? 0 : (*item)->value;
+  };
+  EXPECT_GT(held("adTicket"), 0);
+  EXPECT_FALSE(save->CostumeItems().empty());
+  EXPECT_FALSE(save->DecoData().inventoryDecos.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Islands, FixtureSave,

@@ -1,6 +1,7 @@
 #include "core/graphics/AutoQuality.h"
 #include "core/graphics/GraphicSettingManager.h"
 #include "platform/render/Renderer.h"
+#include "quests/mini_game/MiniGameManager.h"
 #include "support/GameFixture.h"
 
 namespace pt {
@@ -13,6 +14,29 @@ TEST(GraphicsLevel, DrawsFineScreensAtAboutTheTargetDensity) {
                                                             {high, 160, 1},      {high, 0, 1}};
   for (const auto& [level, dpi, scale] : cases)
     EXPECT_NEAR(GraphicSettingManager::RenderScaleFor(level, dpi), scale, 0.001);
+}
+
+class GraphicsLevels : public GameFixture {};
+
+TEST_F(GraphicsLevels, EachDrawsLessThanTheOneAbove) {
+  Start("island2");
+  Renderer& renderer = Renderer::Instance();
+  if (!renderer.UseOwnContext()) GTEST_SKIP() << "There is no OpenGL without a display.";
+  std::vector<std::pair<float, int>> costs;
+  for (const GraphicSetting level : EnumValues<GraphicSetting>()) {
+    GraphicSettingManager::Instance()->ChangeGraphicSetting(level);
+    Wait(0.1f);
+    // The first picture after a change also fills the shadow map of what stands still.
+    for (int frame = 0; frame < 3; ++frame) renderer.DrawScreen(540, 960);
+    costs.emplace_back(Renderer::RenderScale(), renderer.statistics().triangles);
+  }
+  renderer.ReleaseGraphics();
+  for (size_t level = 1; level < costs.size(); ++level) {
+    EXPECT_GE(costs[level].first, costs[level - 1].first) << level;
+    EXPECT_GE(costs[level].second, costs[level - 1].second) << level;
+  }
+  EXPECT_LT(costs.front().first, costs.back().first);
+  EXPECT_LT(costs.front().second, costs.back().second);
 }
 
 class AutomaticQuality : public GameFixture {
@@ -55,6 +79,16 @@ TEST_F(AutomaticQuality, TakesNoForAnAnswer) {
   PlayOneWindowAt(10);
   EXPECT_FALSE(Sees("ConfirmPopup"));
   EXPECT_EQ(Renderer::qualityLevel(), 2);
+}
+
+TEST_F(AutomaticQuality, LeavesTheMiniGamesFramesOutOfTheCount) {
+  MiniGameManager::SetMiniGamePlaying(true);
+  PlayOneWindowAt(10);
+  MiniGameManager::SetMiniGamePlaying(false);
+  EXPECT_FALSE(Sees("ConfirmPopup"));
+  // Had the game's frames been kept, this window would average 30 and ask to raise the level.
+  PlayOneWindowAt(20);
+  EXPECT_FALSE(Sees("ConfirmPopup"));
 }
 
 }  // namespace

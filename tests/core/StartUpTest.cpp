@@ -4,8 +4,10 @@
 #include "foundation/preferences/PrefsKeys.h"
 #include "foundation/save/SaveRecords.h"
 #include "online/OnlineGame.h"
+#include "online/auth/AuthenticationManager.h"
 #include "platform/scene/Scenes.h"
 #include "platform/services/Device.h"
+#include "platform/services/EmbeddedBackend.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
 #include "playtest/Playtest.h"
@@ -56,6 +58,20 @@ TEST_F(StartUp, AnOfflineStartOpensAfterThreeSecondsAndStillKeepsProgress) {
   Restart();
   EXPECT_GT(PlayData::Golds().Value(), 1e12);
   EXPECT_EQ(PlayData::Gems().Value(), 42);
+}
+
+TEST_F(StartUp, TellsTheAuditLogWhichInstallationItIsButNoToken) {
+  OnlineGame::Publish(GameData::RemoteConfigKeyLogFirebaseInfo, true);
+  Start("island1");
+  const std::string uid = AuthenticationManager::Instance()->UserId();
+  std::vector<std::string> entries;
+  const backend::Response log =
+      backend::Service(EmbeddedBackend::Options())
+          .HandleForOperator({backend::Operation::ReadTree, {"log", "log", "2025-06", uid}});
+  for (const auto& entry : log.body["value"].members()) entries.push_back(entry.second["p0"].AsString());
+  EXPECT_THAT(entries, testing::Contains("Installations-Id: " + Device::InstallationId()));
+  EXPECT_THAT(entries, testing::Contains("Installations-token: "));
+  EXPECT_THAT(entries, testing::Contains("Messaging-token: "));
 }
 
 TEST_F(StartUp, ASaveThatCannotBeLoadedLeavesOnlyAWorkingBugReport) {

@@ -1,7 +1,10 @@
 #include "foundation/save/SaveData.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/ScrollView.h"
 #include "support/GameFixture.h"
 #include "ui/localization/Locale.h"
+#include "ui/screenshot/Screenshot.h"
 #include "ui/screenshot/ScreenshotCropUI.h"
 #include "ui/screenshot/ScreenshotUI.h"
 #include "ui/settings/SettingsPopup.h"
@@ -18,8 +21,9 @@ struct SettingsScreen : GameFixture {
   }
 };
 
-TEST_F(SettingsScreen, EverySettingSurvivesARestart) {
+TEST_F(SettingsScreen, EverySettingSurvivesARestartAndTakesEffect) {
   Start("island2");
+  const std::string goldInAutoFormat = TextOf("goldText");
   Tap("Button (settings)");
   for (const char* name :
        {"bgmToggle", "sfxSoundToggle", "low", "Korean", "Alphabet", "useNotificationToggle",
@@ -35,6 +39,16 @@ TEST_F(SettingsScreen, EverySettingSurvivesARestart) {
   EXPECT_EQ(save.GraphicSetting(), GraphicSetting::low);
   EXPECT_EQ(save.NumberFormatMode(), NumberFormatMode::Alphabet);
   EXPECT_EQ(Locale::currentLanguage(), SystemLanguage::Korean);
+
+  const auto isPlaying = [](const char* source) {
+    return SceneObject::FindInScene(source)->GetComponent<AudioSource>()->isPlaying();
+  };
+  EXPECT_FALSE(isPlaying("bgmSource"));
+  EXPECT_FALSE(isPlaying("loopSfxSource"));
+  EXPECT_EQ(Renderer::qualityLevel(), 0);
+  EXPECT_FALSE(SceneObject::FindInScene("wildflowers"));
+  EXPECT_NE(TextOf("goldText"), goldInAutoFormat);
+  EXPECT_EQ(TextOf("Button (quest)"), Locale::Get(SystemLanguage::Korean, "ui.hud.quest"));
 }
 
 struct Photo : GameFixture {};
@@ -73,6 +87,30 @@ TEST(CropBox, PushesTheOtherCornerAlongAndStaysInsideThePicture) {
   const Picture cut = box.Cut(odd, size);
   EXPECT_EQ(cut.width, 166);
   EXPECT_EQ(cut.height, 166);
+}
+
+TEST(Thumbnail, EachFilterSamplesFromTheBottomLeft) {
+  // Red grows to the right and green upwards, 40 a pixel.
+  Picture source{4, 4, std::vector<uint8_t>(4 * 4 * 4, 255)};
+  for (int row = 0; row < 4; ++row) {
+    for (int column = 0; column < 4; ++column) {
+      uint8_t* pixel = &source.rgba[static_cast<size_t>(row * 4 + column) * 4];
+      pixel[0] = static_cast<uint8_t>(40 * column);
+      pixel[1] = static_cast<uint8_t>(40 * (3 - row));
+    }
+  }
+  using enum Screenshot::ImageFilterMode;
+  // The size, and a pixel of the result counted from the bottom left, with its red and green.
+  const std::tuple<Screenshot::ImageFilterMode, int, int, int, int, int> cases[] = {
+      {Nearest, 2, 1, 0, 80, 0},  {Nearest, 2, 0, 1, 0, 80},  {Biliner, 3, 1, 1, 53, 53},
+      {Biliner, 3, 2, 0, 107, 0}, {Average, 2, 1, 1, 60, 60}, {Average, 2, 0, 0, 0, 0}};
+  for (const auto& [filter, size, x, y, red, green] : cases) {
+    const Picture result = Screenshot::ResizeTexture(source, filter, size);
+    ASSERT_EQ(result.width, size);
+    const uint8_t* pixel = &result.rgba[static_cast<size_t>((size - 1 - y) * size + x) * 4];
+    EXPECT_EQ(pixel[0], red) << static_cast<int>(filter) << " " << x << "," << y;
+    EXPECT_EQ(pixel[1], green) << static_cast<int>(filter) << " " << x << "," << y;
+  }
 }
 
 }  // namespace

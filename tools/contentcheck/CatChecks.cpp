@@ -2,6 +2,7 @@
 #include "contentcheck/Checks.h"
 #include "foundation/catalogue/CostumeData.h"
 #include "platform/base/Strings.h"
+#include "shop/rewards/RewardBoxData.h"
 
 namespace pt::contentcheck {
 
@@ -12,6 +13,8 @@ constexpr size_t TopIntimacyGrade = 6;
 constexpr int TutorialGiftCount = 20;
 constexpr int TutorialLevel = 10;
 constexpr int LinesPerCharacter = 3;
+constexpr size_t MostPoseSlots = 27;
+constexpr int LandingAndInvitingSeconds = 60;
 
 void CheckCondition(const Row& row, const InviteCondition& condition, const GameData& game) {
   const int levelCap = game.islands.back().maxLv;
@@ -114,7 +117,58 @@ void CheckLessonCat(Report& report, const GameData& game, const std::string& key
               "its invitation costs more than the lesson gives");
 }
 
+// The talk lines of a super-special cat are counted by the start of their keys, and so are the characters'.
+void CheckSpeakerKeys(Report& report, const GameData& game) {
+  std::vector<std::string> speakers = MemberNames<CatCharacter>();
+  for (const CatBaseData& cat : game.catBaseDatas) {
+    if (cat.grade == Grade::SuperSpecial) speakers.push_back(cat.key);
+  }
+  for (const CatBaseData& cat : game.catBaseDatas) {
+    if (cat.grade != Grade::SuperSpecial) continue;
+    for (const std::string& other : speakers) {
+      report.At(Table, cat.key)
+          .Require(other == cat.key || !other.starts_with(cat.key), "its key begins the speaker " + other);
+    }
+  }
+}
+
+// The house keeps one cat of each kind, the first gift pays the first invitation, and levels stay countable.
+void CheckHouseAndGrowth(Report& report, const GameData& game) {
+  report.At("roomLimitPerSpecialLv")
+      .Require(!game.roomLimitPerSpecialLv.empty() &&
+                   game.roomLimitPerSpecialLv.back() == std::ssize(game.catBaseDatas),
+               fmt::format("its last entry must make room for all {} kinds", game.catBaseDatas.size()));
+  const auto tutorialCat = std::ranges::find(game.catBaseDatas, GameData::TutorialCatKey, &CatBaseData::key);
+  if (tutorialCat != game.catBaseDatas.end()) {
+    report.At(Table, tutorialCat->key)
+        .Require(tutorialCat->favoriteCatItem == GameData::TutorialInviteItemKey,
+                 fmt::format("the first play pays its invitation in {}", GameData::TutorialInviteItemKey));
+    const Row gift = report.At("rewardBoxList", "tutorialReward");
+    if (gift.Require(RewardBoxData::IsExist("tutorialReward"), "is missing; the first cat's gift")) {
+      const auto& items = RewardBoxData::Get("tutorialReward")->invenItemDic;
+      const int* paid = items.Find(GameData::TutorialInviteItemKey);
+      gift.Require(
+          paid && *paid >= game.catGradeStatDatas.at(static_cast<int>(tutorialCat->grade)).inviteItemCost,
+          "must give enough of the first cat's favourite to invite it");
+    }
+  }
+  const CatCommonData& common = game.catCommonData;
+  const Row row = report.At("catCommonData");
+  row.Require(common.visitTime >= LandingAndInvitingSeconds,
+              "visitTime leaves no time to land and be invited");
+  if (common.levelUpLimits.empty()) return;
+  for (int level = 1; level <= common.levelUpLimits.back(); ++level) {
+    const double xp = common.baseCost + common.levelCoefficient * (level - 1) +
+                      common.expCoefficient * std::pow(common.expFactor, level - 1);
+    if (!row.Require(xp >= 1 && xp < std::numeric_limits<int32_t>::max(),
+                     fmt::format("level {} needs experience outside 1 to 2^31", level))) {
+      break;
+    }
+  }
+}
+
 void CheckPoses(Report& report, const GameData& game) {
+  report.At("poseSlots").Require(game.poseSlots.size() <= MostPoseSlots, "has more than 27 slots");
   report.UniqueIds("poseSlots", game.poseSlots, &PoseSlotInfo::key);
   for (const PoseSlotInfo& slot : game.poseSlots) {
     report.At("poseSlots", slot.key)
@@ -135,9 +189,12 @@ void CheckCats(Report& report, GameData& game) {
   report.UniqueIds(Table, game.catBaseDatas, &CatBaseData::key);
   report.UniqueIds(Table, game.catBaseDatas, &CatBaseData::favoriteCatItem);
   for (const CatBaseData& cat : game.catBaseDatas) CheckKind(report, cat, game);
+  std::map<std::string, std::string> shortKeys;
   for (const CatShortKey& entry : game.catShortKey) {
-    report.At("catShortKey", entry.key)
-        .Require(Strings::Length16(entry.shortKey) == 1, "must be one character");
+    const Row row = report.At("catShortKey", entry.key);
+    row.Require(Strings::Length16(entry.shortKey) == 1, "must be one character");
+    const auto [first, isNew] = shortKeys.emplace(entry.shortKey, entry.key);
+    row.Require(isNew, fmt::format("shares its short key \"{}\" with {}", entry.shortKey, first->second));
   }
   for (const std::string& character : MemberNames<CatCharacter>()) {
     const Row row = report.At("characters", character);
@@ -160,6 +217,8 @@ void CheckCats(Report& report, GameData& game) {
   CheckLessonCat(report, game, GameData::TutorialCatKey, "fishingSpot");
   CheckLessonCat(report, game, "bobTail", "scratcher");
   CheckPoses(report, game);
+  CheckSpeakerKeys(report, game);
+  CheckHouseAndGrowth(report, game);
 }
 
 }  // namespace pt::contentcheck

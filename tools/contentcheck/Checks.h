@@ -18,6 +18,10 @@ void CheckShop(Report& report, GameData& game);
 void CheckEvents(Report& report, GameData& game);
 void CheckStrings(Report& report, GameData& game);
 void CheckClipsAndSounds(Report& report, GameData& game);
+void CheckSettings(Report& report, GameData& game);
+// The reward exists, and the small reward picture of quests, attendance, seasons and the draw board can show
+// its first part.
+void NeedsShownReward(const Row& row, const std::string& key);
 // The string and icon keys that the code and the layouts spell out.
 void CheckSources(Report& report, GameData& game);
 

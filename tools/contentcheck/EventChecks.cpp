@@ -12,8 +12,8 @@ void CheckSeason(Report& report, const GameData& game) {
   int number = 0;
   const auto checkLevel = [&](const Row& row, const SeasonEventLevelData& level) {
     row.Require(level.level == ++number, "is out of order");
-    row.NeedsReward(level.freeReward);
-    row.NeedsReward(level.passReward);
+    NeedsShownReward(row, level.freeReward);
+    NeedsShownReward(row, level.passReward);
   };
   for (const SeasonEventLevelData& level : game.seasonEventLevelDatas) {
     checkLevel(report.At("seasonEventLevelDatas", std::to_string(level.level)), level);
@@ -70,7 +70,7 @@ void CheckEvents(Report& report, GameData& game) {
   CheckSocial(report, game);
   for (const DrawLotsData& lot : game.drawLotsList) {
     const Row row = report.At("drawLotsList", lot.rewardsId);
-    row.NeedsReward(lot.rewardsId);
+    NeedsShownReward(row, lot.rewardsId);
     row.Require(lot.percent > 0, "can never be drawn");
   }
   report.At("houseAdIds").Require(!game.houseAdIds.empty(), "is empty");

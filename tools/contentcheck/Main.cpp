@@ -19,7 +19,7 @@ int main(int argc, char** argv) try {
   Guard("loading the catalogue", [&] { game.Initialize(); });
   for (const auto check :
        {CheckFacilities, CheckCats, CheckItems, CheckCostumes, CheckDecorations, CheckQuests, CheckRewards,
-        CheckShop, CheckEvents, CheckStrings, CheckClipsAndSounds, CheckSources}) {
+        CheckShop, CheckEvents, CheckStrings, CheckClipsAndSounds, CheckSettings, CheckSources}) {
     Guard("the content check", [&] { check(report, game); });
   }
   return report.Print() ? 0 : 1;

@@ -1,6 +1,7 @@
 // The quest tables' shape. Whether each goal can be met in its turn is the simulated player's test.
 
 #include "contentcheck/Checks.h"
+#include "shop/rewards/RewardBoxData.h"
 
 namespace pt::contentcheck {
 
@@ -37,6 +38,15 @@ constexpr Lesson Lessons[] = {
     {"InstallDecoItem", GoalType::install_decoItem, "install_decoItem"},
 };
 
+// The goals that only their lesson feeds.
+const std::map<GoalType, std::string> GoalActions = {{GoalType::install_decoItem, "InstallDecoItem"},
+                                                     {GoalType::profileTutorialComplete, "OpenProfile"},
+                                                     {GoalType::friendListTutorialComplete, "OpenFriendList"},
+                                                     {GoalType::travelCatTutorialComplete, "OpenTravelCat"}};
+
+// The quest screen's "complete now" takes counts up to this.
+constexpr int LargestGoalCount = 100000;
+
 const std::set<std::string> OtherActions = {"", "DoNothing", "ResetHairBall", "ResetCatMeal", "ATTRequest"};
 
 // Features open when these are behind the player, and an id that is missing counts as behind.
@@ -71,12 +81,45 @@ bool IsGoalParameterKnown(const QuestData& quest, const GameData& game) {
   }
 }
 
+// The ids "openFacility_<key>" and "levelUpFacility_<key><level>" say what the quest asks.
+void CheckNamedGoal(const Row& row, const QuestData& quest, const GameData& game) {
+  const auto lower = [](std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+  };
+  const std::string id = lower(quest.id.substr(0, quest.id.find('#')));
+  if (id.starts_with("openfacility_")) {
+    row.Require(quest.goalType == GoalType::facilityUnlock && id == "openfacility_" + lower(quest.goalParams),
+                "its id names another goal");
+  }
+  if (id.starts_with("levelupfacility_")) {
+    row.Require(quest.goalType == GoalType::facilityLevelMet &&
+                    id == fmt::format("levelupfacility_{}{}", lower(quest.goalParams), quest.goalCount),
+                "its id names another goal");
+  }
+  if (quest.goalType != GoalType::facilityLevelMet || !FacilityBaseData::IsExist(quest.goalParams)) return;
+  const FacilityBaseData& facility = *FacilityBaseData::Get(quest.goalParams);
+  const auto island = std::ranges::find(game.islands, facility.islandKey, &IslandBaseData::key);
+  if (island == game.islands.end()) return;
+  row.Require(quest.goalCount <= (facility.IsShip() ? island->moveNextIslandLv : game.islands.back().maxLv),
+              "asks for a level above the facility's cap");
+}
+
 void CheckQuest(const Row& row, const QuestData& quest, const GameData& game) {
   const auto goalIsOneOf = [&](std::initializer_list<GoalType> goals) {
     return std::ranges::count(goals, quest.goalType) > 0;
   };
-  row.NeedsReward(quest.rewardKey);
-  row.Require(quest.goalCount >= 1, "goalCount must be at least 1");
+  NeedsShownReward(row, quest.rewardKey);
+  row.Require(quest.goalCount >= 1 && quest.goalCount <= LargestGoalCount,
+              "goalCount must be from 1 to 100000");
+  row.Require(quest.goalType != GoalType::catHouseSpecialUpgrade ||
+                  quest.goalCount <= GameData::MaxCatHouseSpecialLevel,
+              "the cat house has fewer expansions");
+  if (const auto action = GoalActions.find(quest.goalType); action != GoalActions.end()) {
+    row.Require(quest.questType == QuestType::main && quest.openAction == action->second,
+                fmt::format("only a main quest that opens with {} can meet its goal", action->second));
+  }
+  CheckNamedGoal(row, quest, game);
   row.Require(IsGoalParameterKnown(quest, game),
               "its goal names nothing that is always open: " + quest.goalParams);
   row.Require(!goalIsOneOf({GoalType::none, GoalType::playGame}), "nothing feeds its goal");
@@ -126,6 +169,23 @@ void CheckMainLine(Report& report, const GameData& game) {
 }
 
 void CheckPools(Report& report, const GameData& game) {
+  report.At("allQuests")
+      .Require(game.allQuests.size() >= game.mainQuests.size() &&
+                   std::ranges::equal(game.allQuests | std::views::take(game.mainQuests.size()),
+                                      game.mainQuests, {}, &QuestData::id, &QuestData::id),
+               "must begin with the main quests, in their order");
+  const std::vector<std::string> firstDailies = {"shareScreenshot", "hairBall", "catInteraction"};
+  report.At("dailyQuests")
+      .Require(game.dailyQuests.size() >= firstDailies.size() &&
+                   std::ranges::equal(game.dailyQuests | std::views::take(firstDailies.size()), firstDailies,
+                                      {}, &QuestData::id),
+               "must begin with shareScreenshot, hairBall and catInteraction, which a new player gets first");
+  for (const QuestData& quest : game.seasonEventQuests) {
+    const auto reward =
+        RewardBoxData::IsExist(quest.rewardKey) ? RewardBoxData::Get(quest.rewardKey) : nullptr;
+    report.At("seasonEventQuests", quest.id)
+        .Require(reward && reward->seasonEventPoint > 0, "must pay season points");
+  }
   report.RequireIds(
       "dailyQuests", report.UniqueIds("dailyQuests", game.dailyQuests, &QuestData::id),
       {"shareScreenshot", "hairBall", "catInteraction", "watchAd", "catVisit", GameData::DailyAllQuestId});

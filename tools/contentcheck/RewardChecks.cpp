@@ -84,11 +84,29 @@ void CheckPublishedBoxes(Report& report, const GameData& game) {
 
 }  // namespace
 
+void NeedsShownReward(const Row& row, const std::string& key) {
+  row.NeedsReward(key);
+  if (!RewardBoxData::IsExist(key)) return;
+  const RewardBoxData& reward = *RewardBoxData::Get(key);
+  const bool showsItem = std::ranges::any_of(reward.invenItemDic, [](const auto& entry) {
+    const InvenItemInfo* item = GameData::FindItem(entry.first);
+    return entry.second > 0 && item && item->isOpen;
+  });
+  row.Require(reward.gold > 0 || reward.goldSecond > 0 || reward.gem > 0 || reward.churu > 0 ||
+                  reward.catnip > 0 || !reward.decoDic.empty() || !reward.costumeDic.empty() ||
+                  reward.seasonEventPoint > 0 || reward.adTicket > 0 || showsItem,
+              fmt::format("its reward \"{}\" has nothing that the reward picture can show", key));
+}
+
 void CheckRewards(Report& report, GameData& game) {
   const auto ids = report.UniqueIds(Table, game.rewardBoxList, &RewardBoxData::ID);
   report.RequireIds(Table, ids, GoldRewards);
   report.RequireIds(Table, ids, NamedRewards());
   for (const RewardBoxData& reward : game.rewardBoxList) CheckReward(report.At(Table, reward.ID), reward);
+  for (int day = 1; day <= 7; ++day) {
+    const std::string id = fmt::format("Attendance_{}", day);
+    NeedsShownReward(report.At(Table, id), id);
+  }
 
   report.UniqueIds("randomBoxList", game.randomBoxList, &RandomBoxData::ID);
   for (const RandomBoxData& box : game.randomBoxList) {

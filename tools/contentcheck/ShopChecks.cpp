@@ -74,6 +74,15 @@ void CheckShop(Report& report, GameData& game) {
     row.NeedsReward(product->ID);
     row.NeedsText("shopItem." + product->ID);
     if (product->category == Category::luckyBox) luckyBoxes.push_back(product->ID);
+    // The offers' corner sorts them by these words.
+    const size_t ship = product->ID.find("ship");
+    const bool namesShip =
+        ship != std::string::npos && std::ranges::count(game.suggestionShips, product->ID.substr(ship)) == 0;
+    const bool namesBooster =
+        product->ID.find("catbooster") != std::string::npos && product->ID != "suggestion_catbooster";
+    row.Require(
+        product->category != Category::suggestion || (!namesShip && !namesBooster),
+        "only the ships' and the cat booster's offers may have \"ship\" or \"catbooster\" in their id");
     if (!product->visible || !RewardBoxData::IsExist(product->ID)) continue;
     row.NeedsIcon("Shop." + product->ID);
     CheckContents(row, *product, *RewardBoxData::Get(product->ID));

@@ -4,10 +4,13 @@
 #include <charconv>
 
 #include "app/Application.h"
+#include "foundation/player/PlayData.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Random.h"
 #include "platform/input/Screen.h"
 #include "platform/services/Device.h"
+#include "platform/services/EmbeddedBackend.h"
+#include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
 #include "platform/storage/Settings.h"
 #include "platform/ui/Stage.h"
@@ -94,6 +97,10 @@ void Playtest::Start() {
     throw std::runtime_error("the window did not appear");
   host.StartGame();
   Preferences::Open();
+  if (!deviceSave.empty()) {
+    Preferences::SetString(PlayData::SaveFileName, *Files::ReadText(std::exchange(deviceSave, {})));
+    Preferences::Flush();
+  }
   for (const auto& [name, value] : options) {
     if (const Option::Apply& apply = Option::All().at(name)->atStart) apply(*this, value);
   }
@@ -105,6 +112,21 @@ void Playtest::Restart(float secondsAway) {
   if (starts == 0) Start();
   Finish();
   Clock::Advance(TimeSpan::FromSeconds(secondsAway));
+  Start();
+}
+
+void Playtest::SwitchDevice(const std::string& name, const std::string& savePath) {
+  if (!savePath.empty() && !Files::ReadText(savePath))
+    throw std::invalid_argument("there is no file " + savePath);
+  if (starts == 0) Start();
+  // The backend stays where the first device had it.
+  if (!Settings::FindOverride(Settings::BackendDir))
+    Settings::Override(Settings::BackendDir, EmbeddedBackend::Folder().string());
+  Finish();
+  const std::string folder = scratch.filePath(QString::fromStdString("devices/" + name)).toStdString();
+  if (std::filesystem::exists(folder)) throw std::invalid_argument("there is a device " + name + " already");
+  Application::SetDataFolder(folder);
+  deviceSave = savePath;
   Start();
 }
 

@@ -27,6 +27,9 @@ class Playtest {
   // Starts the game if it never has been. Throws if it has quit.
   void RequireGame();
   void Restart(float secondsAway);
+  // Quits, and starts the game on another device: a data folder of its own, with the save at `savePath` on
+  // it when that is given, and the same backend and game-service account.
+  void SwitchDevice(const std::string& name, const std::string& savePath);
   void Background(float seconds);
   void Finish();
   bool isFirstStart() const { return starts == 1; }
@@ -58,6 +61,8 @@ class Playtest {
   int64_t frame = 0;
   int64_t backOnlineAt = -1;
   std::optional<Vec2> pointer;
+  // For the next start.
+  std::string deviceSave;
 };
 
 }  // namespace pt

@@ -10,7 +10,7 @@ Popup {
         fit: "stretch"
         color: "#8C86B0"
 
-        Box { anchors { fill: cut; margins: -8 } color: Theme.gold; radius: 8 }
+        Box { name: "cropFrame"; anchors { fill: cut; margins: -8 } color: Theme.gold; radius: 8 }
         Icon {
             id: cut
             name: "croptedTexture"

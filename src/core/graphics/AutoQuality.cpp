@@ -2,6 +2,7 @@
 
 #include "core/graphics/GraphicSettingManager.h"
 #include "foundation/player/PlayData.h"
+#include "quests/mini_game/MiniGameManager.h"
 #include "social/SNGManager.h"
 #include "ui/localization/Locale.h"
 #include "ui/popups/ConfirmPopup.h"
@@ -36,7 +37,8 @@ void AutoQuality::UpdateAutoQualitySetting(float frameSeconds) {
 bool AutoQuality::IsPlainPlay() const {
   // On a friend's island the save would take neither the answer nor the new level.
   if (!SNGManager::IsMyData() || !PlayData::IsTutorialCompleteAll() || autoQualityPopup) return false;
-  // TODO(quests/mini_game): false while MiniGameManager::IsMiniGamePlaying.
+  // The mini-game draws on its own, and its frames would only swell the island's count.
+  if (MiniGameManager::IsMiniGamePlaying()) return false;
   const Ref<PopupManager> popups = PopupManager::Instance();
   return !popups->ExistPopup() && !popups->IsWaitingPopupOpen();
 }

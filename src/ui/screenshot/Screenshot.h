@@ -29,8 +29,13 @@ class Screenshot : public Component {
   // The last photo, or what is left of it after a crop.
   Picture capture;
 
+  enum class ImageFilterMode { Nearest, Biliner, Average };
+
   // The centred square. It starts one pixel before the true centre.
   static Picture Crop(const Picture& source, int cropSize);
+  // A square of `fixedSize`, no larger than either side of the source. It samples the source from its bottom
+  // left, as the profile pictures always have been.
+  static Picture ResizeTexture(const Picture& source, ImageFilterMode filterMode, int fixedSize);
   // A picture smaller than a profile picture is only cropped.
   Picture GetThumbnailTex(int size) const;
 

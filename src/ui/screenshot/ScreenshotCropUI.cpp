@@ -86,6 +86,7 @@ void ScreenshotCropUI::UpdateCrop() {
   rbDragIcon->SetAnchoredPosition(box.rightBottom);
   croptedTexture->widget().SetSize(glm::abs(box.rightBottom - box.leftTop));
   croptedTexture->widget().SetAnchoredPosition((box.leftTop + box.rightBottom) / 2.0f);
+  if (cropFrame) cropFrame->SetAnchoredPosition((box.leftTop + box.rightBottom) / 2.0f);
   croptedTexture->SetPicture(box.Cut(originalTex, pictureSize));
 }
 

@@ -37,6 +37,8 @@ class ScreenshotCropUI : public ConfirmPopup {
 
   Bound<Image> baseTexture{this, "baseTexture"};
   Bound<Image> croptedTexture{this, "croptedTexture"};
+  // Takes its size from the crop, but has to be moved along with it.
+  Bound<Widget> cropFrame{this, "cropFrame", Need::Optional};
   Bound<Widget> ltDragIcon{this, "ltDragIcon"};
   Bound<Widget> rbDragIcon{this, "rbDragIcon"};
   Ref<ScreenshotUI> screenshotUI;

@@ -1,13 +1,15 @@
 // What the game has told the backend, looked at as its operator: past the access rules, and with the line cut
-// too.
+// too. And the world around the game that a player cannot reach: other devices, a failing backend, the ads.
 
 #include <fmt/format.h>
 
+#include "foundation/player/PlayData.h"
 #include "platform/scene/Jobs.h"
 #include "platform/services/Auth.h"
 #include "platform/services/EmbeddedBackend.h"
 #include "platform/services/GameService.h"
 #include "platform/services/Reporting.h"
+#include "platform/services/StandInAds.h"
 #include "platform/storage/Files.h"
 #include "playtest/Playtest.h"
 #include "playtest/Registry.h"
@@ -58,6 +60,82 @@ void PutCloudSave(Playtest& playtest, const std::string& file) {
                Json::Members{{"fields", Json::Members{{"save_data", *text}}}}});
 }
 
+// The save text of a file, as another device or an operator would have put it in the cloud.
+void PutCloudSaveNow(Playtest&, const ScriptLine& line) {
+  const auto text = Files::ReadText(line.arguments[0]);
+  if (!text) throw std::invalid_argument("there is no file " + line.arguments[0]);
+  Json save = Json::Parse(*text);
+  if (line.arguments.size() > 1) {
+    const std::string& flag = line.arguments[1];
+    if (flag != "forceDownloadCloudData" && flag != "requireDownloadCloudData")
+      throw std::invalid_argument("the flag is forceDownloadCloudData or requireDownloadCloudData");
+    save.Set(flag, true);
+  }
+  Operator backend;
+  backend.Ask({Operation::MergeDocument,
+               {"users", backend.PlayerUid()},
+               Json::Members{{"fields", Json::Members{{"save_data", save.Dump()}}}}});
+}
+
+// What each kind of request meets on its way, from now on and across restarts.
+std::map<Operation, Backend::Mishap>& Mishaps() {
+  static std::map<Operation, Backend::Mishap> mishaps;
+  return mishaps;
+}
+
+void SetMishap(Operation operation, Backend::Mishap mishap) {
+  Mishaps()[operation] = mishap;
+  Backend::SetMishaps([](const backend::Request& request) {
+    const auto found = Mishaps().find(request.operation);
+    return found == Mishaps().end() ? Backend::Mishap{} : found->second;
+  });
+}
+
+Operation OperationNamed(const std::string& name) {
+  const auto operation = ParseEnum<Operation>(name);
+  if (!operation) throw std::invalid_argument("the backend has no operation " + name);
+  return *operation;
+}
+
+void FailRequests(Playtest&, const ScriptLine& line) {
+  const auto status =
+      ParseEnum<backend::Status>(line.arguments.size() > 1 ? line.arguments[1] : "Unavailable");
+  if (!status || *status == backend::Status::Ok) throw std::invalid_argument("that is no failure");
+  SetMishap(OperationNamed(line.arguments[0]), {.status = *status});
+}
+
+void SlowRequests(Playtest&, const ScriptLine& line) {
+  SetMishap(OperationNamed(line.arguments[0]), {.delaySeconds = line.Seconds(1)});
+}
+
+void MendBackend(Playtest&, const ScriptLine&) {
+  Mishaps().clear();
+  Backend::SetMishaps(nullptr);
+}
+
+void ScriptAdsAs(const std::string& how) {
+  StandInAds& ads = StandInAds::Instance();
+  if (how == "no-fill") {
+    ads.fills = false;
+  } else if (how == "fill") {
+    ads.fills = true;
+  } else if (how == "expire") {
+    ads.expired = true;
+  } else if (how == "fail") {
+    ads.showing = StandInAds::Showing::Fail;
+  } else if (how == "close-early") {
+    ads.showing = StandInAds::Showing::CloseEarly;
+  } else if (how == "card") {
+    ads.fills = true;
+    ads.expired = false;
+    ads.showing = StandInAds::Showing::Card;
+  } else {
+    throw std::invalid_argument("ads are no-fill, fill, expire, fail, close-early or card");
+  }
+}
+
+void ScriptAds(Playtest&, const ScriptLine& line) { ScriptAdsAs(line.arguments[0]); }
+
 void PrintCloudSave(Playtest&, const ScriptLine&) {
   Operator backend;
   const Json save =
@@ -68,6 +146,34 @@ void PrintCloudSave(Playtest&, const ScriptLine&) {
     // No save prints as null, and a text that is no JSON as a JSON string.
     fmt::print("{}\n", save.Dump());
   }
+}
+
+std::string CloudSaveText() {
+  Operator backend;
+  const Json save =
+      backend.Ask({Operation::GetDocument, {"users", backend.PlayerUid()}})["fields"]["save_data"];
+  return save.isString() ? save.AsString() : "";
+}
+
+// Compares one member of a save, as JSON, so that numbers read as they are written.
+void ExpectSaveField(Playtest&, const ScriptLine& line) {
+  const std::string& where = line.arguments[0];
+  std::string text;
+  if (where == "own") {
+    text = PlayData::HasMyData() ? PlayData::ToJson() : "";
+  } else if (where == "device") {
+    text = PlayData::GetRawJsonString();
+  } else if (where == "cloud") {
+    text = CloudSaveText();
+  } else {
+    throw std::invalid_argument("the save is own, device or cloud");
+  }
+  if (text.empty()) throw std::runtime_error("there is no " + where + " save");
+  const Json save = Json::Parse(text);
+  const Json* value = save.Find(line.arguments[1]);
+  const std::string found = value ? value->Dump() : "nothing";
+  if (found != line.arguments[2])
+    throw std::runtime_error(fmt::format("the {} save holds {} there", where, found));
 }
 
 void PrintAudit(Playtest&, const ScriptLine&) {
@@ -100,6 +206,29 @@ const Preparation watchEvents([](Playtest&) {
 const Option cloudSave("--cloud-save", "FILE", "a save text to put in the account's cloud document",
                        PutCloudSave);
 const Command printCloudSave("print cloud-save", "", "the account's cloud save, or null", PrintCloudSave);
+const Command putCloudSave("cloud put", "FILE [FLAG]",
+                           "puts that save in the account's cloud document, with FLAG set if given",
+                           PutCloudSaveNow);
+const Command device(
+    "device", "NAME [SAVE]",
+    "quits, and starts a new device with the same backend and account, and SAVE on it",
+    [](Playtest& playtest, const ScriptLine& line) {
+      playtest.SwitchDevice(line.arguments[0], line.arguments.size() > 1 ? line.arguments[1] : "");
+    },
+    Command::Needs::Nothing);
+const Command failBackend("backend fail", "OPERATION [STATUS]",
+                          "that kind of request fails from now on (Unavailable, Cancelled, Internal...)",
+                          FailRequests, Command::Needs::Nothing);
+const Command slowBackend("backend slow", "OPERATION SECONDS", "that kind of request takes so long to answer",
+                          SlowRequests, Command::Needs::Nothing);
+const Command mendBackend("backend mend", "", "every request goes through again", MendBackend,
+                          Command::Needs::Nothing);
+const Option adsOption("--ads", "HOW", "the stand-in ads from each start on, as the command `ads` sets them",
+                       [](Playtest&, const std::string& how) { ScriptAdsAs(how); });
+const Command ads("ads", "HOW", "the stand-in ads: no-fill, fill, expire, fail, close-early or card",
+                  ScriptAds, Command::Needs::Nothing);
+const Command expectSave("expect-save", "own|device|cloud FIELD VALUE",
+                         "that member of the save reads VALUE, as JSON", ExpectSaveField);
 const Command printEvents("print events", "", "each analytics event so far", PrintEvents);
 const Command printAudit("print audit", "", "each entry of the account's audit log: key, p0, p1...",
                          PrintAudit);

@@ -1,0 +1,47 @@
+// The switches and tuning values of the catalogue's settings.
+
+#include "contentcheck/Checks.h"
+
+namespace pt::contentcheck {
+
+namespace {
+
+constexpr float MostSpecialRate = 1.7f;
+
+}  // namespace
+
+void CheckSettings(Report& report, GameData& game) {
+  // A switch that is off hides its feature without a word, so every player feature is switched on.
+  const std::pair<const char*, bool> features[] = {
+      {"useRemoteConfig", game.useRemoteConfig},
+      {"useShopCostumeRotation", game.useShopCostumeRotation},
+      {"useCostumeTracking", game.useCostumeTracking},
+      {"useLinkButtonOnInviteCondition", game.useLinkButtonOnInviteCondition},
+      {"enableCostumeBookShowOwned", game.enableCostumeBookShowOwned},
+      {"useSSDecoOpen", game.useSSDecoOpen},
+      {"useDecoSetOpen", game.useDecoSetOpen},
+      {"enableBadWordFiltering", game.enableBadWordFiltering},
+      {"island5Open", game.island5Open},
+      {"useFlyFish", game.useFlyFish},
+      {"useNailShop", game.useNailShop},
+      {"useGiantCandy", game.useGiantCandy},
+      {"deepLinkEnabled", game.deepLinkEnabled},
+  };
+  for (const auto& [name, on] : features) report.At(name).Require(on, "must be on, or players never see it");
+  const std::pair<const char*, bool> debugging[] = {
+      {"debugSeasonEvent", game.debugSeasonEvent},
+      {"debugGift", game.debugGift},
+      {"debugDB", game.debugDB},
+      {"debugRemoteConfig", game.debugRemoteConfig},
+      {"debugVisit", game.debugVisit},
+  };
+  for (const auto& [name, on] : debugging) report.At(name).Require(!on, "is for developers and must be off");
+  report.At("useSeasonAutomation")
+      .Require(!game.useSeasonAutomation, "would hide the season unless the server also switches it on");
+  report.At("MoreMarinaSpecialRateMod")
+      .Require(game.MoreMarinaSpecialRateMod >= 1 && game.MoreMarinaSpecialRateMod < MostSpecialRate,
+               "must be from 1 to below 1.7");
+  report.At("badWordRegex").Require(!game.badWordRegex.empty(), "the chat filter needs its words");
+}
+
+}  // namespace pt::contentcheck
