@@ -47,10 +47,11 @@ Ref<SceneObject> WayToCell(CatsPopup& list, std::string_view catKey) {
   return nullptr;
 }
 
-// A screen that shows only a record has no cat to pet.
+// A screen that shows only a record has no cat to pet, and one on its way out is as good as closed.
 Ref<Cat> ResidentOnScreen() {
   const Ref<CatInfoPopup> screen = PopupManager::Instance()->CurrentCatInfoPopup;
-  return screen && screen->cat && CatManager::IsMyCat(*screen->cat->data) ? screen->cat : nullptr;
+  if (!screen || screen->isClosing() || !screen->cat) return nullptr;
+  return CatManager::IsMyCat(*screen->cat->data) ? screen->cat : nullptr;
 }
 
 bool IsBeingTouched(const Cat& cat) {
@@ -119,10 +120,15 @@ Routine TutorialManager::MiniTutorialInteraction() {
   }
   co_await While(IsQuestPopupOpen);
   co_await Message("tutorialInteraction01");
-  co_await LeadToFirstTouch();
 
+  Ref<Cat> cat;
+  // The touch may have come in the frame in which the screen closed.
+  while (!cat) {
+    co_await LeadToFirstTouch();
+    cat = ResidentOnScreen();
+  }
   const Ref<CatInfoPopup> screen = CurrentCatInfoPopup();
-  const Ref<CatAI> ai = screen->cat->ai;
+  const Ref<CatAI> ai = cat->ai;
   const auto hold = [&](bool held) {
     ai->facilityEnabled = !held;
     if (!screen) return;
@@ -143,32 +149,56 @@ Routine TutorialManager::MiniTutorialInteraction() {
 // Ends with a resident's screen open, and the cat sitting up for the player.
 Routine TutorialManager::LeadToFirstTouch() {
   const Ref<CatInteractionManager> requests = CatInteractionManager::Instance();
+  bool canStartTutorial = false;
   Ref<Cat> focusedCat;
-  for (bool showTouchMsg = true;; co_await NextFrame()) {
-    if (!requests->CheckRequestList(focusedCat) || IsCatInfoPopupOpen()) {
+  bool canCameraMove = false;
+  bool showTouchMsg = true;
+  while (!canStartTutorial) {
+    if (!focusedCat) focusedCat = requests->GetRandomRubRequestCat();
+    // A facility's screen would hide the circle.
+    const Ref<Popup> stray = IsCatInfoPopupOpen() ? nullptr : StrayScreen();
+    if (stray) {
       Clear();
-      focusedCat = IsCatInfoPopupOpen() ? nullptr : requests->GetRandomRubRequestCat();
-      if (focusedCat) {
-        highlighter->CircleWorldTransform(focusedCat->spineTransform);
-        cam->MoveTo(focusedCat->spineTransform);
-      }
+      co_await HighlightCloseButton(stray, true);
+      while (stray && !stray->isClosing()) co_await NextFrame();
+      Clear();
+      canCameraMove = false;
+      continue;
+    }
+    if (focusedCat && !canCameraMove && !IsCatInfoPopupOpen()) {
+      highlighter->CircleWorldTransform(focusedCat->spineTransform);
+      cam->MoveTo(focusedCat->spineTransform);
+      canCameraMove = true;
+    }
+    if (!requests->CheckRequestList(focusedCat)) {
+      if (focusedCat) Clear();
+      focusedCat = nullptr;
+      canCameraMove = false;
     }
 
     const Ref<Cat> cat = ResidentOnScreen();
     if (!cat) {
       showTouchMsg = true;
+      co_await NextFrame();
       continue;
     }
     CurrentCatInfoPopup()->EnableChangeCatButton(false);
     if (!cat->ai->CanInteraction()) {
       co_await Message("interaction.busy");
+      Clear();
       co_await While([cat] { return ResidentOnScreen() == cat && !cat->ai->CanInteraction(); });
-    } else if (IsBeingTouched(*cat)) {
-      co_return;
-    } else if (std::exchange(showTouchMsg, false)) {
+      continue;
+    }
+    if (std::exchange(showTouchMsg, false)) {
       co_await OpenMessageAndWaitForClickWithMargin(Locale::Get("tutorial.interaction.touch"), 0,
                                                     RaisedBottomMargin, TapGuardSeconds, 0);
     }
+    // The screen may have been closed while the message was read.
+    if (ResidentOnScreen() == cat && IsBeingTouched(*cat)) {
+      cat->ai->facilityEnabled = false;
+      canStartTutorial = true;
+    }
+    co_await NextFrame();
   }
 }
 

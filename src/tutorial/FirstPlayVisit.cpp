@@ -74,8 +74,7 @@ Routine TutorialManager::TutorialFacilityBuild() {
   Log::Warning("TutorialFacilityBuild");
   Clear();
   FacilityManager::Instance()->ShowUnlockableFacility(FishingSpot);
-  PointAtUnlockMarker();
-  co_await Until(IsFacilityUnlockPopupOpen);
+  co_await LeadInWorld([this] { PointAtUnlockMarker(); }, IsFacilityUnlockPopupOpen);
   co_await LeadThroughUnlockScreen(FishingSpot);
   FinishStep(TutorialProgress::FacilityBuild);
   LogFunnel("01_facilitybuild");

@@ -56,9 +56,11 @@ Routine TutorialManager::TutorialFacilityUpgrade() {
   co_await LeadOutOfCatScreen();
   LogFunnel("03_10_openPopup");
   co_await Seconds(1);
-  cam->MoveTo(HighlightFacility(FishingSpot, true));
   PlayData::MyData().SetCanOpenFacilityInfoPopup(true);
-  co_await Until(IsFacilityPopupOpen);
+  // Another facility's screen would leave nothing to upgrade.
+  co_await LeadInWorld(
+      [this] { cam->MoveTo(HighlightFacility(FishingSpot, true)); },
+      [] { return IsFacilityPopupOpen() && CurrentFacilityPopup()->facility->key == FishingSpot; });
 
   LogFunnel("03_11_openfaPopup");
   co_await UpgradeFishingSpot();
@@ -143,8 +145,7 @@ Routine TutorialManager::TutorialCatHouseBuild() {
 
   LogFunnel("04_08_popupClose");
   FacilityManager::Instance()->ShowUnlockableFacility(GameConstants::CatHouse);
-  PointAtUnlockMarker();
-  co_await Until(IsFacilityUnlockPopupOpen);
+  co_await LeadInWorld([this] { PointAtUnlockMarker(); }, IsFacilityUnlockPopupOpen);
   LogFunnel("04_09_openUnlock");
   co_await LeadThroughUnlockScreen(GameConstants::CatHouse);
 
@@ -164,8 +165,8 @@ Routine TutorialManager::TutorialCatHouseUpgrade() {
   while (!HasRoom()) {
     co_await Message("cathouseupgrade0");
     // The tap that closed the message may have opened the house.
-    if (!IsFacilityPopupOpen()) cam->MoveTo(HighlightFacility(GameConstants::CatHouse, true));
-    co_await Until([] { return IsFacilityPopupOpen() || HasRoom(); });
+    co_await LeadInWorld([this] { cam->MoveTo(HighlightFacility(GameConstants::CatHouse, true)); },
+                         [] { return IsFacilityPopupOpen() || HasRoom(); });
     Clear();
     if (const Ref<CatHouseFacilityPopup> house = CurrentFacilityPopup().As<CatHouseFacilityPopup>()) {
       Lock(house);

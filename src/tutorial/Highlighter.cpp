@@ -54,7 +54,11 @@ Highlighter::Locator Highlighter::OnScreen(Ref<SceneObject> target) {
   return [widget = target ? target->RequireComponent<Widget>() : nullptr]() -> std::optional<Sighting> {
     if (!widget) return std::nullopt;
     const Vec2 position = widget->ScreenPosition();
-    return Sighting{position, widget->IsVisible() && !IsUnderAnotherScreen(widget->object(), position)};
+    // A button of a screen that is on its way out no longer answers.
+    const Ref<Popup> screen = widget->GetComponentInParent<Popup>();
+    const bool isLeaving = screen && screen->isClosing();
+    return Sighting{position,
+                    widget->IsVisible() && !isLeaving && !IsUnderAnotherScreen(widget->object(), position)};
   };
 }
 

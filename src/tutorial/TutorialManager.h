@@ -133,6 +133,8 @@ class TutorialManager : public Singleton<TutorialManager> {
   void PointAtUnlockMarker();
   void CircleHudButton(std::string_view buttonName);
   Routine KeepPointing(std::function<Ref<SceneObject>()> findElement, Condition isDone);
+  static Ref<Popup> StrayScreen();
+  Routine LeadInWorld(std::function<void()> point, Condition hasArrived);
   Routine LeadToTutorialCat();
   Routine LeadOutOfCatScreen();
   Routine LeadThroughUnlockScreen(std::string facilityKey);

@@ -204,9 +204,32 @@ Routine TutorialManager::HighlightInviteCondition(int index) {
 
 // Stretches of the way that several steps share.
 
+// A tap that closes a message also reaches what lies under it, so the player may open a screen that was not
+// asked for. It would hide the pointer, so the way out of it is shown first.
+Ref<Popup> TutorialManager::StrayScreen() {
+  if (const Ref<Popup> screen = CurrentFacilityPopup()) return screen;
+  if (const Ref<Popup> screen = CurrentCatInfoPopup()) return screen;
+  return CurrentFacilityUnlockPopup();
+}
+
+Routine TutorialManager::LeadInWorld(std::function<void()> point, Condition hasArrived) {
+  point();
+  while (!hasArrived()) {
+    const Ref<Popup> stray = StrayScreen();
+    if (!stray) {
+      co_await NextFrame();
+      continue;
+    }
+    Clear();
+    co_await HighlightCloseButton(stray, true);
+    while (stray && !stray->isClosing() && !hasArrived()) co_await NextFrame();
+    Clear();
+    if (!hasArrived()) point();
+  }
+}
+
 Routine TutorialManager::LeadToTutorialCat() {
-  PointAndFlyTo(TutorialCat()->cat->spineTransform);
-  co_await Until(IsCatInfoPopupOpen);
+  co_await LeadInWorld([this] { PointAndFlyTo(TutorialCat()->cat->spineTransform); }, IsCatInfoPopupOpen);
   Clear();
 }
 

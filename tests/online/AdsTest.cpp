@@ -72,6 +72,21 @@ TEST_P(EitherNetwork, AnAdThatFailsToShowAnswersAndIsReplaced) {
   EXPECT_THAT(heard, ElementsAre("ad_not_ready", "reward"));
 }
 
+// The second network's reload destroys the ad it holds; a request made before the next one arrives must not
+// show the destroyed one.
+TEST_F(Ads, ASecondNetworkReloadLetsGoOfItsAd) {
+  Settings::Override(Settings::Language, "Russian");
+  for (const char* trace : {"event received", "RewardedAd is not ready yet", "Rewarded Ad is requested"})
+    LogWatch::AllowError(trace);
+  LogWatch::ExpectError("not filled yet");
+  StartAndLoad();
+  StandInAds::Instance().showing = Showing::Reward;
+  AdManager::Instance()->CreateAndLoadAd();
+  Request();
+  Request();
+  EXPECT_THAT(heard, ElementsAre("ad_no_fill", "reward"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Ads, EitherNetwork, testing::Values("English", "Russian"));
 
 TEST_F(Ads, ADeadAdIsNotHeldForEver) {

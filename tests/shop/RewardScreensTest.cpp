@@ -1,4 +1,5 @@
 #include "core/gold_buff/GoldBuffManager.h"
+#include "core/network/NetworkManager.h"
 #include "foundation/numbers/Numbers.h"
 #include "inventory/items/InvenItemList.h"
 #include "platform/scene/Templates.h"
@@ -128,6 +129,12 @@ TEST_F(RewardScreens, GiftsAreTotalledWithoutTheBuffAndShownOnce) {
 }
 
 TEST_F(RewardScreens, ATicketDoublesTheOfflineGold) {
+  // The first check of the session marks the start of the time away; leaving before it means nothing.
+  const auto isMarked = [] {
+    const TimeSpan since(NetworkManager::GetCurrentTime().Ticks() - PlayData::MyData().LastOnlineDateTick());
+    return since >= TimeSpan::Zero() && since.TotalMinutes() < 1;
+  };
+  ASSERT_TRUE(WaitUntil(10, isMarked));
   Background(30 * 60);
   Play("until useTicketButton");
   Wait(0.5f);

@@ -1,15 +1,22 @@
 // The airplane, the gift boxes and the visit shot, played by taps in the real game.
 
+#include <unistd.h>
+
+#include <fstream>
+
 #include "cats/Cat.h"
 #include "cats/CatManager.h"
 #include "foundation/save/SaveRecords.h"
+#include "platform/base/Format.h"
 #include "platform/camera/PostEffects.h"
+#include "platform/scene/Scenes.h"
 #include "platform/scene/Templates.h"
 #include "support/GameFixture.h"
 #include "world/airplane/AirplaneManager.h"
 #include "world/camera/CameraEvent.h"
 #include "world/drops/WorldDrop.h"
 #include "world/environment/Markers.h"
+#include "world/facilities/FacilityManager.h"
 
 namespace pt {
 namespace {
@@ -79,6 +86,50 @@ TEST_F(WorldPlayTest, SkippingAVisitGivesTheCameraBackForGood) {
   EXPECT_FALSE(Sees("cameraEventSkipButton"));
   EXPECT_FALSE(WaitUntil(10, [] { return !CameraIsFree(); }));
 }
+
+// Resident memory in megabytes; zero where the system does not say.
+double ResidentMegabytes() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0;
+  long resident = 0;
+  if (!(statm >> pages >> resident)) return 0;
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+TEST_F(WorldPlayTest, FiftyReloadsOfTheIslandLeaveMemoryFlat) {
+  Start("island2");
+  const auto reload = [this] {
+    Scenes::Load("main");
+    ASSERT_TRUE(WaitUntil(10, [] { return CameraController::Find() && FacilityManager::Find(); }));
+    Wait(2);
+  };
+  // The first few fill the caches that stay.
+  for (int warmUp = 0; warmUp < 5; ++warmUp) reload();
+  const double before = ResidentMegabytes();
+  if (before == 0) GTEST_SKIP() << "no resident size on this system";
+  for (int load = 0; load < 50; ++load) reload();
+  EXPECT_LT(ResidentMegabytes() - before, 10) << "from " << before << " MB";
+}
+
+class Voyage : public WorldPlayTest, public testing::WithParamInterface<int> {};
+
+// The fourth voyage, to the last island, is played in sailing.play.
+TEST_P(Voyage, SailsOnAndArrivesWithItsOwnScene) {
+  const int from = GetParam();
+  Start(Format("island{0}_ready", from));
+  Play("tap \"Button (island)\"\nwait 1\ntap transferIslandButton\nwait 1\ntap confirmButton");
+  ASSERT_TRUE(WaitUntil(10, [] {
+    const auto camera = CameraController::Find();
+    return camera && VirtualCamera::Leader() == camera->eventCam.get();
+  }));
+  EXPECT_EQ(PlayData::MyData().CurrentIslandIndex(), from);
+  EXPECT_EQ(FacilityManager::CurrentIslandKey(), Format("pebblemere0{0}", from + 1));
+  ASSERT_TRUE(WaitUntil(40, CameraIsFree));
+  EXPECT_TRUE(Sees("Button (island)"));
+  EXPECT_TRUE(Sees("unlockMarker"));
+}
+
+INSTANTIATE_TEST_SUITE_P(FromIsland, Voyage, testing::Values(1, 2, 3));
 
 }  // namespace
 }  // namespace pt

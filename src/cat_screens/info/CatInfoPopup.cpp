@@ -56,8 +56,8 @@ void CatInfoPopup::OnCreate() {
   inviteButton->AddListener({this, &CatInfoPopup::Invite});
   nameEditButton->onClick.Add(this, &CatInfoPopup::OnClickNameEdit);
   additionalCatinfoPopupBtn->onClick.Add(this, &CatInfoPopup::OnClickAdditionalInfo);
-  SelectPrevButton->onClick.Add(this, [this] { SelectCat(-1); });
-  SelectNextButton->onClick.Add(this, [this] { SelectCat(+1); });
+  SelectPrevButton->onClick.Add(this, &CatInfoPopup::SelectPrev);
+  SelectNextButton->onClick.Add(this, &CatInfoPopup::SelectNext);
   // TODO(cat_screens): the pose list, the effect items and the button to the grade rewards.
   HideInteractionUI();
   InitTabs();

@@ -57,8 +57,13 @@ class CatInfoPopup : public Popup {
   Bound<InviteConditionListUI> inviteConditionList{this, "inviteConditionList"};
   Bound<ExButton> inviteButton{this, "inviteButton"};
   Bound<UpgradeButton> levelUpButton{this, "levelUpButton"};
+  Ref<UpgradeButton> LevelUpButton() const;
+  // The image of each treat-amount button, in the order 1, 5, 20.
+  std::vector<Ref<Image>> churuAmountSelectImages() const;
   void EnableChangePopupButton(bool enabled) { changePopupButton->SetEnabled(enabled); }
   void EnableChangeCatButton(bool enabled);
+  void SelectPrev() { SelectCat(-1); }
+  void SelectNext() { SelectCat(+1); }
 
   // Petting. The cat's interaction works these; place them with Widget::SetScreenPosition.
   Bound<SceneObject> rubGaugeGO{this, "rubGaugeGO"};
@@ -87,6 +92,7 @@ class CatInfoPopup : public Popup {
   void AddXp();
   void GradeUp();
   void ShowNotEnoughItemMessage(const std::string& message);
+  RoutineHandle DelayedAction(const std::function<void()>& action, float delay);
   void Invite();
 
  protected:
@@ -177,6 +183,10 @@ class CatInfoPopup : public Popup {
   Bound<SceneObject> notEnoughItemMessagePopup{this, "notEnoughItemMessagePopup"};
   Bound<Text> notEnoughItemText{this, "notEnoughItemText"};
   std::vector<Ref<Button>> churuAmountSelectButtons;
+  // A hold that fed the cat up to its limit must not end in the grade-up's question.
+  bool isLevelUpButtonDown = false;
+  bool isHeldIntoGradeUp = false;
+  bool offersGradeUp = false;
 
   Bound<Widget> talkBalloon{this, "talkBalloon"};
   Bound<Text> catTalkText{this, "catTalkText"};

@@ -24,6 +24,12 @@ constexpr float MessageSeconds = 2;
 }  // namespace
 
 void CatInfoPopup::InitChuruAmountSelector() {
+  PointerHandler& finger = levelUpButton->button->pointer();
+  finger.onDown.Add(this, [this] {
+    isLevelUpButtonDown = true;
+    isHeldIntoGradeUp = false;
+  });
+  finger.onUp.Add(this, [this] { isLevelUpButtonDown = false; });
   churuAmountSelectButtons = churuAmountSelectUI->GetComponentsInChildren<Button>(Search::All);
   for (int index = 0; index < std::ssize(ChuruAmounts); ++index) {
     churuAmountSelectButtons.at(index)->onClick.Add(
@@ -37,6 +43,14 @@ void CatInfoPopup::ChangeChuruAmount(int index, int amount) {
     churuAmountSelectButtons[i]->widget().SetProperty("chosen", i == index);
   }
   LevelUpChuruAmount = amount;
+}
+
+Ref<UpgradeButton> CatInfoPopup::LevelUpButton() const { return levelUpButton.ref(); }
+
+std::vector<Ref<Image>> CatInfoPopup::churuAmountSelectImages() const {
+  std::vector<Ref<Image>> images;
+  for (const Ref<Button>& button : churuAmountSelectButtons) images.push_back(button->targetGraphic());
+  return images;
 }
 
 int CatInfoPopup::FavoriteItemCount() const {
@@ -59,6 +73,8 @@ void CatInfoPopup::RefreshUpgradeButtons() {
   ShowNextGradeInfo(gradesUp);
 
   levelUpButton->RemoveAllListeners();
+  if (gradesUp && !std::exchange(offersGradeUp, true)) isHeldIntoGradeUp = isLevelUpButtonDown;
+  if (!gradesUp) offersGradeUp = false;
   if (feeds) ShowFeedingForm();
   if (gradesUp) ShowGradeUpForm();
 }
@@ -72,7 +88,10 @@ void CatInfoPopup::ShowFeedingForm() {
 void CatInfoPopup::ShowGradeUpForm() {
   levelGauge->SetIcon(ImageData::Get("CatItem." + data->FavoriteCatItem()));
   levelGauge->UpdateText(ToText(GradeUpCost()));
-  levelUpButton->AddOnClickListener({this, &CatInfoPopup::GradeUp});
+  levelUpButton->AddOnClickListener({this, [this] {
+                                       // The finger that fed the cat this far is lifted, and asks nothing.
+                                       if (!std::exchange(isHeldIntoGradeUp, false)) GradeUp();
+                                     }});
   levelGoldBonusDelta->SetText(ToText(data->GradeUpBonusDelta(), "P1"));
   levelUpButtonText->SetText(Locale::Get("catInfoPopup.upGradeBtn.item"));
 }
@@ -121,7 +140,12 @@ void CatInfoPopup::ShowNotEnoughItemMessage(const std::string& message) {
   if (hideMessagePopupRoutine) return;
   notEnoughItemText->SetText(message);
   notEnoughItemMessagePopup.SetActive(true);
-  hideMessagePopupRoutine = After(MessageSeconds, [this] { notEnoughItemMessagePopup.SetActive(false); });
+  hideMessagePopupRoutine =
+      DelayedAction([this] { notEnoughItemMessagePopup.SetActive(false); }, MessageSeconds);
+}
+
+RoutineHandle CatInfoPopup::DelayedAction(const std::function<void()>& action, float delay) {
+  return After(delay, action);
 }
 
 }  // namespace pt

@@ -9,6 +9,7 @@
 #include "foundation/player/PlayData.h"
 #include "foundation/utility/PTUtility.h"
 #include "platform/base/Format.h"
+#include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "shop/ShopManager.h"
@@ -120,6 +121,7 @@ void CatsPopup::OnSortButtonClick() {
 }
 
 void CatsPopup::OnClickListItem(Ref<CatListItem> item) {
+  Log::Warning("CatListItem onClick");
   const Ref<Cat> cat = CatManager::Instance()->FindCat(*item->Data);
   if (!cat) {
     PopupManager::Instance()->OpenCatInfoPopup(item->Data);

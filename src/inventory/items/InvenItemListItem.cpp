@@ -6,6 +6,7 @@
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/Runtime.h"
 #include "shop/rewards/RewardLooks.h"
 #include "ui/localization/ImageData.h"
 
@@ -21,6 +22,7 @@ void InvenItemListItem::OnBuilt() {
 
 void InvenItemListItem::OnInit() {
   invenItem = PlayData::FindInvenItem(Data->key);
+  if (!invenItem && Runtime::IsDebugBuild()) Log::Warning("Cannot find invenItem with key: " + Data->key);
   itemInfo = GameData::FindItem(Data->key);
   const bool hasGrade = itemInfo && itemInfo->grade != Grade::None;
   RewardLooks::ShowGrade(*grade, hasGrade ? std::optional(itemInfo->grade) : std::nullopt);
@@ -39,6 +41,11 @@ void InvenItemListItem::UpdateUI() {
   SetCountText(invenItem ? invenItem->value : 0);
   ShowCountText(invenItem != nullptr);
   ShowDefaultInfo();
+}
+
+void InvenItemListItem::OnClickButton() {
+  Log::Warning("ListItem OnClickButton: ");
+  ListItemRenderer::OnClickButton();
 }
 
 void InvenItemListItem::SetCountText(int amount) {

@@ -28,6 +28,7 @@ class InvenItemListItem : public ListItemRenderer<std::shared_ptr<InvenItemData>
   RECORD_FIELDS(showFavoriteCat)
 
   void UpdateUI() override;
+  void OnClickButton() override;
 
   void SetCountText(int amount);
   void ShowCountText(bool visible) { countText.SetActive(visible); }

@@ -16,12 +16,25 @@ namespace pt {
 
 REGISTER_COMPONENT(AuthenticationManager);
 
+// What the log says about a sign-in with a game service's credential.
+struct CredentialLines {
+  const char* signedIn;
+  const char* canceled;
+  const char* faulted;
+};
+
 namespace {
 
 constexpr float AccountInUseToastSeconds = 2;
+constexpr CredentialLines GooglePlayLines{"GooglePlay User signed in successfully: {0} ({1})",
+                                          "GooglePlay SignInWithCredentialAsync was canceled.",
+                                          "GooglePlay  SignInWithCredentialAsync encountered an error: "};
+constexpr CredentialLines GameCenterLines{"GameCenter User signed in successfully: {0} ({1})",
+                                          "GameCenter SignInWithCredentialAsync was canceled.",
+                                          "GameCenter  SignInWithCredentialAsync encountered an error: "};
 
-void LogSignedIn(std::string_view prefix, const BackendUser& user) {
-  Log::Info(Format("{0}User signed in successfully: {1} ({2})", prefix, user.displayName, user.uid));
+void LogSignedIn(const char* line, const BackendUser& user) {
+  Log::Info(Format(line, user.displayName, user.uid));
 }
 
 }  // namespace
@@ -55,6 +68,7 @@ void AuthenticationManager::AnonymousLogin(Action<LoginResult> onResult) {
                                           answer.ToString());
                              } else {
                                SetUser(answer.value);
+                               LogSignedIn("User signed in successfully: {0} ({1})", *user);
                                onResult(LoginResult::Success);
                              }
                            }});
@@ -65,7 +79,7 @@ void AuthenticationManager::OnAnnoymousLogin(LoginResult result) {
     OnLoadFromFirebase(LoadDataResult::LoginFailed);
     return Log::Info("User sign in failed");
   }
-  LogSignedIn("", *user);
+  LogSignedIn("User signed in successfully: {0} ({1})", *user);
   LoadData();
 }
 
@@ -77,16 +91,19 @@ void AuthenticationManager::AuthenticateThen(Action<> onAuthenticated) {
 }
 
 void AuthenticationManager::AuthenticateFirebaseAndLinkToGooglePlay() {
-  const auto processServerAuthCode = [this](const std::optional<std::string>& serverAuthCode) {
-    if (serverAuthCode) LinkToGooglePlay(*serverAuthCode);
-  };
-  AuthenticateThen({this, [this, processServerAuthCode] {
-                      GameService::RequestProof(PlayGameProviderId, {this, processServerAuthCode});
+  AuthenticateThen({this, [this] {
+                      GameService::RequestProof(PlayGameProviderId,
+                                                {this, &AuthenticationManager::ProcessServerAuthCode});
                     }});
 }
 
+// The code is a secret, so it never reaches the log.
+void AuthenticationManager::ProcessServerAuthCode(const std::optional<std::string>& serverAuthCode) {
+  if (serverAuthCode) LinkToGooglePlay(*serverAuthCode);
+}
+
 void AuthenticationManager::LinkToGooglePlay(const std::string& authCode) {
-  SignInWithCredential({PlayGameProviderId, authCode}, "GooglePlay");
+  SignInWithCredential({PlayGameProviderId, authCode}, GooglePlayLines);
 }
 
 void AuthenticationManager::AuthenticateFirebaseAndLinkToGameCenter() {
@@ -98,29 +115,26 @@ void AuthenticationManager::LinkToGameCenter() {
   GameService::RequestProof(GameCenterProviderId, {this, [this](const std::optional<std::string>& proof) {
                                                      if (proof)
                                                        SignInWithCredential({GameCenterProviderId, *proof},
-                                                                            "GameCenter");
+                                                                            GameCenterLines);
                                                    }});
 }
 
-void AuthenticationManager::SignInWithCredential(const Credential& credential,
-                                                 const std::string& platformName) {
-  Auth::SignInWithCredential(credential, {this, [this, platformName](const Answer<BackendUser>& answer) {
-                                            OnCredentialResult(answer, platformName);
+void AuthenticationManager::SignInWithCredential(const Credential& credential, const CredentialLines& lines) {
+  Auth::SignInWithCredential(credential, {this, [this, &lines](const Answer<BackendUser>& answer) {
+                                            OnCredentialResult(answer, lines);
                                           }});
 }
 
 void AuthenticationManager::OnCredentialResult(const Answer<BackendUser>& answer,
-                                               const std::string& platformName) {
+                                               const CredentialLines& lines) {
   if (answer.ok()) {
     SetUser(answer.value);
-    LogSignedIn(platformName + " ", *user);
+    LogSignedIn(lines.signedIn, *user);
     LoadData();
     return onShouldRefresh();
   }
 
-  Log::Error(answer.cancelled()
-                 ? platformName + " SignInWithCredentialAsync was canceled."
-                 : platformName + "  SignInWithCredentialAsync encountered an error: " + answer.ToString());
+  Log::Error(answer.cancelled() ? lines.canceled : lines.faulted + answer.ToString());
   switch (answer.status) {
     case BackendStatus::AccountExistsWithDifferentCredentials:
     case BackendStatus::CredentialAlreadyInUse:

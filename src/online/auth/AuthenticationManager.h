@@ -15,6 +15,7 @@ namespace pt {
 
 class PopupManager;
 class SaveData;
+struct CredentialLines;
 struct Document;
 
 class AuthenticationManager : public PersistentSingleton<AuthenticationManager> {
@@ -38,6 +39,7 @@ class AuthenticationManager : public PersistentSingleton<AuthenticationManager> 
   void AnonymousLogin(Action<LoginResult> onResult);
   void AuthenticateFirebaseAndLinkToGooglePlay();
   void AuthenticateFirebaseAndLinkToGameCenter();
+  void ProcessServerAuthCode(const std::optional<std::string>& serverAuthCode);
   void LinkToGooglePlay(const std::string& authCode);
   void LinkToGameCenter();
   void RetryLater(float waitTime);
@@ -109,8 +111,8 @@ class AuthenticationManager : public PersistentSingleton<AuthenticationManager> 
   void SignInOnThisPlatform();
   void AuthenticateThen(Action<> onAuthenticated);
   void OnAnnoymousLogin(LoginResult result);
-  void SignInWithCredential(const Credential& credential, const std::string& platformName);
-  void OnCredentialResult(const Answer<BackendUser>& answer, const std::string& platformName);
+  void SignInWithCredential(const Credential& credential, const CredentialLines& lines);
+  void OnCredentialResult(const Answer<BackendUser>& answer, const CredentialLines& lines);
   void SetUser(const BackendUser& signedIn);
   void RetryIfSignedOut();
 

@@ -23,10 +23,7 @@ REGISTER_COMPONENT(DailyAllQuestItem);
 void DailyAllQuestItem::OnInit() {
   SetDefault();
   InitRewardInfo();
-  if (RequireNetwork()) {
-    QuestManager::Instance()->InitDailyAllQuest();
-    StartCooldown();
-  }
+  CheckCooldown();
   UpdateTime();
   UpdateUI();
 }
@@ -43,6 +40,12 @@ bool DailyAllQuestItem::RequireNetwork() {
   PopupManager::Instance()->AlertError("required_connection");
   SetDefault();
   return false;
+}
+
+void DailyAllQuestItem::CheckCooldown() {
+  if (!RequireNetwork()) return;
+  QuestManager::Instance()->InitDailyAllQuest();
+  StartCooldown();
 }
 
 void DailyAllQuestItem::StartCooldown() {

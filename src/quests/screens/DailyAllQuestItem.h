@@ -21,6 +21,8 @@ class DailyAllQuestItem : public QuestItem {
   void SetDefault();
   // Tells the player when there is no connection.
   bool RequireNetwork();
+  // Sets the day's quest up and counts down to the next reset; needs the network.
+  void CheckCooldown();
   void StartCooldown();
   void ChangeQuests();
   void UpdateTime();

@@ -37,8 +37,10 @@ void QuestPopup::InitDailyQuestItems() {
   if (!open) return;
 
   for (const Ref<QuestItem>& row : std::exchange(dailyQuestItems, {})) row->object().DestroyImmediately();
+  const Ref<SceneObject> rowTemplate = dailyQuestItemTemplateParent->child(0);
+  rowTemplate->SetActive(false);
   for (const auto& quest : PlayData::MyData().DailyQuests()) {
-    const Ref<SceneObject> row = tutorialDailyQuestItemGroup->child(0)->Clone(tutorialDailyQuestItemGroup);
+    const Ref<SceneObject> row = rowTemplate->Clone(dailyQuestItemTemplateParent);
     row->SetName(quest->questId);
     dailyQuestItems.emplace_back(row->RequireComponent<QuestItem>())->Init(quest);
     row->SetActive(true);

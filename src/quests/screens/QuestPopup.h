@@ -14,8 +14,9 @@ class QuestItem;
 
 class QuestPopup : public Popup {
  public:
-  // Holds the daily rows, after a hidden template.
-  Bound<SceneObject> tutorialDailyQuestItemGroup{this, "dailyQuestItems"};
+  // Holds the daily rows, after a hidden template. The lesson on daily quests looks for them there.
+  Bound<SceneObject> dailyQuestItemTemplateParent{this, "dailyQuestItems"};
+  Ref<SceneObject> tutorialDailyQuestItemGroup() const { return dailyQuestItemTemplateParent.ref(); }
   // The lesson on daily quests waits for this.
   bool tutorialDailyQuestGuideStarted = false;
 

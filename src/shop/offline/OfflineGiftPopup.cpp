@@ -4,6 +4,7 @@
 #include "foundation/numbers/Numbers.h"
 #include "foundation/player/PlayData.h"
 #include "inventory/items/InvenItemList.h"
+#include "platform/base/Log.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "shop/rewards/RewardBoxData.h"
 #include "shop/rewards/RewardLooks.h"
@@ -39,13 +40,16 @@ void OfflineGiftPopup::SetItemList(std::vector<std::shared_ptr<RewardBoxData>> r
       rewardItems.push_back(std::make_shared<InvenItemData>(InvenItemData{key, count}));
     }
   }
+  showItem = !rewardItems.empty();
+  showGold = totalGold > 0;
 }
 
 void OfflineGiftPopup::OnShow() {
-  itemGroup.SetActive(!rewardItems.empty());
+  Log::Warning("<color=green>OfflineGiftPopup OnShow</color>");
+  itemGroup.SetActive(showItem);
   itemList->ShowCountText(false);
   itemList->ShowList(rewardItems);
-  goldGroup.SetActive(totalGold > 0);
+  goldGroup.SetActive(showGold);
   goldText->SetText(Numbers::NumberFormat(totalGold));
   std::erase_if(PlayData::MyData().SkippedCatVisitRewards(),
                 [this](const auto& reward) { return Contains(offlineRewards, reward); });

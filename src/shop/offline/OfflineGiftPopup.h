@@ -29,6 +29,8 @@ class OfflineGiftPopup : public DialogPopup {
   std::vector<std::shared_ptr<InvenItemData>> rewardItems;
   std::vector<std::shared_ptr<RewardBoxData>> offlineRewards;
   double totalGold = 0;
+  bool showGold = false;
+  bool showItem = false;
 };
 
 }  // namespace pt

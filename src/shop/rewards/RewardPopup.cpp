@@ -12,6 +12,7 @@
 #include "platform/base/Random.h"
 #include "platform/base/Strings.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/Runtime.h"
 #include "platform/scene/Templates.h"
 #include "shop/ShopManager.h"
 #include "shop/rewards/RewardBoxList.h"
@@ -32,9 +33,8 @@ constexpr float RevealSeconds = 0.35f;
 constexpr float SingleAmbienceVolume = 0.1f;
 
 constexpr char DeliveryCap[] = "[deliverySet]cap";
-constexpr char DeliveryBoxTemplate[] = "Props/giftBox";
-constexpr char StopSmokeTemplate[] = "Effects/footSmoke";
-constexpr char DeliveryFoot[] = "Bip001 L Foot";
+constexpr char DeliveryFoot[] =
+    "Bip001/Bip001 Pelvis/Bip001 L Thigh/Bip001 L Calf/Bip001 L HorseLink/Bip001 L Foot";
 constexpr float DeliveryBoxScale = 0.7f;
 // The courier has skidded to a stop by then.
 constexpr float StopSmokeSeconds = 2;
@@ -136,6 +136,7 @@ void RewardPopup::Show(const DecoItem& decoItem, int amount, bool isRecipe) {
 
 void RewardPopup::Present(Routine presentation) {
   preventClose = true;
+  StartRoutine(waitTimeRoutine, ReduceWaitTime());
   StartRoutine(renderRewardRoutine, std::move(presentation));
   if (renderRewardRoutine) {
     StartRoutine(FinishAfterPresentation());
@@ -157,9 +158,13 @@ void RewardPopup::Finish() {
 }
 
 Routine RewardPopup::WaitForNext(float atMostSeconds) {
-  for (float waitTime = atMostSeconds; !moveNext && waitTime >= 0; waitTime -= Time::Delta())
-    co_await NextFrame();
+  waitTime = atMostSeconds;
+  co_await Until([this] { return moveNext || waitTime < 0; });
   moveNext = false;
+}
+
+Routine RewardPopup::ReduceWaitTime() {
+  for (;; co_await NextFrame()) waitTime -= Time::Delta();
 }
 
 Routine RewardPopup::RenderReward(std::vector<RewardRef> rewardBoxes, bool showResult) {
@@ -172,6 +177,7 @@ Routine RewardPopup::RenderReward(std::vector<RewardRef> rewardBoxes, bool showR
     std::vector<KeyAndCount::value_type> items;
     std::ranges::copy_if(reward->AllItems(), std::back_inserter(items),
                          [](const auto& item) { return item.second > 0; });
+    if (Runtime::IsDebugBuild()) Log::Warning(Format("rewardBox: {0},\n{1}", reward->ID, reward->ToString()));
     CloseAllRewardObject();
     if (reward->gold > 0) co_await RenderGold(reward->gold);
     for (const auto& item : items) {
@@ -205,9 +211,10 @@ Ref<Cat> RewardPopup::RenderDeliveryCat(std::string catKey) {
   if (Strings::IsBlank(catKey)) catKey = Random::Pick(GameData::Instance().AllCatBaseDatas())->key;
   const Ref<Cat> cat = CatManager::SpawnRenderOnlyCat(std::make_shared<CatData>(catKey), catPosition, true);
   cat->catCostume->ApplyCostume(CostumeCategory::Hat, DeliveryCap);
-  Templates::Instantiate(StopSmokeTemplate, cat->object().FindDescendant(DeliveryFoot))
-      ->Destroy(StopSmokeSeconds);
-  Templates::Instantiate(DeliveryBoxTemplate, &cat->object())->SetLocalScale(DeliveryBoxScale);
+  const Ref<SceneObject> foot = cat->object().FindNearest(DeliveryFoot);
+  if (!foot) Log::Warning("the courier has no foot");
+  Templates::Instantiate(stopSmokeTemplate, foot ? foot : &cat->object())->Destroy(StopSmokeSeconds);
+  Templates::Instantiate(deliveryBoxTemplate, &cat->object())->SetLocalScale(DeliveryBoxScale);
   cat->object().SetLayerRecursively(Layer::Named("UI"));
   cat->animator->StartAni(CatAnimState::sit_event_delivery);
   return cat;
@@ -239,8 +246,8 @@ Routine RewardPopup::RenderSingle(Sprite sprite, double amount, std::string desc
 }
 
 void RewardPopup::RenderItem(const RewardBoxData& reward, const std::string& key, int count) {
-  RewardLooks::ShowGrade(*gradeIcon, RewardLooks::GradeOf(key));
-  RenderResourceReward(RewardLooks::Thumbnail(key), AmountOf(key, count));
+  SetGradeIcon(key);
+  RenderResourceReward(RenderItemThumbnail(reward, key), AmountOf(key, count));
   recipe.SetActive(key.starts_with(RewardBoxData::RecipePrefix));
   if (reward.invenItemDic.Contains(key)) {
     DescribeInvenItem(key);
@@ -251,6 +258,14 @@ void RewardPopup::RenderItem(const RewardBoxData& reward, const std::string& key
   } else if (Contains(DescribedCounters, key)) {
     ShowDescription(OwnDescription(key));
   }
+}
+
+void RewardPopup::SetGradeIcon(const std::string& key) {
+  RewardLooks::ShowGrade(*gradeIcon, RewardLooks::GradeOf(key));
+}
+
+Sprite RewardPopup::RenderItemThumbnail(const RewardBoxData&, const std::string& key) {
+  return RewardLooks::Thumbnail(key);
 }
 
 void RewardPopup::DescribeInvenItem(const std::string& key) {

@@ -44,7 +44,9 @@ class RewardPopup : public Popup {
  private:
   void OnClose();
   void RenderNextRewardWrapper() { moveNext = true; }
+  // With a time, the presentation also moves on by itself once it has run out.
   Routine WaitForNext(float atMostSeconds = std::numeric_limits<float>::infinity());
+  Routine ReduceWaitTime();
   void ShowExitButton();
   void Present(Routine presentation);
   Routine FinishAfterPresentation();
@@ -57,6 +59,8 @@ class RewardPopup : public Popup {
   Routine RenderSingle(Sprite sprite, double amount, std::string descriptionKey, bool isRecipe);
   Ref<Cat> RenderDeliveryCat(std::string catKey);
   void RenderItem(const RewardBoxData& reward, const std::string& key, int count);
+  void SetGradeIcon(const std::string& key);
+  static Sprite RenderItemThumbnail(const RewardBoxData& reward, const std::string& key);
   void RenderResourceReward(Sprite sprite, const std::string& amount);
   void DescribeInvenItem(const std::string& key);
   void ShowDescription(const std::string& text);
@@ -78,7 +82,11 @@ class RewardPopup : public Popup {
   Bound<SceneObject> descriptionGroup{this, "descriptionGroup"};
   Bound<Text> descriptionText{this, "descriptionText"};
   Bound<RewardBoxList> rewardBoxList{this, "rewardBoxList"};
+  std::string deliveryBoxTemplate = "Props/giftBox";
+  std::string stopSmokeTemplate = "Effects/footSmoke";
   RoutineHandle renderRewardRoutine;
+  RoutineHandle waitTimeRoutine;
+  float waitTime = 0;
   bool moveNext = false;
   bool isGacha = false;
 };

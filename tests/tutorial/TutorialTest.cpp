@@ -1,0 +1,242 @@
+#include "cat_screens/info/CatInfoPopup.h"
+#include "cat_screens/invite/InviteConditionListUI.h"
+#include "cat_screens/list/CatsPopup.h"
+#include "cats/CatManager.h"
+#include "foundation/catalogue/GameData.h"
+#include "foundation/player/PlayData.h"
+#include "platform/services/Reporting.h"
+#include "playtest/Pupil.h"
+#include "playtest/Sight.h"
+#include "quests/QuestStatus.h"
+#include "support/GameFixture.h"
+#include "tutorial/Highlighter.h"
+#include "tutorial/TutorialManager.h"
+#include "ui/popups/PopupManager.h"
+
+namespace pt {
+namespace {
+
+using testing::ElementsAreArray;
+using testing::IsEmpty;
+
+TEST(TutorialSteps, TheNextStepIsTheFirstOneNotFinished) {
+  const std::pair<int, TutorialProgress> cases[] = {
+      {0, TutorialProgress::NotStarted},           {1, TutorialProgress::CatVisit},
+      {7, TutorialProgress::UseFacilityAndReward}, {63, TutorialProgress::CatHouseUpgrade},
+      {255, TutorialProgress::NameEdit},           {511, TutorialProgress::Complete},
+      {1535, TutorialProgress::Complete},          {2, TutorialProgress::NotStarted},
+  };
+  for (const auto& [progress, next] : cases) {
+    EXPECT_EQ(TutorialManager::GetNextTutorial(progress), next) << progress;
+  }
+}
+
+class Tutorial : public GameFixture {
+ protected:
+  static Ref<TutorialManager> tutorial() { return TutorialManager::Instance(); }
+  static Ref<PopupManager> popups() { return PopupManager::Instance(); }
+
+  void Follow(const std::function<bool()>& isDone) { Pupil(driver()).FollowUntil(isDone); }
+
+  // Where the circle is, or nothing while it is not drawn.
+  static std::optional<Vec2> Circled() {
+    const Ref<SceneObject> circle = Sight::FindWidget("Highlighter/circle");
+    if (!circle) return std::nullopt;
+    return circle->RequireComponent<Widget>()->ScreenPosition();
+  }
+
+  static bool IsNear(std::optional<Vec2> point, SceneObject& target) {
+    return point && glm::distance(*point, target.RequireComponent<Widget>()->ScreenPosition()) < 2;
+  }
+
+  static bool IsMainQuestWaitingForReward() {
+    const auto quest = PlayData::MyData().MainQuest();
+    return quest && quest->questPhase == QuestPhase::WaitForReward;
+  }
+
+  void ClaimMainQuest() {
+    Play("until \"Button (quest)\"\nwait 1\ntap \"Button (quest)\"\nuntil rewardBtn\nwait 1\ntap rewardBtn");
+  }
+
+  void PlayToTheSecondCat() {
+    Launch();
+    Play(
+        "follow-tutorial\nfollow-lesson Quest\nfollow-lesson FacilityBuild02\nfollow-lesson "
+        "FacilityUpgrade02");
+  }
+};
+
+TEST_F(Tutorial, TheFunnelIsLoggedInItsOrderAndOnlyTheEndsGoToAttribution) {
+  std::vector<std::string> funnel;
+  std::vector<std::string> attributed;
+  Launch();
+  Analytics::SetObserver([&](AnalyticsSink sink, const std::string& name, const Json&) {
+    if (!name.starts_with("m_tutorial")) return;
+    if (sink == AnalyticsSink::Main) funnel.push_back(name);
+    if (sink == AnalyticsSink::Attribution) attributed.push_back(name);
+  });
+  Play("follow-tutorial");
+
+  // The closing events of steps 01 and 02 come after the next step has begun.
+  const std::vector<std::string> expected{
+      "m_tutorial_start",
+      "m_tutorial_complete_00_catvisit",
+      "m_tutorial_complete_02_01_start",
+      "m_tutorial_complete_01_facilitybuild",
+      "m_tutorial_complete_02_02_waitUnlock",
+      "m_tutorial_complete_02_03_clickMsg",
+      "m_tutorial_complete_02_04_waitcatNotBusy",
+      "m_tutorial_complete_02_05_waitFishing",
+      "m_tutorial_complete_02_06_catinfoPopup",
+      "m_tutorial_complete_02_07_clickRotMsg",
+      "m_tutorial_complete_02_08_waitRotate",
+      "m_tutorial_complete_02_09_endFish",
+      "m_tutorial_complete_02_10_rewardMsg",
+      "m_tutorial_complete_02_11_getReward",
+      "m_tutorial_complete_03_01_start",
+      "m_tutorial_complete_02_12_finish",
+      "m_tutorial_complete_03_02_startMsg",
+      "m_tutorial_complete_03_03_clickMsg",
+      "m_tutorial_complete_03_06_popupOpen",
+      "m_tutorial_complete_03_09_clickUpMsg",
+      "m_tutorial_complete_03_10_openPopup",
+      "m_tutorial_complete_03_11_openfaPopup",
+      "m_tutorial_complete_03_13_clickUpBtn",
+      "m_tutorial_complete_03_18_up10",
+      "m_tutorial_complete_03_19_clickMsg",
+      "m_tutorial_complete_03_22_closeFaPopup",
+      "m_tutorial_complete_03_23_finish",
+      "m_tutorial_complete_04_01_waitMsg",
+      "m_tutorial_complete_04_02_MsgClicked",
+      "m_tutorial_complete_04_03_catClicked",
+      "m_tutorial_complete_04_04_showCondition",
+      "m_tutorial_complete_04_05_stopHighlight",
+      "m_tutorial_complete_04_06_waitMsg",
+      "m_tutorial_complete_04_07_waitMsg",
+      "m_tutorial_complete_04_08_popupClose",
+      "m_tutorial_complete_04_09_openUnlock",
+      "m_tutorial_complete_04_10_clickUnlock",
+      "m_tutorial_complete_04_11_finish",
+      "m_tutorial_complete_04_cathousebuild",
+      "m_tutorial_complete_05_cathouseupgrade",
+      "m_tutorial_complete_06_invitecat",
+      "m_tutorial_complete_07_nameedit",
+      "m_tutorial_complete",
+  };
+  EXPECT_THAT(funnel, ElementsAreArray(expected));
+  EXPECT_THAT(attributed, ElementsAreArray({"m_tutorial_start", "m_tutorial_complete"}));
+  EXPECT_EQ(PlayData::MyData().TutorialProgress(), 1535);
+  EXPECT_TRUE(PlayData::MyData().MainQuest());
+  Analytics::SetObserver(nullptr);
+}
+
+TEST_F(Tutorial, TheFirstPlayStartsWhenTheBackendCannotBeReached) {
+  LogWatch::ExpectError("The backend is not available");
+  options["--backend-dir"] = "/dev/null/backend";
+  Launch();
+  Play("follow-tutorial NotStarted");
+  EXPECT_TRUE(PlayData::IsTutorialComplete(TutorialProgress::NotStarted));
+  Play("follow-tutorial CatVisit");
+}
+
+TEST_F(Tutorial, TheWishesCircledAreTheFishingSpotAndThenTheRoom) {
+  Launch();
+  Play("follow-tutorial UseFacilityAndReward");
+  const auto circledRow = [&] {
+    Follow([] { return PopupManager::Instance()->IsCatInfoPopupOpen() && Circled(); });
+    SceneObject& list = popups()->CurrentCatInfoPopup->inviteConditionList.object();
+    for (int row = 1; row < list.childCount(); ++row) {
+      if (IsNear(Circled(), *list.child(row)))
+        return list.child(row)->GetComponent<InviteConditionListItem>();
+    }
+    return Ref<InviteConditionListItem>();
+  };
+
+  const Ref<InviteConditionListItem> fishingWish = circledRow();
+  ASSERT_TRUE(fishingWish);
+  // The first of the cat's own wishes, after its favourite item and the room.
+  EXPECT_THAT(fishingWish->Data.mainType,
+              testing::AnyOf(InviteConditionType::facility, InviteConditionType::score));
+
+  Play("follow-tutorial FacilityUpgrade");
+  const Ref<InviteConditionListItem> roomWish = circledRow();
+  ASSERT_TRUE(roomWish);
+  EXPECT_EQ(roomWish->Data.mainType, InviteConditionType::house);
+}
+
+TEST_F(Tutorial, UnlockingIsTaughtEvenWhenTheQuestLessonWasCutOffBeforeItsReward) {
+  Launch();
+  Play("follow-tutorial");
+  Follow(IsMainQuestWaitingForReward);
+  Restart();
+  ASSERT_FALSE(PlayData::IsMiniTutorialComplete(MiniTutorial::Quest));
+  EXPECT_FALSE(tutorial()->IsMiniTutorial());
+
+  ClaimMainQuest();
+  Wait(1);
+  EXPECT_EQ(tutorial()->currentMiniTutorial, MiniTutorial::FacilityBuild02);
+  Play("follow-lesson FacilityBuild02");
+  EXPECT_FALSE(PlayData::IsMiniTutorialComplete(MiniTutorial::Quest));
+}
+
+TEST_F(Tutorial, ACatScreenStaysClosableWhileTheInvitationCannotSucceed) {
+  PlayToTheSecondCat();
+  const std::string item = CatManager::GetInviteConditionCatItem("bobTail").favoriteItemKey;
+  const int held = PlayData::FindInvenItem(item)->value;
+  PlayData::AddInvenItem(item, -held);
+  const auto isBobTailShown = [] {
+    const Ref<CatInfoPopup> screen = PopupManager::Instance()->CurrentCatInfoPopup;
+    return screen && screen->data->key == "bobTail";
+  };
+  Follow(isBobTailShown);
+  Wait(1);
+  const Ref<CatInfoPopup> screen = popups()->CurrentCatInfoPopup;
+  EXPECT_FALSE(screen->preventClose);
+  EXPECT_FALSE(popups()->CurrentCatsPopup->preventClose);
+  EXPECT_FALSE(Sees("Highlighter/finger"));
+
+  Tap("CloseButton");
+  Wait(1);
+  EXPECT_FALSE(popups()->IsCatInfoPopupOpen());
+  // Back to the cat's cell in the list.
+  EXPECT_TRUE(Circled());
+  EXPECT_FALSE(PlayData::IsMiniTutorialComplete(MiniTutorial::InviteCat02));
+
+  PlayData::AddInvenItem(item, held);
+  Follow(isBobTailShown);
+  Wait(1);
+  EXPECT_TRUE(popups()->CurrentCatInfoPopup->preventClose);
+  Play("follow-lesson InviteCat02");
+}
+
+TEST_F(Tutorial, PettingIsTaughtPastARecordOnlyCatScreen) {
+  PlayToTheSecondCat();
+  Play("follow-lesson InviteCat02\nuntil confirmButton\ntap confirmButton");
+  ClaimMainQuest();
+  Follow([] { return TutorialManager::Instance()->IsTutorialInteraction() && Sees("Highlighter/circle"); });
+
+  // A kind that is not on the island has a screen of its record alone.
+  const auto& kinds = GameData::Instance().AllCatBaseDatas();
+  const auto stranger =
+      std::ranges::find_if(kinds, [](const auto& kind) { return !PlayData::MyData().FindCat(kind->key); });
+  ASSERT_NE(stranger, kinds.end());
+  popups()->OpenCatInfoPopup(std::make_shared<CatData>((*stranger)->key));
+  Wait(2);
+  ASSERT_TRUE(popups()->IsCatInfoPopupOpen());
+  EXPECT_FALSE(popups()->CurrentCatInfoPopup->preventClose);
+  Tap("CloseButton");
+  Play("follow-lesson Interaction");
+}
+
+TEST_F(Tutorial, ALessonStillToBeWrittenEndsAtOnceUnrecorded) {
+  Launch();
+  Play("follow-tutorial");
+  tutorial()->StartMiniTutorial(MiniTutorial::Shop);
+  Wait(1);
+  EXPECT_FALSE(PlayData::IsMiniTutorialComplete(MiniTutorial::Shop));
+  LogWatch::ExpectError("StartMiniTutorial: not supported mini tutorial: None");
+  tutorial()->StartMiniTutorial(MiniTutorial::None);
+}
+
+}  // namespace
+}  // namespace pt
