@@ -1,6 +1,8 @@
 // Touching a cat: refusals, the sulk and its end, and giving the cat back when its screen closes.
 
 #include "cats/CatIsland.h"
+#include "cats/hairballs/HairBall.h"
+#include "cats/hairballs/HairBallManager.h"
 #include "cats/interaction/CatInteraction.h"
 #include "foundation/catalogue/GameData.h"
 
@@ -89,6 +91,22 @@ TEST_F(CatTouch, ClosingTheScreenGivesTheCatBackInEveryState) {
     EXPECT_NE(ai.currentAction, CatAction::interaction);
     EXPECT_EQ(cat.interActionState, InteractionState::none);
   }
+}
+
+TEST_F(CatTouch, AHairballWaitsWhileTheIslandIsBusyWithSomethingElse) {
+  Start("island2");
+  HairBallManager::Instance()->MakeHairBall(manager().cats[0], false);
+  const Ref<HairBall> hairball = FindAllOfType<HairBall>().at(0);
+  const double gold = PlayData::Golds().Value();
+  PlayData::flags().showTransferEvent = true;
+  hairball->OnClick();
+  Wait(0.5f);
+  EXPECT_TRUE(hairball);
+  PlayData::flags().showTransferEvent = false;
+  hairball->OnClick();
+  Wait(3);
+  EXPECT_FALSE(hairball);
+  EXPECT_GT(PlayData::Golds().Value(), gold);
 }
 
 }  // namespace
