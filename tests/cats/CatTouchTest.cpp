@@ -4,6 +4,7 @@
 #include "cats/hairballs/HairBall.h"
 #include "cats/hairballs/HairBallManager.h"
 #include "cats/interaction/CatInteraction.h"
+#include "cats/interaction/CatInteractionManager.h"
 #include "foundation/catalogue/GameData.h"
 
 namespace pt {
@@ -91,6 +92,29 @@ TEST_F(CatTouch, ClosingTheScreenGivesTheCatBackInEveryState) {
     EXPECT_NE(ai.currentAction, CatAction::interaction);
     EXPECT_EQ(cat.interActionState, InteractionState::none);
   }
+}
+
+// One cat in four may ask, three at most, a new one every thirty seconds; one that is taken away is replaced
+// at once.
+TEST_F(CatTouch, CatsAskToBeRubbedOneAtATimeUpToTheirShare) {
+  Start("island3");
+  const CatInteractionManager& requests = *CatInteractionManager::Instance();
+  const auto asking = [&] { return requests.requestRubCat.size(); };
+  Wait(1);
+  for (size_t expected = 1; expected <= CatInteractionManager::MAX_COUNT; ++expected) {
+    EXPECT_TRUE(WaitUntil(31, [&] { return asking() == expected; })) << asking();
+    Wait(1);
+    EXPECT_EQ(asking(), expected);
+  }
+  Wait(40);
+  EXPECT_EQ(asking(), CatInteractionManager::MAX_COUNT);
+
+  const Ref<Cat> tired = requests.requestRubCat.front();
+  tired->ai->catInteraction->isRubCoolTime = true;
+  Wait(1.1f);
+  EXPECT_FALSE(requests.CheckRequestList(tired));
+  EXPECT_EQ(asking(), CatInteractionManager::MAX_COUNT);
+  for (const Ref<Cat>& cat : requests.requestRubCat) EXPECT_TRUE(cat->ai->CanInteraction());
 }
 
 TEST_F(CatTouch, AHairballWaitsWhileTheIslandIsBusyWithSomethingElse) {
