@@ -117,6 +117,37 @@ TEST_F(CatTouch, CatsAskToBeRubbedOneAtATimeUpToTheirShare) {
   for (const Ref<Cat>& cat : requests.requestRubCat) EXPECT_TRUE(cat->ai->CanInteraction());
 }
 
+// Five residents shed at most five hairballs, twelve seconds apart at the quickest; a batch for the time
+// away fills only the room that is left, and does not count against the cap itself.
+TEST_F(CatTouch, HairballsComeOneAtATimeUpToOnePerResident) {
+  Start("island1");
+  HairBallManager& shedding = *HairBallManager::Instance();
+  const auto lying = [&] { return shedding.currentHairBalls.size(); };
+  ASSERT_EQ(manager().ResidentCats().size(), 5u);
+  float lastShed = -100;
+  float now = 0;
+  for (size_t before = 0; now < 105; now += 0.5f) {
+    Wait(0.5f);
+    ASSERT_LE(lying(), 5u);
+    if (lying() > before) {
+      EXPECT_GE(now - lastShed, 12) << now;
+      lastShed = now;
+    }
+    before = lying();
+  }
+  EXPECT_EQ(lying(), 5u);
+
+  const size_t balls = FindAllOfType<HairBall>().size();
+  shedding.MakeOfflineHairBall(95);
+  EXPECT_EQ(FindAllOfType<HairBall>().size(), balls);
+  for (const Ref<HairBall>& ball : FindAllOfType<HairBall>()) ball->object().Destroy();
+  Wait(0.1f);
+  ASSERT_TRUE(shedding.currentHairBalls.empty());
+  shedding.MakeOfflineHairBall(35);
+  EXPECT_EQ(FindAllOfType<HairBall>().size(), 3u);
+  EXPECT_TRUE(shedding.currentHairBalls.empty());
+}
+
 TEST_F(CatTouch, AHairballWaitsWhileTheIslandIsBusyWithSomethingElse) {
   Start("island2");
   HairBallManager::Instance()->MakeHairBall(manager().cats[0], false);
