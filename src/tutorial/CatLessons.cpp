@@ -40,8 +40,9 @@ bool AreWishesMet(const std::string& catKey) {
 
 // The cat's cell, or first the tab that it is on.
 Ref<SceneObject> WayToCell(CatsPopup& list, std::string_view catKey) {
-  if (!list.allContainer->activeInHierarchy()) return list.Bind("all");
-  for (const Ref<CatListItem>& cell : list.allContainer->GetComponentsInChildren<CatListItem>()) {
+  const Ref<SceneObject> allCatsContainer = list.allContainer.ref();
+  if (!allCatsContainer->activeInHierarchy()) return list.Bind("all");
+  for (const Ref<CatListItem>& cell : allCatsContainer->GetComponentsInChildren<CatListItem>()) {
     if (cell->Data && cell->Data->key == catKey) return &cell->object();
   }
   return nullptr;
@@ -65,7 +66,9 @@ Routine TutorialManager::MiniTutorialInviteCat02() {
   co_await BeginLessonInTurn(MiniTutorial::InviteCat02);
   co_await LeadToQuestScreen([] { return IsResident(SecondCat); });
   co_await While([] { return IsQuestPopupOpen() && !IsResident(SecondCat); });
-  while (!IsResident(SecondCat)) co_await (IsRoomFree() ? LeadToInvitation(SecondCat) : LeadToFreeRoom());
+  const std::string targetCatKey = SecondCat;
+  while (!IsResident(targetCatKey))
+    co_await (IsRoomFree() ? LeadToInvitation(targetCatKey) : LeadToFreeRoom());
   co_await NextFrame();
   co_await CloseScreensAndEndLesson(MiniTutorial::InviteCat02);
 }

@@ -106,13 +106,14 @@ Routine TutorialManager::MiniTutorialFacilityBuild02() {
 Routine TutorialManager::MiniTutorialFacilityUpgrade02() {
   BeginLesson(MiniTutorial::FacilityUpgrade02);
   co_await LeadToQuestScreen(IsRewardWaiting);
-  const auto isOnScratcher = [] {
-    return IsFacilityPopupOpen() && CurrentFacilityPopup()->facility->key == Scratcher;
+  const std::string scratcherKey = Scratcher;
+  const auto isOnScratcher = [&] {
+    return IsFacilityPopupOpen() && CurrentFacilityPopup()->facility->key == scratcherKey;
   };
 
   while (!IsScratcherGrown()) {
     co_await While(IsQuestPopupOpen);
-    cam->MoveTo(HighlightFacility(Scratcher, true));
+    cam->MoveTo(HighlightFacility(scratcherKey, true));
     // The HUD's suggestion upgrades it without its screen.
     co_await Until([&] { return isOnScratcher() || IsScratcherGrown(); });
     if (const Ref<NormalFacilityPopup> screen = CurrentFacilityPopup().As<NormalFacilityPopup>();

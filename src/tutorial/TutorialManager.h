@@ -13,6 +13,7 @@
 //   CatLessons.cpp             the second resident, and petting
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -123,7 +124,6 @@ class TutorialManager : public Singleton<TutorialManager> {
   static void Lock(Ref<Popup> popup, bool locked = true);
   static Ref<SceneObject> FindActive(Ref<SceneObject> root, std::string_view objectName);
   static void ShowTopBar();
-  static void LogFunnel(std::string_view point);
   Routine Message(std::string key);
   Routine CloseOnTap(Ref<MessagePopup> box, float preDelay, float closeDelay);
   void ReplaceMessage(Ref<MessagePopup> box);
@@ -179,6 +179,8 @@ class TutorialManager : public Singleton<TutorialManager> {
 
   Ref<CameraController> cam;
   Ref<Highlighter> highlighter;
+  // Holds in the frame in which a finger goes down. A tap made before the wait began does not count.
+  std::optional<Until> waitForClick;
   Ref<CatAI> tutorialCat;
   Ref<CatAI> randomResidentCat;
   Ref<MessagePopup> messageBox;

@@ -20,7 +20,6 @@
 #include "world/facilities/markers/UnlockFacilityUI.h"
 #include "world/facilities/screens/CatHouseFacilityPopup.h"
 #include "world/facilities/screens/FacilityUnlockPopup.h"
-#include "world/input/InputX.h"
 
 namespace pt {
 namespace {
@@ -51,10 +50,6 @@ void TutorialManager::Lock(Ref<Popup> popup, bool locked) {
 
 Ref<SceneObject> TutorialManager::FindActive(Ref<SceneObject> root, std::string_view objectName) {
   return root ? root->FindDescendant(objectName, Search::ActiveOnly) : nullptr;
-}
-
-void TutorialManager::LogFunnel(std::string_view point) {
-  AnalyticsManager::LogEvent(Format("m_tutorial_complete_{0}", point));
 }
 
 Routine TutorialManager::WaitforFacilityUpgrade(std::string facilityKey, int level) {
@@ -102,7 +97,7 @@ void TutorialManager::OpenMessage(const std::string& msg, float closeDelay) {
 Routine TutorialManager::CloseOnTap(Ref<MessagePopup> box, float preDelay, float closeDelay) {
   ReplaceMessage(box);
   co_await Seconds(preDelay);
-  co_await Until([] { return InputX::GetMouseButtonDown(0); });
+  co_await Until(*waitForClick);
   if (box && !box->isClosing()) box->Close(closeDelay);
 }
 
