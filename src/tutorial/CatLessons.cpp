@@ -74,8 +74,9 @@ Routine TutorialManager::MiniTutorialInviteCat02() {
 }
 
 Routine TutorialManager::LeadToFreeRoom() {
-  cam->MoveTo(HighlightFacility(GameConstants::CatHouse, true));
-  co_await Until(IsFacilityPopupOpen);
+  co_await LeadPastStrayScreens(
+      [this] { cam->MoveTo(HighlightFacility(GameConstants::CatHouse, true)); },
+      [] { return static_cast<bool>(CurrentFacilityPopup().As<CatHouseFacilityPopup>()); });
   Clear();
   if (const Ref<CatHouseFacilityPopup> house = CurrentFacilityPopup().As<CatHouseFacilityPopup>()) {
     house->EnableChangeFacilityButton(false);
@@ -93,8 +94,8 @@ Routine TutorialManager::LeadToFreeRoom() {
 Routine TutorialManager::LeadToInvitation(std::string catKey) {
   const Ref<PopupManager> popups = PopupManager::Instance();
   const auto isShown = [&] { return IsCatInfoPopupOpen() && CurrentCatInfoPopup()->data->key == catKey; };
-  CircleHudButton("Button (cat)");
-  co_await Until([&] { return popups->IsCatsPopupOpen() || isShown(); });
+  co_await LeadPastStrayScreens([this] { CircleHudButton("Button (cat)"); },
+                                [&] { return popups->IsCatsPopupOpen() || isShown(); });
   Clear();
 
   const Ref<CatsPopup> list = popups->CurrentCatsPopup;

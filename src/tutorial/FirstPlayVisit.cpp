@@ -74,7 +74,7 @@ Routine TutorialManager::TutorialFacilityBuild() {
   Log::Warning("TutorialFacilityBuild");
   Clear();
   FacilityManager::Instance()->ShowUnlockableFacility(FishingSpot);
-  co_await LeadInWorld([this] { PointAtUnlockMarker(); }, IsFacilityUnlockPopupOpen);
+  co_await LeadPastStrayScreens([this] { PointAtUnlockMarker(); }, IsFacilityUnlockPopupOpen);
   co_await LeadThroughUnlockScreen(FishingSpot);
   FinishStep(TutorialProgress::FacilityBuild);
   AnalyticsManager::LogEvent("m_tutorial_complete_01_facilitybuild");

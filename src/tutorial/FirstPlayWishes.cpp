@@ -59,7 +59,7 @@ Routine TutorialManager::TutorialFacilityUpgrade() {
   co_await Seconds(1);
   PlayData::MyData().SetCanOpenFacilityInfoPopup(true);
   // Another facility's screen would leave nothing to upgrade.
-  co_await LeadInWorld(
+  co_await LeadPastStrayScreens(
       [this] { cam->MoveTo(HighlightFacility(FishingSpot, true)); },
       [] { return IsFacilityPopupOpen() && CurrentFacilityPopup()->facility->key == FishingSpot; });
 
@@ -147,7 +147,7 @@ Routine TutorialManager::TutorialCatHouseBuild() {
 
   AnalyticsManager::LogEvent("m_tutorial_complete_04_08_popupClose");
   FacilityManager::Instance()->ShowUnlockableFacility(GameConstants::CatHouse);
-  co_await LeadInWorld([this] { PointAtUnlockMarker(); }, IsFacilityUnlockPopupOpen);
+  co_await LeadPastStrayScreens([this] { PointAtUnlockMarker(); }, IsFacilityUnlockPopupOpen);
   AnalyticsManager::LogEvent("m_tutorial_complete_04_09_openUnlock");
   co_await LeadThroughUnlockScreen(GameConstants::CatHouse);
 
@@ -167,8 +167,8 @@ Routine TutorialManager::TutorialCatHouseUpgrade() {
   while (!HasRoom()) {
     co_await Message("cathouseupgrade0");
     // The tap that closed the message may have opened the house.
-    co_await LeadInWorld([this] { cam->MoveTo(HighlightFacility(GameConstants::CatHouse, true)); },
-                         [] { return IsFacilityPopupOpen() || HasRoom(); });
+    co_await LeadPastStrayScreens([this] { cam->MoveTo(HighlightFacility(GameConstants::CatHouse, true)); },
+                                  [] { return IsFacilityPopupOpen() || HasRoom(); });
     Clear();
     if (const Ref<CatHouseFacilityPopup> house = CurrentFacilityPopup().As<CatHouseFacilityPopup>()) {
       Lock(house);

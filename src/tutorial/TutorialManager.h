@@ -134,7 +134,7 @@ class TutorialManager : public Singleton<TutorialManager> {
   void CircleHudButton(std::string_view buttonName);
   Routine KeepPointing(std::function<Ref<SceneObject>()> findElement, Condition isDone);
   static Ref<Popup> StrayScreen();
-  Routine LeadInWorld(std::function<void()> point, Condition hasArrived);
+  Routine LeadPastStrayScreens(std::function<void()> point, Condition hasArrived);
   Routine LeadToTutorialCat();
   Routine LeadOutOfCatScreen();
   Routine LeadThroughUnlockScreen(std::string facilityKey);

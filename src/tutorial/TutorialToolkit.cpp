@@ -7,6 +7,7 @@
 #include "cats/talk/CatTalk.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "foundation/catalogue/GameData.h"
+#include "platform/input/Screen.h"
 #include "platform/services/Device.h"
 #include "quests/screens/QuestPopup.h"
 #include "tutorial/Highlighter.h"
@@ -16,6 +17,7 @@
 #include "ui/popups/MessagePopup.h"
 #include "ui/popups/PopupManager.h"
 #include "world/camera/CameraController.h"
+#include "world/facilities/Facility.h"
 #include "world/facilities/FacilityManager.h"
 #include "world/facilities/markers/UnlockFacilityUI.h"
 #include "world/facilities/screens/CatHouseFacilityPopup.h"
@@ -25,9 +27,27 @@ namespace pt {
 namespace {
 
 constexpr float MessageBottomMargin = 500;
+// Over a cat's screen the box goes just above the panel, below the cat.
+constexpr float GapAbovePanel = 24;
+constexpr float RoomAbovePanel = 280;
 constexpr float MessageFadeSeconds = 1;
 
 PopupManager& Popups() { return *PopupManager::Instance(); }
+
+// The margins that put the box into the gap between the cat and its panel, or none without a cat's screen.
+std::optional<std::pair<float, float>> MarginsOverCatScreen() {
+  const Ref<CatInfoPopup> screen = Popups().CurrentCatInfoPopup;
+  const Ref<SceneObject> panel = screen ? screen->Bind("catInfoMainPannel") : nullptr;
+  if (!panel) return std::nullopt;
+  float panelTop = 0;
+  for (const Ref<Widget>& part : panel->GetComponentsInChildren<Widget>()) {
+    const Rect rect = part->ScreenRect();
+    if (part->IsVisible()) panelTop = std::max(panelTop, rect.y + rect.height);
+  }
+  const float bottom = panelTop / Widget::PixelsPerUnit() + GapAbovePanel;
+  const float screenHeight = static_cast<float>(Screen::Height()) / Widget::PixelsPerUnit();
+  return std::pair(std::max(0.0f, screenHeight - bottom - RoomAbovePanel), bottom);
+}
 
 }  // namespace
 
@@ -80,6 +100,7 @@ Routine TutorialManager::OpenMessageAndWaitForClick(std::string msg, float preDe
 Routine TutorialManager::OpenMessageAndWaitForClickWithMargin(std::string msg, float topMargin,
                                                               float bottomMargin, float preDelay,
                                                               float closeDelay) {
+  if (const auto margins = MarginsOverCatScreen()) std::tie(topMargin, bottomMargin) = *margins;
   co_await CloseOnTap(Popups().OpenMessagePopup(msg, 0, topMargin, bottomMargin), preDelay, closeDelay);
   co_await Seconds(closeDelay + MessageFadeSeconds);
 }
@@ -91,7 +112,8 @@ Routine TutorialManager::OpenMessageAndWaitForClick(std::string msg, Ref<SceneOb
 }
 
 void TutorialManager::OpenMessage(const std::string& msg, float closeDelay) {
-  ReplaceMessage(Popups().OpenMessagePopup(msg, closeDelay, 0, MessageBottomMargin, false));
+  const auto [top, bottom] = MarginsOverCatScreen().value_or(std::pair(0.0f, MessageBottomMargin));
+  ReplaceMessage(Popups().OpenMessagePopup(msg, closeDelay, top, bottom, false));
 }
 
 Routine TutorialManager::CloseOnTap(Ref<MessagePopup> box, float preDelay, float closeDelay) {
@@ -132,9 +154,10 @@ void TutorialManager::PointAndFlyTo(Ref<SceneObject> target) {
 }
 
 void TutorialManager::PointAtUnlockMarker() {
-  SceneObject& marker = MainUI::Instance()->unlockFacilityUI->object();
-  PointAt(marker.child(0));
-  cam->MoveTo(&marker);
+  const Ref<UnlockFacilityUI> marker = MainUI::Instance()->unlockFacilityUI;
+  PointAt(marker->object().child(0));
+  // The marker hangs on the screen, over the facility that the camera has to show.
+  cam->MoveTo(marker->facility ? marker->facility->touchCollider.ref() : Ref<SceneObject>(&marker->object()));
 }
 
 void TutorialManager::PointAtRoomButton(Ref<FacilityBasePopup> houseScreen) {
@@ -207,7 +230,7 @@ Ref<Popup> TutorialManager::StrayScreen() {
   return CurrentFacilityUnlockPopup();
 }
 
-Routine TutorialManager::LeadInWorld(std::function<void()> point, Condition hasArrived) {
+Routine TutorialManager::LeadPastStrayScreens(std::function<void()> point, Condition hasArrived) {
   point();
   while (!hasArrived()) {
     const Ref<Popup> stray = StrayScreen();
@@ -224,7 +247,8 @@ Routine TutorialManager::LeadInWorld(std::function<void()> point, Condition hasA
 }
 
 Routine TutorialManager::LeadToTutorialCat() {
-  co_await LeadInWorld([this] { PointAndFlyTo(TutorialCat()->cat->spineTransform); }, IsCatInfoPopupOpen);
+  co_await LeadPastStrayScreens([this] { PointAndFlyTo(TutorialCat()->cat->spineTransform); },
+                                IsCatInfoPopupOpen);
   Clear();
 }
 
