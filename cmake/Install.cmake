@@ -9,5 +9,5 @@ foreach(folder IN LISTS pt_plain_asset_folders)
   install(DIRECTORY assets/${folder} DESTINATION ${pt_installed_assets})
 endforeach()
 install(FILES cmake/plovertide.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES assets/icons/App/icon.svg RENAME plovertide.svg
+install(FILES assets/icons/Logo/app.svg RENAME plovertide.svg
   DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)

@@ -24,3 +24,6 @@ foreach(script IN LISTS playthroughs)
   add_test(NAME play.${name} COMMAND playtest ${options} ${script} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
   set_tests_properties(play.${name} PROPERTIES TIMEOUT 1800 LABELS play)
 endforeach()
+
+add_test(NAME install COMMAND ${CMAKE_COMMAND} -DBUILD=${CMAKE_BINARY_DIR} -DPREFIX=${CMAKE_BINARY_DIR}/install-check
+  -P ${PROJECT_SOURCE_DIR}/cmake/CheckInstall.cmake)

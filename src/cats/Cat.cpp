@@ -236,8 +236,9 @@ void Cat::Resize(float scale) {
 }
 
 void Cat::MakeGiantHairball() {
-  After(Random::Range(0, LongestGiantHairballWait),
-        [this] { HairBallManager::Instance()->MakeHairBall(this, true); });
+  const float delay = Random::Range(0, LongestGiantHairballWait);
+  if (Runtime::IsDebugBuild()) Log::Info(Format("---create giant hairball in {0} sec", delay));
+  After(delay, [this] { HairBallManager::Instance()->MakeHairBall(this, true); });
 }
 
 }  // namespace pt

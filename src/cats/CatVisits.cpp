@@ -71,6 +71,7 @@ void Cat::Left() {
 void Cat::StartInviteEvent() {
   Log::Warning("Cat.StartInviteEvent");
   ui->HideGuestBalloon();
+  if (ai->facilitySeat) Log::Warning("cat is using facility!");
   const bool wasCarried = static_cast<bool>(object().parent());
   GiveUpBoat();
   ai->StopCurrentAction(true);

@@ -74,6 +74,25 @@ TEST_F(CatScreens, FeedingStopsAtEachLevelAndTheLimitAsksForTheFavouriteItem) {
   EXPECT_TRUE(Sees("churuAmountSelectUI"));
 }
 
+TEST_F(CatScreens, HoldingTheButtonFeedsEverFasterAndEndsWithoutAQuestion) {
+  Start("island2");
+  CatData& cat = Open("bobTail");
+  cat.xp = 0;
+  const int before = Held("churu");
+  Play("hold levelUpButton 3");
+  // Once after a second, then faster: each step redraws the panel, and must not lift the finger.
+  EXPECT_GE(before - Held("churu"), 8);
+  EXPECT_LT(before - Held("churu"), 30);
+
+  Hold("fishDoll", 20);
+  Play("hold levelUpButton 6");
+  Wait(0.5f);
+  EXPECT_TRUE(Sees("nextGradeInfo"));
+  EXPECT_FALSE(Sees("ConfirmPopup"));
+  Press("levelUpButton");
+  EXPECT_TRUE(Sees("ConfirmPopup"));
+}
+
 TEST_F(CatScreens, RenamingCostsHalfAMinuteOfIncome) {
   Start("island2");
   CatData& cat = Open("ashort");

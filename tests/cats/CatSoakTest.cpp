@@ -1,6 +1,7 @@
 // Leaves the fullest island to itself, with trouble thrown in at random, and checks every second what must
 // always hold. The long form: unit_tests --gtest_also_run_disabled_tests --gtest_filter='CatSoak.*TwoHours'
 
+#include <deque>
 #include <map>
 #include <set>
 
@@ -38,6 +39,7 @@ class CatSoak : public CatIsland {
     Start("island5", [](SaveData& save) { save.ResidentCatDatas().resize(84); });
     for (int second = 0; second < seconds && !HasFailure(); ++second) {
       SCOPED_TRACE(Format("second {0}", second));
+      now = second;
       if (second % SecondsBetweenTrouble == 0) MakeTrouble();
       Wait(1);
       for (const Ref<Cat>& cat : manager().cats) CheckCat(*cat);
@@ -57,6 +59,8 @@ class CatSoak : public CatIsland {
     int still = 0;
     int hidden = 0;
     int offTheGround = 0;
+    // The latest changes of action, to tell how the cat came to be where it is.
+    std::deque<std::string> history;
   };
 
   static int Count(int& seconds, bool condition) { return seconds = condition ? seconds + 1 : 0; }
@@ -148,12 +152,20 @@ class CatSoak : public CatIsland {
     Watch& watch = watches[{cat.life().slot, cat.life().generation}];
     const Vec3 position = cat.transform().position();
     const auto where = [&] {
-      return Format("{0} in {1}, playing {2}, at {3:0.0} {4:0.0} {5:0.0}, last facility {6}", cat.name(),
-                    ai.currentAction, cat.animator->currentState(), position.x, position.y, position.z,
-                    ai.targetFacility ? ai.targetFacility->key : "none");
+      std::string story;
+      for (const std::string& step : watch.history) story += "\n  " + step;
+      return Format("{0} in {1}, playing {2}, at {3:0.0} {4:0.0} {5:0.0}, agent {6}, last facility {7}{8}",
+                    cat.name(), ai.currentAction, cat.animator->currentState(), position.x, position.y,
+                    position.z, ai.navigationAgent->isActiveAndEnabled() ? "on" : "off",
+                    ai.targetFacility ? ai.targetFacility->key : "none", story);
     };
     actionsSeen.insert(ai.currentAction);
     const bool sameAction = std::exchange(watch.action, ai.currentAction) == ai.currentAction;
+    if (!sameAction || watch.history.empty()) {
+      watch.history.push_back(
+          Format("{0}: {1} at {2:0.0} {3:0.0}", now, ai.currentAction, position.x, position.z));
+      if (watch.history.size() > 6) watch.history.pop_front();
+    }
     const bool samePlace = glm::distance(std::exchange(watch.position, position), position) < 0.05f;
     const bool isFree = !ai.IsBusy() && !ai.IsRidingBoat();
     EXPECT_LT(Count(watch.inAction, sameAction && ai.IsBusy()), LongestAction) << where();
@@ -203,6 +215,7 @@ class CatSoak : public CatIsland {
   RandomStream dice{7};
   std::map<std::pair<uint32_t, uint32_t>, Watch> watches;
   int spareBoatSeconds = 0;
+  int now = 0;
 };
 
 TEST_F(CatSoak, ThreeMinutes) { Soak(180); }

@@ -7,6 +7,7 @@
 #include "foundation/catalogue/GameData.h"
 #include "foundation/collections/Lists.h"
 #include "platform/navigation/NavAgent.h"
+#include "platform/navigation/Navigation.h"
 
 namespace pt {
 namespace {
@@ -138,6 +139,52 @@ TEST_F(CatVisit, TakingEitherOfAPairAwayFreesTheOther) {
     EXPECT_FALSE(taken.ai->IsThinking());
     EXPECT_LT(glm::distance(taken.transform().position(), leftAt), 1);
   }
+}
+
+// A cat at the water's edge with its back to the sea: some of its partners' spots are in the water.
+TEST_F(CatVisit, APartnerIsNeverLeftOffTheGroundByItsPlay) {
+  Start("island2");
+  for (size_t i = 0; i < manager().cats.size(); ++i) StillCat(i);
+  Cat& first = *manager().cats[0];
+  Cat& partner = *manager().cats[1];
+  const GameData& game = GameData::Instance();
+  const auto offTheGround = [&] {
+    return std::ranges::count_if(first.pairAnimationOffsets->children(), [](const Ref<SceneObject>& spot) {
+      return Navigation::AreaMaskAt(spot->position()) == 0;
+    });
+  };
+  bool placed = false;
+  for (float x = -60; x <= 60 && !placed; x += 1) {
+    for (float z = -60; z <= 60 && !placed; z += 1) {
+      const auto ground = Navigation::SamplePosition({x, 1, z}, 2, game.PairAniSafeMask);
+      if (!ground || Navigation::AreaMaskAt(*ground) != game.PairAniSafeMask) continue;
+      for (float yaw = 0; yaw < 360 && !placed; yaw += 45) {
+        first.transform().SetPosition(*ground);
+        first.transform().SetEulerAngles({0, yaw, 0});
+        placed = offTheGround() >= 2;
+      }
+    }
+  }
+  ASSERT_TRUE(placed);
+  const Vec3 place = first.transform().position();
+  const Vec3 heading = first.transform().forward();
+
+  int pairs = 0;
+  for (int attempt = 0; attempt < 12; ++attempt) {
+    StillCat(1);
+    partner.ai->currentAction = CatAction::idle_normal;
+    partner.transform().SetPosition(place + heading * 2.0f);
+    first.transform().SetPosition(place);
+    first.transform().SetRotation(LookRotation(heading));
+    first.ai->TakeOver(first.ai->PlayWithOtherCats());
+    Wait(0.5f);
+    if (partner.ai->currentAction != CatAction::idle_pair) continue;
+    ++pairs;
+    EXPECT_TRUE(WaitUntil(60, [&] { return partner.ai->currentAction != CatAction::idle_pair; }));
+    EXPECT_TRUE(partner.ai->navigationAgent->isOnNavMesh()) << "attempt " << attempt;
+    StillCat(0);
+  }
+  EXPECT_GT(pairs, 0);
 }
 
 TEST_F(CatVisit, ACatQueuesForAFullFacilityAndTakesTheSeatThatComesFree) {

@@ -6,6 +6,7 @@
 #include "online/OnlineGame.h"
 #include "online/auth/AuthenticationManager.h"
 #include "platform/scene/Scenes.h"
+#include "platform/scene/Templates.h"
 #include "platform/services/Device.h"
 #include "platform/services/EmbeddedBackend.h"
 #include "platform/storage/Files.h"
@@ -15,6 +16,7 @@
 #include "support/GameFixture.h"
 #include "ui/localization/Locale.h"
 #include "world/drops/GoldPayment.h"
+#include "world/drops/WorldDrop.h"
 
 namespace pt {
 namespace {
@@ -106,6 +108,22 @@ TEST_F(StartUp, RepairsBrokenSearchesButLeavesIdleSlotsAlone) {
   EXPECT_EQ(slots[0]->searchCatDatas[1]->catKey, "");
   EXPECT_EQ(slots[1]->resource, DecoResource::wood);
   EXPECT_EQ(slots[1]->searchCatDatas[1]->catKey, "bobTail");
+}
+
+TEST_F(StartUp, AGiftLeftLyingIsPaidOnceAsThePlayerLeavesAndShownOnReturn) {
+  Start("island2");
+  const RewardBoxData& reward = *RewardBoxData::Find("visitCatRewardNormal");
+  ASSERT_GT(reward.churu, 0);
+  const int churu = PlayData::ChuruData()->value + reward.churu;
+  const Ref<WorldDrop> gift = Templates::Instantiate<WorldDrop>("WorldDrop");
+  gift->Spawn(std::make_shared<RewardBoxData>(reward));
+  Background(60);
+  EXPECT_FALSE(gift);
+  EXPECT_EQ(PlayData::ChuruData()->value, churu);
+  Play("until OfflineGiftPopup 3");
+  Restart();
+  EXPECT_EQ(PlayData::ChuruData()->value, churu);
+  EXPECT_FALSE(Sees("OfflineGiftPopup"));
 }
 
 TEST_F(StartUp, AForcedUpdateCannotBeDismissed) {

@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "core/GameManager.h"
 #include "foundation/numbers/Numbers.h"
 #include "foundation/preferences/PrefsHelper.h"
@@ -45,6 +47,25 @@ TEST_F(ShippedSaveTest, WrittenSavesReadBackToTheSameBytes) {
   EXPECT_THAT(text, HasSubstr(R"("travelStartTimeTick":638844192000000001,)"));
   EXPECT_THAT(text, HasSubstr(R"("invenItemDic":{"_keys":["b","a"],"_values":[1,2]})"));
   EXPECT_THAT(text, HasSubstr(R"("f":{"keys":["2025-06-01"],"values":[{"fa":["v","m"],)"));
+}
+
+// Every gem and every counter change writes the whole save, several times for one reward.
+TEST_F(ShippedSaveTest, ALateGameSaveIsWrittenInUnderTwoMilliseconds) {
+#if !defined(NDEBUG) || defined(__SANITIZE_ADDRESS__) || __has_feature(address_sanitizer)
+  GTEST_SKIP() << "only an optimised build is timed";
+#endif
+  LoadText(Fixture("saves/island5.json"));
+  ASSERT_EQ(PlayData::MyData().ResidentCatDatas().size(), 90u);
+  // The fastest of several runs, so that a busy machine does not count.
+  auto fastest = std::chrono::steady_clock::duration::max();
+  for (int run = 0; run < 20; ++run) {
+    const auto start = std::chrono::steady_clock::now();
+    const std::string text = PlayData::ToJson();
+    fastest = std::min(fastest, std::chrono::steady_clock::now() - start);
+    ASSERT_GT(text.size(), 50'000u);
+  }
+  EXPECT_LT(fastest, std::chrono::milliseconds(2))
+      << std::chrono::duration_cast<std::chrono::microseconds>(fastest).count() << " µs";
 }
 
 TEST_F(SaveDataTest, UnsoundTextsAreRefused) {

@@ -174,6 +174,40 @@ TEST_F(CloudSaving, SigningInToAnotherAccountAsksBeforeOverwritingItsSave) {
   ExpectGems(OnDevice, OnDevice, InCloud);
 }
 
+TEST_F(CloudSaving, ALinkThatTheBackendRefusesKeepsTheAccountAndReadsNothing) {
+  LogWatch::AllowError("SignInWithCredentialAsync");
+  Start(SaveText(OnDevice, 1));
+  const std::string before = AuthenticationManager::Instance()->UserId();
+  const struct {
+    BackendStatus status;
+    bool toast;
+  } refusals[] = {{BackendStatus::CredentialAlreadyInUse, true},
+                  {BackendStatus::AccountExistsWithDifferentCredentials, true},
+                  {BackendStatus::ProviderAlreadyLinked, false},
+                  {BackendStatus::Cancelled, false}};
+  for (const auto& refusal : refusals) {
+    SCOPED_TRACE(EnumName(refusal.status));
+    int reads = 0;
+    Backend::SetMishaps([&](const backend::Request& request) {
+      reads += request.operation == Operation::GetDocument;
+      return request.operation == Operation::SignInWithCredential ? Backend::Mishap{refusal.status}
+                                                                  : Backend::Mishap{};
+    });
+    popups->OpenAuthSelectPopup();
+    Wait(0.5);
+    Tap("linkToGooglePlayButton");
+    Wait(0.5);
+    EXPECT_EQ(Shows("MessagePopup(Clone)"), refusal.toast);
+    if (refusal.toast) EXPECT_THAT(TextOf("MessagePopup(Clone)", "messageText"), HasSubstr("another player"));
+    EXPECT_EQ(AuthenticationManager::Instance()->UserId(), before);
+    EXPECT_EQ(reads, 0);
+    Wait(2.5);
+    EXPECT_FALSE(Shows("MessagePopup(Clone)"));
+    Tap("CloseButton");
+  }
+  Backend::SetMishaps(nullptr);
+}
+
 TEST_F(CloudSaving, TheGiftBoxNeedsADocumentAndSurvivesSaving) {
   Start(SaveText(OnDevice, 1));
   std::vector<std::string> heard;

@@ -60,6 +60,30 @@ TEST_F(Quests, StartingAgainDoesNotCountTheSameCatsTwice) {
   EXPECT_EQ(Hold(GoalType::catLevelMet, "SSLion", 5)->questProgress, 0);
 }
 
+TEST_F(Quests, TheFirstDailiesAreTheSameThreeForEveryoneAndAreNotDrawnAgain) {
+  Start("island1", [](SaveData& edited) {
+    edited.SetCanShowDailyQuest(false);
+    edited.SetMainQuest(std::make_shared<QuestStatus>("startDailyQuest"));
+    edited.DailyQuests().clear();
+  });
+  Wait(1);
+  const auto ids = [] {
+    std::vector<std::string> held;
+    for (const auto& quest : save().DailyQuests()) held.push_back(quest->questId);
+    return held;
+  };
+  EXPECT_TRUE(PlayData::CanShowDailyQuest());
+  EXPECT_THAT(ids(), testing::ElementsAre("shareScreenshot", "hairBall", "catInteraction"));
+  EXPECT_TRUE(save().DailyQuests().front()->logOnComplete);
+  EXPECT_EQ(save().DailyAllQuest()->questPhase, QuestPhase::Ready);
+
+  // The opening action runs again at each load of its quest, and must leave the day's quests alone.
+  save().DailyQuests().front()->UpdateQuest(1);
+  Restart(60);
+  EXPECT_THAT(ids(), testing::ElementsAre("shareScreenshot", "hairBall", "catInteraction"));
+  EXPECT_EQ(save().DailyQuests().front()->questPhase, QuestPhase::WaitForReward);
+}
+
 TEST_F(Quests, DailiesPayOnceAndTheLastRewardIsMarkedBeforeItIsSaved) {
   Start("island2");
   MeetDailies();

@@ -76,6 +76,17 @@ TEST_F(Photo, IsTakenCroppedAndSavedAndTheBackKeyLeadsHome) {
   EXPECT_TRUE(Sees("Button (quest)"));
 }
 
+TEST_F(Photo, IsCroppedOnlyOnceTheProfileLessonIsDone) {
+  Start("island1");
+  ASSERT_FALSE(PlayData::IsMiniTutorialComplete(MiniTutorial::OpenProfile));
+  Tap("Button (screenshot)");
+  Wait(1);
+  Tap("cameraShotButton");
+  Wait(1.5);
+  EXPECT_TRUE(Sees("downloadButton"));
+  EXPECT_FALSE(Sees("cropBtn"));
+}
+
 TEST(CropBox, PushesTheOtherCornerAlongAndStaysInsideThePicture) {
   const Vec2 size(400, 800);
   CropBox box{{-200, 200}, {200, -200}};

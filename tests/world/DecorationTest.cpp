@@ -166,5 +166,18 @@ TEST_F(DecorationShows, ClosingTheEditorOverAOneTimeShowGivesItsButtonBack) {
   EXPECT_TRUE(Sees("playButton"));
 }
 
+TEST_F(DecorationShows, ASecondCopyOfTheSkyThatIsUpLeavesItUp) {
+  Play("deco give \"[winter]sky_aurora\" 2");
+  Tap("Button (edit)");
+  Wait(1.5);
+  Play("drag 420 760 280 760 0.6\nwait 1\ntap winter\nwait 1");
+  Tap("[winter]sky_aurora");
+  Wait(1.5);
+  Tap("[winter]sky_aurora");
+  Wait(1.5);
+  EXPECT_TRUE(SceneObject::FindInScene("[winter]sky_aurora(Clone)"));
+  EXPECT_EQ(PlayData::MyData().DecoData().FindStack("[winter]sky_aurora")->count, 1);
+}
+
 }  // namespace
 }  // namespace pt

@@ -117,6 +117,11 @@ class Voyage : public WorldPlayTest, public testing::WithParamInterface<int> {};
 TEST_P(Voyage, SailsOnAndArrivesWithItsOwnScene) {
   const int from = GetParam();
   Start(Format("island{0}_ready", from));
+  // A visitor's gift left lying on the island is paid before the island goes.
+  const int churu = PlayData::ChuruData()->value;
+  const Ref<WorldDrop> gift = Templates::Instantiate<WorldDrop>("WorldDrop");
+  gift->transform().SetPosition(FindMarker("mealPlace")->position());
+  gift->Spawn(std::make_shared<RewardBoxData>(*RewardBoxData::Find("visitCatRewardNormal")));
   Play("tap \"Button (island)\"\nwait 1\ntap transferIslandButton\nwait 1\ntap confirmButton");
   ASSERT_TRUE(WaitUntil(10, [] {
     const auto camera = CameraController::Find();
@@ -124,6 +129,7 @@ TEST_P(Voyage, SailsOnAndArrivesWithItsOwnScene) {
   }));
   EXPECT_EQ(PlayData::MyData().CurrentIslandIndex(), from);
   EXPECT_EQ(FacilityManager::CurrentIslandKey(), Format("pebblemere0{0}", from + 1));
+  EXPECT_EQ(PlayData::ChuruData()->value, churu + RewardBoxData::Find("visitCatRewardNormal")->churu);
   ASSERT_TRUE(WaitUntil(40, CameraIsFree));
   EXPECT_TRUE(Sees("Button (island)"));
   EXPECT_TRUE(Sees("unlockMarker"));

@@ -156,9 +156,14 @@ void CatInfoPopup::UpdateCatName() { nameText->SetText(data->Name()); }
 
 void CatInfoPopup::UpdateDisplay() {
   for (const Binding* part : std::initializer_list<const Binding*>{
-           &inviteButton, &inviteWindow, &defaultWindow, &noInviteInfoText, &duplicateText, &tabs}) {
+           &inviteButton, &inviteWindow, &noInviteInfoText, &duplicateText, &tabs}) {
     part->SetActive(false);
   }
+  // Hidden only when something else takes its place: hidden for a moment, it would lift the finger that holds
+  // its feed button.
+  const bool showsDefaultInfo = !IsVisitingTravelCat() && !data->isDuplicate && SNGManager::IsMyData() &&
+                                data->grade > 0 && tabMode != TabMode::Diary;
+  if (!showsDefaultInfo) defaultWindow.SetActive(false);
   if (IsVisitingTravelCat()) return ShowSocialPart();
   if (data->isDuplicate) return duplicateText.SetActive(true);
   if (!SNGManager::IsMyData()) return ShowSocialPart();

@@ -127,6 +127,7 @@ void CatsPopup::OnClickListItem(Ref<CatListItem> item) {
     PopupManager::Instance()->OpenCatInfoPopup(item->Data);
     return;
   }
+  // TODO(world): set the camera's base screen offset to 0.2 first, once the camera has one.
   CameraController::Instance()->SetFocusTarget(cat->spineTransform);
   PopupManager::Instance()->OpenCatInfoPopup(cat, false);
   showUIWhenClosing = false;

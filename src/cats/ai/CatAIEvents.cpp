@@ -15,8 +15,11 @@
 #include "foundation/catalogue/GameData.h"
 #include "foundation/player/PlayData.h"
 #include "platform/animation/Animator.h"
+#include "platform/base/Format.h"
+#include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/navigation/NavAgent.h"
+#include "platform/scene/Runtime.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/sound/SoundManager.h"
@@ -44,6 +47,10 @@ constexpr float SitDownSeconds = 0.1f;
 constexpr float FadeOutSeconds = 1.5f;
 constexpr std::array Celebrations{sit_event_happy, sit_idle_yawn, sit_idle_sneeze};
 
+std::string Describe(Vec3 point) {
+  return Format("({0:0.00}, {1:0.00}, {2:0.00})", point.x, point.y, point.z);
+}
+
 }  // namespace
 
 void CatAI::EnterIsland(Vec3 landPoint) { TakeOver(Arrival(landPoint)); }
@@ -59,8 +66,10 @@ Routine CatAI::Arrival(Vec3 landPoint) {
   co_await Travel(BoatManager::Instance()->entryPoint->position(), 0);
 
   SetSlopeCheck(true);
-  if (!PlayData::IsTutorialComplete(TutorialProgress::CatVisit))
+  if (!PlayData::IsTutorialComplete(TutorialProgress::CatVisit)) {
     TutorialManager::Instance()->firstTimeArrived = true;
+    if (Runtime::IsDebugBuild()) Log::Info("!!!firstTimeArrived!!!");
+  }
   SetAreaMask(GameData::Instance().WalkableAreaMask);
   cat->PlayHappyEffect();
   animator->StartAni(sit_idle_lookaround);
@@ -123,6 +132,7 @@ Routine CatAI::InviteCeremony() {
   effects->ShowDefaultFX();
   sign->UpdateCatNum(true);
   camera->EnterEvent(camera->CamEvent()->InviteEventStart(), BlendStyle::Cut);
+  Log::Info("CameraController.Instance.EnterEvent");
   camera->CamEvent()->onInviteEnd.Set(camera.get(), [camera, record = cat->data] {
     PopupManager::Instance()->OpenNameEditPopup(record, true);
     camera->IsTweening = false;
@@ -138,11 +148,15 @@ Routine CatAI::InviteCeremony() {
   };
   onInterrupted.Add(this, releaseOnlookers);
 
+  Log::Warning(Format("_InviteEvent: {0}", cat->name()));
   const Ref<SceneObject> stage = house->eventPoints.at(1);
   transform().PlaceAt(*house->eventPoints.at(0));
+  Log::Warning(Format("{0} placed at {1}", cat->name(), Describe(transform().position())));
   navigationAgent->SetEnabled(true);
   SetAreaMask(Navigation::AllAreas);
+  Log::Info(Format("GoTo(eventPoints[1]{0}", Describe(stage->position())));
   co_await GoTo(stage);
+  Log::Info("End GoTo(eventPoints[1].position");
   TurnToDirection(stage->forward(), 0.6f);
   animator->StartAni(sit_idle_wait);
   co_await Seconds(1);
@@ -157,11 +171,13 @@ Routine CatAI::InviteCeremony() {
   }
   co_await Seconds(5);
   sign->InviteSignEvent();
+  Log::Warning("InviteSignEvent");
   co_await Seconds(2);
   co_await camera->CamEvent()->InviteEventEnd();
 
   SoundManager::PlayBGM(BGMClip::BGM_main, SoundStartMode::FadeDownAndUp_Start);
   effects->HideFx();
+  Log::Info("inviteEvent finish");
   CatManager::Instance()->ShowCatEmoticon(true);
   SetAreaMask(GameData::Instance().WalkableAreaMask);
   currentAction = CatAction::idle_normal;

@@ -7,6 +7,7 @@
 #include "foundation/catalogue/GameData.h"
 #include "platform/base/Random.h"
 #include "platform/navigation/NavAgent.h"
+#include "platform/navigation/Navigation.h"
 
 namespace pt {
 namespace {
@@ -27,6 +28,8 @@ Routine CatAI::PlayWithOtherCats() {
   const int index = Random::Range(0, GameData::catPairAnimationDatas.size());
   const CatPairAnimation pair = GameData::catPairAnimationDatas[index];
   const Ref<SceneObject> offset = cat->pairAnimationOffsets->child(index);
+  // The partner's spot lies a few steps off, and would leave it stranded in the water or on a rooftop.
+  if ((Navigation::AreaMaskAt(offset->position()) & GameData::Instance().WalkableAreaMask) == 0) co_return;
   const Ref<CatAI> partner = others.front()->ai;
 
   partner->StopCurrentAction(true);

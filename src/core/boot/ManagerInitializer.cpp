@@ -23,6 +23,9 @@ REGISTER_COMPONENT(ManagerInitializer);
 
 void ManagerInitializer::OnCreate() {
   instance = this;
+  // TODO(platform): switch the extended multi-touch input on, and start the engine's online-services runtime
+  // with the environment "development" in debug builds and "production" otherwise, once per copy and without
+  // waiting; nothing in the game depends on its answer.
   LocalRemoteConfigData::Instance().ConvertToDic();
   isLoadingScene ? InitFromLoadingScene() : InitFromGameScene();
 }

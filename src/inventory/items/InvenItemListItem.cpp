@@ -29,6 +29,7 @@ void InvenItemListItem::OnInit() {
   rarityOutline->SetColor(ImageData::GetGradeColor(hasGrade ? itemInfo->grade : Grade::Normal));
   itemThumbnail->SetSprite(itemInfo ? itemInfo->Thumbnail() : ImageData::Get("CatItem." + Data->key));
   itemName->SetKey("CatItem." + Data->key);
+  UpdateUI();
 }
 
 void InvenItemListItem::UpdateUI() {

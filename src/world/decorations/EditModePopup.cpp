@@ -37,6 +37,9 @@ void SetDecorationsEditable(bool editing) {
 // Puts a sky or a land material in the place of the one that is there.
 void Apply(const DecoItem& item) {
   const bool isSky = item.type == DecoItemType::sky;
+  // Put up again, the sky that is up would come down while the save kept it.
+  const auto isUp = [&item](const InstalledDecoData& placed) { return placed.name == item.name; };
+  if (isSky && FindFirst(Decorations().installedDecos, isUp)) return;
   if (isSky) {
     Decorations().MoveDecoMapToInvenByType(DecoItemType::sky);
   } else {
@@ -232,7 +235,11 @@ void EditModePopup::OnClickResetToDefaultSet() {
 }
 
 void EditModePopup::ResetToDefaultSet() {
-  for (const DecoData::Entry& entry : std::vector(Decorations().installedDecos)) TakeDown(entry);
+  for (const DecoData::Entry& entry : std::vector(Decorations().installedDecos)) {
+    const DecoItem* item = entry->decoItem();
+    if (item && IsSuperSpecial(*item)) Log::Warning(Format("remove ss effect: {0}", item->decoMainEffect));
+    TakeDown(entry);
+  }
   EnvironmentManager::Instance()->RemoveDefaultDecos();
   EnvironmentManager::Instance()->InitBySceneLoad(true);
   OnClickInstallMode();

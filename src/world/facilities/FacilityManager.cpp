@@ -8,6 +8,7 @@
 #include "foundation/player/PlayData.h"
 #include "platform/base/Format.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/Runtime.h"
 #include "quests/QuestStatus.h"
 #include "social/SNGManager.h"
 #include "ui/sound/SoundManager.h"
@@ -57,6 +58,7 @@ void FacilityManager::Init() {
   const auto& saved = PlayData::Data().FacilityDatas();
   for (const Ref<Facility>& facility : facilities) {
     if (IsSwitchedOff(facility->key)) {
+      if (Runtime::IsDebugBuild()) Log::Warning("-----hide " + facility->key + "!");
       facility->baseObj.SetActive(false);
       facility->UpdateCollider();
       continue;

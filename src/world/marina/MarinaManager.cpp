@@ -82,6 +82,7 @@ MarinaManager::Slot MarinaManager::GetMarinaSlotData(int slotNum) {
 
 void MarinaManager::FixCatVisitData() {
   const int level = FacilityManager::Instance()->Marina()->data->level;
+  if (std::ssize(Slots()) < level) Log::Warning("----create marina slot data to match savedata's slot count");
   while (std::ssize(Slots()) < level) Slots().push_back(std::make_shared<MarinaSlotData>());
 }
 
@@ -145,6 +146,7 @@ bool MarinaManager::ConfirmVisitCat(MarinaSlotData& data) {
 void MarinaManager::InviteCat(const Slot& data, const Action<>& onComplete, const Action<>& onFail) {
   const auto invite = [this, data, onComplete, onFail] {
     if (!CanBeInvited(*data)) return;
+    Log::Warning(Format("PlayData.GuestCatDatas.Count: {0}", CatManager::Instance()->GuestCatDatas.size()));
     if (!HasRoomForVisitor()) return onFail();
     SendBoat(Admit(*data), true);
     onComplete();

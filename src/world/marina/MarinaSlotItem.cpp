@@ -91,8 +91,12 @@ void MarinaSlotItem::SearchOrInvite() {
   if (facility->IsMajorLevelUpEffectPlaying()) return;
   MainUI::PreventTouchUntil();
   if (Data->phase == CatVisitPhase::VisitReady) {
-    MarinaManager::Instance()->InviteCat(Data, &WatchArrival,
-                                         [] { AlertRefusal("ui.facility.marina.toomanycats"); });
+    MarinaManager::Instance()->InviteCat(Data, &WatchArrival, [] {
+      Log::Warning("Too many guest cats!");
+      AlertRefusal("ui.facility.marina.toomanycats");
+    });
+  } else if (Data->phase == CatVisitPhase::OnGoing) {
+    Log::Warning(Format("inviteButton.onClick: {0} not supported!", Data->phase));
   } else {
     MarinaManager::Instance()->SearchVisitCat(Data, {});
   }

@@ -52,5 +52,13 @@ const Command use("deco use", "NAME", "sends the nearest idle cat there, and wai
                       throw std::runtime_error("no cat sat down");
                   });
 
+const Command follow("deco follow", "NAME", "puts the camera on the cat that is using the placed decoration",
+                     [](Playtest&, const ScriptLine& line) {
+                       const Ref<ActionDecoItem> deco =
+                           FindPlaced(line.arguments[0])->GetComponentInChildren<ActionDecoItem>();
+                       if (!deco->usingCatAI) throw std::runtime_error("no cat is using it");
+                       CameraController::Instance()->SetFocusTarget(deco->usingCatAI->cat->spineTransform);
+                     });
+
 }  // namespace
 }  // namespace pt

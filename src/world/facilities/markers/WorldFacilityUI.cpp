@@ -2,6 +2,7 @@
 
 #include "foundation/numbers/Numbers.h"
 #include "platform/base/Format.h"
+#include "platform/base/Log.h"
 #include "platform/camera/Camera.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Templates.h"
@@ -34,6 +35,7 @@ REGISTER_COMPONENT(WorldFacilityUI);
 
 void WorldFacilityUI::Show(Ref<Facility> shown) {
   Close();
+  Log::Info("WorldFacilityUI:+" + shown->object().name());
   facility = shown;
   facility->onGoldEarning.Add(this, &WorldFacilityUI::DisplayGold);
   SetActive(true);
@@ -42,6 +44,7 @@ void WorldFacilityUI::Show(Ref<Facility> shown) {
 
 void WorldFacilityUI::Close() {
   if (!facility) return;
+  Log::Info("WorldFacilityUI:-" + facility->object().name());
   facility->onGoldEarning.Remove(this);
   facility = nullptr;
   SetActive(false);

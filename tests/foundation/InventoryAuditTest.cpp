@@ -1,0 +1,38 @@
+#include "foundation/catalogue/GameData.h"
+#include "foundation/player/PlayData.h"
+#include "online/OnlineGame.h"
+#include "online/database/DBManager.h"
+#include "platform/base/Strings.h"
+#include "world/decorations/DecoData.h"
+
+namespace pt {
+namespace {
+
+class InventoryAudit : public OnlineGame {
+ protected:
+  // The audit log's entries of one kind, each as its parameters.
+  std::vector<std::string> Entries(std::string_view type) const {
+    std::vector<std::string> entries;
+    const Json log = Operate(backend::Operation::ReadTree, {"log", "log", "2025-06", uid})["value"];
+    if (log.isNull()) return entries;
+    for (const auto& [key, parameters] : log.members()) {
+      if (Strings::Contains(key, "-" + std::string(type) + "-")) entries.push_back(parameters.Dump());
+    }
+    return entries;
+  }
+};
+
+TEST_F(InventoryAudit, AFullStackTakesNothingAndLogsNothing) {
+  Start();
+  DBManager::SetLogLevelFromRemote(3);
+  const DecoItem& item = *GameData::FindDecoItem("[defaultDeco]tree");
+  PlayData::AddDecoItem(item.name, item.maxCount, "test");
+  PlayData::AddDecoItem(item.name, 1, "over");
+  Wait(0.1);
+
+  EXPECT_EQ(PlayData::MyData().DecoData().GetTotalCount(item), item.maxCount);
+  EXPECT_THAT(Entries("DecoMake"), testing::ElementsAre(testing::HasSubstr("\"test\"")));
+}
+
+}  // namespace
+}  // namespace pt
