@@ -7,6 +7,7 @@
 #include "cats/talk/CatTalk.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "foundation/catalogue/GameData.h"
+#include "platform/camera/Camera.h"
 #include "platform/input/Screen.h"
 #include "platform/services/Device.h"
 #include "quests/screens/QuestPopup.h"
@@ -30,11 +31,14 @@ constexpr float MessageBottomMargin = 500;
 // Over a cat's screen the box goes just above the panel, below the cat.
 constexpr float GapAbovePanel = 24;
 constexpr float RoomAbovePanel = 280;
+// Clear of the top bar and of what the cat is saying.
+constexpr float BelowTopBar = 330;
 constexpr float MessageFadeSeconds = 1;
 
 PopupManager& Popups() { return *PopupManager::Instance(); }
 
-// The margins that put the box into the gap between the cat and its panel, or none without a cat's screen.
+// The margins that keep the box off the cat on its screen, or none without a cat's screen. It goes between
+// the cat's paws and the panel when there is room, and else between the top bar and the cat's head.
 std::optional<std::pair<float, float>> MarginsOverCatScreen() {
   const Ref<CatInfoPopup> screen = Popups().CurrentCatInfoPopup;
   const Ref<SceneObject> panel = screen ? screen->Bind("catInfoMainPannel") : nullptr;
@@ -44,11 +48,15 @@ std::optional<std::pair<float, float>> MarginsOverCatScreen() {
     const Rect rect = part->ScreenRect();
     if (part->IsVisible()) panelTop = std::max(panelTop, rect.y + rect.height);
   }
-  const float bottom = panelTop / Widget::PixelsPerUnit() + GapAbovePanel;
-  const float screenHeight = static_cast<float>(Screen::Height()) / Widget::PixelsPerUnit();
-  return std::pair(std::max(0.0f, screenHeight - bottom - RoomAbovePanel), bottom);
+  const float unitsPerPixel = 1 / Widget::PixelsPerUnit();
+  const float screenHeight = static_cast<float>(Screen::Height()) * unitsPerPixel;
+  const float bottom = panelTop * unitsPerPixel + GapAbovePanel;
+  const float paws =
+      screen->cat ? Camera::Main()->WorldToScreenPoint(screen->cat->object().position()).y * unitsPerPixel
+                  : screenHeight;
+  if (paws - bottom >= RoomAbovePanel) return std::pair(screenHeight - bottom - RoomAbovePanel, bottom);
+  return std::pair(BelowTopBar, screenHeight - BelowTopBar - RoomAbovePanel);
 }
-
 }  // namespace
 
 bool TutorialManager::IsFacilityPopupOpen() { return Popups().IsFacilityPopupOpen(); }
