@@ -9,6 +9,7 @@
 #include "foundation/catalogue/GameData.h"
 #include "foundation/collections/Lists.h"
 #include "foundation/player/PlayData.h"
+#include "platform/base/Format.h"
 #include "platform/base/Random.h"
 #include "platform/base/Strings.h"
 #include "platform/camera/Camera.h"
@@ -16,6 +17,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/Runtime.h"
 #include "platform/scene/Templates.h"
 #include "social/SNGManager.h"
 #include "world/boats/Boat.h"
@@ -214,6 +216,7 @@ void CatManager::SpawnTutorialCat() {
 }
 
 Ref<Cat> CatManager::SpawnRenderOnlyCat(CatRecord record, Ref<SceneObject> parent, bool setLayerUI) {
+  Log::Warning(Format("SpawnRenderOnlyCat: {0}", record ? record->key : "null"));
   if (!record) {
     Log::Error("SpawnRenderOnlyCat: catData is null!");
     return nullptr;
@@ -255,7 +258,11 @@ CatManager::CatRecord CatManager::GetSpawnableCat(const std::vector<CatBaseData*
 
 void CatManager::SetCatEffect(const std::string& catKey, CatEffect effect, std::int64_t dueTick) {
   SharedList<CatEffectStatus>& effects = PlayData::MyData().CatEffects();
-  if (FindFirst(effects, [&](const CatEffectStatus& status) { return status.catKey == catKey; })) return;
+  if (const auto running =
+          FindFirst(effects, [&](const CatEffectStatus& status) { return status.catKey == catKey; })) {
+    if (Runtime::IsDebugBuild()) Log::Info(Format("{0} already have effect {1}", catKey, running->effect));
+    return;
+  }
   effects.push_back(std::make_shared<CatEffectStatus>(CatEffectStatus{catKey, effect, dueTick}));
 }
 

@@ -69,6 +69,18 @@ TEST_F(CatArt, ABlinkPlaysOverAnyClipAndEnds) {
   EXPECT_EQ(animator->stateName(), "stand_idle_lookaround");
 }
 
+// The game times these shows by their own clocks, which the clips must outlast or match.
+TEST_F(CatArt, TimedClipsLastAsLongAsTheirShows) {
+  const auto length = [&](const char* name) {
+    const auto clip = animator->controller()->clips().find(name);
+    return clip == animator->controller()->clips().end() ? 0.0f : clip->second->length;
+  };
+  EXPECT_GE(length("sit_facility_artStudio"), 12);
+  EXPECT_GE(length("sit_facility_hawaiianShaveIce"), 4.2f);
+  EXPECT_GT(length("stand_facility_tube_start"), 0.86f);
+  EXPECT_NEAR(length("stand_jump_forward"), 0.9f + 0.367f, 0.01f);
+}
+
 // Costumes hang on the head by this path, the glove on the foot, and the body mesh is found by its kind.
 TEST_F(CatArt, EveryKindHasTheSkeletonAndBodyThatCostumesFit) {
   GameData::Instance().Initialize();

@@ -123,6 +123,19 @@ TEST_F(WorldArt, AStrollingCatCanGetToEveryIslandAndGathering) {
   }
 }
 
+// The marina admits six guests at once, and boats, planes and gatherings each need their places.
+TEST_F(WorldArt, TheHarbourAndTheGatheringsHaveRoom) {
+  EXPECT_GE(Find("parkingPoint")->childCount(), 6);
+  EXPECT_GE(Find("landPoints")->childCount(), 1);
+  EXPECT_EQ(Find("catSpawnPoints")->childCount(), std::ssize(GameData::Instance().islands));
+  for (const char* seats : {"catMealSeats", "inviteEventSeats", "xMasEventSeats"})
+    EXPECT_GE(Find(seats)->childCount(), 1) << seats;
+  for (const char* marker :
+       {"boatSpawnPosition", "specialBoatSpawnPosition", "startPoint", "entryPoint", "mealPlace",
+        "islandPath", "eventPath", "catVisitCam", "catHouseCam", "atelierCam"})
+    EXPECT_TRUE(Find(marker)) << marker;
+}
+
 TEST_F(WorldArt, BuiltInDecorationsStandWhereThePlayerCouldPutThem) {
   for (const IslandBaseData& row : GameData::Instance().islands) {
     const Ref<SceneObject> island = Find(row.key + "(Clone)");

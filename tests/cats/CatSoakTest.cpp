@@ -1,6 +1,8 @@
 // Leaves the fullest island to itself, with trouble thrown in at random, and checks every second what must
 // always hold. The long form: unit_tests --gtest_also_run_disabled_tests --gtest_filter='CatSoak.*TwoHours'
 
+#include <algorithm>
+#include <cstdio>
 #include <deque>
 #include <map>
 #include <set>
@@ -47,6 +49,7 @@ class CatSoak : public CatIsland {
       CheckEventSeats();
       CheckHarbour();
     }
+    Report(seconds);
   }
 
   std::set<CatAction> actionsSeen;
@@ -77,7 +80,25 @@ class CatSoak : public CatIsland {
                                            &CatSoak::SendHome, &CatSoak::Invite, &CatSoak::Cheer,
                                            &CatSoak::Enchant,  &CatSoak::Feed,   &CatSoak::StartShow,
                                            &CatSoak::TakeDown};
-    (this->*dice.Pick(troubles))();
+    static constexpr const char* names[] = {"double taps", "pettings",  "boats sent", "sent home",
+                                            "invitations", "cheers",    "effects",    "meals",
+                                            "shows",       "take-downs"};
+    const Trouble trouble = dice.Pick(troubles);
+    ++figures[names[std::ranges::find(troubles, trouble) - std::begin(troubles)]];
+    (this->*trouble)();
+  }
+
+  // What the run went through, and how near it came to each limit.
+  void Report(int seconds) const {
+    std::string line = Format("{0} s on island5:", seconds);
+    for (const auto& [name, count] : figures) line += Format(" {0} {1},", name, count);
+    line += Format(" {0} actions seen", actionsSeen.size());
+    std::printf("%s\n", line.c_str());
+  }
+
+  void Peak(const char* name, int value) {
+    int& peak = figures[name];
+    peak = std::max(peak, value);
   }
 
   template <class T>
@@ -87,7 +108,11 @@ class CatSoak : public CatIsland {
 
   void Gather() { manager().CollectCat(AnyScreenPoint()); }
   void Cheer() { AnyOf(manager().cats)->ai->TryHappyAction(); }
-  void Feed() { CatMealManager::Instance()->GiveMeal(); }
+  // The bowl is filled at once, or a meal would come only every four hours.
+  void Feed() {
+    CatMealManager::Instance()->ResetRemainTime();
+    CatMealManager::Instance()->GiveMeal();
+  }
 
   void Pet() {
     const Ref<Cat> cat = AnyOf(manager().cats);
@@ -173,6 +198,10 @@ class CatSoak : public CatIsland {
     EXPECT_LT(Count(watch.hidden, !cat.catRenderer->catMesh->activeInHierarchy()), LongestHidden) << where();
     EXPECT_LT(Count(watch.offTheGround, isFree && !ai.navigationAgent->isOnNavMesh()), LongestOffTheGround)
         << where();
+    Peak("~longest busy s", watch.inAction);
+    Peak("~longest still s", watch.still);
+    Peak("~longest hidden s", watch.hidden);
+    Peak("~longest off the ground s", watch.offTheGround);
   }
 
   void CheckSeats() {
@@ -204,6 +233,9 @@ class CatSoak : public CatIsland {
     const int guests = std::ssize(manager().GuestCatDatas);
     EXPECT_GE(harbour().AllBoatCount(), guests);
     EXPECT_LT(Count(spareBoatSeconds, harbour().AllBoatCount() > guests), LongestSpareBoat);
+    Peak("~most guests", guests);
+    Peak("~most boats", harbour().AllBoatCount());
+    Peak("~longest spare boat s", spareBoatSeconds);
     const auto parked = harbour().parkingBoats();
     for (size_t i = 0; i < parked.size(); ++i) {
       for (size_t j = 0; j < i; ++j) {
@@ -216,6 +248,8 @@ class CatSoak : public CatIsland {
   std::map<std::pair<uint32_t, uint32_t>, Watch> watches;
   int spareBoatSeconds = 0;
   int now = 0;
+  // Counts of each trouble, and the peaks, which sort after them.
+  std::map<std::string, int> figures;
 };
 
 TEST_F(CatSoak, ThreeMinutes) { Soak(180); }

@@ -84,6 +84,29 @@ TEST_F(Quests, TheFirstDailiesAreTheSameThreeForEveryoneAndAreNotDrawnAgain) {
   EXPECT_EQ(save().DailyQuests().front()->questPhase, QuestPhase::WaitForReward);
 }
 
+TEST_F(Quests, TheMoveToTheFifthIslandWaitsUntilTheIslandIsOpen) {
+  Start("island4");
+  GameData::Instance().island5Open = false;
+  const auto& chain = GameData::Instance().mainQuests;
+  const int gate = GameData::MainQuestIndex("moveNextIsland04");
+  ASSERT_GT(gate, 0);
+  const std::string before = chain.at(gate - 1).id;
+  QuestManager::AddQuest(before);
+  save().MainQuest()->questPhase = QuestPhase::WaitForReward;
+  Tap("Button (quest)");
+  Claim("mainQuestItem");
+  EXPECT_EQ(save().MainQuest()->questId, before);
+  EXPECT_EQ(save().MainQuest()->questPhase, QuestPhase::Completed);
+  save().MainQuest()->StartQuest();
+  EXPECT_EQ(save().MainQuest()->questId, before);
+
+  // Once the island opens, the next start moves on, from nothing.
+  GameData::Instance().island5Open = true;
+  Restart(60);
+  EXPECT_EQ(save().MainQuest()->questId, "moveNextIsland04");
+  EXPECT_EQ(save().MainQuest()->questProgress, 0);
+}
+
 TEST_F(Quests, DailiesPayOnceAndTheLastRewardIsMarkedBeforeItIsSaved) {
   Start("island2");
   MeetDailies();

@@ -1,3 +1,6 @@
+#include <limits>
+#include <utility>
+
 #include "platform/physics/Collider.h"
 #include "world/SeaWorldTest.h"
 #include "world/camera/CameraEvent.h"
@@ -10,10 +13,15 @@ class CameraTest : public SeaWorldTest {
  protected:
   Vec3 GroundAt(Vec2 point) const { return camera->GetGroundWorldPosition(point); }
 
-  float Beyond(std::string_view limitTag) const {
-    const Vec3 centre = GroundAt(middle);
-    const Ref<Collider> limit = SceneObject::FindWithTag(limitTag).front()->GetComponent<Collider>();
-    return glm::distance(centre, limit->ClosestPoint(centre));
+  float Beyond(std::string_view limitTag) const { return Beyond(limitTag, GroundAt(middle)); }
+
+  // From the nearest of the limit's boxes, one for each island reached.
+  static float Beyond(std::string_view limitTag, Vec3 point) {
+    float nearest = std::numeric_limits<float>::infinity();
+    for (const Ref<SceneObject>& box : SceneObject::FindWithTag(limitTag)) {
+      nearest = std::min(nearest, glm::distance(point, box->GetComponent<Collider>()->ClosestPoint(point)));
+    }
+    return nearest;
   }
 
   void Wheel(float notches) {
@@ -99,6 +107,30 @@ TEST_F(CameraTest, ADragStopsAtTheOuterLimitAndSpringsBackInsideTheInner) {
   Lift({530, 480});
   runtime->RunFor(2);
   EXPECT_LT(Beyond("CameraPanLimit_InBound"), 0.05f);
+}
+
+TEST_F(CameraTest, OnTheThirdIslandTheViewKeepsToTheLandAndTheWaterBetween) {
+  for (const Ref<SceneObject>& box : SceneObject::FindWithTag("CameraPanLimit_OutBound"))
+    box->parent()->Destroy();
+  runtime->Step();
+  Templates::Instantiate("Island/pebblemere03_CameraPanLimit");
+  camera->Init();
+  runtime->Step();
+  // The open sea south of the third island and west of the first lies outside every box.
+  const Vec3 openSea = AngleAxis(32, WorldUp) * Vec3(-90, 0, -30);
+  EXPECT_GT(Beyond("CameraPanLimit_InBound", openSea), 10);
+  EXPECT_LT(Beyond("CameraPanLimit_InBound", AngleAxis(32, WorldUp) * Vec3(-68, 0, 18)), 0.05f);
+
+  Wheel(-30);
+  for (const auto& [from, to] : {std::pair{Vec2(500, 100), Vec2(40, 900)},
+                                 {Vec2(40, 100), Vec2(500, 900)},
+                                 {Vec2(500, 900), Vec2(40, 100)},
+                                 {Vec2(40, 900), Vec2(500, 100)}}) {
+    Slide(from, to, 0.5f);
+    Lift(to);
+    runtime->RunFor(3);
+    EXPECT_LT(Beyond("CameraPanLimit_InBound"), 0.05f);
+  }
 }
 
 TEST_F(CameraTest, TheWheelZoomsInStepsAndWithinTheLimits) {

@@ -1,5 +1,7 @@
 // The season track, the mini-game's milestones, the draw board and the tables of the social side.
 
+#include <cstring>
+
 #include "contentcheck/Checks.h"
 #include "quests/mini_game/MiniGameRewardData.h"
 #include "quests/season/SeasonEventLevelData.h"
@@ -7,6 +9,8 @@
 namespace pt::contentcheck {
 
 namespace {
+
+constexpr char HouseAdPrefix[] = "ad_tip_";
 
 void CheckSeason(Report& report, const GameData& game) {
   int number = 0;
@@ -53,6 +57,13 @@ void CheckSocial(Report& report, const GameData& game) {
     row.Require(quest.goalCount >= 1, "goalCount must be at least 1");
     row.NeedsText("sngQuest.title." + quest.id);
   }
+  for (const ContributionPointData& row : game.contributionPointList) {
+    // The friends' info screen lists every row that earns points, under a title of its own.
+    if (row.contributionPoint > 0) {
+      report.At("contributionPointList", EnumName(row.friendActionType))
+          .NeedsText("ui.sng.title." + EnumName(row.friendActionType));
+    }
+  }
   int level = 0;
   int points = 0;
   for (const ProfileObjectUpgradeData& step : game.profileObjectUpgradeData) {
@@ -74,7 +85,12 @@ void CheckEvents(Report& report, GameData& game) {
     row.Require(lot.percent > 0, "can never be drawn");
   }
   report.At("houseAdIds").Require(!game.houseAdIds.empty(), "is empty");
-  for (const std::string& id : game.houseAdIds) report.At("houseAdIds", id).NeedsIcon("Tip." + id);
+  for (const std::string& id : game.houseAdIds) {
+    const Row row = report.At("houseAdIds", id);
+    row.NeedsIcon("Tip." + id);
+    if (row.Require(id.starts_with(HouseAdPrefix), fmt::format("must begin with {}", HouseAdPrefix)))
+      row.NeedsText("ui.adtip.desc" + id.substr(std::strlen(HouseAdPrefix)));
+  }
   for (int number = 1; number <= game.MaxRemindMessageNum; ++number) {
     report.At("RemindDays").NeedsText(fmt::format("notification.remind.msg{:02}", number));
   }

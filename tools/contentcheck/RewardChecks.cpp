@@ -54,8 +54,13 @@ void CheckReward(const Row& row, const RewardBoxData& reward) {
     row.Require(GameData::FindDecoItem(key), "unknown decoration " + key);
   for (const std::string& key : reward.decoRecipe)
     row.Require(GameData::FindDecoItem(key), "unknown recipe " + key);
-  row.Require(std::ranges::count(GoldRewards, reward.ID) == 0 || reward.goldSecond > 0,
-              "must pay goldSecond");
+  const KeyAndCount paid = reward.AllItems();
+  const bool onlyGoldSecond = reward.goldSecond > 0 && reward.gold == 0 && !reward.IsRandomBox() &&
+                              std::ranges::all_of(paid, [](const auto& entry) {
+                                return entry.first == GameData::goldSecond || entry.second == 0;
+                              });
+  row.Require(std::ranges::count(GoldRewards, reward.ID) == 0 || onlyGoldSecond,
+              "must pay goldSecond and nothing else, which is all that the game reads or shows of it");
 }
 
 // The drop-rate screen prints fixed amounts for these boxes, so the rows must say the same.

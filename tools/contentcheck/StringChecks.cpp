@@ -8,6 +8,34 @@ constexpr size_t LanguageCount = 18;
 // Every language must have the keys that English keeps in this file.
 constexpr char CommonFile[] = "common.tsv";
 
+// Texts whose arguments are easy to get wrong: each must use every one of them. Those of screens that are not
+// built yet are checked once they are written.
+constexpr std::pair<const char*, int> CountedTexts[] = {
+    {"ui.popup.cloud.playingtime", 3},
+    {"ui.chatChannel", 2},
+    {"ui.sng.removeChat", 2},
+    {"ui.sng.wrongNickname", 2},
+    {"ui.sng.getRewardCount", 2},
+    {"friendCat_interactionLimit", 2},
+    {"ui.SNGInvitedFriendPopup.notNewUser", 2},
+    {"ui.sng.removeBan.confirm", 0},
+    {"tutorial.facilityupgrade4", 1},
+    {"tutorial.Profile2", 1},
+    {"month_day", 2},
+};
+
+void CheckCountedTexts(Report& report) {
+  for (const auto& [key, count] : CountedTexts) {
+    const auto line = report.english.find(key);
+    if (line == report.english.end()) continue;
+    std::set<int> wanted;
+    for (int argument = 0; argument < count; ++argument) wanted.insert(argument);
+    report.AtLine(line->second.file, line->second.number, key)
+        .Require(Placeholders(line->second.text) == wanted,
+                 fmt::format("must use each of its {} argument(s), and no others", count));
+  }
+}
+
 void CheckLine(const Row& row, const StringLine& line, const Report& report) {
   row.Require(!line.text.empty(), "has no text; a tab must follow the key");
   const auto placeholders = Placeholders(line.text);
@@ -43,6 +71,7 @@ void CheckStrings(Report& report, GameData&) {
   report.At("strings").Require(languages.size() == LanguageCount,
                                "needs one folder for each language of the game");
   for (const std::string& language : languages) CheckLanguage(report, folder / language);
+  CheckCountedTexts(report);
 }
 
 }  // namespace pt::contentcheck

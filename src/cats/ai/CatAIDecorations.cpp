@@ -25,15 +25,16 @@ constexpr float GlideSeconds = 0.1f;
 // One cat's visit to one decoration. It lives in the routine that runs it.
 class DecoVisit {
  public:
-  // What the cat does once it is at the seat, up to leaving by the exit.
+  // What the cat does once it is at the seat, up to leaving by the exit. A show that has no game of its own
+  // is used like any action decoration.
   using Use = Routine (DecoVisit::*)();
 
   // With a time, the cat stays that long instead of until its animation ends.
   DecoVisit(CatAI& ai, Ref<ActionDecoItem> deco, float time = -1) : ai(ai), deco(deco), time(time) {}
 
   Routine Run(Use use) {
-    seat = deco->TakeSeat(&ai);
-    if (!seat) {
+    actionDecoSeat = deco->TakeSeat(&ai);
+    if (!actionDecoSeat) {
       Log::Warning("자리 없음");
       co_await ai.MoveAround();
       co_return;
@@ -45,7 +46,7 @@ class DecoVisit {
     co_await ai.GoTo(deco->enterTransform);
     if (deco) {
       ai.navigationAgent->avoidance = AvoidanceQuality::None;
-      co_await ai.GoTo(seat);
+      co_await ai.GoTo(actionDecoSeat);
     }
     if (deco) co_await (this->*use)();
 
@@ -54,7 +55,7 @@ class DecoVisit {
     ai.SetAreaMask(GameData::Instance().WalkableAreaMask);
   }
 
-  Routine Default() {
+  Routine UseActionDecoInternal_Default() {
     SitDown();
     co_await Seconds(GlideSeconds);
     co_await Perform();
@@ -62,7 +63,7 @@ class DecoVisit {
     co_await Leave();
   }
 
-  Routine SurfingPhotoZone() {
+  Routine UseActionDecoInternal_SurfingPhotoZone() {
     SitDown();
     co_await Perform();
     GetUp();
@@ -72,7 +73,7 @@ class DecoVisit {
     co_await Leave(false);
   }
 
-  Routine Dalgona() {
+  Routine UseActionDecoInternal_Dalgona() {
     const bool result = PTUtility::TrueOrFalse(0.5f);
     SitDown();
     co_await Seconds(GlideSeconds);
@@ -89,7 +90,7 @@ class DecoVisit {
     co_await Leave();
   }
 
-  Routine MusicVideoGame() {
+  Routine UseInteractionDecoInternal_MusicVideoGame() {
     const Ref<InteractionDecoItem> game = deco.As<InteractionDecoItem>();
     SitDown();
     game->UpdateMusicVideoGameResult();
@@ -113,8 +114,8 @@ class DecoVisit {
     ai.currentAction = CatAction::usingActionDeco;
     ai.navigationAgent->SetEnabled(false);
     ai.SetSlopeCheck(false);
-    ai.TurnToDirection(seat->forward(), TurnSeconds);
-    ai.transform().MoveTo(seat->position(), GlideSeconds);
+    ai.TurnToDirection(actionDecoSeat->forward(), TurnSeconds);
+    ai.transform().MoveTo(actionDecoSeat->position(), GlideSeconds);
   }
 
   Routine Perform() {
@@ -154,13 +155,15 @@ class DecoVisit {
 
   CatAI& ai;
   Ref<ActionDecoItem> deco;
-  Ref<SceneObject> seat;
+  Ref<SceneObject> actionDecoSeat;
   float time;
 };
 
 DecoVisit::Use UseOf(std::string_view actionDecoName) {
-  if (actionDecoName == "[summer]surfingPhotoZone(Clone)") return &DecoVisit::SurfingPhotoZone;
-  return Strings::Contains(actionDecoName, "[fleaMarket]dalgona") ? &DecoVisit::Dalgona : &DecoVisit::Default;
+  if (actionDecoName == "[summer]surfingPhotoZone(Clone)")
+    return &DecoVisit::UseActionDecoInternal_SurfingPhotoZone;
+  return Strings::Contains(actionDecoName, "[fleaMarket]dalgona") ? &DecoVisit::UseActionDecoInternal_Dalgona
+                                                                  : &DecoVisit::UseActionDecoInternal_Default;
 }
 
 Routine UseInteractionDeco(CatAI& ai, Ref<InteractionDecoItem> deco, float time) {
@@ -172,7 +175,8 @@ Routine UseInteractionDeco(CatAI& ai, Ref<InteractionDecoItem> deco, float time)
   ai.Talk(CatTalkSituation::TrivialThink);
   ai.currentAction = CatAction::goToActionDeco;
   DecoVisit visit(ai, deco, time);
-  co_await visit.Run(deco->IsMusicVideoGame() ? &DecoVisit::MusicVideoGame : &DecoVisit::Default);
+  co_await visit.Run(deco->IsMusicVideoGame() ? &DecoVisit::UseInteractionDecoInternal_MusicVideoGame
+                                              : &DecoVisit::UseActionDecoInternal_Default);
 }
 
 Routine StopToUsingDeco(CatAI& ai, bool silent) {

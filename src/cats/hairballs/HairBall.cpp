@@ -4,13 +4,13 @@
 #include "cats/appearance/CatRenderer.h"
 #include "cats/hairballs/HairBallCollider.h"
 #include "cats/hairballs/HairBallManager.h"
+#include "cats/interaction/CatCollider.h"
 #include "foundation/catalogue/GameData.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "shop/rewards/RewardBoxData.h"
 #include "social/SNGManager.h"
-#include "ui/popups/PopupManager.h"
 #include "ui/sound/SoundManager.h"
 #include "world/decorations/DecoManager.h"
 #include "world/drops/GoldPayment.h"
@@ -46,7 +46,7 @@ void HairBall::MakeGiant() {
 
 void HairBall::OnClick() {
   if (InputManager::IsInputOverUI()) return Log::Warning("HairBall IsInputOverUI!!!");
-  if (PopupManager::Instance()->IsFloatingEditPopupOpen()) return;
+  if (CatCollider::AreTapsBlocked()) return;
   SoundManager::PlaySfx(SfxClip::getHairBall);
   SNGManager::IsMyData() ? PayAtHome() : PayAtFriends();
   object().Destroy();

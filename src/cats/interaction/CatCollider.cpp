@@ -21,14 +21,14 @@ namespace {
 // A giant's tap sphere grows with it, and would otherwise swallow the taps meant for its neighbours.
 constexpr float GiantRadiusShare = 0.5f;
 
-bool AreCatTapsBlocked() {
+}  // namespace
+
+bool CatCollider::AreTapsBlocked() {
   const PopupManager& popups = *PopupManager::Instance();
   return InputManager::IsInputOverUI() || PlayData::flags().showTransferEvent ||
          !PlayData::CanOpenCatInfoPopup() || popups.IsAirplanePopupOpen() ||
          popups.IsFloatingEditPopupOpen() || CameraController::Instance()->onEventSequence;
 }
-
-}  // namespace
 
 void CatCollider::Init() {
   ListenForTaps("Focus", DefaultPriority, {this, &CatCollider::OnClick});
@@ -42,7 +42,7 @@ void CatCollider::OnUpdate() {
 }
 
 void CatCollider::OnClick() {
-  if (AreCatTapsBlocked()) return;
+  if (AreTapsBlocked()) return;
   const CameraController& camera = *CameraController::Instance();
   if (camera.cameraMode == CameraController::CameraMode::normal) return OpenCatInfoPopup();
   if (camera.cameraMode != CameraController::CameraMode::focus || !PlayData::IsTutorialCompleteAll()) return;

@@ -17,6 +17,9 @@ class CatCollider : public InputBehaviour {
 
   Ref<Cat> cat;
 
+  // While the island is busy with something else, taps on cats and on their hairballs do nothing.
+  static bool AreTapsBlocked();
+
   void Init();
   // Lets the shown cat win a tap over those that stand in front of it.
   void SetFocusPriority(bool enabled) { priority = enabled ? FocusPriority : DefaultPriority; }

@@ -1,6 +1,7 @@
 #include "world/camera/CameraController.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "cats/Cat.h"
 #include "foundation/player/PlayData.h"
@@ -72,11 +73,6 @@ float CatDistance(const SceneObject& target) {
                              : CameraController::defaultFocusCamZoomDist_cat;
 }
 
-Ref<Collider> FindPanLimit(std::string_view tag) {
-  const std::vector<Ref<SceneObject>> tagged = SceneObject::FindWithTag(tag);
-  return tagged.empty() ? nullptr : tagged.front()->GetComponent<Collider>();
-}
-
 void FadeUnlockMarker(float alpha) {
   if (const auto facilities = FacilityManager::Find()) {
     facilities->FadeUnlockFacilityUI(alpha, CameraController::tweenDuration);
@@ -114,6 +110,19 @@ void CameraController::OnCreate() {
   CreateGround();
 }
 
+Vec3 CameraController::PanLimit::ClosestPoint(Vec3 point) const {
+  Vec3 closest = point;
+  float nearest = std::numeric_limits<float>::infinity();
+  for (const Ref<Collider>& box : boxes) {
+    const Vec3 candidate = box->ClosestPoint(point);
+    const float away = glm::distance(candidate, point);
+    if (away >= nearest) continue;
+    nearest = away;
+    closest = candidate;
+  }
+  return closest;
+}
+
 void CameraController::Init() {
   const Ref<SceneObject> starts = FindMarker("TopViewCamDefaultPosition");
   const int island = PlayData::Data().CurrentIslandIndex();
@@ -123,8 +132,15 @@ void CameraController::Init() {
     Log::Error("please set defaultPosition in CameraController!!!");
   }
   SetNormalCamDefaultPosition();
-  panLimitCollider_outbound = FindPanLimit("CameraPanLimit_OutBound");
-  panLimitCollider_inbound = FindPanLimit("CameraPanLimit_InBound");
+  const auto findPanLimit = [](std::string_view tag) {
+    PanLimit limit;
+    for (const Ref<SceneObject>& box : SceneObject::FindWithTag(tag)) {
+      if (const Ref<Collider> collider = box->GetComponent<Collider>()) limit.boxes.push_back(collider);
+    }
+    return limit;
+  };
+  panLimitCollider_outbound = findPanLimit("CameraPanLimit_OutBound");
+  panLimitCollider_inbound = findPanLimit("CameraPanLimit_InBound");
   if (!panLimitCollider_outbound || !panLimitCollider_inbound) Log::Error("panLimitCollider not set!");
   CamEvent()->Init();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "foundation/singletons/Singleton.h"
 #include "platform/base/Action.h"
@@ -135,9 +136,16 @@ class CameraController : public Singleton<CameraController> {
   void KeepOrbitAboveGround();
   void EaseAlongOrbit();
 
+  // Each island reached brings its own box, so the view keeps to the land and the water between.
+  struct PanLimit {
+    std::vector<Ref<Collider>> boxes;
+    explicit operator bool() const { return !boxes.empty(); }
+    Vec3 ClosestPoint(Vec3 point) const;
+  };
+
   Bound<CameraRig> rig{this, ""};
-  Ref<Collider> panLimitCollider_outbound;
-  Ref<Collider> panLimitCollider_inbound;
+  PanLimit panLimitCollider_outbound;
+  PanLimit panLimitCollider_inbound;
   Vec3 defaultPosition{0};
   Quat defaultRotation{1, 0, 0, 0};
   RoutineHandle lock;

@@ -202,15 +202,15 @@ void CameraController::UpdatePan() {
   Vec3 step{0};
 
   if (isPanning) {
-    step = (panLimitCollider_outbound->ClosestPoint(centre + deltaPan) - centre) * EaseShare(FollowSpeed);
+    step = (panLimitCollider_outbound.ClosestPoint(centre + deltaPan) - centre) * EaseShare(FollowSpeed);
     glide = glm::clamp(step / Frames(), -clampDeltaPan, clampDeltaPan);
   } else {
     // Past the inner limit the glide is braked hard and the view springs back.
-    const Vec3 wayBack = panLimitCollider_inbound->ClosestPoint(centre) - centre;
+    const Vec3 wayBack = panLimitCollider_inbound.ClosestPoint(centre) - centre;
     const bool outside = glm::length(wayBack) > 0.01f;
     glide *= 1 - EaseShare(outside ? FollowSpeed : lerpSpeed);
     if (!outside && glm::length(glide) < 0.001f) return;
-    step = panLimitCollider_outbound->ClosestPoint(centre + glide * Frames()) - centre +
+    step = panLimitCollider_outbound.ClosestPoint(centre + glide * Frames()) - centre +
            wayBack * EaseShare(lerpSpeed);
   }
   view.SetPosition(view.position() + Flattened(step));

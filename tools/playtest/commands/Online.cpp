@@ -136,10 +136,14 @@ void ScriptAdsAs(const std::string& how) {
 
 void ScriptAds(Playtest&, const ScriptLine& line) { ScriptAdsAs(line.arguments[0]); }
 
-void PrintCloudSave(Playtest&, const ScriptLine&) {
+// The "save_data" field of the player's document: null when there is none.
+Json CloudSaveField() {
   Operator backend;
-  const Json save =
-      backend.Ask({Operation::GetDocument, {"users", backend.PlayerUid()}})["fields"]["save_data"];
+  return backend.Ask({Operation::GetDocument, {"users", backend.PlayerUid()}})["fields"]["save_data"];
+}
+
+void PrintCloudSave(Playtest&, const ScriptLine&) {
+  const Json save = CloudSaveField();
   try {
     fmt::print("{}\n", Json::Parse(save.AsString()).Dump());
   } catch (const JsonError&) {
@@ -149,9 +153,7 @@ void PrintCloudSave(Playtest&, const ScriptLine&) {
 }
 
 std::string CloudSaveText() {
-  Operator backend;
-  const Json save =
-      backend.Ask({Operation::GetDocument, {"users", backend.PlayerUid()}})["fields"]["save_data"];
+  const Json save = CloudSaveField();
   return save.isString() ? save.AsString() : "";
 }
 

@@ -1,0 +1,168 @@
+// Touching a cat: refusals, the sulk and its end, and giving the cat back when its screen closes.
+
+#include "cats/CatIsland.h"
+#include "cats/hairballs/HairBall.h"
+#include "cats/hairballs/HairBallManager.h"
+#include "cats/interaction/CatInteraction.h"
+#include "cats/interaction/CatInteractionManager.h"
+#include "foundation/catalogue/GameData.h"
+
+namespace pt {
+namespace {
+
+using enum CatAnimState;
+
+class CatTouch : public CatIsland {
+ protected:
+  // A cat that refuses every rub, with nothing else to do.
+  CatInteraction& Grumpy() {
+    Start("island2");
+    GameData::Instance().catInteractionSuccessRate = 0;
+    GameData::Instance().catInteractionSuccessRateGrade6 = 0;
+    return *StillCat().ai->catInteraction;
+  }
+
+  // Touches leave a second between them, or the cat ignores them.
+  void Touch(CatInteraction& touched, float thenWait = 3) {
+    touched.TryInteraction();
+    Wait(thenWait);
+  }
+};
+
+TEST_F(CatTouch, ASulkIsForgivenWhenItsTimerEndsAndTheCatRefusesAfreshAfterwards) {
+  CatInteraction& cat = Grumpy();
+  Touch(cat);
+  for (int refusal = 0; refusal < 3; ++refusal) {
+    Touch(cat);
+    EXPECT_EQ(cat.interActionState, InteractionState::refuse) << refusal;
+  }
+  Touch(cat);
+  EXPECT_EQ(cat.interActionState, InteractionState::sulkCoolTime);
+
+  Wait(CatInteraction::sulkCoolTime);
+  EXPECT_EQ(cat.interActionState, InteractionState::none);
+  StillCat();
+  Touch(cat);
+  Touch(cat, 0.5f);
+  EXPECT_EQ(cat.interActionState, InteractionState::refuse);
+  EXPECT_EQ(manager().cats[0]->animator->currentState(), sit_interaction_refuse01);
+}
+
+TEST_F(CatTouch, TheRubTimerAloneLeavesTheRefusalsCounted) {
+  CatInteraction& cat = Grumpy();
+  Touch(cat);
+  for (int refusal = 0; refusal < 3; ++refusal) Touch(cat);
+  Wait(CatInteraction::rubCoolTime);
+  EXPECT_EQ(cat.interActionState, InteractionState::none);
+  Touch(cat);
+  Touch(cat);
+  EXPECT_EQ(cat.interActionState, InteractionState::sulkCoolTime);
+}
+
+// Whatever the cat was doing for the player, closing its screen sets it free to think again.
+TEST_F(CatTouch, ClosingTheScreenGivesTheCatBackInEveryState) {
+  struct Case {
+    const char* name;
+    std::function<void(CatInteraction&)> reach;
+  };
+  const std::vector<Case> cases{
+      {"start", [this](CatInteraction& cat) { Touch(cat, 0.5f); }},
+      {"pose",
+       [this](CatInteraction& cat) {
+         cat.StartPoseInteraction(CatManager::AllPoses().at(0));
+         Wait(0.5f);
+       }},
+      {"refusal over",
+       [this](CatInteraction& cat) {
+         Touch(cat);
+         Touch(cat);
+         Wait(CatInteraction::rubCoolTime);
+       }},
+  };
+  CatInteraction& cat = Grumpy();
+  const CatAI& ai = *manager().cats[0]->ai;
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    StillCat().ai->currentAction = CatAction::idle_normal;
+    each.reach(cat);
+    ASSERT_FALSE(ai.IsThinking());
+    cat.OnCancelInteraction();
+    Wait(0.5f);
+    EXPECT_TRUE(ai.IsThinking());
+    EXPECT_NE(ai.currentAction, CatAction::interaction);
+    EXPECT_EQ(cat.interActionState, InteractionState::none);
+  }
+}
+
+// One cat in four may ask, three at most, a new one every thirty seconds; one that is taken away is replaced
+// at once.
+TEST_F(CatTouch, CatsAskToBeRubbedOneAtATimeUpToTheirShare) {
+  Start("island3");
+  const CatInteractionManager& requests = *CatInteractionManager::Instance();
+  const auto asking = [&] { return requests.requestRubCat.size(); };
+  Wait(1);
+  for (size_t expected = 1; expected <= CatInteractionManager::MAX_COUNT; ++expected) {
+    EXPECT_TRUE(WaitUntil(31, [&] { return asking() == expected; })) << asking();
+    Wait(1);
+    EXPECT_EQ(asking(), expected);
+  }
+  Wait(40);
+  EXPECT_EQ(asking(), CatInteractionManager::MAX_COUNT);
+
+  const Ref<Cat> tired = requests.requestRubCat.front();
+  tired->ai->catInteraction->isRubCoolTime = true;
+  Wait(1.1f);
+  EXPECT_FALSE(requests.CheckRequestList(tired));
+  EXPECT_EQ(asking(), CatInteractionManager::MAX_COUNT);
+  for (const Ref<Cat>& cat : requests.requestRubCat) EXPECT_TRUE(cat->ai->CanInteraction());
+}
+
+// Five residents shed at most five hairballs, twelve seconds apart at the quickest; a batch for the time
+// away fills only the room that is left, and does not count against the cap itself.
+TEST_F(CatTouch, HairballsComeOneAtATimeUpToOnePerResident) {
+  Start("island1");
+  HairBallManager& shedding = *HairBallManager::Instance();
+  const auto lying = [&] { return shedding.currentHairBalls.size(); };
+  ASSERT_EQ(manager().ResidentCats().size(), 5u);
+  float lastShed = -100;
+  float now = 0;
+  for (size_t before = 0; now < 105; now += 0.5f) {
+    Wait(0.5f);
+    ASSERT_LE(lying(), 5u);
+    if (lying() > before) {
+      EXPECT_GE(now - lastShed, 12) << now;
+      lastShed = now;
+    }
+    before = lying();
+  }
+  EXPECT_EQ(lying(), 5u);
+
+  const size_t balls = FindAllOfType<HairBall>().size();
+  shedding.MakeOfflineHairBall(95);
+  EXPECT_EQ(FindAllOfType<HairBall>().size(), balls);
+  for (const Ref<HairBall>& ball : FindAllOfType<HairBall>()) ball->object().Destroy();
+  Wait(0.1f);
+  ASSERT_TRUE(shedding.currentHairBalls.empty());
+  shedding.MakeOfflineHairBall(35);
+  EXPECT_EQ(FindAllOfType<HairBall>().size(), 3u);
+  EXPECT_TRUE(shedding.currentHairBalls.empty());
+}
+
+TEST_F(CatTouch, AHairballWaitsWhileTheIslandIsBusyWithSomethingElse) {
+  Start("island2");
+  HairBallManager::Instance()->MakeHairBall(manager().cats[0], false);
+  const Ref<HairBall> hairball = FindAllOfType<HairBall>().at(0);
+  const double gold = PlayData::Golds().Value();
+  PlayData::flags().showTransferEvent = true;
+  hairball->OnClick();
+  Wait(0.5f);
+  EXPECT_TRUE(hairball);
+  PlayData::flags().showTransferEvent = false;
+  hairball->OnClick();
+  Wait(3);
+  EXPECT_FALSE(hairball);
+  EXPECT_GT(PlayData::Golds().Value(), gold);
+}
+
+}  // namespace
+}  // namespace pt
