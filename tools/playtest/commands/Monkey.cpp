@@ -36,7 +36,8 @@ class Monkey {
       playtest.Wait(random.Range(0.5f, 4.0f));
     }
     playtest.Wait(random.Range(0.0f, 0.4f));
-    playtest.RequireGame();
+    // A player who has quit comes back later.
+    if (!playtest.isRunning()) playtest.Restart(random.Range(1.0f, 600.0f));
   }
 
   // The back key, pressed until nothing is left open. A reward on show waits for its button instead, as it
