@@ -40,8 +40,9 @@ bool AreWishesMet(const std::string& catKey) {
 
 // The cat's cell, or first the tab that it is on.
 Ref<SceneObject> WayToCell(CatsPopup& list, std::string_view catKey) {
-  if (!list.allContainer->activeInHierarchy()) return list.Bind("all");
-  for (const Ref<CatListItem>& cell : list.allContainer->GetComponentsInChildren<CatListItem>()) {
+  const Ref<SceneObject> allCatsContainer = list.allContainer.ref();
+  if (!allCatsContainer->activeInHierarchy()) return list.Bind("all");
+  for (const Ref<CatListItem>& cell : allCatsContainer->GetComponentsInChildren<CatListItem>()) {
     if (cell->Data && cell->Data->key == catKey) return &cell->object();
   }
   return nullptr;
@@ -65,14 +66,17 @@ Routine TutorialManager::MiniTutorialInviteCat02() {
   co_await BeginLessonInTurn(MiniTutorial::InviteCat02);
   co_await LeadToQuestScreen([] { return IsResident(SecondCat); });
   co_await While([] { return IsQuestPopupOpen() && !IsResident(SecondCat); });
-  while (!IsResident(SecondCat)) co_await (IsRoomFree() ? LeadToInvitation(SecondCat) : LeadToFreeRoom());
+  const std::string targetCatKey = SecondCat;
+  while (!IsResident(targetCatKey))
+    co_await (IsRoomFree() ? LeadToInvitation(targetCatKey) : LeadToFreeRoom());
   co_await NextFrame();
   co_await CloseScreensAndEndLesson(MiniTutorial::InviteCat02);
 }
 
 Routine TutorialManager::LeadToFreeRoom() {
-  cam->MoveTo(HighlightFacility(GameConstants::CatHouse, true));
-  co_await Until(IsFacilityPopupOpen);
+  co_await LeadPastStrayScreens(
+      [this] { cam->MoveTo(HighlightFacility(GameConstants::CatHouse, true)); },
+      [] { return static_cast<bool>(CurrentFacilityPopup().As<CatHouseFacilityPopup>()); });
   Clear();
   if (const Ref<CatHouseFacilityPopup> house = CurrentFacilityPopup().As<CatHouseFacilityPopup>()) {
     house->EnableChangeFacilityButton(false);
@@ -90,8 +94,8 @@ Routine TutorialManager::LeadToFreeRoom() {
 Routine TutorialManager::LeadToInvitation(std::string catKey) {
   const Ref<PopupManager> popups = PopupManager::Instance();
   const auto isShown = [&] { return IsCatInfoPopupOpen() && CurrentCatInfoPopup()->data->key == catKey; };
-  CircleHudButton("Button (cat)");
-  co_await Until([&] { return popups->IsCatsPopupOpen() || isShown(); });
+  co_await LeadPastStrayScreens([this] { CircleHudButton("Button (cat)"); },
+                                [&] { return popups->IsCatsPopupOpen() || isShown(); });
   Clear();
 
   const Ref<CatsPopup> list = popups->CurrentCatsPopup;

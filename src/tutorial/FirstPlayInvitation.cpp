@@ -4,6 +4,7 @@
 #include "cat_screens/naming/NameEditPopup.h"
 #include "cats/Cat.h"
 #include "cats/ai/CatAI.h"
+#include "core/analytics/AnalyticsManager.h"
 #include "foundation/player/PlayData.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/popups/PopupManager.h"
@@ -33,7 +34,7 @@ Routine TutorialManager::TutorialInviteCat() {
   Clear();
   co_await Until([this] { return firstTimeInviteEvent; });
   StartNextStep();
-  LogFunnel("06_invitecat");
+  AnalyticsManager::LogEvent("m_tutorial_complete_06_invitecat");
 }
 
 Routine TutorialManager::TutorialNameEdit() {
@@ -60,7 +61,7 @@ Routine TutorialManager::TutorialNameEdit() {
   co_await Seconds(2);
   co_await LeadOutOfCatScreen();
   FinishStep(TutorialProgress::NameEdit);
-  LogFunnel("07_nameedit");
+  AnalyticsManager::LogEvent("m_tutorial_complete_07_nameedit");
 }
 
 Routine TutorialManager::TutorialComplete() {

@@ -66,7 +66,7 @@ Routine TutorialManager::TutorialCatVisit() {
   welcoming.Stop();
   Clear();
   FinishStep(TutorialProgress::CatVisit);
-  LogFunnel("00_catvisit");
+  AnalyticsManager::LogEvent("m_tutorial_complete_00_catvisit");
 }
 
 Routine TutorialManager::TutorialFacilityBuild() {
@@ -74,33 +74,33 @@ Routine TutorialManager::TutorialFacilityBuild() {
   Log::Warning("TutorialFacilityBuild");
   Clear();
   FacilityManager::Instance()->ShowUnlockableFacility(FishingSpot);
-  co_await LeadInWorld([this] { PointAtUnlockMarker(); }, IsFacilityUnlockPopupOpen);
+  co_await LeadPastStrayScreens([this] { PointAtUnlockMarker(); }, IsFacilityUnlockPopupOpen);
   co_await LeadThroughUnlockScreen(FishingSpot);
   FinishStep(TutorialProgress::FacilityBuild);
-  LogFunnel("01_facilitybuild");
+  AnalyticsManager::LogEvent("m_tutorial_complete_01_facilitybuild");
 }
 
 Routine TutorialManager::TutorialUseFacilityAndReward() {
-  LogFunnel("02_01_start");
+  AnalyticsManager::LogEvent("m_tutorial_complete_02_01_start");
   ShowTopBar();
   ResetTutorialUseFacilityAndReward();
   co_await Seconds(facilityUnlockDuration);
 
-  LogFunnel("02_02_waitUnlock");
+  AnalyticsManager::LogEvent("m_tutorial_complete_02_02_waitUnlock");
   OpenMessage(Locale::Get("tutorial.facility0"), RemarkSeconds);
-  LogFunnel("02_03_clickMsg");
+  AnalyticsManager::LogEvent("m_tutorial_complete_02_03_clickMsg");
   co_await LeadOutOfCatScreen();
   co_await WatchCatFishing();
   co_await OpenFirstGift();
 
-  LogFunnel("02_11_getReward");
+  AnalyticsManager::LogEvent("m_tutorial_complete_02_11_getReward");
   Clear();
   // The gift has been paid, so it must not be offered again if the game ends while it is being admired.
   PlayData::SetTutorialComplete(TutorialProgress::UseFacilityAndReward);
   PlayData::AutoSave();
   co_await Until([this] { return firstTimeRewardPopupClosed; });
   StartNextStep();
-  LogFunnel("02_12_finish");
+  AnalyticsManager::LogEvent("m_tutorial_complete_02_12_finish");
 }
 
 void TutorialManager::ResetTutorialUseFacilityAndReward() {
@@ -115,28 +115,28 @@ void TutorialManager::ResetTutorialUseFacilityAndReward() {
 Routine TutorialManager::WatchCatFishing() {
   const Ref<CatAI> cat = TutorialCat();
   co_await While([cat] { return cat->IsBusy(); });
-  LogFunnel("02_04_waitcatNotBusy");
+  AnalyticsManager::LogEvent("m_tutorial_complete_02_04_waitcatNotBusy");
   StartRoutine(cat->TutorialUseFacility());
   cat->SetAreaMask(Navigation::AllAreas);
   co_await Until([cat] { return cat->animator->animator->stateName() == "sit_facility_fishing"; });
 
-  LogFunnel("02_05_waitFishing");
+  AnalyticsManager::LogEvent("m_tutorial_complete_02_05_waitFishing");
   co_await LeadToTutorialCat();
-  LogFunnel("02_06_catinfoPopup");
+  AnalyticsManager::LogEvent("m_tutorial_complete_02_06_catinfoPopup");
   Lock(CurrentCatInfoPopup());
   co_await Seconds(1);
   co_await Message("focuscamera0");
   co_await Message("focuscamera1");
 
-  LogFunnel("02_07_clickRotMsg");
+  AnalyticsManager::LogEvent("m_tutorial_complete_02_07_clickRotMsg");
   Lock(CurrentCatInfoPopup(), false);
   co_await Seconds(LookAroundSeconds);
 
-  LogFunnel("02_08_waitRotate");
+  AnalyticsManager::LogEvent("m_tutorial_complete_02_08_waitRotate");
   cat->animator->aniFinished = true;
   Log::Warning("!!!waiting for firstTimeUsedFacility");
   co_await Until([this] { return firstTimeUsedFacility; });
-  LogFunnel("02_09_endFish");
+  AnalyticsManager::LogEvent("m_tutorial_complete_02_09_endFish");
   Log::Warning("firstTimeUsedFacility, ResetTutorialCatThink");
 }
 
@@ -146,7 +146,7 @@ Routine TutorialManager::OpenFirstGift() {
   co_await Message("reward0");
   co_await Message("reward1");
 
-  LogFunnel("02_10_rewardMsg");
+  AnalyticsManager::LogEvent("m_tutorial_complete_02_10_rewardMsg");
   co_await LeadOutOfCatScreen();
   if (const Ref<WorldDrop> gift = FindOfType<WorldDrop>()) {
     PointAndFlyTo(&gift->object());

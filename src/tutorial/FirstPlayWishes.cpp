@@ -1,6 +1,7 @@
 // The middle of the first play: the visitor wishes for a better fishing spot and a room of its own.
 
 #include "cat_screens/info/CatInfoPopup.h"
+#include "core/analytics/AnalyticsManager.h"
 #include "foundation/catalogue/GameConstants.h"
 #include "foundation/player/PlayData.h"
 #include "tutorial/Highlighter.h"
@@ -27,47 +28,47 @@ bool HasRoom() { return FacilityManager::Instance()->CatHouseRoomCount() > 0; }
 }  // namespace
 
 Routine TutorialManager::TutorialFacilityUpgrade() {
-  LogFunnel("03_01_start");
+  AnalyticsManager::LogEvent("m_tutorial_complete_03_01_start");
   ShowTopBar();
   Log::Warning("TutorialFacilityUpgrade");
   PlayData::MyData().SetCanOpenCatInfoPopup(true);
   co_await Seconds(2);
 
-  LogFunnel("03_02_startMsg");
+  AnalyticsManager::LogEvent("m_tutorial_complete_03_02_startMsg");
   co_await Message("facilityupgrade0");
-  LogFunnel("03_03_clickMsg");
+  AnalyticsManager::LogEvent("m_tutorial_complete_03_03_clickMsg");
   // A screen that is open already was drawn without the wishes.
   if (IsCatInfoPopupOpen()) {
-    LogFunnel("03_04_ifpopupOpen");
+    AnalyticsManager::LogEvent("m_tutorial_complete_03_04_ifpopupOpen");
     co_await LeadOutOfCatScreen();
-    LogFunnel("03_05_ifpopupClose");
+    AnalyticsManager::LogEvent("m_tutorial_complete_03_05_ifpopupClose");
   }
   PlayData::MyData().SetCanShowInviteCondition(true);
   co_await LeadToTutorialCat();
 
-  LogFunnel("03_06_popupOpen");
+  AnalyticsManager::LogEvent("m_tutorial_complete_03_06_popupOpen");
   co_await ShowWish("usedFacility", FishingSpotWish);
   co_await Seconds(2);
   Clear();
   Lock(CurrentCatInfoPopup(), false);
   co_await Message("facilityupgrade1");
 
-  LogFunnel("03_09_clickUpMsg");
+  AnalyticsManager::LogEvent("m_tutorial_complete_03_09_clickUpMsg");
   co_await LeadOutOfCatScreen();
-  LogFunnel("03_10_openPopup");
+  AnalyticsManager::LogEvent("m_tutorial_complete_03_10_openPopup");
   co_await Seconds(1);
   PlayData::MyData().SetCanOpenFacilityInfoPopup(true);
   // Another facility's screen would leave nothing to upgrade.
-  co_await LeadInWorld(
+  co_await LeadPastStrayScreens(
       [this] { cam->MoveTo(HighlightFacility(FishingSpot, true)); },
       [] { return IsFacilityPopupOpen() && CurrentFacilityPopup()->facility->key == FishingSpot; });
 
-  LogFunnel("03_11_openfaPopup");
+  AnalyticsManager::LogEvent("m_tutorial_complete_03_11_openfaPopup");
   co_await UpgradeFishingSpot();
-  LogFunnel("03_22_closeFaPopup");
+  AnalyticsManager::LogEvent("m_tutorial_complete_03_22_closeFaPopup");
   Clear();
   FinishStep(TutorialProgress::FacilityUpgrade);
-  LogFunnel("03_23_finish");
+  AnalyticsManager::LogEvent("m_tutorial_complete_03_23_finish");
 }
 
 Routine TutorialManager::ShowWish(std::string catLine, int row) {
@@ -77,44 +78,45 @@ Routine TutorialManager::ShowWish(std::string catLine, int row) {
 }
 
 Routine TutorialManager::UpgradeFishingSpot() {
-  const Ref<NormalFacilityPopup> screen = CurrentFacilityPopup().As<NormalFacilityPopup>();
+  const Ref<NormalFacilityPopup> facilityPopup = CurrentFacilityPopup().As<NormalFacilityPopup>();
   const Ref<SceneObject> upgradeButton =
-      screen ? FindActive(screen->UpgradeListMain, "UpgradeButton") : nullptr;
+      facilityPopup ? FindActive(facilityPopup->UpgradeListMain, "UpgradeButton") : nullptr;
   Clear();
-  Lock(screen);
+  Lock(facilityPopup);
   co_await Seconds(1);
 
   StartRoutine(Message("facilityupgrade2"));
   PlayData::MyData().SetCanUpgradeFacility(true);
+  const auto fishingSpotData = FacilityManager::Instance()->FindFacility(FishingSpot)->data;
   PointAt(upgradeButton);
   co_await WaitforFacilityUpgrade(FishingSpot, 2);
 
-  LogFunnel("03_13_clickUpBtn");
+  AnalyticsManager::LogEvent("m_tutorial_complete_03_13_clickUpBtn");
   Clear();
   StartRoutine(Message("facilityupgrade3"));
-  if (screen) highlighter->CircleScreenPointTransform(&screen->goldText.object());
+  if (facilityPopup) highlighter->CircleScreenPointTransform(&facilityPopup->goldText.object());
   co_await StopHighlight(LookSeconds);
 
-  if (FacilityManager::Instance()->FindFacility(FishingSpot)->data->level < WishedLevel) {
+  if (fishingSpotData->level < WishedLevel) {
     StartRoutine(OpenMessageAndWaitForClick(Locale::Get("tutorial.facilityupgrade4", WishedLevel),
                                             TapGuardSeconds, 0));
     PointAt(upgradeButton);
   }
   co_await WaitforFacilityUpgrade(FishingSpot, WishedLevel);
 
-  LogFunnel("03_18_up10");
+  AnalyticsManager::LogEvent("m_tutorial_complete_03_18_up10");
   Clear();
   co_await Seconds(2);
   co_await Message("facilityupgrade5");
 
-  LogFunnel("03_19_clickMsg");
+  AnalyticsManager::LogEvent("m_tutorial_complete_03_19_clickMsg");
   StartRoutine(Message("facilityupgrade6"));
-  if (screen) highlighter->CircleScreenPointTransform(screen->levelBonusObject);
+  if (facilityPopup) highlighter->CircleScreenPointTransform(facilityPopup->levelBonusObject);
   co_await StopHighlight(LookSeconds);
 
-  Lock(screen, false);
+  Lock(facilityPopup, false);
   co_await Seconds(1);
-  co_await HighlightCloseButton(screen, true);
+  co_await HighlightCloseButton(facilityPopup, true);
   co_await While(IsFacilityPopupOpen);
 }
 
@@ -125,34 +127,34 @@ Routine TutorialManager::TutorialCatHouseBuild() {
   PlayData::MyData().SetCanOpenFacilityInfoPopup(false);
   co_await Seconds(1);
 
-  LogFunnel("04_01_waitMsg");
+  AnalyticsManager::LogEvent("m_tutorial_complete_04_01_waitMsg");
   co_await Message("cathousebuild0");
-  LogFunnel("04_02_MsgClicked");
+  AnalyticsManager::LogEvent("m_tutorial_complete_04_02_MsgClicked");
   co_await LeadToTutorialCat();
 
-  LogFunnel("04_03_catClicked");
+  AnalyticsManager::LogEvent("m_tutorial_complete_04_03_catClicked");
   co_await ShowWish("beforeHouse", RoomWish);
-  LogFunnel("04_04_showCondition");
+  AnalyticsManager::LogEvent("m_tutorial_complete_04_04_showCondition");
   co_await StopHighlight(LookSeconds);
 
-  LogFunnel("04_05_stopHighlight");
+  AnalyticsManager::LogEvent("m_tutorial_complete_04_05_stopHighlight");
   Lock(CurrentCatInfoPopup(), false);
   co_await Message("cathousebuild1");
-  LogFunnel("04_06_waitMsg");
+  AnalyticsManager::LogEvent("m_tutorial_complete_04_06_waitMsg");
   co_await Message("cathousebuild2");
-  LogFunnel("04_07_waitMsg");
+  AnalyticsManager::LogEvent("m_tutorial_complete_04_07_waitMsg");
   co_await LeadOutOfCatScreen();
 
-  LogFunnel("04_08_popupClose");
+  AnalyticsManager::LogEvent("m_tutorial_complete_04_08_popupClose");
   FacilityManager::Instance()->ShowUnlockableFacility(GameConstants::CatHouse);
-  co_await LeadInWorld([this] { PointAtUnlockMarker(); }, IsFacilityUnlockPopupOpen);
-  LogFunnel("04_09_openUnlock");
+  co_await LeadPastStrayScreens([this] { PointAtUnlockMarker(); }, IsFacilityUnlockPopupOpen);
+  AnalyticsManager::LogEvent("m_tutorial_complete_04_09_openUnlock");
   co_await LeadThroughUnlockScreen(GameConstants::CatHouse);
 
-  LogFunnel("04_10_clickUnlock");
+  AnalyticsManager::LogEvent("m_tutorial_complete_04_10_clickUnlock");
   PlayData::SetTutorialComplete(TutorialProgress::CatHouseBuild);
-  LogFunnel("04_11_finish");
-  LogFunnel("04_cathousebuild");
+  AnalyticsManager::LogEvent("m_tutorial_complete_04_11_finish");
+  AnalyticsManager::LogEvent("m_tutorial_complete_04_cathousebuild");
   co_await Seconds(facilityUnlockDuration - 1);
   StartNextStep();
 }
@@ -165,8 +167,8 @@ Routine TutorialManager::TutorialCatHouseUpgrade() {
   while (!HasRoom()) {
     co_await Message("cathouseupgrade0");
     // The tap that closed the message may have opened the house.
-    co_await LeadInWorld([this] { cam->MoveTo(HighlightFacility(GameConstants::CatHouse, true)); },
-                         [] { return IsFacilityPopupOpen() || HasRoom(); });
+    co_await LeadPastStrayScreens([this] { cam->MoveTo(HighlightFacility(GameConstants::CatHouse, true)); },
+                                  [] { return IsFacilityPopupOpen() || HasRoom(); });
     Clear();
     if (const Ref<CatHouseFacilityPopup> house = CurrentFacilityPopup().As<CatHouseFacilityPopup>()) {
       Lock(house);
@@ -178,7 +180,7 @@ Routine TutorialManager::TutorialCatHouseUpgrade() {
   }
   Clear();
   FinishStep(TutorialProgress::CatHouseUpgrade);
-  LogFunnel("05_cathouseupgrade");
+  AnalyticsManager::LogEvent("m_tutorial_complete_05_cathouseupgrade");
 }
 
 }  // namespace pt

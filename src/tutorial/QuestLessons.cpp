@@ -40,8 +40,9 @@ bool IsVisitStarted() { return PlayData::MyData().CatVisits().at(0)->phase != Ca
 }  // namespace
 
 Routine TutorialManager::LeadToQuestScreen(Condition isNeedless) {
-  CircleHudButton(QuestButton);
-  co_await Until([&] { return IsQuestPopupOpen() || (isNeedless && isNeedless()); });
+  // The screen of a facility or a cat hides the HUD, and the button with it.
+  co_await LeadPastStrayScreens([this] { CircleHudButton(QuestButton); },
+                                [&] { return IsQuestPopupOpen() || (isNeedless && isNeedless()); });
   Clear();
 }
 
@@ -65,8 +66,9 @@ Routine TutorialManager::MiniTutorialQuest() {
   co_await LeadToQuestScreen(IsRewardWaiting);
   if (MainQuestPhase() <= QuestPhase::Started) {
     co_await While(IsQuestPopupOpen);
-    cam->MoveTo(HighlightFacility(GameConstants::Marina, true));
-    co_await Until([] { return static_cast<bool>(CurrentFacilityPopup().As<MarinaFacilityPopup>()); });
+    co_await LeadPastStrayScreens(
+        [this] { cam->MoveTo(HighlightFacility(GameConstants::Marina, true)); },
+        [] { return static_cast<bool>(CurrentFacilityPopup().As<MarinaFacilityPopup>()); });
 
     const Ref<FacilityBasePopup> marina = CurrentFacilityPopup();
     Clear();
@@ -106,15 +108,16 @@ Routine TutorialManager::MiniTutorialFacilityBuild02() {
 Routine TutorialManager::MiniTutorialFacilityUpgrade02() {
   BeginLesson(MiniTutorial::FacilityUpgrade02);
   co_await LeadToQuestScreen(IsRewardWaiting);
-  const auto isOnScratcher = [] {
-    return IsFacilityPopupOpen() && CurrentFacilityPopup()->facility->key == Scratcher;
+  const std::string scratcherKey = Scratcher;
+  const auto isOnScratcher = [&] {
+    return IsFacilityPopupOpen() && CurrentFacilityPopup()->facility->key == scratcherKey;
   };
 
   while (!IsScratcherGrown()) {
     co_await While(IsQuestPopupOpen);
-    cam->MoveTo(HighlightFacility(Scratcher, true));
     // The HUD's suggestion upgrades it without its screen.
-    co_await Until([&] { return isOnScratcher() || IsScratcherGrown(); });
+    co_await LeadPastStrayScreens([&] { cam->MoveTo(HighlightFacility(scratcherKey, true)); },
+                                  [&] { return isOnScratcher() || IsScratcherGrown(); });
     if (const Ref<NormalFacilityPopup> screen = CurrentFacilityPopup().As<NormalFacilityPopup>();
         screen && isOnScratcher()) {
       screen->EnableChangeFacilityButton(false);

@@ -16,6 +16,7 @@
 #include "ui/hud/MainUI.h"
 #include "world/camera/CameraController.h"
 #include "world/facilities/FacilityManager.h"
+#include "world/input/InputX.h"
 
 namespace pt {
 namespace {
@@ -35,6 +36,7 @@ REGISTER_COMPONENT(TutorialManager);
 void TutorialManager::Init() {
   cam = CameraController::Instance();
   highlighter = Highlighter::Instance();
+  waitForClick.emplace([] { return InputX::GetMouseButtonDown(0); });
 }
 
 Ref<CatAI> TutorialManager::TutorialCat() {

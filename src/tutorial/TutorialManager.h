@@ -13,6 +13,7 @@
 //   CatLessons.cpp             the second resident, and petting
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -123,7 +124,6 @@ class TutorialManager : public Singleton<TutorialManager> {
   static void Lock(Ref<Popup> popup, bool locked = true);
   static Ref<SceneObject> FindActive(Ref<SceneObject> root, std::string_view objectName);
   static void ShowTopBar();
-  static void LogFunnel(std::string_view point);
   Routine Message(std::string key);
   Routine CloseOnTap(Ref<MessagePopup> box, float preDelay, float closeDelay);
   void ReplaceMessage(Ref<MessagePopup> box);
@@ -134,7 +134,7 @@ class TutorialManager : public Singleton<TutorialManager> {
   void CircleHudButton(std::string_view buttonName);
   Routine KeepPointing(std::function<Ref<SceneObject>()> findElement, Condition isDone);
   static Ref<Popup> StrayScreen();
-  Routine LeadInWorld(std::function<void()> point, Condition hasArrived);
+  Routine LeadPastStrayScreens(std::function<void()> point, Condition hasArrived);
   Routine LeadToTutorialCat();
   Routine LeadOutOfCatScreen();
   Routine LeadThroughUnlockScreen(std::string facilityKey);
@@ -179,6 +179,8 @@ class TutorialManager : public Singleton<TutorialManager> {
 
   Ref<CameraController> cam;
   Ref<Highlighter> highlighter;
+  // Holds in the frame in which a finger goes down. A tap made before the wait began does not count.
+  std::optional<Until> waitForClick;
   Ref<CatAI> tutorialCat;
   Ref<CatAI> randomResidentCat;
   Ref<MessagePopup> messageBox;

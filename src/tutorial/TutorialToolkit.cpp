@@ -7,6 +7,8 @@
 #include "cats/talk/CatTalk.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "foundation/catalogue/GameData.h"
+#include "platform/camera/Camera.h"
+#include "platform/input/Screen.h"
 #include "platform/services/Device.h"
 #include "quests/screens/QuestPopup.h"
 #include "tutorial/Highlighter.h"
@@ -16,20 +18,45 @@
 #include "ui/popups/MessagePopup.h"
 #include "ui/popups/PopupManager.h"
 #include "world/camera/CameraController.h"
+#include "world/facilities/Facility.h"
 #include "world/facilities/FacilityManager.h"
 #include "world/facilities/markers/UnlockFacilityUI.h"
 #include "world/facilities/screens/CatHouseFacilityPopup.h"
 #include "world/facilities/screens/FacilityUnlockPopup.h"
-#include "world/input/InputX.h"
 
 namespace pt {
 namespace {
 
 constexpr float MessageBottomMargin = 500;
+// Over a cat's screen the box goes just above the panel, below the cat.
+constexpr float GapAbovePanel = 24;
+constexpr float RoomAbovePanel = 280;
+// Clear of the top bar and of what the cat is saying.
+constexpr float BelowTopBar = 330;
 constexpr float MessageFadeSeconds = 1;
 
 PopupManager& Popups() { return *PopupManager::Instance(); }
 
+// The margins that keep the box off the cat on its screen, or none without a cat's screen. It goes between
+// the cat's paws and the panel when there is room, and else between the top bar and the cat's head.
+std::optional<std::pair<float, float>> MarginsOverCatScreen() {
+  const Ref<CatInfoPopup> screen = Popups().CurrentCatInfoPopup;
+  const Ref<SceneObject> panel = screen ? screen->Bind("catInfoMainPannel") : nullptr;
+  if (!panel) return std::nullopt;
+  float panelTop = 0;
+  for (const Ref<Widget>& part : panel->GetComponentsInChildren<Widget>()) {
+    const Rect rect = part->ScreenRect();
+    if (part->IsVisible()) panelTop = std::max(panelTop, rect.y + rect.height);
+  }
+  const float unitsPerPixel = 1 / Widget::PixelsPerUnit();
+  const float screenHeight = static_cast<float>(Screen::Height()) * unitsPerPixel;
+  const float bottom = panelTop * unitsPerPixel + GapAbovePanel;
+  const float paws =
+      screen->cat ? Camera::Main()->WorldToScreenPoint(screen->cat->object().position()).y * unitsPerPixel
+                  : screenHeight;
+  if (paws - bottom >= RoomAbovePanel) return std::pair(screenHeight - bottom - RoomAbovePanel, bottom);
+  return std::pair(BelowTopBar, screenHeight - BelowTopBar - RoomAbovePanel);
+}
 }  // namespace
 
 bool TutorialManager::IsFacilityPopupOpen() { return Popups().IsFacilityPopupOpen(); }
@@ -51,10 +78,6 @@ void TutorialManager::Lock(Ref<Popup> popup, bool locked) {
 
 Ref<SceneObject> TutorialManager::FindActive(Ref<SceneObject> root, std::string_view objectName) {
   return root ? root->FindDescendant(objectName, Search::ActiveOnly) : nullptr;
-}
-
-void TutorialManager::LogFunnel(std::string_view point) {
-  AnalyticsManager::LogEvent(Format("m_tutorial_complete_{0}", point));
 }
 
 Routine TutorialManager::WaitforFacilityUpgrade(std::string facilityKey, int level) {
@@ -85,6 +108,7 @@ Routine TutorialManager::OpenMessageAndWaitForClick(std::string msg, float preDe
 Routine TutorialManager::OpenMessageAndWaitForClickWithMargin(std::string msg, float topMargin,
                                                               float bottomMargin, float preDelay,
                                                               float closeDelay) {
+  if (const auto margins = MarginsOverCatScreen()) std::tie(topMargin, bottomMargin) = *margins;
   co_await CloseOnTap(Popups().OpenMessagePopup(msg, 0, topMargin, bottomMargin), preDelay, closeDelay);
   co_await Seconds(closeDelay + MessageFadeSeconds);
 }
@@ -96,13 +120,14 @@ Routine TutorialManager::OpenMessageAndWaitForClick(std::string msg, Ref<SceneOb
 }
 
 void TutorialManager::OpenMessage(const std::string& msg, float closeDelay) {
-  ReplaceMessage(Popups().OpenMessagePopup(msg, closeDelay, 0, MessageBottomMargin, false));
+  const auto [top, bottom] = MarginsOverCatScreen().value_or(std::pair(0.0f, MessageBottomMargin));
+  ReplaceMessage(Popups().OpenMessagePopup(msg, closeDelay, top, bottom, false));
 }
 
 Routine TutorialManager::CloseOnTap(Ref<MessagePopup> box, float preDelay, float closeDelay) {
   ReplaceMessage(box);
   co_await Seconds(preDelay);
-  co_await Until([] { return InputX::GetMouseButtonDown(0); });
+  co_await Until(*waitForClick);
   if (box && !box->isClosing()) box->Close(closeDelay);
 }
 
@@ -137,9 +162,10 @@ void TutorialManager::PointAndFlyTo(Ref<SceneObject> target) {
 }
 
 void TutorialManager::PointAtUnlockMarker() {
-  SceneObject& marker = MainUI::Instance()->unlockFacilityUI->object();
-  PointAt(marker.child(0));
-  cam->MoveTo(&marker);
+  const Ref<UnlockFacilityUI> marker = MainUI::Instance()->unlockFacilityUI;
+  PointAt(marker->object().child(0));
+  // The marker hangs on the screen, over the facility that the camera has to show.
+  cam->MoveTo(marker->facility ? marker->facility->touchCollider.ref() : Ref<SceneObject>(&marker->object()));
 }
 
 void TutorialManager::PointAtRoomButton(Ref<FacilityBasePopup> houseScreen) {
@@ -212,7 +238,7 @@ Ref<Popup> TutorialManager::StrayScreen() {
   return CurrentFacilityUnlockPopup();
 }
 
-Routine TutorialManager::LeadInWorld(std::function<void()> point, Condition hasArrived) {
+Routine TutorialManager::LeadPastStrayScreens(std::function<void()> point, Condition hasArrived) {
   point();
   while (!hasArrived()) {
     const Ref<Popup> stray = StrayScreen();
@@ -229,7 +255,8 @@ Routine TutorialManager::LeadInWorld(std::function<void()> point, Condition hasA
 }
 
 Routine TutorialManager::LeadToTutorialCat() {
-  co_await LeadInWorld([this] { PointAndFlyTo(TutorialCat()->cat->spineTransform); }, IsCatInfoPopupOpen);
+  co_await LeadPastStrayScreens([this] { PointAndFlyTo(TutorialCat()->cat->spineTransform); },
+                                IsCatInfoPopupOpen);
   Clear();
 }
 

@@ -4,6 +4,7 @@
 #include "cats/hairballs/HairBall.h"
 #include "cats/hairballs/HairBallManager.h"
 #include "cats/interaction/CatInteraction.h"
+#include "cats/interaction/CatInteractionManager.h"
 #include "foundation/catalogue/GameData.h"
 
 namespace pt {
@@ -91,6 +92,60 @@ TEST_F(CatTouch, ClosingTheScreenGivesTheCatBackInEveryState) {
     EXPECT_NE(ai.currentAction, CatAction::interaction);
     EXPECT_EQ(cat.interActionState, InteractionState::none);
   }
+}
+
+// One cat in four may ask, three at most, a new one every thirty seconds; one that is taken away is replaced
+// at once.
+TEST_F(CatTouch, CatsAskToBeRubbedOneAtATimeUpToTheirShare) {
+  Start("island3");
+  const CatInteractionManager& requests = *CatInteractionManager::Instance();
+  const auto asking = [&] { return requests.requestRubCat.size(); };
+  Wait(1);
+  for (size_t expected = 1; expected <= CatInteractionManager::MAX_COUNT; ++expected) {
+    EXPECT_TRUE(WaitUntil(31, [&] { return asking() == expected; })) << asking();
+    Wait(1);
+    EXPECT_EQ(asking(), expected);
+  }
+  Wait(40);
+  EXPECT_EQ(asking(), CatInteractionManager::MAX_COUNT);
+
+  const Ref<Cat> tired = requests.requestRubCat.front();
+  tired->ai->catInteraction->isRubCoolTime = true;
+  Wait(1.1f);
+  EXPECT_FALSE(requests.CheckRequestList(tired));
+  EXPECT_EQ(asking(), CatInteractionManager::MAX_COUNT);
+  for (const Ref<Cat>& cat : requests.requestRubCat) EXPECT_TRUE(cat->ai->CanInteraction());
+}
+
+// Five residents shed at most five hairballs, twelve seconds apart at the quickest; a batch for the time
+// away fills only the room that is left, and does not count against the cap itself.
+TEST_F(CatTouch, HairballsComeOneAtATimeUpToOnePerResident) {
+  Start("island1");
+  HairBallManager& shedding = *HairBallManager::Instance();
+  const auto lying = [&] { return shedding.currentHairBalls.size(); };
+  ASSERT_EQ(manager().ResidentCats().size(), 5u);
+  float lastShed = -100;
+  float now = 0;
+  for (size_t before = 0; now < 105; now += 0.5f) {
+    Wait(0.5f);
+    ASSERT_LE(lying(), 5u);
+    if (lying() > before) {
+      EXPECT_GE(now - lastShed, 12) << now;
+      lastShed = now;
+    }
+    before = lying();
+  }
+  EXPECT_EQ(lying(), 5u);
+
+  const size_t balls = FindAllOfType<HairBall>().size();
+  shedding.MakeOfflineHairBall(95);
+  EXPECT_EQ(FindAllOfType<HairBall>().size(), balls);
+  for (const Ref<HairBall>& ball : FindAllOfType<HairBall>()) ball->object().Destroy();
+  Wait(0.1f);
+  ASSERT_TRUE(shedding.currentHairBalls.empty());
+  shedding.MakeOfflineHairBall(35);
+  EXPECT_EQ(FindAllOfType<HairBall>().size(), 3u);
+  EXPECT_TRUE(shedding.currentHairBalls.empty());
 }
 
 TEST_F(CatTouch, AHairballWaitsWhileTheIslandIsBusyWithSomethingElse) {

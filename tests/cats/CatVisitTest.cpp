@@ -245,6 +245,16 @@ TEST_F(CatVisit, TheResidentsOfAnOddSaveAreRepairedOrLeftOut) {
   EXPECT_TRUE(manager().FindResidentCat("ashort"));
 }
 
+// On a visit the island number comes from the friend's save, and may be one that this island lacks.
+TEST_F(CatVisit, ResidentsSpawnOnTheGroundWhateverIslandTheSaveNames) {
+  Start("island1");
+  for (const int island : {-3, 0, 4, 99}) {
+    PlayData::Data().SetCurrentIslandIndex(island);
+    const Ref<Cat> cat = manager().SpawnResidentCat(std::make_shared<CatData>("black"), true);
+    EXPECT_NE(Navigation::AreaMaskAt(cat->transform().position()), 0) << island;
+  }
+}
+
 TEST_F(CatVisit, TheChecklistStartsWithTheItemAndTheRoom) {
   Start("island2", [](SaveData& save) { save.ResidentCatDatas().clear(); });
   CatBaseData& kind = *CatBaseData::Find("black");

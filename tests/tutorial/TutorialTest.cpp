@@ -12,6 +12,8 @@
 #include "tutorial/Highlighter.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/popups/PopupManager.h"
+#include "world/facilities/FacilityManager.h"
+#include "world/facilities/screens/FacilityBasePopup.h"
 
 namespace pt {
 namespace {
@@ -162,6 +164,19 @@ TEST_F(Tutorial, TheWishesCircledAreTheFishingSpotAndThenTheRoom) {
   const Ref<InviteConditionListItem> roomWish = circledRow();
   ASSERT_TRUE(roomWish);
   EXPECT_EQ(roomWish->Data.mainType, InviteConditionType::house);
+}
+
+TEST_F(Tutorial, AScreenOpenedByAStrayTapIsPointedOutOf) {
+  Launch();
+  Play("follow-tutorial CatHouseUpgrade\nuntil messageText\nwait 1\ntap messageText\nwait 2");
+  // The tap that closes a message also reaches the island under it.
+  if (!popups()->IsFacilityPopupOpen())
+    popups()->OpenFacilityPopup(FacilityManager::Instance()->FindFacility("catHouse"));
+  Wait(2);
+  const Ref<SceneObject> close = popups()->CurrentFacilityPopup->Bind("CloseButton");
+  EXPECT_TRUE(IsNear(Circled(), *close));
+  Tap("CloseButton");
+  Play("follow-tutorial InviteCat");
 }
 
 TEST_F(Tutorial, UnlockingIsTaughtEvenWhenTheQuestLessonWasCutOffBeforeItsReward) {

@@ -3,6 +3,7 @@
 #include "platform/input/Screen.h"
 #include "platform/ui/QtPicture.h"
 #include "platform/ui/Stage.h"
+#include "platform/ui/UiSystem.h"
 #include "platform/ui/Widget.h"
 #include "platform/ui/items/ViewItem.h"
 
@@ -23,6 +24,7 @@ Picture ScreenCapture::Everything() {
   Stage& stage = Stage::Get();
   if (!stage.window().isExposed()) return Flat(stage.screenArea().size());
   Widget::RebuildLayouts();
+  UiSystem::FollowLayout();
   stage.worldView().update();
   const QImage window = stage.window().grabWindow();
   const qreal ratio = stage.window().effectiveDevicePixelRatio();

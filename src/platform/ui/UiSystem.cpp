@@ -32,9 +32,7 @@ class Frames : public Object {
     stage->Sweep();
     stage->AdvanceAnimations(Time::UnscaledDelta());
     NodeItem::ArrangeAll();
-    stage->worldCovered = false;
-    afterLayout();
-    stage->worldView().setVisible(!stage->worldCovered);
+    UiSystem::FollowLayout();
   }
 
   PointerRouter router;
@@ -47,5 +45,13 @@ ProcessState<Frames> frames;
 void UiSystem::Start() { *frames; }
 
 Action<>& UiSystem::afterLayout() { return frames->afterLayout; }
+
+void UiSystem::FollowLayout() {
+  Stage* stage = Stage::Existing();
+  if (!stage) return;
+  stage->worldCovered = false;
+  afterLayout()();
+  stage->worldView().setVisible(!stage->worldCovered);
+}
 
 }  // namespace pt

@@ -13,6 +13,9 @@ class UiSystem {
   static void Start();
   // For widgets that follow something: it runs each frame, when every size is final.
   static Action<>& afterLayout();
+  // Runs afterLayout, and hides the world while a screen covers it. A picture taken between frames calls it
+  // too, since a screen may have gone since.
+  static void FollowLayout();
 };
 
 }  // namespace pt

@@ -75,6 +75,15 @@ const Command until("cat until", "KEY ANIMATION [SECONDS]",
                         throw std::runtime_error("it never did");
                     });
 
+const Command doing("cat doing", "KEY ACTION [SECONDS]",
+                    "waits until the cat is at that action (60 s at most)",
+                    [](Playtest& playtest, const ScriptLine& line) {
+                      const Ref<CatAI> ai = FindCat(line.arguments[0]).ai;
+                      const auto doing = [&] { return EnumName(ai->currentAction) == line.arguments[1]; };
+                      if (!playtest.WaitUntil(line.Seconds(2, 60), doing))
+                        throw std::runtime_error("it was still " + std::string(EnumName(ai->currentAction)));
+                    });
+
 const Nickname catKey([](const SceneObject& object) {
   const Ref<Cat> cat = object.GetComponent<Cat>();
   return cat && cat->data ? cat->data->key : std::string();

@@ -36,12 +36,22 @@ const Command look("deco look", "NAME", "moves the top view to the placed decora
                      playtest.Wait(CameraController::moveDuration * 2);
                    });
 
-const Command use("deco use", "NAME", "sends the nearest idle cat there, and waits until it has sat down",
+Ref<CatAI> CatNamed(const std::string& key) {
+  const Ref<Cat> cat =
+      FindFirst(CatManager::Instance()->cats, [&](const Cat& each) { return each.data->key == key; });
+  if (!cat) throw std::runtime_error("there is no cat " + key);
+  return cat->ai;
+}
+
+const Command use("deco use", "NAME [CAT]",
+                  "sends that cat or the nearest idle one there, and waits until it has sat down",
                   [](Playtest& playtest, const ScriptLine& line) {
                     const Ref<SceneObject> placed = FindPlaced(line.arguments[0]);
                     const Ref<ActionDecoItem> deco = placed->GetComponentInChildren<ActionDecoItem>();
                     if (!deco->usingCatAI) {
-                      CatAI& ai = *CatManager::Instance()->GetNearestIdleCats(*placed).at(0)->ai;
+                      CatAI& ai = line.arguments.size() > 1
+                                      ? *CatNamed(line.arguments[1])
+                                      : *CatManager::Instance()->GetNearestIdleCats(*placed).at(0)->ai;
                       ai.TakeOver(ai.UseActionDeco(deco));
                     }
                     const auto seated = [&] {
