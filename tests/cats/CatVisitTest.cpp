@@ -8,6 +8,9 @@
 #include "foundation/collections/Lists.h"
 #include "platform/navigation/NavAgent.h"
 #include "platform/navigation/Navigation.h"
+#include "world/decorations/ActionDecoItem.h"
+#include "world/decorations/DecoCollider.h"
+#include "world/decorations/DecoData.h"
 
 namespace pt {
 namespace {
@@ -219,6 +222,43 @@ TEST_F(CatVisit, AnEventSeatThatIsTakenDownLetsItsCatGo) {
   cat.ai->EventMoveForSSDeco(nullptr, seat, CatAnimState::sit_event_happy, 1);
   seat->DestroyImmediately();
   EXPECT_TRUE(WaitUntil(60, [&] { return cat.ai->IsThinking(); }));
+}
+
+// A decoration may be picked up while its cat is on the way, seated, or busy with the decoration's own end.
+TEST_F(CatVisit, ACatWhoseDecorationIsTakenDownGoesBackToItsOwnBusiness) {
+  Start("island5");
+  const std::vector<std::string> decorations{"[summer]iceCream", "[fleaMarket]dalgona",
+                                             "[summer]surfingPhotoZone", "[SuperSpecial]MusicVideoGame"};
+  for (const std::string& name : decorations) {
+    for (const std::string stage : {"going", "seated", "leaving"}) {
+      SCOPED_TRACE(name + " " + stage);
+      const DecoData::Entry entry =
+          FindFirst(PlayData::Data().DecoData().installedDecos,
+                    [&](const InstalledDecoData& each) { return each.name == name; });
+      ASSERT_TRUE(entry && entry->obj);
+      const Ref<ActionDecoItem> deco = entry->obj->GetComponentInChildren<ActionDecoItem>();
+      if (deco->usingCatAI) deco->usingCatAI->StopCurrentAction(true);
+      Cat& cat = StillCat();
+      cat.ai->TakeOver(cat.ai->UseActionDeco(deco));
+      const CatAI& ai = *cat.ai;
+      ASSERT_TRUE(Reaches(cat, stage == "going" ? CatAction::goToActionDeco : CatAction::usingActionDeco));
+      if (stage == "seated") Wait(1);
+      // On its way to the exit the cat has its agent back, but is still at the decoration.
+      if (stage == "leaving") {
+        ASSERT_TRUE(WaitUntil(60, [&] {
+          return ai.currentAction == CatAction::usingActionDeco && ai.navigationAgent->isActiveAndEnabled();
+        }));
+      }
+
+      const Ref<SceneObject> old = entry->obj;
+      entry->obj = DecoCollider::CreateDecoration(*entry->decoItem(), old->parent());
+      entry->obj->PlaceAt(*old);
+      old->Destroy();
+      EXPECT_TRUE(WaitUntil(60, [&] { return cat.ai->IsThinking(); }));
+      EXPECT_TRUE(cat.ai->navigationAgent->isActiveAndEnabled());
+      EXPECT_TRUE(cat.catRenderer->catMesh->activeInHierarchy());
+    }
+  }
 }
 
 TEST_F(CatVisit, ADoubleTapOnTheGroundCallsACatThere) {

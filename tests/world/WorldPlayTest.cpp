@@ -97,6 +97,10 @@ double ResidentMegabytes() {
 }
 
 TEST_F(WorldPlayTest, FiftyReloadsOfTheIslandLeaveMemoryFlat) {
+#if defined(__SANITIZE_ADDRESS__) || __has_feature(address_sanitizer)
+  // The sanitizer holds freed memory in quarantine, so the resident size tells nothing; its leak check does.
+  GTEST_SKIP() << "resident memory is not measured under the address sanitizer";
+#endif
   Start("island2");
   const auto reload = [this] {
     Scenes::Load("main");

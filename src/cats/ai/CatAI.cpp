@@ -37,11 +37,16 @@ constexpr float StayNearbyChance = 0.9f;
 // The tutorial's cat must not wander out of the picture.
 constexpr float TutorialRoamShare = 0.25f;
 
-CatAnimState PickIdleAnimation() {
+// The catalogue's idle rows, each weighted by its probability.
+std::vector<WeightedEntity<const CatIdleAnimationData*>> IdleAnimations() {
   std::vector<WeightedEntity<const CatIdleAnimationData*>> rows;
   for (const CatIdleAnimationData& row : GameData::Instance().catIdleAnimations)
     rows.push_back({&row, row.probability});
-  const CatIdleAnimationData* row = RandomExtensions::GetRandom(rows);
+  return rows;
+}
+
+CatAnimState PickIdleAnimation() {
+  const CatIdleAnimationData* row = RandomExtensions::GetRandom(IdleAnimations());
   // A loop is entered through its start.
   return row ? ParseEnum<CatAnimState>(Strings::Replace(row->key, "loop", "start")).value() : sit_idle_wait;
 }
