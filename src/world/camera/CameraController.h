@@ -9,6 +9,7 @@
 #include "platform/camera/CameraRig.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/scene/Tween.h"
+#include "world/camera/SightLine.h"
 
 namespace pt {
 
@@ -55,6 +56,9 @@ class CameraController : public Singleton<CameraController> {
   // While set, a sequence owns the screen and taps on the world are ignored.
   bool onEventSequence = false;
   ScreenOffsetY currentScreeOffsetY = ScreenOffsetY::none;
+  // The base screen offset that the screen asking for a focus gives it: 0.2 for a cat picked from a list, 0.5
+  // for the cat house opened from an invitation's shortcut.
+  float uiOffsetBase = 0.5f;
   // From the ground in the top view; the orbit's radius in focus.
   float distance = 30;
 
@@ -133,6 +137,7 @@ class CameraController : public Singleton<CameraController> {
   void UpdateZoom();
   void UpdatePan();
   void UpdateFocus();
+  void KeepCatInSight();
   void KeepOrbitAboveGround();
   void EaseAlongOrbit();
 
@@ -150,6 +155,7 @@ class CameraController : public Singleton<CameraController> {
   Quat defaultRotation{1, 0, 0, 0};
   RoutineHandle lock;
   Tween flight;
+  SightLine sightLine;
 
   // The ground point that the dragging finger holds.
   std::optional<Vec3> touchOrigin;
