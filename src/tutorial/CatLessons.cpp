@@ -65,7 +65,7 @@ bool IsBeingTouched(const Cat& cat) {
 Routine TutorialManager::MiniTutorialInviteCat02() {
   co_await BeginLessonInTurn(MiniTutorial::InviteCat02);
   co_await LeadToQuestScreen([] { return IsResident(SecondCat); });
-  co_await While([] { return IsQuestPopupOpen() && !IsResident(SecondCat); });
+  co_await LeadOutOfQuestScreen([] { return IsResident(SecondCat); });
   const std::string targetCatKey = SecondCat;
   while (!IsResident(targetCatKey))
     co_await (IsRoomFree() ? LeadToInvitation(targetCatKey) : LeadToFreeRoom());
@@ -122,7 +122,7 @@ Routine TutorialManager::MiniTutorialInteraction() {
     PlayData::SetMiniTutorialComplete(MiniTutorial::InviteCat02);
     CatInteractionManager::Instance()->Init();
   }
-  co_await While(IsQuestPopupOpen);
+  co_await LeadOutOfQuestScreen({});
   co_await Message("tutorialInteraction01");
 
   Ref<Cat> cat;

@@ -4,6 +4,7 @@
 #include "foundation/catalogue/GameConstants.h"
 #include "foundation/player/PlayData.h"
 #include "platform/base/Format.h"
+#include "platform/scene/Time.h"
 #include "quests/QuestStatus.h"
 #include "quests/screens/QuestPopup.h"
 #include "shop/rewards/RewardPopup.h"
@@ -23,6 +24,7 @@ namespace {
 
 constexpr char Scratcher[] = "scratcher";
 constexpr int ScratcherGoal = 10;
+constexpr float QuestReadingSeconds = 3;
 
 QuestPhase MainQuestPhase() {
   const auto quest = PlayData::MyData().MainQuest();
@@ -46,6 +48,17 @@ Routine TutorialManager::LeadToQuestScreen(Condition isNeedless) {
   Clear();
 }
 
+// The quest is read first; a player who then leaves the screen open is shown the way out.
+Routine TutorialManager::LeadOutOfQuestScreen(Condition isNeedless) {
+  const auto isDone = [&] { return !IsQuestPopupOpen() || (isNeedless && isNeedless()); };
+  const double shownAt = Time::UnscaledSinceStart();
+  co_await Until([&] { return isDone() || Time::UnscaledSinceStart() - shownAt >= QuestReadingSeconds; });
+  if (isDone()) co_return;
+  co_await HighlightCloseButton(CurrentQuestPopup(), true);
+  co_await Until(isDone);
+  Clear();
+}
+
 Routine TutorialManager::ClaimRewardAndEndLesson(MiniTutorial lesson) {
   co_await LeadToQuestScreen({});
   // The screen fills its list in its first frame.
@@ -65,7 +78,7 @@ Routine TutorialManager::MiniTutorialQuest() {
   BeginLesson(MiniTutorial::Quest);
   co_await LeadToQuestScreen(IsRewardWaiting);
   if (MainQuestPhase() <= QuestPhase::Started) {
-    co_await While(IsQuestPopupOpen);
+    co_await LeadOutOfQuestScreen({});
     co_await LeadPastStrayScreens(
         [this] { cam->MoveTo(HighlightFacility(GameConstants::Marina, true)); },
         [] { return static_cast<bool>(CurrentFacilityPopup().As<MarinaFacilityPopup>()); });
@@ -91,7 +104,7 @@ Routine TutorialManager::MiniTutorialFacilityBuild02() {
   co_await questLesson;
 
   if (!IsScratcherBuilt()) co_await LeadToQuestScreen([] { return IsRewardWaiting() || IsScratcherBuilt(); });
-  while (IsQuestPopupOpen() && !IsScratcherBuilt()) co_await NextFrame();
+  co_await LeadOutOfQuestScreen(IsScratcherBuilt);
   if (!IsScratcherBuilt()) {
     PointAtUnlockMarker();
     const auto nextTap = [] {
@@ -114,7 +127,7 @@ Routine TutorialManager::MiniTutorialFacilityUpgrade02() {
   };
 
   while (!IsScratcherGrown()) {
-    co_await While(IsQuestPopupOpen);
+    co_await LeadOutOfQuestScreen({});
     // The HUD's suggestion upgrades it without its screen.
     co_await LeadPastStrayScreens([&] { cam->MoveTo(HighlightFacility(scratcherKey, true)); },
                                   [&] { return isOnScratcher() || IsScratcherGrown(); });
@@ -128,7 +141,10 @@ Routine TutorialManager::MiniTutorialFacilityUpgrade02() {
     co_await Until([] { return IsScratcherGrown() || !IsFacilityPopupOpen(); });
     Clear();
   }
+  // The reward is claimed on the quest screen, which lies under this one.
+  if (IsFacilityPopupOpen()) co_await HighlightCloseButton(CurrentFacilityPopup(), true);
   co_await While(IsFacilityPopupOpen);
+  Clear();
   co_await ClaimRewardAndEndLesson(MiniTutorial::FacilityUpgrade02);
 }
 

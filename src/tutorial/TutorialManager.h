@@ -168,6 +168,7 @@ class TutorialManager : public Singleton<TutorialManager> {
   Routine CloseScreensAndEndLesson(MiniTutorial lesson);
   Routine ClaimRewardAndEndLesson(MiniTutorial lesson);
   Routine LeadToQuestScreen(Condition isNeedless);
+  Routine LeadOutOfQuestScreen(Condition isNeedless);
   Routine MiniTutorialQuest();
   Routine MiniTutorialFacilityBuild02();
   Routine MiniTutorialFacilityUpgrade02();

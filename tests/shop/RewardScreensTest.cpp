@@ -119,17 +119,18 @@ TEST_F(RewardScreens, GiftsAreTotalledWithoutTheBuffAndShownOnce) {
             FacilityManager::GetElapseTimeGoldEarningWithoutBonus(1));
   auto& waiting = PlayData::MyData().SkippedCatVisitRewards();
   waiting = {Make([](auto& r) { r.goldSecond = 100; }), Make([](auto& r) { r.goldSecond = 200; }),
-             Make([](auto& r) { r.AddInvenItem("woolBall_00", 6); })};
+             Make([](auto& r) { r.AddInvenItem("woolBall_00", 6); }), Make([](auto& r) { r.gem = 3; })};
   popups()->OpenOfflineGiftPopup(waiting);
   Wait(0.5f);
   EXPECT_EQ(TextOf("goldGroup"), IncomeOf(300));
-  EXPECT_EQ(FindOfType<InvenItemList>()->GetList().size(), 1u);
+  EXPECT_EQ(FindOfType<InvenItemList>()->GetList().size(), 2u);
+  EXPECT_THAT(TextOf("itemGroup"), testing::HasSubstr("Gems"));
   EXPECT_FALSE(Sees("countText"));
   EXPECT_TRUE(waiting.empty());
 }
 
 TEST_F(RewardScreens, ATicketDoublesTheOfflineGold) {
-  // The first check of the session marks the start of the time away; leaving before it means nothing.
+  // This save has never been seen online, so the first check of the session only marks the time.
   const auto isMarked = [] {
     const TimeSpan since(NetworkManager::GetCurrentTime().Ticks() - PlayData::MyData().LastOnlineDateTick());
     return since >= TimeSpan::Zero() && since.TotalMinutes() < 1;
@@ -144,6 +145,15 @@ TEST_F(RewardScreens, ATicketDoublesTheOfflineGold) {
   EXPECT_EQ(TextOf("amountText"), "x " + doubled);
   EXPECT_EQ(PlayData::AdTicketData()->value, 9);
   EXPECT_EQ(PlayData::MyData().AdditionalRewardGold(), 0);
+}
+
+TEST_F(RewardScreens, LeavingBeforeTheFirstCheckOfTheSessionIsStillPaid) {
+  // Seen online a minute ago, in the last session; this one has not asked the time yet.
+  SaveData& save = PlayData::MyData();
+  save.SetLastOnlineDateTick((NetworkManager::GetCurrentTime() - TimeSpan::FromMinutes(1)).Ticks());
+  Background(30 * 60);
+  ASSERT_TRUE(WaitUntil(10, [] { return Sees("useTicketButton"); }));
+  EXPECT_THAT(TextOf("goldMessageText"), testing::HasSubstr("31"));
 }
 
 }  // namespace

@@ -33,6 +33,7 @@ class Playtest {
   void Background(float seconds);
   void Finish();
   bool isFirstStart() const { return starts == 1; }
+  bool isRunning() const { return host.isRunning(); }
 
   void Step(int frames = 1);
   void Wait(float seconds);

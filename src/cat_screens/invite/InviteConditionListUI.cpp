@@ -60,8 +60,9 @@ void InviteConditionListItem::OpenCatHousePopup() {
   const Ref<PopupManager> popups = PopupManager::Instance();
   if (const Ref<CatInfoPopup> panel = popups->CurrentCatInfoPopup) panel->Close();
   if (const Ref<CatsPopup> list = popups->CurrentCatsPopup) list->Close();
-  // TODO(world): set the camera's base screen offset to 0.5 as well, once the camera has one.
-  CameraController::Instance()->SetFocusTarget(house->touchCollider, house->key);
+  const Ref<CameraController> camera = CameraController::Instance();
+  camera->SetFocusTarget(house->touchCollider, house->key);
+  camera->uiOffsetBase = 0.5f;
   popups->OpenFacilityPopup(house);
 }
 

@@ -127,8 +127,9 @@ void CatsPopup::OnClickListItem(Ref<CatListItem> item) {
     PopupManager::Instance()->OpenCatInfoPopup(item->Data);
     return;
   }
-  // TODO(world): set the camera's base screen offset to 0.2 first, once the camera has one.
-  CameraController::Instance()->SetFocusTarget(cat->spineTransform);
+  const Ref<CameraController> camera = CameraController::Instance();
+  camera->uiOffsetBase = 0.2f;
+  camera->SetFocusTarget(cat->spineTransform);
   PopupManager::Instance()->OpenCatInfoPopup(cat, false);
   showUIWhenClosing = false;
   ShowTopUIWhenClosing = true;

@@ -35,7 +35,9 @@ void InvenItemListItem::OnInit() {
 void InvenItemListItem::UpdateUI() {
   if (itemInfo) {
     isDev.SetActive(!itemInfo->isOpen);
-  } else {
+  } else if (Data->key != GameData::gem) {
+    // Gift lists show gems beside the items, with an icon and a name of their own but no row in the
+    // catalogue.
     Log::Error("item " + Data->key + " is null!");
   }
   // A list may show the count again, and it must not be that of the row's last item.

@@ -9,6 +9,7 @@
 #include "platform/camera/CameraRig.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/scene/Tween.h"
+#include "world/camera/SightLine.h"
 
 namespace pt {
 
@@ -55,6 +56,9 @@ class CameraController : public Singleton<CameraController> {
   // While set, a sequence owns the screen and taps on the world are ignored.
   bool onEventSequence = false;
   ScreenOffsetY currentScreeOffsetY = ScreenOffsetY::none;
+  // The base screen offset that the screen asking for a focus gives it: 0.2 for a cat picked from a list, 0.5
+  // for the cat house opened from an invitation's shortcut.
+  float uiOffsetBase = 0.5f;
   // From the ground in the top view; the orbit's radius in focus.
   float distance = 30;
 
@@ -90,6 +94,8 @@ class CameraController : public Singleton<CameraController> {
   void MoveToDecoPos(Vec3 camPos, const Action<>& onStart = {}, const Action<>& onComplete = {});
   Tween MoveNormalCam(Vec3 position, float seconds);
   void SetNormalCamDefaultPosition();
+  // Slides the top view over the ground, no further than where a view comes to rest (the inner pan limit).
+  void PanAlong(Vec3 step);
 
   static float ConvertAngle(float angle);
   static float ClampAngle(float angle);
@@ -133,6 +139,7 @@ class CameraController : public Singleton<CameraController> {
   void UpdateZoom();
   void UpdatePan();
   void UpdateFocus();
+  void KeepCatInSight();
   void KeepOrbitAboveGround();
   void EaseAlongOrbit();
 
@@ -150,6 +157,7 @@ class CameraController : public Singleton<CameraController> {
   Quat defaultRotation{1, 0, 0, 0};
   RoutineHandle lock;
   Tween flight;
+  SightLine sightLine;
 
   // The ground point that the dragging finger holds.
   std::optional<Vec3> touchOrigin;

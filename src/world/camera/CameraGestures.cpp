@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "cats/Cat.h"
 #include "cats/CatManager.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/player/PlayData.h"
@@ -81,6 +82,7 @@ CameraController::Orbit CameraController::Orbit::Of(Vec3 offset) {
 
 void CameraController::OnUpdate() {
   if (InputX::GetMouseButtonDown(0)) pressedOnUI = InputManager::IsFingerOverUI();
+  KeepCatInSight();
   if (IsTweening) return;
 
   ReadGesture();
@@ -216,6 +218,14 @@ void CameraController::UpdatePan() {
   view.SetPosition(view.position() + Flattened(step));
 }
 
+void CameraController::PanAlong(Vec3 step) {
+  if (cameraMode != CameraMode::normal || IsTweening || !panLimitCollider_inbound) return;
+  Transform& view = normalCam->transform();
+  const Vec3 centre = AtSeaLevel({view.position(), view.forward()});
+  view.SetPosition(view.position() +
+                   Flattened(panLimitCollider_inbound.ClosestPoint(centre + step) - centre));
+}
+
 void CameraController::UpdateFocus() {
   if (!cameraTarget) return;
   if (!isRotating) spin *= 1 - EaseShare(lerpSpeed);
@@ -233,6 +243,13 @@ void CameraController::KeepOrbitAboveGround() {
   if (point.y >= lowest) return;
   rot_Y = ClampAngle(glm::degrees(std::asin(std::clamp((lowest - FocusPoint().y) / distance, -1.0f, 1.0f))));
   spin.y = 0;
+}
+
+// The camera keeps to its orbit; what stands in the way of a focused cat is drawn see-through instead.
+void CameraController::KeepCatInSight() {
+  const Ref<Cat> cat = cameraTarget ? cameraTarget->GetComponentInParent<Cat>() : nullptr;
+  if (cameraMode != CameraMode::focus || !cat) return sightLine.Clear();
+  sightLine.Update(mainCamera->transform().position(), FocusPoint(), cat->object());
 }
 
 // Eases from wherever the camera is now, so that nothing that has moved it leaves a jump behind.

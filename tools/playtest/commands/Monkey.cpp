@@ -2,11 +2,13 @@
 
 #include "platform/base/Random.h"
 #include "platform/input/Screen.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Translator.h"
 #include "playtest/Playtest.h"
 #include "playtest/Registry.h"
 #include "playtest/Sight.h"
+#include "ui/popups/BackButtonHandler.h"
 
 namespace pt {
 namespace {
@@ -34,7 +36,23 @@ class Monkey {
       playtest.Wait(random.Range(0.5f, 4.0f));
     }
     playtest.Wait(random.Range(0.0f, 0.4f));
-    playtest.RequireGame();
+    // A player who has quit comes back later.
+    if (!playtest.isRunning()) playtest.Restart(random.Range(1.0f, 600.0f));
+  }
+
+  // The back key, pressed until nothing is left open. A reward on show waits for its button instead, as it
+  // waits for a player's tap.
+  void GoHome() {
+    constexpr int MostPresses = 30;
+    for (int press = 0; press < MostPresses; ++press) {
+      if (!BackButtonHandler::Instance()->HasOpenedUI()) return;
+      const Ref<SceneObject> next = Sight::FindWidget("RewardPopup/window/nextButton");
+      const auto point = next ? Sight::AimAt(*next).point : std::nullopt;
+      point ? playtest.Tap(*point) : playtest.Back();
+      playtest.Wait(SettleSeconds * 2);
+      DeclineExit();
+    }
+    throw std::runtime_error("the back key did not lead home");
   }
 
   void DeclineExit() {
@@ -75,6 +93,11 @@ const Command monkey("monkey", "TAPS", "random taps, drags, back keys and waits"
                        for (int left = TruncateToInt(line.Number(0)); left > 0; --left) player.Act();
                        player.DeclineExit();
                      });
+
+const Command home("home", "", "presses the back key until every screen is closed; fails if it cannot",
+                   [](Playtest& playtest, const ScriptLine& line) {
+                     Monkey(playtest, line.number).GoHome();
+                   });
 
 }  // namespace
 }  // namespace pt

@@ -1,0 +1,129 @@
+#include "world/camera/SightLine.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "cats/Cat.h"
+#include "foundation/collections/Lists.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/scene/Layer.h"
+#include "platform/scene/SceneObject.h"
+
+namespace pt {
+namespace {
+
+// Larger than any piece of scenery: the island itself, the sea.
+constexpr float LargestSceneryWidth = 40;
+// What stands this close to the cat is what it sits on or in, and is left solid.
+constexpr float ClearanceAtCat = 0.6f;
+
+struct Segment {
+  Vec3 from;
+  Vec3 to;
+};
+
+// Where along the segment, from 0 to 1, it enters the box; none when it misses it.
+std::optional<float> Enters(const Segment& segment, const Bounds& box) {
+  const Vec3 step = segment.to - segment.from;
+  float first = 0;
+  float last = 1;
+  for (int axis = 0; axis < 3; ++axis) {
+    if (std::abs(step[axis]) < 1e-6f) {
+      if (segment.from[axis] < box.min[axis] || segment.from[axis] > box.max[axis]) return std::nullopt;
+      continue;
+    }
+    float near = (box.min[axis] - segment.from[axis]) / step[axis];
+    float far = (box.max[axis] - segment.from[axis]) / step[axis];
+    if (near > far) std::swap(near, far);
+    first = std::max(first, near);
+    last = std::min(last, far);
+    if (first > last) return std::nullopt;
+  }
+  return first;
+}
+
+bool CrossesTriangle(const Segment& segment, Vec3 a, Vec3 b, Vec3 c) {
+  const Vec3 step = segment.to - segment.from;
+  const Vec3 edge1 = b - a;
+  const Vec3 edge2 = c - a;
+  const Vec3 p = glm::cross(step, edge2);
+  const float det = glm::dot(edge1, p);
+  if (std::abs(det) < 1e-9f) return false;
+  const Vec3 fromA = segment.from - a;
+  const float u = glm::dot(fromA, p) / det;
+  if (u < 0 || u > 1) return false;
+  const Vec3 q = glm::cross(fromA, edge1);
+  const float v = glm::dot(step, q) / det;
+  if (v < 0 || u + v > 1) return false;
+  const float t = glm::dot(edge2, q) / det;
+  return t >= 0 && t <= 1;
+}
+
+// The mesh's own triangles, since a box round an arch also holds the way through it.
+bool Blocks(const MeshRenderer& renderer, const Segment& world) {
+  const Mesh& mesh = *renderer.mesh();
+  const Mat4 toLocal = glm::inverse(renderer.transform().worldMatrix());
+  const Segment local{toLocal * Vec4(world.from, 1), toLocal * Vec4(world.to, 1)};
+  if (!Enters(local, mesh.bounds)) return false;
+  for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+    if (CrossesTriangle(local, mesh.positions[mesh.indices[i]], mesh.positions[mesh.indices[i + 1]],
+                        mesh.positions[mesh.indices[i + 2]]))
+      return true;
+  }
+  return false;
+}
+
+bool IsScenery(const MeshRenderer& renderer, const SceneObject& cat) {
+  if (!renderer.mesh() || renderer.isSkinned() || renderer.mesh()->positions.empty()) return false;
+  static const LayerMask ground = LayerMask::Of({"Ground"});
+  if (ground.Contains(renderer.object().layer())) return false;
+  const Vec3 size = renderer.bounds().size();
+  if (std::max(size.x, size.z) > LargestSceneryWidth) return false;
+  for (const MaterialPtr& material : renderer.sharedMaterials()) {
+    if (!material || material->shader() == Shader::water || material->shader() == Shader::sky ||
+        material->shader() == Shader::transparent || material->shader() == Shader::ghost)
+      return false;
+  }
+  // What the cat wears.
+  for (const SceneObject* above = &renderer.object(); above; above = above->parent().get()) {
+    if (above == &cat) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void SightLine::Update(Vec3 eye, Vec3 target, const SceneObject& cat) {
+  const float length = glm::distance(eye, target);
+  if (length <= ClearanceAtCat) return Clear();
+  const Segment sight{eye, eye + (target - eye) * ((length - ClearanceAtCat) / length)};
+
+  std::vector<Ref<MeshRenderer>> blocking;
+  for (MeshRenderer* renderer : MeshRenderer::All()) {
+    const bool seeThroughNow = IsSeeThrough(*renderer);
+    if (!seeThroughNow && !IsScenery(*renderer, cat)) continue;
+    if (!Enters(sight, renderer->bounds()) || !Blocks(*renderer, sight)) continue;
+    blocking.emplace_back(renderer);
+  }
+  for (const Ref<MeshRenderer>& renderer : seeThrough) {
+    if (renderer && !Contains(blocking, renderer)) renderer->SetShader(Shader::standard);
+  }
+  for (const Ref<MeshRenderer>& renderer : blocking) {
+    if (!IsSeeThrough(*renderer)) renderer->SetShader(Shader::transparent);
+  }
+  seeThrough = std::move(blocking);
+}
+
+void SightLine::Clear() {
+  for (const Ref<MeshRenderer>& renderer : seeThrough) {
+    if (renderer) renderer->SetShader(Shader::standard);
+  }
+  seeThrough.clear();
+}
+
+bool SightLine::IsSeeThrough(const MeshRenderer& renderer) const {
+  return std::ranges::any_of(seeThrough,
+                             [&](const Ref<MeshRenderer>& each) { return each.get() == &renderer; });
+}
+
+}  // namespace pt

@@ -1,0 +1,67 @@
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
+#include "support/PlayerTest.h"
+#include "world/camera/SightLine.h"
+
+namespace pt {
+namespace {
+
+// A wall across the z axis at z, from x = -2 to 2 and y = 0 to 4, with an opening from x = -1 to 1 below y =
+// 3 when it is an arch.
+Ref<MeshRenderer> Wall(const std::string& name, float z, bool arch, Ref<SceneObject> parent = {}) {
+  auto mesh = std::make_shared<Mesh>();
+  const auto quad = [&](float x0, float y0, float x1, float y1) {
+    const auto first = static_cast<uint32_t>(mesh->positions.size());
+    mesh->positions.insert(mesh->positions.end(), {{x0, y0, 0}, {x1, y0, 0}, {x1, y1, 0}, {x0, y1, 0}});
+    mesh->indices.insert(mesh->indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+  };
+  if (arch) {
+    quad(-2, 0, -1, 4);
+    quad(1, 0, 2, 4);
+    quad(-1, 3, 1, 4);
+  } else {
+    quad(-2, 0, 2, 4);
+  }
+  mesh->Complete();
+  const Ref<SceneObject> wall = SceneObject::Create(name, parent.get());
+  wall->SetPosition({0, 0, z});
+  const Ref<MeshRenderer> renderer = wall->AddComponent<MeshRenderer>();
+  renderer->SetMesh(mesh, {std::make_shared<Material>()});
+  return renderer;
+}
+
+class SightLineTest : public PlayerTest {};
+
+TEST_F(SightLineTest, OnlyWhatStandsBetweenTheEyeAndTheCatTurnsSeeThroughAndBackAgain) {
+  const Ref<SceneObject> cat = SceneObject::Create("cat");
+  cat->SetPosition({0, 1, 10});
+  const Ref<MeshRenderer> parasol = Wall("parasol", 5, false);
+  const Ref<MeshRenderer> arch = Wall("arch", 3, true);
+  const Ref<MeshRenderer> behind = Wall("behind", 14, false);
+  const Ref<MeshRenderer> worn = Wall("hat", 9.8f, false, cat);
+  const Ref<MeshRenderer> underfoot = Wall("cushion", 9.7f, false);
+
+  SightLine sight;
+  const Vec3 eye(0, 1, -5);
+  sight.Update(eye, cat->position(), *cat);
+  EXPECT_TRUE(sight.IsSeeThrough(*parasol));
+  EXPECT_EQ(parasol->sharedMaterials()[0]->shader(), Shader::transparent);
+  EXPECT_FALSE(sight.IsSeeThrough(*arch)) << "the way through the arch is clear";
+  EXPECT_FALSE(sight.IsSeeThrough(*behind));
+  EXPECT_FALSE(sight.IsSeeThrough(*worn));
+  EXPECT_FALSE(sight.IsSeeThrough(*underfoot)) << "what the cat sits in";
+
+  // From higher up the line crosses the top of the arch; the parasol has been carried aside.
+  parasol->transform().SetPosition({10, 0, 5});
+  sight.Update({0, 6.4f, -5}, cat->position(), *cat);
+  EXPECT_TRUE(sight.IsSeeThrough(*arch));
+  EXPECT_FALSE(sight.IsSeeThrough(*parasol));
+  EXPECT_EQ(parasol->sharedMaterials()[0]->shader(), Shader::standard);
+
+  sight.Clear();
+  EXPECT_FALSE(sight.IsSeeThrough(*arch));
+  EXPECT_EQ(arch->sharedMaterials()[0]->shader(), Shader::standard);
+}
+
+}  // namespace
+}  // namespace pt
