@@ -141,7 +141,10 @@ Routine TutorialManager::MiniTutorialFacilityUpgrade02() {
     co_await Until([] { return IsScratcherGrown() || !IsFacilityPopupOpen(); });
     Clear();
   }
+  // The reward is claimed on the quest screen, which lies under this one.
+  if (IsFacilityPopupOpen()) co_await HighlightCloseButton(CurrentFacilityPopup(), true);
   co_await While(IsFacilityPopupOpen);
+  Clear();
   co_await ClaimRewardAndEndLesson(MiniTutorial::FacilityUpgrade02);
 }
 

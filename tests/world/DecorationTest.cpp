@@ -5,10 +5,15 @@
 #include "cats/ai/CatAI.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/collections/Lists.h"
+#include "platform/base/Format.h"
+#include "platform/input/Screen.h"
+#include "platform/ui/Widget.h"
 #include "support/GameFixture.h"
 #include "ui/sound/SoundManager.h"
+#include "world/camera/CameraController.h"
 #include "world/decorations/DecoCollider.h"
 #include "world/decorations/DecoManager.h"
+#include "world/decorations/FloatingEditPopup.h"
 #include "world/decorations/InteractionDecoItem.h"
 #include "world/facilities/Facility.h"
 #include "world/facilities/FacilityManager.h"
@@ -177,6 +182,31 @@ TEST_F(DecorationShows, ASecondCopyOfTheSkyThatIsUpLeavesItUp) {
   Wait(1.5);
   EXPECT_TRUE(SceneObject::FindInScene("[winter]sky_aurora(Clone)"));
   EXPECT_EQ(PlayData::MyData().DecoData().FindStack("[winter]sky_aurora")->count, 1);
+}
+
+class PlacementEditor : public GameFixture {
+ protected:
+  void SetUp() override { Start("island2"); }
+
+  static bool IsWhollyOnScreen(const std::string& handle) {
+    const Rect area = FindOfType<FloatingEditPopup>()->Bind<Widget>(handle)->ScreenRect();
+    return area.x >= 0 && area.y >= 0 && area.x + area.width <= static_cast<float>(Screen::Width()) &&
+           area.y + area.height <= static_cast<float>(Screen::Height());
+  }
+};
+
+TEST_F(PlacementEditor, ADecorationCarriedToTheEdgeTakesTheViewAlongAndKeepsItsHandlesInSight) {
+  Play(
+      "deco give \"[summer]parasol\" 1\ntap \"Button (edit)\"\nwait 1.5\ntap summer\nwait 1\n"
+      "tap \"[summer]parasol\"\nwait 2.5");
+  const Transform& view = CameraController::Instance()->normalCam->transform();
+  for (const auto& [right, up] : {std::pair{300, 0}, {0, -400}, {-600, 0}, {0, 700}}) {
+    const Vec3 before = view.position();
+    Play(Format("pull moveXZButton {0} {1} 3\nwait 0.5", right, up));
+    EXPECT_GT(glm::distance(before, view.position()), 5) << right << ", " << up;
+    for (const char* handle : {"moveXZButton", "moveYButton", "rotateButton"})
+      EXPECT_TRUE(IsWhollyOnScreen(handle)) << handle << " after " << right << ", " << up;
+  }
 }
 
 }  // namespace

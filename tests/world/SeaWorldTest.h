@@ -14,6 +14,8 @@ class SeaWorldTest : public PlayerTest {
  protected:
   SeaWorldTest() {
     Screen::SetSize(540, 960);
+    // As the boot object does in the game.
+    Input::SetMultiTouchEnabled(true);
     world = Templates::Instantiate("world/IslandWorld");
     Templates::Instantiate("Island/pebblemere01_CameraPanLimit");
     camera = CameraController::Instance();

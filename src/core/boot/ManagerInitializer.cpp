@@ -11,7 +11,12 @@
 #include "online/database/DBManager.h"
 #include "online/game_services/GameServiceManager.h"
 #include "online/remote_config/LocalRemoteConfigData.h"
+#include "platform/base/Format.h"
+#include "platform/base/Log.h"
+#include "platform/input/Input.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/Runtime.h"
+#include "platform/services/OnlineServices.h"
 #include "social/SNGManager.h"
 #include "social_screens/chat/UserChatManager.h"
 #include "ui/sound/SoundManager.h"
@@ -23,11 +28,25 @@ REGISTER_COMPONENT(ManagerInitializer);
 
 void ManagerInitializer::OnCreate() {
   instance = this;
-  // TODO(platform): switch the extended multi-touch input on, and start the engine's online-services runtime
-  // with the environment "development" in debug builds and "production" otherwise, once per copy and without
-  // waiting; nothing in the game depends on its answer.
+  Input::SetMultiTouchEnabled(true);
+  InitOnlineServices();
   LocalRemoteConfigData::Instance().ConvertToDic();
   isLoadingScene ? InitFromLoadingScene() : InitFromGameScene();
+}
+
+// Nothing waits for the answer. A failure is not retried by this copy; the next load of "main" tries again.
+void ManagerInitializer::InitOnlineServices() {
+  if (isOnlineServicesInitialized) return;
+  OnlineServices::Initialize(Environment(),
+                             {this, [this](const std::string& error) {
+                                if (!error.empty()) return Log::Error(error);
+                                Log::Warning(Format("Online services started in {0}", Environment()));
+                                isOnlineServicesInitialized = true;
+                              }});
+}
+
+const char* ManagerInitializer::Environment() {
+  return Runtime::IsDebugBuild() ? "development" : "production";
 }
 
 void ManagerInitializer::InitFromLoadingScene() {

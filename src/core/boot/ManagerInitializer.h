@@ -18,6 +18,10 @@ class ManagerInitializer : public Component {
 
   // Whether this copy has made sure of the social manager.
   bool IsSNGManagerCreated() const { return hasSocialManager; }
+  // Whether the phone's online services reported a start for this copy.
+  bool IsOnlineServicesInitialized() const { return isOnlineServicesInitialized; }
+  // "development" by the debug rules, "production" otherwise.
+  static const char* Environment();
   void CreateSNGManager();
   void DestroySNGManager();
   static void CreateUserChatManager();
@@ -27,12 +31,14 @@ class ManagerInitializer : public Component {
   void OnCreate() override;
 
  private:
+  void InitOnlineServices();
   static void InitFromLoadingScene();
   static void InitFromGameScene();
 
   static inline Ref<ManagerInitializer> instance;
   static inline Ref<SceneObject> managerContainer;
   bool hasSocialManager = false;
+  bool isOnlineServicesInitialized = false;
 };
 
 }  // namespace pt

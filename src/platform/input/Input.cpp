@@ -29,6 +29,9 @@ struct InputState {
   Devices coming;
   Devices now;
   Vec2 mouseDelta;
+  bool multiTouch = false;
+  // The fingers that came down while another was held, with multi-touch off.
+  std::set<int> unheard;
 };
 
 ProcessState<InputState> inputState;
@@ -37,6 +40,17 @@ InputState& State() { return *inputState; }
 
 // False when the report has to wait for the next frame.
 bool Apply(const Report& report, std::vector<Touch>& touches) {
+  InputState& state = State();
+  if (state.unheard.contains(report.finger)) {
+    if (report.phase == TouchPhase::Ended || report.phase == TouchPhase::Canceled)
+      state.unheard.erase(report.finger);
+    return true;
+  }
+  const auto another = [&](const Touch& held) { return held.finger != report.finger && !held.isLifted(); };
+  if (!state.multiTouch && report.phase == TouchPhase::Began && std::ranges::any_of(touches, another)) {
+    state.unheard.insert(report.finger);
+    return true;
+  }
   const auto touch = std::ranges::find(touches, report.finger, &Touch::finger);
   if (touch == touches.end()) {
     if (report.phase == TouchPhase::Began)
@@ -65,6 +79,8 @@ bool Input::KeyDown(Key key) { return State().now.down.contains(key); }
 bool Input::KeyUp(Key key) { return State().now.up.contains(key); }
 bool Input::KeyHeld(Key key) { return State().now.held.contains(key); }
 bool Input::AnyKeyDown() { return !State().now.down.empty(); }
+void Input::SetMultiTouchEnabled(bool enabled) { State().multiTouch = enabled; }
+bool Input::IsMultiTouchEnabled() { return State().multiTouch; }
 
 void InputFeed::Press(int finger, Vec2 position) {
   State().reports.push_back({finger, position, TouchPhase::Began});
@@ -93,6 +109,7 @@ void InputFeed::SetKey(Key key, bool held) {
 void InputFeed::LetGo() {
   InputState& state = State();
   state.reports.clear();
+  state.unheard.clear();
   for (const Touch& touch : state.touches) state.reports.push_back({touch.finger, {}, TouchPhase::Canceled});
   state.coming.up.merge(state.coming.held);
   state.coming.held.clear();

@@ -54,6 +54,11 @@ class Input {
 
   // Whether a touch at that point would meet the UI.
   static bool IsOverUI(Vec2 position);
+
+  // Until the game switches it on, the screen reports one finger at a time, as a plain touch screen does:
+  // a second finger that comes down while one is held goes unheard.
+  static void SetMultiTouchEnabled(bool enabled);
+  static bool IsMultiTouchEnabled();
 };
 
 // How the host reports the devices. What it reports shows in Input from the next frame on; a press and a

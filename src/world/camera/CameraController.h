@@ -94,6 +94,8 @@ class CameraController : public Singleton<CameraController> {
   void MoveToDecoPos(Vec3 camPos, const Action<>& onStart = {}, const Action<>& onComplete = {});
   Tween MoveNormalCam(Vec3 position, float seconds);
   void SetNormalCamDefaultPosition();
+  // Slides the top view over the ground, no further than where a view comes to rest (the inner pan limit).
+  void PanAlong(Vec3 step);
 
   static float ConvertAngle(float angle);
   static float ClampAngle(float angle);

@@ -218,6 +218,14 @@ void CameraController::UpdatePan() {
   view.SetPosition(view.position() + Flattened(step));
 }
 
+void CameraController::PanAlong(Vec3 step) {
+  if (cameraMode != CameraMode::normal || IsTweening || !panLimitCollider_inbound) return;
+  Transform& view = normalCam->transform();
+  const Vec3 centre = AtSeaLevel({view.position(), view.forward()});
+  view.SetPosition(view.position() +
+                   Flattened(panLimitCollider_inbound.ClosestPoint(centre + step) - centre));
+}
+
 void CameraController::UpdateFocus() {
   if (!cameraTarget) return;
   if (!isRotating) spin *= 1 - EaseShare(lerpSpeed);

@@ -6,6 +6,7 @@
 #include "foundation/player/PlayData.h"
 #include "platform/input/Screen.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/Time.h"
 #include "social/SNGManager.h"
 #include "ui/hud/MainUI.h"
 #include "ui/popups/PopupManager.h"
@@ -24,8 +25,16 @@ constexpr float RaisePerScreenHeight = 19.2f;
 constexpr float DegreesPerScreenWidth = 648;
 // Keeps the next copy from starting inside the last one.
 const Vec3 NextCopyOffset{0, 0, -5};
+// How near the edge, in pixels, a carried decoration starts to take the view along, and how fast the view
+// then goes at most: a share of the camera's distance from the decoration, each second.
+constexpr float EdgeBand = 10;
+constexpr float EdgeFollowShare = 0.5f;
+// Between the handles and the edge of the screen.
+constexpr float HandleMargin = 8;
 
 Camera& WorldCamera() { return *CameraController::Instance()->mainCamera; }
+
+Rect ScreenRectOf(const SceneObject& item) { return item.GetComponent<Widget>()->ScreenRect(); }
 
 }  // namespace
 
@@ -47,7 +56,11 @@ void FloatingEditPopup::OnCreate() {
   SetEventTriggers(moveXZButton, &FloatingEditPopup::OnDrag_MoveXZ);
   SetEventTriggers(moveYButton, &FloatingEditPopup::OnDrag_MoveY);
   SetEventTriggers(rotateButton, &FloatingEditPopup::OnDrag_Rot);
-  moveXZButton->pointer().onUp.Add(this, [this] { progress->isMoveXZButtonDown |= moveXZButton->enabled(); });
+  moveXZButton->pointer().onDown.Add(this, [this] { isCarrying = moveXZButton->enabled(); });
+  moveXZButton->pointer().onUp.Add(this, [this] {
+    isCarrying = false;
+    progress->isMoveXZButtonDown |= moveXZButton->enabled();
+  });
   uninstallButton->onClick.Add(this, &FloatingEditPopup::OnClick_Uninstall);
 }
 
@@ -142,14 +155,63 @@ Ray FloatingEditPopup::GetRayFromUI() const {
 
 void FloatingEditPopup::OnLateUpdate() {
   if (!isButtonDown) MoveUIToObjectPos();
+  if (isCarrying && isButtonDown && !isClosing()) FollowToTheEdge();
 }
 
 void FloatingEditPopup::MoveUIToObjectPos() {
   if (decoObject) baseObjTrans->SetScreenPosition(WorldCamera().WorldToScreenPoint(decoObject->position()));
 }
 
+// Where the marker may go so that every handle stays on the screen.
+Rect FloatingEditPopup::MarkerRoom() const {
+  const Vec2 marker = centerObj->ScreenPosition();
+  Vec2 low = marker;
+  Vec2 high = marker;
+  for (const Bound<Button>* handle : {&moveXZButton, &moveYButton, &rotateButton}) {
+    if (!handle->object().activeSelf()) continue;
+    const Rect area = ScreenRectOf(handle->object());
+    low = glm::min(low, Vec2(area.x, area.y));
+    high = glm::max(high, Vec2(area.x + area.width, area.y + area.height));
+  }
+  // Nor over the buttons below or the name above.
+  const Rect buttons = ScreenRectOf(okButton.object());
+  const Rect title = ScreenRectOf(nameText.object());
+  const Vec2 from = marker - low + HandleMargin + Vec2(0, buttons.y + buttons.height);
+  const Vec2 to = Vec2(Screen::Width(), title.y) - (high - marker) - HandleMargin;
+  return {from.x, from.y, std::max(0.0f, to.x - from.x), std::max(0.0f, to.y - from.y)};
+}
+
+// Carried near the edge, the decoration takes the view along, so that it can go further than the screen
+// shows.
+void FloatingEditPopup::FollowToTheEdge() {
+  const Rect room = MarkerRoom();
+  const Vec2 at = centerObj->ScreenPosition();
+  const auto push = [](float position, float from, float length) {
+    const float band = std::min(EdgeBand, length / 2);
+    if (band <= 0) return 0.0f;
+    if (position < from + band) return -std::min(1.0f, (from + band - position) / band);
+    if (position > from + length - band) return std::min(1.0f, (position - (from + length - band)) / band);
+    return 0.0f;
+  };
+  const Vec2 toward(push(at.x, room.x, room.width), push(at.y, room.y, room.height));
+  if (toward == Vec2(0)) return;
+  const Transform& eye = WorldCamera().transform();
+  const float reach =
+      glm::distance(eye.position(), decoObject->position()) * EdgeFollowShare * Time::UnscaledDelta();
+  const auto level = [](Vec3 direction) {
+    const float length = glm::length(Flattened(direction));
+    return length > 1e-4f ? Flattened(direction) / length : Vec3(0);
+  };
+  const Vec3 across = level(eye.right());
+  const Vec3 ahead = level(eye.forward());
+  CameraController::Instance()->PanAlong((across * toward.x + ahead * toward.y) * reach);
+  MoveUIOnScreenview(Vec2(0));
+}
+
 void FloatingEditPopup::MoveUIOnScreenview(Vec2 shift) {
-  baseObjTrans->SetScreenPosition(baseObjTrans->ScreenPosition() + shift);
+  const Rect room = MarkerRoom();
+  baseObjTrans->SetScreenPosition(glm::clamp(baseObjTrans->ScreenPosition() + shift, Vec2(room.x, room.y),
+                                             Vec2(room.x + room.width, room.y + room.height)));
   SetObjectTrans(DecoGround::PointUnder(GetRayFromUI()));
   SetOKButtonEnable(DecoGround::CheckCollisionToFloor(*decoObject));
 }

@@ -54,6 +54,8 @@ class FloatingEditPopup : public Popup {
   void MoveCameraToObjectPos(const Action<>& onComplete = {});
   Ray GetRayFromUI() const;
   void MoveUIOnScreenview(Vec2 shift);
+  Rect MarkerRoom() const;
+  void FollowToTheEdge();
   void MoveUIToObjectPos();
   Vec3 FloorPoint() const;
   void SetObjectTrans(Vec3 floor);
@@ -86,6 +88,7 @@ class FloatingEditPopup : public Popup {
   float addY = 0;
   float rotY = 0;
   bool isButtonDown = false;
+  bool isCarrying = false;
 };
 
 }  // namespace pt

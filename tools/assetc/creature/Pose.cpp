@@ -6,9 +6,9 @@
 namespace pt {
 namespace {
 
-constexpr std::string_view SingleNames[]{"at",    "turn", "orbit",    "squash",   "hips",  "body",   "bend",
-                                         "neck",  "head", "tail",     "sway",     "mouth", "tongue", "brows",
-                                         "wince", "prop", "propTurn", "propSize", "grip"};
+constexpr std::string_view SingleNames[]{
+    "at",   "turn",  "orbit",  "squash", "hips",  "body", "bend",     "neck",     "head",       "tail",
+    "sway", "mouth", "tongue", "brows",  "wince", "prop", "propTurn", "propSize", "propLength", "grip"};
 constexpr std::string_view TwinNames[]{"paw", "wrist", "foot", "ankle", "ear", "eye", "lash", "gaze"};
 static_assert(std::size(SingleNames) + 2 * std::size(TwinNames) == ControlCount);
 
@@ -148,7 +148,9 @@ class Solver {
     const float wide = 1 / std::sqrt(tall);
     Local(Bone::Root) = {
         Vec3(pose[Control::At]) + orbit + CenterOfMass - turn * CenterOfMass, turn, {wide, tall, wide}};
-    const Vec3 propSize(std::max(pose[Control::PropSize].x, StowedScale));
+    // A cord or a pole stretches along its own up and keeps its thickness.
+    const float size = std::max(pose[Control::PropSize].x, StowedScale);
+    const Vec3 propSize(size, std::max(size * pose[Control::PropLength].x, StowedScale), size);
     Local(Bone::Prop) = {pose[Control::Prop], Attitude(pose[Control::PropTurn]), propSize};
     Local(Bone::Grip).scale = propSize;
   }
@@ -216,7 +218,7 @@ Pose Pose::Rest() {
   const Rig rig{Physique{}};
   Pose pose;
   pose[Control::Hips] = Vec4(rig[Bone::Pelvis].position, 0);
-  pose[Control::Sway] = pose[Control::PropSize] = Vec4(1);
+  pose[Control::Sway] = pose[Control::PropSize] = pose[Control::PropLength] = Vec4(1);
   for (int side : Sides) {
     pose[Control::Paw + side] = Vec4(rig[Bone::HandR].position, 0);
     pose[Control::Foot + side] = Vec4(rig[Bone::FootR].position, 0);

@@ -29,6 +29,7 @@ enum class Control {
   Prop,
   PropTurn,
   PropSize,
+  PropLength,
   Grip,
   Paw,
   PawR,
