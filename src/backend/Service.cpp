@@ -6,15 +6,29 @@
 #include "backend/StartingData.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Crypto.h"
+#include "platform/base/Format.h"
+#include "platform/base/Log.h"
 #include "platform/base/Record.h"
 
 namespace pt::backend {
 
 namespace {
 
+// A damaged file would refuse every request for good, so it is set aside and a new one begins. The old file
+// keeps the cloud copies it held; each device still has its own save, which the game uploads again.
 std::filesystem::path DatabaseFileIn(const std::filesystem::path& folder) {
   std::filesystem::create_directories(folder);
-  return folder / "backend.db";
+  const std::filesystem::path file = folder / "backend.db";
+  try {
+    Database(file).CheckWhole();
+  } catch (const DatabaseError& error) {
+    if (!error.damaged) throw;
+    Log::Error(
+        Format("The backend's database is damaged ({0}). It was set aside as {1}, with the cloud copies "
+               "of saves it held, and a new one was begun; the saves on devices are untouched",
+               error.what(), Database::SetAside(file).string()));
+  }
+  return file;
 }
 
 bool OnlyReads(Operation operation) {

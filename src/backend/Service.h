@@ -27,7 +27,7 @@ struct ServiceOptions {
 
 class Service {
  public:
-  // Throws when the database cannot be opened.
+  // Throws when the database cannot be opened. A damaged one is set aside, and a new one begun.
   explicit Service(ServiceOptions options);
 
   // Always answers, and never throws.

@@ -24,6 +24,7 @@
 #include "platform/scene/Runtime.h"
 #include "platform/services/Device.h"
 #include "platform/services/Reporting.h"
+#include "platform/storage/Preferences.h"
 #include "quests/QuestManager.h"
 #include "social/SNGManager.h"
 #include "tutorial/TutorialManager.h"
@@ -178,6 +179,11 @@ Routine GameManager::OpeningSequence() {
   }
   if (PlayData::IsUpdateAvailable()) {
     const Ref<ConfirmPopup> dialog = OpenUpdatePopup();
+    co_await Until([dialog] { return !dialog; });
+  }
+  if (const std::filesystem::path setAside = Preferences::TakeSetAsideFile(); !setAside.empty()) {
+    const Ref<Popup> dialog = PopupManager::Instance()->Alert(
+        Locale::Get("ui.popup.saveaside.title"), Locale::Get("ui.popup.saveaside.msg", setAside.string()));
     co_await Until([dialog] { return !dialog; });
   }
   if (Runtime::IsDebugBuild())

@@ -10,6 +10,7 @@
 #include "platform/base/Format.h"
 #include "platform/base/Strings.h"
 #include "platform/storage/Files.h"
+#include "support/LogWatch.h"
 #include "support/TempFolder.h"
 
 namespace pt::backend {
@@ -265,6 +266,18 @@ TEST_F(BackendService, ChangedStartingDataIsPublishedButCountersStay) {
   EXPECT_EQ(Operate(ReadTree, "main").body["value"].Dump(),
             R"({"coupon3":{"tuna":{"gem":5}},"notice_text":{"English":"News"}})");
   EXPECT_EQ(Operate(GetDocument, "id/sns_id").body["fields"]["idseed"].AsInt(), 7);
+}
+
+TEST_F(BackendService, ADamagedDatabaseIsSetAsideAndANewOneBegins) {
+  LogWatch::ExpectError("was set aside as");
+  ServiceOptions options = Options();
+  options.folder = folder / "damaged";
+  const std::string damaged(5000, 'x');
+  ASSERT_TRUE(Files::WriteText(options.folder / "backend.db", damaged));
+  Service fresh(options);
+  const Response signIn = fresh.Handle(RequestOf({}, SignInWithCredential, "", CredentialOf("ann")));
+  EXPECT_EQ(signIn.status, Ok) << signIn.message;
+  EXPECT_TRUE(Files::ReadText(options.folder / "backend.db.damaged-1") == damaged);
 }
 
 }  // namespace

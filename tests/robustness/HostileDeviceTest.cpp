@@ -1,10 +1,16 @@
-// A device that works against the game: its clock years off, a damaged backend file. The player keeps
-// everything, and the game plays on.
+// A device that works against the game: its clock years off, a full disk, a damaged store or backend file.
+// The player keeps everything, hears of what they must know, and the game plays on.
+
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include "foundation/player/PlayData.h"
 #include "platform/base/Clock.h"
 #include "platform/services/EmbeddedBackend.h"
+#include "platform/storage/DataFolder.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/PreferenceStore.h"
 #include "platform/storage/Preferences.h"
 #include "playtest/Playtest.h"
 #include "support/GameFixture.h"
@@ -45,7 +51,7 @@ TEST_F(HostileDevice, AClockYearsOffNeitherLosesNorMakesProgress) {
   }
 }
 
-TEST_F(HostileDevice, ADamagedBackendFileLeavesTheSaveWhole) {
+TEST_F(HostileDevice, ADamagedBackendFileIsSetAsideAndTheSaveStaysWhole) {
   Start("island2");
   Restart(5);
   const std::filesystem::path file = EmbeddedBackend::Folder() / "backend.db";
@@ -54,13 +60,77 @@ TEST_F(HostileDevice, ADamagedBackendFileLeavesTheSaveWhole) {
   ASSERT_TRUE(Files::WriteText(file, whole.substr(0, whole.size() / 3)));
   const double golds = PlayData::Golds().Value();
 
-  LogWatch::ExpectError("The backend is not available");
-  LogWatch::ExpectError("database disk image is malformed");
+  LogWatch::ExpectError("was set aside as");
   Restart(60);
   EXPECT_GE(PlayData::Golds().Value(), golds);
+  // The game's connection may still have written to it on closing, so it need not be byte for byte the same.
+  EXPECT_TRUE(std::filesystem::exists(file.string() + ".damaged-1"));
+  // The new file answers: the game signs in again, and the save goes up to it.
   Play("monkey 20\nhome\ntap \"Button (quest)\"\nuntil QuestPopup 3\nback");
   Restart(5);
   EXPECT_TRUE(PlayData::HasMyData());
+  EXPECT_EQ(LogWatch::Count("The backend is not available"), 0);
+}
+
+// The disk fills while the game plays: the player is told once, until a save gets through again.
+TEST_F(HostileDevice, AFullDiskIsToldOnceAndKeepsTheLastSave) {
+  Start("island2");
+  const auto saveOnAFullDisk = [] {
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit full{4096, limit.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    PlayData::SetDirty();
+    PlayData::SaveToDisk();
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, handler);
+  };
+  LogWatch::AllowError("could not be written");
+  const auto onDisk = [] {
+    return std::get<std::string>(
+        *PreferenceStore(DataFolder::Path("preferences.db")).Find(PlayData::SaveFileName));
+  };
+  const struct {
+    bool full;
+    bool told;
+  } saves[] = {{true, true}, {true, false}, {false, false}, {true, true}};
+  for (const auto& save : saves) {
+    SCOPED_TRACE(testing::Message() << "full " << save.full);
+    const std::string before = onDisk();
+    PlayData::AddGold(1);
+    save.full ? saveOnAFullDisk() : PlayData::SaveToDisk();
+    EXPECT_EQ(onDisk() == before, save.full);
+    Wait(0.5);
+    EXPECT_EQ(Sees("AlertPopup"), save.told);
+    if (save.told) {
+      EXPECT_THAT(TextOf("AlertPopup"), testing::HasSubstr("Your last save is safe"));
+      Back();
+    }
+  }
+  // Once there is room, the save at quitting takes everything.
+  const double golds = PlayData::Golds().Value();
+  Restart(0);
+  EXPECT_GE(PlayData::Golds().Value(), golds);
+}
+
+TEST_F(HostileDevice, ADamagedStoreIsSetAsideAndThePlayerTold) {
+  Start("island2");
+  const std::filesystem::path file = DataFolder::Path("preferences.db");
+  driver().Finish();
+  const std::string damaged(5000, 'x');
+  ASSERT_TRUE(Files::WriteText(file, damaged));
+
+  LogWatch::ExpectError("set aside");
+  driver().Restart(5);
+  ASSERT_TRUE(WaitUntil(30, [] { return Sees("AlertPopup"); }));
+  const std::string aside = file.string() + ".damaged-1";
+  EXPECT_THAT(TextOf("AlertPopup"), testing::HasSubstr(aside));
+  EXPECT_TRUE(Files::ReadText(aside) == damaged);
+  Back();
+  WaitUntilPlayable();
+  Restart(5);
+  EXPECT_FALSE(Sees("AlertPopup"));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
 #include "social/SNGManager.h"
+#include "ui/localization/Locale.h"
 #include "ui/popups/PopupManager.h"
 
 namespace pt {
@@ -162,7 +163,15 @@ void PlayData::SaveToDisk() {
   if (!SNGManager::IsMyData()) return;
   if (flags().isLocalSaveRestricted) return Log::Warning("Save Canceled: Resolve save conflict first!");
   SetSaveData();
-  Preferences::Flush();
+  // The last save stays on the disk, and the next save tries again. The player hears of it once, until a save
+  // gets through.
+  bool& told = PlayerState::Get().toldSaveFailed;
+  if (Preferences::Flush()) {
+    told = false;
+  } else if (const auto popups = PopupManager::Instance(); popups && !told) {
+    told = true;
+    popups->Alert(Locale::Get("ui.popup.savefailed.title"), Locale::Get("ui.popup.savefailed.msg"));
+  }
 }
 
 void PlayData::AutoSave() {

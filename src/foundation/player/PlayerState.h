@@ -23,6 +23,7 @@ struct PlayerState {
   PlayData::Flags flags;
   bool isDirty = false;
   bool shouldUploadToCloud = false;  // A forced download was taken, and goes back up without its flag.
+  bool toldSaveFailed = false;       // Since the last save that reached the disk.
   TimeSpan playingTimeSpan;          // Played before the current scene was loaded.
   DateTime loadedTime;
 

@@ -7,6 +7,9 @@
 #include <atomic>
 #include <thread>
 
+#include "platform/base/Format.h"
+#include "platform/storage/Files.h"
+
 namespace pt {
 
 namespace {
@@ -102,6 +105,23 @@ void Database::Transaction(const std::function<void()>& work) {
     QSqlQuery(connection->database).exec("ROLLBACK");
     throw;
   }
+}
+
+void Database::CheckWhole() {
+  const std::string verdict = Run("PRAGMA integrity_check(1)").at(0).Text(0);
+  if (verdict != "ok") throw DatabaseError(verdict, true);
+}
+
+std::filesystem::path Database::SetAside(const std::filesystem::path& file) {
+  std::string spare;
+  for (int number = 1; spare.empty() || Files::Exists(spare); ++number) {
+    spare = Format("{0}.damaged-{1}", file.string(), number);
+  }
+  for (const char* suffix : {"-wal", "-shm", ""}) {
+    if (Files::Exists(file.string() + suffix))
+      std::filesystem::rename(file.string() + suffix, spare + suffix);
+  }
+  return spare;
 }
 
 }  // namespace pt

@@ -46,6 +46,13 @@ class Database {
   // All or nothing: an exception undoes the work and travels on. Other writers wait meanwhile.
   void Transaction(const std::function<void()>& work);
 
+  // Throws a damaged DatabaseError when the file does not read back whole.
+  void CheckWhole();
+
+  // Moves a damaged file, with its journal, to the first free "FILE.damaged-N", so that a new one can begin.
+  // Nothing is ever overwritten. Returns the new name.
+  static std::filesystem::path SetAside(const std::filesystem::path& file);
+
  private:
   struct Connection;
 

@@ -5,7 +5,6 @@
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
 #include "platform/storage/Database.h"
-#include "platform/storage/Files.h"
 
 namespace pt {
 
@@ -29,18 +28,6 @@ PreferenceStore::Value Decode(int64_t kind, const Database::Value& stored) {
   throw DatabaseError("a value does not match its kind", true);
 }
 
-std::filesystem::path SetAside(const std::filesystem::path& file) {
-  std::string spare;
-  for (int number = 1; spare.empty() || Files::Exists(spare); ++number) {
-    spare = Format("{0}.damaged-{1}", file.string(), number);
-  }
-  for (const char* suffix : {"-wal", "-shm", ""}) {
-    if (Files::Exists(file.string() + suffix))
-      std::filesystem::rename(file.string() + suffix, spare + suffix);
-  }
-  return spare;
-}
-
 }  // namespace
 
 PreferenceStore::PreferenceStore(const std::filesystem::path& file) {
@@ -50,8 +37,9 @@ PreferenceStore::PreferenceStore(const std::filesystem::path& file) {
     if (!error.damaged) throw std::runtime_error(Format("Cannot open {0}: {1}", file.string(), error.what()));
     database.reset();
     values.clear();
+    setAsideAs = Database::SetAside(file);
     Log::Error(Format("The preferences are damaged ({0}) and were set aside as {1}", error.what(),
-                      SetAside(file).string()));
+                      setAsideAs.string()));
     Load(file);
   }
 }
@@ -60,14 +48,15 @@ PreferenceStore::~PreferenceStore() { Flush(); }
 
 void PreferenceStore::Load(const std::filesystem::path& file) {
   database = std::make_unique<Database>(file);
-  const std::string verdict = database->Run("PRAGMA integrity_check(1)").at(0).Text(0);
-  if (verdict != "ok") throw DatabaseError(verdict, true);
+  database->CheckWhole();
   database->Run(
       "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value BLOB)");
   for (const auto& row : database->Run("SELECT key, kind, value FROM preferences")) {
     values[row.Text(0)] = Decode(row.Integer(1), row.values[2]);
   }
 }
+
+std::filesystem::path PreferenceStore::TakeSetAsideFile() { return std::exchange(setAsideAs, {}); }
 
 const PreferenceStore::Value* PreferenceStore::Find(std::string_view key) const {
   const auto found = values.find(key);

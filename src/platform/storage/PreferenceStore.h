@@ -32,12 +32,16 @@ class PreferenceStore {
   // A failure is logged as an error. The file keeps the old values and the next flush tries again.
   bool Flush();
 
+  // Where a damaged file was set aside when this store opened, handed out once; empty when it was whole.
+  std::filesystem::path TakeSetAsideFile();
+
  private:
   void Load(const std::filesystem::path& file);
 
   std::unique_ptr<Database> database;
   std::map<std::string, Value, std::less<>> values;
   std::set<std::string> changedKeys;
+  std::filesystem::path setAsideAs;
 };
 
 }  // namespace pt

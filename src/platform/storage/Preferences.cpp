@@ -40,5 +40,6 @@ void SetString(std::string_view key, std::string value) { store->Set(key, std::m
 void Delete(std::string_view key) { store->Delete(key); }
 void DeleteAll() { store->DeleteAll(); }
 bool Flush() { return store->Flush(); }
+std::filesystem::path TakeSetAsideFile() { return store->TakeSetAsideFile(); }
 
 }  // namespace pt::Preferences

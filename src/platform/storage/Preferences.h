@@ -4,6 +4,7 @@
 // a missing key, or one of another kind, gives the fallback. Changes reach the disk at Flush, when the game
 // goes to the background and when it quits.
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -28,5 +29,9 @@ void DeleteAll();
 
 // All changes or none. A failure is logged as an error and leaves the old values on the disk.
 bool Flush();
+
+// Where the store was set aside at this start because it was damaged, so that the player can be told; given
+// once, and empty when the store was whole.
+std::filesystem::path TakeSetAsideFile();
 
 }  // namespace pt::Preferences

@@ -6,6 +6,7 @@
 
 #include <csignal>
 
+#include "platform/base/Format.h"
 #include "platform/storage/Files.h"
 #include "support/LogWatch.h"
 #include "support/TempFolder.h"
@@ -89,9 +90,13 @@ TEST_F(Store, SetsEachDamagedFileAside) {
   LogWatch::ExpectError("set aside");
   PreferenceStore(file).Set("save", std::string(50'000, 's'));
   const std::string damages[] = {Files::ReadText(file)->substr(0, 20'000), std::string(5000, 'x')};
+  EXPECT_TRUE(PreferenceStore(file).TakeSetAsideFile().empty());
   for (int i = 0; i < 2; ++i) {
     ASSERT_TRUE(Files::WriteText(file, damages[i]));
-    EXPECT_FALSE(PreferenceStore(file).Find("save"));
+    PreferenceStore store(file);
+    EXPECT_FALSE(store.Find("save"));
+    EXPECT_EQ(store.TakeSetAsideFile(), Format("{0}.damaged-{1}", file.string(), i + 1));
+    EXPECT_TRUE(store.TakeSetAsideFile().empty());
   }
   EXPECT_TRUE(Files::ReadText(folder / "preferences.db.damaged-1") == damages[0]);
   EXPECT_TRUE(Files::ReadText(folder / "preferences.db.damaged-2") == damages[1]);
