@@ -1,5 +1,6 @@
 // Random play, the same for the same seed.
 
+#include "foundation/player/PlayData.h"
 #include "platform/base/Random.h"
 #include "platform/input/Screen.h"
 #include "platform/scene/SceneObject.h"
@@ -8,6 +9,7 @@
 #include "playtest/Playtest.h"
 #include "playtest/Registry.h"
 #include "playtest/Sight.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/popups/BackButtonHandler.h"
 
 namespace pt {
@@ -41,7 +43,7 @@ class Monkey {
   }
 
   // The back key, pressed until nothing is left open. A reward on show waits for its button instead, as it
-  // waits for a player's tap.
+  // waits for a player's tap. Outside a lesson, failing to get home is a fault.
   void GoHome() {
     constexpr int MostPresses = 30;
     for (int press = 0; press < MostPresses; ++press) {
@@ -52,6 +54,8 @@ class Monkey {
       playtest.Wait(SettleSeconds * 2);
       DeclineExit();
     }
+    // A lesson may hold on to its screen until it has been followed.
+    if (!PlayData::IsTutorialCompleteAll() || TutorialManager::Instance()->IsMiniTutorial()) return;
     throw std::runtime_error("the back key did not lead home");
   }
 
