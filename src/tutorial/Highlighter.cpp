@@ -53,12 +53,14 @@ Highlighter::Locator Highlighter::InWorld(Ref<SceneObject> target) {
 Highlighter::Locator Highlighter::OnScreen(Ref<SceneObject> target) {
   return [widget = target ? target->RequireComponent<Widget>() : nullptr]() -> std::optional<Sighting> {
     if (!widget) return std::nullopt;
-    const Vec2 position = widget->ScreenPosition();
     // A button of a screen that is on its way out no longer answers.
     const Ref<Popup> screen = widget->GetComponentInParent<Popup>();
     const bool isLeaving = screen && screen->isClosing();
-    return Sighting{position,
-                    widget->IsVisible() && !isLeaving && !IsUnderAnotherScreen(widget->object(), position)};
+    const Rect rect = widget->ScreenRect();
+    return Sighting{
+        rect.center(),
+        widget->IsVisible() && !isLeaving && !IsUnderAnotherScreen(widget->object(), rect.center()),
+        Vec2{rect.width, rect.height} / 2.0f};
   };
 }
 
@@ -132,18 +134,25 @@ void Highlighter::StopAll() {
 void Highlighter::FollowTargets() {
   if (circle.object().activeSelf()) Place(circle->widget(), locateCircle);
   if (!finger.object().activeSelf()) return;
-  Place(*finger, locateFinger);
-  const Vec2 tip = finger->ScreenPosition();
+  const std::optional<Sighting> sighting = Place(*finger, locateFinger);
+  // The finger stays on the target's middle, where a tap lands, but the hand is drawn against the target's
+  // corner, so that it hides no price or label written on it.
+  if (sighting) {
+    finger->SetProperty("halfWidth", double{sighting->halfSize.x / Widget::PixelsPerUnit()});
+    finger->SetProperty("halfHeight", double{sighting->halfSize.y / Widget::PixelsPerUnit()});
+  }
+  const Vec2 middle = finger->ScreenPosition();
   finger->SetProperty("roomRight",
-                      double{(static_cast<float>(Screen::Width()) - tip.x) / Widget::PixelsPerUnit()});
-  finger->SetProperty("roomBelow", double{tip.y / Widget::PixelsPerUnit()});
+                      double{(static_cast<float>(Screen::Width()) - middle.x) / Widget::PixelsPerUnit()});
+  finger->SetProperty("roomBelow", double{middle.y / Widget::PixelsPerUnit()});
 }
 
-void Highlighter::Place(Widget& marker, const Locator& locate) {
-  const std::optional<Sighting> sighting = locate();
-  if (!sighting) return;
+std::optional<Highlighter::Sighting> Highlighter::Place(Widget& marker, const Locator& locate) {
+  std::optional<Sighting> sighting = locate();
+  if (!sighting) return sighting;
   marker.SetScreenPosition(sighting->position);
   marker.SetAlpha(sighting->isInSight ? 1 : 0);
+  return sighting;
 }
 
 }  // namespace pt

@@ -54,6 +54,8 @@ class Highlighter : public Singleton<Highlighter> {
     Vec2 position;
     // False while the target has faded out, or lies under a screen.
     bool isInSight = true;
+    // Half the target's width and height on the screen; none for a point or a world object.
+    Vec2 halfSize{0};
   };
   // Gives nothing once the target is gone.
   using Locator = std::function<std::optional<Sighting>()>;
@@ -61,7 +63,7 @@ class Highlighter : public Singleton<Highlighter> {
   static Locator Fixed(Vec2 screenPos);
   static Locator InWorld(Ref<SceneObject> target);
   static Locator OnScreen(Ref<SceneObject> target);
-  static void Place(Widget& marker, const Locator& locate);
+  static std::optional<Sighting> Place(Widget& marker, const Locator& locate);
 
   void ShowCircle(Locator locator, int loops);
   void ShowFinger(Locator locator);

@@ -12,6 +12,7 @@
 #include "ui/sound/SoundManager.h"
 #include "world/camera/CameraController.h"
 #include "world/decorations/DecoCollider.h"
+#include "world/decorations/DecoGround.h"
 #include "world/decorations/DecoManager.h"
 #include "world/decorations/FloatingEditPopup.h"
 #include "world/decorations/InteractionDecoItem.h"
@@ -207,6 +208,24 @@ TEST_F(PlacementEditor, ADecorationCarriedToTheEdgeTakesTheViewAlongAndKeepsItsH
     for (const char* handle : {"moveXZButton", "moveYButton", "rotateButton"})
       EXPECT_TRUE(IsWhollyOnScreen(handle)) << handle << " after " << right << ", " << up;
   }
+}
+
+// A show is only seen where the editor would have let it stand, so the busiest fixture keeps every decoration
+// that seats a cat on its own ground, after a restart too.
+TEST_F(GameFixture, EachActionDecorationOfTheFullIslandStandsOnItsOwnGround) {
+  Start("island5");
+  Restart();
+  DecoGround ground;
+  ground.EnableAreasFor(DecoItemType::action);
+  Wait(0.1f);
+  int seats = 0;
+  for (const auto& placed : PlayData::MyData().DecoData().installedDecos) {
+    if (!placed->obj || placed->decoItem()->type != DecoItemType::action) continue;
+    ++seats;
+    EXPECT_TRUE(DecoGround::CheckCollisionToFloor(*placed->obj)) << placed->name;
+  }
+  ground.DisableColliders();
+  EXPECT_GE(seats, 8);
 }
 
 }  // namespace

@@ -12,10 +12,14 @@ Layer {
     Node {
         id: finger
 
-        // From the tip to the screen's edges. The hand turns about its tip to stay in view.
+        // From the target's middle to the screen's edges. The hand turns about its tip to stay in view.
         property real roomRight: 1000
         property real roomBelow: 1000
         readonly property real reach: 216
+        // Of the target. The tip touches its lower corner, or its side near the bottom of the screen, so that the
+        // hand leaves the target's own writing, such as a price, in view.
+        property real halfWidth: 0
+        property real halfHeight: 0
 
         name: "finger"
         active: false
@@ -24,8 +28,18 @@ Layer {
         height: 12
 
         Node {
-            anchors.centerIn: parent
-            rotation: (finger.roomRight < finger.reach ? 1 : -1) * (finger.roomBelow < finger.reach ? 100 : 27)
+            readonly property real corner: 0.7
+            readonly property real roomUnder: finger.roomBelow - finger.halfHeight * corner
+            readonly property bool toLeft: finger.roomRight - finger.halfWidth * corner < finger.reach
+            // Low on the screen the hand leans over, and at the very bottom it comes in from the side.
+            readonly property bool aside: roomUnder < finger.reach * 0.6
+
+            anchors {
+                centerIn: parent
+                horizontalCenterOffset: (toLeft ? -1 : 1) * finger.halfWidth * (aside ? 0.9 : corner)
+                verticalCenterOffset: aside ? 0 : finger.halfHeight * corner
+            }
+            rotation: (toLeft ? 1 : -1) * (aside ? 100 : roomUnder < finger.reach ? 62 : 27)
 
             Icon {
                 icon: "Ui.finger"
