@@ -33,6 +33,10 @@ class Singleton : public Component {
   bool isInstance() const { return instance.get() == this; }
 
  private:
+  // Only the manager itself derives from its own base.
+  Singleton() = default;
+  friend T;
+
   static inline Ref<T> instance;
 };
 
