@@ -33,6 +33,10 @@
 #include <vector>
 
 #include "app/Application.h"
+#include "cats/CatData.h"
+#include "cats/CatManager.h"
+#include "foundation/catalogue/GameConstants.h"
+#include "foundation/catalogue/GameData.h"
 #include "foundation/player/PlayData.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Random.h"
@@ -45,10 +49,6 @@
 #include "platform/ui/Stage.h"
 #include "playtest/ErrorWatch.h"
 #include "ui/popups/PopupManager.h"
-#include "cats/CatData.h"
-#include "cats/CatManager.h"
-#include "foundation/catalogue/GameConstants.h"
-#include "foundation/catalogue/GameData.h"
 #include "world/facilities/Facility.h"
 #include "world/facilities/FacilityManager.h"
 
@@ -262,7 +262,8 @@ double SlowestScreen(Game& game) {
   const auto facilities = [] { return FacilityManager::Instance(); };
   std::vector<std::pair<const char*, std::function<void()>>> screens = {
       {"cats", [&] { popups()->OpenCatsPopup(); }},
-      {"cat info", [&] { popups()->OpenCatInfoPopup(CatManager::Instance()->FindResidentCat(FirstResident()->key)); }},
+      {"cat info",
+       [&] { popups()->OpenCatInfoPopup(CatManager::Instance()->FindResidentCat(FirstResident()->key)); }},
       {"cat record", [&] { popups()->OpenCatInfoPopup(StrangerRecord()); }},
       {"cat story", [&] { popups()->OpenAdditionalCatInfoPopup(FirstResident()->key); }},
       {"cat name", [&] { popups()->OpenNameEditPopup(FirstResident(), false); }},
@@ -270,7 +271,8 @@ double SlowestScreen(Game& game) {
       {"settings", [&] { popups()->OpenSettingsPopup(); }},
       {"island info", [&] { popups()->OpenIslandInfoPopup(); }},
       {"facility", [&] { popups()->OpenFacilityPopup(EarningFacility()); }},
-      {"favourite cat", [&] { popups()->OpenFavoriteCatSelectPopup(EarningFacility()->data->GetFavoriteCats().at(0), 0); }},
+      {"favourite cat",
+       [&] { popups()->OpenFavoriteCatSelectPopup(EarningFacility()->data->GetFavoriteCats().at(0), 0); }},
       {"cat house", [&] { popups()->OpenFacilityPopup(facilities()->CatHouse()); }},
       {"marina", [&] { popups()->OpenFacilityPopup(facilities()->Marina()); }},
       {"atelier", [&] { popups()->OpenFacilityPopup(facilities()->Atelier()); }},
