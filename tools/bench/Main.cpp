@@ -89,6 +89,13 @@ double Percentile(std::vector<double> values, double share) {
 
 double Median(std::vector<double> values) { return Percentile(std::move(values), 0.5); }
 
+// The processor time of this thread, which waiting for a busy machine's processors does not add to.
+double ThreadMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 void Print(const char* name, double value) { fmt::print("{}={:.2f}\n", name, value); }
 
 void Note(const std::string& text) { fmt::print(stderr, "bench: {}\n", text); }
@@ -291,11 +298,14 @@ double SlowestScreen(Game& game) {
   double slowest = 0;
   for (const auto& [name, open] : screens) {
     std::vector<double> times;
+    std::vector<double> processor;
     for (int round = 0; round < 3; ++round) {
+      const double before = ThreadMilliseconds();
       const double milliseconds = Time([&] {
         open();
         game.Step(false);
       });
+      processor.push_back(ThreadMilliseconds() - before);
       times.push_back(milliseconds);
       for (int frame = 0; frame < 240 && PopupManager::Instance()->ExistPopup(); ++frame) {
         if (frame % 40 == 0) {
@@ -309,7 +319,8 @@ double SlowestScreen(Game& game) {
       game.Frames(30, false);
     }
     const double median = Median(times);
-    Note(fmt::format("screen {}: {:.2f} ms", name, median));
+    Note(fmt::format("screen {}: {:.2f} ms, {:.2f} ms of it on the processor", name, median,
+                     Median(processor)));
     slowest = std::max(slowest, median);
   }
   return slowest;

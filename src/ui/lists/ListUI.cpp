@@ -32,9 +32,6 @@ void ListBase::Init() {
   if (list.empty()) return Log::Warning("ListUI.Init() failed: no list items. " + name());
 
   for (const Ref<ListRow>& row : list) row->SetActive(false);
-  itemTemplate = list.front()->object().Clone(&object());
-  itemTemplate->SetName("item(template)");
-  itemTemplate->SetAsFirstSibling();
 }
 
 void ListBase::UpdateList() {
@@ -59,11 +56,23 @@ void ListBase::Clear() {
 
 Ref<ListRow> ListBase::NextRow() {
   if (listIndex == list.size()) {
-    const Ref<SceneObject> row = itemTemplate->Clone(&object());
+    const Ref<SceneObject> row = Template().Clone(&object());
     row->SetName(list.empty() ? "item" : list.front()->name());
     list.push_back(row->RequireComponent<ListRow>());
   }
   return list[listIndex++];
+}
+
+SceneObject& ListBase::Template() {
+  if (!itemTemplate) {
+    // From the design row as the layout made it, however it is shown now, and hidden from the start.
+    itemTemplate = SceneObject::Create("item(template)", &object(), [this](SceneObject& copy) {
+      copy.CopyFrom(list.front()->object());
+      copy.SetActive(false);
+    });
+    itemTemplate->SetAsFirstSibling();
+  }
+  return *itemTemplate;
 }
 
 void ListBase::FinishFill(size_t owedRows) {
@@ -71,7 +80,7 @@ void ListBase::FinishFill(size_t owedRows) {
   Show(true);
   owed = owedRows;
   if (owed == 0) return;
-  window = itemTemplate ? GetComponentInParent<ScrollView>() : nullptr;
+  window = list.empty() ? nullptr : GetComponentInParent<ScrollView>();
   // Without a window whose content is this list, every row may be in sight.
   if (!window || &window->content() != &rect()) return CompleteFill();
   filledInFrame = Time::FrameCount();
@@ -86,9 +95,10 @@ void ListBase::CompleteFill() {
 void ListBase::OnUpdate() {
   if (owed == 0) return;
   if (!window) return CompleteFill();
-  // Whatever has scrolled into view comes first. The frame of the fill has had its share of time.
+  // Whatever has scrolled into view comes first. The rest wait until the first frame with the list has been
+  // drawn, whether the fill ran inside that frame or before it.
   FillTowards(window->offset() + window->length() + ReachPastView,
-              Time::FrameCount() == filledInFrame ? 0 : OwedRowSeconds);
+              Time::FrameCount() <= filledInFrame + 1 ? 0 : OwedRowSeconds);
 }
 
 void ListBase::FillTowards(float end, double seconds) {
