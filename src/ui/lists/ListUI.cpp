@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 
 #include "platform/base/Log.h"
 #include "platform/scene/Time.h"
@@ -103,7 +104,13 @@ void ListBase::OnUpdate() {
 
 void ListBase::FillTowards(float end, double seconds) {
   const auto start = std::chrono::steady_clock::now();
-  while (owed > 0 && (SecondsSince(start) < seconds || Reach() < end)) AddOwedLine();
+  // Enough lines for the view at the pitch of those so far, and then a look at where they really end.
+  for (float reach = Reach(); owed > 0 && reach < end; reach = Reach()) {
+    const float pitch = LinePitch(reach);
+    const auto lines = pitch > 0 ? static_cast<size_t>(std::ceil((end - reach) / pitch)) : 1;
+    for (size_t line = 0; line < std::max<size_t>(lines, 1) && owed > 0; ++line) AddOwedLine();
+  }
+  while (owed > 0 && SecondsSince(start) < seconds) AddOwedLine();
   KeepRoomForOwedRows();
 }
 
@@ -115,11 +122,21 @@ void ListBase::AddOwedLine() {
   } while (owed > 0 && listIndex % columns != 0);
 }
 
+size_t ListBase::Lines(size_t rows) const {
+  const auto columns = static_cast<size_t>(window->RowsPerLine());
+  return (rows + columns - 1) / columns;
+}
+
 float ListBase::Reach() const {
   if (listIndex == 0 || !window) return 0;
   Widget::RebuildLayouts();
   const Rect last = list[listIndex - 1]->rect().RectIn(rect());
   return window->isHorizontal() ? last.x + last.width : last.y + last.height;
+}
+
+float ListBase::LinePitch(float reach) const {
+  if (listIndex == 0) return 0;
+  return (reach - window->ContentStart() + window->ContentSpacing()) / static_cast<float>(Lines(listIndex));
 }
 
 void ListBase::KeepRoomForOwedRows() {
@@ -130,10 +147,7 @@ void ListBase::KeepRoomForOwedRows() {
     return;
   }
   // The rows that are owed take as much room, line for line, as those that are shown.
-  const auto columns = static_cast<size_t>(window->RowsPerLine());
-  const auto lines = [columns](size_t rows) { return static_cast<float>((rows + columns - 1) / columns); };
-  const float pitch = (Reach() - window->ContentStart() + window->ContentSpacing()) / lines(listIndex);
-  window->KeepRoomAtEnd(pitch * (lines(listIndex + owed) - lines(listIndex)));
+  window->KeepRoomAtEnd(LinePitch(Reach()) * static_cast<float>(Lines(listIndex + owed) - Lines(listIndex)));
 }
 
 Ref<ScrollView> ListBase::scrollRect() const {

@@ -69,8 +69,11 @@ class ListBase : public Component {
   // Hands out rows, a line at a time, until they reach past the view or `seconds` have gone.
   void FillTowards(float end, double seconds);
   void AddOwedLine();
+  size_t Lines(size_t rows) const;
   // How far the shown rows reach along the list, in the content's units from its start.
   float Reach() const;
+  // From one line's start to the next, on average so far.
+  float LinePitch(float reach) const;
   void KeepRoomForOwedRows();
 
   Ref<SceneObject> itemTemplate;
