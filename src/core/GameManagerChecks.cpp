@@ -11,12 +11,15 @@
 #include "foundation/player/PlayData.h"
 #include "foundation/preferences/PrefsKeys.h"
 #include "online/auth/AuthenticationManager.h"
+#include "platform/base/Assets.h"
 #include "platform/base/Clock.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Time.h"
 #include "platform/storage/Preferences.h"
 #include "social/SNGManager.h"
 #include "ui/hud/MainUI.h"
+#include "ui/localization/Locale.h"
+#include "ui/popups/PopupManager.h"
 #include "world/drops/WorldDrop.h"
 #include "world/facilities/FacilityManager.h"
 
@@ -57,11 +60,20 @@ bool IsAtHomeAfterTutorial() { return SNGManager::IsMyData() && PlayData::IsTuto
 }  // namespace
 
 void GameManager::OnUpdate() {
+  TellOfDamagedFiles();
   if (!PlayData::HasData()) return;
   if (NetworkTimeSynchronizer::Synced() && NetworkManager::IsNetworkAvailable())
     CheckAttendanceAndResources();
   autoQuality.UpdateAutoQualitySetting(Time::UnscaledDelta());
   FollowSocialSwitch();
+}
+
+// A missing or damaged game file is logged where it is met, and the game plays on where it can. Only a
+// reinstall mends it, so the player hears of it once in a run.
+void GameManager::TellOfDamagedFiles() {
+  const auto popups = PopupManager::Find();
+  if (popups && Assets::TakeDamageNotice())
+    popups->Alert(Locale::Get("ui.popup.damagedfiles.title"), Locale::Get("ui.popup.damagedfiles.msg"));
 }
 
 void GameManager::CheckAttendanceAndResources() {
