@@ -12,6 +12,7 @@
 #include "playtest/Sight.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/popups/BackButtonHandler.h"
+#include "world/camera/CameraController.h"
 
 namespace pt {
 namespace {
@@ -51,6 +52,11 @@ class Monkey {
   void GoHome() {
     constexpr int MostPresses = 30;
     WaitUntilPlayable();
+    // A visitor's arrival plays out with the buttons hidden, and ends by itself.
+    playtest.WaitUntil(LongestStart, [] {
+      const auto camera = CameraController::Find();
+      return !camera || !camera->onEventSequence;
+    });
     for (int press = 0; press < MostPresses; ++press) {
       if (!BackButtonHandler::Instance()->HasOpenedUI()) return;
       const Ref<SceneObject> next = Sight::FindWidget("RewardPopup/window/nextButton");
