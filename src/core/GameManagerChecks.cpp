@@ -1,6 +1,9 @@
 // What the main scene checks as it runs, and what it does as the player leaves and comes back.
 
 #include "core/GameManager.h"
+
+#include <limits>
+
 #include "core/analytics/AnalyticsManager.h"
 #include "core/boot/GameDataManager.h"
 #include "core/boot/ManagerInitializer.h"
@@ -39,10 +42,13 @@ void StampBackendRead() {
   Preferences::SetString(PrefsKeys::LAST_ONLINE_DATE_DB, Clock::UtcNow().ToString());
 }
 
-// Nothing before the first read.
+// Nothing before the first read. A read in the future was stamped before the device's clock was set back, and
+// is as old as can be: otherwise nothing would be read again until the clock caught up.
 std::optional<double> MinutesSinceBackendRead() {
   const auto stamp = DateTime::TryParse(Preferences::GetString(PrefsKeys::LAST_ONLINE_DATE_DB));
-  return stamp ? std::optional((Clock::UtcNow() - *stamp).TotalMinutes()) : std::nullopt;
+  if (!stamp) return std::nullopt;
+  const double minutes = (Clock::UtcNow() - *stamp).TotalMinutes();
+  return minutes < 0 ? std::numeric_limits<double>::infinity() : minutes;
 }
 
 void ResetDailyCounters() {
