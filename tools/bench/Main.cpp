@@ -33,6 +33,10 @@
 #include <vector>
 
 #include "app/Application.h"
+#include "cats/CatData.h"
+#include "cats/CatManager.h"
+#include "foundation/catalogue/GameConstants.h"
+#include "foundation/catalogue/GameData.h"
 #include "foundation/player/PlayData.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Random.h"
@@ -45,6 +49,8 @@
 #include "platform/ui/Stage.h"
 #include "playtest/ErrorWatch.h"
 #include "ui/popups/PopupManager.h"
+#include "world/facilities/Facility.h"
+#include "world/facilities/FacilityManager.h"
 
 extern char** environ;
 
@@ -224,20 +230,64 @@ std::vector<double> CrowdFrames(int count) {
   return times;
 }
 
-// Each screen that a player on the last island can open without a question (there is nowhere to move on to),
-// from the call to the end of the frame that shows it.
+// The first facility of the island whose panel is the common one, with an income and favourite cats.
+Ref<Facility> EarningFacility() {
+  for (const Ref<Facility>& facility : FacilityManager::Instance()->OrderedUnlockedFacilities()) {
+    if (facility->key != GameConstants::CatHouse && facility->key != GameConstants::Marina &&
+        facility->key != GameConstants::Atelier && !facility->data->FacilityBaseData()->IsShip())
+      return facility;
+  }
+  throw std::runtime_error("the island has no facility that earns");
+}
+
+std::shared_ptr<CatData> FirstResident() {
+  const auto& residents = PlayData::Data().ResidentCatDatas();
+  if (residents.empty()) throw std::runtime_error("the island has no resident cat");
+  return residents.front();
+}
+
+// A kind that has not moved in, as the all-cats page shows it, or else a resident's record alone.
+std::shared_ptr<CatData> StrangerRecord() {
+  for (const CatBaseData* kind : GameData::Instance().AllCatBaseDatas()) {
+    if (kind->isOpen && !PlayData::Data().FindCat(kind->key)) return std::make_shared<CatData>(kind->key);
+  }
+  return FirstResident();
+}
+
+// Each screen that a player on the last island can open from the HUD, a facility, a cat or the settings,
+// from the call to the end of the frame that shows it. The island's transfer screen is left out: there is
+// nowhere to move on to.
 double SlowestScreen(Game& game) {
-  using Opener = void (*)();
-  const std::vector<std::pair<const char*, Opener>> screens = {
-      {"cats", [] { PopupManager::Instance()->OpenCatsPopup(); }},
-      {"quests", [] { PopupManager::Instance()->OpenQuestPopup(); }},
-      {"settings", [] { PopupManager::Instance()->OpenSettingsPopup(); }},
-      {"island info", [] { PopupManager::Instance()->OpenIslandInfoPopup(); }},
-      {"airplane", [] { PopupManager::Instance()->OpenAirplanePopup(); }},
-      {"edit mode", [] { PopupManager::Instance()->OpenEditModePopup(); }},
-      {"tips", [] { PopupManager::Instance()->OpenTipPopup(); }},
-      {"account", [] { PopupManager::Instance()->OpenAuthSelectPopup(); }},
+  const auto popups = [] { return PopupManager::Instance(); };
+  const auto facilities = [] { return FacilityManager::Instance(); };
+  std::vector<std::pair<const char*, std::function<void()>>> screens = {
+      {"cats", [&] { popups()->OpenCatsPopup(); }},
+      {"cat info",
+       [&] { popups()->OpenCatInfoPopup(CatManager::Instance()->FindResidentCat(FirstResident()->key)); }},
+      {"cat record", [&] { popups()->OpenCatInfoPopup(StrangerRecord()); }},
+      {"cat story", [&] { popups()->OpenAdditionalCatInfoPopup(FirstResident()->key); }},
+      {"cat name", [&] { popups()->OpenNameEditPopup(FirstResident(), false); }},
+      {"quests", [&] { popups()->OpenQuestPopup(); }},
+      {"settings", [&] { popups()->OpenSettingsPopup(); }},
+      {"island info", [&] { popups()->OpenIslandInfoPopup(); }},
+      {"facility", [&] { popups()->OpenFacilityPopup(EarningFacility()); }},
+      {"favourite cat",
+       [&] { popups()->OpenFavoriteCatSelectPopup(EarningFacility()->data->GetFavoriteCats().at(0), 0); }},
+      {"cat house", [&] { popups()->OpenFacilityPopup(facilities()->CatHouse()); }},
+      {"marina", [&] { popups()->OpenFacilityPopup(facilities()->Marina()); }},
+      {"atelier", [&] { popups()->OpenFacilityPopup(facilities()->Atelier()); }},
+      {"airplane", [&] { popups()->OpenAirplanePopup(); }},
+      {"edit mode", [&] { popups()->OpenEditModePopup(); }},
+      {"tips", [&] { popups()->OpenTipPopup(); }},
+      {"account", [&] { popups()->OpenAuthSelectPopup(); }},
+      {"save backup", [&] { popups()->OpenSaveBackupPopup(true); }},
   };
+  // The last island has no ship of its own; an earlier one may still stand.
+  for (const Ref<Facility>& facility : facilities()->OrderedUnlockedFacilities()) {
+    if (!facility->data->FacilityBaseData()->IsShip()) continue;
+    screens.emplace_back("ship", [&popups, facility] { popups()->OpenFacilityPopup(facility); });
+    break;
+  }
   double slowest = 0;
   for (const auto& [name, open] : screens) {
     std::vector<double> times;
@@ -475,6 +525,14 @@ int Bench(const char* self) {
   return 0;
 }
 
+// Only the screens, for working on them.
+int BenchScreens() {
+  Game game;
+  game.Start(ReadFile(Island));
+  Print("popup_ms", SlowestScreen(game));
+  return 0;
+}
+
 }  // namespace
 }  // namespace pt
 
@@ -483,8 +541,9 @@ int main(int argc, char** argv) {
   try {
     if (mode == "--first-frame=game") return pt::ProbeGame();
     if (mode == "--first-frame=empty") return pt::ProbeEmptyWindow(argc, argv);
+    if (mode == "--screens") return pt::BenchScreens();
     if (!mode.empty()) {
-      fmt::print(stderr, "Usage: bench (from the project's folder, with a display)\n");
+      fmt::print(stderr, "Usage: bench [--screens] (from the project's folder, with a display)\n");
       return 2;
     }
     return pt::Bench(std::filesystem::read_symlink("/proc/self/exe").c_str());

@@ -9,17 +9,19 @@ namespace pt {
 REGISTER_COMPONENT(CatList);
 
 void CatList::ShowList(const std::vector<std::shared_ptr<CatData>>& dataList) {
-  Init();
-  Clear();
+  std::vector<std::shared_ptr<CatData>> known;
   for (const auto& record : dataList) {
-    if (!record->CatBaseData()) {
+    if (record->CatBaseData()) {
+      known.push_back(record);
+    } else {
       Log::Error("CatList: no catbasedata: " + record->key);
-      continue;
     }
-    const Ref<CatListItem> cell = AddRow(record);
-    cell->InitOnChangeTypeEvent({this, [this, cell] { OnChangeItem(cell); }});
   }
-  FinishFill();
+  ListUI::ShowList(known);
+}
+
+void CatList::OnAddRow(Ref<CatListItem> cell) {
+  cell->InitOnChangeTypeEvent({this, [this, cell] { OnChangeItem(cell); }});
 }
 
 }  // namespace pt

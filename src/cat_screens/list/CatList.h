@@ -10,6 +10,9 @@ namespace pt {
 class CatList : public ListUI<CatListItem> {
  public:
   void ShowList(const std::vector<std::shared_ptr<CatData>>& dataList) override;
+
+ protected:
+  void OnAddRow(Ref<CatListItem> cell) override;
 };
 
 }  // namespace pt

@@ -166,26 +166,26 @@ DecoVisit::Use UseOf(std::string_view actionDecoName) {
                                                                   : &DecoVisit::UseActionDecoInternal_Default;
 }
 
-Routine UseInteractionDeco(CatAI& ai, Ref<InteractionDecoItem> deco, float time) {
+Routine UseInteractionDeco(Ref<CatAI> ai, Ref<InteractionDecoItem> deco, float time) {
   if (!deco) {
     Log::Error("deco == null");
     co_return;
   }
-  ai.SetAgentPriority(CatAI::AgentPriority::onMoving);
-  ai.Talk(CatTalkSituation::TrivialThink);
-  ai.currentAction = CatAction::goToActionDeco;
-  DecoVisit visit(ai, deco, time);
+  ai->SetAgentPriority(CatAI::AgentPriority::onMoving);
+  ai->Talk(CatTalkSituation::TrivialThink);
+  ai->currentAction = CatAction::goToActionDeco;
+  DecoVisit visit(*ai, deco, time);
   co_await visit.Run(deco->IsMusicVideoGame() ? &DecoVisit::UseInteractionDecoInternal_MusicVideoGame
                                               : &DecoVisit::UseActionDecoInternal_Default);
 }
 
-Routine StopToUsingDeco(CatAI& ai, bool silent) {
-  ai.RestoreBody();
-  ai.Halt();
-  if (!silent) ai.animator->StartAni(sit_reaction_jump, true, true);
+Routine StopToUsingDeco(Ref<CatAI> ai, bool silent) {
+  ai->RestoreBody();
+  ai->Halt();
+  if (!silent) ai->animator->StartAni(sit_reaction_jump, true, true);
   // A cat that was still walking has no clip to finish.
-  if (ai.animator->currentState() != stand_walk) co_await ai.WaitForAnimation();
-  co_await ai.RunTo(CatAI::GetRandomPosition(ai.transform().position(), CatAI::FleeDistance()), 1);
+  if (ai->animator->currentState() != stand_walk) co_await ai->WaitForAnimation();
+  co_await ai->RunTo(CatAI::GetRandomPosition(ai->transform().position(), CatAI::FleeDistance()), 1);
 }
 
 }  // namespace
@@ -209,9 +209,9 @@ Routine CatAI::UseActionDeco(Ref<ActionDecoItem> actionDeco) {
 }
 
 void CatAI::MoveToInteractionDeco(Ref<InteractionDecoItem> deco, float time) {
-  TakeOver(UseInteractionDeco(*this, deco, time));
+  TakeOver(UseInteractionDeco(this, deco, time));
 }
 
-void CatAI::UsingDecoModified(bool silent) { TakeOver(StopToUsingDeco(*this, silent)); }
+void CatAI::UsingDecoModified(bool silent) { TakeOver(StopToUsingDeco(this, silent)); }
 
 }  // namespace pt

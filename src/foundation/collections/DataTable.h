@@ -57,6 +57,10 @@ class DataTable {
   }
 
  private:
+  // Only the row kind itself derives from its own base.
+  DataTable() = default;
+  friend T;
+
   struct Rows {
     KeyIndex<T> byId;
     std::vector<T*> inOrder;

@@ -32,6 +32,10 @@ class PersistentSingleton : public Component {
   void OnQuit() override { _instance = nullptr; }
 
  private:
+  // Only the manager itself derives from its own base.
+  PersistentSingleton() = default;
+  friend T;
+
   static inline Ref<T> _instance;
 };
 

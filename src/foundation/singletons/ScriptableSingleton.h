@@ -14,8 +14,6 @@ void LogMissingDataAsset(std::string_view fileName);
 template <class T>
 class ScriptableSingleton {
  public:
-  ScriptableSingleton() = default;
-  ScriptableSingleton(const ScriptableSingleton&) = delete;
   ScriptableSingleton& operator=(const ScriptableSingleton&) = delete;
 
   static T& Instance() {
@@ -34,6 +32,12 @@ class ScriptableSingleton {
 
   // Runs only on the default instance that stands in for a missing asset.
   void OnCreate() {}
+
+ private:
+  // Only the asset itself derives from its own base.
+  ScriptableSingleton() = default;
+  ScriptableSingleton(const ScriptableSingleton&) = delete;
+  friend T;
 };
 
 }  // namespace pt

@@ -11,9 +11,9 @@ namespace pt {
 
 namespace {
 
-void ShowStandInForm(Action<> onDismissed) {
+void ShowStandInForm(const Action<>& onDismissed) {
   PopupManager::Instance()->Alert(Locale::Get("ui.consent.title"), Locale::Get("ui.consent.msg"),
-                                  std::move(onDismissed));
+                                  onDismissed);
 }
 
 void LogResult(const std::string& error) {

@@ -106,7 +106,8 @@ void ReadJson(const Json& json, T& value);
 
 template <class T>
 T FromJson(const Json& json) {
-  T value{};
+  // Value-initialised rather than built as an aggregate: a row's base may keep its constructor to the row.
+  T value = T();
   ReadJson(json, value);
   return value;
 }

@@ -27,6 +27,10 @@ class Listed : public Component {
   }
 
  private:
+  // Only the listed kind itself derives from its own base.
+  Listed() = default;
+  friend T;
+
   static inline ProcessState<std::vector<T*>> list;
   size_t place = 0;
 };

@@ -6,6 +6,7 @@
 #include "platform/scene/Time.h"
 #include "platform/ui/Stage.h"
 #include "platform/ui/UiSystem.h"
+#include "platform/ui/items/BoxItem.h"
 
 namespace pt {
 namespace {
@@ -72,6 +73,26 @@ Tween ScrollView::ScrollToEnd(float seconds) { return Glide(MaxOffset(), seconds
 
 bool ScrollView::IsInView(const Widget& target) const {
   return widget().ScreenRect().Contains(target.ScreenPosition());
+}
+
+int ScrollView::RowsPerLine() const {
+  const auto* box = qobject_cast<BoxItem*>(&content_->item());
+  return box ? std::max(box->columns(), 1) : 1;
+}
+
+float ScrollView::ContentStart() const {
+  const auto* box = qobject_cast<BoxItem*>(&content_->item());
+  if (!box) return 0;
+  return static_cast<float>(horizontal ? box->Padding().left() : box->Padding().top());
+}
+
+float ScrollView::ContentSpacing() const {
+  const auto* box = qobject_cast<BoxItem*>(&content_->item());
+  return box ? static_cast<float>(box->spacing()) : 0;
+}
+
+void ScrollView::KeepRoomAtEnd(float room) {
+  if (auto* box = qobject_cast<BoxItem*>(&content_->item())) box->SetTrail(room);
 }
 
 void ScrollView::OnAttach() {

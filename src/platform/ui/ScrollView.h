@@ -20,6 +20,8 @@ class ScrollView : public Control {
 
   // In layout units from the start, and the most that can be.
   float offset() const;
+  // Of the window, along the list.
+  float length() const { return Along(widget().size()); }
   void SetOffset(float offset);
   float MaxOffset() const;
   // Vertical: 1 at the top, 0 at the bottom, and above 1 while pulled past the top. Horizontal: 0 at the
@@ -34,6 +36,14 @@ class ScrollView : public Control {
   Tween ScrollToEnd(float seconds);
   // Whether the middle of something inside the list is in view.
   bool IsInView(const Widget& target) const;
+
+  // For a list that makes its rows as they come into view. How many rows share a line of the content (more
+  // than one in a grid), how far in the first line starts and how far apart lines are, all along the list.
+  int RowsPerLine() const;
+  float ContentStart() const;
+  float ContentSpacing() const;
+  // Keeps that much room after the content's last line, for rows still to come.
+  void KeepRoomAtEnd(float room);
 
  protected:
   void OnAttach() override;

@@ -1,6 +1,10 @@
 #include "ui/lists/ListUI.h"
 
+#include <algorithm>
+#include <chrono>
+
 #include "platform/base/Log.h"
+#include "platform/scene/Time.h"
 #include "platform/ui/ScrollView.h"
 
 namespace pt {
@@ -8,6 +12,14 @@ namespace {
 
 constexpr float SnapSeconds = 0.1f;
 constexpr float CenterSeconds = 0.2f;
+// How far past the view a fill reaches at once, in layout units, so that the first swipe finds rows there.
+constexpr float ReachPastView = 120;
+// What each later frame spends on the rows that a fill still owes.
+constexpr double OwedRowSeconds = 0.003;
+
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
 
 }  // namespace
 
@@ -38,6 +50,9 @@ void ListBase::Show(bool visible) {
 
 void ListBase::Clear() {
   listIndex = 0;
+  owed = 0;
+  ForgetOwedRows();
+  KeepRoomForOwedRows();
   EraseMissing(list);
   for (const Ref<ListRow>& row : list) row->Despawn();
 }
@@ -51,9 +66,64 @@ Ref<ListRow> ListBase::NextRow() {
   return list[listIndex++];
 }
 
-void ListBase::FinishFill() {
+void ListBase::FinishFill(size_t owedRows) {
   if (ResetAnchoredPosition) transform().SetLocalPosition(Vec3(0));
   Show(true);
+  owed = owedRows;
+  if (owed == 0) return;
+  window = itemTemplate ? GetComponentInParent<ScrollView>() : nullptr;
+  // Without a window whose content is this list, every row may be in sight.
+  if (!window || &window->content() != &rect()) return CompleteFill();
+  filledInFrame = Time::FrameCount();
+  FillTowards(window->offset() + window->length() + ReachPastView, 0);
+}
+
+void ListBase::CompleteFill() {
+  while (owed > 0) AddOwedLine();
+  KeepRoomForOwedRows();
+}
+
+void ListBase::OnUpdate() {
+  if (owed == 0) return;
+  if (!window) return CompleteFill();
+  // Whatever has scrolled into view comes first. The frame of the fill has had its share of time.
+  FillTowards(window->offset() + window->length() + ReachPastView,
+              Time::FrameCount() == filledInFrame ? 0 : OwedRowSeconds);
+}
+
+void ListBase::FillTowards(float end, double seconds) {
+  const auto start = std::chrono::steady_clock::now();
+  while (owed > 0 && (SecondsSince(start) < seconds || Reach() < end)) AddOwedLine();
+  KeepRoomForOwedRows();
+}
+
+void ListBase::AddOwedLine() {
+  const auto columns = static_cast<size_t>(window ? window->RowsPerLine() : 1);
+  do {
+    AddOwedRow();
+    --owed;
+  } while (owed > 0 && listIndex % columns != 0);
+}
+
+float ListBase::Reach() const {
+  if (listIndex == 0 || !window) return 0;
+  Widget::RebuildLayouts();
+  const Rect last = list[listIndex - 1]->rect().RectIn(rect());
+  return window->isHorizontal() ? last.x + last.width : last.y + last.height;
+}
+
+void ListBase::KeepRoomForOwedRows() {
+  if (!window) return;
+  if (owed == 0 || listIndex == 0) {
+    window->KeepRoomAtEnd(0);
+    if (owed == 0) window = nullptr;
+    return;
+  }
+  // The rows that are owed take as much room, line for line, as those that are shown.
+  const auto columns = static_cast<size_t>(window->RowsPerLine());
+  const auto lines = [columns](size_t rows) { return static_cast<float>((rows + columns - 1) / columns); };
+  const float pitch = (Reach() - window->ContentStart() + window->ContentSpacing()) / lines(listIndex);
+  window->KeepRoomAtEnd(pitch * (lines(listIndex + owed) - lines(listIndex)));
 }
 
 Ref<ScrollView> ListBase::scrollRect() const {

@@ -5,6 +5,10 @@
 //
 //   using ToyListUI = ListUI<ToyListItem>;
 //   REGISTER_COMPONENT(ToyListUI);
+//
+// In a scrolling list a fill hands out at once only the rows that reach the view, and a little beyond; the
+// rest follow over the next frames, a few milliseconds' worth each, or at once when the list scrolls to them
+// or someone asks for the rows. Until then the list keeps room for them, so it is as long as it will be.
 
 #include <functional>
 #include <vector>
@@ -28,26 +32,49 @@ class ListBase : public Component {
   virtual void UpdateList();
   void Show(bool visible);
   void Clear();
+  // Hands out every row that the last fill still owes.
+  void CompleteFill();
 
   // Brings the row to the left edge of a horizontal list.
   void SnapTo(Ref<ListRow> row);
   void SnapToBottom();
   void CenterToItem(Ref<ListRow> row, const Action<>& onComplete = {});
 
+  // Rows made since the list was created, the template aside.
+  size_t PoolSize() const { return list.size(); }
+  Widget& rect() const { return *object().RequireComponent<Widget>(); }
+
  protected:
   void OnCreate() override { Init(); }
+  void OnUpdate() override;
 
   // Still hidden.
   Ref<ListRow> NextRow();
-  void FinishFill();
+  // After the rows that a fill handed out itself: resets the position, shows the list, and hands out as many
+  // of the `owed` rows as the view needs.
+  void FinishFill(size_t owed = 0);
 
   std::vector<Ref<ListRow>> list;
 
  private:
+  // Hands out the next owed row.
+  virtual void AddOwedRow() = 0;
+  virtual void ForgetOwedRows() = 0;
+
   Ref<ScrollView> scrollRect() const;
+  // Hands out rows, a line at a time, until they reach past the view or `seconds` have gone.
+  void FillTowards(float end, double seconds);
+  void AddOwedLine();
+  // How far the shown rows reach along the list, in the content's units from its start.
+  float Reach() const;
+  void KeepRoomForOwedRows();
 
   Ref<SceneObject> itemTemplate;
   size_t listIndex = 0;
+  size_t owed = 0;
+  int64_t filledInFrame = -1;
+  // The window onto a list that makes its rows as they come into view.
+  Ref<ScrollView> window;
   bool initialized = false;
 };
 
@@ -62,12 +89,13 @@ class ListUI : public ListBase {
   virtual void ShowList(const std::vector<Datum>& dataList) {
     Init();
     Clear();
-    for (const Datum& datum : dataList) AddRow(datum);
-    FinishFill();
+    owedData.assign(dataList.rbegin(), dataList.rend());
+    ListBase::FinishFill(owedData.size());
   }
 
   // The rows that are shown.
-  std::vector<Ref<Row>> GetList() const {
+  std::vector<Ref<Row>> GetList() {
+    CompleteFill();
     std::vector<Ref<Row>> shown;
     for (const Ref<ListRow>& row : list) {
       if (row && row->object().activeInHierarchy()) shown.push_back(row.template As<Row>());
@@ -75,13 +103,13 @@ class ListUI : public ListBase {
     return shown;
   }
 
-  std::vector<Datum> GetDataList() const {
+  std::vector<Datum> GetDataList() {
     std::vector<Datum> data;
     for (const Ref<Row>& row : GetList()) data.push_back(row->Data);
     return data;
   }
 
-  Ref<Row> FindItem(const std::function<bool(const Row&)>& matches) const {
+  Ref<Row> FindItem(const std::function<bool(const Row&)>& matches) {
     for (const Ref<Row>& row : GetList()) {
       if (matches(*row)) return row;
     }
@@ -91,16 +119,30 @@ class ListUI : public ListBase {
  protected:
   Ref<Row> GetNextListItem() { return NextRow().template As<Row>(); }
   virtual void OnChangeItem(Ref<Row> row) { onChangeItem(row); }
+  // A list's own wiring for a row that has just taken its datum.
+  virtual void OnAddRow(Ref<Row> row) {}
 
   Ref<Row> AddRow(const Datum& datum) {
     const Ref<Row> row = GetNextListItem();
     row->Init(datum);
+    OnAddRow(row);
     row->onClick.Set(this, [this, row] { onClickItem(row); });
     onInitItem(row);
     static_cast<ListRow&>(*row).UpdateUI();
     static_cast<ListRow&>(*row).Show(true);
     return row;
   }
+
+ private:
+  void AddOwedRow() final {
+    Datum datum = std::move(owedData.back());
+    owedData.pop_back();
+    AddRow(datum);
+  }
+  void ForgetOwedRows() final { owedData.clear(); }
+
+  // Last first.
+  std::vector<Datum> owedData;
 };
 
 }  // namespace pt

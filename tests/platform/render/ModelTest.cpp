@@ -30,7 +30,7 @@ Model ReadTriangle(int claimedVertices = 3, int bytesCut = 0) {
   json.resize((json.size() + 3) / 4 * 4, ' ');
   auto word = [](size_t value) { return std::string(reinterpret_cast<const char*>(&value), 4); };
   std::string bytes = "glTF" + word(2) + word(28 + json.size() + sizeof positions) + word(json.size()) +
-                      "JSON" + json + word(sizeof positions) + std::string("BIN", 4);
+                      "JSON" + json + word(sizeof positions) + std::string("BIN\0", 4);
   bytes.append(reinterpret_cast<const char*>(positions), sizeof positions - bytesCut);
 
   const TempFolder folder;

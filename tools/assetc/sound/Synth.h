@@ -1,6 +1,7 @@
 // The four sources that every sound is made of: tones, plucked strings, filtered noise and a small throat.
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,7 @@ inline constexpr int SampleRate = 44100;
 
 using Samples = std::vector<float>;
 
-inline size_t SampleCount(double seconds) { return static_cast<size_t>(seconds * SampleRate + 0.5); }
+inline size_t SampleCount(double seconds) { return static_cast<size_t>(std::lround(seconds * SampleRate)); }
 
 /// Evenly spaced values, smoothly joined.
 struct Contour {

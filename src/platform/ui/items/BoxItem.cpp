@@ -108,6 +108,7 @@ void BoxItem::Arrange() {
                            : ArrangeDown(items, room);
   }
   wanted = wanted.grownBy(Padding());
+  (across() && columns() <= 1 ? wanted.rwidth() : wanted.rheight()) += trail();
   SetContentSize(wanted.width(), wanted.height());
 }
 

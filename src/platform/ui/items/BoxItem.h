@@ -20,6 +20,8 @@ class BoxItem : public NodeItem {
   ITEM_PROPERTY(qreal, paddingX, SetPaddingX, -1, Invalidate())
   ITEM_PROPERTY(qreal, paddingTop, SetPaddingTop, -1, Invalidate())
   ITEM_PROPERTY(qreal, paddingBottom, SetPaddingBottom, -1, Invalidate())
+  // Room kept after the last item along the line (down, for a grid), as for items still to come.
+  ITEM_PROPERTY(qreal, trail, SetTrail, 0, Invalidate())
   // Across the line and along it: "start", "center" or "end". `align` may also be "stretch".
   ITEM_PROPERTY(QString, align, SetAlign, QStringLiteral("center"), Invalidate())
   ITEM_PROPERTY(QString, justify, SetJustify, QStringLiteral("start"), Invalidate())

@@ -40,7 +40,11 @@ class NodeItem::PlacementTransform : public QQuickTransform {
   NodeItem& item;
 };
 
-NodeItem::NodeItem(QQuickItem* parent) : QQuickItem(parent) {}
+NodeItem::NodeItem(QQuickItem* parent) : QQuickItem(parent) {
+  // A binding may change what the item would like to be, as well as its own Arrange.
+  connect(this, &QQuickItem::implicitWidthChanged, this, &NodeItem::InvalidateParent);
+  connect(this, &QQuickItem::implicitHeightChanged, this, &NodeItem::InvalidateParent);
+}
 
 void NodeItem::ArrangeAll() {
   for (int pass = 0; pass < MostArrangePasses && !ArrangeQueue().empty(); ++pass) {
