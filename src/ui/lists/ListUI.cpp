@@ -121,7 +121,10 @@ void ListBase::KeepRoomForOwedRows() {
   }
   // The rows that are owed take as much room, line for line, as those that are shown.
   const auto columns = static_cast<size_t>(window->RowsPerLine());
-  const auto lines = [columns](size_t rows) { return static_cast<float>((rows + columns - 1) / columns); };
+  const auto lines = [columns](size_t rows) {
+    const size_t wholeLines = (rows + columns - 1) / columns;
+    return static_cast<float>(wholeLines);
+  };
   const float pitch = (Reach() - window->ContentStart() + window->ContentSpacing()) / lines(listIndex);
   window->KeepRoomAtEnd(pitch * (lines(listIndex + owed) - lines(listIndex)));
 }
