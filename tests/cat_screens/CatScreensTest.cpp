@@ -3,6 +3,8 @@
 #include "cats/Cat.h"
 #include "cats/CatManager.h"
 #include "foundation/catalogue/GameData.h"
+#include "platform/ui/ScrollView.h"
+#include "playtest/Sight.h"
 #include "quests/QuestManager.h"
 #include "shop/ShopManager.h"
 #include "support/GameFixture.h"
@@ -191,6 +193,46 @@ TEST_F(CatScreens, SortingIsStableAndThePromotionSkipsUnknownProducts) {
   }
   PlayData::AddInvenItem("start_package", GameData::FindShopProduct("start_package")->limit);
   EXPECT_FALSE(CatsPopup::DrawPromotion().package);
+}
+
+// The island list of ninety cats, three to a line: its first frame has only the lines in sight and one
+// beyond, and the rest follow without a tap, wherever the list has scrolled meanwhile.
+TEST_F(CatScreens, TheListOfNinetyCatsMakesTheCellsInSightFirst) {
+  Start("island5");
+  const auto& residents = PlayData::Data().ResidentCatDatas();
+  ASSERT_EQ(residents.size(), 90u);
+  popups()->OpenCatsPopup();
+  Ref<CatList> list;
+  ASSERT_TRUE(WaitUntil(1, [&] {
+    list = popups()->CurrentCatsPopup ? popups()->CurrentCatsPopup->residentList.ref() : nullptr;
+    return list && !list->GetComponentsInChildren<CatListItem>().empty();
+  }));
+  ScrollView& view = *list->object().GetComponentInParent<ScrollView>();
+  const Rect cell = list->GetComponentInChildren<CatListItem>()->rect().RectIn(list->rect());
+  const auto inSightAndOneLineMore = static_cast<size_t>(3 * (std::ceil(view.length() / cell.height) + 1));
+  EXPECT_LE(list->PoolSize(), inSightAndOneLineMore);
+  EXPECT_GE(view.MaxOffset() + view.length(), 30 * cell.height)
+      << "the list keeps room for the cells to come";
+
+  // Flung to the end before the rest are made.
+  view.SetNormalizedPosition(0);
+  Wait(0.05f);
+  EXPECT_THAT(TextOf("cell:" + residents.back()->key), HasSubstr(residents.back()->Name()));
+  Wait(1);
+  EXPECT_EQ(list->PoolSize(), 90u);
+  EXPECT_EQ(list->GetDataList().back(), residents.back());
+
+  // A refill that keeps the place shows the cells there at once, each with its own cat.
+  list->ResetAnchoredPosition = false;
+  view.SetNormalizedPosition(0.5f);
+  const float offset = view.offset();
+  popups()->CurrentCatsPopup->UpdateList(false);
+  EXPECT_EQ(view.offset(), offset);
+  Wait(0.05f);
+  for (const Ref<CatListItem>& shown : list->GetList()) {
+    if (view.IsInView(shown->rect()))
+      EXPECT_THAT(Sight::AllText(shown->object()), HasSubstr(shown->Data->Name()));
+  }
 }
 
 }  // namespace

@@ -89,6 +89,13 @@ double Percentile(std::vector<double> values, double share) {
 
 double Median(std::vector<double> values) { return Percentile(std::move(values), 0.5); }
 
+// The processor time of this thread, which waiting for a busy machine's processors does not add to.
+double ThreadMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 void Print(const char* name, double value) { fmt::print("{}={:.2f}\n", name, value); }
 
 void Note(const std::string& text) { fmt::print(stderr, "bench: {}\n", text); }
@@ -257,7 +264,7 @@ std::shared_ptr<CatData> StrangerRecord() {
 // Each screen that a player on the last island can open from the HUD, a facility, a cat or the settings,
 // from the call to the end of the frame that shows it. The island's transfer screen is left out: there is
 // nowhere to move on to.
-double SlowestScreen(Game& game) {
+double SlowestScreen(Game& game, const std::string& only = {}, int rounds = 3) {
   const auto popups = [] { return PopupManager::Instance(); };
   const auto facilities = [] { return FacilityManager::Instance(); };
   std::vector<std::pair<const char*, std::function<void()>>> screens = {
@@ -288,14 +295,18 @@ double SlowestScreen(Game& game) {
     screens.emplace_back("ship", [&popups, facility] { popups()->OpenFacilityPopup(facility); });
     break;
   }
+  if (!only.empty()) std::erase_if(screens, [&](const auto& screen) { return screen.first != only; });
   double slowest = 0;
   for (const auto& [name, open] : screens) {
     std::vector<double> times;
-    for (int round = 0; round < 3; ++round) {
+    std::vector<double> processor;
+    for (int round = 0; round < rounds; ++round) {
+      const double before = ThreadMilliseconds();
       const double milliseconds = Time([&] {
         open();
         game.Step(false);
       });
+      processor.push_back(ThreadMilliseconds() - before);
       times.push_back(milliseconds);
       for (int frame = 0; frame < 240 && PopupManager::Instance()->ExistPopup(); ++frame) {
         if (frame % 40 == 0) {
@@ -309,7 +320,8 @@ double SlowestScreen(Game& game) {
       game.Frames(30, false);
     }
     const double median = Median(times);
-    Note(fmt::format("screen {}: {:.2f} ms", name, median));
+    Note(fmt::format("screen {}: {:.2f} ms, {:.2f} ms of it on the processor", name, median,
+                     Median(processor)));
     slowest = std::max(slowest, median);
   }
   return slowest;
@@ -525,11 +537,11 @@ int Bench(const char* self) {
   return 0;
 }
 
-// Only the screens, for working on them.
-int BenchScreens() {
+// Only the screens, or more rounds of one, for working on them.
+int BenchScreens(const std::string& only) {
   Game game;
   game.Start(ReadFile(Island));
-  Print("popup_ms", SlowestScreen(game));
+  Print("popup_ms", SlowestScreen(game, only, only.empty() ? 3 : 15));
   return 0;
 }
 
@@ -541,9 +553,9 @@ int main(int argc, char** argv) {
   try {
     if (mode == "--first-frame=game") return pt::ProbeGame();
     if (mode == "--first-frame=empty") return pt::ProbeEmptyWindow(argc, argv);
-    if (mode == "--screens") return pt::BenchScreens();
+    if (mode == "--screens") return pt::BenchScreens(argc > 2 ? argv[2] : "");
     if (!mode.empty()) {
-      fmt::print(stderr, "Usage: bench [--screens] (from the project's folder, with a display)\n");
+      fmt::print(stderr, "Usage: bench [--screens [SCREEN]] (from the project's folder, with a display)\n");
       return 2;
     }
     return pt::Bench(std::filesystem::read_symlink("/proc/self/exe").c_str());

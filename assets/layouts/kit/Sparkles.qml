@@ -1,13 +1,16 @@
-// Stars that twinkle around its parent.
+// Stars that twinkle around its parent. They are made only while it shows, since many a list cell carries
+// them hidden.
 import kit
 
 Node {
     id: field
 
+    readonly property var spots: [[0.08, 0.22], [0.86, 0.12], [0.95, 0.66], [0.2, 0.86], [0.62, 0.0], [0.0, 0.58]]
+
     anchors.fill: parent
 
     Repeater {
-        model: [[0.08, 0.22], [0.86, 0.12], [0.95, 0.66], [0.2, 0.86], [0.62, 0.0], [0.0, 0.58]]
+        model: field.visible ? field.spots : []
 
         Icon {
             icon: "Ui.sparkle"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 
 #include "platform/base/Log.h"
 #include "platform/scene/Time.h"
@@ -32,9 +33,6 @@ void ListBase::Init() {
   if (list.empty()) return Log::Warning("ListUI.Init() failed: no list items. " + name());
 
   for (const Ref<ListRow>& row : list) row->SetActive(false);
-  itemTemplate = list.front()->object().Clone(&object());
-  itemTemplate->SetName("item(template)");
-  itemTemplate->SetAsFirstSibling();
 }
 
 void ListBase::UpdateList() {
@@ -59,11 +57,23 @@ void ListBase::Clear() {
 
 Ref<ListRow> ListBase::NextRow() {
   if (listIndex == list.size()) {
-    const Ref<SceneObject> row = itemTemplate->Clone(&object());
+    const Ref<SceneObject> row = Template().Clone(&object());
     row->SetName(list.empty() ? "item" : list.front()->name());
     list.push_back(row->RequireComponent<ListRow>());
   }
   return list[listIndex++];
+}
+
+SceneObject& ListBase::Template() {
+  if (!itemTemplate) {
+    // From the design row as the layout made it, however it is shown now, and hidden from the start.
+    itemTemplate = SceneObject::Create("item(template)", &object(), [this](SceneObject& copy) {
+      copy.CopyFrom(list.front()->object());
+      copy.SetActive(false);
+    });
+    itemTemplate->SetAsFirstSibling();
+  }
+  return *itemTemplate;
 }
 
 void ListBase::FinishFill(size_t owedRows) {
@@ -71,7 +81,7 @@ void ListBase::FinishFill(size_t owedRows) {
   Show(true);
   owed = owedRows;
   if (owed == 0) return;
-  window = itemTemplate ? GetComponentInParent<ScrollView>() : nullptr;
+  window = list.empty() ? nullptr : GetComponentInParent<ScrollView>();
   // Without a window whose content is this list, every row may be in sight.
   if (!window || &window->content() != &rect()) return CompleteFill();
   filledInFrame = Time::FrameCount();
@@ -86,14 +96,21 @@ void ListBase::CompleteFill() {
 void ListBase::OnUpdate() {
   if (owed == 0) return;
   if (!window) return CompleteFill();
-  // Whatever has scrolled into view comes first. The frame of the fill has had its share of time.
+  // Whatever has scrolled into view comes first. The rest wait until the first frame with the list has been
+  // drawn, whether the fill ran inside that frame or before it.
   FillTowards(window->offset() + window->length() + ReachPastView,
-              Time::FrameCount() == filledInFrame ? 0 : OwedRowSeconds);
+              Time::FrameCount() <= filledInFrame + 1 ? 0 : OwedRowSeconds);
 }
 
 void ListBase::FillTowards(float end, double seconds) {
   const auto start = std::chrono::steady_clock::now();
-  while (owed > 0 && (SecondsSince(start) < seconds || Reach() < end)) AddOwedLine();
+  // Enough lines for the view at the pitch of those so far, and then a look at where they really end.
+  for (float reach = Reach(); owed > 0 && reach < end; reach = Reach()) {
+    const float pitch = LinePitch(reach);
+    const auto lines = pitch > 0 ? static_cast<size_t>(std::ceil((end - reach) / pitch)) : 1;
+    for (size_t line = 0; line < std::max<size_t>(lines, 1) && owed > 0; ++line) AddOwedLine();
+  }
+  while (owed > 0 && SecondsSince(start) < seconds) AddOwedLine();
   KeepRoomForOwedRows();
 }
 
@@ -105,11 +122,21 @@ void ListBase::AddOwedLine() {
   } while (owed > 0 && listIndex % columns != 0);
 }
 
+size_t ListBase::Lines(size_t rows) const {
+  const auto columns = static_cast<size_t>(window->RowsPerLine());
+  return (rows + columns - 1) / columns;
+}
+
 float ListBase::Reach() const {
   if (listIndex == 0 || !window) return 0;
   Widget::RebuildLayouts();
   const Rect last = list[listIndex - 1]->rect().RectIn(rect());
   return window->isHorizontal() ? last.x + last.width : last.y + last.height;
+}
+
+float ListBase::LinePitch(float reach) const {
+  if (listIndex == 0) return 0;
+  return (reach - window->ContentStart() + window->ContentSpacing()) / static_cast<float>(Lines(listIndex));
 }
 
 void ListBase::KeepRoomForOwedRows() {
@@ -120,13 +147,7 @@ void ListBase::KeepRoomForOwedRows() {
     return;
   }
   // The rows that are owed take as much room, line for line, as those that are shown.
-  const auto columns = static_cast<size_t>(window->RowsPerLine());
-  const auto lines = [columns](size_t rows) {
-    const size_t wholeLines = (rows + columns - 1) / columns;
-    return static_cast<float>(wholeLines);
-  };
-  const float pitch = (Reach() - window->ContentStart() + window->ContentSpacing()) / lines(listIndex);
-  window->KeepRoomAtEnd(pitch * (lines(listIndex + owed) - lines(listIndex)));
+  window->KeepRoomAtEnd(LinePitch(Reach()) * static_cast<float>(Lines(listIndex + owed) - Lines(listIndex)));
 }
 
 Ref<ScrollView> ListBase::scrollRect() const {

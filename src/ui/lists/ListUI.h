@@ -1,7 +1,8 @@
 #pragma once
 
 // A list with one row for each datum. It sits on the object that holds the rows; the layout gives it one row
-// inside a Prototype, and further rows are cloned and pooled. Child 0 is a hidden template, not a row.
+// inside a Prototype, and further rows are cloned and pooled. Once there are clones, child 0 is a hidden
+// template, not a row.
 //
 //   using ToyListUI = ListUI<ToyListItem>;
 //   REGISTER_COMPONENT(ToyListUI);
@@ -62,11 +63,17 @@ class ListBase : public Component {
   virtual void ForgetOwedRows() = 0;
 
   Ref<ScrollView> scrollRect() const;
+  // A hidden copy of the first row, first among the rows' siblings, which further rows are cloned from. It is
+  // made the first time that the pool has to grow, since many a list never does.
+  SceneObject& Template();
   // Hands out rows, a line at a time, until they reach past the view or `seconds` have gone.
   void FillTowards(float end, double seconds);
   void AddOwedLine();
+  size_t Lines(size_t rows) const;
   // How far the shown rows reach along the list, in the content's units from its start.
   float Reach() const;
+  // From one line's start to the next, on average so far.
+  float LinePitch(float reach) const;
   void KeepRoomForOwedRows();
 
   Ref<SceneObject> itemTemplate;

@@ -39,14 +39,14 @@ void IslandInfoPopup::OnShow() {
   });
   currentIslandName->SetKey("islandName." + FacilityManager::CurrentIslandKey());
   currentIslandImage->SetSprite(ImageData::Get("Island." + FacilityManager::CurrentIslandKey()));
-  facilityList->ShowList(FacilityManager::Instance()->OrderedFacilities());
-
   const auto refresh = [this] {
     UpdateUI();
     UpdateTransferIsland();
   };
   refresh();
   Every(1, refresh);
+  // Last, in the room that the rest has left it, so that it makes the rows in sight only once.
+  facilityList->ShowList(FacilityManager::Instance()->OrderedFacilities());
 }
 
 void IslandInfoPopup::UpdateUI() {
