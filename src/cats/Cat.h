@@ -60,7 +60,6 @@ class Cat : public Component {
   void Initialize(std::shared_ptr<CatData> record, bool startThinkAfterSpawn, bool idleAtStart);
   // For a cat inside a screen. The record may be a resident's own, so its hooks and counters are left alone.
   void InitializeForDisplay(std::shared_ptr<CatData> record);
-  bool IsDisplayOnly() const { return displayOnly; }
 
   bool IsBusy() const;
   bool IsOnCatEffect() const { return isGiant || isTransparent || isGhost; }

@@ -114,10 +114,6 @@ void CatAI::Think(bool isStart, bool idleAtStart) {
   }
 }
 
-void CatAI::ResumeThinking() {
-  if (!IsThinking() && !sequenceHandle && !heldBy) Think(true);
-}
-
 void CatAI::StopCurrentAction(bool bForce) {
   if (!bForce && IsBusy()) return;
   StopAllRoutines();

@@ -76,8 +76,6 @@ class CatAI : public Component {
 
   // Starts or stops the loop. Starting a second one is an error.
   void Think(bool isStart, bool idleAtStart = false);
-  // Starts the loop unless it is running or a sequence has the cat. Always safe to call.
-  void ResumeThinking();
   // Stops every routine of the cat; without force, only when it is not busy.
   void StopCurrentAction(bool bForce);
   // Stops the cat by force, runs the sequence, and then lets the cat think again.

@@ -20,6 +20,7 @@
 #include "social/SNGManager.h"
 #include "social/friend_actions/FriendActionType.h"
 #include "ui/sound/SoundManager.h"
+#include "ui/widgets/CooldownTimer.h"
 #include "world/decorations/DecoManager.h"
 #include "world/drops/DropRewardUI.h"
 #include "world/drops/GoldPayment.h"
@@ -119,7 +120,7 @@ Routine CatMealManager::ShowProgress() {
     const TimeSpan left = atHome ? RemainTime() : RemainTimeAtFriends();
     remainTimeProgress->SetFillAmount(
         static_cast<float>(atHome ? left.TotalMinutes() / MealCooldownMinute() : left.TotalDays()));
-    remainTimeText->SetText(Format("{0:00}:{1:00}:{2:00}", left.Hours(), left.Minutes(), left.Seconds()));
+    remainTimeText->SetText(CooldownTimer::FormatLeftTime(left, CooldownTimeFormat::Hours));
     co_await Seconds(1);
   }
   CheckMeal();

@@ -22,7 +22,6 @@ class OfflineRewardManager : public Singleton<OfflineRewardManager> {
   // The absence that is being paid for, up to the cap, and its gold. The reward screen reads them as it
   // opens.
   double OfflineMinutes() const;
-  void SetOfflineMinutes(double minutes) { offlineMinutes = minutes; }
   double RewardGold() const;
 
   // Taking the last reward a second time. With `showDouble` the reward screen shows both takes together.

@@ -20,10 +20,14 @@ Ref<HouseAdPopup> PopupManager::OpenHouseAdPopup() {
   return popup;
 }
 
+void HouseAdPopup::OnCreate() {
+  DialogPopup::OnCreate();
+  adCloseButton->onClick.Add(this, &HouseAdPopup::Close);
+}
+
 void HouseAdPopup::OnShow() {
   preventClose = true;
   adCloseButton->SetInteractable(false);
-  adCloseButton->onClick.Add(this, &HouseAdPopup::Close);
   for (float delay = TipSeconds; delay < AdSeconds; delay += TipSeconds) After(delay, [this] { NextTip(); });
   NextTip();
   StartRoutine(Play());

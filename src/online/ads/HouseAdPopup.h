@@ -16,6 +16,7 @@ class HouseAdPopup : public DialogPopup {
   void ConfirmClose();
 
  protected:
+  void OnCreate() override;
   void OnShow() override;
 
  private:

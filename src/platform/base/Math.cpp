@@ -63,11 +63,6 @@ float AngleBetween(Vec3 a, Vec3 b) {
   return glm::degrees(std::atan2(glm::length(glm::cross(a, b)), glm::dot(a, b)));
 }
 
-Quat FromEuler(Vec3 degrees) {
-  return AngleAxis(degrees.y, WorldUp) * AngleAxis(degrees.x, WorldRight) *
-         AngleAxis(degrees.z, WorldForward);
-}
-
 Vec3 ToEuler(Quat rotation) {
   const glm::mat3 m = glm::mat3_cast(rotation);
   const float level = std::hypot(m[2].x, m[2].z);

@@ -1,27 +1,17 @@
 #pragma once
 
-// Vectors, rotations and colours. World space is left-handed with y up and z forward. Angles are degrees, and
-// Euler angles apply z, then x, then y.
+// Rotations, curves, boxes and colours, over the vectors of Vectors.h.
 
-#include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
 #include <optional>
 #include <string_view>
 
+#include "platform/base/Vectors.h"
+
 namespace pt {
 
-using Vec2 = glm::vec2;
-using Vec3 = glm::vec3;
-using Vec4 = glm::vec4;
-using Quat = glm::quat;
-using Mat4 = glm::mat4;
 // Red, green, blue and alpha from 0 to 1, as a designer would pick them (not linear light).
 using Color = glm::vec4;
 
-inline const Vec3 WorldRight{1, 0, 0};
-inline const Vec3 WorldUp{0, 1, 0};
-inline const Vec3 WorldForward{0, 0, 1};
-inline const Quat NoRotation{1, 0, 0, 0};
 inline const Color White{1, 1, 1, 1};
 
 // From 0xRRGGBB.
@@ -55,7 +45,6 @@ Vec3 Normalized(Vec3 vector);
 inline Vec3 Flattened(Vec3 vector) { return {vector.x, 0, vector.z}; }
 float AngleBetween(Vec3 a, Vec3 b);
 
-Quat FromEuler(Vec3 degrees);
 // Each angle in 0..360.
 Vec3 ToEuler(Quat rotation);
 Quat AngleAxis(float degrees, Vec3 axis);

@@ -1,7 +1,7 @@
 #pragma once
 
 // The game's line to the backend. Every request gets exactly one answer, on the game thread, in a later
-// frame. Game code goes through Auth, Documents, RealtimeTree, CloudFiles and RemoteConfig, which are built
+// frame. Game code goes through Auth, Documents, RealtimeNode, CloudFiles and RemoteConfig, which are built
 // on this.
 
 #include <functional>

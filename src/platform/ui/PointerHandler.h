@@ -2,7 +2,7 @@
 
 // The raw pointer events of a solid item and of whatever inside it has no handler of its own.
 //
-//   PointerHandler::On(object()).onDrag.Add(this, &FloatingEditPopup::DragDecoration);
+//   PointerHandler::On(object()).onDrag.Add(this, &ScrollView::Drag);
 
 #include "platform/base/Action.h"
 #include "platform/base/Math.h"

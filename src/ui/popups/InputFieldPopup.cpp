@@ -13,17 +13,17 @@ void InputFieldPopup::OnCreate() {
   ConfirmPopup::OnCreate();
   onConfirm.Add(this, [this] { callback(inputField->text()); });
   onClose.Add(&RestoreHud);
-}
-
-void InputFieldPopup::OnShow() {
-  SetTitle(title);
-  SelectInputField();
   if (editAreaButton) {
     editAreaButton->onClick.Add(this, [this] {
       SelectInputField();
       MainUI::PreventTouchUntil();
     });
   }
+}
+
+void InputFieldPopup::OnShow() {
+  SetTitle(title);
+  SelectInputField();
   ConfirmPopup::OnShow();
 }
 

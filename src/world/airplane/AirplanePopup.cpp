@@ -42,6 +42,12 @@ Ref<AirplanePopup> PopupManager::OpenAirplanePopup() {
   return popup;
 }
 
+void AirplanePopup::OnCreate() {
+  Popup::OnCreate();
+  useTicketButton->onClick.Add(this, &AirplanePopup::UseTicket);
+  watchAdButton->onClick.Add(this, &AirplanePopup::WatchAd);
+}
+
 void AirplanePopup::OnShow() {
   onClose.Add(this, ReturnToIsland);
   goldText->SetText(Numbers::NumberFormat(AirplaneManager::Bonus()));
@@ -53,8 +59,6 @@ void AirplanePopup::OnShow() {
   if (!online) return PopupManager::Instance()->AlertError("required_connection");
 
   ticketText->SetText(Format("1 / {0}", PlayData::AdTicketData()->value));
-  useTicketButton->onClick.Add(this, &AirplanePopup::UseTicket);
-  watchAdButton->onClick.Add(this, &AirplanePopup::WatchAd);
 }
 
 void AirplanePopup::OnUpdate() {

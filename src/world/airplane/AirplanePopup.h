@@ -1,16 +1,18 @@
 #pragma once
 
+// Offers the airplane's gold for an ad or an ad ticket, while the camera follows the plane.
+
 #include "ui/popups/Popup.h"
 #include "ui/screenshot/CatPopupTitle.h"
 
 namespace pt {
 
-// Offers the airplane's gold for an ad or an ad ticket, while the camera follows the plane.
 class AirplanePopup : public Popup {
  public:
   Bound<CatPopupTitle> popupTitle{this, "window"};
 
  protected:
+  void OnCreate() override;
   void OnShow() override;
   void OnUpdate() override;
 

@@ -10,8 +10,6 @@
 namespace pt {
 
 REGISTER_COMPONENT(SSDecoPopup);
-REGISTER_COMPONENT(SSDecoEffectInfoItem);
-REGISTER_COMPONENT(SSDecoEFfectInfoItemList);
 
 Ref<SSDecoPopup> PopupManager::OpenDecoSSPopup(const DecoItem& decoItem) {
   using Offset = CameraController::ScreenOffsetY;
@@ -20,12 +18,6 @@ Ref<SSDecoPopup> PopupManager::OpenDecoSSPopup(const DecoItem& decoItem) {
   popup->Show(decoItem);
   Track(CurrentSSDecoPopup, popup);
   return popup;
-}
-
-void SSDecoEffectInfoItem::UpdateUI() {
-  bannerImage->SetColor(Data.IsMainEffect() ? mainEffectColor : subEffectColor);
-  effectIcon->SetSprite(Data.GetDecoEffectIcon());
-  effectText->SetText(Data.GetDecoDesc());
 }
 
 void SSDecoPopup::Show(const DecoItem& decoItem) {

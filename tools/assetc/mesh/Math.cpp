@@ -26,19 +26,6 @@ float LatticeValue(glm::ivec3 cell) {
 
 }  // namespace
 
-Quat FromEuler(Vec3 degrees) {
-  const Vec3 angle = glm::radians(degrees);
-  return glm::angleAxis(angle.y, Vec3(0, 1, 0)) * glm::angleAxis(angle.x, Vec3(1, 0, 0)) *
-         glm::angleAxis(angle.z, Vec3(0, 0, 1));
-}
-
-Vec3 ToEuler(Quat rotation) {
-  const glm::mat3 m = glm::mat3_cast(rotation);
-  const float pitch = std::asin(glm::clamp(-m[2].y, -1.0f, 1.0f));
-  if (std::abs(m[2].y) > 0.99999f) return glm::degrees(Vec3(pitch, std::atan2(-m[0].z, m[0].x), 0));
-  return glm::degrees(Vec3(pitch, std::atan2(m[2].x, m[2].z), std::atan2(m[0].y, m[1].y)));
-}
-
 Quat LookRotation(Vec3 forward, Vec3 up) {
   const Vec3 z = NormalizeOr(forward, {0, 0, 1});
   const Vec3 x = NormalizeOr(glm::cross(up, z), NormalizeOr(glm::cross(Vec3(0, 0, -z.y), z), {1, 0, 0}));

@@ -1,27 +1,17 @@
-// The asset compiler's vector types. Everything is in game space: left-handed, y up, a model faces +z.
+// The asset compiler's geometry, on the game's own vector types: a model faces +z.
 #pragma once
 
 #include <cstdint>
-#include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
 #include <limits>
 #include <string_view>
 
-namespace pt {
+#include "platform/base/Vectors.h"
 
-using Vec2 = glm::vec2;
-using Vec3 = glm::vec3;
-using Vec4 = glm::vec4;
-using Quat = glm::quat;
-using Mat4 = glm::mat4;
+namespace pt {
 
 inline constexpr float Pi = 3.14159265358979f;
 inline constexpr float Tau = 2 * Pi;
-inline const Quat NoRotation{1, 0, 0, 0};
 
-/// Degrees about z, then x, then y, as in the game.
-Quat FromEuler(Vec3 degrees);
-Vec3 ToEuler(Quat rotation);
 /// The rotation that points +z along `forward` and keeps +y as near `up` as it can.
 Quat LookRotation(Vec3 forward, Vec3 up = {0, 1, 0});
 Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale);

@@ -14,8 +14,6 @@
 
 namespace pt {
 
-REGISTER_COMPONENT(FavoriteCatChoice);
-REGISTER_COMPONENT(FavoriteCatChoices);
 REGISTER_COMPONENT(FavoriteCatSelectPopup);
 
 Ref<FavoriteCatSelectPopup> PopupManager::OpenFavoriteCatSelectPopup(const FavoriteCatListItemData& data,
@@ -28,13 +26,6 @@ Ref<FavoriteCatSelectPopup> PopupManager::OpenFavoriteCatSelectPopup(const Favor
   popup->Show();
   Track(CurrentFavoriteCatSelectPopup, popup);
   return popup;
-}
-
-void FavoriteCatChoice::UpdateUI() {
-  portrait->SetSprite(Data->GetIcon());
-  nameText->SetText(Data->Name());
-  levelText->SetText(Format("Lv.{0}", Data->level));
-  rect().SetProperty("chosen", IsSelected);
 }
 
 void FavoriteCatSelectPopup::OnCreate() {

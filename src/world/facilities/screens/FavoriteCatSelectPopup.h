@@ -5,25 +5,11 @@
 #include <memory>
 
 #include "platform/ui/Toggle.h"
-#include "ui/lists/ListUI.h"
 #include "ui/popups/ConfirmPopup.h"
 #include "world/facilities/FacilityData.h"
+#include "world/facilities/screens/FavoriteCatChoice.h"
 
 namespace pt {
-
-class CatData;
-
-class FavoriteCatChoice : public ListItemRenderer<std::shared_ptr<CatData>> {
- public:
-  void UpdateUI() override;
-
- private:
-  Bound<Image> portrait{this, "portrait"};
-  Bound<Text> nameText{this, "nameText"};
-  Bound<Text> levelText{this, "levelText"};
-};
-
-using FavoriteCatChoices = ListUI<FavoriteCatChoice>;
 
 class FavoriteCatSelectPopup : public ConfirmPopup {
  public:

@@ -9,6 +9,7 @@
 #include "platform/base/Format.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "ui/sound/SoundManager.h"
+#include "ui/widgets/CooldownTimer.h"
 #include "world/facilities/FacilityManager.h"
 #include "world/facilities/markers/WorldFacilityUI.h"
 #include "world/facilities/screens/FacilitySpecialAddOnUI.h"
@@ -86,7 +87,7 @@ void NormalFacilityPopup::UpdateLeftHelpBuffTime() {
 
   const std::string gain = Format("{0}%", static_cast<int>(std::nearbyint((ratio - 1) * 100)));
   facilityGetBuffNameText->SetText(nickname);
-  facilityGetBuffLeftTimeText->SetText(Format("{0:00}:{1:00}", left.Minutes(), left.Seconds()));
+  facilityGetBuffLeftTimeText->SetText(CooldownTimer::FormatLeftTime(left, CooldownTimeFormat::Minutes));
   facilityGetBuffDescText->SetText(gain);
   facilityHelpMiniIconText->SetText(gain);
 }
