@@ -3,6 +3,7 @@
 #include "core/network/NetworkManager.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/player/PlayData.h"
+#include "foundation/utility/CooldownChecker.h"
 #include "platform/scene/ComponentRegistry.h"
 
 namespace pt {
@@ -22,9 +23,7 @@ void AutoSaveManager::SaveGameOnQuit() {
 
 void AutoSaveManager::OnUpdate() {
   if (!NetworkManager::IsNetworkAvailable()) return;
-  timer += Time::Delta();
-  if (timer <= SaveTime()) return;
-  timer = 0;
+  if (!IntervalPassed(timer, SaveTime(), Time::Delta())) return;
   if (PlayData::HasMyData()) PlayData::SaveToServer(SaveReason::autoSave);
 }
 

@@ -4,6 +4,7 @@
 #include "core/network/NetworkTimeSynchronizer.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/player/PlayData.h"
+#include "foundation/utility/CooldownChecker.h"
 #include "online/ads/AdOffers.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Runtime.h"
@@ -110,9 +111,7 @@ void GoldBuffManager::OnStartGoldBuff() {
 
 void GoldBuffManager::OnUpdate() {
   if (!PlayData::HasData() || !PlayData::IsTutorialCompleteAll()) return;
-  timer += Time::Delta();
-  if (timer <= RefreshSeconds) return;
-  timer = 0;
+  if (!IntervalPassed(timer, RefreshSeconds, Time::Delta())) return;
   const double spent = 1 - LeftBuffTime().TotalSeconds() / GoldBuffSeconds();
   MainUI::Instance()->goldBuffFillImage->SetFillAmount(static_cast<float>(std::clamp(spent, 0.0, 1.0)));
   goldBuffBonus = IsGoldBuff() ? MaxGoldBuff : DefaultGoldBuff;

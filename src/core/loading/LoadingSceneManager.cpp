@@ -5,6 +5,7 @@
 #include "foundation/catalogue/GameData.h"
 #include "online/auth/AuthenticationManager.h"
 #include "online/game_services/GameServiceManager.h"
+#include "platform/animation/AnimatorController.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Time.h"
@@ -35,6 +36,8 @@ Routine LoadingSceneManager::LoadMainScene() {
   co_await NextFrame();
   GameServiceManager::Instance()->Init();
   Scenes::LoadHeld(GameManager::SceneName);
+  // Every island has cats, and their clips are the largest file that it reads.
+  AnimatorController::ReadAhead(GameData::Instance().catAnimatorController);
   while (Scenes::progress() < Scenes::HeldProgress) {
     ShowProgress(Scenes::progress());
     co_await NextFrame();

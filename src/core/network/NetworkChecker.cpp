@@ -1,5 +1,6 @@
 #include "core/network/NetworkChecker.h"
 
+#include "foundation/utility/CooldownChecker.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/services/Device.h"
 
@@ -8,9 +9,7 @@ namespace pt {
 REGISTER_COMPONENT(NetworkChecker);
 
 void NetworkChecker::OnUpdate() {
-  timer += Time::Delta();
-  if (timer <= checkInterval) return;
-  timer = 0;
+  if (!IntervalPassed(timer, checkInterval, Time::Delta())) return;
   isConnected = Device::IsNetworkReachable();
 }
 

@@ -20,4 +20,14 @@ class CooldownChecker {
   float leftTime = 0;
 };
 
+// The other way round: adds the frame's time to `timer` and, once a whole `interval` has passed, starts it
+// again from 0 and says so. The first firing comes after an interval, and the overshoot is dropped.
+template <class Seconds>
+bool IntervalPassed(Seconds& timer, double interval, float dt) {
+  timer += dt;
+  if (timer <= interval) return false;
+  timer = 0;
+  return true;
+}
+
 }  // namespace pt

@@ -44,6 +44,14 @@ ControllerPtr AnimatorController::Load(std::string_view name) {
   return loaded[std::string(name)] = std::move(controller);
 }
 
+void AnimatorController::ReadAhead(std::string_view name) {
+  if (Lookup(*controllerFiles, name)) return;
+  const std::string file = "animators/" + std::string(name) + ".json";
+  if (!Assets::Exists(file)) return Model::ReadAhead(name);
+  for (const auto& library : FromJson<std::vector<std::string>>(Json::Load(Assets::Path(file))["libraries"]))
+    Model::ReadAhead(library);
+}
+
 AnimatorController::AnimatorController(std::string name, std::span<const ClipPtr> clips,
                                        const Json& description)
     : name_(std::move(name)) {

@@ -2,6 +2,7 @@
 
 #include "foundation/catalogue/GameData.h"
 #include "foundation/player/PlayData.h"
+#include "foundation/utility/CooldownChecker.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -88,11 +89,7 @@ void MiniUpgradeButton::OnUpdate() {
   if (!initialized || paused || !PlayData::HasData()) return;
   if (!PlayData::IsTutorialCompleteAll()) return Hide();
   if (PopupManager::Instance()->IsShopPopupOpen()) return Slide(false, 0);
-  timer += Time::Delta();
-  if (timer > updateCostInterval) {
-    timer = 0;
-    GetEfficientFacility();
-  }
+  if (IntervalPassed(timer, updateCostInterval, Time::Delta())) GetEfficientFacility();
   if (canvasGroup->IsInteractableInHierarchy()) ShowNextUpgrade();
 }
 
