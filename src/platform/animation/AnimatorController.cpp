@@ -29,7 +29,7 @@ ControllerPtr ReadController(const std::string& name) {
   std::vector<ClipPtr> clips;
   for (const auto& library : FromJson<std::vector<std::string>>(description["libraries"])) {
     const auto model = Model::Load(library);
-    if (!model) throw std::runtime_error(file + " names a missing clip library: " + library);
+    if (!model) throw DamagedAsset(file + " names a missing clip library: " + library);
     clips.insert(clips.end(), model->clips.begin(), model->clips.end());
   }
   return std::make_shared<AnimatorController>(name, clips, description);
@@ -42,6 +42,14 @@ ControllerPtr AnimatorController::Load(std::string_view name) {
   if (const auto* known = Lookup(loaded, name)) return *known;
   ControllerPtr controller = ReadController(std::string(name));
   return loaded[std::string(name)] = std::move(controller);
+}
+
+void AnimatorController::ReadAhead(std::string_view name) {
+  if (Lookup(*controllerFiles, name)) return;
+  const std::string file = "animators/" + std::string(name) + ".json";
+  if (!Assets::Exists(file)) return Model::ReadAhead(name);
+  for (const auto& library : FromJson<std::vector<std::string>>(Json::Load(Assets::Path(file))["libraries"]))
+    Model::ReadAhead(library);
 }
 
 AnimatorController::AnimatorController(std::string name, std::span<const ClipPtr> clips,

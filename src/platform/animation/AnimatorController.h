@@ -47,6 +47,8 @@ class AnimatorController {
 
   // animators/<name>.json, or else a state for each clip of models/<name>.glb. Null when there is neither.
   static std::shared_ptr<const AnimatorController> Load(std::string_view name);
+  // Starts reading the models that hold its clips, for a Load to come.
+  static void ReadAhead(std::string_view name);
 
   // A state for each clip (the later of two with one name wins), and then whatever the description adds.
   AnimatorController(std::string name, std::span<const ClipPtr> clips, const Json& description = {});

@@ -46,7 +46,7 @@ void ClosePockets(dtNavMesh& mesh) {
 
 }  // namespace
 
-NavMesh::NavMesh(NavGeometry geometry) : geometry_(std::move(geometry)), tile(BuildNavTile(geometry_)) {
+NavMesh::NavMesh(NavGeometry geometry) : geometry_(std::move(geometry)), tile(CachedNavTile(geometry_)) {
   if (empty()) return;
   if (dtStatusFailed(mesh.init(tile.data(), static_cast<int>(tile.size()), 0)) ||
       dtStatusFailed(query.init(&mesh, QueryNodes))) {

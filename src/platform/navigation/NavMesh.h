@@ -6,8 +6,10 @@
 #include <DetourNavMeshQuery.h>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/base/Math.h"
@@ -35,6 +37,14 @@ struct NavGeometry {
 
 // One tile of Detour data; empty when there is no ground to walk on.
 std::vector<unsigned char> BuildNavTile(const NavGeometry& geometry);
+// Everything besides the geometry that decides what BuildNavTile makes.
+std::string NavBuildRecipe();
+
+using NavTileBuilder = std::function<std::vector<unsigned char>(const NavGeometry&)>;
+// The same, read from the cache folder when it was built from the same geometry before, and kept there when
+// it is built now. A cache file that is damaged or cannot be read is built and written again.
+std::vector<unsigned char> CachedNavTile(const NavGeometry& geometry,
+                                         const NavTileBuilder& build = BuildNavTile);
 
 class NavMesh {
  public:

@@ -2,6 +2,10 @@
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
 
+#include <dlfcn.h>
+#include <fmt/format.h>
+#include <sys/stat.h>
+
 #include <cmath>
 #include <stdexcept>
 
@@ -132,6 +136,22 @@ std::vector<unsigned char> MakeTile(const NavGeometry& geometry, rcPolyMesh& pol
 }
 
 }  // namespace
+
+std::string NavBuildRecipe() {
+  // The code that builds is the program's and Recast's: a new build of either may build differently.
+  const auto stamp = [](const char* file) {
+    struct stat status{};
+    if (!file || stat(file, &status) != 0) return std::string("?");
+    return fmt::format("{}:{}.{}", status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec);
+  };
+  Dl_info recast{};
+  dladdr(reinterpret_cast<void*>(&rcBuildRegions), &recast);
+  return fmt::format("{} {} {} {} {} {} {} {} {} {} {} {} {} {} {} {} {}", stamp("/proc/self/exe"),
+                     stamp(recast.dli_fname), DT_NAVMESH_VERSION, CellSize, CellHeight, AgentHeight,
+                     AgentClimb, SteepestSlope, SmallestIslandCells, EdgeErrorCells, LongestEdgeCells,
+                     DetailSpacing, DetailError, LinkSnapRadius, MarkReachUp, MarkReachDown,
+                     Navigation::BuildRadius);
+}
 
 std::vector<unsigned char> BuildNavTile(const NavGeometry& geometry) {
   const std::optional<Bounds> bounds = GroundBounds(geometry);

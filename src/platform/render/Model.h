@@ -32,6 +32,9 @@ struct Model {
 
   // models/<path>.glb, read once. Null when there is no such file; throws when it is damaged.
   static std::shared_ptr<const Model> Load(std::string_view path);
+  // Starts reading it on a worker thread, so that a Load soon after finds it read, or waits less. A damaged
+  // file throws at that Load.
+  static void ReadAhead(std::string_view path);
   // Throws when the file is missing or damaged.
   static Model Read(const std::filesystem::path& file);
 

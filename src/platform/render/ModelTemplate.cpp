@@ -1,8 +1,10 @@
 // Makes models available as templates: each node becomes a scene object, with its extras applied.
 
 #include "platform/animation/Animator.h"
+#include "platform/base/Assets.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Model.h"
+#include "platform/scene/Runtime.h"
 #include "platform/scene/Templates.h"
 
 namespace pt {
@@ -11,6 +13,12 @@ namespace {
 void AddRenderer(const Model::Node& node, SceneObject& object, const std::vector<Ref<SceneObject>>& objects) {
   const auto renderer = object.AddComponent<MeshRenderer>();
   renderer->SetMesh(node.mesh, node.materials);
+  // What is placed now is likely to be drawn soon, and its pictures decode while the rest is set up.
+  if (Runtime::options().window) {
+    for (const MaterialPtr& material : node.materials) {
+      if (material && material->mainTexture()) material->mainTexture()->Prepare();
+    }
+  }
   if (!node.skin) return;
   std::vector<Ref<SceneObject>> joints;
   for (int joint : node.skin->joints) joints.push_back(objects[joint]);
@@ -21,7 +29,7 @@ void FillFromModel(const std::string& file, SceneObject& root) {
   const size_t start = file.find('/') + 1;
   const std::string path = file.substr(start, file.rfind('.') - start);
   const auto model = Model::Load(path);
-  if (!model) throw std::runtime_error("There is no model " + path);
+  if (!model) throw DamagedAsset("There is no model " + path);
 
   std::vector<Ref<SceneObject>> objects;
   for (const Model::Node& node : model->nodes) {

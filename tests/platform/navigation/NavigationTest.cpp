@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "platform/navigation/NavAgent.h"
 #include "platform/navigation/NavArea.h"
+#include "platform/navigation/NavMesh.h"
 #include "platform/scene/Runtime.h"
+#include "platform/storage/DataFolder.h"
 #include "support/Shapes.h"
 
 namespace pt {
@@ -94,6 +99,49 @@ TEST_F(Walking, ADisabledAgentIgnoresOrdersAndSamplingKeepsItsDistance) {
   EXPECT_FALSE(agent->SetDestination({5, 0, 0}));
   EXPECT_FALSE(Navigation::SamplePosition({20, 0, 0}, 5, Navigation::AllAreas));
   EXPECT_TRUE(Navigation::SamplePosition({20, 0, 0}, 60, Navigation::AllAreas));
+}
+
+TEST(NavMeshCache, ReadsWhatWasBuiltOnTheSameGroundAndBuildsWhatIsNewOrDamaged) {
+  const Runtime runtime;
+  int builds = 0;
+  const NavTileBuilder counting = [&](const NavGeometry& geometry) {
+    ++builds;
+    return BuildNavTile(geometry);
+  };
+  NavGeometry ground;
+  ground.triangles = {{{Vec3(-8, 0, -8), Vec3(-8, 0, 8), Vec3(8, 0, 8)}, 0},
+                      {{Vec3(-8, 0, -8), Vec3(8, 0, 8), Vec3(8, 0, -8)}, 0}};
+  const std::vector<unsigned char> built = CachedNavTile(ground, counting);
+  ASSERT_FALSE(built.empty());
+  EXPECT_EQ(CachedNavTile(ground, counting), built);
+  EXPECT_EQ(builds, 1);
+
+  NavGeometry moved = ground;
+  moved.triangles[1].corners[2].x = 9;
+  EXPECT_NE(CachedNavTile(moved, counting), built);
+  EXPECT_EQ(builds, 2);
+
+  const auto files = [] {
+    std::vector<std::filesystem::path> found;
+    for (const auto& entry : std::filesystem::directory_iterator(DataFolder::CachePath("x").parent_path()))
+      if (entry.path().filename().string().starts_with("navmesh-")) found.push_back(entry.path());
+    return found;
+  };
+  ASSERT_EQ(files().size(), 2u);
+  using Damage = std::function<void(const std::filesystem::path&)>;
+  for (const Damage& damage : {Damage([](const auto& file) {
+                                 std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
+                                 bytes.seekp(-3, std::ios::end);
+                                 bytes.put('\x5A');
+                               }),
+                               Damage([](const auto& file) { std::filesystem::resize_file(file, 40); }),
+                               Damage([](const auto& file) { std::ofstream(file, std::ios::trunc); })}) {
+    for (const auto& file : files()) damage(file);
+    builds = 0;
+    EXPECT_EQ(CachedNavTile(ground, counting), built);
+    EXPECT_EQ(CachedNavTile(ground, counting), built);
+    EXPECT_EQ(builds, 1) << "a damaged file is built once and then read";
+  }
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <fstream>
 
 #include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorController.h"
+#include "platform/base/Assets.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/ShoreMap.h"
@@ -68,6 +70,19 @@ TEST(Models, ShareTheirMaterialsUntilOneIsChangedAndClonesUseTheirOwnBones) {
   EXPECT_FALSE(cloneSkin->material().look().blended);
   skin->SetShader(Shader::standard);
   EXPECT_FALSE(skin->material().look().blended);
+}
+
+TEST(Models, ReadAheadAreWhatALoadWouldHaveRead) {
+  Runtime runtime;
+  AnimatorController::ReadAhead("Cat");
+  Model::ReadAhead("Cat/ashort");
+  Model::ReadAhead("Cat/noSuchCat");
+  const auto cat = Model::Load("Cat/ashort");
+  ASSERT_TRUE(cat);
+  EXPECT_EQ(Model::Load("Cat/ashort"), cat) << "read once";
+  EXPECT_EQ(cat->nodes.size(), Model::Read(Assets::Path("models/Cat/ashort.glb")).nodes.size());
+  EXPECT_EQ(Model::Load("Cat/noSuchCat"), nullptr);
+  EXPECT_TRUE(AnimatorController::Load("Cat")->FindState("stand_walk"));
 }
 
 TEST(Particles, EndByThemselvesAndStartAgainWhenShownAgain) {

@@ -50,15 +50,12 @@ void UploadMesh(const Mesh& mesh) {
 Picture WhitePixel() { return {1, 1, {255, 255, 255, 255}}; }
 
 void UploadTexture(const Texture& texture) {
-  Picture picture = texture.MakePicture();
-  if (picture.IsEmpty()) picture = WhitePixel();
-  // Premultiplied, so that clear pixels leave no fringe when they are filtered.
-  for (size_t i = 0; i < picture.rgba.size(); i += 4) {
-    for (size_t c = i; c < i + 3; ++c) picture.rgba[c] = picture.rgba[c] * picture.rgba[i + 3] / 255;
+  const std::vector<Picture> levels = texture.TakeLevels();
+  for (size_t level = 0; level < levels.size(); ++level) {
+    const Picture& picture = levels[level];
+    glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8, picture.width, picture.height, 0,
+                 GL_RGBA, GL_UNSIGNED_BYTE, picture.rgba.data());
   }
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               picture.rgba.data());
-  glGenerateMipmap(GL_TEXTURE_2D);
   SetSampling(GL_LINEAR_MIPMAP_NEAREST, texture.repeats() ? GL_REPEAT : GL_CLAMP_TO_EDGE);
 }
 
