@@ -1,12 +1,12 @@
 #include "platform/render/Texture.h"
 
-#include <QThreadPool>
 #include <future>
 #include <map>
 #include <mutex>
 
 #include "platform/base/Log.h"
 #include "platform/base/ProcessState.h"
+#include "platform/render/ReadingPool.h"
 #include "platform/ui/Sprite.h"
 
 namespace pt {
@@ -67,7 +67,7 @@ void Texture::Prepare() const {
   auto task = std::make_shared<std::packaged_task<std::vector<Picture>()>>(
       [source = source] { return MakeLevels((*source)()); });
   prepared->levels = task->get_future();
-  QThreadPool::globalInstance()->start([task] { (*task)(); });
+  RunOnReadingPool([task] { (*task)(); });
 }
 
 std::vector<Picture> Texture::TakeLevels() const {
