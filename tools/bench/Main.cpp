@@ -541,6 +541,8 @@ int Bench(const char* self) {
 int BenchScreens(const std::string& only) {
   Game game;
   game.Start(ReadFile(Island));
+  // As in the whole run, where the screens follow drawn frames.
+  game.PanningFrames(TimedDrawnFrames);
   Print("popup_ms", SlowestScreen(game, only, only.empty() ? 3 : 15));
   return 0;
 }

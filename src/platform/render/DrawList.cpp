@@ -11,6 +11,8 @@ namespace {
 constexpr uint32_t RowsPerMatrix = 3;
 // Anything that would come out smaller than this many pixels is left out.
 constexpr float SmallestSize = 1.5f;
+// A mesh that spreads wider than this, in units, is ground.
+constexpr float GroundWidth = 40;
 
 // Joins draws that carry on where the one before left off.
 void JoinNeighbours(std::vector<DrawList::Draw>& draws) {
@@ -61,6 +63,7 @@ void DrawList::Add(MeshRenderer& renderer) {
             .firstRow = static_cast<uint32_t>(rows.size()),
             .rowCount = RowsPerMatrix,
             .mirrored = glm::determinant(glm::mat3(world)) < 0,
+            .underfoot = std::max(bounds.size().x, bounds.size().z) > GroundWidth,
             .distance = glm::distance(bounds.center(), view.position)};
   if (const auto& batch = renderer.batch; batch.mesh && batch.placed == world) {
     draw.mesh = &batch.mesh;
@@ -108,10 +111,12 @@ void DrawList::AddParts(const MeshRenderer& renderer, std::span<const Mesh::Part
 }
 
 void DrawList::Sort() {
-  // Skins first: they stand in front of the ground, which then need not be shaded behind them.
+  // Near the top first, so that what they cover need not be shaded: skins, then what stands on the ground,
+  // then the ground from its upper layers (grass, paths) down to the lowest (sand).
   std::ranges::sort(opaque, {}, [](const Draw& draw) {
-    return std::tuple(-draw.influences, draw.material->shader(), draw.material, draw.mesh->get(),
-                      draw.part.firstIndex, draw.firstRow);
+    return std::tuple(-draw.influences, draw.underfoot, draw.underfoot ? -draw.part.height : 0,
+                      draw.material->shader(), draw.material, draw.mesh->get(), draw.part.firstIndex,
+                      draw.firstRow);
   });
   JoinNeighbours(opaque);
   std::ranges::stable_sort(blended, {}, [](const Draw& draw) { return -draw.distance; });

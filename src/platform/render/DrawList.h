@@ -24,6 +24,8 @@ class DrawList {
     // How many joints move each vertex; zero without a skin.
     int influences;
     bool mirrored;
+    // The ground and anything else as wide: it lies under the rest.
+    bool underfoot;
     float distance;
   };
 

@@ -1,11 +1,19 @@
 #include "platform/render/Mesh.h"
 
+#include <span>
+
 namespace pt {
 
 void Mesh::Complete() {
   if (!positions.empty()) bounds = {positions.front(), positions.front()};
   for (const Vec3& position : positions) bounds = bounds.Including({position, position});
   if (parts.empty()) parts.push_back({0, static_cast<uint32_t>(indices.size())});
+  for (Part& part : parts) {
+    const auto corners = std::span(indices).subspan(part.firstIndex, part.indexCount);
+    double sum = 0;
+    for (const uint32_t corner : corners) sum += positions[corner].y;
+    part.height = corners.empty() ? 0 : static_cast<float>(sum / static_cast<double>(corners.size()));
+  }
   if (!normals.empty()) return;
 
   normals.resize(positions.size());

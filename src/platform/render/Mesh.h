@@ -16,6 +16,8 @@ struct Mesh {
   struct Part {
     uint32_t firstIndex = 0;
     uint32_t indexCount = 0;
+    // The mean height of its corners, which tells the layers of a landscape apart.
+    float height = 0;
   };
 
   std::string name;
@@ -36,7 +38,8 @@ struct Mesh {
   std::shared_ptr<const Mesh> far;
   float farError = 0;
 
-  // Works out the bounds, and supplies smooth normals and a single part where there are none.
+  // Works out the bounds and the parts' heights, and supplies smooth normals and a single part where there
+  // are none.
   void Complete();
 };
 

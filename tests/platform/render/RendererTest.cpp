@@ -96,6 +96,29 @@ TEST_F(Drawing, AShadowFallsAtEveryQualityAndLeavesWithItsCaster) {
   EXPECT_GT(OnScreen(32, 32).r, 0.95f);
 }
 
+TEST_F(Drawing, AShadowMapMendedWhereACasterMovedMatchesOneDrawnWhole) {
+  Renderer::SetQualityLevel(2);
+  Slab({0, 0, 0}, 30, White);
+  const Vec3 overhead = Lighting::Current().toSun() * 30.0f;
+  Slab(overhead + Vec3(-5, 0, 0), 2, White);
+  const auto roof = Slab(overhead + Vec3(4, 0, 4), 2, White);
+  EXPECT_LT(OnScreen(43, 21).r, 0.9f);
+  roof->object().SetPosition(overhead + Vec3(4, 0, -4));
+  // It moves, and then it settles.
+  for (int round = 0; round < 4; ++round) {
+    renderer.CaptureScreen(Size, Size);
+    runtime.RunFor(1.5);
+  }
+  const Picture mended = renderer.CaptureScreen(Size, Size);
+  EXPECT_GT(At(mended, 43, 21).r, 0.95f) << "no shadow stays behind";
+  EXPECT_LT(At(mended, 43, 43).r, 0.9f) << "the shadow falls where it stands";
+  EXPECT_LT(At(mended, 18, 32).r, 0.9f) << "the other caster keeps its shadow";
+
+  renderer.ReleaseGraphics();
+  ASSERT_TRUE(renderer.UseOwnContext());
+  EXPECT_EQ(mended.rgba, renderer.CaptureScreen(Size, Size).rgba);
+}
+
 TEST_F(Drawing, AViewShowsItsSubjectAloneOverNothingInEveryShader) {
   Slab({0, 0, 0}, 30, White);
   camera->subject = Templates::Instantiate("Cat/ashort");

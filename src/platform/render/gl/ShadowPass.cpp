@@ -18,6 +18,10 @@ constexpr float Headroom = 60;
 constexpr double SecondsBetweenRedraws = 0.2;
 // In texels: shadows take the far meshes much sooner than the eye does.
 constexpr float DetailTolerance = 2.5f;
+// In texels, around a caster's patch: filtering reads a texel beyond its edge.
+constexpr int PatchMargin = 2;
+// When more of the map than this has to be drawn again, all of it is.
+constexpr float LargestPatch = 0.3f;
 
 void DrawCasters(Painter& painter, const View& sun, const std::vector<MeshRenderer*>& casters) {
   DrawList list(sun, DetailTolerance);
@@ -32,10 +36,29 @@ bool CastsShadow(const MeshRenderer& renderer) {
   });
 }
 
-size_t Fingerprint(const MeshRenderer& renderer) {
+uint64_t Key(const MeshRenderer& renderer) {
   const detail::Life life = renderer.life();
-  const size_t mixed = (static_cast<size_t>(life.slot) << 32 | life.generation) * 0x9E3779B97F4A7C15;
-  return mixed ^ mixed >> 29;
+  return static_cast<uint64_t>(life.slot) << 32 | life.generation;
+}
+
+size_t Mix(uint64_t value) {
+  const uint64_t mixed = value * 0x9E3779B97F4A7C15;
+  return static_cast<size_t>(mixed ^ mixed >> 29);
+}
+
+size_t Fingerprint(const MeshRenderer& renderer) { return Mix(Key(renderer)); }
+
+// What the map holds of a caster, besides where it is.
+size_t Look(const MeshRenderer& renderer) {
+  return Mix(reinterpret_cast<uintptr_t>(renderer.mesh().get()) ^ Key(renderer));
+}
+
+bool IsEmpty(glm::ivec4 patch) { return patch.x >= patch.z || patch.y >= patch.w; }
+
+glm::ivec4 Joined(glm::ivec4 a, glm::ivec4 b) {
+  if (IsEmpty(a)) return b;
+  if (IsEmpty(b)) return a;
+  return {glm::min(glm::ivec2(a), glm::ivec2(b)), glm::max(glm::ivec2(a.z, a.w), glm::ivec2(b.z, b.w))};
 }
 
 }  // namespace
@@ -73,6 +96,31 @@ bool ShadowPass::FollowView(const View& view) {
   return true;
 }
 
+ShadowPass::DrawnCasters ShadowPass::Survey(const View& sun,
+                                            const std::vector<MeshRenderer*>& standing) const {
+  const int size = still->size;
+  DrawnCasters survey;
+  for (const MeshRenderer* caster : standing) {
+    const Bounds bounds = caster->mesh() ? caster->bounds() : Bounds{};
+    Vec2 low(1), high(-1);
+    for (int corner = 0; corner < 8; ++corner) {
+      const Vec3 point(corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                       corner & 4 ? bounds.max.z : bounds.min.z);
+      const Vec2 onMap = Vec2(sun.viewProjection * Vec4(point, 1));
+      low = glm::min(low, onMap);
+      high = glm::max(high, onMap);
+    }
+    const auto texels = [&](Vec2 at, float (*round)(float), int margin) {
+      const Vec2 scaled = (at * 0.5f + 0.5f) * static_cast<float>(size);
+      return glm::clamp(glm::ivec2(round(scaled.x), round(scaled.y)) + margin, 0, size);
+    };
+    const glm::ivec2 first = texels(low, std::floor, -PatchMargin);
+    const glm::ivec2 last = texels(high, std::ceil, PatchMargin);
+    survey[Key(*caster)] = {{first, last}, Look(*caster)};
+  }
+  return survey;
+}
+
 void ShadowPass::Prepare(Painter& painter, const Camera& camera, const View& view,
                          const QualityPreset& quality, FrameUniforms& frame) {
   const int size = quality.shadowMapSize;
@@ -101,16 +149,46 @@ void ShadowPass::Prepare(Painter& painter, const Camera& camera, const View& vie
     (stands ? standing : moving).push_back(renderer);
     if (stands) casters += Fingerprint(*renderer);
   }
-  redraw |= casters != drawnCasters && std::abs(now - drawnAt) >= SecondsBetweenRedraws;
+
+  const bool changed = casters != drawnCasters && std::abs(now - drawnAt) >= SecondsBetweenRedraws;
 
   frame.viewProjection = sun.viewProjection;
   painter.programs.SetFrame(frame);
   glViewport(0, 0, size, size);
-  if (redraw) {
+  if (redraw || changed) {
     glBindFramebuffer(GL_FRAMEBUFFER, still->framebuffer);
-    glClear(GL_DEPTH_BUFFER_BIT);
-    DrawCasters(painter, sun, standing);
-    drawnToSun = frame.toSun;
+    DrawnCasters survey = Survey(sun, standing);
+    // The patches of what has come, gone or changed since the last drawing.
+    Patch dirty(0);
+    for (const DrawnCasters* from : {&drawn, &survey}) {
+      const DrawnCasters& other = from == &drawn ? survey : drawn;
+      for (const auto& [key, was] : *from) {
+        const auto found = other.find(key);
+        if (found == other.end() || found->second.patch != was.patch || found->second.look != was.look)
+          dirty = Joined(dirty, was.patch);
+      }
+    }
+    const glm::ivec2 extent(dirty.z - dirty.x, dirty.w - dirty.y);
+    if (!redraw && static_cast<float>(extent.x * extent.y) < LargestPatch * static_cast<float>(size * size)) {
+      if (!IsEmpty(dirty)) {
+        // Only the casters over the patch, each drawn as the whole map would draw it.
+        const Vec2 low = Vec2(glm::ivec2(dirty)) * texel - reach;
+        const Vec2 high = Vec2(dirty.z, dirty.w) * texel - reach;
+        const View patch(centre, facing,
+                         glm::orthoLH_NO(low.x, high.x, low.y, high.y, -reach - Headroom, reach + Headroom),
+                         extent.y);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(dirty.x, dirty.y, extent.x, extent.y);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        DrawCasters(painter, patch, standing);
+        glDisable(GL_SCISSOR_TEST);
+      }
+    } else {
+      glClear(GL_DEPTH_BUFFER_BIT);
+      DrawCasters(painter, sun, standing);
+      drawnToSun = frame.toSun;
+    }
+    drawn = std::move(survey);
     drawnCasters = casters;
     drawnAt = now;
   }

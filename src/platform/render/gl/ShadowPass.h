@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <unordered_map>
 
 #include "platform/render/Quality.h"
 #include "platform/render/gl/Painter.h"
@@ -10,7 +11,8 @@ namespace pt {
 class Camera;
 
 // The sun's shadow map over the ground that a view looks at. What stands still is drawn into it only when the
-// scenery or the covered ground changes, so a usual frame pays for reading it and no more.
+// scenery or the covered ground changes, so a usual frame pays for reading it and no more. When a few things
+// start or stop moving, only the patch of the map under them is drawn again.
 class ShadowPass {
  public:
   // Binds the map to its unit and fills in the shadow fields of `frame`. Changes the bound framebuffer.
@@ -32,13 +34,24 @@ class ShadowPass {
     float radius = 0;
   };
 
+  // A rectangle of texels, from its first corner up to but not including its second.
+  using Patch = glm::ivec4;
+  // Where a standing caster lay in the map, and what it looked like, when the map was drawn.
+  struct Drawn {
+    Patch patch;
+    size_t look;
+  };
+  using DrawnCasters = std::unordered_map<uint64_t, Drawn>;
+
   bool FollowView(const View& view);
+  DrawnCasters Survey(const View& sun, const std::vector<MeshRenderer*>& standing) const;
 
   std::optional<DepthMap> still;
   std::optional<DepthMap> withMovers;
   Region region;
   Vec3 drawnToSun{0};
   size_t drawnCasters = 0;
+  DrawnCasters drawn;
   double drawnAt = 0;
 };
 
