@@ -19,7 +19,6 @@ namespace pt {
 namespace {
 
 using testing::ElementsAreArray;
-using testing::IsEmpty;
 
 TEST(TutorialSteps, TheNextStepIsTheFirstOneNotFinished) {
   const std::pair<int, TutorialProgress> cases[] = {

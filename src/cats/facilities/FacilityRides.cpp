@@ -115,7 +115,7 @@ Routine FacilityVisit::CaveActivity() {
   facility->facilityParticle.SetActive(false);
   ai->navigationAgent->SetEnabled(false);
   TurnTo(seat->forward(), 0.5f);
-  co_await Stroll(*seat, 5);
+  co_await Stroll(seat, 5);
 
   StartUsing();
   model->SetActive(false);
@@ -125,7 +125,7 @@ Routine FacilityVisit::CaveActivity() {
 
   model->SetActive(true);
   Face(Point(0).position() - body->position());
-  co_await Stroll(Point(0), 0.6f, stand_run_fast);
+  co_await Stroll(&Point(0), 0.6f, stand_run_fast);
   facility->facilityParticle.SetActive(true);
   Play(sit_interaction_sulk_lookaround);
   co_await ClipEnd();
@@ -192,22 +192,22 @@ Routine FacilityVisit::LightHouseActivity() {
   co_await Enter(Relax);
   LeaveGround();
   TurnTo(Point(0).forward(), 0.5f);
-  co_await Stroll(Point(0), 3);
+  co_await Stroll(&Point(0), 3);
   // Up the stairs, inside the tower.
   co_await Glide(Point(1), 2).SetEase(Ease::Linear);
   co_await Seconds(0.5f);
   TurnTo(seat->forward(), 0.1f);
-  co_await Stroll(*seat, 1.5f);
+  co_await Stroll(seat, 1.5f);
 
   Play(sit_facility_lightHouse_start);
   co_await ClipEnd();
 
   TurnTo(Point(seatIndex == 0 ? 2 : 5).forward(), 0.3f);
-  co_await Stroll(Point(2), 1.5f);
+  co_await Stroll(&Point(2), 1.5f);
   co_await Glide(Point(3), 2).SetEase(Ease::Linear);
   co_await Seconds(0.5f);
   TurnTo(Point(4).forward(), 0.1f);
-  co_await Stroll(Point(4), 0.5f);
+  co_await Stroll(&Point(4), 0.5f);
   co_await WalkOut();
   ai->Talk(Enjoying);
 }
@@ -218,7 +218,7 @@ Routine FacilityVisit::HotAirBalloonActivity() {
   LeaveGround();
   co_await SitFacing(Point(0).forward(), 0.5f);
   co_await Seconds(0.5f);
-  co_await JumpTo(*seat);
+  co_await JumpTo(seat);
 
   Ride(SeatObject(0));
   body->SetLocalPosition({});
@@ -228,7 +228,7 @@ Routine FacilityVisit::HotAirBalloonActivity() {
 
   co_await SitFacing(Point(1).forward(), 1);
   LeaveRide();
-  co_await JumpTo(Point(1));
+  co_await JumpTo(&Point(1));
   co_await WalkOut();
 }
 
@@ -271,17 +271,17 @@ Routine FacilityVisit::BungeeJumpActivity() {
   co_await Seconds(0.5f);
   skin->targetTransform->SetActive(true);
   TurnTo(seat->forward(), 0.1f);
-  co_await Stroll(*seat, 6);
+  co_await Stroll(seat, 6);
 
   FacilityPlays("action");
   co_await Perform(sit_facility_bungeeJump);
 
   co_await CutTo(sit_idle_wait, -seat->forward());
-  co_await Stroll(Point(2), 3);
+  co_await Stroll(&Point(2), 3);
   co_await Seconds(0.5f);
   skin->targetTransform->SetActive(false);
   TurnTo(Point(3).forward(), 3);
-  co_await Stroll(Point(3), 3, sit_idle_wait);
+  co_await Stroll(&Point(3), 3, sit_idle_wait);
   co_await Seconds(0.5f);
   skin->targetTransform->SetActive(true);
   co_await WalkOut();
@@ -292,7 +292,7 @@ Routine FacilityVisit::FlyFishActivity() {
   co_await WalkTo(Point(0));
   LeaveGround();
   co_await TurnTo(Point(0).forward(), 0.5f);
-  co_await JumpTo(Point(1));
+  co_await JumpTo(&Point(1));
   PlayAtOnce(sit_idle_wait);
   co_await TurnTo(seat->forward(), 1);
   co_await Seconds(0.5f);
@@ -303,7 +303,7 @@ Routine FacilityVisit::FlyFishActivity() {
 
   LeaveRide();
   co_await TurnTo(Point(2).forward(), 0.5f);
-  co_await JumpTo(Point(2));
+  co_await JumpTo(&Point(2));
   co_await WalkOut();
 }
 

@@ -89,13 +89,13 @@ Routine FacilityVisit::TrampolineActivity() {
   co_await Enter();
   LeaveGround();
   co_await SitFacing(seat->forward(), 1);
-  co_await JumpTo(*seat);
+  co_await JumpTo(seat);
 
   FacilityPlays("action");
   co_await Perform(sit_facility_trampoline);
 
   co_await SitFacing(exit().forward(), 1);
-  co_await JumpTo(exit());
+  co_await JumpTo(&exit());
   co_await WalkOut();
 }
 
@@ -136,7 +136,7 @@ Routine FacilityVisit::DessertCafeActivity() {
   co_await Perform(sit_facility_desertCafe01);
 
   TurnTo(seat->position() + seat->forward() - body->position(), 0.5f);
-  co_await Stroll(*seat, 3);
+  co_await Stroll(seat, 3);
   co_await TurnTo(seat->forward(), 0.5f);
   FacilityPlays("action");
   co_await Perform(sit_facility_desertCafe02);

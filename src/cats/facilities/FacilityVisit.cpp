@@ -102,15 +102,15 @@ Tween FacilityVisit::Glide(const Transform& place, float seconds) {
   return body->MoveTo(place.position(), seconds);
 }
 
-Routine FacilityVisit::Stroll(const Transform& place, float seconds, CatAnimState gait) {
-  Glide(place, seconds).SetEase(Ease::Linear);
+Routine FacilityVisit::Stroll(Ref<const Transform> place, float seconds, CatAnimState gait) {
+  Glide(*place, seconds).SetEase(Ease::Linear);
   co_await Hold(gait, seconds);
 }
 
-Routine FacilityVisit::JumpTo(const Transform& place) {
+Routine FacilityVisit::JumpTo(Ref<const Transform> place) {
   PlayAtOnce(CatAnimState::stand_jump_forward);
   co_await Seconds(CrouchSeconds);
-  co_await Glide(place, FlightSeconds).SetEase(Ease::InOutSine);
+  co_await Glide(*place, FlightSeconds).SetEase(Ease::InOutSine);
 }
 
 Tween FacilityVisit::TurnTo(Vec3 direction, float seconds) { return ai->TurnToDirection(direction, seconds); }

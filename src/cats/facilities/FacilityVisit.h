@@ -72,10 +72,11 @@ class FacilityVisit {
   // On tweens, which run on by themselves.
   Tween Glide(const Transform& place, float seconds);
   // Glides at an even pace, with the paws going.
-  Routine Stroll(const Transform& place, float seconds, CatAnimState gait = CatAnimState::stand_walk_happy);
+  Routine Stroll(Ref<const Transform> place, float seconds,
+                 CatAnimState gait = CatAnimState::stand_walk_happy);
   // Looks at the seat from the entry, and then goes straight to it.
   Routine StepIn(float seconds);
-  Routine JumpTo(const Transform& place);
+  Routine JumpTo(Ref<const Transform> place);
   Tween TurnTo(Vec3 direction, float seconds);
   Tween TurnTowards(const Transform& place, float seconds);
   // Turns and sits for as long.

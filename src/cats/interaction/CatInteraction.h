@@ -55,7 +55,7 @@ class CatInteraction : public Component {
 
   Routine Interaction_Start();
   Routine Interaction_Rub();
-  Routine Stroke(const RubPoint& point);
+  Routine Stroke(RubPoint point);
   void MakeGift(Vec3 rubPoint);
   void EndRub();
   Routine Interaction_Refuse();

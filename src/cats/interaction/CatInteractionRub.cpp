@@ -92,7 +92,7 @@ Routine CatInteraction::Interaction_Rub() {
 }
 
 // Ends when the gauge is full, or when the screen has made way for another.
-Routine CatInteraction::Stroke(const RubPoint& point) {
+Routine CatInteraction::Stroke(RubPoint point) {
   bool wasRubbing = false;
   while (rubSpot->rubGauge < 1) {
     const Ref<CatInfoPopup> screen = Screen();

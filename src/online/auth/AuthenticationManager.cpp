@@ -169,11 +169,14 @@ void AuthenticationManager::RetryLater(float waitTime) {
 }
 
 void AuthenticationManager::OnUpdate() {
-  if (retryWaitTime > 0 && (retryWaitTime -= Time::UnscaledDelta()) <= 0) {
-    if (!Device::IsNetworkReachable()) {
-      RetryLater(reTryInterval);
-    } else if (GameService::IsSupported()) {
-      SignInOnThisPlatform();
+  if (retryWaitTime > 0) {
+    retryWaitTime -= Time::UnscaledDelta();
+    if (retryWaitTime <= 0) {
+      if (!Device::IsNetworkReachable()) {
+        RetryLater(reTryInterval);
+      } else if (GameService::IsSupported()) {
+        SignInOnThisPlatform();
+      }
     }
   }
   OpenDueDialog();

@@ -15,8 +15,8 @@ namespace pt {
 
 std::filesystem::path PlatformBase::savefilePath() { return DataFolder::Path("savefile.json"); }
 
-void PlatformBase::Alert(const std::string& message, Action<> onClose) {
-  PopupManager::Instance()->Alert(Locale::Get("ui.settings.cloud"), message, std::move(onClose));
+void PlatformBase::Alert(const std::string& message, const Action<>& onClose) {
+  PopupManager::Instance()->Alert(Locale::Get("ui.settings.cloud"), message, onClose);
 }
 
 void PlatformBase::SignInToGameService(OnAuthenticated callback, Action<const std::string&> logFailure) {

@@ -34,7 +34,7 @@ class PlatformBase : public Object {
   virtual void ShowAchievements() {}
 
  protected:
-  static void Alert(const std::string& message, Action<> onClose = {});
+  static void Alert(const std::string& message, const Action<>& onClose = {});
   static void OnSave(bool success);
   // A request made while another runs is dropped without an answer.
   void SignInToGameService(OnAuthenticated callback, Action<const std::string&> logFailure);

@@ -39,7 +39,7 @@ Bytes RunAes(ByteView input, ByteView key, ByteView vector, bool encrypt) {
   Check(EVP_CipherUpdate(context.get(), output.data(), &body, input.data(), SizeOf(input)),
         "The cipher failed");
   Check(EVP_CipherFinal_ex(context.get(), output.data() + body, &tail), "Wrong password or damaged data");
-  output.resize(static_cast<size_t>(body + tail));
+  output.resize(static_cast<size_t>(body) + static_cast<size_t>(tail));
   return output;
 }
 

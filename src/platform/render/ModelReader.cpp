@@ -90,14 +90,14 @@ class Reader {
  private:
   // An accessor's elements; components that it lacks keep those of `blank`.
   template <class T>
-  std::vector<T> Elements(int accessorIndex, T blank = T(0)) const {
+  std::vector<T> Elements(int accessorIndex, T blank = static_cast<T>(0)) const {
     const auto& accessor = source.accessors.at(accessorIndex);
     const auto& view = source.bufferViews.at(accessor.bufferView);
     const auto& bytes = source.buffers.at(view.buffer).data;
     const int stride = accessor.ByteStride(view);
     const int size = tinygltf::GetComponentSizeInBytes(accessor.componentType);
-    const int width =
-        std::min<int>(tinygltf::GetNumComponentsInType(accessor.type), sizeof(T) / sizeof(float));
+    const size_t floats = sizeof(T) / sizeof(float);  // NOLINT(bugprone-sizeof-expression): T may be a float
+    const int width = std::min<int>(tinygltf::GetNumComponentsInType(accessor.type), floats);
     Require(stride > 0 && size > 0 && width > 0 && accessor.count > 0, "an accessor is malformed");
     const size_t start = view.byteOffset + accessor.byteOffset;
     Require(start < bytes.size() && accessor.count <= bytes.size() &&

@@ -32,7 +32,7 @@ bool networkReachable = true;
 bool UsesDesktop() {
   return !Runtime::options().simulated && qobject_cast<QGuiApplication*>(QCoreApplication::instance());
 }
-QString ToQt(std::string_view text) { return QString::fromUtf8(text.data(), std::ssize(text)); }
+QString ToQt(std::string_view text) { return QString::fromUtf8(QByteArrayView(text)); }
 
 SystemLanguage DesktopLanguage() {
   const QLocale locale(QLocale::system().uiLanguages().value(0));

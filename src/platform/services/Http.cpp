@@ -102,7 +102,7 @@ ProcessState<Transfers> transfers;
 }  // namespace
 
 bool IsValidAddress(std::string_view address) {
-  const QUrl url(QString::fromUtf8(address.data(), std::ssize(address)));
+  const QUrl url(QString::fromUtf8(QByteArrayView(address)));
   return url.isValid() && !url.host().isEmpty() && (url.scheme() == "http" || url.scheme() == "https");
 }
 

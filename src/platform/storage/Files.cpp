@@ -35,7 +35,7 @@ bool WriteText(const std::filesystem::path& file, std::string_view text, Access 
   const bool written =
       output.open(QIODevice::WriteOnly) &&
       (access == Access::Normal || output.setPermissions(QFile::ReadOwner | QFile::WriteOwner)) &&
-      output.write(text.data(), std::ssize(text)) == std::ssize(text) && output.commit();
+      output.write(text.data(), text.size()) == std::ssize(text) && output.commit();
   if (!written) Log::Warning("Cannot write " + file.string() + ": " + output.errorString().toStdString());
   return written;
 }

@@ -65,7 +65,9 @@ void DailyAllQuestItem::ChangeQuests() {
 }
 
 void DailyAllQuestItem::OnUpdate() {
-  if (!PlayData::CanShowDailyQuest() || (timer += Time::Delta()) < 1) return;
+  if (!PlayData::CanShowDailyQuest()) return;
+  timer += Time::Delta();
+  if (timer < 1) return;
   timer = 0;
   const Ref<NetworkTimeSynchronizer> clock = NetworkTimeSynchronizer::Instance();
   if (!NetworkManager::IsNetworkAvailable()) return Log::Warning("internet connection required!");

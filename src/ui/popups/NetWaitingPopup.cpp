@@ -23,7 +23,9 @@ void NetWaitingPopup::Reset() {
 }
 
 void NetWaitingPopup::OnUpdate() {
-  if (onSpinnerTimeOut <= 0 || (onSpinnerTimeOut -= Time::UnscaledDelta()) > 0) return;
+  if (onSpinnerTimeOut <= 0) return;
+  onSpinnerTimeOut -= Time::UnscaledDelta();
+  if (onSpinnerTimeOut > 0) return;
   SetBackImagAlpha(DimmedAlpha);
   spinner.SetActive(true);
 }

@@ -106,7 +106,7 @@ class FaceMaker {
       const Vec3 out = skull.Normal(point);
       const Quat frame = LookRotation(along, NormalizeOr(out + Vec3(0, 0, 0.5f), out));
       const float radius = glm::mix(radii.x, radii.y, std::sin(Pi * t));
-      for (Vec2 corner : {Vec2(1, 0), Vec2(0, 0.8f), Vec2(-1, 0)})
+      for (const Vec2& corner : {Vec2(1, 0), Vec2(0, 0.8f), Vec2(-1, 0)})
         line.Add({.position = point + frame * Vec3(corner * radius, 0),
                   .normal = skull.LitNormal(point),
                   .uv = SwatchTile(swatch).Uv(Vec2(0.5f))});

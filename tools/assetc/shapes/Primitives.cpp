@@ -110,7 +110,8 @@ Mesh MakeBox(Vec3 size, float bevel, int steps) {
   const size_t perCorner = steps + 1, width = 4 * perCorner + 1, rows = 2 * perCorner;
   Mesh mesh;
   for (size_t row = 0; row < rows; ++row) {
-    const float pitch = Pi / 2 * (static_cast<float>(row / perCorner) - 1 + Share(row % perCorner, steps));
+    const size_t band = row / perCorner;
+    const float pitch = Pi / 2 * (static_cast<float>(band) - 1 + Share(row % perCorner, steps));
     for (size_t column = 0; column < width; ++column) {
       const size_t quarter = column / perCorner % 4;
       const float yaw = Pi / 2 * (static_cast<float>(quarter) + Share(column % perCorner, steps));
