@@ -18,3 +18,12 @@ add_custom_target(strings ALL
   COMMAND mergestrings ${PROJECT_SOURCE_DIR}/assets/strings ${pt_asset_dir}/strings
   COMMENT "Merging strings")
 add_dependencies(assets strings)
+
+# The game carries its own copy of the English texts, for a table that has gone missing or been damaged.
+set(pt_built_in_strings ${CMAKE_BINARY_DIR}/generated/BuiltInEnglishStrings.cpp)
+file(GLOB pt_english_strings CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/strings/English/*.tsv)
+add_custom_command(OUTPUT ${pt_built_in_strings}
+  COMMAND mergestrings --built-in ${PROJECT_SOURCE_DIR}/assets/strings ${pt_built_in_strings}
+  DEPENDS mergestrings ${pt_english_strings}
+  COMMENT "Building the English texts into the game")
+target_sources(pt_game PRIVATE ${pt_built_in_strings})

@@ -73,6 +73,7 @@ class GameManager : public Singleton<GameManager> {
   void BeginNormalPlay();
   Routine ArrivalScene(int index);
 
+  void TellOfDamagedFiles();
   void CheckAttendanceAndResources();
   static void CheckDB();
   static void FollowSocialSwitch();

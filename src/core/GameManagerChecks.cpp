@@ -1,6 +1,9 @@
 // What the main scene checks as it runs, and what it does as the player leaves and comes back.
 
 #include "core/GameManager.h"
+
+#include <limits>
+
 #include "core/analytics/AnalyticsManager.h"
 #include "core/boot/GameDataManager.h"
 #include "core/boot/ManagerInitializer.h"
@@ -11,12 +14,15 @@
 #include "foundation/player/PlayData.h"
 #include "foundation/preferences/PrefsKeys.h"
 #include "online/auth/AuthenticationManager.h"
+#include "platform/base/Assets.h"
 #include "platform/base/Clock.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Time.h"
 #include "platform/storage/Preferences.h"
 #include "social/SNGManager.h"
 #include "ui/hud/MainUI.h"
+#include "ui/localization/Locale.h"
+#include "ui/popups/PopupManager.h"
 #include "world/drops/WorldDrop.h"
 #include "world/facilities/FacilityManager.h"
 
@@ -36,10 +42,13 @@ void StampBackendRead() {
   Preferences::SetString(PrefsKeys::LAST_ONLINE_DATE_DB, Clock::UtcNow().ToString());
 }
 
-// Nothing before the first read.
+// Nothing before the first read. A read in the future was stamped before the device's clock was set back, and
+// is as old as can be: otherwise nothing would be read again until the clock caught up.
 std::optional<double> MinutesSinceBackendRead() {
   const auto stamp = DateTime::TryParse(Preferences::GetString(PrefsKeys::LAST_ONLINE_DATE_DB));
-  return stamp ? std::optional((Clock::UtcNow() - *stamp).TotalMinutes()) : std::nullopt;
+  if (!stamp) return std::nullopt;
+  const double minutes = (Clock::UtcNow() - *stamp).TotalMinutes();
+  return minutes < 0 ? std::numeric_limits<double>::infinity() : minutes;
 }
 
 void ResetDailyCounters() {
@@ -57,11 +66,20 @@ bool IsAtHomeAfterTutorial() { return SNGManager::IsMyData() && PlayData::IsTuto
 }  // namespace
 
 void GameManager::OnUpdate() {
+  TellOfDamagedFiles();
   if (!PlayData::HasData()) return;
   if (NetworkTimeSynchronizer::Synced() && NetworkManager::IsNetworkAvailable())
     CheckAttendanceAndResources();
   autoQuality.UpdateAutoQualitySetting(Time::UnscaledDelta());
   FollowSocialSwitch();
+}
+
+// A missing or damaged game file is logged where it is met, and the game plays on where it can. Only a
+// reinstall mends it, so the player hears of it once in a run.
+void GameManager::TellOfDamagedFiles() {
+  const auto popups = PopupManager::Find();
+  if (popups && Assets::TakeDamageNotice())
+    popups->Alert(Locale::Get("ui.popup.damagedfiles.title"), Locale::Get("ui.popup.damagedfiles.msg"));
 }
 
 void GameManager::CheckAttendanceAndResources() {

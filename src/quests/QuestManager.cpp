@@ -5,7 +5,6 @@
 #include "foundation/catalogue/GameData.h"
 #include "foundation/player/PlayData.h"
 #include "foundation/save/SaveData.h"
-#include "platform/base/Clock.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -21,6 +20,8 @@ namespace {
 
 constexpr size_t DailyQuestCount = 3;
 constexpr int RandomKeys = 100;
+// Beyond the coming midnight, with room for a change of time zone.
+constexpr double FurthestResetDays = 2;
 constexpr std::string_view FirstDailyMainQuest = "startDailyQuest";
 constexpr std::array<const char*, DailyQuestCount> FirstDailyQuests{"shareScreenshot", "hairBall",
                                                                     "catInteraction"};
@@ -127,7 +128,10 @@ void QuestManager::UpdateNextMainQuest() {
 }
 
 bool QuestManager::ShouldUpdateQuest() const {
-  return resetDailyQuest || PlayData::LeftCooldown(GameData::DailyAllQuestId) < TimeSpan();
+  // The next reset is at most a day away, so one further off was set by a clock that ran ahead, and would
+  // hold the dailies back for as long.
+  const TimeSpan left = PlayData::LeftCooldown(GameData::DailyAllQuestId);
+  return resetDailyQuest || left < TimeSpan() || left > TimeSpan::FromDays(FurthestResetDays);
 }
 
 bool QuestManager::IsFirstTime() {
@@ -184,10 +188,11 @@ void QuestManager::RefreshDailyAllQuest(bool reset) {
 
 void QuestManager::ResetDailyQuestTimer() {
   SaveData& save = PlayData::MyData();
-  // The reset falls due by the server, so a device clock that lags must not put it in the past again.
-  const DateTime now = std::max(Clock::Now(), NetworkManager::GetCurrentTime().ToLocalTime());
+  // The reset falls due by the server's clock, so that clock sets it: the device's may be years off.
+  const DateTime now = NetworkManager::GetCurrentTime().ToLocalTime();
+  const DateTime midnight = now.Date().AddDays(1);
   const std::optional<DateTime> stored = DateTime::TryParse(save.NextDailyQuestResetTime());
-  const DateTime next = stored && *stored > now ? *stored : now.Date().AddDays(1);
+  const DateTime next = stored && *stored > now && *stored <= midnight ? *stored : midnight;
   save.SetNextDailyQuestResetTime(next.ToString(GameData::DateTimeFormat));
   PlayData::SetCooldown(GameData::DailyAllQuestId, next.ToUniversalTime().Ticks());
 }

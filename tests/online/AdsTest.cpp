@@ -4,6 +4,7 @@
 #include "online/ads/AdManager.h"
 #include "online/ads/TipPopup.h"
 #include "online/consent/ConsentManager.h"
+#include "platform/services/Device.h"
 #include "platform/services/StandInAds.h"
 #include "social/SNGManager.h"
 #include "support/LogWatch.h"
@@ -87,7 +88,36 @@ TEST_F(Ads, ASecondNetworkReloadLetsGoOfItsAd) {
   EXPECT_THAT(heard, ElementsAre("ad_no_fill", "reward"));
 }
 
+// Neither network tries a failed load again by itself, so without a new load the first request after the line
+// comes back would find no ad.
+TEST_P(EitherNetwork, ALoadThatFailedOfflineIsTriedAgainWhenTheLineIsBack) {
+  LogWatch::AllowError("failed to load");
+  Start(SaveText(0, 1));
+  StandInAds::Instance().showing = Showing::Reward;
+  Device::SetNetworkReachable(false);
+  AdManager::Instance()->CreateAndLoadAd();
+  Wait(0.5);
+  Device::SetNetworkReachable(true);
+  Wait(1.5);
+  Request();
+  EXPECT_THAT(heard, ElementsAre("reward"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Ads, EitherNetwork, testing::Values("English", "Russian"));
+
+// A phone's ad covers the whole game, so a screen that opens while the card plays waits behind it.
+TEST_F(Ads, TheCardStaysInFrontOfAScreenThatOpensMeanwhile) {
+  StartAndLoad();
+  Request();
+  const Ref<Popup> notice = popups->Alert("A notice", "It came while the ad played.");
+  Wait(0.5);
+  Tap("dismissButton");
+  EXPECT_TRUE(notice && !notice->isClosing());
+  Wait(5);
+  EXPECT_THAT(heard, ElementsAre("reward"));
+  Tap("dismissButton");
+  EXPECT_FALSE(notice);
+}
 
 TEST_F(Ads, ADeadAdIsNotHeldForEver) {
   LogWatch::ExpectError("failed to load");

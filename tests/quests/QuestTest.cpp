@@ -143,5 +143,20 @@ TEST_F(Quests, AreRedrawnOnceAtMidnightEvenWithTheDeviceClockBehind) {
   EXPECT_EQ(LogWatch::Count("!!!ChangeQuests"), 1);
 }
 
+// A start offline with the device's clock years ahead puts the next redraw years ahead. Once the clock is
+// right again, the next start redraws the dailies and sets the coming midnight.
+TEST_F(Quests, AreNotHeldBackByADeviceClockThatRanAhead) {
+  options["--now"] = "2031-03-04 12:00:00";
+  Start("island2");
+  const DateTime yearsAhead(2036, 3, 5);
+  save().SetNextDailyQuestResetTime(yearsAhead.ToString(GameData::DateTimeFormat));
+  PlayData::SetCooldown(GameData::DailyAllQuestId, yearsAhead.Ticks());
+  MeetDailies();
+  Restart(60);
+  EXPECT_EQ(save().NextDailyQuestResetTime(), "2031-03-05 00:00:00");
+  EXPECT_FALSE(QuestManager::IsDailyQuestCompletedAll());
+  EXPECT_EQ(LogWatch::Count("!!!ChangeQuests"), 0);
+}
+
 }  // namespace
 }  // namespace pt

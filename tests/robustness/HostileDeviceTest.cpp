@@ -6,6 +6,7 @@
 #include <csignal>
 
 #include "foundation/player/PlayData.h"
+#include "foundation/preferences/PrefsKeys.h"
 #include "platform/base/Clock.h"
 #include "platform/services/EmbeddedBackend.h"
 #include "platform/storage/DataFolder.h"
@@ -49,6 +50,23 @@ TEST_F(HostileDevice, AClockYearsOffNeitherLosesNorMakesProgress) {
     Restart(5);
     Play("home");
   }
+}
+
+// The backend's events and notices are read again after ten minutes of play by the device's clock. A clock
+// set back in play must not put that off until it has caught up.
+TEST_F(HostileDevice, AClockSetBackInPlayStillRereadsTheEvents) {
+  Start("island2");
+  const auto readAt = [] {
+    return DateTime::TryParse(Preferences::GetString(PrefsKeys::LAST_ONLINE_DATE_DB));
+  };
+  const std::optional<DateTime> before = readAt();
+  ASSERT_TRUE(before);
+  Clock::SetDeviceOffset(TimeSpan::FromDays(-5 * YearDays));
+  Wait(10);
+  const std::optional<DateTime> after = readAt();
+  Clock::SetDeviceOffset({});
+  ASSERT_TRUE(after);
+  EXPECT_LT(*after, *before);
 }
 
 TEST_F(HostileDevice, ADamagedBackendFileIsSetAsideAndTheSaveStaysWhole) {

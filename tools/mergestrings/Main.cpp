@@ -1,5 +1,7 @@
 // Joins each language's string files into one table, with English in the cells that the language lacks, so
 // that the game never shows a blank text. Faults in the files are the content check's to report.
+// With --built-in it writes the English table as a source file instead: the copy that the game carries in
+// case the file has gone.
 
 #include <fmt/format.h>
 
@@ -40,11 +42,31 @@ void WriteIfChanged(const fs::path& file, const std::string& text) {
   }
 }
 
+std::string BuiltInSource(const std::string& table) {
+  constexpr std::string_view End = ")strings\"";
+  if (table.find(End) != std::string::npos) throw std::runtime_error(fmt::format("a text holds {}", End));
+  return fmt::format(
+      "// Made by mergestrings from the English string files.\n"
+      "#include \"ui/localization/BuiltInStrings.h\"\n\n"
+      "std::string_view pt::BuiltInEnglishStrings() {{\n  return R\"strings({}{};\n}}\n",
+      table, End);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) try {
+  if (argc == 4 && std::string_view(argv[1]) == "--built-in") {
+    const Table source = ReadTable(fs::path(argv[2]) / pt::SourceLanguage);
+    const fs::path file = argv[3];
+    fs::create_directories(file.parent_path());
+    if (!(std::ofstream(file, std::ios::binary) << BuiltInSource(Merge(source, source)) << std::flush))
+      throw std::runtime_error("cannot write " + file.string());
+    return 0;
+  }
   if (argc != 3) {
-    fmt::print(stderr, "usage: mergestrings <assets/strings> <output folder>\n");
+    fmt::print(stderr,
+               "usage: mergestrings <assets/strings> <output folder>\n"
+               "       mergestrings --built-in <assets/strings> <source file>\n");
     return 2;
   }
   const fs::path input = argv[1];

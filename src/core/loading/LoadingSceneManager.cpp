@@ -6,6 +6,7 @@
 #include "online/auth/AuthenticationManager.h"
 #include "online/game_services/GameServiceManager.h"
 #include "platform/animation/AnimatorController.h"
+#include "platform/base/Log.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Time.h"
@@ -36,8 +37,10 @@ Routine LoadingSceneManager::LoadMainScene() {
   co_await NextFrame();
   GameServiceManager::Instance()->Init();
   Scenes::LoadHeld(GameManager::SceneName);
-  // Every island has cats, and their clips are the largest file that it reads.
-  AnimatorController::ReadAhead(GameData::Instance().catAnimatorController);
+  // Every island has cats, and their clips are the largest file that it reads. It only saves time: a damaged
+  // catalogue is the main scene's to tell of, so it must not hold the loading here.
+  Guard("reading the cats' clips ahead",
+        [] { AnimatorController::ReadAhead(GameData::Instance().catAnimatorController); });
   while (Scenes::progress() < Scenes::HeldProgress) {
     ShowProgress(Scenes::progress());
     co_await NextFrame();

@@ -64,6 +64,7 @@ void AdGoogle::LoadAd() {
 
 void AdGoogle::OnLoaded(const std::shared_ptr<RewardedAd>& ad, const std::string& error) {
   rewardedAdLoadState = ad ? AdLoadState::Loaded : AdLoadState::Empty;
+  NoteLoad(ad != nullptr);
   if (!ad) return Log::Error("Rewarded ad failed to load an ad with error : " + error);
 
   Log::Info("Rewarded ad loaded with response : " + ad->ResponseInfo());

@@ -47,6 +47,7 @@ void AdMediationPlatform::StartNetwork(RewardedAdNetwork::Kind kind, const std::
 void AdMediationPlatform::Tick() {
   if (!network) return;
   TryResetAdNoFillCount();
+  ReloadOnReconnect();
   // All are taken out first, so that whatever their work raises waits for the next frame.
   std::vector<Action<>> due;
   for (Slot* slot : {&success, &failure, &adPaid, &close, &earnedReward, &adOpening, &adFailedToShow}) {
@@ -169,6 +170,13 @@ void AdMediationPlatform::AddNoFillCount() {
   Preferences::SetInt(PrefsKeys::AD_NOFILL_COUNT, 0);
   showHouseAd = true;
   if (Runtime::IsDebugBuild()) Log::Warning(Format("showHouseAd: {0}", showHouseAd));
+}
+
+// The networks never retry a failed load by themselves, so without this the first request after the line
+// comes back would find no ad.
+void AdMediationPlatform::ReloadOnReconnect() {
+  const bool reachable = Device::IsNetworkReachable();
+  if (!std::exchange(wasReachable, reachable) && reachable && loadFailed) LoadAd();
 }
 
 void AdMediationPlatform::TryResetAdNoFillCount() {

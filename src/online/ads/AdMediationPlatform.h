@@ -54,6 +54,8 @@ class AdMediationPlatform : public Object {
   void HandleUserEarnedReward(const AdReward& reward);
   // `report` runs before the reload.
   void HandleFailureToShow(Action<> report);
+  // Called with each load's outcome: a load that failed is tried again when the line comes back.
+  void NoteLoad(bool loaded) { loadFailed = !loaded; }
 
   std::unique_ptr<RewardedAdNetwork> network;
   std::shared_ptr<RewardedAd> rewardedAd;
@@ -63,6 +65,7 @@ class AdMediationPlatform : public Object {
  private:
   void HandleNoAd();
   void TryResetAdNoFillCount();
+  void ReloadOnReconnect();
   static bool OpenHouseAd();
   static void CountWatchedAd();
   static void LogRewardedAdSuccess();
@@ -71,6 +74,8 @@ class AdMediationPlatform : public Object {
   bool showHouseAd = false;
   DateTime adNoFillTimeStamp;
   float timer = 0;
+  bool loadFailed = false;
+  bool wasReachable = true;
   Action<const std::string&> onFail;
   Slot success;
   Slot failure;

@@ -39,6 +39,7 @@ void AdYandex::DropAd() {
 }
 
 void AdYandex::HandleAdLoaded(const std::shared_ptr<RewardedAd>& ad, const std::string& error) {
+  NoteLoad(ad != nullptr);
   if (!ad) return Log::Error("HandleAdFailedToLoad event received with message: " + error);
   Log::Error("HandleAdLoaded event received");
   rewardedAd = ad;

@@ -22,6 +22,9 @@ Routine StandInAdPopup::Play() {
   constexpr float BreathDepth = 0.04F;
   constexpr float BreathRate = 2.5F;
   for (float left = AdSeconds; left > 0; left -= Time::Delta()) {
+    // A phone's ad covers the whole game, so a screen that opens meanwhile stays behind it.
+    const Ref<SceneObject> layer = object().parent();
+    if (layer && object().siblingIndex() + 1 < layer->childCount()) object().SetAsLastSibling();
     timerText->SetText(ToText(std::ceil(left)));
     timerBar->SetFillAmount(1 - left / AdSeconds);
     sleeper->SetLocalScale(Vec3(1 + BreathDepth * std::sin(left * BreathRate)));

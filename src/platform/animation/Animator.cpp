@@ -4,6 +4,7 @@
 
 #include "platform/animation/Rig.h"
 #include "platform/animation/StateBehaviour.h"
+#include "platform/base/Assets.h"
 #include "platform/base/Log.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Runtime.h"
@@ -69,7 +70,7 @@ void Animator::CopyFrom(const Component& original) {
 
 void Animator::SetController(std::string_view name) {
   ControllerPtr controller = AnimatorController::Load(name);
-  if (!controller) throw std::runtime_error("There is no animator controller " + std::string(name));
+  if (!controller) throw DamagedAsset("There is no animator controller " + std::string(name));
   SetController(std::move(controller));
 }
 

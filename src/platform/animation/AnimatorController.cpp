@@ -29,7 +29,7 @@ ControllerPtr ReadController(const std::string& name) {
   std::vector<ClipPtr> clips;
   for (const auto& library : FromJson<std::vector<std::string>>(description["libraries"])) {
     const auto model = Model::Load(library);
-    if (!model) throw std::runtime_error(file + " names a missing clip library: " + library);
+    if (!model) throw DamagedAsset(file + " names a missing clip library: " + library);
     clips.insert(clips.end(), model->clips.begin(), model->clips.end());
   }
   return std::make_shared<AnimatorController>(name, clips, description);

@@ -1,18 +1,29 @@
 #include "platform/base/Assets.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace fs = std::filesystem;
 
 namespace pt {
+namespace {
 
-const fs::path& Assets::root() {
-  static const fs::path folder = [] {
+fs::path& Folder() {
+  static fs::path folder = [] {
     const fs::path prefix = fs::read_symlink("/proc/self/exe").parent_path().parent_path();
     return fs::exists(prefix / "assets") ? prefix / "assets" : prefix / "share/plovertide/assets";
   }();
   return folder;
 }
+
+std::atomic<bool> damaged = false;
+std::atomic<bool> told = false;
+
+}  // namespace
+
+const fs::path& Assets::root() { return Folder(); }
+
+void Assets::UseFolder(fs::path folder) { Folder() = std::move(folder); }
 
 fs::path Assets::Path(std::string_view name) {
   const fs::path relative(name);
@@ -35,5 +46,14 @@ std::vector<fs::path> Assets::List(std::string_view folder) {
   std::ranges::sort(files);
   return files;
 }
+
+bool Assets::Holds(const fs::path& file) {
+  const fs::path relative = file.lexically_normal().lexically_relative(root());
+  return !relative.empty() && *relative.begin() != "..";
+}
+
+void Assets::ReportDamage() { damaged = true; }
+
+bool Assets::TakeDamageNotice() { return damaged && !told.exchange(true); }
 
 }  // namespace pt

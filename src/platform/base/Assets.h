@@ -3,10 +3,17 @@
 // Where the game's built assets are: beside the executable's folder, in a build tree or an installed one.
 
 #include <filesystem>
+#include <stdexcept>
 #include <string_view>
 #include <vector>
 
 namespace pt {
+
+// A game file that is missing or damaged. Only reinstalling the game mends it, so the player is told.
+class DamagedAsset : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 class Assets {
  public:
@@ -18,6 +25,17 @@ class Assets {
 
   // The files directly in a folder, in name order. None when the folder is missing.
   static std::vector<std::filesystem::path> List(std::string_view folder);
+
+  // Whether the file lies in the asset folder.
+  static bool Holds(const std::filesystem::path& file);
+
+  // Notes, from any thread, that a game file is missing or damaged.
+  static void ReportDamage();
+  // True once in a run, after the first damaged file was reported: the moment to tell the player.
+  static bool TakeDamageNotice();
+
+  // For tests: reads the game files from another folder. Set it before the first file is read.
+  static void UseFolder(std::filesystem::path folder);
 };
 
 }  // namespace pt

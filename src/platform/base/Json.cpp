@@ -10,6 +10,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/base/Assets.h"
+
 namespace pt {
 namespace {
 
@@ -138,14 +140,21 @@ Json Json::EmptyArray() { return Array(); }
 Json Json::Parse(std::string_view text) { return ParseText(text, false); }
 
 Json Json::Load(const std::filesystem::path& file) {
+  // A game file that does not read is damaged; any other file is for the caller to judge.
+  const auto fail = [&file](std::string_view problem) {
+    std::string line = fmt::format("{}: {}", file.string(), problem);
+    if (Assets::Holds(file)) throw DamagedAsset(line);
+    throw JsonError(line);
+  };
   const std::ifstream stream(file, std::ios::binary);
-  if (!stream) throw JsonError(fmt::format("{}: cannot be read", file.string()));
+  if (!stream) fail("cannot be read");
   std::ostringstream text;
   text << stream.rdbuf();
   try {
     return ParseText(text.view(), true);
   } catch (const JsonError& error) {
-    throw JsonError(fmt::format("{}: {}", file.string(), error.what()));
+    fail(error.what());
+    throw;
   }
 }
 

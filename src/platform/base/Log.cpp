@@ -7,6 +7,8 @@
 #include <string>
 #include <utility>
 
+#include "platform/base/Assets.h"
+
 namespace pt {
 namespace {
 
@@ -30,6 +32,7 @@ void Log::Write(LogLevel level, std::string_view line) {
 }
 
 void Log::Exception(std::string_view where, const std::exception& error) {
+  if (dynamic_cast<const DamagedAsset*>(&error)) Assets::ReportDamage();
   Error(fmt::format("Exception in {}: {}", where, error.what()));
 }
 

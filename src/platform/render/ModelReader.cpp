@@ -6,6 +6,7 @@
 #include <cstring>
 #include <numeric>
 
+#include "platform/base/Assets.h"
 #include "platform/base/Record.h"
 #include "platform/render/Model.h"
 
@@ -377,7 +378,7 @@ Model Model::Read(const std::filesystem::path& file) {
       throw std::runtime_error(problem);
     return Reader(source).Read(file.stem().string());
   } catch (const std::exception& error) {
-    throw std::runtime_error("The model " + file.string() + " is damaged: " + error.what());
+    throw DamagedAsset("The model " + file.string() + " is damaged: " + error.what());
   }
 }
 

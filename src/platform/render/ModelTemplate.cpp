@@ -1,6 +1,7 @@
 // Makes models available as templates: each node becomes a scene object, with its extras applied.
 
 #include "platform/animation/Animator.h"
+#include "platform/base/Assets.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Model.h"
 #include "platform/scene/Templates.h"
@@ -21,7 +22,7 @@ void FillFromModel(const std::string& file, SceneObject& root) {
   const size_t start = file.find('/') + 1;
   const std::string path = file.substr(start, file.rfind('.') - start);
   const auto model = Model::Load(path);
-  if (!model) throw std::runtime_error("There is no model " + path);
+  if (!model) throw DamagedAsset("There is no model " + path);
 
   std::vector<Ref<SceneObject>> objects;
   for (const Model::Node& node : model->nodes) {

@@ -1,5 +1,6 @@
 #include "platform/render/Sea.h"
 
+#include "platform/base/Assets.h"
 #include "platform/scene/ComponentRegistry.h"
 
 namespace pt {
@@ -10,7 +11,7 @@ REGISTER_COMPONENT(Shore);
 void Sea::OnBuilt() {
   if (material_.empty()) return;
   surface = Material::Load(material_);
-  if (!surface) throw std::runtime_error("There is no material " + material_);
+  if (!surface) throw DamagedAsset("There is no material " + material_);
 }
 
 Color Sea::ColorOf(std::string_view property, unsigned otherwise) const {

@@ -4,6 +4,7 @@
 #include <map>
 #include <mutex>
 
+#include "platform/base/Assets.h"
 #include "platform/base/Log.h"
 #include "platform/base/ProcessState.h"
 #include "platform/render/ReadingPool.h"
@@ -95,7 +96,10 @@ TexturePtr Texture::FromSprite(const Sprite& sprite, bool repeats) {
 
 TexturePtr Texture::Load(std::string_view assetPath, bool repeats) {
   const Sprite sprite = Sprite::FromFile(assetPath);
-  if (!sprite) Log::Error("No such texture: " + std::string(assetPath));
+  if (!sprite) {
+    Log::Error("No such texture: " + std::string(assetPath));
+    Assets::ReportDamage();
+  }
   return FromSprite(sprite, repeats);
 }
 

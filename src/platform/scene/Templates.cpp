@@ -96,7 +96,7 @@ bool Templates::Exists(std::string_view path) { return Locate(path).load != null
 
 void Templates::Fill(std::string_view path, SceneObject& root) {
   const Located found = Locate(path);
-  if (!found.load) throw std::runtime_error(fmt::format("there is no template \"{}\"", path));
+  if (!found.load) throw DamagedAsset(fmt::format("there is no template \"{}\"", path));
   const std::string name = root.name().empty() ? LastPart(path) : root.name();
   root.SetName(name);
   found.load(found.file, root);

@@ -123,7 +123,7 @@ QQmlComponent& Stage::Layout(const std::string& file) {
     const QString path = QString::fromStdString(file.starts_with('/') ? file : Assets::Path(file).string());
     layout = std::make_unique<QQmlComponent>(&engine, QUrl::fromLocalFile(path));
   }
-  if (!layout->isReady()) throw std::runtime_error(layout->errorString().trimmed().toStdString());
+  if (!layout->isReady()) throw DamagedAsset(layout->errorString().trimmed().toStdString());
   return *layout;
 }
 

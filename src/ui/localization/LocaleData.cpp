@@ -5,8 +5,10 @@
 #include "foundation/catalogue/GameData.h"
 #include "foundation/collections/Lists.h"
 #include "platform/base/Assets.h"
+#include "platform/base/Log.h"
 #include "platform/base/Strings.h"
 #include "platform/storage/Files.h"
+#include "ui/localization/BuiltInStrings.h"
 #include "ui/localization/Locale.h"
 
 namespace pt {
@@ -15,17 +17,32 @@ namespace {
 
 constexpr std::string_view TalkPrefix = "catTalk.";
 
+using Column = StringHashMap<std::string>;
+
 // A line is a key, a tab and the text, with "\n" for a line break.
-StringHashMap<std::string> ReadColumn(SystemLanguage language) {
-  const std::string file = Files::ReadText(Assets::Path(Format("strings/{0}.tsv", language))).value_or("");
-  StringHashMap<std::string> column;
-  for (const std::string& line : Strings::Split(file, '\n', Strings::SplitMode::SkipEmpty)) {
+Column ReadTable(std::string_view table) {
+  Column column;
+  for (const std::string& line : Strings::Split(table, '\n', Strings::SplitMode::SkipEmpty)) {
     const std::size_t tab = line.find('\t');
     if (tab == std::string::npos || line.starts_with('#')) continue;
     column.try_emplace(line.substr(0, tab),
                        Strings::Replace(std::string_view(line).substr(tab + 1), "\\n", "\n"));
   }
   return column;
+}
+
+Column ReadColumn(SystemLanguage language) {
+  const std::optional<std::string> file = Files::ReadText(Assets::Path(Format("strings/{0}.tsv", language)));
+  if (file && !file->empty()) return ReadTable(*file);
+  // Without its table a language speaks English, and English the copy that the game carries.
+  Log::Error(Format("The string table of {0} is missing", language));
+  Assets::ReportDamage();
+  return language == SystemLanguage::English ? ReadTable(BuiltInEnglishStrings()) : Column();
+}
+
+const std::string* Find(const Column& column, std::string_view key) {
+  const auto found = column.find(key);
+  return found == column.end() ? nullptr : &found->second;
 }
 
 }  // namespace
@@ -45,9 +62,16 @@ const LocaleData::Column& LocaleData::ColumnOf(SystemLanguage language) {
 }
 
 const std::string* LocaleData::FindText(SystemLanguage language, std::string_view key) {
-  const Column& column = ColumnOf(Locale::IsSupported(language) ? language : SystemLanguage::English);
-  const auto found = column.find(key);
-  return found == column.end() ? nullptr : &found->second;
+  const SystemLanguage read = Locale::IsSupported(language) ? language : SystemLanguage::English;
+  if (const std::string* text = Find(ColumnOf(read), key)) return text;
+  // Every table holds every key, so a key that only English or the game's own copy knows was lost with a
+  // damaged file.
+  static const Column builtIn = ReadTable(BuiltInEnglishStrings());
+  const std::string* text =
+      read == SystemLanguage::English ? nullptr : Find(ColumnOf(SystemLanguage::English), key);
+  if (!text) text = Find(builtIn, key);
+  if (text) Assets::ReportDamage();
+  return text;
 }
 
 int LocaleData::CountLines(CatTalkSituation situation, std::string_view speaker) {

@@ -1,5 +1,6 @@
 // Random play, the same for the same seed.
 
+#include "core/GameManager.h"
 #include "foundation/player/PlayData.h"
 #include "platform/base/Random.h"
 #include "platform/input/Screen.h"
@@ -11,6 +12,7 @@
 #include "playtest/Sight.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/popups/BackButtonHandler.h"
+#include "world/camera/CameraController.h"
 
 namespace pt {
 namespace {
@@ -38,14 +40,23 @@ class Monkey {
       playtest.Wait(random.Range(0.5f, 4.0f));
     }
     playtest.Wait(random.Range(0.0f, 0.4f));
-    // A player who has quit comes back later.
-    if (!playtest.isRunning()) playtest.Restart(random.Range(1.0f, 600.0f));
+    // A player who has quit comes back later, and waits for the island.
+    if (!playtest.isRunning()) {
+      playtest.Restart(random.Range(1.0f, 600.0f));
+      WaitUntilPlayable();
+    }
   }
 
   // The back key, pressed until nothing is left open. A reward on show waits for its button instead, as it
   // waits for a player's tap. Outside a lesson, failing to get home is a fault.
   void GoHome() {
     constexpr int MostPresses = 30;
+    WaitUntilPlayable();
+    // A visitor's arrival plays out with the buttons hidden, and ends by itself.
+    playtest.WaitUntil(LongestStart, [] {
+      const auto camera = CameraController::Find();
+      return !camera || !camera->onEventSequence;
+    });
     for (int press = 0; press < MostPresses; ++press) {
       if (!BackButtonHandler::Instance()->HasOpenedUI()) return;
       const Ref<SceneObject> next = Sight::FindWidget("RewardPopup/window/nextButton");
@@ -72,6 +83,13 @@ class Monkey {
 
  private:
   static constexpr float SettleSeconds = 0.4f;
+  static constexpr float LongestStart = 60;
+
+  // The logo and the opening take their time after a start; its buttons work only once they are done.
+  void WaitUntilPlayable() {
+    playtest.WaitUntil(LongestStart,
+                       [] { return GameManager::Find() && GameManager::Find()->enableUIButtons; });
+  }
 
   Vec2 Anywhere() {
     const int x = random.Range(0, Screen::Width());
