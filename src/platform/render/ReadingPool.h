@@ -1,12 +1,13 @@
 #pragma once
 
-// The worker threads that read models and make pictures ahead of their use.
+// The worker thread that reads models and makes pictures ahead of their use.
 
 #include <functional>
 
 namespace pt {
 
-// Two threads at most: each keeps its own memory for reuse, and the drawing has threads of its own.
+// In the order given. One thread is enough to keep up with the main one, and each more would keep memory of
+// its own for reuse, while the drawing has threads of its own.
 void RunOnReadingPool(std::function<void()> task);
 
 }  // namespace pt
