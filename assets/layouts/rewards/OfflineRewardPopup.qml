@@ -45,8 +45,8 @@ Popup {
         }
         HStack {
             spacing: 18
-            PillButton { name: "getDoubleRewardButton"; key: "ui.btn.watchAd"; icon: "Ui.ad"; tone: Theme.ad; grow: 1; maxWidth: 480; paddingX: 24 }
-            PillButton { name: "useTicketButton"; active: false; key: "ui.btn.useTicket"; icon: "Resource.adTicket"; tone: Theme.gems; grow: 1; maxWidth: 480; paddingX: 24 }
+            PillButton { name: "getDoubleRewardButton"; key: "ui.btn.watchAd"; icon: "Ui.ad"; tone: Theme.ad; grow: 1; paddingX: 24 }
+            PillButton { name: "useTicketButton"; active: false; key: "ui.btn.useTicket"; icon: "Resource.adTicket"; tone: Theme.gems; grow: 1; paddingX: 24 }
         }
     }
     PillButton { name: "getGoldAndCloseButton"; key: "ui.btn.get"; minWidth: 420 }
