@@ -1,5 +1,7 @@
 #include "cats/CatManager.h"
 
+#include "cats/appearance/CatRenderer.h"
+
 #include <algorithm>
 
 #include "cats/Cat.h"
@@ -62,6 +64,8 @@ void SettleAfterCall(Cat& cat) {
 REGISTER_COMPONENT(CatManager);
 
 void CatManager::Init() {
+  // Their skins are read side by side, and the cats made one after another below.
+  for (const CatRecord& record : PlayData::Data().ResidentCatDatas()) CatRenderer::ReadAhead(record->key);
   for (const CatRecord& record : PlayData::Data().ResidentCatDatas()) {
     if (!record->CatBaseData()) {
       Log::Error("no cat base data!: " + record->key);

@@ -10,6 +10,7 @@
 #include "foundation/catalogue/GameData.h"
 #include "foundation/player/PlayData.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Model.h"
 #include "platform/render/StaticBatch.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Templates.h"
@@ -40,6 +41,10 @@ constexpr float HudFadeSeconds = 1.5f;
 Ref<SceneObject> FindIslandModel(const std::string& name) {
   const Ref<SceneObject> placed = SceneObject::FindInScene(name);
   return placed ? placed : SceneObject::FindInScene(name + "(Clone)");
+}
+
+void ReadIslandModelAhead(const std::string& name) {
+  if (!FindIslandModel(name)) Model::ReadAhead("Island/" + name);
 }
 
 Ref<SceneObject> EnsureIslandModel(const std::string& name) {
@@ -78,6 +83,10 @@ void GameManager::InitIsland() {
   const std::vector<IslandBaseData>& islands = GameData::Instance().islands;
   const int current = PlayData::Data().CurrentIslandIndex();
   island_ = &islands.at(current);
+  // Read side by side, and placed one after another below.
+  for (const std::string& part : {"_NavMesh", "_CameraPanLimit", "_underWater"})
+    ReadIslandModelAhead(island_->key + part);
+  for (int index = 0; index <= current; ++index) ReadIslandModelAhead(islands[index].key);
   EnsureIslandModel(island_->key + "_NavMesh");
   EnsureIslandModel(island_->key + "_CameraPanLimit");
   EnsureIslandModel(island_->key + "_underWater")->GetOrAddComponent<StaticBatch>();

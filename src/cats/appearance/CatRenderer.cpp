@@ -5,6 +5,7 @@
 #include "foundation/collections/Lists.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Model.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Templates.h"
 
@@ -12,10 +13,22 @@ namespace pt {
 
 REGISTER_COMPONENT(CatRenderer);
 
-void CatRenderer::Init(const std::string& key) {
-  const std::string* skin = FindRow(GameData::Instance().catSkins, [&](const std::string& path) {
+namespace {
+
+const std::string* SkinOf(const std::string& key) {
+  return FindRow(GameData::Instance().catSkins, [&](const std::string& path) {
     return std::string_view(path).substr(path.rfind('/') + 1) == key;
   });
+}
+
+}  // namespace
+
+void CatRenderer::ReadAhead(const std::string& key) {
+  if (const std::string* skin = SkinOf(key)) Model::ReadAhead(*skin);
+}
+
+void CatRenderer::Init(const std::string& key) {
+  const std::string* skin = SkinOf(key);
   if (!skin) throw std::runtime_error("there is no skin for the cat " + key);
   targetTransform = Templates::Instantiate(*skin, &object());
   animator = targetTransform->RequireComponent<Animator>();

@@ -18,6 +18,8 @@ class CatRenderer : public Component {
 
   // Throws for a kind that has no skin.
   void Init(const std::string& key);
+  // Starts reading the skin of that kind of cat, for an Init to come.
+  static void ReadAhead(const std::string& key);
   void ChangeCatMaterials(Shader shader);
   // The coat, for the hair that the cat sheds.
   TexturePtr BodyTexture() const;

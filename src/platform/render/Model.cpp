@@ -1,10 +1,10 @@
 #include "platform/render/Model.h"
 
-#include <QThreadPool>
 #include <future>
 
 #include "platform/base/Assets.h"
 #include "platform/base/ProcessState.h"
+#include "platform/render/ReadingPool.h"
 
 namespace pt {
 namespace {
@@ -44,7 +44,7 @@ void Model::ReadAhead(std::string_view path) {
   auto task = std::make_shared<std::packaged_task<ModelPtr()>>(
       [file = Assets::Path(file)] { return std::make_shared<const Model>(Read(file)); });
   reading.emplace(std::string(path), task->get_future());
-  QThreadPool::globalInstance()->start([task] { (*task)(); });
+  RunOnReadingPool([task] { (*task)(); });
 }
 
 }  // namespace pt

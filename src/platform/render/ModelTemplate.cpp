@@ -4,7 +4,6 @@
 #include "platform/base/Assets.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Model.h"
-#include "platform/scene/Runtime.h"
 #include "platform/scene/Templates.h"
 
 namespace pt {
@@ -13,12 +12,6 @@ namespace {
 void AddRenderer(const Model::Node& node, SceneObject& object, const std::vector<Ref<SceneObject>>& objects) {
   const auto renderer = object.AddComponent<MeshRenderer>();
   renderer->SetMesh(node.mesh, node.materials);
-  // What is placed now is likely to be drawn soon, and its pictures decode while the rest is set up.
-  if (Runtime::options().window) {
-    for (const MaterialPtr& material : node.materials) {
-      if (material && material->mainTexture()) material->mainTexture()->Prepare();
-    }
-  }
   if (!node.skin) return;
   std::vector<Ref<SceneObject>> joints;
   for (int joint : node.skin->joints) joints.push_back(objects[joint]);

@@ -1,6 +1,5 @@
 #include "platform/render/Texture.h"
 
-#include <QThreadPool>
 #include <future>
 #include <map>
 #include <mutex>
@@ -8,6 +7,7 @@
 #include "platform/base/Assets.h"
 #include "platform/base/Log.h"
 #include "platform/base/ProcessState.h"
+#include "platform/render/ReadingPool.h"
 #include "platform/ui/Sprite.h"
 
 namespace pt {
@@ -68,7 +68,7 @@ void Texture::Prepare() const {
   auto task = std::make_shared<std::packaged_task<std::vector<Picture>()>>(
       [source = source] { return MakeLevels((*source)()); });
   prepared->levels = task->get_future();
-  QThreadPool::globalInstance()->start([task] { (*task)(); });
+  RunOnReadingPool([task] { (*task)(); });
 }
 
 std::vector<Picture> Texture::TakeLevels() const {

@@ -29,9 +29,9 @@ class Texture {
   // leave no fringe when they are filtered, then each level half the size of the one before, down to one
   // pixel. An empty picture gives one white pixel.
   static std::vector<Picture> MakeLevels(Picture picture);
-  // Starts making the levels on a worker thread, so that the first draw only has to hand them over. For a
-  // source that may run on any thread. Once is enough; a texture that is never prepared makes them when
-  // drawn.
+  // Starts making the levels on a worker thread, so that the first draw only has to hand them over. The
+  // source must be safe to run on any thread, as the engine's own are. Once is enough; unprepared, they are
+  // made when the texture is first drawn.
   void Prepare() const;
   // The prepared levels, waiting for them if need be, or else levels made now.
   std::vector<Picture> TakeLevels() const;

@@ -81,9 +81,20 @@ void GpuStore::Bind(const TexturePtr& texture) {
   UploadTexture(*shown);
 }
 
+void GpuStore::Prepare(const TexturePtr& texture) const {
+  if (!texture) return;
+  const auto copy = textures.find(texture.get());
+  if (copy == textures.end() || copy->second.original.expired()) texture->Prepare();
+}
+
 void GpuStore::BindPattern() {
-  if (!pattern) pattern = std::make_shared<Texture>(MakeWaterPattern, true);
+  PreparePattern();
   Bind(pattern);
+}
+
+void GpuStore::PreparePattern() {
+  if (!pattern) pattern = std::make_shared<Texture>(MakeWaterPattern, true);
+  Prepare(pattern);
 }
 
 void GpuStore::DrawFullScreen() {

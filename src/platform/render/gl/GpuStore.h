@@ -15,8 +15,11 @@ class GpuStore {
   void Bind(const std::shared_ptr<const Mesh>& mesh);
   // To the picture unit; none is plain white.
   void Bind(const TexturePtr& texture);
+  // Starts making the pixels of one that has no copy here yet.
+  void Prepare(const TexturePtr& texture) const;
   // Binds the tiling pattern of water and clouds: ripple lines in red, swell in green, cloud in blue.
   void BindPattern();
+  void PreparePattern();
   void DrawFullScreen();
   void DropUnused();
 

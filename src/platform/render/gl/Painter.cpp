@@ -98,6 +98,19 @@ void Painter::Paint(const DrawList& list, const DrawList::Draw& draw, unsigned p
   ++drawCount;
 }
 
+void Painter::PrepareTextures(const DrawList& list) {
+  for (const std::vector<DrawList::Draw>* draws : {&list.opaque, &list.sky, &list.blended}) {
+    for (const DrawList::Draw& draw : *draws) {
+      const Material::Look& look = draw.material->look();
+      if (draw.material->shader() == Shader::water) {
+        store.PreparePattern();
+      } else {
+        store.Prepare(look.decal ? look.decal : look.texture);
+      }
+    }
+  }
+}
+
 void Painter::PaintOpaque(const DrawList& list, unsigned shadowFeature) {
   for (const auto& draw : list.opaque) Paint(list, draw, shadowFeature);
   ResetState();

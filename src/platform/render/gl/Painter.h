@@ -19,6 +19,8 @@ class Painter {
   void ResetState();
 
   // `shadowFeature` is zero without a shadow map.
+  // Starts making the pictures that the list will bind and the driver lacks, side by side on worker threads.
+  void PrepareTextures(const DrawList& list);
   void PaintOpaque(const DrawList& list, unsigned shadowFeature);
   void PaintSky(const DrawList& list);
   void PaintBlended(const DrawList& list);

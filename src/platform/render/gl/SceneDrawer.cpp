@@ -142,6 +142,7 @@ void SceneDrawer::DrawCamera(const Camera& camera, const RenderTarget& target, g
     if (camera.Shows(renderer->object())) list.Add(*renderer);
   }
   list.Sort();
+  painter.PrepareTextures(list);
 
   const Light light = outdoors ? SceneLight(list) : StudioLight(view);
   FrameUniforms frame = UniformsFor(view, light, aspect, outdoors);

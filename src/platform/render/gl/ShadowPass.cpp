@@ -153,7 +153,11 @@ void ShadowPass::Prepare(Painter& painter, const Camera& camera, const View& vie
   const bool changed = casters != drawnCasters && std::abs(now - drawnAt) >= SecondsBetweenRedraws;
 
   frame.viewProjection = sun.viewProjection;
-  painter.programs.SetFrame(frame);
+  // Swaying leaves hold still in the kept map, so that no patch of it shows them elsewhere than the rest
+  // does.
+  FrameUniforms calm = frame;
+  calm.time = 0;
+  painter.programs.SetFrame(calm);
   glViewport(0, 0, size, size);
   if (redraw || changed) {
     glBindFramebuffer(GL_FRAMEBUFFER, still->framebuffer);
@@ -193,6 +197,7 @@ void ShadowPass::Prepare(Painter& painter, const Camera& camera, const View& vie
     drawnAt = now;
   }
   if (quality.movingShadows) {
+    painter.programs.SetFrame(frame);
     if (!withMovers) withMovers.emplace(size);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, still->framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, withMovers->framebuffer);
