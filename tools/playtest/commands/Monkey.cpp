@@ -58,6 +58,8 @@ class Monkey {
       return !camera || !camera->onEventSequence;
     });
     for (int press = 0; press < MostPresses; ++press) {
+      // What the end of a visitor's arrival opens by itself comes a moment later.
+      if (!BackButtonHandler::Instance()->HasOpenedUI()) playtest.Wait(SettleSeconds * 2);
       if (!BackButtonHandler::Instance()->HasOpenedUI()) return;
       const Ref<SceneObject> next = Sight::FindWidget("RewardPopup/window/nextButton");
       const auto point = next ? Sight::AimAt(*next).point : std::nullopt;
