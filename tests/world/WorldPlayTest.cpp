@@ -6,12 +6,14 @@
 
 #include "cats/Cat.h"
 #include "cats/CatManager.h"
+#include "foundation/numbers/Numbers.h"
 #include "foundation/save/SaveRecords.h"
 #include "platform/base/Format.h"
 #include "platform/camera/PostEffects.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Templates.h"
 #include "support/GameFixture.h"
+#include "ui/localization/Locale.h"
 #include "world/airplane/AirplaneManager.h"
 #include "world/camera/CameraEvent.h"
 #include "world/drops/WorldDrop.h"
@@ -137,6 +139,21 @@ TEST_P(Voyage, SailsOnAndArrivesWithItsOwnScene) {
   ASSERT_TRUE(WaitUntil(40, CameraIsFree));
   EXPECT_TRUE(Sees("Button (island)"));
   EXPECT_TRUE(Sees("unlockMarker"));
+}
+
+TEST_F(WorldPlayTest, TheNextFacilitysPriceFollowsAChangeOfLanguage) {
+  Start("island3");
+  ASSERT_TRUE(WaitUntil(20, [] { return Sees("unlockMarker"); }));
+  const std::string english = TextOf("unlockMarker/costText");
+  Locale::SetLocale(SystemLanguage::German);
+  Locale::SendLanguageChangeEvent();
+  Wait(0.1f);
+  EXPECT_NE(TextOf("unlockMarker/costText"), english);
+  const double cost =
+      FacilityManager::Instance()->NextUnlockableFacility()->data->FacilityBaseData()->unlockCost;
+  EXPECT_EQ(TextOf("unlockMarker/costText"), Numbers::NumberFormat(cost));
+  Locale::SetLocale(SystemLanguage::English);
+  Locale::SendLanguageChangeEvent();
 }
 
 INSTANTIATE_TEST_SUITE_P(FromIsland, Voyage, testing::Values(1, 2, 3));

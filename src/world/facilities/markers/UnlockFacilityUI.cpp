@@ -5,6 +5,7 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "social/SNGManager.h"
 #include "ui/hud/MainUI.h"
+#include "ui/localization/Locale.h"
 #include "ui/popups/PopupManager.h"
 #include "world/camera/CameraController.h"
 #include "world/facilities/Facility.h"
@@ -16,6 +17,8 @@ REGISTER_COMPONENT(UnlockFacilityUI);
 void UnlockFacilityUI::OnCreate() {
   button->onClick.Add(this, &UnlockFacilityUI::OpenUnlockScreen);
   PlayData::Golds().Subscribe(this, &UnlockFacilityUI::ShowSavings);
+  // The price is written in the language's own units, and the number style can change in the settings.
+  Locale::languageChangeEvent().Add(this, &UnlockFacilityUI::ShowSavings);
 }
 
 // It keeps out of the camera's scripted scenes.
@@ -28,15 +31,16 @@ void UnlockFacilityUI::Show(Ref<Facility> locked) {
   facility = locked;
   transform().SetPosition(facility->uiTransform->position());
   icon->SetSprite(facility->data->GetIcon());
-  costText->SetText(Numbers::NumberFormat(facility->data->FacilityBaseData()->unlockCost));
   ShowSavings();
   SetActive(true);
 }
 
-// The price tag fills as the gold comes in, and the marker hops once it is full.
+// The price tag fills as the gold comes in, and the marker hops once it is full. The price is written again
+// each time, so it follows a change of language or of number style.
 void UnlockFacilityUI::ShowSavings() {
   if (!facility) return;
   const double cost = facility->data->FacilityBaseData()->unlockCost;
+  costText->SetText(Numbers::NumberFormat(cost));
   canvasGroup->SetProperty("saved", PlayData::HaveGold(cost) ? 1.0 : PlayData::Golds().Value() / cost);
 }
 
