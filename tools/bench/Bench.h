@@ -1,0 +1,130 @@
+#pragma once
+
+// What the parts of the bench share: the game in a window on the simulated clock, and the timing helpers.
+
+#include <QEvent>
+#include <QTemporaryDir>
+#include <chrono>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/Application.h"
+#include "foundation/player/PlayData.h"
+#include "platform/base/Clock.h"
+#include "platform/base/Random.h"
+#include "platform/host/Host.h"
+#include "platform/input/Screen.h"
+#include "platform/scene/Scenes.h"
+#include "platform/storage/Preferences.h"
+#include "playtest/ErrorWatch.h"
+
+namespace pt::bench {
+
+using Clockwork = std::chrono::steady_clock;
+
+constexpr double FrameSeconds = 1.0 / 60;
+constexpr int Width = 540;
+constexpr int Height = 960;
+constexpr const char* Island = "tests/fixtures/saves/island5.json";
+constexpr int FewCats = 9;
+constexpr int SettleFrames = 600;
+constexpr int TimedFrames = 300;
+constexpr int TimedDrawnFrames = 150;
+constexpr int Saves = 30;
+constexpr int Starts = 5;
+
+double MillisecondsSince(Clockwork::time_point start);
+double Time(const std::function<void()>& work);
+double Percentile(std::vector<double> values, double share);
+double Median(std::vector<double> values);
+// The processor time of this thread, which waiting for a busy machine's processors does not add to.
+double ThreadMilliseconds();
+void Print(const char* name, double value);
+void Note(const std::string& text);
+std::string ReadFile(const std::string& path);
+// The same island with only its first residents.
+std::string WithCats(const std::string& save, int count);
+void SendMouse(QEvent::Type type, Vec2 point);
+
+// The game in a window, on the simulated clock, each start on a fresh data folder.
+class Game {
+ public:
+  Game() : errors(false), host({.simulated = true, .window = true}, WindowSize{Width, Height}) {
+    Clock::Simulate(*DateTime::TryParse("2025-06-11 09:00:00"));
+    Clock::SetZone("UTC");
+    Random::Seed(1);
+    if (!host.WaitUntilShown(10)) throw std::runtime_error("the window did not appear");
+  }
+
+  void Start(const std::string& save) {
+    host.StopGame();
+    Application::SetDataFolder(scratch.filePath(QString::number(++starts)).toStdString());
+    Application::SetLanguage("English");
+    host.StartGame();
+    Preferences::Open();
+    Preferences::SetString(PlayData::SaveFileName, save);
+    Preferences::Flush();
+    Application::LoadFirstScene();
+    for (int frame = 0; frame < SettleFrames || Scenes::current() != "main"; ++frame) {
+      if (frame > 20 * SettleFrames) throw std::runtime_error("the island never opened");
+      Step(frame % 30 == 0);
+    }
+  }
+
+  double Step(bool draw) {
+    const double milliseconds = Time([&] { host.Step(FrameSeconds, draw); });
+    errors.Check();
+    return milliseconds;
+  }
+
+  std::vector<double> Frames(int count, bool draw) {
+    std::vector<double> times;
+    for (int i = 0; i < count; ++i) times.push_back(Step(draw));
+    return times;
+  }
+
+  // Drawn frames while a finger pans the view back and forth.
+  std::vector<double> PanningFrames(int count) {
+    std::vector<double> times;
+    const Vec2 middle(Screen::Width() / 2.0f, Screen::Height() / 2.0f);
+    const float reach = Screen::Width() / 3.0f;
+    constexpr int StrokeFrames = 30;
+    while (std::ssize(times) < count) {
+      SendMouse(QEvent::MouseButtonPress, middle);
+      for (int i = 1; i <= StrokeFrames && std::ssize(times) < count; ++i) {
+        const float along = std::sin(static_cast<float>(i) / StrokeFrames * 3.14159f);
+        SendMouse(QEvent::MouseMove, middle + Vec2(reach * along, reach * along * 0.5f));
+        times.push_back(Step(true));
+      }
+      SendMouse(QEvent::MouseButtonRelease, middle);
+      Step(true);
+    }
+    return times;
+  }
+
+  void Stop() { host.StopGame(); }
+  ErrorWatch& errorWatch() { return errors; }
+
+ private:
+  QTemporaryDir scratch;
+  ErrorWatch errors;
+  Host host;
+  int starts = 0;
+};
+
+// DetourCrowd alone: the same agents, with the same parameters, on the same mesh, walking to random points.
+std::vector<double> CrowdFrames(int count);
+// One flat shader drawing that many triangles, in that many draws, over a window of the same size.
+std::vector<double> FloorFrames(int triangles, int draws, int count);
+// Each screen that a player on the last island can open, from the call to the end of the frame that shows it;
+// the slowest median.
+double SlowestScreen(Game& game, const std::string& only = {}, int rounds = 3);
+// Starts this program again in a probe mode, and times it until it says it has drawn.
+double TimeStart(const char* self, const char* probe);
+// The probes' own runs, as the bench starts them.
+int ProbeGame();
+int ProbeEmptyWindow(int argc, char** argv);
+
+}  // namespace pt::bench
