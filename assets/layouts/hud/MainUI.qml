@@ -114,7 +114,7 @@ Layer {
                 name: "selectSpecialVisitCatButton"
                 active: false
                 size: hud.sideSize
-                icon: "Hud.specialVisitCat"
+                icon: "Hud.rareVisitor"
                 Badge { name: "selectSpecialVisitCatCount"; label.name: "selectSpecialVisitCatCountText" }
             }
             HudButton { name: "transferSupportButton"; active: false; size: hud.sideSize; icon: "Hud.transferSupport" }
