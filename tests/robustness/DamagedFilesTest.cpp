@@ -10,6 +10,7 @@
 #include "platform/base/Assets.h"
 #include "platform/base/Json.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/PreferenceStore.h"
@@ -171,12 +172,27 @@ void DecorationLeftOut(DamagedFiles&) {
   EXPECT_FALSE(arch->obj);
 }
 
+void LandKeepsItsLook(DamagedFiles&) {
+  EXPECT_TRUE(FindInstalledDeco("[cherryBlossom]plate_cherryBlossom"));
+  for (const Ref<SceneObject>& site : EnvironmentManager::FindObjectByName("defaultSite")) {
+    const Ref<MeshRenderer> land = site->RequireComponent<MeshRenderer>();
+    for (int slot = 0; slot < land->materialCount(); ++slot) EXPECT_TRUE(land->sharedMaterials().at(slot));
+  }
+}
+
+void InstallLandMaterial(SaveData& save) {
+  auto entry = std::make_shared<InstalledDecoData>();
+  entry->name = "[cherryBlossom]plate_cherryBlossom";
+  save.DecoData().installedDecos.push_back(entry);
+}
+
 struct Piece {
   const char* name;
   const char* file;
   std::optional<size_t> keptBytes;
   const char* error;
   void (*whileDamaged)(DamagedFiles&);
+  void (*edit)(SaveData&) = nullptr;
 };
 
 void PrintTo(const Piece& piece, std::ostream* out) { *out << piece.name; }
@@ -189,20 +205,22 @@ class APieceWithoutItsModel : public DamagedFiles, public testing::WithParamInte
 TEST_P(APieceWithoutItsModel, IsToldOfOnceAndTheIslandPlaysOn) {
   Damage(GetParam().file, GetParam().keptBytes);
   LogWatch::ExpectError(GetParam().error);
-  Start("island2");
+  Start("island2", GetParam().edit);
   ExpectToldOnceAndPlayOn([this] { GetParam().whileDamaged(*this); });
   ExpectEverythingBackOnceMended(Holdings::Of(PlayData::MyData()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     DamagedFiles, APieceWithoutItsModel,
-    testing::Values(Piece{"MissingCat", "models/Cat/bobTail.glb", std::nullopt, "Cat/bobTail", CatLeftOut},
-                    Piece{"CatCutShort", "models/Cat/bobTail.glb", 3000, "bobTail.glb is damaged",
-                          CatLeftOut},
-                    Piece{"MissingFacility", "models/Facility/sunbed.glb", std::nullopt, "Facility/sunbed",
-                          FacilityStandsIn},
-                    Piece{"MissingDecoration", "models/Deco/prefab/[cherryBlossom]arch.glb", std::nullopt,
-                          "[cherryBlossom]arch", DecorationLeftOut}),
+    testing::Values(
+        Piece{"MissingCat", "models/Cat/bobTail.glb", std::nullopt, "Cat/bobTail", CatLeftOut},
+        Piece{"CatCutShort", "models/Cat/bobTail.glb", 3000, "bobTail.glb is damaged", CatLeftOut},
+        Piece{"MissingFacility", "models/Facility/sunbed.glb", std::nullopt, "Facility/sunbed",
+              FacilityStandsIn},
+        Piece{"MissingDecoration", "models/Deco/prefab/[cherryBlossom]arch.glb", std::nullopt,
+              "[cherryBlossom]arch", DecorationLeftOut},
+        Piece{"LandMaterialCutShort", "materials/Deco/prefab/[cherryBlossom]plate_cherryBlossom.json", 40,
+              "plate_cherryBlossom", LandKeepsItsLook, InstallLandMaterial}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class AnIslandWithoutItsModel : public DamagedFiles, public testing::WithParamInterface<const char*> {};
