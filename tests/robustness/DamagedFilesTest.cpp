@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "cats/Cat.h"
 #include "cats/CatManager.h"
 #include "core/GameManager.h"
 #include "platform/base/Assets.h"
@@ -45,12 +46,16 @@ const InstalledDecoData* FindInstalledDeco(std::string_view name) {
 struct Holdings {
   double golds = 0;
   std::set<std::string> cats;
+  std::map<std::string, std::vector<std::string>> costumes;
   std::map<std::string, int> facilityLevels;
   std::multiset<std::string> decorations;
 
   static Holdings Of(const SaveData& save) {
     Holdings held{.golds = save.Golds()};
-    for (const auto& cat : save.ResidentCatDatas()) held.cats.insert(cat->key);
+    for (const auto& cat : save.ResidentCatDatas()) {
+      held.cats.insert(cat->key);
+      held.costumes[cat->key] = cat->equippedCostumes;
+    }
     for (const auto& facility : save.FacilityDatas()) held.facilityLevels[facility->key] = facility->level;
     for (const auto& entry : save.DecoData().installedDecos) held.decorations.insert(entry->name);
     return held;
@@ -127,6 +132,7 @@ class DamagedFiles : public GameFixture {
     const Holdings after = Holdings::Of(save);
     EXPECT_GE(after.golds, before.golds);
     EXPECT_EQ(after.cats, before.cats);
+    EXPECT_EQ(after.costumes, before.costumes);
     // A first whole start adds the islands' built-in decorations.
     EXPECT_TRUE(std::ranges::includes(after.decorations, before.decorations));
     for (const auto& [key, level] : before.facilityLevels) {
@@ -152,6 +158,13 @@ void CatLeftOut(DamagedFiles& test) {
   test.Play(
       "tap \"Button (cat)\"\nuntil CatsPopup 2\ntap island\nuntil cell:bobTail 2\ntap cell:bobTail\n"
       "until CatInfoPopup 3\nback\nhome");
+}
+
+void CatWithoutItsHat(DamagedFiles&) {
+  const Ref<Cat> cat = CatManager::Instance()->FindResidentCat("bobTail");
+  ASSERT_TRUE(cat);
+  EXPECT_THAT(cat->data->equippedCostumes, testing::Contains("[artistSet]hat"));
+  EXPECT_FALSE(cat->object().FindDescendant("[artistSet]hat"));
 }
 
 void FacilityStandsIn(DamagedFiles& test) {
@@ -215,6 +228,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Piece{"MissingCat", "models/Cat/bobTail.glb", std::nullopt, "Cat/bobTail", CatLeftOut},
         Piece{"CatCutShort", "models/Cat/bobTail.glb", 3000, "bobTail.glb is damaged", CatLeftOut},
+        Piece{"MissingCostume", "models/Costume/Hat/[artistSet]hat@HatSocket.glb", std::nullopt,
+              "[artistSet]hat", CatWithoutItsHat},
         Piece{"MissingFacility", "models/Facility/sunbed.glb", std::nullopt, "Facility/sunbed",
               FacilityStandsIn},
         Piece{"MissingDecoration", "models/Deco/prefab/[cherryBlossom]arch.glb", std::nullopt,
