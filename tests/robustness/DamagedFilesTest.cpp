@@ -22,6 +22,7 @@
 #include "world/environment/EnvironmentManager.h"
 #include "world/facilities/Facility.h"
 #include "world/facilities/FacilityManager.h"
+#include "world/marina/MarinaManager.h"
 
 namespace pt {
 namespace {
@@ -265,6 +266,42 @@ INSTANTIATE_TEST_SUITE_P(DamagedFiles, AnIslandWithoutItsModel,
                                          "models/Island/pebblemere02_NavMesh.glb",
                                          "models/Facility/catHouse.glb"),
                          [](const auto& info) { return fs::path(info.param).stem().string(); });
+
+// A visitor found by the marina, whose kind's model can't be read, waits in its slot rather than being lost,
+// and comes once the files are mended.
+TEST_F(DamagedFiles, AVisitorWithoutItsModelWaitsInItsSlot) {
+  Damage("models/Cat/korat.glb");
+  LogWatch::ExpectError("Cat/korat");
+  Start("island2", [](SaveData& save) {
+    for (const auto& slot : save.CatVisits()) {
+      slot->phase = CatVisitPhase::VisitReady;
+      slot->finishDate = "2020-01-01 00:00:00";
+      slot->grade = Grade::Normal;
+      slot->catKey = "korat";
+      slot->rewardItemKey = "visitCatRewardNormal";
+    }
+  });
+  // The save is read anew at each start.
+  const auto slots = [] { return PlayData::MyData().CatVisits(); };
+  const auto ready = [&slots] {
+    return std::ranges::count(slots(), CatVisitPhase::VisitReady, &MarinaSlotData::phase);
+  };
+  const auto all = std::ssize(slots());
+  MarinaManager::Instance()->InviteCat(slots()[0], {}, {});
+  ExpectToldToReinstall();
+  Back();
+  MarinaManager::Instance()->StartBatchVisit(slots());
+  Wait(6);
+  EXPECT_TRUE(CatManager::Instance()->GuestCatDatas.empty());
+  EXPECT_EQ(ready(), all);
+
+  Mend();
+  Restart(5);
+  MarinaManager::Instance()->InviteCat(slots()[0], {}, {});
+  Wait(3);
+  EXPECT_EQ(CatManager::Instance()->GuestCatDatas.size(), 1);
+  EXPECT_EQ(ready(), all - 1);
+}
 
 TEST_F(DamagedFiles, ACatalogueFileCutShort) {
   Damage("catalogue/GameData/catGrowth.json", 200);
