@@ -7,8 +7,13 @@
 #include "cats/meals/CatMealManager.h"
 #include "core/GameManager.h"
 #include "core/analytics/AnalyticsManager.h"
+#include "foundation/catalogue/DecoItem.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/player/PlayData.h"
+#include "foundation/save/SaveData.h"
+#include "platform/base/Json.h"
+#include "platform/base/Strings.h"
+#include "platform/navigation/Navigation.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Model.h"
 #include "platform/render/StaticBatch.h"
@@ -79,6 +84,24 @@ std::vector<Ref<SceneObject>> WorldRoots() {
 
 }  // namespace
 
+// The cats are placed on the navigation mesh as the island starts, and building it is the slowest part of a
+// first start. A wrong guess costs nothing but the worker's time: the island then builds its own.
+void GameManager::BuildGroundAhead() {
+  const std::string save = PlayData::GetRawJsonString();
+  int index = 0;
+  if (!Strings::IsBlank(save)) {
+    const Json fields = Json::Parse(save);
+    const Json* found = fields.Find("currentIslandIndex");
+    if (!found || !found->isNumber()) return;
+    index = found->AsInt();
+  }
+  const std::vector<IslandBaseData>& islands = GameData::Instance().islands;
+  if (index < 0 || index >= std::ssize(islands)) return;
+  const Ref<SceneObject> ground = Templates::Instantiate("Island/" + islands[index].key + "_NavMesh");
+  Navigation::BuildAhead();
+  ground->DestroyImmediately();
+}
+
 void GameManager::InitIsland() {
   const std::vector<IslandBaseData>& islands = GameData::Instance().islands;
   const int current = PlayData::Data().CurrentIslandIndex();
@@ -88,6 +111,8 @@ void GameManager::InitIsland() {
     ReadIslandModelAhead(island_->key + part);
   for (int index = 0; index <= current; ++index) ReadIslandModelAhead(islands[index].key);
   EnsureIslandModel(island_->key + "_NavMesh");
+  // Unless the loading scene has already begun it, while the facilities are placed.
+  Navigation::BuildAhead();
   EnsureIslandModel(island_->key + "_CameraPanLimit");
   EnsureIslandModel(island_->key + "_underWater")->GetOrAddComponent<StaticBatch>();
   // The earlier islands stay, and go on earning.
@@ -97,6 +122,10 @@ void GameManager::InitIsland() {
       scenery->GetOrAddComponent<StaticBatch>();
   }
 
+  // The decorations are placed after the facilities and the cats, and read while those are.
+  for (const DecoData::Entry& entry : PlayData::Data().DecoData().installedDecos) {
+    if (const DecoItem* item = entry->decoItem()) Model::ReadAhead(item->TemplatePath());
+  }
   FacilityManager::Instance()->Init();
   CatManager::Instance()->Init();
   // The first guest has no place in the save until it has moved in.
