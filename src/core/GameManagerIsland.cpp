@@ -2,11 +2,13 @@
 
 #include "cats/Cat.h"
 #include "cats/CatManager.h"
+#include "cats/appearance/CatRenderer.h"
 #include "cats/hairballs/HairBall.h"
 #include "cats/interaction/CatInteractionManager.h"
 #include "cats/meals/CatMealManager.h"
 #include "core/GameManager.h"
 #include "core/analytics/AnalyticsManager.h"
+#include "foundation/catalogue/CostumeData.h"
 #include "foundation/catalogue/DecoItem.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/player/PlayData.h"
@@ -82,6 +84,23 @@ std::vector<Ref<SceneObject>> WorldRoots() {
   return roots;
 }
 
+// The cats and what they wear, then the decorations: read while the facilities are placed, in the order in
+// which they are placed after them.
+void ReadPlacedModelsAhead() {
+  for (const auto& record : PlayData::Data().ResidentCatDatas()) {
+    CatRenderer::ReadAhead(record->key);
+    for (const std::string& key : record->equippedCostumes) {
+      if (const CostumePartData* part = CostumeData::Instance().Find(key)) {
+        for (const auto& placement : part->targetNameCatListPairs)
+          Model::ReadAhead(placement.costumeTemplate);
+      }
+    }
+  }
+  for (const DecoData::Entry& entry : PlayData::Data().DecoData().installedDecos) {
+    if (const DecoItem* item = entry->decoItem()) Model::ReadAhead(item->TemplatePath());
+  }
+}
+
 }  // namespace
 
 // The cats are placed on the navigation mesh as the island starts, and building it is the slowest part of a
@@ -122,10 +141,7 @@ void GameManager::InitIsland() {
       scenery->GetOrAddComponent<StaticBatch>();
   }
 
-  // The decorations are placed after the facilities and the cats, and read while those are.
-  for (const DecoData::Entry& entry : PlayData::Data().DecoData().installedDecos) {
-    if (const DecoItem* item = entry->decoItem()) Model::ReadAhead(item->TemplatePath());
-  }
+  ReadPlacedModelsAhead();
   FacilityManager::Instance()->Init();
   CatManager::Instance()->Init();
   // The first guest has no place in the save until it has moved in.

@@ -6,10 +6,10 @@
 namespace pt {
 namespace {
 
-constexpr int MostThreads = 4;
+constexpr int MostThreads = 3;
 
 struct Readers : QThreadPool {
-  Readers() { setMaxThreadCount(std::clamp(QThread::idealThreadCount() / 3, 1, MostThreads)); }
+  Readers() { setMaxThreadCount(std::clamp(QThread::idealThreadCount() / 4, 1, MostThreads)); }
 };
 
 }  // namespace
