@@ -70,6 +70,7 @@ class GameManager : public Singleton<GameManager> {
 
  private:
   static bool LoadSave();
+  bool SetUpIsland();
   static void StartSound();
   Routine OpeningSequence();
   void BeginNormalPlay();

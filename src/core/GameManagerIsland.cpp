@@ -10,9 +10,11 @@
 #include "core/analytics/AnalyticsManager.h"
 #include "foundation/catalogue/CostumeData.h"
 #include "foundation/catalogue/DecoItem.h"
+#include "foundation/catalogue/GameConstants.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/player/PlayData.h"
 #include "foundation/save/SaveData.h"
+#include "platform/base/Assets.h"
 #include "platform/base/Json.h"
 #include "platform/base/Strings.h"
 #include "platform/navigation/Navigation.h"
@@ -56,7 +58,10 @@ void ReadIslandModelAhead(const std::string& name) {
 
 Ref<SceneObject> EnsureIslandModel(const std::string& name) {
   const Ref<SceneObject> model = FindIslandModel(name);
-  return model ? model : Templates::Instantiate("Island/" + name);
+  if (!model) return Templates::Instantiate("Island/" + name);
+  // The scene builds its own island with it, and leaves it empty when the model cannot be read.
+  if (!Model::Load("Island/" + name)) throw DamagedAsset("There is no model Island/" + name);
+  return model;
 }
 
 // Whatever goes wrong in one phase, the player still reaches the next island.
@@ -142,7 +147,13 @@ void GameManager::InitIsland() {
   }
 
   ReadPlacedModelsAhead();
-  FacilityManager::Instance()->Init();
+  const Ref<FacilityManager> facilities = FacilityManager::Instance();
+  facilities->Init();
+  // Any other facility has a stand-in when its model is damaged; without these two the island is not whole.
+  for (const char* key : {GameConstants::CatHouse, GameConstants::Marina}) {
+    if (!facilities->FindFacility(key))
+      throw DamagedAsset(Format("The island has no {0}: its model is damaged", key));
+  }
   CatManager::Instance()->Init();
   // The first guest has no place in the save until it has moved in.
   if (PlayData::IsTutorialComplete(TutorialProgress::CatVisit) &&
