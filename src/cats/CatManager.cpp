@@ -190,18 +190,24 @@ Vec3 CatManager::GetRandomPosition(Vec3 from, float range) {
       .value_or(point);
 }
 
-void CatManager::SpawnBoatVisitCat(CatRecord record, CatType type, const std::string& rewardStr,
-                                   bool showEvent) {
-  if (!SNGManager::IsMyData()) return;
+Ref<Cat> CatManager::SpawnBoatVisitCat(CatRecord record, CatType type, const std::string& rewardStr,
+                                       bool showEvent) {
+  if (!SNGManager::IsMyData()) return nullptr;
   if (!record) record = GetSpawnableCat(AnyGrade, false);
-  if (!record) return Log::Error("no spawnable cat!!!");
-  if (BoatManager::Instance()->IsFull()) return Log::Warning("Can't park boat anymore!!!");
-  if (!IsPlaceable(record->key)) return;
+  if (!record) {
+    Log::Error("no spawnable cat!!!");
+    return nullptr;
+  }
+  if (BoatManager::Instance()->IsFull()) {
+    Log::Warning("Can't park boat anymore!!!");
+    return nullptr;
+  }
+  if (!IsPlaceable(record->key)) return nullptr;
 
   record->isDuplicate = PlayData::Data().FindCat(record->key) != nullptr;
   GuestCatDatas.push_back(record);
   const Ref<Cat> cat = SailIn(BoatManager::Instance()->SpawnBoat(), record, type, rewardStr);
-  if (!cat || !showEvent) return;
+  if (!cat || !showEvent) return cat;
 
   CameraController& camera = *CameraController::Instance();
   camera.onEventSequence = true;
@@ -210,6 +216,7 @@ void CatManager::SpawnBoatVisitCat(CatRecord record, CatType type, const std::st
   } else {
     camera.EnterEvent(camera.CamEvent()->FirstVisitEvent(&cat->object()), BlendStyle::Cut);
   }
+  return cat;
 }
 
 Ref<Cat> CatManager::SailIn(Ref<Boat> boat, CatRecord record, CatType type, const std::string& rewardStr) {
@@ -232,8 +239,8 @@ Ref<Cat> CatManager::SailIn(Ref<Boat> boat, CatRecord record, CatType type, cons
   return cat;
 }
 
-void CatManager::SpawnBoatCat(CatRecord record, const std::string& rewardStr, bool showEvent) {
-  SpawnBoatVisitCat(std::move(record), CatType::guest, rewardStr, showEvent);
+Ref<Cat> CatManager::SpawnBoatCat(CatRecord record, const std::string& rewardStr, bool showEvent) {
+  return SpawnBoatVisitCat(std::move(record), CatType::guest, rewardStr, showEvent);
 }
 
 void CatManager::SpawnMessengertCat(CatRecord record, const std::string& rewardStr) {

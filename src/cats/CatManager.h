@@ -79,8 +79,8 @@ class CatManager : public Singleton<CatManager> {
   // Spawning. Each gives null for a kind that cannot be placed.
   Ref<Cat> SpawnResidentCat(CatRecord record, bool useRandomPosition);
   // Without a record, any kind that is not here yet comes.
-  void SpawnBoatVisitCat(CatRecord record, CatType type, const std::string& rewardStr, bool showEvent);
-  void SpawnBoatCat(CatRecord record, const std::string& rewardStr, bool showEvent);
+  Ref<Cat> SpawnBoatVisitCat(CatRecord record, CatType type, const std::string& rewardStr, bool showEvent);
+  Ref<Cat> SpawnBoatCat(CatRecord record, const std::string& rewardStr, bool showEvent);
   void SpawnMessengertCat(CatRecord record, const std::string& rewardStr);
   void SpawnTutorialCat();
   // Seats a new cat in the boat and sends it to its berth, where the cat goes ashore.

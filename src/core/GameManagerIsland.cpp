@@ -59,8 +59,8 @@ void ReadIslandModelAhead(const std::string& name) {
 Ref<SceneObject> EnsureIslandModel(const std::string& name) {
   const Ref<SceneObject> model = FindIslandModel(name);
   if (!model) return Templates::Instantiate("Island/" + name);
-  // The scene builds its own island with it, and leaves it empty when the model cannot be read.
-  if (!Model::Load("Island/" + name)) throw DamagedAsset("There is no model Island/" + name);
+  // The scene builds its own island with it, and leaves it empty when the model can't be read.
+  if (model->childCount() == 0) throw DamagedAsset("The model Island/" + name + " could not be read");
   return model;
 }
 

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "cats/Cat.h"
 #include "cats/CatManager.h"
 #include "core/GameManager.h"
 #include "platform/base/Assets.h"
@@ -21,6 +22,7 @@
 #include "world/environment/EnvironmentManager.h"
 #include "world/facilities/Facility.h"
 #include "world/facilities/FacilityManager.h"
+#include "world/marina/MarinaManager.h"
 
 namespace pt {
 namespace {
@@ -45,12 +47,16 @@ const InstalledDecoData* FindInstalledDeco(std::string_view name) {
 struct Holdings {
   double golds = 0;
   std::set<std::string> cats;
+  std::map<std::string, std::vector<std::string>> costumes;
   std::map<std::string, int> facilityLevels;
   std::multiset<std::string> decorations;
 
   static Holdings Of(const SaveData& save) {
     Holdings held{.golds = save.Golds()};
-    for (const auto& cat : save.ResidentCatDatas()) held.cats.insert(cat->key);
+    for (const auto& cat : save.ResidentCatDatas()) {
+      held.cats.insert(cat->key);
+      held.costumes[cat->key] = cat->equippedCostumes;
+    }
     for (const auto& facility : save.FacilityDatas()) held.facilityLevels[facility->key] = facility->level;
     for (const auto& entry : save.DecoData().installedDecos) held.decorations.insert(entry->name);
     return held;
@@ -127,6 +133,7 @@ class DamagedFiles : public GameFixture {
     const Holdings after = Holdings::Of(save);
     EXPECT_GE(after.golds, before.golds);
     EXPECT_EQ(after.cats, before.cats);
+    EXPECT_EQ(after.costumes, before.costumes);
     // A first whole start adds the islands' built-in decorations.
     EXPECT_TRUE(std::ranges::includes(after.decorations, before.decorations));
     for (const auto& [key, level] : before.facilityLevels) {
@@ -152,6 +159,13 @@ void CatLeftOut(DamagedFiles& test) {
   test.Play(
       "tap \"Button (cat)\"\nuntil CatsPopup 2\ntap island\nuntil cell:bobTail 2\ntap cell:bobTail\n"
       "until CatInfoPopup 3\nback\nhome");
+}
+
+void CatWithoutItsHat(DamagedFiles&) {
+  const Ref<Cat> cat = CatManager::Instance()->FindResidentCat("bobTail");
+  ASSERT_TRUE(cat);
+  EXPECT_THAT(cat->data->equippedCostumes, testing::Contains("[artistSet]hat"));
+  EXPECT_FALSE(cat->object().FindDescendant("[artistSet]hat"));
 }
 
 void FacilityStandsIn(DamagedFiles& test) {
@@ -215,6 +229,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Piece{"MissingCat", "models/Cat/bobTail.glb", std::nullopt, "Cat/bobTail", CatLeftOut},
         Piece{"CatCutShort", "models/Cat/bobTail.glb", 3000, "bobTail.glb is damaged", CatLeftOut},
+        Piece{"MissingCostume", "models/Costume/Hat/[artistSet]hat@HatSocket.glb", std::nullopt,
+              "[artistSet]hat", CatWithoutItsHat},
         Piece{"MissingFacility", "models/Facility/sunbed.glb", std::nullopt, "Facility/sunbed",
               FacilityStandsIn},
         Piece{"MissingDecoration", "models/Deco/prefab/[cherryBlossom]arch.glb", std::nullopt,
@@ -250,6 +266,42 @@ INSTANTIATE_TEST_SUITE_P(DamagedFiles, AnIslandWithoutItsModel,
                                          "models/Island/pebblemere02_NavMesh.glb",
                                          "models/Facility/catHouse.glb"),
                          [](const auto& info) { return fs::path(info.param).stem().string(); });
+
+// A visitor found by the marina, whose kind's model can't be read, waits in its slot rather than being lost,
+// and comes once the files are mended.
+TEST_F(DamagedFiles, AVisitorWithoutItsModelWaitsInItsSlot) {
+  Damage("models/Cat/korat.glb");
+  LogWatch::ExpectError("Cat/korat");
+  Start("island2", [](SaveData& save) {
+    for (const auto& slot : save.CatVisits()) {
+      slot->phase = CatVisitPhase::VisitReady;
+      slot->finishDate = "2020-01-01 00:00:00";
+      slot->grade = Grade::Normal;
+      slot->catKey = "korat";
+      slot->rewardItemKey = "visitCatRewardNormal";
+    }
+  });
+  // The save is read anew at each start.
+  const auto slots = [] { return PlayData::MyData().CatVisits(); };
+  const auto ready = [&slots] {
+    return std::ranges::count(slots(), CatVisitPhase::VisitReady, &MarinaSlotData::phase);
+  };
+  const auto all = std::ssize(slots());
+  MarinaManager::Instance()->InviteCat(slots()[0], {}, {});
+  ExpectToldToReinstall();
+  Back();
+  MarinaManager::Instance()->StartBatchVisit(slots());
+  Wait(6);
+  EXPECT_TRUE(CatManager::Instance()->GuestCatDatas.empty());
+  EXPECT_EQ(ready(), all);
+
+  Mend();
+  Restart(5);
+  MarinaManager::Instance()->InviteCat(slots()[0], {}, {});
+  Wait(3);
+  EXPECT_EQ(CatManager::Instance()->GuestCatDatas.size(), 1);
+  EXPECT_EQ(ready(), all - 1);
+}
 
 TEST_F(DamagedFiles, ACatalogueFileCutShort) {
   Damage("catalogue/GameData/catGrowth.json", 200);
