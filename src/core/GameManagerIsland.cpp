@@ -2,15 +2,22 @@
 
 #include "cats/Cat.h"
 #include "cats/CatManager.h"
+#include "cats/appearance/CatRenderer.h"
 #include "cats/hairballs/HairBall.h"
 #include "cats/interaction/CatInteractionManager.h"
 #include "cats/meals/CatMealManager.h"
 #include "core/GameManager.h"
 #include "core/analytics/AnalyticsManager.h"
+#include "foundation/catalogue/CostumeData.h"
+#include "foundation/catalogue/DecoItem.h"
 #include "foundation/catalogue/GameConstants.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/player/PlayData.h"
+#include "foundation/save/SaveData.h"
 #include "platform/base/Assets.h"
+#include "platform/base/Json.h"
+#include "platform/base/Strings.h"
+#include "platform/navigation/Navigation.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Model.h"
 #include "platform/render/StaticBatch.h"
@@ -82,7 +89,42 @@ std::vector<Ref<SceneObject>> WorldRoots() {
   return roots;
 }
 
+// The cats and what they wear, then the decorations: read while the facilities are placed, in the order in
+// which they are placed after them.
+void ReadPlacedModelsAhead() {
+  for (const auto& record : PlayData::Data().ResidentCatDatas()) {
+    CatRenderer::ReadAhead(record->key);
+    for (const std::string& key : record->equippedCostumes) {
+      if (const CostumePartData* part = CostumeData::Instance().Find(key)) {
+        for (const auto& placement : part->targetNameCatListPairs)
+          Model::ReadAhead(placement.costumeTemplate);
+      }
+    }
+  }
+  for (const DecoData::Entry& entry : PlayData::Data().DecoData().installedDecos) {
+    if (const DecoItem* item = entry->decoItem()) Model::ReadAhead(item->TemplatePath());
+  }
+}
+
 }  // namespace
+
+// The cats are placed on the navigation mesh as the island starts, and building it is the slowest part of a
+// first start. A wrong guess costs nothing but the worker's time: the island then builds its own.
+void GameManager::BuildGroundAhead() {
+  const std::string save = PlayData::GetRawJsonString();
+  int index = 0;
+  if (!Strings::IsBlank(save)) {
+    const Json fields = Json::Parse(save);
+    const Json* found = fields.Find("currentIslandIndex");
+    if (!found || !found->isNumber()) return;
+    index = found->AsInt();
+  }
+  const std::vector<IslandBaseData>& islands = GameData::Instance().islands;
+  if (index < 0 || index >= std::ssize(islands)) return;
+  const Ref<SceneObject> ground = Templates::Instantiate("Island/" + islands[index].key + "_NavMesh");
+  Navigation::BuildAhead();
+  ground->DestroyImmediately();
+}
 
 void GameManager::InitIsland() {
   const std::vector<IslandBaseData>& islands = GameData::Instance().islands;
@@ -93,6 +135,8 @@ void GameManager::InitIsland() {
     ReadIslandModelAhead(island_->key + part);
   for (int index = 0; index <= current; ++index) ReadIslandModelAhead(islands[index].key);
   EnsureIslandModel(island_->key + "_NavMesh");
+  // Unless the loading scene has already begun it, while the facilities are placed.
+  Navigation::BuildAhead();
   EnsureIslandModel(island_->key + "_CameraPanLimit");
   EnsureIslandModel(island_->key + "_underWater")->GetOrAddComponent<StaticBatch>();
   // The earlier islands stay, and go on earning.
@@ -102,6 +146,7 @@ void GameManager::InitIsland() {
       scenery->GetOrAddComponent<StaticBatch>();
   }
 
+  ReadPlacedModelsAhead();
   const Ref<FacilityManager> facilities = FacilityManager::Instance();
   facilities->Init();
   // Any other facility has a stand-in when its model is damaged; without these two the island is not whole.
