@@ -101,8 +101,10 @@ std::vector<GradeRewardStatus> CatData::NewGradeRewardStatus(int count) {
 }
 
 // A friend's save from a newer version may hold a grade beyond this catalogue's table.
-float CatData::BonusAtGrade(int atGrade) const {
-  const std::vector<float>& bonuses = catGradeStatData().gradeUpBonuses;
+float CatData::BonusAtGrade(int atGrade) const { return BonusAtGrade(catGradeStatData(), atGrade); }
+
+float CatData::BonusAtGrade(const CatGradeStatData& stats, int atGrade) {
+  const std::vector<float>& bonuses = stats.gradeUpBonuses;
   const int known = std::min(atGrade, static_cast<int>(bonuses.size()));
   return known < 1 ? 0 : bonuses[known - 1];
 }
@@ -113,9 +115,11 @@ float CatData::GradeUpBonusDelta() const {
   return BonusAtGrade(grade + 1) - (grade < 2 ? 0 : BonusAtGrade(grade));
 }
 
+// The whole island's income asks this of every cat several times a frame, so the grade's row is found once.
 float CatData::CatLevelBonus() const {
-  return GradeUpBonus() + (catGradeStatData().baseGoldBonus +
-                           CatCommonData().goldEarningCoefficient * static_cast<float>(level - 1));
+  const CatGradeStatData& stats = catGradeStatData();
+  return BonusAtGrade(stats, grade) +
+         (stats.baseGoldBonus + CatCommonData().goldEarningCoefficient * static_cast<float>(level - 1));
 }
 
 float CatData::CostumeBonus() const {

@@ -115,6 +115,7 @@ class CatData {
 
  private:
   float BonusAtGrade(int atGrade) const;
+  static float BonusAtGrade(const CatGradeStatData& stats, int atGrade);
 
   std::shared_ptr<RewardBoxData> reward;
 };

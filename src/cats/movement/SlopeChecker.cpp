@@ -6,8 +6,10 @@
 namespace pt {
 namespace {
 
-// The tilt follows the ground slowly enough that feeling it once a step looks the same as every frame.
+// The tilt follows the ground slowly enough that feeling it once a step looks the same as every frame, and a
+// running cat, which takes such a step every other frame, looks the same feeling it ten times a second.
 constexpr float StepLength = 0.4f;
+constexpr double StepSeconds = 0.1;
 constexpr float SettledDistance = 0.002f;
 
 }  // namespace
@@ -22,8 +24,11 @@ void SlopeChecker::ForceUpdateRotation() {
   if (!targetTransform) return;
   const Vec3 middle = transform().position() + baseOffset;
   const Vec3 reach = transform().forward() * catLengthMod;
-  if (!probedAt || glm::distance(*probedAt, middle + reach) > StepLength) {
+  const double now = Time::SinceStart();
+  if (!probedAt ||
+      (glm::distance(*probedAt, middle + reach) > StepLength && now - probedTime >= StepSeconds)) {
     probedAt = middle + reach;
+    probedTime = now;
     groundNormal = Normalized(GroundNormalAt(middle + reach) + GroundNormalAt(middle - reach));
   }
 

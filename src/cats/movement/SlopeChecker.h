@@ -34,6 +34,7 @@ class SlopeChecker : public Component {
   LayerMask mapLayerMask = LayerMask::Of({"Map"});
   // The ground is felt again only when the front paws have moved on from here.
   std::optional<Vec3> probedAt;
+  double probedTime = 0;
   Vec3 groundNormal = WorldUp;
 };
 

@@ -1,6 +1,7 @@
 #include "foundation/save/SaveData.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "foundation/catalogue/GameData.h"
 #include "foundation/collections/Lists.h"
@@ -63,7 +64,17 @@ std::shared_ptr<SaveData> SaveData::LoadFromString(std::string_view json) {
   return save;
 }
 
-std::string SaveData::ToJson() const { return ToJsonText(*this); }
+std::string SaveData::ToJson() const {
+  // A save is written again and again at much the same length.
+  static std::atomic<size_t> lastLength = 0;
+  const size_t expected = lastLength.load(std::memory_order_relaxed);
+  JsonWriter writer;
+  writer.Reserve(expected + expected / 8);
+  WriteJson(writer, *this);
+  std::string text = writer.Take();
+  lastLength.store(text.size(), std::memory_order_relaxed);
+  return text;
+}
 
 bool SaveData::AbleToSetValue(SetValueCheckType type) const {
   switch (type) {

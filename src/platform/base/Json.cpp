@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -106,15 +107,40 @@ void AppendEscaped(std::string& out, char letter) {
   }
 }
 
+// Whole numbers are most of the numbers in a save. Below 10000 the shortest form of one is its digits, which
+// are quicker to write straight.
 template <class Real>
-std::string RealText(Real value) {
+bool AppendWholeNumber(std::string& out, Real value) {
+  if (!(value > -10000 && value < 10000) || value != std::trunc(value) || (value == 0 && std::signbit(value)))
+    return false;
+  char buffer[8];
+  const char* end = std::to_chars(buffer, std::end(buffer), static_cast<int>(value)).ptr;
+  out.append(buffer, static_cast<size_t>(end - buffer));
+  out.append(".0");
+  return true;
+}
+
+template <class Real>
+void AppendReal(std::string& out, Real value) {
+  if (AppendWholeNumber(out, value)) return;
   constexpr Real Largest = std::numeric_limits<Real>::max();
   char buffer[48];
   const Real finite = std::isnan(value) ? 0 : std::clamp(value, -Largest, Largest);
-  std::string text(buffer, std::to_chars(buffer, std::end(buffer), finite).ptr);
-  if (text.find_first_of(".e") == std::string::npos) text += ".0";
-  return text;
+  char* end = std::to_chars(buffer, std::end(buffer) - 2, finite).ptr;
+  if (std::find_if(buffer, end, [](char letter) { return letter == '.' || letter == 'e'; }) == end) {
+    *end++ = '.';
+    *end++ = '0';
+  }
+  out.append(buffer, static_cast<size_t>(end - buffer));
 }
+
+// The letters that a JSON text cannot hold as they are, and those that are not plain ASCII.
+constexpr std::array<bool, 256> NeedsCare = [] {
+  std::array<bool, 256> table{};
+  for (size_t letter = 0; letter < table.size(); ++letter)
+    table[letter] = letter < ' ' || letter > 0x7F || letter == '"' || letter == '\\';
+  return table;
+}();
 
 }  // namespace
 
@@ -231,7 +257,7 @@ bool Json::operator==(const Json& other) const { return value == other.value; }
 
 void JsonWriter::Key(std::string_view key) {
   String(key);
-  text += ':';
+  text.push_back(':');
   needsComma = false;
 }
 
@@ -240,17 +266,24 @@ void JsonWriter::Integer(int64_t value) {
   Raw({buffer, std::to_chars(buffer, std::end(buffer), value).ptr});
 }
 
-void JsonWriter::Number(double value) { Raw(RealText(value)); }
-void JsonWriter::Number(float value) { Raw(RealText(value)); }
+void JsonWriter::Number(double value) {
+  Separate();
+  AppendReal(text, value);
+}
+
+void JsonWriter::Number(float value) {
+  Separate();
+  AppendReal(text, value);
+}
 
 void JsonWriter::String(std::string_view value) {
-  Raw("\"");
+  Separate();
+  text.push_back('"');
   while (!value.empty()) {
-    const auto plainEnd = std::ranges::find_if(value, [](unsigned char letter) {
-      return letter < ' ' || letter > 0x7F || letter == '"' || letter == '\\';
-    });
-    text.append(value.begin(), plainEnd);
-    value = {plainEnd, value.end()};
+    size_t plain = 0;
+    while (plain < value.size() && !NeedsCare[static_cast<unsigned char>(value[plain])]) ++plain;
+    text.append(value.data(), plain);
+    value.remove_prefix(plain);
     if (value.empty()) break;
 
     size_t length = 1;
@@ -264,7 +297,7 @@ void JsonWriter::String(std::string_view value) {
     }
     value.remove_prefix(length);
   }
-  text += '"';
+  text.push_back('"');
 }
 
 void JsonWriter::Value(const Json& value) {
@@ -287,18 +320,23 @@ void JsonWriter::Value(const Json& value) {
 }
 
 void JsonWriter::Open(char bracket) {
-  Raw({&bracket, 1});
+  Separate();
+  text.push_back(bracket);
   needsComma = false;
 }
 
 void JsonWriter::Close(char bracket) {
-  text += bracket;
+  text.push_back(bracket);
   needsComma = true;
 }
 
 void JsonWriter::Raw(std::string_view token) {
-  if (needsComma) text += ',';
-  text += token;
+  Separate();
+  text.append(token.data(), token.size());
+}
+
+void JsonWriter::Separate() {
+  if (needsComma) text.push_back(',');
   needsComma = true;
 }
 

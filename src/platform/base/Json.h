@@ -108,12 +108,16 @@ class JsonWriter {
   void String(std::string_view value);
   void Value(const Json& value);
 
+  // Room for a text of about that length, so that a large one is not copied as it grows.
+  void Reserve(size_t length) { text.reserve(length); }
   std::string Take() { return std::move(text); }
 
  private:
   void Open(char bracket);
   void Close(char bracket);
   void Raw(std::string_view token);
+  // Puts the comma before a value that follows another.
+  void Separate();
 
   std::string text;
   bool needsComma = false;

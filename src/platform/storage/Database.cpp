@@ -25,11 +25,15 @@ int CodeOf(const QSqlError& error) { return error.nativeErrorCode().toInt() & 0x
   throw DatabaseError(error.text().toStdString(), code == SqliteCorrupt || code == SqliteNotADatabase);
 }
 
-// Qt binds a null string or byte array as NULL, so both are built from a pointer that is never null.
+// Qt binds a null string or byte array as NULL, so both are built from a pointer that is never null. A blob
+// is bound where it lies, which the parameters outlive: a save is a large one.
 QVariant ToQt(const Database::Value& value) {
   if (const auto* number = std::get_if<int64_t>(&value)) return QVariant::fromValue<qlonglong>(*number);
   if (const auto* text = std::get_if<std::string>(&value)) return QString::fromStdString(*text);
-  return QByteArray::fromStdString(BytesToText(std::get<Bytes>(value)));
+  const Bytes& bytes = std::get<Bytes>(value);
+  if (bytes.empty()) return QByteArray::fromStdString({});
+  return QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
+                                 static_cast<qsizetype>(bytes.size()));
 }
 
 Database::Value FromQt(const QVariant& value) {

@@ -84,8 +84,13 @@ bool PreferenceStore::Flush() {
     database->Transaction([this] {
       for (const std::string& key : changedKeys) {
         if (const Value* value = Find(key)) {
-          database->Run("REPLACE INTO preferences VALUES (?, ?, ?)",
-                        {key, static_cast<int64_t>(value->index()), Encode(*value)});
+          // Built in place, since a list from braces would copy the save once more.
+          std::vector<Database::Value> row;
+          row.reserve(3);
+          row.emplace_back(key);
+          row.emplace_back(static_cast<int64_t>(value->index()));
+          row.push_back(Encode(*value));
+          database->Run("REPLACE INTO preferences VALUES (?, ?, ?)", row);
         } else {
           database->Run("DELETE FROM preferences WHERE key = ?", {key});
         }

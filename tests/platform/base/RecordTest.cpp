@@ -53,6 +53,29 @@ TEST(Record, AlwaysWritesReadableText) {
   EXPECT_NO_THROW(FromJsonText<Basket>(ToJsonText(basket)));
 }
 
+// Whole numbers have a quicker way to the text than the others; both must give the shortest text that reads
+// back, with a point or an exponent.
+TEST(Record, WritesNumbersInTheirShortestForm) {
+  const std::pair<double, const char*> doubles[] = {{0.0, "0.0"},         {-0.0, "-0.0"},
+                                                    {7.0, "7.0"},         {-9999.0, "-9999.0"},
+                                                    {10000.0, "10000.0"}, {22014251550.0, "22014251550.0"},
+                                                    {1e15, "1e+15"},      {0.1, "0.1"}};
+  for (const auto& [value, text] : doubles) {
+    JsonWriter writer;
+    writer.Number(value);
+    EXPECT_EQ(writer.Take(), text) << value;
+  }
+  const std::pair<float, const char*> floats[] = {
+      {-0.0f, "-0.0"},         {1.0f, "1.0"},         {-30.0f, "-30.0"},
+      {9999.0f, "9999.0"},     {10000.0f, "10000.0"}, {100000.0f, "1e+05"},
+      {123456.0f, "123456.0"}, {1.02f, "1.02"},       {0.5f, "0.5"}};
+  for (const auto& [value, text] : floats) {
+    JsonWriter writer;
+    writer.Number(value);
+    EXPECT_EQ(writer.Take(), text) << value;
+  }
+}
+
 TEST(EnumNames, ListsMinusOneLastAndPrintsUnnamedValuesAsNumbers) {
   EXPECT_THAT(EnumValues<Mood>(), testing::ElementsAre(Mood::Calm, Mood::Playful, Mood::Sleepy, Mood::None));
   EXPECT_EQ(EnumName(Mood::Sleepy), "Sleepy");
