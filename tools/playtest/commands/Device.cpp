@@ -1,6 +1,7 @@
 // The commands that pass time and work the device.
 
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include <fstream>
 
@@ -17,8 +18,9 @@ void SwitchNetwork(Playtest& playtest, const ScriptLine& line) {
   playtest.SetNetwork(line.arguments[0] == "on");
 }
 
-// The process's memory now and at its highest, from what the system counts: a long run prints it now and then
-// to show that it does not grow.
+// The process's memory now and at its highest, as the system counts it, and what of it the heap has handed
+// out and not had back: a long run prints it now and then to show that it does not grow. Resident memory that
+// rises while the heap in use stays level is the allocator keeping what a busy moment freed.
 void PrintMemory(Playtest&, const ScriptLine&) {
   std::ifstream status("/proc/self/status");
   long resident = -1;
@@ -28,8 +30,10 @@ void PrintMemory(Playtest&, const ScriptLine&) {
     if (line.starts_with("VmHWM:")) peak = std::stol(line.substr(6));
   }
   if (resident < 0 || peak < 0) throw std::runtime_error("the system does not say");
-  fmt::print("memory\t{}\t{:.1f}\t{:.1f}\n", Clock::TrueUtcNow().ToString(), resident / 1024.0,
-             peak / 1024.0);
+  const struct mallinfo2 heap = mallinfo2();
+  constexpr double Megabyte = 1024.0 * 1024.0;
+  fmt::print("memory\t{}\t{:.1f}\t{:.1f}\t{:.1f}\n", Clock::TrueUtcNow().ToString(), resident / 1024.0,
+             peak / 1024.0, static_cast<double>(heap.uordblks + heap.hblkhd) / Megabyte);
 }
 
 const Command wait("wait", "SECONDS", "plays on",
@@ -43,8 +47,9 @@ const Command restart(
     [](Playtest& playtest, const ScriptLine& line) { playtest.Restart(line.Seconds(0)); },
     Command::Needs::Nothing);
 const Command network("network", "on|off", "mends or cuts the line", SwitchNetwork, Command::Needs::Nothing);
-const Command printMemory("print memory", "", "the time, then the resident and the peak memory in MB",
-                          PrintMemory, Command::Needs::Nothing);
+const Command printMemory("print memory", "",
+                          "the time, then the resident, the peak and the heap in use, in MB", PrintMemory,
+                          Command::Needs::Nothing);
 const Command allowError(
     "allow-error", "TEXT", "error lines that contain TEXT no longer fail the run",
     [](Playtest& playtest, const ScriptLine& line) { playtest.errors().Allow(line.arguments[0]); },
