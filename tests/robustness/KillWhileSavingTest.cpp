@@ -34,6 +34,7 @@ TEST(KillWhileSaving, EachStartFindsTheLastFlushedSaveOrANewerOne) {
   const std::filesystem::path file = folder / "preferences.db";
   std::mt19937 random(7);
   int lastFlushed = 0;
+  int insideSaving = 0;
   for (int kill = 0; kill < Kills(); ++kill) {
     int flushed[2];
     ASSERT_EQ(pipe(flushed), 0);
@@ -42,7 +43,10 @@ TEST(KillWhileSaving, EachStartFindsTheLastFlushedSaveOrANewerOne) {
       close(flushed[0]);
       PreferenceStore store(file);
       const Value* last = store.Find("round");
+      // Each round is told of as it begins, negative, and once it has reached the disk.
       for (int round = last ? std::get<int>(*last) + 1 : 1;; ++round) {
+        const int beginning = -round;
+        if (write(flushed[1], &beginning, sizeof beginning) < 0) _exit(1);
         store.Set("round", round);
         store.Set("save", SaveOf(round));
         if (!store.Flush() || write(flushed[1], &round, sizeof round) < 0) _exit(1);
@@ -50,12 +54,19 @@ TEST(KillWhileSaving, EachStartFindsTheLastFlushedSaveOrANewerOne) {
     }
     close(flushed[1]);
     // Some saves go through first, then the kill lands anywhere in the next ones.
-    for (int round = 0; round < 3 && read(flushed[0], &lastFlushed, sizeof lastFlushed) > 0; ++round) {
+    int heard = 0;
+    for (int saves = 0; saves < 3 && read(flushed[0], &heard, sizeof heard) > 0;) {
+      if (heard > 0) {
+        lastFlushed = heard;
+        ++saves;
+      }
     }
     usleep(std::uniform_int_distribution<useconds_t>(0, 20'000)(random));
     ::kill(game, SIGKILL);
-    while (read(flushed[0], &lastFlushed, sizeof lastFlushed) > 0) {
+    while (read(flushed[0], &heard, sizeof heard) > 0) {
+      if (heard > 0) lastFlushed = heard;
     }
+    if (heard < 0) ++insideSaving;
     int status = 0;
     waitpid(game, &status, 0);
     close(flushed[0]);
@@ -68,6 +79,9 @@ TEST(KillWhileSaving, EachStartFindsTheLastFlushedSaveOrANewerOne) {
     ASSERT_TRUE(*store.Find("save") == Value(SaveOf(std::get<int>(*round)))) << "kill " << kill;
   }
   EXPECT_FALSE(std::filesystem::exists(folder / "preferences.db.damaged-1"));
+  // Kills that all fell between saves would prove nothing.
+  EXPECT_GT(insideSaving, Kills() / 2);
+  RecordProperty("killsInsideSaving", insideSaving);
 }
 
 }  // namespace

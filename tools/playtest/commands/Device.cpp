@@ -1,5 +1,11 @@
 // The commands that pass time and work the device.
 
+#include <fmt/format.h>
+#include <malloc.h>
+
+#include <fstream>
+
+#include "platform/base/Clock.h"
 #include "playtest/Playtest.h"
 #include "playtest/Registry.h"
 
@@ -10,6 +16,24 @@ void SwitchNetwork(Playtest& playtest, const ScriptLine& line) {
   if (line.arguments[0] != "on" && line.arguments[0] != "off")
     throw std::runtime_error("it is either on or off");
   playtest.SetNetwork(line.arguments[0] == "on");
+}
+
+// The process's memory now and at its highest, as the system counts it, and what of it the heap has handed
+// out and not had back: a long run prints it now and then to show that it does not grow. Resident memory that
+// rises while the heap in use stays level is the allocator keeping what a busy moment freed.
+void PrintMemory(Playtest&, const ScriptLine&) {
+  std::ifstream status("/proc/self/status");
+  long resident = -1;
+  long peak = -1;
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmRSS:")) resident = std::stol(line.substr(6));
+    if (line.starts_with("VmHWM:")) peak = std::stol(line.substr(6));
+  }
+  if (resident < 0 || peak < 0) throw std::runtime_error("the system does not say");
+  const struct mallinfo2 heap = mallinfo2();
+  constexpr double Megabyte = 1024.0 * 1024.0;
+  fmt::print("memory\t{}\t{:.1f}\t{:.1f}\t{:.1f}\n", Clock::TrueUtcNow().ToString(), resident / 1024.0,
+             peak / 1024.0, static_cast<double>(heap.uordblks + heap.hblkhd) / Megabyte);
 }
 
 const Command wait("wait", "SECONDS", "plays on",
@@ -23,6 +47,9 @@ const Command restart(
     [](Playtest& playtest, const ScriptLine& line) { playtest.Restart(line.Seconds(0)); },
     Command::Needs::Nothing);
 const Command network("network", "on|off", "mends or cuts the line", SwitchNetwork, Command::Needs::Nothing);
+const Command printMemory("print memory", "",
+                          "the time, then the resident, the peak and the heap in use, in MB", PrintMemory,
+                          Command::Needs::Nothing);
 const Command allowError(
     "allow-error", "TEXT", "error lines that contain TEXT no longer fail the run",
     [](Playtest& playtest, const ScriptLine& line) { playtest.errors().Allow(line.arguments[0]); },
