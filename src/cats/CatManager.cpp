@@ -3,6 +3,8 @@
 #include "cats/appearance/CatRenderer.h"
 
 #include <algorithm>
+#include <functional>
+#include <set>
 
 #include "cats/Cat.h"
 #include "cats/ai/CatAI.h"
@@ -11,7 +13,9 @@
 #include "foundation/catalogue/GameData.h"
 #include "foundation/collections/Lists.h"
 #include "foundation/player/PlayData.h"
+#include "platform/base/Assets.h"
 #include "platform/base/Format.h"
+#include "platform/base/ProcessState.h"
 #include "platform/base/Random.h"
 #include "platform/base/Strings.h"
 #include "platform/camera/Camera.h"
@@ -36,8 +40,24 @@ constexpr float AnyDistance = 1000;
 constexpr int MostCatsCalled = 7;
 constexpr float GreetingChance = 0.3f;
 
-Ref<Cat> MakeCat(Ref<SceneObject> parent) {
-  return Templates::Instantiate<Cat>(GameData::Instance().catTemplate, parent);
+// Kinds whose model is missing or damaged. Such a cat keeps its place in the save, but stays out of the world
+// and out of boats; the player hears of the damaged files once.
+ProcessState<std::set<std::string>> unplaceable;
+
+// Null when the kind's model cannot be read.
+Ref<Cat> MakeCat(Ref<SceneObject> parent, const CatData& record,
+                 const std::function<void(Cat&)>& initialize) {
+  if (unplaceable->contains(record.key)) return nullptr;
+  const Ref<Cat> cat = Templates::Instantiate<Cat>(GameData::Instance().catTemplate, parent);
+  try {
+    initialize(*cat);
+    return cat;
+  } catch (const DamagedAsset& error) {
+    Log::Exception("placing the cat " + record.key, error);
+    unplaceable->insert(record.key);
+    cat->object().DestroyImmediately();
+    return nullptr;
+  }
 }
 
 template <class Condition>
@@ -80,6 +100,8 @@ void CatManager::Init() {
     SpawnResidentCat(record, true);
   }
 }
+
+bool CatManager::IsPlaceable(std::string_view catKey) { return !unplaceable->contains(std::string(catKey)); }
 
 CatManager::CatList CatManager::ResidentCats() const {
   return Select(cats, [](const Cat& cat) { return IsMyCat(*cat.data); });
@@ -141,11 +163,13 @@ CatManager::CatList CatManager::GetNearestIdleCatsForInteractionDecoItem(const S
 Ref<Cat> CatManager::SpawnResidentCat(CatRecord record, bool useRandomPosition) {
   if (record->type == CatType::tutorial)
     record->SetVisitReward(RewardBoxData::Find(GameData::TutorialRewardKey));
-  const Ref<Cat> cat = MakeCat(nullptr);
-  cat->transform().SetPosition(useRandomPosition ? RandomSpawnPosition()
-                                                 : BoatManager::Instance()->entryPoint->position());
-  cat->transform().SetEulerAngles({0, Random::Range(0, 360), 0});
-  cat->Initialize(std::move(record), true, true);
+  const Ref<Cat> cat = MakeCat(nullptr, *record, [&](Cat& made) {
+    made.transform().SetPosition(useRandomPosition ? RandomSpawnPosition()
+                                                   : BoatManager::Instance()->entryPoint->position());
+    made.transform().SetEulerAngles({0, Random::Range(0, 360), 0});
+    made.Initialize(record, true, true);
+  });
+  if (!cat) return nullptr;
   cat->SetSlopeCheck(true);
   cats.push_back(cat);
   return cat;
@@ -166,17 +190,24 @@ Vec3 CatManager::GetRandomPosition(Vec3 from, float range) {
       .value_or(point);
 }
 
-void CatManager::SpawnBoatVisitCat(CatRecord record, CatType type, const std::string& rewardStr,
-                                   bool showEvent) {
-  if (!SNGManager::IsMyData()) return;
+Ref<Cat> CatManager::SpawnBoatVisitCat(CatRecord record, CatType type, const std::string& rewardStr,
+                                       bool showEvent) {
+  if (!SNGManager::IsMyData()) return nullptr;
   if (!record) record = GetSpawnableCat(AnyGrade, false);
-  if (!record) return Log::Error("no spawnable cat!!!");
-  if (BoatManager::Instance()->IsFull()) return Log::Warning("Can't park boat anymore!!!");
+  if (!record) {
+    Log::Error("no spawnable cat!!!");
+    return nullptr;
+  }
+  if (BoatManager::Instance()->IsFull()) {
+    Log::Warning("Can't park boat anymore!!!");
+    return nullptr;
+  }
+  if (!IsPlaceable(record->key)) return nullptr;
 
   record->isDuplicate = PlayData::Data().FindCat(record->key) != nullptr;
   GuestCatDatas.push_back(record);
   const Ref<Cat> cat = SailIn(BoatManager::Instance()->SpawnBoat(), record, type, rewardStr);
-  if (!showEvent) return;
+  if (!cat || !showEvent) return cat;
 
   CameraController& camera = *CameraController::Instance();
   camera.onEventSequence = true;
@@ -185,12 +216,19 @@ void CatManager::SpawnBoatVisitCat(CatRecord record, CatType type, const std::st
   } else {
     camera.EnterEvent(camera.CamEvent()->FirstVisitEvent(&cat->object()), BlendStyle::Cut);
   }
+  return cat;
 }
 
 Ref<Cat> CatManager::SailIn(Ref<Boat> boat, CatRecord record, CatType type, const std::string& rewardStr) {
-  const Ref<Cat> cat = MakeCat(&boat->object());
+  const Ref<Cat> cat =
+      MakeCat(&boat->object(), *record, [&](Cat& made) { made.Initialize(record, false, false); });
+  if (!cat) {
+    std::erase(GuestCatDatas, record);
+    BoatManager::Instance()->RemoveBoat(boat);
+    boat->object().Destroy();
+    return nullptr;
+  }
   cat->onLeft.Set(this, &CatManager::DespawnCat);
-  cat->Initialize(std::move(record), false, false);
   cat->animator->StartAni(CatAnimState::sit_idle_wait);
   cats.push_back(cat);
 
@@ -201,8 +239,8 @@ Ref<Cat> CatManager::SailIn(Ref<Boat> boat, CatRecord record, CatType type, cons
   return cat;
 }
 
-void CatManager::SpawnBoatCat(CatRecord record, const std::string& rewardStr, bool showEvent) {
-  SpawnBoatVisitCat(std::move(record), CatType::guest, rewardStr, showEvent);
+Ref<Cat> CatManager::SpawnBoatCat(CatRecord record, const std::string& rewardStr, bool showEvent) {
+  return SpawnBoatVisitCat(std::move(record), CatType::guest, rewardStr, showEvent);
 }
 
 void CatManager::SpawnMessengertCat(CatRecord record, const std::string& rewardStr) {
@@ -225,8 +263,8 @@ Ref<Cat> CatManager::SpawnRenderOnlyCat(CatRecord record, Ref<SceneObject> paren
     Log::Error("SpawnRenderOnlyCat: catData is null!");
     return nullptr;
   }
-  const Ref<Cat> cat = MakeCat(parent);
-  cat->InitializeForDisplay(std::move(record));
+  const Ref<Cat> cat = MakeCat(parent, *record, [&](Cat& made) { made.InitializeForDisplay(record); });
+  if (!cat) return nullptr;
   if (setLayerUI) {
     cat->object().SetLayerRecursively(Layer::Named("UI"));
     cat->transform().Rotate({0, 180, 0});
@@ -243,7 +281,7 @@ std::vector<CatBaseData*> CatManager::GetSpawnableCats(int grade, bool enableDup
   };
   std::vector<CatBaseData*> kinds = GameData::Instance().AllCatBaseDatas();
   std::erase_if(kinds, [&](const CatBaseData* kind) {
-    return (grade != AnyGrade && static_cast<int>(kind->grade) != grade) ||
+    return !IsPlaceable(kind->key) || (grade != AnyGrade && static_cast<int>(kind->grade) != grade) ||
            (!enableDuplicate && isHere(kind->key));
   });
   return kinds;
@@ -293,7 +331,7 @@ void CatManager::UpdateCatEffects() {
     if (valid) running.push_back(status);
     if (const Ref<Cat> cat = FindResidentCat(status->catKey)) {
       cat->UpdatCatEffect(valid ? status->effect : CatEffect::None);
-    } else {
+    } else if (IsPlaceable(status->catKey)) {
       Log::Error("UpdateCatEffects no cat: " + status->catKey);
     }
   }

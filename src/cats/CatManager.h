@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cats/CatData.h"
@@ -53,6 +54,9 @@ class CatManager : public Singleton<CatManager> {
 
   // Spawns the residents of the shown save.
   void Init();
+  // False for a kind whose model turned out to be missing or damaged. Such a cat is left out of the world,
+  // and its record stays as it is.
+  static bool IsPlaceable(std::string_view catKey);
 
   CatList ResidentCats() const;
   CatList GuestCats() const;
@@ -72,11 +76,11 @@ class CatManager : public Singleton<CatManager> {
   CatList GetNearestIdleCats(const Cat& cat) const;
   CatList GetNearestIdleCatsForInteractionDecoItem(const SceneObject& seat, int count) const;
 
-  // Spawning.
+  // Spawning. Each gives null for a kind that cannot be placed.
   Ref<Cat> SpawnResidentCat(CatRecord record, bool useRandomPosition);
   // Without a record, any kind that is not here yet comes.
-  void SpawnBoatVisitCat(CatRecord record, CatType type, const std::string& rewardStr, bool showEvent);
-  void SpawnBoatCat(CatRecord record, const std::string& rewardStr, bool showEvent);
+  Ref<Cat> SpawnBoatVisitCat(CatRecord record, CatType type, const std::string& rewardStr, bool showEvent);
+  Ref<Cat> SpawnBoatCat(CatRecord record, const std::string& rewardStr, bool showEvent);
   void SpawnMessengertCat(CatRecord record, const std::string& rewardStr);
   void SpawnTutorialCat();
   // Seats a new cat in the boat and sends it to its berth, where the cat goes ashore.

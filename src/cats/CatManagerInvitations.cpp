@@ -81,9 +81,12 @@ Ref<Cat> CatManager::InviteCat(CatRecord record) {
   onInviteCat(*record);
   NoteInvitationToday();
 
-  MainUI::Instance()->ShowUI(false, 1, true);
-  CatMealManager::Instance()->HideUI();
-  cat->StartInviteEvent();
+  // A cat that cannot be placed has moved in all the same, without the welcome.
+  if (cat) {
+    MainUI::Instance()->ShowUI(false, 1, true);
+    CatMealManager::Instance()->HideUI();
+    cat->StartInviteEvent();
+  }
   Guard("the announcement of a new cat", [&] { Announce(KindOf(record->key)); });
   return cat;
 }

@@ -19,6 +19,7 @@
 #include "online/auth/AuthenticationManager.h"
 #include "online/database/DBManager.h"
 #include "online/game_services/GameServiceManager.h"
+#include "platform/base/Assets.h"
 #include "platform/base/Strings.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Runtime.h"
@@ -108,7 +109,7 @@ void GameManager::OnStart() {
 
   SaveRepairs::FixTutorialQuests();
   SaveRepairs::FixResourceSearchData();
-  InitIsland();
+  if (!SetUpIsland()) return;
   const Ref<FacilityManager> facilities = FacilityManager::Instance();
   DecoManager::Instance()->Init();
   GraphicSettingManager::Instance()->Init();
@@ -137,6 +138,25 @@ bool GameManager::LoadSave() {
   ui()->ShowUI(false, 0, true, true);
   PopupManager::Instance()->Confirm(Locale::Get("ui.popup.contest.title.error"), Locale::Get("saveLoadError"),
                                     Locale::Get("ui.btn.ok"), Locale::Get("ui.btn.no"), &SendBugReport);
+  return false;
+}
+
+// An island whose own files are missing or damaged cannot be played. The player is told so and leaves, and
+// the save stays as it was loaded, so that a start with the files mended finds everything.
+bool GameManager::SetUpIsland() {
+  try {
+    InitIsland();
+    return true;
+  } catch (const DamagedAsset& error) {
+    Log::Exception("setting up the island", error);
+  }
+  PlayData::flags().isSaveHeld = true;
+  // This says more than the usual notice of damaged files.
+  Assets::TakeDamageNotice();
+  LogoManager::Instance()->FadeScreen(0, 0);
+  ui()->ShowUI(false, 0, true, true);
+  PopupManager::Instance()->Alert(Locale::Get("ui.popup.damagedfiles.title"),
+                                  Locale::Get("ui.popup.damagedisland.msg"), &Runtime::RequestQuit);
   return false;
 }
 

@@ -39,6 +39,8 @@ class GameManager : public Singleton<GameManager> {
   static constexpr bool Is_iOS_Review() { return false; }
 
   // Starting.
+  // While the loading scene waits: starts building the ground of the island that the device's save is on.
+  static void BuildGroundAhead();
   void InitManagers();
   void StartTutorialIf();
   static void CheckWrongNameCat();
@@ -68,6 +70,7 @@ class GameManager : public Singleton<GameManager> {
 
  private:
   static bool LoadSave();
+  bool SetUpIsland();
   static void StartSound();
   Routine OpeningSequence();
   void BeginNormalPlay();

@@ -2,13 +2,22 @@
 
 #include "cats/Cat.h"
 #include "cats/CatManager.h"
+#include "cats/appearance/CatRenderer.h"
 #include "cats/hairballs/HairBall.h"
 #include "cats/interaction/CatInteractionManager.h"
 #include "cats/meals/CatMealManager.h"
 #include "core/GameManager.h"
 #include "core/analytics/AnalyticsManager.h"
+#include "foundation/catalogue/CostumeData.h"
+#include "foundation/catalogue/DecoItem.h"
+#include "foundation/catalogue/GameConstants.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/player/PlayData.h"
+#include "foundation/save/SaveData.h"
+#include "platform/base/Assets.h"
+#include "platform/base/Json.h"
+#include "platform/base/Strings.h"
+#include "platform/navigation/Navigation.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Model.h"
 #include "platform/render/StaticBatch.h"
@@ -49,7 +58,10 @@ void ReadIslandModelAhead(const std::string& name) {
 
 Ref<SceneObject> EnsureIslandModel(const std::string& name) {
   const Ref<SceneObject> model = FindIslandModel(name);
-  return model ? model : Templates::Instantiate("Island/" + name);
+  if (!model) return Templates::Instantiate("Island/" + name);
+  // The scene builds its own island with it, and leaves it empty when the model can't be read.
+  if (model->childCount() == 0) throw DamagedAsset("The model Island/" + name + " could not be read");
+  return model;
 }
 
 // Whatever goes wrong in one phase, the player still reaches the next island.
@@ -77,7 +89,42 @@ std::vector<Ref<SceneObject>> WorldRoots() {
   return roots;
 }
 
+// The cats and what they wear, then the decorations: read while the facilities are placed, in the order in
+// which they are placed after them.
+void ReadPlacedModelsAhead() {
+  for (const auto& record : PlayData::Data().ResidentCatDatas()) {
+    CatRenderer::ReadAhead(record->key);
+    for (const std::string& key : record->equippedCostumes) {
+      if (const CostumePartData* part = CostumeData::Instance().Find(key)) {
+        for (const auto& placement : part->targetNameCatListPairs)
+          Model::ReadAhead(placement.costumeTemplate);
+      }
+    }
+  }
+  for (const DecoData::Entry& entry : PlayData::Data().DecoData().installedDecos) {
+    if (const DecoItem* item = entry->decoItem()) Model::ReadAhead(item->TemplatePath());
+  }
+}
+
 }  // namespace
+
+// The cats are placed on the navigation mesh as the island starts, and building it is the slowest part of a
+// first start. A wrong guess costs nothing but the worker's time: the island then builds its own.
+void GameManager::BuildGroundAhead() {
+  const std::string save = PlayData::GetRawJsonString();
+  int index = 0;
+  if (!Strings::IsBlank(save)) {
+    const Json fields = Json::Parse(save);
+    const Json* found = fields.Find("currentIslandIndex");
+    if (!found || !found->isNumber()) return;
+    index = found->AsInt();
+  }
+  const std::vector<IslandBaseData>& islands = GameData::Instance().islands;
+  if (index < 0 || index >= std::ssize(islands)) return;
+  const Ref<SceneObject> ground = Templates::Instantiate("Island/" + islands[index].key + "_NavMesh");
+  Navigation::BuildAhead();
+  ground->DestroyImmediately();
+}
 
 void GameManager::InitIsland() {
   const std::vector<IslandBaseData>& islands = GameData::Instance().islands;
@@ -88,6 +135,8 @@ void GameManager::InitIsland() {
     ReadIslandModelAhead(island_->key + part);
   for (int index = 0; index <= current; ++index) ReadIslandModelAhead(islands[index].key);
   EnsureIslandModel(island_->key + "_NavMesh");
+  // Unless the loading scene has already begun it, while the facilities are placed.
+  Navigation::BuildAhead();
   EnsureIslandModel(island_->key + "_CameraPanLimit");
   EnsureIslandModel(island_->key + "_underWater")->GetOrAddComponent<StaticBatch>();
   // The earlier islands stay, and go on earning.
@@ -97,7 +146,14 @@ void GameManager::InitIsland() {
       scenery->GetOrAddComponent<StaticBatch>();
   }
 
-  FacilityManager::Instance()->Init();
+  ReadPlacedModelsAhead();
+  const Ref<FacilityManager> facilities = FacilityManager::Instance();
+  facilities->Init();
+  // Any other facility has a stand-in when its model is damaged; without these two the island is not whole.
+  for (const char* key : {GameConstants::CatHouse, GameConstants::Marina}) {
+    if (!facilities->FindFacility(key))
+      throw DamagedAsset(Format("The island has no {0}: its model is damaged", key));
+  }
   CatManager::Instance()->Init();
   // The first guest has no place in the save until it has moved in.
   if (PlayData::IsTutorialComplete(TutorialProgress::CatVisit) &&

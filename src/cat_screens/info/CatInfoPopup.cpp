@@ -121,8 +121,8 @@ void CatInfoPopup::TakeRecord(std::shared_ptr<CatData> record) {
 // A cat that is not on the island stands in for itself above the panel.
 void CatInfoPopup::ShowPreviewCat() {
   if (!data->CatBaseData()) return;
-  CatManager::SpawnRenderOnlyCat(data, previewCatPosition, true)
-      ->animator->StartAni(CatAnimState::sit_idle_wait, false, true);
+  if (const Ref<Cat> preview = CatManager::SpawnRenderOnlyCat(data, previewCatPosition, true))
+    preview->animator->StartAni(CatAnimState::sit_idle_wait, false, true);
 }
 
 void CatInfoPopup::FollowScreenshotMode() {

@@ -56,7 +56,8 @@ void CatInfoPopup::Invite() {
   // Inviting redraws this screen, and may not happen twice.
   if (data->type == CatType::resident || FavoriteItemCount() < data->InviteItemCost()) return;
   PlayData::AddInvenItem(data->FavoriteCatItem(), -data->InviteItemCost(), "default");
-  CatManager::Instance()->InviteCat(data);
+  // Without a cat to welcome, there is no ceremony to keep the HUD away for.
+  const bool ceremony = static_cast<bool>(CatManager::Instance()->InviteCat(data));
   LogInvitation(data->key);
   if (!PlayData::IsTutorialComplete(TutorialProgress::InviteCat))
     TutorialManager::Instance()->firstTimeInvite = true;
@@ -64,11 +65,11 @@ void CatInfoPopup::Invite() {
 
   // The HUD stays away for the ceremony.
   if (const Ref<CatsPopup> list = PopupManager::Instance()->CurrentCatsPopup) {
-    list->showUIWhenClosing = false;
+    list->showUIWhenClosing = !ceremony;
     list->Close();
   }
   preventClose = false;
-  showUIWhenClosing = false;
+  showUIWhenClosing = !ceremony;
   Close();
 }
 

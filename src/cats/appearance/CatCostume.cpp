@@ -5,6 +5,7 @@
 #include "foundation/catalogue/CostumeData.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/collections/Lists.h"
+#include "platform/base/Assets.h"
 #include "platform/base/Log.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -53,17 +54,21 @@ void CatCostume::ApplyCostume(CostumeCategory category, std::string costumeDataK
 }
 
 Ref<SceneObject> CatCostume::PutOnBone(const std::string& partKey, TargetNameCatListPair& placement) {
-  if (!Templates::Exists(placement.costumeTemplate)) {
-    Log::Error("no costume template: " + partKey + " on " + placement.targetTransformName);
-    return nullptr;
-  }
   const Ref<SceneObject> bone = object().FindDescendant(placement.targetTransformName);
   if (!bone) {
     Log::Error("no transform found: " + placement.targetTransformName);
     return nullptr;
   }
 
-  const Ref<SceneObject> model = Templates::Instantiate(placement.costumeTemplate, bone);
+  // Every costume part has a model, so one that can't be read is damage: the cat goes without the part, which
+  // stays in the save, and the player hears of the damaged files once.
+  Ref<SceneObject> model;
+  try {
+    model = Templates::Instantiate(placement.costumeTemplate, bone);
+  } catch (const DamagedAsset& error) {
+    Log::Exception("dressing the cat in " + partKey + " on " + placement.targetTransformName, error);
+    return nullptr;
+  }
   model->SetName(partKey);
   model->SetLayerRecursively(object().layer());
   if (shader_ != Shader::standard) SetShader(*model, shader_);

@@ -41,6 +41,11 @@ Routine LoadingSceneManager::LoadMainScene() {
   // catalogue is the main scene's to tell of, so it must not hold the loading here.
   Guard("reading the cats' clips ahead",
         [] { AnimatorController::ReadAhead(GameData::Instance().catAnimatorController); });
+  // The same holds for the island's models, which the main scene meets again and tells of.
+  try {
+    GameManager::BuildGroundAhead();
+  } catch (const std::exception&) {
+  }
   while (Scenes::progress() < Scenes::HeldProgress) {
     ShowProgress(Scenes::progress());
     co_await NextFrame();

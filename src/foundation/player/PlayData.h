@@ -26,6 +26,7 @@ class PlayData {
     bool isDataLoadedSuccesful = false;
     bool isLocalSaveRestricted = false;   // A save conflict is open.
     bool isServerSaveRestricted = false;  // The same, or a download is required.
+    bool isSaveHeld = false;              // The island could not be set up: the save stays as it was loaded.
     bool GotNewItem = false;              // Since the inventory was last opened.
     bool CheckedNotice = false;
     bool ReadyToShowSuggestion = false;
@@ -125,7 +126,8 @@ class PlayData {
   static void AddReward(const RewardBoxData& reward, std::string_view reason);
   static void AddReward(const std::shared_ptr<RewardBoxData>& reward, std::string_view reason);
 
-  // Saving. SaveToDisk, AutoSave and SaveToServer refuse on a friend's island and during a save conflict.
+  // Saving. SaveToDisk, AutoSave and SaveToServer refuse on a friend's island, during a save conflict and
+  // while the save is held.
   static bool IsDirty();
   static void SetDirty();
   static void Clear();

@@ -162,6 +162,7 @@ void PlayData::SetSaveData() {
 void PlayData::SaveToDisk() {
   if (!SNGManager::IsMyData()) return;
   if (flags().isLocalSaveRestricted) return Log::Warning("Save Canceled: Resolve save conflict first!");
+  if (flags().isSaveHeld) return Log::Warning("Save Canceled: the island could not be set up");
   SetSaveData();
   // The last save stays on the disk, and the next save tries again. The player hears of it once, until a save
   // gets through.
@@ -181,6 +182,7 @@ void PlayData::AutoSave() {
 void PlayData::SaveToServer(SaveReason reason, Action<> onSuccess) {
   if (!SNGManager::IsMyData()) return;
   if (flags().isServerSaveRestricted) return Log::Warning("Save Canceled: Save was modified!");
+  if (flags().isSaveHeld) return Log::Warning("Save Canceled: the island could not be set up");
   SaveToDisk();
   if (!IsTutorialCompleteAll()) return;
 

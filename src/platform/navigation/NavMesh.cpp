@@ -46,7 +46,10 @@ void ClosePockets(dtNavMesh& mesh) {
 
 }  // namespace
 
-NavMesh::NavMesh(NavGeometry geometry) : geometry_(std::move(geometry)), tile(CachedNavTile(geometry_)) {
+NavMesh::NavMesh(NavGeometry geometry) : NavMesh(geometry, CachedNavTile(geometry)) {}
+
+NavMesh::NavMesh(NavGeometry geometry, std::vector<unsigned char> made)
+    : geometry_(std::move(geometry)), tile(std::move(made)) {
   if (empty()) return;
   if (dtStatusFailed(mesh.init(tile.data(), static_cast<int>(tile.size()), 0)) ||
       dtStatusFailed(query.init(&mesh, QueryNodes))) {

@@ -6,6 +6,7 @@
 #include <DetourNavMeshQuery.h>
 
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -45,6 +46,10 @@ using NavTileBuilder = std::function<std::vector<unsigned char>(const NavGeometr
 // it is built now. A cache file that is damaged or cannot be read is built and written again.
 std::vector<unsigned char> CachedNavTile(const NavGeometry& geometry,
                                          const NavTileBuilder& build = BuildNavTile);
+// The same with the cache folder given, so that it can run on a worker thread.
+std::vector<unsigned char> CachedNavTile(const NavGeometry& geometry, const std::filesystem::path& folder,
+                                         const NavTileBuilder& build = BuildNavTile);
+std::filesystem::path NavCacheFolder();
 
 class NavMesh {
  public:
@@ -54,6 +59,8 @@ class NavMesh {
   };
 
   explicit NavMesh(NavGeometry geometry);
+  // With the tile that CachedNavTile made of the same geometry.
+  NavMesh(NavGeometry geometry, std::vector<unsigned char> tile);
 
   bool empty() const { return tile.empty(); }
   const NavGeometry& geometry() const { return geometry_; }

@@ -81,13 +81,26 @@ void WriteTile(const fs::path& file, ByteView key, const std::vector<unsigned ch
 
 }  // namespace
 
+fs::path NavCacheFolder() { return DataFolder::CachePath(std::string(FilePrefix)).parent_path(); }
+
 std::vector<unsigned char> CachedNavTile(const NavGeometry& geometry, const NavTileBuilder& build) {
+  fs::path folder;
+  try {
+    folder = NavCacheFolder();
+  } catch (const std::exception& error) {
+    Log::Warning(std::string("The navigation mesh is built without its cache: ") + error.what());
+    return build(geometry);
+  }
+  return CachedNavTile(geometry, folder, build);
+}
+
+std::vector<unsigned char> CachedNavTile(const NavGeometry& geometry, const fs::path& folder,
+                                         const NavTileBuilder& build) {
   const Bytes key = Digest(geometry);
   fs::path file;
   try {
-    file =
-        DataFolder::CachePath(std::string(FilePrefix) + Crypto::ToHex(ByteView(key).first(DigestSize / 2)) +
-                              std::string(FileSuffix));
+    file = folder / (std::string(FilePrefix) + Crypto::ToHex(ByteView(key).first(DigestSize / 2)) +
+                     std::string(FileSuffix));
     if (auto tile = ReadTile(file, key)) {
       std::error_code ignored;
       fs::last_write_time(file, fs::file_time_type::clock::now(), ignored);

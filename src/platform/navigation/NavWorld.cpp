@@ -58,9 +58,15 @@ void SetAvoidanceLevels(dtCrowd& crowd) {
 
 }  // namespace
 
+struct NavWorld::Ahead {
+  NavGeometry geometry;
+  std::future<std::vector<unsigned char>> tile;
+};
+
 NavWorld& NavWorld::Instance() { return *navWorld; }
 
 NavWorld::NavWorld() { Runtime::On(Phase::Navigation).Add(this, &NavWorld::Step); }
+NavWorld::~NavWorld() = default;
 
 NavMesh* NavWorld::mesh() {
   if (std::exchange(stale, false)) Rebuild();
@@ -75,11 +81,32 @@ void NavWorld::InvalidateMesh() {
   for (const Ref<NavAgent>& agent : agents) agent->ForgetCrowd();
 }
 
+void NavWorld::BuildAhead() {
+  NavGeometry geometry = GatherGeometry();
+  if (geometry.triangles.empty() || (mesh_ && mesh_->geometry() == geometry) ||
+      (ahead && ahead->geometry == geometry))
+    return;
+  auto next = std::make_unique<Ahead>(std::move(geometry));
+  // The data folder is the game thread's to find.
+  next->tile = std::async(std::launch::async, [&geometry = next->geometry, folder = NavCacheFolder()] {
+    return CachedNavTile(geometry, folder);
+  });
+  ahead = std::move(next);
+}
+
 void NavWorld::Rebuild() {
   NavGeometry geometry = GatherGeometry();
   if (geometry.triangles.empty()) return;
   // Reloading a scene brings the same ground back, and building it is the slow part.
-  if (!mesh_ || mesh_->geometry() != geometry) mesh_ = std::make_unique<NavMesh>(std::move(geometry));
+  if (!mesh_ || mesh_->geometry() != geometry) {
+    if (ahead && ahead->geometry == geometry) {
+      const std::unique_ptr<Ahead> made = std::move(ahead);
+      mesh_ = std::make_unique<NavMesh>(std::move(geometry), made->tile.get());
+    } else {
+      // One made ahead of other ground is left to finish: waiting for it here would only hold up the game.
+      mesh_ = std::make_unique<NavMesh>(std::move(geometry));
+    }
+  }
   if (mesh_->empty()) return;
   crowd_ = std::make_unique<dtCrowd>();
   if (!crowd_->init(MostAgents, LargestAgentRadius, &mesh_->detour())) throw std::bad_alloc();

@@ -4,6 +4,7 @@
 
 #include <DetourCrowd.h>
 
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -18,11 +19,15 @@ class NavWorld : public Object {
  public:
   static NavWorld& Instance();
   NavWorld();
+  ~NavWorld() override;
 
   // Both are null while the scene has no ground.
   NavMesh* mesh();
   dtCrowd* crowd() { return mesh() ? crowd_.get() : nullptr; }
   void InvalidateMesh();
+  // Starts making the mesh of the ground that the scene holds now on a worker thread. The next rebuild takes
+  // it if it finds the same ground then, and otherwise builds its own.
+  void BuildAhead();
 
   void Add(NavAgent& agent);
   void Remove(NavAgent& agent);
@@ -31,10 +36,14 @@ class NavWorld : public Object {
   int FilterFor(int areaMask);
 
  private:
+  struct Ahead;
+
   void Rebuild();
   void Step();
 
   std::unique_ptr<NavMesh> mesh_;
+  // Destroying it waits for its worker.
+  std::unique_ptr<Ahead> ahead;
   std::unique_ptr<dtCrowd> crowd_;
   std::vector<Ref<NavAgent>> agents;
   std::vector<int> filterMasks;

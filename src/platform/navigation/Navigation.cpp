@@ -25,6 +25,8 @@ std::optional<Vec3> Navigation::SamplePosition(Vec3 point, float maxDistance, in
   return nearest ? std::optional(nearest->position) : std::nullopt;
 }
 
+void Navigation::BuildAhead() { NavWorld::Instance().BuildAhead(); }
+
 int Navigation::AreaMaskAt(Vec3 point) {
   constexpr float Reach = 1;
   const NavMesh* mesh = NavWorld::Instance().mesh();

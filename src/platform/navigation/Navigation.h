@@ -23,6 +23,10 @@ class Navigation {
   static std::optional<Vec3> SamplePosition(Vec3 point, float maxDistance, int areaMask);
   // The mask bit of the ground at the point, or 0 off the mesh.
   static int AreaMaskAt(Vec3 point);
+
+  // Starts building the mesh of the ground that is in the scene now, on a worker thread, for the first
+  // question after it. Nothing changes if other ground is there by then.
+  static void BuildAhead();
 };
 
 }  // namespace pt

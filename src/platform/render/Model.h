@@ -37,11 +37,16 @@ struct Model {
   static void ReadAhead(std::string_view path);
   // Throws when the file is missing or damaged.
   static Model Read(const std::filesystem::path& file);
+  // The same for a worker thread: the pictures that materials name by file are only noted in namedPictures,
+  // for LoadNamedPictures on the game thread, which keeps the pictures that models share.
+  static Model ReadOffThread(const std::filesystem::path& file);
+  void LoadNamedPictures();
 
   // In tree order; the first is the root.
   std::vector<Node> nodes;
   std::vector<MaterialPtr> materials;
   std::vector<ClipPtr> clips;
+  std::vector<std::pair<MaterialPtr, std::string>> namedPictures;
 };
 
 }  // namespace pt

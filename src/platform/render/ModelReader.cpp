@@ -123,7 +123,7 @@ class Reader {
         [bytes = image.image] { return Picture::Decode(bytes).value_or(Picture{}); }, true);
   }
 
-  MaterialPtr ReadMaterial(const tinygltf::Material& from) const {
+  MaterialPtr ReadMaterial(const tinygltf::Material& from) {
     auto material = std::make_shared<Material>();
     material->name = from.name;
     const auto& factor = from.pbrMetallicRoughness.baseColorFactor;
@@ -135,6 +135,10 @@ class Reader {
     properties.Set("doubleSided", from.doubleSided || properties.Find("doubleSided") != nullptr);
     if (from.alphaMode == "BLEND" && !properties.Find("shader")) properties.Set("shader", "transparent");
     if (from.alphaMode == "BLEND" && !properties.Find("opacity")) properties.Set("opacity", 1);
+    if (const Json* picture = properties.Find("texture"); picture && picture->isString()) {
+      model.namedPictures.emplace_back(material, picture->AsString());
+      properties.Remove("texture");
+    }
     material->ReadFrom(properties);
     return material;
   }
@@ -368,6 +372,17 @@ class Reader {
 }  // namespace
 
 Model Model::Read(const std::filesystem::path& file) {
+  Model model = ReadOffThread(file);
+  model.LoadNamedPictures();
+  return model;
+}
+
+void Model::LoadNamedPictures() {
+  for (const auto& [material, picture] : std::exchange(namedPictures, {}))
+    material->SetMainTexture(Texture::Load(picture, true));
+}
+
+Model Model::ReadOffThread(const std::filesystem::path& file) {
   try {
     tinygltf::TinyGLTF parser;
     parser.SetImageLoader(KeepEncoded, nullptr);

@@ -1,19 +1,22 @@
 #include "platform/render/ReadingPool.h"
 
 #include <QThreadPool>
+#include <algorithm>
 
 namespace pt {
 namespace {
 
-struct OneThread : QThreadPool {
-  OneThread() { setMaxThreadCount(1); }
+constexpr int MostThreads = 3;
+
+struct Readers : QThreadPool {
+  Readers() { setMaxThreadCount(std::clamp(QThread::idealThreadCount() / 4, 1, MostThreads)); }
 };
 
 }  // namespace
 
 void RunOnReadingPool(std::function<void()> task) {
   // At the end of the process it waits for the tasks that it has begun.
-  static OneThread pool;
+  static Readers pool;
   pool.start(std::move(task));
 }
 

@@ -1,13 +1,14 @@
 #pragma once
 
-// The worker thread that reads models and makes pictures ahead of their use.
+// The worker threads that read models and make pictures ahead of their use.
 
 #include <functional>
 
 namespace pt {
 
-// In the order given. One thread is enough to keep up with the main one, and each more would keep memory of
-// its own for reuse, while the drawing has threads of its own.
+// Started in the order given, on a few threads: a start reads many models and pictures at once, and waits for
+// each in turn. Each thread keeps memory of its own for reuse, and the drawing has threads of its own, so
+// there are never more than three.
 void RunOnReadingPool(std::function<void()> task);
 
 }  // namespace pt

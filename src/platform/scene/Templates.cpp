@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "platform/base/Assets.h"
+#include "platform/base/Log.h"
 #include "platform/base/ProcessState.h"
 #include "platform/scene/ComponentRegistry.h"
 
@@ -70,6 +71,20 @@ void ApplyPose(const Json& node, SceneObject& object) {
   object.SetLocalPose(position, rotation, scale);
 }
 
+void FillBase(const Json& node, const std::string& base, SceneObject& object) {
+  const Json* standIn = node.Find("standIn");
+  if (!standIn) return Templates::Fill(base, object);
+  const int hadChildren = object.childCount();
+  try {
+    Templates::Fill(base, object);
+  } catch (const DamagedAsset& error) {
+    Log::Exception(fmt::format("building \"{}\"", object.path()), error);
+    // What the base made before it failed goes, so that the stand-in's parts are the ones found.
+    while (object.childCount() > hadChildren) object.child(object.childCount() - 1)->DestroyImmediately();
+    Templates::Fill(standIn->AsString(), object);
+  }
+}
+
 void ApplyPart(const std::string& name, const Json& node, SceneObject& root) {
   const Ref<SceneObject> part = root.FindNearest(name);
   if (!part) throw JsonError(fmt::format("\"{}\" has no part \"{}\"", root.path(), name));
@@ -106,7 +121,7 @@ void Templates::Fill(std::string_view path, SceneObject& root) {
 void Templates::ApplyNode(const Json& node, SceneObject& object) {
   if (const Json* name = node.Find("name")) object.SetName(name->AsString());
   const Json* base = node.Find("template");
-  if (base) Fill(base->AsString(), object);
+  if (base) FillBase(node, base->AsString(), object);
   ApplyPose(node, object);
   if (const Json* active = node.Find("active")) object.SetActive(active->AsBool());
   if (const Json* layer = node.Find("layer")) object.SetLayer(Layer::Named(layer->AsString()));

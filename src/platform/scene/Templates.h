@@ -5,9 +5,12 @@
 //
 // A template file holds one node:
 //   {"name", "template", "position", "rotation", "scale", "active", "layer", "tag",
-//    "components": [{"type", fields...}], "children": [nodes], "parts": {"name of a descendant": node}}
+//    "standIn", "components": [{"type", fields...}], "children": [nodes], "parts": {"name of a descendant":
+//    node}}
 // With "template", the node is that template's root, and the rest is laid over it. "parts" does the same to
 // descendants that are already there, which is how game components get onto the nodes of a model.
+// "standIn" names a template to build on when the "template" is missing or damaged, so that what the node
+// adds still works; the damage is logged and reported all the same.
 
 #include <string>
 #include <string_view>

@@ -204,12 +204,14 @@ Routine RewardPopup::RenderBoxOpening() {
   ShowDescription(Locale::Get("luckyBox_common.boxDescription"));
   co_await WaitForNext(BoxOpeningSeconds);
   boxOpenGroup.SetActive(false);
-  courier->object().Destroy();
+  if (courier) courier->object().Destroy();
 }
 
 Ref<Cat> RewardPopup::RenderDeliveryCat(std::string catKey) {
   if (Strings::IsBlank(catKey)) catKey = Random::Pick(GameData::Instance().AllCatBaseDatas())->key;
   const Ref<Cat> cat = CatManager::SpawnRenderOnlyCat(std::make_shared<CatData>(catKey), catPosition, true);
+  // The box comes all the same when the courier's model is damaged.
+  if (!cat) return nullptr;
   cat->catCostume->ApplyCostume(CostumeCategory::Hat, DeliveryCap);
   const Ref<SceneObject> foot = cat->object().FindNearest(DeliveryFoot);
   if (!foot) Log::Warning("the courier has no foot");

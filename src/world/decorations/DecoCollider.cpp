@@ -2,6 +2,8 @@
 
 #include "foundation/catalogue/GameData.h"
 #include "foundation/player/PlayData.h"
+#include "platform/base/Assets.h"
+#include "platform/base/Log.h"
 #include "platform/scene/Templates.h"
 #include "ui/hud/MainUI.h"
 #include "ui/popups/PopupManager.h"
@@ -21,14 +23,20 @@ constexpr float FacingPlayer = 212;
 
 }  // namespace
 
+// Every decoration of the catalogue has a model, so one that cannot be read is damage: the decoration is left
+// out of the world, its entry in the save stays as it is, and the player hears of the damaged files once.
 Ref<SceneObject> DecoCollider::CreateDecoration(const DecoItem& item, Ref<SceneObject> parent) {
-  if (!Templates::Exists(item.TemplatePath())) return nullptr;
-  return Templates::Instantiate(item.TemplatePath(), parent, [&item](SceneObject& decoration) {
-    if (item.setName != DecoData::DefaultDecoSetName) decoration.SetEulerAngles({0, FacingPlayer, 0});
-    decoration.AddComponent<DecoCollider>();
-    for (const auto& mat : EnvironmentManager::FindObjectByName(&decoration, "NotOnCollider"))
-      mat->SetActive(false);
-  });
+  try {
+    return Templates::Instantiate(item.TemplatePath(), parent, [&item](SceneObject& decoration) {
+      if (item.setName != DecoData::DefaultDecoSetName) decoration.SetEulerAngles({0, FacingPlayer, 0});
+      decoration.AddComponent<DecoCollider>();
+      for (const auto& mat : EnvironmentManager::FindObjectByName(&decoration, "NotOnCollider"))
+        mat->SetActive(false);
+    });
+  } catch (const DamagedAsset& error) {
+    Log::Exception("placing the decoration " + item.name, error);
+    return nullptr;
+  }
 }
 
 void DecoCollider::OnCreate() { SetEditMode(EditModePopup::IsEditMode()); }

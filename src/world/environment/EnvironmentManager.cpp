@@ -6,6 +6,7 @@
 #include "foundation/catalogue/GameData.h"
 #include "foundation/player/PlayData.h"
 #include "foundation/save/SaveData.h"
+#include "platform/base/Assets.h"
 #include "platform/render/Lighting.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Sea.h"
@@ -47,13 +48,25 @@ void BuildDecoration(InstalledDecoData& entry, const DecoItem& item, Ref<SceneOb
   entry.obj->SetRotation(AngleAxis(entry.rotY, WorldUp) * entry.obj->rotation());
 }
 
+// Null when the model that carries it is missing or damaged; the land then keeps the look it has, and the
+// player hears of the damaged files once.
+MaterialPtr LoadLandMaterial(const std::string& path) {
+  try {
+    if (MaterialPtr material = Material::Load(path)) return material;
+    throw DamagedAsset("There is no material " + path);
+  } catch (const DamagedAsset& error) {
+    Log::Exception("painting the land", error);
+    return nullptr;
+  }
+}
+
 LandMaterials InstalledLandMaterials() {
   LandMaterials materials;
-  std::ranges::transform(defaultLandMaterials, materials.begin(), Material::Load);
+  std::ranges::transform(defaultLandMaterials, materials.begin(), LoadLandMaterial);
   for (const DecoData::Entry& entry : PlayData::Data().DecoData().installedDecos) {
     const DecoItem* item = entry->decoItem();
     if (!item || item->type != DecoItemType::material) continue;
-    if (MaterialPtr material = Material::Load(item->MaterialPath()))
+    if (MaterialPtr material = LoadLandMaterial(item->MaterialPath()))
       materials.at(item->materialIndex) = material;
   }
   return materials;
@@ -62,7 +75,7 @@ LandMaterials InstalledLandMaterials() {
 void Paint(const SceneObject& land, const LandMaterials& materials, const SlotOrder& order) {
   const Ref<MeshRenderer> renderer = land.RequireComponent<MeshRenderer>();
   for (int slot = 0; slot < std::min(LandSlots, renderer->materialCount()); ++slot) {
-    renderer->SetSharedMaterial(slot, materials[order[slot]]);
+    if (materials[order[slot]]) renderer->SetSharedMaterial(slot, materials[order[slot]]);
   }
 }
 

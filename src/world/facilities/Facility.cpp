@@ -152,6 +152,8 @@ void Facility::Upgrade() {
 void Facility::AddSeat() {
   data->AddSeat();
   PlayData::SetDirty();
+  // What stands in for a missing model has no seats to show.
+  if (data->seatLevel > std::ssize(availableSeats)) return;
   const Ref<SceneObject> seat = availableSeats.at(data->seatLevel - 1);
   seat->SetActive(true);
   EffectManager::Instance()->PlayLevelUpFx(seat);

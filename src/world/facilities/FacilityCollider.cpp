@@ -23,8 +23,10 @@ void FacilityCollider::OnCreate() {
   ListenForTaps("Focus", TapPriority, {this, &FacilityCollider::OnClick});
 }
 
+// What stands in for a missing model has nothing to tap.
 void FacilityCollider::UpdateCollider() {
-  object().RequireComponent<BoxCollider>()->SetEnabled(facility->IsUnlocked());
+  if (const Ref<BoxCollider> box = object().GetComponent<BoxCollider>())
+    box->SetEnabled(facility->IsUnlocked());
 }
 
 void FacilityCollider::OnClick() {

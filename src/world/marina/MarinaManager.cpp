@@ -148,8 +148,7 @@ void MarinaManager::InviteCat(const Slot& data, const Action<>& onComplete, cons
     if (!CanBeInvited(*data)) return;
     Log::Warning(Format("PlayData.GuestCatDatas.Count: {0}", CatManager::Instance()->GuestCatDatas.size()));
     if (!HasRoomForVisitor()) return onFail();
-    SendBoat(Admit(*data), true);
-    onComplete();
+    if (SendBoat(Admit(data), true)) onComplete();
   };
   NetworkManager::Instance()->SyncAction({this, invite});
 }
@@ -159,7 +158,7 @@ void MarinaManager::StartBatchVisit(std::vector<Slot> slots) {
   if (slots.empty()) return;
   const auto invite = [this, slots = std::move(slots)] {
     for (const Slot& slot : slots) {
-      if (CanBeInvited(*slot) && HasRoomForVisitor()) batchVisitActions.push_back(Admit(*slot));
+      if (CanBeInvited(*slot) && HasRoomForVisitor()) batchVisitActions.push_back(Admit(slot));
     }
     if (!batch) StartRoutine(batch, SendBatch());
   };
@@ -178,16 +177,23 @@ bool MarinaManager::HasRoomForVisitor() const {
          harbour->AllBoatCount() + queued < harbour->ParkingPointCount();
 }
 
-MarinaManager::Visit MarinaManager::Admit(MarinaSlotData& data) {
+MarinaManager::Visit MarinaManager::Admit(const Slot& data) {
   AnalyticsManager::LogEvent("marina_invite");
-  data.phase = CatVisitPhase::Idle;
+  const Visit visit{data->catKey, data->rewardItemKey, data, data->phase};
+  data->phase = CatVisitPhase::Idle;
   PlayData::SetDirty();
-  return {data.catKey, data.rewardItemKey};
+  return visit;
 }
 
-void MarinaManager::SendBoat(const Visit& visit, bool showEvent) {
-  CatManager::Instance()->SpawnBoatCat(std::make_shared<CatData>(visit.catKey), visit.rewardItemKey,
-                                       showEvent);
+bool MarinaManager::SendBoat(const Visit& visit, bool showEvent) {
+  if (CatManager::Instance()->SpawnBoatCat(std::make_shared<CatData>(visit.catKey), visit.rewardItemKey,
+                                           showEvent))
+    return true;
+  if (!CatManager::IsPlaceable(visit.catKey) && visit.slot->phase == CatVisitPhase::Idle) {
+    visit.slot->phase = visit.phase;
+    PlayData::SetDirty();
+  }
+  return false;
 }
 
 Routine MarinaManager::SendBatch() {

@@ -58,13 +58,18 @@ class MarinaManager : public Singleton<MarinaManager> {
   struct Visit {
     std::string catKey;
     std::string rewardItemKey;
+    // To put the visitor back in its slot when its boat can't set out.
+    Slot slot;
+    CatVisitPhase phase = CatVisitPhase::None;
   };
 
   static bool IsWaitOver(const MarinaSlotData& data);
   static bool CanBeInvited(const MarinaSlotData& data);
   bool HasRoomForVisitor() const;
-  static Visit Admit(MarinaSlotData& data);
-  static void SendBoat(const Visit& visit, bool showEvent);
+  static Visit Admit(const Slot& data);
+  // False when the visitor's model can't be read: the visitor then waits in its slot again, for a start
+  // with the files mended.
+  static bool SendBoat(const Visit& visit, bool showEvent);
   Routine SendBatch();
 
   // Admitted, but their boats have not set out yet.

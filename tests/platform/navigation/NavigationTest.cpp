@@ -6,6 +6,7 @@
 #include "platform/navigation/NavAgent.h"
 #include "platform/navigation/NavArea.h"
 #include "platform/navigation/NavMesh.h"
+#include "platform/navigation/Navigation.h"
 #include "platform/scene/Runtime.h"
 #include "platform/storage/DataFolder.h"
 #include "support/Shapes.h"
@@ -99,6 +100,26 @@ TEST_F(Walking, ADisabledAgentIgnoresOrdersAndSamplingKeepsItsDistance) {
   EXPECT_FALSE(agent->SetDestination({5, 0, 0}));
   EXPECT_FALSE(Navigation::SamplePosition({20, 0, 0}, 5, Navigation::AllAreas));
   EXPECT_TRUE(Navigation::SamplePosition({20, 0, 0}, 60, Navigation::AllAreas));
+}
+
+TEST_F(Walking, AMeshBuiltAheadIsTakenOnlyForTheGroundItWasBuiltOf) {
+  Navigation::BuildAhead();
+  const auto block = MakeFloor({-2, -2}, {2, 2});
+  block->AddComponent<NavArea>()->area = "Not Walkable";
+  const auto aside = Navigation::SamplePosition({0, 0, 0}, 5, Navigation::AllAreas);
+  ASSERT_TRUE(aside);
+  EXPECT_GT(glm::length(Flattened(*aside)), 2) << "the ground as it is now, not as it was";
+
+  // As a scene that is loaded again brings its ground back.
+  block->DestroyImmediately();
+  Navigation::BuildAhead();
+  const auto middle = Navigation::SamplePosition({0, 0, 0}, 5, Navigation::AllAreas);
+  ASSERT_TRUE(middle);
+  EXPECT_LT(glm::distance(*middle, Vec3(0)), 0.1f);
+  const auto agent = AddAgent({-6, 0, 0});
+  ASSERT_TRUE(agent->SetDestination({6, 0, 0}));
+  runtime.RunFor(5);
+  EXPECT_LE(DistanceLeft(agent), agent->stoppingDistance);
 }
 
 TEST(NavMeshCache, ReadsWhatWasBuiltOnTheSameGroundAndBuildsWhatIsNewOrDamaged) {

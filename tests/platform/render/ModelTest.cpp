@@ -85,6 +85,16 @@ TEST(Models, ReadAheadAreWhatALoadWouldHaveRead) {
   EXPECT_TRUE(AnimatorController::Load("Cat")->FindState("stand_walk"));
 }
 
+TEST(Models, ReadAheadShareThePicturesThatTheirMaterialsName) {
+  Runtime runtime;
+  Model::ReadAhead("Island/pebblemere02");
+  const auto island = Model::Load("Island/pebblemere02");
+  ASSERT_TRUE(island);
+  const TexturePtr grass = Texture::Load("materials/patterns/grass.svg", true);
+  EXPECT_TRUE(std::ranges::any_of(
+      island->materials, [&](const MaterialPtr& material) { return material->mainTexture() == grass; }));
+}
+
 TEST(Particles, EndByThemselvesAndStartAgainWhenShownAgain) {
   Runtime runtime;
   const auto effect = Templates::Instantiate("Effects/poof");

@@ -175,6 +175,19 @@ TEST_F(Widgets, AListScrollsInsteadOfClickingAndSpringsBack) {
   EXPECT_FALSE(rows[1]->IsVisible());
 }
 
+// Buttons that grow up to a largest width stay centred in a wider line, also when one of them is hidden.
+TEST_F(Widgets, GrowingButtonsKeepToTheMiddleOfTheirLine) {
+  const Rect line = Named("answers").ScreenRect();
+  for (const bool both : {true, false}) {
+    Named("no").object().SetActive(both);
+    runtime.Step();
+    const Rect yes = Named("yes").ScreenRect();
+    const float left = both ? Named("no").ScreenRect().x : yes.x;
+    EXPECT_NEAR(left - line.x, line.x + line.width - (yes.x + yes.width), 1) << "both: " << both;
+    EXPECT_NEAR(yes.width, 200 * Widget::PixelsPerUnit(), 1);
+  }
+}
+
 TEST_F(Widgets, TogglesAndSliders) {
   Tap(Named("second"));
   Tap(Named("second"));

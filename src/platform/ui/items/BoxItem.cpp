@@ -150,11 +150,17 @@ QSizeF BoxItem::ArrangeAcross(Items items, const QRectF& room) const {
   // When the line is too long, labels and boxes give way; icons keep their size.
   const qreal squeeze = spare < 0 && yielding > 0 ? std::max(0.0, 1 + spare / yielding) : 1;
   spare = std::max(spare, 0.0);
-  qreal x = room.left() + (growth > 0 ? 0 : spare * Share(justify()));
+  // Growing items may stop short at their largest width, so the line is justified once their widths are
+  // known.
+  qreal used = gaps;
   for (NodeItem* item : items) {
     item->OfferWidth(item->grow() > 0 ? spare * item->grow() / growth
                                       : item->implicitWidth() * (yields(item) ? squeeze : 1));
     item->OfferHeight(align() == u"stretch" ? room.height() : item->implicitHeight());
+    used += item->width();
+  }
+  qreal x = room.left() + std::max(0.0, room.width() - used) * Share(justify());
+  for (NodeItem* item : items) {
     item->setPosition({x, room.top() + (room.height() - item->height()) * Share(align())});
     x += item->width() + spacing();
   }
