@@ -153,6 +153,39 @@ TEST_F(Drawing, TheScreenFillsOnlyItsRectangleAndIsKeptForBackdrops) {
   EXPECT_LT(At(small, 2, 2).b, 0.1f);
 }
 
+TEST_F(Drawing, InSoftwareEdgesAreSmoothedAlongAndNeverAcross) {
+  const auto* driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  if (!driver || std::string_view(driver).find("pipe") == std::string_view::npos)
+    GTEST_SKIP() << "graphics cards multisample instead";
+  Slab({0, 0, 0}, 30, White);
+  // Its top edge runs straight across the middle of the picture.
+  const auto red = Slab({0, 0.01f, -15}, 15, Rgb(0xFF0000));
+  const auto mixed = [](Color color) { return color.g > 0.15f && color.g < 0.85f; };
+
+  Renderer::SetQualityLevel(2);
+  Picture picture = renderer.CaptureScreen(Size, Size);
+  int edgeRow = -1;
+  for (int y = 1; y < Size && edgeRow < 0; ++y) {
+    if (At(picture, Size / 2, y).g < 0.5f) edgeRow = y;
+  }
+  ASSERT_GT(edgeRow, 8);
+  for (int x = 4; x < Size - 4; x += 5) {
+    for (const int y : {edgeRow - 1, edgeRow}) EXPECT_FALSE(mixed(At(picture, x, y))) << x << "," << y;
+  }
+
+  // Turned, its edges are stairs, which smoothing softens and the lowest quality leaves as they are.
+  red->object().SetLocalRotation(FromEuler({0, 30, 0}));
+  const auto mixedPixels = [&](int level) {
+    Renderer::SetQualityLevel(level);
+    picture = renderer.CaptureScreen(Size, Size);
+    int count = 0;
+    for (int i = 0; i < Size * Size; ++i) count += mixed(At(picture, i % Size, i / Size)) ? 1 : 0;
+    return count;
+  };
+  EXPECT_EQ(mixedPixels(0), 0);
+  EXPECT_GT(mixedPixels(2), Size / 2);
+}
+
 TEST_F(Drawing, AViewShowsItsSubjectAloneOverNothingInEveryShader) {
   Slab({0, 0, 0}, 30, White);
   camera->subject = Templates::Instantiate("Cat/ashort");
