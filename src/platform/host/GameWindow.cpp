@@ -12,7 +12,6 @@
 #include "platform/ui/QtPicture.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Stage.h"
-#include "platform/ui/items/ViewItem.h"
 
 namespace pt {
 namespace {
@@ -71,7 +70,6 @@ bool GameWindow::isMinimised() const {
 void GameWindow::Draw() {
   QQuickWindow& window = Stage::Get().window();
   if (!window.isExposed()) return;
-  if (!Stage::Get().worldCovered) Stage::Get().worldView().update();
   window.update();
   QEvent request(QEvent::UpdateRequest);
   drawing = true;

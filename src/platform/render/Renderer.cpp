@@ -59,9 +59,10 @@ SceneDrawer& Renderer::drawer() {
   return *graphics->drawer;
 }
 
-void Renderer::DrawScreen(int width, int height) {
+void Renderer::DrawScreen(int width, int height, int left, int bottom) {
   if (width <= 0 || height <= 0) return;
-  statistics_ = drawer().DrawScreen({width, height}, RenderScale(), QualityPreset::At(qualityLevel()));
+  statistics_ =
+      drawer().DrawScreen({width, height}, {left, bottom}, RenderScale(), QualityPreset::At(qualityLevel()));
 }
 
 void Renderer::Draw(Camera& camera, int width, int height) {
@@ -88,6 +89,25 @@ Picture Renderer::CaptureWith(Camera* camera, int width, int height) {
 
   const glm::u8vec4 plain = (camera ? camera->backgroundColor : Light().zenithColor) * 255.0f;
   for (size_t i = 0; i < picture.rgba.size(); ++i) picture.rgba[i] = plain[static_cast<int>(i % 4)];
+  return picture;
+}
+
+Picture Renderer::LastScreen(int width, int height) {
+  Picture picture;
+  if (!graphics->context || !graphics->drawer) return picture;
+  graphics->context->Run([&] {
+    const glm::ivec2 size = glm::min(glm::ivec2(width, height), graphics->drawer->lastScreenSize());
+    if (size.x <= 0 || size.y <= 0) return;
+    const GLuint before = BoundFramebuffer();
+    {
+      const RenderTarget target(size.x, size.y, 0);
+      graphics->drawer->RedrawLastScreen(size);
+      picture = {size.x, size.y, std::vector<uint8_t>(static_cast<size_t>(size.x) * size.y * 4)};
+      glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.rgba.data());
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, before);
+    Straighten(picture);
+  });
   return picture;
 }
 

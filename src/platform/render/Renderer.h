@@ -28,13 +28,17 @@ class Renderer {
   static float RenderScale();
   static void SetRenderScale(float scale);
 
-  // Draws every screen camera, and the main camera's effects, into the bound framebuffer.
-  void DrawScreen(int width, int height);
+  // Draws every screen camera, and the main camera's effects, into the bound framebuffer: into the rectangle
+  // of that size whose lower left corner is (left, bottom).
+  void DrawScreen(int width, int height, int left = 0, int bottom = 0);
   // Draws one camera into the bound framebuffer, with premultiplied alpha.
   void Draw(Camera& camera, int width, int height);
   // The same as pictures, at any time. Where nothing can draw, they are plain background colour.
   Picture CaptureScreen(int width, int height);
   Picture Capture(Camera& camera, int width, int height);
+  // What the last DrawScreen showed, at that size or at the size it was drawn if that is smaller, without
+  // drawing the scene again. Empty when nothing has been drawn since the graphics were made.
+  Picture LastScreen(int width, int height);
 
   // For tools and tests without a window: makes a context of the renderer's own. False when there is no
   // OpenGL.

@@ -1,11 +1,11 @@
 #include "platform/ui/ScreenCapture.h"
 
 #include "platform/input/Screen.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/QtPicture.h"
 #include "platform/ui/Stage.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/Widget.h"
-#include "platform/ui/items/ViewItem.h"
 
 namespace pt {
 namespace {
@@ -25,7 +25,6 @@ Picture ScreenCapture::Everything() {
   if (!stage.window().isExposed()) return Flat(stage.screenArea().size());
   Widget::RebuildLayouts();
   UiSystem::FollowLayout();
-  stage.worldView().update();
   const QImage window = stage.window().grabWindow();
   const qreal ratio = stage.window().effectiveDevicePixelRatio();
   const QRect area = stage.screenArea();
@@ -36,8 +35,13 @@ Picture ScreenCapture::Everything() {
 Picture ScreenCapture::World(float scale) {
   const QSize size(std::max(1, static_cast<int>(scale * static_cast<float>(Screen::Width()))),
                    std::max(1, static_cast<int>(scale * static_cast<float>(Screen::Height()))));
-  const QImage frame = Stage::Get().worldView().LastFrame(size);
-  return frame.isNull() ? Flat(size) : ToPicture(frame);
+  // The graphics card does most of the shrinking, so that little has to be read back; the rest averages
+  // pixels.
+  constexpr int Oversampling = 3;
+  const Picture frame =
+      Renderer::Instance().LastScreen(size.width() * Oversampling, size.height() * Oversampling);
+  if (frame.rgba.empty()) return Flat(size);
+  return ToPicture(ViewAsImage(frame).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
 }  // namespace pt

@@ -2,6 +2,8 @@
 
 #include <QAnimationDriver>
 #include <QDirIterator>
+#include <QOpenGLContext>
+#include <QQuickOpenGLUtils>
 
 #include "platform/base/Assets.h"
 #include "platform/base/Log.h"
@@ -13,7 +15,6 @@
 #include "platform/ui/items/LabelItem.h"
 #include "platform/ui/items/PrototypeItem.h"
 #include "platform/ui/items/TextureNode.h"
-#include "platform/ui/items/ViewItem.h"
 
 namespace pt {
 namespace {
@@ -78,9 +79,12 @@ Stage::Stage() : animationClock(std::make_unique<AnimationClock>()) {
   animationClock->install();
 
   window_.setColor(BorderColor);
-  worldView_ = std::make_unique<ViewItem>(*window_.contentItem(), [](int width, int height) {
-    Guard("drawing the world", [&] { Renderer::Instance().DrawScreen(width, height); });
-  });
+  // Drawn at the start of the window's own pass rather than into a texture of its own, which would cost a
+  // copy of every pixel each frame.
+  worldView_.setParentItem(window_.contentItem());
+  QObject::connect(
+      &window_, &QQuickWindow::beforeRenderPassRecording, &window_, [this] { DrawWorld(); },
+      Qt::DirectConnection);
   canvas_.setParentItem(window_.contentItem());
   canvas_.setTransformOrigin(QQuickItem::TopLeft);
   worldLayer_.setParentItem(&canvas_);
@@ -98,8 +102,8 @@ void Stage::Resize(QSize windowSize) {
   Screen::SetSize(size.width(), size.height());
 
   const qreal scale = std::min(size.width() / ReferenceSize.width(), size.height() / ReferenceSize.height());
-  worldView_->setPosition(area.topLeft());
-  worldView_->setSize(size);
+  worldView_.setPosition(area.topLeft());
+  worldView_.setSize(size);
   canvas_.setPosition(area.topLeft());
   canvas_.setScale(scale);
   canvas_.setSize(QSizeF(size) / scale);
@@ -107,6 +111,22 @@ void Stage::Resize(QSize windowSize) {
   worldLayer_.setSize(canvas_.size());
   TextureNode::SetPixelsPerUnit(scale * window_.effectiveDevicePixelRatio());
   RepaintTree(canvas_);
+}
+
+void Stage::DrawWorld() {
+  QOpenGLContext* context = QOpenGLContext::currentContext();
+  if (!worldView_.isVisible() || !context) return;
+  const qreal ratio = window_.effectiveDevicePixelRatio();
+  const QSize size = area.size() * ratio;
+  const int windowHeight = qRound(window_.height() * ratio);
+  window_.beginExternalCommands();
+  context->functions()->glBindFramebuffer(GL_FRAMEBUFFER, context->defaultFramebufferObject());
+  Guard("drawing the world", [&] {
+    Renderer::Instance().DrawScreen(size.width(), size.height(), qRound(area.left() * ratio),
+                                    windowHeight - qRound(area.top() * ratio) - size.height());
+  });
+  QQuickOpenGLUtils::resetOpenGLState();
+  window_.endExternalCommands();
 }
 
 Vec2 Stage::WindowToScreen(QPointF point) const {

@@ -17,8 +17,6 @@
 
 namespace pt {
 
-class ViewItem;
-
 class Stage {
  public:
   Stage();
@@ -32,7 +30,8 @@ class Stage {
   NodeItem& canvas() { return canvas_; }
   // Where labels over the world go, under every screen.
   NodeItem& worldLayer() { return worldLayer_; }
-  ViewItem& worldView() { return *worldView_; }
+  // Where the world is drawn, under everything else, straight into the window. Hidden while it is covered.
+  QQuickItem& worldView() { return worldView_; }
   // The part of the window that is the game's screen.
   QRect screenArea() const { return area; }
   qreal pixelsPerUnit() const { return canvas_.scale(); }
@@ -61,11 +60,13 @@ class Stage {
  private:
   class AnimationClock;
 
+  void DrawWorld();
+
   QQuickWindow window_;
   QQmlEngine engine;
   NodeItem canvas_;
   NodeItem worldLayer_;
-  std::unique_ptr<ViewItem> worldView_;
+  QQuickItem worldView_;
   std::unique_ptr<AnimationClock> animationClock;
   std::map<std::string, std::unique_ptr<QQmlComponent>> layouts;
   std::vector<std::unique_ptr<QQmlComponent>> preloaded;

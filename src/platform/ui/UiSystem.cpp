@@ -3,7 +3,6 @@
 #include "platform/scene/Runtime.h"
 #include "platform/ui/PointerRouter.h"
 #include "platform/ui/Stage.h"
-#include "platform/ui/items/ViewItem.h"
 
 namespace pt {
 namespace {

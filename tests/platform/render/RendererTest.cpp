@@ -9,6 +9,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Sea.h"
 #include "platform/render/StaticBatch.h"
+#include "platform/render/gl/RenderTarget.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Templates.h"
 
@@ -39,7 +40,7 @@ class Drawing : public testing::Test {
   }
 
   static Color At(const Picture& picture, int x, int y) {
-    const uint8_t* pixel = &picture.rgba.at(static_cast<size_t>(y * Size + x) * 4);
+    const uint8_t* pixel = &picture.rgba.at(static_cast<size_t>(y * picture.width + x) * 4);
     return Color(pixel[0], pixel[1], pixel[2], pixel[3]) / 255.0f;
   }
   Color OnScreen(int x, int y) { return At(renderer.CaptureScreen(Size, Size), x, y); }
@@ -117,6 +118,72 @@ TEST_F(Drawing, AShadowMapMendedWhereACasterMovedMatchesOneDrawnWhole) {
   renderer.ReleaseGraphics();
   ASSERT_TRUE(renderer.UseOwnContext());
   EXPECT_EQ(mended.rgba, renderer.CaptureScreen(Size, Size).rgba);
+}
+
+TEST_F(Drawing, TheScreenFillsOnlyItsRectangleAndIsKeptForBackdrops) {
+  const auto slab = Slab({0, 0, 0}, 30, Rgb(0xFF0000));
+  EXPECT_TRUE(renderer.LastScreen(Size, Size).rgba.empty()) << "nothing has been drawn yet";
+
+  // A window with a border around the game's screen, which is a quarter of it, off centre.
+  const RenderTarget window(Size, Size, 0);
+  glViewport(0, 0, Size, Size);
+  glClearColor(0, 0, 1, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  constexpr int Left = 8, Bottom = 24, Side = Size / 2;
+  renderer.DrawScreen(Side, Side, Left, Bottom);
+  std::vector<uint8_t> pixels(Size * Size * 4);
+  glReadPixels(0, 0, Size, Size, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  const auto red = [&](int x, int y) { return pixels.at(static_cast<size_t>(y * Size + x) * 4) > 200; };
+  for (const auto [x, y, inside] :
+       {std::tuple(Left, Bottom, true), std::tuple(Left + Side - 1, Bottom + Side - 1, true),
+        std::tuple(Left - 1, Bottom, false), std::tuple(Left, Bottom - 1, false),
+        std::tuple(Left + Side, Bottom + Side - 1, false),
+        std::tuple(Left + Side - 1, Bottom + Side, false)}) {
+    EXPECT_EQ(red(x, y), inside) << x << "," << y;
+  }
+
+  // The backdrop comes from what was drawn, not from the scene as it stands now.
+  slab->SetEnabled(false);
+  const Picture whole = renderer.LastScreen(Size, Size);
+  EXPECT_EQ(whole.width, Side) << "never larger than it was drawn";
+  EXPECT_EQ(whole.height, Side);
+  const Picture small = renderer.LastScreen(4, 4);
+  ASSERT_EQ(small.width, 4);
+  EXPECT_GT(At(small, 2, 2).r, 0.9f);
+  EXPECT_LT(At(small, 2, 2).b, 0.1f);
+}
+
+TEST_F(Drawing, InSoftwareEdgesAreSmoothedAlongAndNeverAcross) {
+  const auto* driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  if (!driver || std::string_view(driver).find("pipe") == std::string_view::npos)
+    GTEST_SKIP() << "graphics cards multisample instead";
+  Slab({0, 0, 0}, 30, White);
+  // Its top edge runs straight across the middle of the picture.
+  const auto red = Slab({0, 0.01f, -15}, 15, Rgb(0xFF0000));
+  const auto mixed = [](Color color) { return color.g > 0.15f && color.g < 0.85f; };
+
+  Renderer::SetQualityLevel(2);
+  Picture picture = renderer.CaptureScreen(Size, Size);
+  int edgeRow = -1;
+  for (int y = 1; y < Size && edgeRow < 0; ++y) {
+    if (At(picture, Size / 2, y).g < 0.5f) edgeRow = y;
+  }
+  ASSERT_GT(edgeRow, 8);
+  for (int x = 4; x < Size - 4; x += 5) {
+    for (const int y : {edgeRow - 1, edgeRow}) EXPECT_FALSE(mixed(At(picture, x, y))) << x << "," << y;
+  }
+
+  // Turned, its edges are stairs, which smoothing softens and the lowest quality leaves as they are.
+  red->object().SetLocalRotation(FromEuler({0, 30, 0}));
+  const auto mixedPixels = [&](int level) {
+    Renderer::SetQualityLevel(level);
+    picture = renderer.CaptureScreen(Size, Size);
+    int count = 0;
+    for (int i = 0; i < Size * Size; ++i) count += mixed(At(picture, i % Size, i / Size)) ? 1 : 0;
+    return count;
+  };
+  EXPECT_EQ(mixedPixels(0), 0);
+  EXPECT_GT(mixedPixels(2), Size / 2);
 }
 
 TEST_F(Drawing, AViewShowsItsSubjectAloneOverNothingInEveryShader) {

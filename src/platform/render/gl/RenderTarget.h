@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/Math.h"
 #include "platform/render/gl/Gl.h"
 
 namespace pt {
@@ -16,6 +17,9 @@ class RenderTarget {
   void Bind() const;
   // The finished picture. Changes the bound framebuffer.
   GLuint Resolve() const;
+  // What the last Resolve left.
+  GLuint picture() const { return color; }
+  glm::ivec2 size() const { return {width, height}; }
 
  private:
   int width;

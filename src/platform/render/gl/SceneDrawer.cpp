@@ -86,13 +86,17 @@ const RenderTarget& SceneDrawer::TargetFor(glm::ivec2 size, int samples) {
   if (found != targets.end()) {
     targets.splice(targets.begin(), targets, found);
   } else {
-    if (targets.size() == TargetsKept) targets.pop_back();
+    if (targets.size() == TargetsKept) {
+      if (screenTarget == &targets.back()) screenTarget = nullptr;
+      targets.pop_back();
+    }
     targets.emplace_front(size.x, size.y, samples);
   }
   return targets.front();
 }
 
-Renderer::Statistics SceneDrawer::DrawScreen(glm::ivec2 size, float scale, const QualityPreset& quality) {
+Renderer::Statistics SceneDrawer::DrawScreen(glm::ivec2 size, glm::ivec2 corner, float scale,
+                                             const QualityPreset& quality) {
   const GLuint output = BoundFramebuffer();
   painter.triangleCount = painter.drawCount = 0;
   painter.store.DropUnused();
@@ -109,12 +113,24 @@ Renderer::Statistics SceneDrawer::DrawScreen(glm::ivec2 size, float scale, const
   for (const auto& camera : cameras) DrawCamera(*camera, target, scaled, quality);
 
   const GLuint picture = target.Resolve();
+  screenTarget = &target;
   const Ref<Camera> main = Camera::Main();
   glBindFramebuffer(GL_FRAMEBUFFER, output);
-  glViewport(0, 0, size.x, size.y);
+  glViewport(corner.x, corner.y, size.x, size.y);
   Finish(picture, scaled, quality.smoothEdges && samples == 0,
          main ? main->GetComponent<PostEffects>().get() : nullptr);
   return {painter.triangleCount, painter.drawCount};
+}
+
+glm::ivec2 SceneDrawer::lastScreenSize() const { return screenTarget ? screenTarget->size() : glm::ivec2(0); }
+
+void SceneDrawer::RedrawLastScreen(glm::ivec2 size) {
+  if (!screenTarget) return;
+  painter.ResetState();
+  const Ref<Camera> main = Camera::Main();
+  glViewport(0, 0, size.x, size.y);
+  Finish(screenTarget->picture(), screenTarget->size(), false,
+         main ? main->GetComponent<PostEffects>().get() : nullptr);
 }
 
 void SceneDrawer::DrawAlone(const Camera& camera, glm::ivec2 size, const QualityPreset& quality) {

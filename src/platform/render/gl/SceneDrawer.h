@@ -18,9 +18,15 @@ class SceneDrawer {
  public:
   SceneDrawer();
 
-  // Both draw into the bound framebuffer and leave it bound.
-  Renderer::Statistics DrawScreen(glm::ivec2 size, float scale, const QualityPreset& quality);
+  // Both draw into the bound framebuffer and leave it bound. The screen goes to the rectangle of that size
+  // whose lower left corner is `corner`.
+  Renderer::Statistics DrawScreen(glm::ivec2 size, glm::ivec2 corner, float scale,
+                                  const QualityPreset& quality);
   void DrawAlone(const Camera& camera, glm::ivec2 size, const QualityPreset& quality);
+  // The size of the picture behind the last screen, or zero once it is gone.
+  glm::ivec2 lastScreenSize() const;
+  // Finishes that picture again, with the main camera's effects, into the bound framebuffer at this size.
+  void RedrawLastScreen(glm::ivec2 size);
 
  private:
   const RenderTarget& TargetFor(glm::ivec2 size, int samples);
@@ -37,6 +43,8 @@ class SceneDrawer {
   TexturePtr blob;
   // Most recently used first.
   std::list<RenderTarget> targets;
+  // The one that holds the last screen's picture, while it is kept.
+  const RenderTarget* screenTarget = nullptr;
   int samplesOffered = 0;
   bool softwareDriver = false;
 };
