@@ -44,11 +44,17 @@ constexpr float GreetingChance = 0.3f;
 // and out of boats; the player hears of the damaged files once.
 ProcessState<std::set<std::string>> unplaceable;
 
-// Null when the kind's model cannot be read.
-Ref<Cat> MakeCat(Ref<SceneObject> parent, const CatData& record,
+// Null when the kind's model can't be read. `place` runs first, and what it throws goes on to the caller.
+Ref<Cat> MakeCat(Ref<SceneObject> parent, const CatData& record, const std::function<void(Cat&)>& place,
                  const std::function<void(Cat&)>& initialize) {
   if (unplaceable->contains(record.key)) return nullptr;
   const Ref<Cat> cat = Templates::Instantiate<Cat>(GameData::Instance().catTemplate, parent);
+  try {
+    if (place) place(*cat);
+  } catch (...) {
+    cat->object().DestroyImmediately();
+    throw;
+  }
   try {
     initialize(*cat);
     return cat;
@@ -163,12 +169,13 @@ CatManager::CatList CatManager::GetNearestIdleCatsForInteractionDecoItem(const S
 Ref<Cat> CatManager::SpawnResidentCat(CatRecord record, bool useRandomPosition) {
   if (record->type == CatType::tutorial)
     record->SetVisitReward(RewardBoxData::Find(GameData::TutorialRewardKey));
-  const Ref<Cat> cat = MakeCat(nullptr, *record, [&](Cat& made) {
+  const auto place = [&](Cat& made) {
     made.transform().SetPosition(useRandomPosition ? RandomSpawnPosition()
                                                    : BoatManager::Instance()->entryPoint->position());
     made.transform().SetEulerAngles({0, Random::Range(0, 360), 0});
-    made.Initialize(record, true, true);
-  });
+  };
+  const Ref<Cat> cat =
+      MakeCat(nullptr, *record, place, [&](Cat& made) { made.Initialize(record, true, true); });
   if (!cat) return nullptr;
   cat->SetSlopeCheck(true);
   cats.push_back(cat);
@@ -221,7 +228,7 @@ Ref<Cat> CatManager::SpawnBoatVisitCat(CatRecord record, CatType type, const std
 
 Ref<Cat> CatManager::SailIn(Ref<Boat> boat, CatRecord record, CatType type, const std::string& rewardStr) {
   const Ref<Cat> cat =
-      MakeCat(&boat->object(), *record, [&](Cat& made) { made.Initialize(record, false, false); });
+      MakeCat(&boat->object(), *record, {}, [&](Cat& made) { made.Initialize(record, false, false); });
   if (!cat) {
     std::erase(GuestCatDatas, record);
     BoatManager::Instance()->RemoveBoat(boat);
@@ -263,7 +270,7 @@ Ref<Cat> CatManager::SpawnRenderOnlyCat(CatRecord record, Ref<SceneObject> paren
     Log::Error("SpawnRenderOnlyCat: catData is null!");
     return nullptr;
   }
-  const Ref<Cat> cat = MakeCat(parent, *record, [&](Cat& made) { made.InitializeForDisplay(record); });
+  const Ref<Cat> cat = MakeCat(parent, *record, {}, [&](Cat& made) { made.InitializeForDisplay(record); });
   if (!cat) return nullptr;
   if (setLayerUI) {
     cat->object().SetLayerRecursively(Layer::Named("UI"));

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <set>
+#include <vector>
 
 #include "cats/Cat.h"
 #include "cats/CatManager.h"
@@ -239,14 +240,23 @@ INSTANTIATE_TEST_SUITE_P(
               "plate_cherryBlossom", LandKeepsItsLook, InstallLandMaterial}),
     [](const auto& info) { return std::string(info.param.name); });
 
-class AnIslandWithoutItsModel : public DamagedFiles, public testing::WithParamInterface<const char*> {};
+struct IslandPart {
+  const char* file;
+  // Without the markers nothing of the world can be built, and more than the island's set-up says so.
+  std::vector<const char*> alsoLogged;
+};
+
+void PrintTo(const IslandPart& part, std::ostream* out) { *out << part.file; }
+
+class AnIslandWithoutItsModel : public DamagedFiles, public testing::WithParamInterface<IslandPart> {};
 
 // Without its island, or a part that the island can't do without, there is nothing to play. The player is
 // told so, and leaving writes nothing.
 TEST_P(AnIslandWithoutItsModel, IsToldAndLeavesTheSaveUntouched) {
-  const fs::path file = GetParam();
+  const fs::path file = GetParam().file;
   Damage(file);
   LogWatch::ExpectError(file.stem().string());
+  for (const char* line : GetParam().alsoLogged) LogWatch::AllowError(line);
   Launch("island2");
   ASSERT_TRUE(WaitUntil(20, [] { return Sees("AlertPopup"); }));
   EXPECT_THAT(TextOf("AlertPopup"), testing::HasSubstr(Locale::Get("ui.popup.damagedisland.msg")));
@@ -262,10 +272,14 @@ TEST_P(AnIslandWithoutItsModel, IsToldAndLeavesTheSaveUntouched) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DamagedFiles, AnIslandWithoutItsModel,
-                         testing::Values("models/Island/pebblemere01.glb", "models/Island/pebblemere02.glb",
-                                         "models/Island/pebblemere02_NavMesh.glb",
-                                         "models/Facility/catHouse.glb"),
-                         [](const auto& info) { return fs::path(info.param).stem().string(); });
+                         testing::Values(IslandPart{"models/Island/pebblemere01.glb"},
+                                         IslandPart{"models/Island/pebblemere02.glb"},
+                                         IslandPart{"models/Island/pebblemere02_NavMesh.glb"},
+                                         IslandPart{"models/Facility/catHouse.glb"},
+                                         IslandPart{"models/Island/markers.glb",
+                                                    {"has no marker", "get Instance failed",
+                                                     "missing or destroyed"}}),
+                         [](const auto& info) { return fs::path(info.param.file).stem().string(); });
 
 // A visitor found by the marina, whose kind's model can't be read, waits in its slot rather than being lost,
 // and comes once the files are mended.
