@@ -6,7 +6,7 @@
 namespace pt {
 namespace {
 
-constexpr int MostThreads = 3;
+constexpr int MostThreads = 2;
 
 struct Readers : QThreadPool {
   Readers() { setMaxThreadCount(std::clamp(QThread::idealThreadCount() / 4, 1, MostThreads)); }

@@ -6,9 +6,9 @@
 
 namespace pt {
 
-// Started in the order given, on a few threads: a start reads many models and pictures at once, and waits for
-// each in turn. Each thread keeps memory of its own for reuse, and the drawing has threads of its own, so
-// there are never more than three.
+// Started in the order given, on two threads: a start reads many models and pictures at once and waits for
+// each in turn, and a third thread would hardly shorten it. Each keeps memory of its own for reuse, and the
+// drawing has threads of its own.
 void RunOnReadingPool(std::function<void()> task);
 
 }  // namespace pt
