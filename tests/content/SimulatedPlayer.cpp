@@ -2,7 +2,6 @@
 
 #include "cats/CatData.h"
 #include "foundation/catalogue/DecoItem.h"
-#include "quests/QuestStatus.h"
 #include "shop/rewards/RewardBoxData.h"
 
 namespace pt {
@@ -59,8 +58,7 @@ double SimulatedPlayer::PlayTutorial() {
 void SimulatedPlayer::Visit() {
   while (!IsFinished()) {
     const QuestData& quest = game.mainQuests[questIndex];
-    // The game passes over a quest that can't be played yet, and pays it out.
-    const std::optional<Need> need = QuestStatus::IsPlayable(quest.goalType) ? Attempt(quest) : std::nullopt;
+    const std::optional<Need> need = Attempt(quest);
     if (!need) {
       Claim(quest);
     } else if (!Spend(*need)) {
