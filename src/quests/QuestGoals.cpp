@@ -61,7 +61,31 @@ int LevelOf(std::string_view facilityKey) {
 
 bool HasFavoriteCat(const Ref<Facility>& facility) { return !facility->data->favoriteCats.empty(); }
 
+// Goals that nothing in the game can raise yet, because the feature that raises them is still to come. The
+// main quests that ask for one are passed over and the daily draw leaves them out. Whoever builds the
+// feature takes its goal off this list.
+constexpr GoalType UnplayableGoals[] = {
+    GoalType::giveCostume,                 // TODO(cat_screens): the costume screens dress a cat.
+    GoalType::catBonusUpgrade_costume,     // TODO(cat_screens): the costume screens dress a cat.
+    GoalType::startPose,                   // TODO(cat_screens): the cat screen's poses.
+    GoalType::getLuckyBox,                 // TODO(shop): the shop's lucky boxes.
+    GoalType::getFreeChuruBox,             // TODO(shop): the shop's free churu box.
+    GoalType::tradeAny,                    // TODO(inventory): the market's trades.
+    GoalType::make_decoItem_recipe,        // TODO(inventory): buying decoration recipes.
+    GoalType::make_decoItem,               // TODO(inventory): the atelier's making of decorations.
+    GoalType::search_decoItem,             // TODO(inventory): sending cats on resource searches.
+    GoalType::install_decoItem,            // TODO(tutorial): the lesson that places the first decoration.
+    GoalType::profileTutorialComplete,     // TODO(social_screens): the profile screen and its lesson.
+    GoalType::friendListTutorialComplete,  // TODO(social_screens): the friend list and its lesson.
+    GoalType::travelCatTutorialComplete,   // TODO(social): travelling cats and their lesson.
+    GoalType::playGame,                    // Nothing is meant to count it.
+};
+
 }  // namespace
+
+bool QuestStatus::IsPlayable(GoalType goal) {
+  return std::ranges::find(UnplayableGoals, goal) == std::end(UnplayableGoals);
+}
 
 void QuestStatus::ListenForGoal() {
   QuestManager& quests = *QuestManager::Instance();

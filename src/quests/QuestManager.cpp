@@ -35,7 +35,10 @@ std::vector<std::string> DrawDailyQuests() {
 
   std::multimap<int, std::string> byRandomKey;
   for (const QuestData& quest : GameData::Instance().dailyQuests) {
-    if (quest.id != GameData::DailyAllQuestId) byRandomKey.emplace(Random::Range(0, RandomKeys), quest.id);
+    if (quest.id == GameData::DailyAllQuestId) continue;
+    // Every quest takes its key, so that leaving one out draws the rest as they would have been drawn.
+    const int key = Random::Range(0, RandomKeys);
+    if (QuestStatus::IsPlayable(quest.goalType)) byRandomKey.emplace(key, quest.id);
   }
   std::vector<std::string> drawn;
   for (const auto& [key, id] : byRandomKey) {
@@ -121,8 +124,10 @@ void QuestManager::RemoveQuest(const std::string& id) {
 }
 
 void QuestManager::UpdateNextMainQuest() {
-  const QuestData* next = QuestStatus::NextMainQuest(PlayData::MyData().MainQuest()->questId);
+  const std::string current = PlayData::MyData().MainQuest()->questId;
+  const QuestData* next = QuestStatus::NextMainQuest(current);
   if (!next) return;
+  QuestStatus::PassOverUpTo(current, *next);
   AddQuest(next->id);
   PlayData::MyData().MainQuest()->StartQuest();
 }

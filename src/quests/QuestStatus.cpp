@@ -42,14 +42,30 @@ const QuestData* QuestStatus::NextMainQuest(std::string_view id) {
   const GameData& game = GameData::Instance();
   const int index = GameData::MainQuestIndex(id);
   if (index < 0) return nullptr;
-  if (index + 1 == std::ssize(game.mainQuests)) {
+  const auto later = game.mainQuests | std::views::drop(index + 1);
+  const auto next =
+      std::ranges::find_if(later, [](const QuestData& quest) { return IsPlayable(quest.goalType); });
+  if (next == later.end()) {
     if (Runtime::IsDebugBuild()) Log::Info("||||||All main quest complete!");
     return nullptr;
   }
-  const QuestData& next = game.mainQuests[index + 1];
   const bool held =
-      next.id == MoveToFifthIsland && !(game.island5Open && GameData::RemoteConfigIsland5Open());
-  return held ? nullptr : &next;
+      next->id == MoveToFifthIsland && !(game.island5Open && GameData::RemoteConfigIsland5Open());
+  return held ? nullptr : &*next;
+}
+
+void QuestStatus::PassOverUpTo(std::string_view from, const QuestData& next) {
+  const auto& chain = GameData::Instance().mainQuests;
+  const int first = GameData::MainQuestIndex(from) + 1;
+  const int last = GameData::MainQuestIndex(next.id);
+  for (int index = first; first > 0 && index < last; ++index) PayPassedOver(chain[index]);
+}
+
+// The quests further on may need what it gives, such as the favourite item of a cat to invite, so the player
+// still gets it, without a screen.
+void QuestStatus::PayPassedOver(const QuestData& quest) {
+  Log::Warning("PassOverQuest: " + quest.id);
+  PlayData::AddReward(RewardBoxData::Find(quest.rewardKey), "quest passed over");
 }
 
 bool QuestStatus::IsMainQuest() const { return GameData::MainQuestIndex(questId) >= 0; }
@@ -74,7 +90,15 @@ void QuestStatus::SetFirstDailyQuest() {
 }
 
 void QuestStatus::StartQuest() {
+  // A save may hold one from before the game passed them over.
+  const QuestData* held = GameData::FindQuest(questId);
+  if (held && questPhase < QuestPhase::WaitForReward && IsMainQuest() && !IsPlayable(held->goalType)) {
+    listener.reset();
+    PayPassedOver(*held);
+    questPhase = QuestPhase::Completed;
+  }
   if (const QuestData* next = questPhase == QuestPhase::Completed ? NextMainQuest(questId) : nullptr) {
+    PassOverUpTo(questId, *next);
     questId = next->id;
     ResetQuest();
   }

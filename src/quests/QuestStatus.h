@@ -34,8 +34,13 @@ class QuestStatus : public Object, public std::enable_shared_from_this<QuestStat
 
   // The position in the list of its type, or -1.
   static int GetQuestIndex(const QuestData* quest);
-  // Null at the end of the line, and while the fifth island is closed.
+  // The next main quest that can be played. Null at the end of the line, and while the fifth island is
+  // closed.
   static const QuestData* NextMainQuest(std::string_view id);
+  // False for a goal that nothing in the game raises yet (the list is in QuestGoals.cpp).
+  static bool IsPlayable(GoalType goal);
+  // Pays out the main quests that lie between the two, which the chain passes over.
+  static void PassOverUpTo(std::string_view from, const QuestData& next);
 
   bool IsMainQuest() const;
   bool IsDailyQuest() const;
@@ -45,7 +50,7 @@ class QuestStatus : public Object, public std::enable_shared_from_this<QuestStat
   void ResetQuest();
   void SetFirstDailyQuest();
   // Runs at every load, so a quest in progress repeats its open action. A completed main quest becomes the
-  // next.
+  // next, and a main quest that can't be played is passed over.
   void StartQuest();
   void AddQuestListener();
   void RemoveQuestListener();
@@ -59,6 +64,7 @@ class QuestStatus : public Object, public std::enable_shared_from_this<QuestStat
   // Owns the subscriptions, so that dropping it ends them all.
   struct Listener : Object {};
 
+  static void PayPassedOver(const QuestData& quest);
   void CheckQuestComplete();
   void ListenForGoal();
   void Reach() { UpdateQuest(questData->goalCount); }

@@ -2,6 +2,7 @@
 
 #include "cats/CatData.h"
 #include "foundation/catalogue/DecoItem.h"
+#include "quests/QuestStatus.h"
 #include "shop/rewards/RewardBoxData.h"
 
 namespace pt {
@@ -58,7 +59,8 @@ double SimulatedPlayer::PlayTutorial() {
 void SimulatedPlayer::Visit() {
   while (!IsFinished()) {
     const QuestData& quest = game.mainQuests[questIndex];
-    const std::optional<Need> need = Attempt(quest);
+    // The game passes over a quest that can't be played yet, and pays it out.
+    const std::optional<Need> need = QuestStatus::IsPlayable(quest.goalType) ? Attempt(quest) : std::nullopt;
     if (!need) {
       Claim(quest);
     } else if (!Spend(*need)) {

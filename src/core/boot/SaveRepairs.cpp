@@ -1,9 +1,11 @@
 #include "core/boot/SaveRepairs.h"
 
 #include "core/analytics/AnalyticsManager.h"
+#include "foundation/catalogue/GameData.h"
 #include "foundation/player/PlayData.h"
 #include "foundation/save/SaveRecords.h"
 #include "quests/QuestManager.h"
+#include "quests/QuestStatus.h"
 
 namespace pt::SaveRepairs {
 namespace {
@@ -48,6 +50,9 @@ void FixTutorialQuests() {
   SaveData& save = PlayData::Data();
   for (const FeatureSwitch& feature : FeatureSwitches) {
     if ((save.*feature.isOn)() || !QuestManager::IsQuestCompleted(feature.quest)) continue;
+    // The quests pass over a lesson that can't be given yet, and it opened nothing.
+    const QuestData* quest = GameData::FindQuest(feature.quest);
+    if (quest && !QuestStatus::IsPlayable(quest->goalType)) continue;
     (save.*feature.set)(true);
     Log::Warning(Format("<color=green>!!!Fix Data.{0}!!!</color>", feature.field));
   }

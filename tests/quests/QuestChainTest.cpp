@@ -1,0 +1,129 @@
+// The main quests that ask for something the game can't offer yet are passed over, so that the chain, the
+// dailies and the move to the next island still come.
+
+#include "foundation/catalogue/GameData.h"
+#include "foundation/save/SaveData.h"
+#include "quests/QuestManager.h"
+#include "quests/QuestStatus.h"
+#include "support/GameFixture.h"
+#include "ui/popups/PopupManager.h"
+#include "world/facilities/Facility.h"
+#include "world/facilities/FacilityData.h"
+#include "world/facilities/FacilityManager.h"
+
+namespace pt {
+namespace {
+
+struct QuestChain : GameFixture {
+  static SaveData& save() { return PlayData::MyData(); }
+  static int Count(std::string_view item) {
+    const auto held = PlayData::FindInvenItem(item);
+    return held ? held->value : 0;
+  }
+  static bool HasSparePart(std::string_view part) { return save().FindCostumeItem(part) != nullptr; }
+  static bool IsPlayable(const std::string& id) {
+    return QuestStatus::IsPlayable(GameData::FindQuest(id)->goalType);
+  }
+  static SaveEdit Holding(const std::string& id, QuestPhase phase) {
+    return [id, phase](SaveData& edited) {
+      auto quest = std::make_shared<QuestStatus>(id);
+      quest->questPhase = phase;
+      edited.SetMainQuest(quest);
+    };
+  }
+};
+
+TEST_F(QuestChain, PassesOverWhatCantBePlayedAndStopsAtTheNextThatCan) {
+  Start("island1");
+  struct Case {
+    const char* from;
+    const char* next;
+  };
+  const Case cases[] = {
+      {"firstInteraction", "firstScreenshot"},  // The lucky box and the first costume.
+      {"catBonusUpgrade_level", "levelUpFacility#scratcher40"},
+      {"levelUpFacility_drinkShop90", "levelUpFacility#sunbed130"},
+      {"openFacility#atelier", "inviteCat#siamese"},  // Three in a row.
+      {"levelUpFacility#sunbed130", "levelUpFacility#springride130"},
+  };
+  for (const Case& step : cases) {
+    const QuestData* next = QuestStatus::NextMainQuest(step.from);
+    ASSERT_TRUE(next) << step.from;
+    EXPECT_EQ(next->id, step.next) << step.from;
+  }
+  EXPECT_FALSE(QuestStatus::NextMainQuest(GameData::Instance().mainQuests.back().id));
+}
+
+// They still pay: a cat further on wants the item that only the last of the workshop's quests gives.
+TEST_F(QuestChain, AClaimMovesOnToThePlayableQuestAndPaysThosePassedOverWithoutAScreen) {
+  Start("island1", Holding("firstInteraction", QuestPhase::WaitForReward));
+  const int tickets = Count(GameData::adTicket);
+  ASSERT_FALSE(HasSparePart("rabbit"));
+  Tap("Button (quest)");
+  Tap("mainQuestItem/rewardBtn");
+  Play("until nextButton\nwait 1\ntap nextButton");
+  Wait(1);
+  EXPECT_FALSE(PopupManager::Instance()->IsRewardPopupOpen());
+  EXPECT_EQ(save().MainQuest()->questId, "firstScreenshot");
+  EXPECT_EQ(save().MainQuest()->questPhase, QuestPhase::Started);
+  EXPECT_EQ(Count(GameData::adTicket), tickets + 1);
+  EXPECT_TRUE(HasSparePart("rabbit"));
+  EXPECT_EQ(LogWatch::Count("PassOverQuest: "), 2);
+}
+
+TEST_F(QuestChain, ASaveThatHoldsAnUnplayableQuestMovesOnWhenLoadedAndPaysOnce) {
+  Start("island1", Holding("freeLuckyBox", QuestPhase::Started));
+  EXPECT_EQ(save().MainQuest()->questId, "firstScreenshot");
+  EXPECT_EQ(save().MainQuest()->questPhase, QuestPhase::Started);
+  EXPECT_TRUE(HasSparePart("rabbit"));
+  const int tickets = Count(GameData::adTicket);
+
+  Restart(60);
+  EXPECT_EQ(save().MainQuest()->questId, "firstScreenshot");
+  EXPECT_EQ(Count(GameData::adTicket), tickets);
+  EXPECT_EQ(LogWatch::Count("PassOverQuest: "), 2);
+}
+
+TEST_F(QuestChain, AnUnplayableQuestThatWasMetBeforeKeepsItsReward) {
+  Start("island1", Holding("profileTutorial", QuestPhase::WaitForReward));
+  EXPECT_EQ(save().MainQuest()->questId, "profileTutorial");
+  EXPECT_EQ(save().MainQuest()->questPhase, QuestPhase::WaitForReward);
+}
+
+TEST_F(QuestChain, DailiesAreDrawnOnlyFromWhatCanBePlayed) {
+  Start("island2");
+  const auto& pool = GameData::Instance().dailyQuests;
+  ASSERT_TRUE(std::ranges::any_of(
+      pool, [](const QuestData& quest) { return !QuestStatus::IsPlayable(quest.goalType); }));
+  std::set<std::string> drawn;
+  for (int day = 0; day < 40; ++day) {
+    QuestManager::Instance()->StartNewDay();
+    ASSERT_EQ(save().DailyQuests().size(), 3u);
+    for (const auto& quest : save().DailyQuests()) drawn.insert(quest->questId);
+  }
+  for (const std::string& id : drawn) EXPECT_TRUE(IsPlayable(id)) << id;
+  EXPECT_GE(drawn.size(), 6u);
+}
+
+// Partway through the first island, past the profile and the friend list, to the point where it can be left.
+TEST_F(QuestChain, MeetingEachQuestInTurnLeadsOffTheFirstIsland) {
+  Start("island1");
+  const Ref<FacilityManager> facilities = FacilityManager::Instance();
+  for (int step = 0; step < 40 && save().MainQuest()->questId != "moveNextIsland"; ++step) {
+    const auto quest = save().MainQuest();
+    ASSERT_TRUE(IsPlayable(quest->questId)) << quest->questId;
+    if (quest->questPhase == QuestPhase::Started) quest->UpdateQuest(quest->questData->goalCount);
+    ASSERT_EQ(quest->questPhase, QuestPhase::WaitForReward) << quest->questId;
+    quest->CompleteQuest();
+  }
+  ASSERT_EQ(save().MainQuest()->questId, "moveNextIsland");
+  EXPECT_TRUE(QuestManager::IsQuestCompleted("profileTutorial"));
+  EXPECT_TRUE(QuestManager::IsQuestCompleted("friendListTutorial"));
+
+  const Ref<Facility> ship = facilities->FindFacility("ship01");
+  ship->data->level = facilities->CurrentIslandData()->moveNextIslandLv;
+  EXPECT_TRUE(facilities->CanTransferIsland());
+}
+
+}  // namespace
+}  // namespace pt
