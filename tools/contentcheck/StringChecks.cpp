@@ -5,8 +5,9 @@ namespace pt::contentcheck {
 namespace {
 
 constexpr size_t LanguageCount = 18;
-// Every language must have the keys that English keeps in this file.
-constexpr char CommonFile[] = "common.tsv";
+// Every language must have the keys that English keeps in these files. A missing alert would speak English,
+// and tell the player that the game's files are damaged besides.
+constexpr std::string_view CompleteFiles[] = {"common.tsv", "dialogs.tsv"};
 
 // Texts whose arguments are easy to get wrong: each must use every one of them. Those of screens that are not
 // built yet are checked once they are written.
@@ -58,8 +59,9 @@ void CheckLanguage(Report& report, const std::filesystem::path& folder) {
     if (row.Require(isNew, "is already in " + first->second)) CheckLine(row, line, report);
   }
   for (const auto& [key, source] : report.english) {
-    if (source.file.filename() != CommonFile) continue;
-    report.AtLine(folder / CommonFile, 1, key).Require(files.contains(key), "is not translated");
+    const std::string file = source.file.filename().string();
+    if (std::ranges::find(CompleteFiles, file) == std::end(CompleteFiles)) continue;
+    report.AtLine(folder / file, 1, key).Require(files.contains(key), "is not translated");
   }
 }
 
