@@ -201,11 +201,7 @@ Routine GameManager::OpeningSequence() {
     const Ref<ConfirmPopup> dialog = OpenUpdatePopup();
     co_await Until([dialog] { return !dialog; });
   }
-  if (const std::filesystem::path setAside = Preferences::TakeSetAsideFile(); !setAside.empty()) {
-    const Ref<Popup> dialog = PopupManager::Instance()->Alert(
-        Locale::Get("ui.popup.saveaside.title"), Locale::Get("ui.popup.saveaside.msg", setAside.string()));
-    co_await Until([dialog] { return !dialog; });
-  }
+  if (!Preferences::SetAsideFile().empty()) co_await TellOfSetAsideSave();
   if (Runtime::IsDebugBuild())
     PopupManager::Instance()->OpenMessagePopup("NetworkTimeSynchronizer.Synced", OpeningPause,
                                                SyncToastTopMargin);
@@ -217,6 +213,23 @@ Routine GameManager::OpeningSequence() {
     HairBallManager::Instance()->MakeFriendIslandHairBall();
   }
   BeginNormalPlay();
+}
+
+// The save on the device could not be read, so a new one began; but the player may yet take the cloud's
+// island in its place. Taking it loads the scene anew, and this is told there: only once the player has read
+// it is it told for good.
+Routine GameManager::TellOfSetAsideSave() {
+  co_await Until([] { return !PlayData::flags().isLocalSaveRestricted; });
+  // The frame in which the choice closes may have asked for that load.
+  co_await NextFrame();
+  const std::string setAside = Preferences::SetAsideFile().string();
+  const bool fromCloud = PlayData::flags().isSaveFromCloud;
+  const Ref<Popup> dialog = PopupManager::Instance()->Alert(
+      fromCloud ? Locale::Get("ui.popup.saveaside.cloud.title") : Locale::Get("ui.popup.saveaside.title"),
+      fromCloud ? Locale::Get("ui.popup.saveaside.cloud.msg", setAside)
+                : Locale::Get("ui.popup.saveaside.msg", setAside));
+  co_await Until([dialog] { return !dialog; });
+  Preferences::TakeSetAsideFile();
 }
 
 void GameManager::BeginNormalPlay() {

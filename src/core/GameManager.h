@@ -73,6 +73,7 @@ class GameManager : public Singleton<GameManager> {
   bool SetUpIsland();
   static void StartSound();
   Routine OpeningSequence();
+  Routine TellOfSetAsideSave();
   void BeginNormalPlay();
   Routine ArrivalScene(int index);
 

@@ -238,5 +238,50 @@ TEST_F(HostileDevice, ADamagedStoreIsSetAsideAndThePlayerTold) {
   EXPECT_FALSE(Sees("AlertPopup"));
 }
 
+// The store is damaged, so a new game begins, and the account's island in the cloud is offered in its place.
+// The player is told of the damaged save once that choice is made, and told what they now play.
+class ADamagedStoreWithAnIslandInTheCloud : public HostileDevice {
+ protected:
+  void SetUp() override {
+    options["--account"] = "sailor";
+    options["--cloud-save"] = "tests/fixtures/saves/island2.json";
+    Start("island2");
+    islandGems = PlayData::Gems().Value();
+    store = DataFolder::Path("preferences.db");
+    driver().Finish();
+    ASSERT_TRUE(Files::WriteText(store, std::string(5000, 'x')));
+    options.erase("--cloud-save");
+    LogWatch::ExpectError("set aside");
+    driver().Restart(5);
+    ASSERT_TRUE(WaitUntil(10, [] { return Sees("CloudPopup"); }));
+    // The choice is not covered.
+    Wait(10);
+    EXPECT_FALSE(Sees("AlertPopup"));
+  }
+
+  void ExpectTold(const char* key) {
+    ASSERT_TRUE(WaitUntil(20, [] { return Sees("AlertPopup"); }));
+    EXPECT_THAT(TextOf("AlertPopup"), testing::HasSubstr(Locale::Get(key, store.string() + ".damaged-1")));
+    Back();
+    Restart(5);
+    EXPECT_FALSE(Sees("AlertPopup"));
+  }
+
+  fs::path store;
+  int islandGems = 0;
+};
+
+TEST_F(ADamagedStoreWithAnIslandInTheCloud, TellsThatTheIslandCameFromTheCloudOnceItIsTaken) {
+  Tap("confirmButton");
+  ExpectTold("ui.popup.saveaside.cloud.msg");
+  EXPECT_EQ(PlayData::Gems().Value(), islandGems);
+}
+
+TEST_F(ADamagedStoreWithAnIslandInTheCloud, TellsOfANewGameWhenThePlayerKeepsIt) {
+  Play("tap CloseButton\nuntil ConfirmPopup 2\ntap ConfirmPopup/window/confirmButton");
+  ExpectTold("ui.popup.saveaside.msg");
+  EXPECT_NE(PlayData::Gems().Value(), islandGems);
+}
+
 }  // namespace
 }  // namespace pt
