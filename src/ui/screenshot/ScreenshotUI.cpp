@@ -15,7 +15,7 @@
 #include "ui/localization/Locale.h"
 #include "ui/popups/MessagePopup.h"
 #include "ui/popups/PopupManager.h"
-#include "ui/screenshot/ScreenshotCropUI.h"
+#include "ui/screenshot/ScreenshotCropPopup.h"
 #include "ui/screenshot/ScreenshotPreviewer.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/widgets/TouchFeedback.h"
@@ -176,7 +176,7 @@ void ScreenshotUI::OnShotTaken() {
   cropBtn.SetActive(GameData::RemoteConfigSngOn() &&
                     PlayData::IsMiniTutorialComplete(MiniTutorial::OpenProfile));
   isAllUIHidden = false;
-  ScreenshotCropUI::ResetSavePos();
+  ScreenshotCropPopup::ResetSavePos();
 }
 
 void ScreenshotUI::BackToCaptureState(bool immediate) {
