@@ -83,8 +83,7 @@ void MessagePopup::ForceClose() {
 }
 
 void MessagePopup::SetInteractable(bool interactable) {
-  canvasGroup->SetBlocksInput(interactable);
-  canvasGroup->SetInteractable(interactable);
+  canvasGroup->SetTouchable(interactable);
   preventClose = !interactable;
 }
 

@@ -33,8 +33,7 @@ constexpr std::array hiddenCommand{1, 0, 0, 1, 0};
 
 void Fade(Widget& group, bool visible, float seconds) {
   group.KillTweens();
-  group.SetInteractable(visible);
-  group.SetBlocksInput(visible);
+  group.SetTouchable(visible);
   group.FadeTo(visible ? 1 : 0, seconds);
 }
 
