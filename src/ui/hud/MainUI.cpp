@@ -21,14 +21,9 @@ namespace {
 constexpr float TickSeconds = 1;
 constexpr const char* GroupNames[] = {"topBar", "topMenus", "leftMenus", "rightMenus", "bottomMenus"};
 
-void SetTouchable(Widget& group, bool touchable) {
-  group.SetInteractable(touchable);
-  group.SetBlocksInput(touchable);
-}
-
 void Fade(Widget& group, bool visible, float time) {
   group.CompleteTweens();
-  SetTouchable(group, visible);
+  group.SetTouchable(visible);
   const float alpha = visible ? 1 : 0;
   time > 0 ? void(group.FadeTo(alpha, time)) : group.SetAlpha(alpha);
 }

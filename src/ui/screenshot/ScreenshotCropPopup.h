@@ -21,7 +21,7 @@ struct CropBox {
   Picture Cut(const Picture& picture, Vec2 pictureSize) const;
 };
 
-class ScreenshotCropUI : public ConfirmPopup {
+class ScreenshotCropPopup : public ConfirmPopup {
  public:
   static void ResetSavePos();
 
