@@ -96,7 +96,7 @@ void Playtest::Start() {
   if (Has("--window") && !host.WaitUntilShown(ExposeSeconds))
     throw std::runtime_error("the window did not appear");
   host.StartGame();
-  Preferences::Open();
+  if (Application::OpenStore()) return Step();
   if (!deviceSave.empty()) {
     Preferences::SetString(PlayData::SaveFileName, *Files::ReadText(std::exchange(deviceSave, {})));
     Preferences::Flush();

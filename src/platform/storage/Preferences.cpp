@@ -41,5 +41,6 @@ void Delete(std::string_view key) { store->Delete(key); }
 void DeleteAll() { store->DeleteAll(); }
 bool Flush() { return store->Flush(); }
 std::filesystem::path TakeSetAsideFile() { return store->TakeSetAsideFile(); }
+const std::filesystem::path& SetAsideFile() { return store->SetAsideFile(); }
 
 }  // namespace pt::Preferences

@@ -52,7 +52,6 @@ Picture CropBox::Cut(const Picture& picture, Vec2 pictureSize) const {
 
 void ScreenshotCropPopup::OnCreate() {
   ConfirmPopup::OnCreate();
-  confirmButton->onClick.Set(this, &ScreenshotCropPopup::OnClickOK);
   for (const CropBox::Corner corner : {CropBox::Corner::LeftTop, CropBox::Corner::RightBottom}) {
     SceneObject& handle = (corner == CropBox::Corner::LeftTop ? ltDragIcon : rbDragIcon).object();
     PointerHandler::On(handle).onDrag.Add(
@@ -75,7 +74,7 @@ void ScreenshotCropPopup::SetTexture(Ref<ScreenshotUI> panel, const Picture& tex
   UpdateCrop();
 }
 
-void ScreenshotCropPopup::OnClickOK() {
+void ScreenshotCropPopup::OnClickConfirmButton() {
   screenshotUI->ChangeTexture(box.Cut(originalTex, pictureSize));
   *savedPosition = box;
   Close();

@@ -26,7 +26,8 @@ class ScreenshotCropPopup : public ConfirmPopup {
   static void ResetSavePos();
 
   void SetTexture(Ref<ScreenshotUI> panel, const Picture& texture);
-  void OnClickOK();
+  // Hands the cut picture back to the photo screen, and keeps the crop for the next photo.
+  void OnClickConfirmButton() override;
 
  protected:
   void OnCreate() override;
