@@ -190,12 +190,49 @@ TEST_F(HostileDevice, AFullDiskIsToldOnceAndKeepsTheLastSave) {
   EXPECT_GE(PlayData::Golds().Value(), golds);
 }
 
-// A data folder that takes no new file, or whose files can't be written either: the player is told so in the
-// window, and closing it ends the game, which has written nothing. Once the folder can be written again, the
-// save is all there.
-TEST_F(HostileDevice, AReadOnlyDataFolderIsToldInTheWindowAndLosesNothing) {
-  for (const bool filesToo : {false, true}) {
-    SCOPED_TRACE(testing::Message() << "files too: " << filesToo);
+// Files can grow no larger than a few pages for as long as it lives, as on a device that is full.
+class FullDevice {
+ public:
+  FullDevice() : handler(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit full{FullFileBytes, limit.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+  }
+  FullDevice(const FullDevice&) = delete;
+  FullDevice& operator=(const FullDevice&) = delete;
+  ~FullDevice() {
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, handler);
+  }
+
+ private:
+  static constexpr rlim_t FullFileBytes = 4096;
+  rlimit limit{};
+  decltype(SIG_IGN) handler;
+};
+
+// A start on a data folder that takes no new file, whose files can't be written either, or on a full device:
+// the player is told so in the window, and closing it ends the game, which has written nothing. Once the
+// folder can be written again, the save is all there.
+TEST_F(HostileDevice, AnUnwritableDataFolderIsToldInTheWindowAndLosesNothing) {
+  struct Case {
+    const char* name;
+    // Null where the folder can't be spoilt so on this machine, which ends the test there.
+    std::function<std::shared_ptr<void>(const fs::path&)> spoil;
+  };
+  const auto readOnly = [](bool filesToo) {
+    return [filesToo](const fs::path& folder) -> std::shared_ptr<void> {
+      auto made = std::make_shared<ReadOnly>(folder, filesToo);
+      return made->holds() ? made : nullptr;
+    };
+  };
+  const Case cases[] = {
+      {"full device", [](const fs::path&) { return std::make_shared<FullDevice>(); }},
+      {"read-only folder", readOnly(false)},
+      {"read-only folder and files", readOnly(true)},
+  };
+  for (const Case& given : cases) {
+    SCOPED_TRACE(given.name);
     Start("island2");
     PlayData::AddGold(1);
     const double golds = PlayData::Golds().Value();
@@ -203,8 +240,8 @@ TEST_F(HostileDevice, AReadOnlyDataFolderIsToldInTheWindowAndLosesNothing) {
     driver().Finish();
     const std::optional<std::string> saved = Files::ReadText(folder / "preferences.db");
     {
-      const ReadOnly readOnly(folder, filesToo);
-      if (!readOnly.holds()) GTEST_SKIP() << "This file system lets the folder be written whatever is done.";
+      const std::shared_ptr<void> spoilt = given.spoil(folder);
+      if (!spoilt) GTEST_SKIP() << "This file system lets the folder be written whatever is done.";
       driver().Restart(0);
       ASSERT_TRUE(WaitUntil(5, [] { return Sees("AlertPopup"); }));
       EXPECT_THAT(TextOf("AlertPopup"),

@@ -66,10 +66,11 @@ fs::path FileIn(const fs::path& parent, std::string_view fileName) {
 
 }  // namespace
 
-Unwritable::Unwritable(fs::path folder)
-    : std::runtime_error(Format(
-          "Plovertide cannot write to {0}. Make it writable, or choose another folder with --data-dir.",
-          folder.string())),
+Unwritable::Unwritable(fs::path folder, std::string_view cause)
+    : std::runtime_error(
+          Format("Plovertide cannot write to {0}{1}. Free some space or make it writable, or choose "
+                 "another folder with --data-dir.",
+                 folder.string(), cause.empty() ? "" : Format(" ({0})", cause))),
       folder(std::move(folder)) {}
 
 void Claim() { folder->Claim(); }

@@ -10,10 +10,11 @@
 
 namespace pt::DataFolder {
 
-// The folder is there but takes no new file, or it can't be made at all. The player must be told, since
-// nothing they do would be kept.
+// The folder can't be made, takes no new file, or the device's store in it can't be opened for writing, as
+// on a full device. The player must be told, since nothing they do would be kept. The cause, if given, is the
+// system's own account.
 struct Unwritable : std::runtime_error {
-  explicit Unwritable(std::filesystem::path folder);
+  explicit Unwritable(std::filesystem::path folder, std::string_view cause = {});
   std::filesystem::path folder;
 };
 
