@@ -39,7 +39,8 @@ class GameManager : public Singleton<GameManager> {
   static constexpr bool Is_iOS_Review() { return false; }
 
   // Starting.
-  // While the loading scene waits: starts building the ground of the island that the device's save is on.
+  // While the loading scene waits: starts building the ground of the island that the device's save is on,
+  // and reading its models.
   static void BuildGroundAhead();
   void InitManagers();
   void StartTutorialIf();

@@ -13,6 +13,7 @@ class LoadingSceneManager : public Component {
   void OnStart() override;
 
  private:
+  static void ReadAhead();
   Routine LoadMainScene();
   void ShowProgress(float progress);
 
