@@ -12,7 +12,9 @@
 
 #include "foundation/player/PlayData.h"
 #include "foundation/preferences/PrefsKeys.h"
+#include "platform/base/Assets.h"
 #include "platform/base/Clock.h"
+#include "platform/base/Format.h"
 #include "platform/services/EmbeddedBackend.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Files.h"
@@ -254,6 +256,24 @@ TEST_F(HostileDevice, AnUnwritableDataFolderIsToldInTheWindowAndLosesNothing) {
     Restart(0);
     EXPECT_GE(PlayData::Golds().Value(), golds);
   }
+}
+
+// The game itself says why on standard error as well, and ends with a failure once the player has closed the
+// window. It waits for them, so a request to end stands in for the closing.
+TEST(AnUnwritableDataFolder, EndsTheGameWithAFailureAndASentence) {
+  const TempFolder folder;
+  const ReadOnly readOnly(folder.path(), false);
+  if (!readOnly.holds()) GTEST_SKIP() << "This file system lets the folder be written whatever is done.";
+  const fs::path game = Assets::root().parent_path() / "bin/plovertide";
+  const std::string command = Format("timeout --preserve-status -s TERM 10 '{0}' --data-dir '{1}' 2>&1",
+                                     game.string(), folder.path().string());
+  FILE* pipe = popen(command.c_str(), "r");
+  ASSERT_TRUE(pipe);
+  std::string output;
+  for (int byte = 0; (byte = fgetc(pipe)) != EOF;) output += static_cast<char>(byte);
+  const int status = pclose(pipe);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_FAILURE) << status;
+  EXPECT_THAT(output, testing::HasSubstr("cannot write to " + folder.path().string()));
 }
 
 TEST_F(HostileDevice, ADamagedStoreIsSetAsideAndThePlayerTold) {
