@@ -100,14 +100,20 @@ TEST_F(HostileDevice, AClockYearsOffNeitherLosesNorMakesProgress) {
     Wait(30);
     driver().Restart(60);
     Wait(10);
-    // Minutes away earn a little, as on a true clock; years earn no more than a long absence would.
-    EXPECT_GE(PlayData::Golds().Value(), golds);
-    EXPECT_LT(PlayData::Golds().Value(), golds * 2);
-    EXPECT_GE(PlayData::Gems().Value(), gems);
-    EXPECT_LE(PlayData::Gems().Value(), gems + 1000);
+    // Minutes away earn a little, as on a true clock; years earn no more than a long absence would. So it
+    // stays once the clock is set right and the line is back, whatever was stored on the wrong clock.
+    const auto expectSane = [&] {
+      EXPECT_GE(PlayData::Golds().Value(), golds);
+      EXPECT_LT(PlayData::Golds().Value(), golds * 2);
+      EXPECT_GE(PlayData::Gems().Value(), gems);
+      EXPECT_LE(PlayData::Gems().Value(), gems + 1000);
+    };
+    expectSane();
     Clock::SetDeviceOffset({});
     Play("network on");
     Restart(5);
+    Wait(30);
+    expectSane();
     Play("home");
   }
 }

@@ -1,7 +1,8 @@
 #pragma once
 
-// The whole of a start whose data folder takes no new file: nothing the player did would be kept, so rather
-// than play, the game says where the folder is and what to do, and quits once the player has read it.
+// The whole of a start whose data folder can't be written, being read-only or on a full device: nothing the
+// player did would be kept, so rather than play, the game says where the folder is and what to do, and quits
+// once the player has read it.
 
 #include "platform/scene/Component.h"
 
