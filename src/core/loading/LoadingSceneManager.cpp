@@ -30,12 +30,11 @@ void LoadingSceneManager::OnStart() {
   Device::SetKeepAwake(true);
   versionText->SetText("Version " + GameData::GetVersionInfo());
   ShowProgress(0);
-  ReadAhead();
   StartRoutine(LoadMainScene());
 }
 
-// Started before the loading screen is first drawn, since that takes a while itself. It only saves time: a
-// damaged catalogue or island is the main scene's to tell of, so it must not hold the loading here.
+// It only saves time: a damaged catalogue or island is the main scene's to tell of, so it must not hold the
+// loading here.
 void LoadingSceneManager::ReadAhead() {
   // Every island has cats, and their clips are the largest file that it reads.
   Guard("reading the cats' clips ahead",
