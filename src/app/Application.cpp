@@ -4,10 +4,13 @@
 
 #include <span>
 
+#include "core/boot/UnwritableFolderNotice.h"
+#include "core/loading/LoadingSceneManager.h"
 #include "platform/base/Assets.h"
 #include "platform/host/Host.h"
 #include "platform/scene/Scenes.h"
 #include "platform/services/SystemLanguage.h"
+#include "platform/storage/DataFolder.h"
 #include "platform/storage/Preferences.h"
 #include "platform/storage/Settings.h"
 
@@ -64,12 +67,23 @@ void SetLanguage(const std::string& name) {
   Settings::Override(Settings::Language, EnumName(*language));
 }
 
+std::optional<std::string> OpenStore() {
+  try {
+    Preferences::Open();
+    return std::nullopt;
+  } catch (const DataFolder::Unwritable& error) {
+    Scenes::Load(UnwritableFolderNotice::SceneName);
+    return error.what();
+  }
+}
+
 void LoadFirstScene() {
   if (!Assets::Exists(fmt::format("scenes/{}.json", FirstScene))) {
     throw std::runtime_error("Plovertide cannot find its assets in " + Assets::root().string() +
                              ": build them with ./play.");
   }
   Scenes::Load(FirstScene);
+  LoadingSceneManager::ReadAhead();
 }
 
 int Main(int argc, char** argv, Rules rules) {
@@ -81,10 +95,14 @@ int Main(int argc, char** argv, Rules rules) {
     }
     Host host({.debugRules = rules == Rules::Debug, .simulated = false, .window = true}, commandLine.size);
     host.StartGame();
-    Preferences::Open();
-    LoadFirstScene();
+    const std::optional<std::string> unwritable = OpenStore();
+    if (unwritable) {
+      fmt::print(stderr, "{}\n", *unwritable);
+    } else {
+      LoadFirstScene();
+    }
     host.Run();
-    return EXIT_SUCCESS;
+    return unwritable ? EXIT_FAILURE : EXIT_SUCCESS;
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
     return EXIT_FAILURE;

@@ -2,6 +2,7 @@
 
 // How the game starts, for the two executables and for the playtest driver.
 
+#include <optional>
 #include <string>
 
 namespace pt::Application {
@@ -15,7 +16,9 @@ int Main(int argc, char** argv, Rules rules);
 void SetDataFolder(const std::string& folder);
 void SetLanguage(const std::string& name);
 
-// Inside a fresh Runtime.
+// Inside a fresh Runtime: opens the device's store. When the data folder can't be written, it loads instead a
+// scene that tells the player so and quits once they have read it, and gives the reason.
+std::optional<std::string> OpenStore();
 void LoadFirstScene();
 
 }  // namespace pt::Application

@@ -2,6 +2,8 @@
 
 #include "core/GameManager.h"
 
+#include "cats/Cat.h"
+#include "cats/CatManager.h"
 #include "cats/hairballs/HairBallManager.h"
 #include "cats/meals/CatMealManager.h"
 #include "core/boot/GameDataManager.h"
@@ -53,6 +55,15 @@ void AskToExit() {
 
 void OpenStorePage() { Device::OpenLink(GameData::AndroidLinkPlovertide); }
 
+// The first play is led by its cat from the first visit to the naming, and can't begin or go on without it.
+bool CanMeetTheFirstCat() {
+  const Ref<Cat> cat = CatManager::Instance()->SpawnRenderOnlyCat(
+      std::make_shared<CatData>(GameData::TutorialCatKey), {}, false);
+  if (!cat) return false;
+  cat->object().DestroyImmediately();
+  return true;
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(GameManager);
@@ -96,6 +107,8 @@ void GameManager::OnStart() {
   ui()->Init();
   StartSound();
 
+  if (!PlayData::IsTutorialCompleteAll() && !CanMeetTheFirstCat())
+    return LeaveForDamagedFiles(Locale::Get("ui.popup.damagedfirstcat.msg"));
   const bool isNewPlayer = !PlayData::IsTutorialComplete(TutorialProgress::CatVisit);
   const bool isArriving = PlayData::flags().showTransferEvent;
   const Ref<LogoManager> logo = LogoManager::Instance();
@@ -141,8 +154,6 @@ bool GameManager::LoadSave() {
   return false;
 }
 
-// An island whose own files are missing or damaged cannot be played. The player is told so and leaves, and
-// the save stays as it was loaded, so that a start with the files mended finds everything.
 bool GameManager::SetUpIsland() {
   try {
     InitIsland();
@@ -150,14 +161,17 @@ bool GameManager::SetUpIsland() {
   } catch (const DamagedAsset& error) {
     Log::Exception("setting up the island", error);
   }
+  LeaveForDamagedFiles(Locale::Get("ui.popup.damagedisland.msg"));
+  return false;
+}
+
+void GameManager::LeaveForDamagedFiles(std::string_view message) {
   PlayData::flags().isSaveHeld = true;
   // This says more than the usual notice of damaged files.
   Assets::TakeDamageNotice();
   LogoManager::Instance()->FadeScreen(0, 0);
   ui()->ShowUI(false, 0, true, true);
-  PopupManager::Instance()->Alert(Locale::Get("ui.popup.damagedfiles.title"),
-                                  Locale::Get("ui.popup.damagedisland.msg"), &Runtime::RequestQuit);
-  return false;
+  PopupManager::Instance()->Alert(Locale::Get("ui.popup.damagedfiles.title"), message, &Runtime::RequestQuit);
 }
 
 void GameManager::StartSound() {
@@ -201,11 +215,7 @@ Routine GameManager::OpeningSequence() {
     const Ref<ConfirmPopup> dialog = OpenUpdatePopup();
     co_await Until([dialog] { return !dialog; });
   }
-  if (const std::filesystem::path setAside = Preferences::TakeSetAsideFile(); !setAside.empty()) {
-    const Ref<Popup> dialog = PopupManager::Instance()->Alert(
-        Locale::Get("ui.popup.saveaside.title"), Locale::Get("ui.popup.saveaside.msg", setAside.string()));
-    co_await Until([dialog] { return !dialog; });
-  }
+  if (!Preferences::SetAsideFile().empty()) co_await TellOfSetAsideSave();
   if (Runtime::IsDebugBuild())
     PopupManager::Instance()->OpenMessagePopup("NetworkTimeSynchronizer.Synced", OpeningPause,
                                                SyncToastTopMargin);
@@ -217,6 +227,23 @@ Routine GameManager::OpeningSequence() {
     HairBallManager::Instance()->MakeFriendIslandHairBall();
   }
   BeginNormalPlay();
+}
+
+// The save on the device could not be read, so a new one began; but the player may yet take the cloud's
+// island in its place. Taking it loads the scene anew, and this is told there: only once the player has read
+// it is it told for good.
+Routine GameManager::TellOfSetAsideSave() {
+  co_await Until([] { return !PlayData::flags().isLocalSaveRestricted; });
+  // The frame in which the choice closes may have asked for that load.
+  co_await NextFrame();
+  const std::string setAside = Preferences::SetAsideFile().string();
+  const bool fromCloud = PlayData::flags().isSaveFromCloud;
+  const Ref<Popup> dialog = PopupManager::Instance()->Alert(
+      fromCloud ? Locale::Get("ui.popup.saveaside.cloud.title") : Locale::Get("ui.popup.saveaside.title"),
+      fromCloud ? Locale::Get("ui.popup.saveaside.cloud.msg", setAside)
+                : Locale::Get("ui.popup.saveaside.msg", setAside));
+  co_await Until([dialog] { return !dialog; });
+  Preferences::TakeSetAsideFile();
 }
 
 void GameManager::BeginNormalPlay() {

@@ -39,11 +39,15 @@ class GameManager : public Singleton<GameManager> {
   static constexpr bool Is_iOS_Review() { return false; }
 
   // Starting.
-  // While the loading scene waits: starts building the ground of the island that the device's save is on.
+  // While the loading scene waits: starts building the ground of the island that the device's save is on,
+  // and reading its models.
   static void BuildGroundAhead();
   void InitManagers();
   void StartTutorialIf();
   static void CheckWrongNameCat();
+  // Game files that the island can't be played without are missing or damaged. The player is told so and
+  // leaves, and the save stays as it was loaded, so that a start with the files mended finds everything.
+  static void LeaveForDamagedFiles(std::string_view message);
 
   // Updates and bug reports.
   static Ref<ConfirmPopup> OpenUpdatePopup();
@@ -73,6 +77,7 @@ class GameManager : public Singleton<GameManager> {
   bool SetUpIsland();
   static void StartSound();
   Routine OpeningSequence();
+  Routine TellOfSetAsideSave();
   void BeginNormalPlay();
   Routine ArrivalScene(int index);
 

@@ -121,9 +121,13 @@ void GameManager::BuildGroundAhead() {
   }
   const std::vector<IslandBaseData>& islands = GameData::Instance().islands;
   if (index < 0 || index >= std::ssize(islands)) return;
-  const Ref<SceneObject> ground = Templates::Instantiate("Island/" + islands[index].key + "_NavMesh");
+  const std::string& key = islands[index].key;
+  const Ref<SceneObject> ground = Templates::Instantiate("Island/" + key + "_NavMesh");
   Navigation::BuildAhead();
   ground->DestroyImmediately();
+  // And what the island is made of, which starts reading the facilities and their parts in turn.
+  for (const char* part : {"_CameraPanLimit", "_underWater"}) Model::ReadAhead("Island/" + key + part);
+  for (int earlier = 0; earlier <= index; ++earlier) Model::ReadAhead("Island/" + islands[earlier].key);
 }
 
 void GameManager::InitIsland() {

@@ -35,8 +35,10 @@ std::vector<std::string> DrawDailyQuests() {
 
   std::multimap<int, std::string> byRandomKey;
   for (const QuestData& quest : GameData::Instance().dailyQuests) {
-    if (quest.id != GameData::DailyAllQuestId && QuestStatus::IsPlayable(quest.goalType))
-      byRandomKey.emplace(Random::Range(0, RandomKeys), quest.id);
+    if (quest.id == GameData::DailyAllQuestId) continue;
+    // Every quest takes its key, so that leaving one out draws the rest as they would have been drawn.
+    const int key = Random::Range(0, RandomKeys);
+    if (QuestStatus::IsPlayable(quest.goalType)) byRandomKey.emplace(key, quest.id);
   }
   std::vector<std::string> drawn;
   for (const auto& [key, id] : byRandomKey) {

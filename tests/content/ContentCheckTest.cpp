@@ -78,6 +78,7 @@ TEST_F(ContentCheck, NamesTheFileTheRowAndTheReasonOfEachFault) {
           R"("goalType": "catVisit", "goalCount": 0)");
   Replace(strings / "English/cats.tsv", "catName.bobTail\tCalico Bobtail\n", "");
   Write(strings / "French/quests.tsv", "quest.title.firstCatVisit\tBonjour {1}\n");
+  Replace(strings / "German/dialogs.tsv", "ui.popup.savefailed.title\tNicht gespeichert\n", "");
   const std::string output = Run();
   EXPECT_FALSE(passed);
   EXPECT_THAT(output,
@@ -91,6 +92,9 @@ TEST_F(ContentCheck, NamesTheFileTheRowAndTheReasonOfEachFault) {
               testing::HasSubstr("catBaseDatas \"bobTail\": has no English string \"catName.bobTail\""));
   EXPECT_THAT(output, testing::HasSubstr("assets/strings/French/quests.tsv:1: quest.title.firstCatVisit: its "
                                          "placeholders differ from the English ones"));
+  EXPECT_THAT(output,
+              testing::HasSubstr("assets/strings/German/dialogs.tsv:1: ui.popup.savefailed.title: is not "
+                                 "translated"));
 }
 
 }  // namespace

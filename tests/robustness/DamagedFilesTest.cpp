@@ -18,7 +18,9 @@
 #include "platform/storage/PreferenceStore.h"
 #include "platform/storage/Preferences.h"
 #include "playtest/Playtest.h"
+#include "playtest/Pupil.h"
 #include "support/GameFixture.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/localization/Locale.h"
 #include "world/environment/EnvironmentManager.h"
 #include "world/facilities/Facility.h"
@@ -316,6 +318,45 @@ TEST_F(DamagedFiles, AVisitorWithoutItsModelWaitsInItsSlot) {
   EXPECT_EQ(CatManager::Instance()->GuestCatDatas.size(), 1);
   EXPECT_EQ(ready(), all - 1);
 }
+
+// The first play is led by its first cat. Without the cat's model it can't begin, nor go on partway through:
+// the player is told so and leaves, and nothing of the first play is written. With the files mended it goes
+// on where it was.
+class TheFirstCatWithoutItsModel : public DamagedFiles, public testing::WithParamInterface<bool> {};
+
+TEST_P(TheFirstCatWithoutItsModel, IsToldAndTheFirstPlayKept) {
+  const bool partway = GetParam();
+  if (partway) {
+    Launch();
+    Pupil(driver()).FollowUntil([] { return PlayData::IsTutorialComplete(TutorialProgress::FacilityBuild); });
+    driver().Finish();
+  }
+  const std::string before = partway ? SaveOnDisk() : "";
+  Damage("models/Cat/ashort.glb");
+  LogWatch::ExpectError("Cat/ashort");
+  partway ? driver().Restart(5) : Launch();
+  ASSERT_TRUE(WaitUntil(20, [] { return Sees("AlertPopup"); }));
+  EXPECT_THAT(TextOf("AlertPopup"), testing::HasSubstr(Locale::Get("ui.popup.damagedfirstcat.msg")));
+  Wait(30);
+  EXPECT_FALSE(GameManager::Find()->enableUIButtons);
+  Back();
+  Wait(1);
+  EXPECT_FALSE(driver().isRunning());
+  // A new player's save may be written as it begins; nothing of the first play was.
+  if (partway) EXPECT_EQ(SaveOnDisk(), before);
+
+  Mend();
+  driver().Restart(5);
+  ASSERT_TRUE(WaitUntil(20, [] {
+    const Ref<TutorialManager> tutorial = TutorialManager::Find();
+    return tutorial && tutorial->TutorialCat();
+  }));
+  EXPECT_FALSE(Sees("AlertPopup"));
+  EXPECT_EQ(PlayData::IsTutorialComplete(TutorialProgress::FacilityBuild), partway);
+}
+
+INSTANTIATE_TEST_SUITE_P(DamagedFiles, TheFirstCatWithoutItsModel, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Partway" : "ForANewPlayer"; });
 
 TEST_F(DamagedFiles, ACatalogueFileCutShort) {
   Damage("catalogue/GameData/catGrowth.json", 200);

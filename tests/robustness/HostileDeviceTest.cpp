@@ -1,13 +1,20 @@
-// A device that works against the game: its clock years off, a full disk, a damaged store or backend file.
+// A device that works against the game: its clock years off, a full disk, a read-only data folder, a damaged
+// store or backend file.
 // The player keeps everything, hears of what they must know, and the game plays on.
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 
 #include "foundation/player/PlayData.h"
 #include "foundation/preferences/PrefsKeys.h"
+#include "platform/base/Assets.h"
 #include "platform/base/Clock.h"
+#include "platform/base/Format.h"
 #include "platform/services/EmbeddedBackend.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Files.h"
@@ -15,11 +22,64 @@
 #include "platform/storage/Preferences.h"
 #include "playtest/Playtest.h"
 #include "support/GameFixture.h"
+#include "ui/localization/Locale.h"
 
 namespace pt {
 namespace {
 
+namespace fs = std::filesystem;
+
 class HostileDevice : public GameFixture {};
+
+// Takes away the right to write into a folder, and into the files in it if asked, for as long as it lives.
+// Root writes whatever the modes say, so for root each is made immutable too.
+class ReadOnly {
+ public:
+  ReadOnly(const fs::path& folder, bool filesToo) : folder(folder) {
+    paths.push_back(folder);
+    if (filesToo) {
+      for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        if (entry.is_regular_file()) paths.push_back(entry.path());
+    }
+    for (const fs::path& path : paths) {
+      fs::permissions(path, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                      fs::perm_options::remove);
+      if (geteuid() == 0) SetImmutable(path, true);
+    }
+  }
+  ReadOnly(const ReadOnly&) = delete;
+  ReadOnly& operator=(const ReadOnly&) = delete;
+
+  ~ReadOnly() {
+    for (const fs::path& path : paths) {
+      if (geteuid() == 0) SetImmutable(path, false);
+      fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
+    }
+  }
+
+  // False where neither way takes hold, as on a file system without the flag.
+  bool holds() const {
+    const fs::path probe = folder / "probe";
+    if (!Files::WriteText(probe, "")) return true;
+    Files::Delete(probe);
+    return false;
+  }
+
+ private:
+  static void SetImmutable(const fs::path& path, bool immutable) {
+    const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK);
+    int flags = 0;
+    if (file < 0) return;
+    if (ioctl(file, FS_IOC_GETFLAGS, &flags) == 0) {
+      flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+      ioctl(file, FS_IOC_SETFLAGS, &flags);
+    }
+    close(file);
+  }
+
+  fs::path folder;
+  std::vector<fs::path> paths;
+};
 
 constexpr double YearDays = 365.25;
 
@@ -40,14 +100,20 @@ TEST_F(HostileDevice, AClockYearsOffNeitherLosesNorMakesProgress) {
     Wait(30);
     driver().Restart(60);
     Wait(10);
-    // Minutes away earn a little, as on a true clock; years earn no more than a long absence would.
-    EXPECT_GE(PlayData::Golds().Value(), golds);
-    EXPECT_LT(PlayData::Golds().Value(), golds * 2);
-    EXPECT_GE(PlayData::Gems().Value(), gems);
-    EXPECT_LE(PlayData::Gems().Value(), gems + 1000);
+    // Minutes away earn a little, as on a true clock; years earn no more than a long absence would. So it
+    // stays once the clock is set right and the line is back, whatever was stored on the wrong clock.
+    const auto expectSane = [&] {
+      EXPECT_GE(PlayData::Golds().Value(), golds);
+      EXPECT_LT(PlayData::Golds().Value(), golds * 2);
+      EXPECT_GE(PlayData::Gems().Value(), gems);
+      EXPECT_LE(PlayData::Gems().Value(), gems + 1000);
+    };
+    expectSane();
     Clock::SetDeviceOffset({});
     Play("network on");
     Restart(5);
+    Wait(30);
+    expectSane();
     Play("home");
   }
 }
@@ -132,6 +198,90 @@ TEST_F(HostileDevice, AFullDiskIsToldOnceAndKeepsTheLastSave) {
   EXPECT_GE(PlayData::Golds().Value(), golds);
 }
 
+// Files can grow no larger than a few pages for as long as it lives, as on a device that is full.
+class FullDevice {
+ public:
+  FullDevice() : handler(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit full{FullFileBytes, limit.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+  }
+  FullDevice(const FullDevice&) = delete;
+  FullDevice& operator=(const FullDevice&) = delete;
+  ~FullDevice() {
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, handler);
+  }
+
+ private:
+  static constexpr rlim_t FullFileBytes = 4096;
+  rlimit limit{};
+  decltype(SIG_IGN) handler;
+};
+
+// A start on a data folder that takes no new file, whose files can't be written either, or on a full device:
+// the player is told so in the window, and closing it ends the game, which has written nothing. Once the
+// folder can be written again, the save is all there.
+TEST_F(HostileDevice, AnUnwritableDataFolderIsToldInTheWindowAndLosesNothing) {
+  struct Case {
+    const char* name;
+    // Null where the folder can't be spoilt so on this machine, which ends the test there.
+    std::function<std::shared_ptr<void>(const fs::path&)> spoil;
+  };
+  const auto readOnly = [](bool filesToo) {
+    return [filesToo](const fs::path& folder) -> std::shared_ptr<void> {
+      auto made = std::make_shared<ReadOnly>(folder, filesToo);
+      return made->holds() ? made : nullptr;
+    };
+  };
+  const Case cases[] = {
+      {"full device", [](const fs::path&) { return std::make_shared<FullDevice>(); }},
+      {"read-only folder", readOnly(false)},
+      {"read-only folder and files", readOnly(true)},
+  };
+  for (const Case& given : cases) {
+    SCOPED_TRACE(given.name);
+    Start("island2");
+    PlayData::AddGold(1);
+    const double golds = PlayData::Golds().Value();
+    const fs::path folder = DataFolder::Root();
+    driver().Finish();
+    const std::optional<std::string> saved = Files::ReadText(folder / "preferences.db");
+    {
+      const std::shared_ptr<void> spoilt = given.spoil(folder);
+      if (!spoilt) GTEST_SKIP() << "This file system lets the folder be written whatever is done.";
+      driver().Restart(0);
+      ASSERT_TRUE(WaitUntil(5, [] { return Sees("AlertPopup"); }));
+      EXPECT_THAT(TextOf("AlertPopup"),
+                  testing::HasSubstr(Locale::Get("ui.popup.unwritable.msg", folder.string())));
+      Back();
+      Wait(1);
+      EXPECT_FALSE(driver().isRunning());
+    }
+    EXPECT_EQ(Files::ReadText(folder / "preferences.db"), saved);
+    Restart(0);
+    EXPECT_GE(PlayData::Golds().Value(), golds);
+  }
+}
+
+// The game itself says why on standard error as well, and ends with a failure once the player has closed the
+// window. It waits for them, so a request to end stands in for the closing.
+TEST(AnUnwritableDataFolder, EndsTheGameWithAFailureAndASentence) {
+  const TempFolder folder;
+  const ReadOnly readOnly(folder.path(), false);
+  if (!readOnly.holds()) GTEST_SKIP() << "This file system lets the folder be written whatever is done.";
+  const fs::path game = Assets::root().parent_path() / "bin/plovertide";
+  const std::string command = Format("timeout --preserve-status -s TERM 10 '{0}' --data-dir '{1}' 2>&1",
+                                     game.string(), folder.path().string());
+  FILE* pipe = popen(command.c_str(), "r");
+  ASSERT_TRUE(pipe);
+  std::string output;
+  for (int byte = 0; (byte = fgetc(pipe)) != EOF;) output += static_cast<char>(byte);
+  const int status = pclose(pipe);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_FAILURE) << status;
+  EXPECT_THAT(output, testing::HasSubstr("cannot write to " + folder.path().string()));
+}
+
 TEST_F(HostileDevice, ADamagedStoreIsSetAsideAndThePlayerTold) {
   Start("island2");
   const std::filesystem::path file = DataFolder::Path("preferences.db");
@@ -149,6 +299,51 @@ TEST_F(HostileDevice, ADamagedStoreIsSetAsideAndThePlayerTold) {
   WaitUntilPlayable();
   Restart(5);
   EXPECT_FALSE(Sees("AlertPopup"));
+}
+
+// The store is damaged, so a new game begins, and the account's island in the cloud is offered in its place.
+// The player is told of the damaged save once that choice is made, and told what they now play.
+class ADamagedStoreWithAnIslandInTheCloud : public HostileDevice {
+ protected:
+  void SetUp() override {
+    options["--account"] = "sailor";
+    options["--cloud-save"] = "tests/fixtures/saves/island2.json";
+    Start("island2");
+    islandGems = PlayData::Gems().Value();
+    store = DataFolder::Path("preferences.db");
+    driver().Finish();
+    ASSERT_TRUE(Files::WriteText(store, std::string(5000, 'x')));
+    options.erase("--cloud-save");
+    LogWatch::ExpectError("set aside");
+    driver().Restart(5);
+    ASSERT_TRUE(WaitUntil(10, [] { return Sees("CloudPopup"); }));
+    // The choice is not covered.
+    Wait(10);
+    EXPECT_FALSE(Sees("AlertPopup"));
+  }
+
+  void ExpectTold(const char* key) {
+    ASSERT_TRUE(WaitUntil(20, [] { return Sees("AlertPopup"); }));
+    EXPECT_THAT(TextOf("AlertPopup"), testing::HasSubstr(Locale::Get(key, store.string() + ".damaged-1")));
+    Back();
+    Restart(5);
+    EXPECT_FALSE(Sees("AlertPopup"));
+  }
+
+  fs::path store;
+  int islandGems = 0;
+};
+
+TEST_F(ADamagedStoreWithAnIslandInTheCloud, TellsThatTheIslandCameFromTheCloudOnceItIsTaken) {
+  Tap("confirmButton");
+  ExpectTold("ui.popup.saveaside.cloud.msg");
+  EXPECT_EQ(PlayData::Gems().Value(), islandGems);
+}
+
+TEST_F(ADamagedStoreWithAnIslandInTheCloud, TellsOfANewGameWhenThePlayerKeepsIt) {
+  Play("tap CloseButton\nuntil ConfirmPopup 2\ntap ConfirmPopup/window/confirmButton");
+  ExpectTold("ui.popup.saveaside.msg");
+  EXPECT_NE(PlayData::Gems().Value(), islandGems);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Preferences.h"
 #include "playtest/ErrorWatch.h"
+#include "playtest/Playtest.h"
 
 namespace pt::bench {
 
@@ -46,7 +47,6 @@ void Note(const std::string& text);
 std::string ReadFile(const std::string& path);
 // The same island with only its first residents.
 std::string WithCats(const std::string& save, int count);
-void SendMouse(QEvent::Type type, Vec2 point);
 
 // The game in a window, on the simulated clock, each start on a fresh data folder.
 class Game {

@@ -3,17 +3,13 @@
 #include <fmt/format.h>
 #include <time.h>
 
-#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QMouseEvent>
 #include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
-
-#include "platform/ui/Stage.h"
 
 #include "bench/Bench.h"
 
@@ -62,13 +58,6 @@ std::string WithCats(const std::string& save, int count) {
   while (cats.size() > count) cats.removeLast();
   root[QStringLiteral("residentCatDatas")] = cats;
   return QJsonDocument(root).toJson(QJsonDocument::Compact).toStdString();
-}
-
-void SendMouse(QEvent::Type type, Vec2 point) {
-  const QPointF position = Stage::Get().ScreenToWindow(point);
-  QMouseEvent event(type, position, position, type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                    type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(&Stage::Get().window(), &event);
 }
 
 }  // namespace pt::bench

@@ -5,8 +5,6 @@ namespace pt::contentcheck {
 namespace {
 
 constexpr size_t LanguageCount = 18;
-// Every language must have the keys that English keeps in this file.
-constexpr char CommonFile[] = "common.tsv";
 
 // Texts whose arguments are easy to get wrong: each must use every one of them. Those of screens that are not
 // built yet are checked once they are written.
@@ -57,9 +55,9 @@ void CheckLanguage(Report& report, const std::filesystem::path& folder) {
     const auto [first, isNew] = files.emplace(line.key, line.file.filename().string());
     if (row.Require(isNew, "is already in " + first->second)) CheckLine(row, line, report);
   }
+  // Every language has every text, in the file that English keeps it in.
   for (const auto& [key, source] : report.english) {
-    if (source.file.filename() != CommonFile) continue;
-    report.AtLine(folder / CommonFile, 1, key).Require(files.contains(key), "is not translated");
+    report.AtLine(folder / source.file.filename(), 1, key).Require(files.contains(key), "is not translated");
   }
 }
 

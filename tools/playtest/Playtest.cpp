@@ -44,14 +44,14 @@ const Option verbose("--verbose", "", "copy the game's log to standard error");
 
 int FramesIn(float seconds) { return RoundToInt(double{seconds} * FramesPerSecond); }
 
+}  // namespace
+
 void SendMouse(QEvent::Type type, Vec2 point) {
   const QPointF position = Stage::Get().ScreenToWindow(point);
   QMouseEvent event(type, position, position, type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
                     type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
   QCoreApplication::sendEvent(&Stage::Get().window(), &event);
 }
-
-}  // namespace
 
 Playtest::Playtest(Options given)
     : options(std::move(given)),
@@ -96,7 +96,7 @@ void Playtest::Start() {
   if (Has("--window") && !host.WaitUntilShown(ExposeSeconds))
     throw std::runtime_error("the window did not appear");
   host.StartGame();
-  Preferences::Open();
+  if (Application::OpenStore()) return Step();
   if (!deviceSave.empty()) {
     Preferences::SetString(PlayData::SaveFileName, *Files::ReadText(std::exchange(deviceSave, {})));
     Preferences::Flush();

@@ -2,6 +2,7 @@
 
 // One run of a script: the game, its simulated clock, and the player's hand.
 
+#include <QEvent>
 #include <QTemporaryDir>
 #include <functional>
 #include <map>
@@ -12,6 +13,9 @@
 #include "playtest/ErrorWatch.h"
 
 namespace pt {
+
+// Presses, moves or lifts the one finger at a screen position, through the window as a player's hand does.
+void SendMouse(QEvent::Type type, Vec2 point);
 
 class Playtest {
  public:

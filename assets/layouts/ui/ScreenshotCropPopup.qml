@@ -1,7 +1,7 @@
 import kit
 
 Popup {
-    component: "ScreenshotCropUI"
+    component: "ScreenshotCropPopup"
     key: "ui.screenshot.crop"
     card.spacing: 60
 

@@ -148,8 +148,7 @@ void CatInfoPopup::FadePanel(bool visible, float seconds) {
   } else {
     canvasGroup->SetAlpha(visible ? 1 : 0);
   }
-  canvasGroup->SetInteractable(visible);
-  canvasGroup->SetBlocksInput(visible);
+  canvasGroup->SetTouchable(visible);
 }
 
 void CatInfoPopup::UpdateCatName() { nameText->SetText(data->Name()); }

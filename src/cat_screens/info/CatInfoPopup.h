@@ -182,11 +182,6 @@ class CatInfoPopup : public Popup {
   Bound<SceneObject> churuAmountSelectUI{this, "churuAmountSelectUI"};
   Bound<SceneObject> notEnoughItemMessagePopup{this, "notEnoughItemMessagePopup"};
   Bound<Text> notEnoughItemText{this, "notEnoughItemText"};
-  std::vector<Ref<Button>> churuAmountSelectButtons;
-  // A hold that fed the cat up to its limit must not end in the grade-up's question.
-  bool isLevelUpButtonDown = false;
-  bool isHeldIntoGradeUp = false;
-  bool offersGradeUp = false;
 
   Bound<Widget> talkBalloon{this, "talkBalloon"};
   Bound<Text> catTalkText{this, "catTalkText"};
@@ -201,6 +196,11 @@ class CatInfoPopup : public Popup {
   Bound<SceneObject> timerIcon_refuse{this, "timerIcon_refuse"};
   Bound<Text> timerText{this, "timerText"};
 
+  std::vector<Ref<Button>> churuAmountSelectButtons;
+  // A hold that fed the cat up to its limit must not end in the grade-up's question.
+  bool isLevelUpButtonDown = false;
+  bool isHeldIntoGradeUp = false;
+  bool offersGradeUp = false;
   RoutineHandle talkRoutine;
   RoutineHandle updateTimerRoutine;
   RoutineHandle hideMessagePopupRoutine;

@@ -82,7 +82,7 @@ void CatInfoPopup::RefreshUpgradeButtons() {
 void CatInfoPopup::ShowFeedingForm() {
   levelGauge->SetIcon(ImageData::Get("Resource.churu"));
   levelUpButton->AddOnHoldListener({this, &CatInfoPopup::AddXp});
-  levelUpButtonText->SetText(Locale::Get("catInfoPopup.upGradeBtn.churu"));
+  levelUpButtonText->SetKey("catInfoPopup.upGradeBtn.churu");
 }
 
 void CatInfoPopup::ShowGradeUpForm() {
@@ -93,7 +93,7 @@ void CatInfoPopup::ShowGradeUpForm() {
                                        if (!std::exchange(isHeldIntoGradeUp, false)) GradeUp();
                                      }});
   levelGoldBonusDelta->SetText(ToText(data->GradeUpBonusDelta(), "P1"));
-  levelUpButtonText->SetText(Locale::Get("catInfoPopup.upGradeBtn.item"));
+  levelUpButtonText->SetKey("catInfoPopup.upGradeBtn.item");
 }
 
 void CatInfoPopup::ShowNextGradeInfo(bool visible) {

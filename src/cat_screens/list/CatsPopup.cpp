@@ -72,6 +72,31 @@ void CatsPopup::OnStart() {
   // TODO(shop): once the tutorial is over and no lesson runs, show DrawPromotion() in the shop's own cells.
 }
 
+void CatsPopup::SortCatDatas(Records& records, CatSortMode mode) {
+  if (mode == CatSortMode::Basic) return;
+  std::ranges::stable_sort(records, std::greater(), [mode](const auto& record) {
+    return std::pair(mode == CatSortMode::Rarity ? RarityOf(*record) : record->grade, record->level);
+  });
+}
+
+CatsPopup::Promotion CatsPopup::DrawPromotion() {
+  const Ref<ShopManager> shop = ShopManager::Instance();
+  std::vector<std::shared_ptr<ShopProductData>> packages;
+  for (const auto& event : shop->eventShopPackageProductInfos) {
+    // The server may name a product that this version of the game lacks.
+    const auto product = GameData::FindShopProduct(event->id);
+    if (product && PTEventInfo::IsOnEvent(event.get()) && !ShopManager::IsShopProductLimitReached(*product)) {
+      packages.push_back(product);
+    }
+  }
+  const auto rateUp = shop->CurrentEventRateUpCatInfo();
+  if (packages.empty() ||
+      (rateUp && PTUtility::TrueOrFalse(1.0f / static_cast<float>(packages.size() + 1)))) {
+    return {.rateUp = rateUp};
+  }
+  return {.package = Random::Pick(packages)};
+}
+
 void CatsPopup::UpdateList(bool showAll) {
   isAll = showAll;
   islandTab->Select(!isAll);
@@ -100,13 +125,6 @@ void CatsPopup::ShowAllCats() {
   SortCatDatas(records, sortMode);
   allList->ShowList(records);
   HideInviteNotiIcon();
-}
-
-void CatsPopup::SortCatDatas(Records& records, CatSortMode mode) {
-  if (mode == CatSortMode::Basic) return;
-  std::ranges::stable_sort(records, std::greater(), [mode](const auto& record) {
-    return std::pair(mode == CatSortMode::Rarity ? RarityOf(*record) : record->grade, record->level);
-  });
 }
 
 void CatsPopup::SetSortMode(CatSortMode mode) {
@@ -148,24 +166,6 @@ void CatsPopup::HideInviteNotiIcon() {
 
 void CatsPopup::RestoreHud() {
   MainUI::Instance()->ShowUI(showUIWhenClosing, FadeSeconds, !showUIWhenClosing && !ShowTopUIWhenClosing);
-}
-
-CatsPopup::Promotion CatsPopup::DrawPromotion() {
-  const Ref<ShopManager> shop = ShopManager::Instance();
-  std::vector<std::shared_ptr<ShopProductData>> packages;
-  for (const auto& event : shop->eventShopPackageProductInfos) {
-    // The server may name a product that this version of the game lacks.
-    const auto product = GameData::FindShopProduct(event->id);
-    if (product && PTEventInfo::IsOnEvent(event.get()) && !ShopManager::IsShopProductLimitReached(*product)) {
-      packages.push_back(product);
-    }
-  }
-  const auto rateUp = shop->CurrentEventRateUpCatInfo();
-  if (packages.empty() ||
-      (rateUp && PTUtility::TrueOrFalse(1.0f / static_cast<float>(packages.size() + 1)))) {
-    return {.rateUp = rateUp};
-  }
-  return {.package = Random::Pick(packages)};
 }
 
 }  // namespace pt

@@ -1,6 +1,5 @@
 #include "cats/movement/SlopeChecker.h"
 
-#include "platform/camera/Camera.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/ComponentRegistry.h"
 
@@ -12,18 +11,6 @@ namespace {
 constexpr float StepLength = 0.4f;
 constexpr double StepSeconds = 0.1;
 constexpr float SettledDistance = 0.002f;
-// How far beyond the edges of the picture, in pictures, a cat still feels the ground, so that one coming in
-// is tilted right before it shows.
-constexpr float ViewMargin = 0.25f;
-
-// A cat out of the picture is not worth the rays.
-bool InView(Vec3 point) {
-  const Ref<Camera> camera = Camera::Main();
-  if (!camera) return true;
-  const Vec3 seen = camera->WorldToViewportPoint(point);
-  return seen.z > 0 && seen.x > -ViewMargin && seen.x < 1 + ViewMargin && seen.y > -ViewMargin &&
-         seen.y < 1 + ViewMargin;
-}
 
 }  // namespace
 
@@ -38,8 +25,8 @@ void SlopeChecker::ForceUpdateRotation() {
   const Vec3 middle = transform().position() + baseOffset;
   const Vec3 reach = transform().forward() * catLengthMod;
   const double now = Time::SinceStart();
-  if (!probedAt || (glm::distance(*probedAt, middle + reach) > StepLength &&
-                    now - probedTime >= StepSeconds && InView(middle))) {
+  if (!probedAt ||
+      (glm::distance(*probedAt, middle + reach) > StepLength && now - probedTime >= StepSeconds)) {
     probedAt = middle + reach;
     probedTime = now;
     groundNormal = Normalized(GroundNormalAt(middle + reach) + GroundNormalAt(middle - reach));

@@ -33,19 +33,24 @@ void LoadingSceneManager::OnStart() {
   StartRoutine(LoadMainScene());
 }
 
+// It only saves time: a damaged catalogue or island is the main scene's to tell of, so it must not hold the
+// loading here.
+void LoadingSceneManager::ReadAhead() {
+  // Every island has cats, and their clips are the largest file that it reads.
+  Guard("reading the cats' clips ahead",
+        [] { AnimatorController::ReadAhead(GameData::Instance().catAnimatorController); });
+  try {
+    GameManager::BuildGroundAhead();
+  } catch (const std::exception& error) {
+    // The island's own start reads the same files again, and tells the player of them.
+    Log::Info(std::string("The island is not made ahead: ") + error.what());
+  }
+}
+
 Routine LoadingSceneManager::LoadMainScene() {
   co_await NextFrame();
   GameServiceManager::Instance()->Init();
   Scenes::LoadHeld(GameManager::SceneName);
-  // Every island has cats, and their clips are the largest file that it reads. It only saves time: a damaged
-  // catalogue is the main scene's to tell of, so it must not hold the loading here.
-  Guard("reading the cats' clips ahead",
-        [] { AnimatorController::ReadAhead(GameData::Instance().catAnimatorController); });
-  // The same holds for the island's models, which the main scene meets again and tells of.
-  try {
-    GameManager::BuildGroundAhead();
-  } catch (const std::exception&) {
-  }
   while (Scenes::progress() < Scenes::HeldProgress) {
     ShowProgress(Scenes::progress());
     co_await NextFrame();

@@ -27,6 +27,7 @@ class PlayData {
     bool isLocalSaveRestricted = false;   // A save conflict is open.
     bool isServerSaveRestricted = false;  // The same, or a download is required.
     bool isSaveHeld = false;              // The island could not be set up: the save stays as it was loaded.
+    bool isSaveFromCloud = false;         // The own save has been replaced by the cloud's in this run.
     bool GotNewItem = false;              // Since the inventory was last opened.
     bool CheckedNotice = false;
     bool ReadyToShowSuggestion = false;

@@ -16,6 +16,17 @@ void PopupManager::OpenAdConfirmPopup(std::string_view title, std::string_view m
     Create<AdConfirmPopup>("online/AdConfirmPopup")->Offer(title, message, onConfirm, onWatchAd);
 }
 
+void AdConfirmPopup::OnShow() {
+  const auto tickets = PlayData::FindInvenItem("adTicket");
+  const int count = tickets ? std::max(tickets->value, 0) : 0;
+  adTicketCount->SetText(ToText(count));
+  watchAdButton.SetActive(count > 0);
+  SetConfirmButtonText(Locale::Get(count > 0 ? "ui.useAdTicket" : "ui.btn.yes"));
+  if (count == 0) return;
+  SetCurrencyType(CurrencyType::Ad);
+  SetPrice(1);
+}
+
 void AdConfirmPopup::Offer(std::string_view title, std::string_view message, const Action<>& onSuccess,
                            const Action<>& onWatchAd) {
   SetTitle(title);
@@ -31,17 +42,6 @@ void AdConfirmPopup::AddWatchAdButtonCallback(const Action<>& onWatchAd) {
     onWatchAd();
     Close();
   });
-}
-
-void AdConfirmPopup::OnShow() {
-  const auto tickets = PlayData::FindInvenItem("adTicket");
-  const int count = tickets ? std::max(tickets->value, 0) : 0;
-  adTicketCount->SetText(ToText(count));
-  watchAdButton.SetActive(count > 0);
-  SetConfirmButtonText(Locale::Get(count > 0 ? "ui.useAdTicket" : "ui.btn.yes"));
-  if (count == 0) return;
-  SetCurrencyType(CurrencyType::Ad);
-  SetPrice(1);
 }
 
 }  // namespace pt

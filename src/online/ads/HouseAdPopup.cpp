@@ -33,6 +33,12 @@ void HouseAdPopup::OnShow() {
   StartRoutine(Play());
 }
 
+void HouseAdPopup::ConfirmClose() {
+  PopupManager::Instance()->Confirm(
+      Locale::Get("ui.btn.ok"), Locale::Get("정말로 광고를 중단하면 보상을 받을 수 없습니다. 중단할까요?"),
+      Locale::Get("ui.btn.yes"), Locale::Get("ui.btn.no"), {this, &HouseAdPopup::Close});
+}
+
 Routine HouseAdPopup::Play() {
   for (float timer = AdSeconds; timer >= 0; timer -= Time::Delta()) {
     timerText->SetText(Format("{0:0}", timer));
@@ -47,12 +53,6 @@ Routine HouseAdPopup::Play() {
 
 void HouseAdPopup::NextTip() {
   if (const std::string id = PickRandomTip(); !id.empty()) ShowTip(id, *adImage, *messageText);
-}
-
-void HouseAdPopup::ConfirmClose() {
-  PopupManager::Instance()->Confirm(
-      Locale::Get("ui.btn.ok"), Locale::Get("정말로 광고를 중단하면 보상을 받을 수 없습니다. 중단할까요?"),
-      Locale::Get("ui.btn.yes"), Locale::Get("ui.btn.no"), {this, &HouseAdPopup::Close});
 }
 
 }  // namespace pt

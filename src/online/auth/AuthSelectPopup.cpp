@@ -16,9 +16,6 @@
 #include "ui/popups/PopupManager.h"
 
 namespace pt {
-
-REGISTER_COMPONENT(AuthSelectPopup);
-
 namespace {
 
 constexpr float ToastSeconds = 1;
@@ -49,6 +46,8 @@ void SaveByHand() {
 }
 
 }  // namespace
+
+REGISTER_COMPONENT(AuthSelectPopup);
 
 Ref<AuthSelectPopup> PopupManager::OpenAuthSelectPopup() {
   if (!SNGManager::IsMyData()) return nullptr;

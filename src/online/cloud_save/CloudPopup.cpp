@@ -15,9 +15,6 @@
 #include "ui/popups/PopupManager.h"
 
 namespace pt {
-
-REGISTER_COMPONENT(CloudPopup);
-
 namespace {
 
 void HideWhiteCover() {
@@ -35,6 +32,8 @@ void RestoreTutorialHud() {
 }
 
 }  // namespace
+
+REGISTER_COMPONENT(CloudPopup);
 
 Ref<CloudPopup> PopupManager::OpenCloudPopup(const std::string& serverDataString, bool force) {
   if (!SNGManager::IsMyData()) return nullptr;
@@ -69,10 +68,6 @@ void CloudPopup::OnShow() {
   onClose.Add(this, &CloudPopup::OnClosed);
 }
 
-std::shared_ptr<SaveData> CloudPopup::GetCloudData() const {
-  return AuthenticationManager::ParseCloudSave(serverDataString);
-}
-
 void CloudPopup::OnClickConfirmButton() {
   MainUI::PreventTouchUntil();
   useServerSave = ReplaceOwnSave(GetCloudData());
@@ -96,6 +91,10 @@ void CloudPopup::OnClickCloseButton() {
       Locale::Get("ui.popup.warning"), Locale::Get("ui.btn.uselocal.confirm.msg"),
       Locale::Get("ui.btn.cloud.confirm.yes"), Locale::Get("ui.btn.cloud.confirm.no"), keepDeviceSave,
       RestoreTutorialHud);
+}
+
+std::shared_ptr<SaveData> CloudPopup::GetCloudData() const {
+  return AuthenticationManager::ParseCloudSave(serverDataString);
 }
 
 void CloudPopup::CloseWithAnswer() {

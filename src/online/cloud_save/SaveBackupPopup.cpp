@@ -22,12 +22,6 @@ Ref<SaveBackupPopup> PopupManager::OpenSaveBackupPopup(bool toSave) {
   return popup;
 }
 
-std::shared_ptr<SaveData> SaveBackupPopup::GetCloudData() const {
-  std::shared_ptr<SaveData> saved;
-  Guard("reading the saved game", [&] { saved = PlayData::GetCloudData(); });
-  return saved;
-}
-
 void SaveBackupPopup::OnClickConfirmButton() {
   const Ref<GameServiceManager> services = GameServiceManager::Instance();
   if (!save) {
@@ -44,6 +38,12 @@ void SaveBackupPopup::OnClickConfirmButton() {
   }
   onConfirm();
   Close();
+}
+
+std::shared_ptr<SaveData> SaveBackupPopup::GetCloudData() const {
+  std::shared_ptr<SaveData> saved;
+  Guard("reading the saved game", [&] { saved = PlayData::GetCloudData(); });
+  return saved;
 }
 
 }  // namespace pt

@@ -28,6 +28,7 @@ bool ReplaceOwnSave(std::shared_ptr<SaveData> save) {
   Load(std::move(save));
   const bool replaced = PlayData::HasMyData();
   if (!replaced && !before.empty()) Load(SaveData::LoadFromString(before));
+  if (replaced) PlayData::flags().isSaveFromCloud = true;
   PlayData::flags().isLocalSaveRestricted = wasRestricted;
   return replaced;
 }

@@ -25,11 +25,13 @@ const fs::path& Assets::root() { return Folder(); }
 
 void Assets::UseFolder(fs::path folder) { Folder() = std::move(folder); }
 
-fs::path Assets::Path(std::string_view name) {
+fs::path Assets::Path(std::string_view name) { return Path(root(), name); }
+
+fs::path Assets::Path(const fs::path& folder, std::string_view name) {
   const fs::path relative(name);
   if (relative.is_absolute() || std::find(relative.begin(), relative.end(), "..") != relative.end())
     return {};
-  return root() / relative;
+  return folder / relative;
 }
 
 bool Assets::Exists(std::string_view name) {

@@ -21,6 +21,8 @@ class Assets {
 
   // Keys from a save become asset names, so a name that would leave the asset folder gives an empty path.
   static std::filesystem::path Path(std::string_view name);
+  // The same in the given asset folder, for a worker thread that must not read the shared one.
+  static std::filesystem::path Path(const std::filesystem::path& folder, std::string_view name);
   static bool Exists(std::string_view name);
 
   // The files directly in a folder, in name order. None when the folder is missing.

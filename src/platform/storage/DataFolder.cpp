@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <optional>
 
 #include "platform/base/Format.h"
@@ -20,13 +21,13 @@ namespace fs = std::filesystem;
 
 class ClaimedFolder {
  public:
-  ClaimedFolder() : root(fs::absolute(ChooseLocation())), lock(root / "lock") {
+  ClaimedFolder() : root(fs::absolute(ChooseLocation())), lock(root / "lock") {}
+
+  void Claim() {
+    if (claimed) return;
     std::error_code ignored;
     fs::create_directories(root, ignored);
-    if (!lock.open(QIODevice::WriteOnly)) {
-      throw std::runtime_error(
-          Format("Plovertide cannot write to {0}. Choose another folder with --data-dir.", root.string()));
-    }
+    if (!lock.isOpen() && !lock.open(QIODevice::WriteOnly)) throw Unwritable(root);
     // The system lets go of this lock when the process ends, however it ends.
     if (flock(lock.handle(), LOCK_EX | LOCK_NB) != 0) {
       throw std::runtime_error(
@@ -34,6 +35,10 @@ class ClaimedFolder {
                  "with --data-dir.",
                  root.string()));
     }
+    // The lock may be left from a time when the folder could still be written.
+    if (!QTemporaryFile(QString::fromStdString((root / "probe-XXXXXX").string())).open())
+      throw Unwritable(root);
+    claimed = true;
   }
 
   std::optional<QTemporaryDir> temporary;
@@ -48,6 +53,7 @@ class ClaimedFolder {
   }
 
   QFile lock;
+  bool claimed = false;
 };
 
 ProcessState<ClaimedFolder> folder;
@@ -60,8 +66,21 @@ fs::path FileIn(const fs::path& parent, std::string_view fileName) {
 
 }  // namespace
 
-void Claim() { Root(); }
-const fs::path& Root() { return folder->root; }
+Unwritable::Unwritable(fs::path folder, std::string_view cause)
+    : std::runtime_error(
+          Format("Plovertide cannot write to {0}{1}. Free some space or make it writable, or choose "
+                 "another folder with --data-dir.",
+                 folder.string(), cause.empty() ? "" : Format(" ({0})", cause))),
+      folder(std::move(folder)) {}
+
+void Claim() { folder->Claim(); }
+
+const fs::path& Root() {
+  Claim();
+  return folder->root;
+}
+
+const fs::path& Location() { return folder->root; }
 fs::path Path(std::string_view fileName) { return FileIn(Root(), fileName); }
 fs::path CachePath(std::string_view fileName) { return FileIn(Root() / "cache", fileName); }
 

@@ -5,15 +5,26 @@
 // simulated clock never touches the latter: it gets a temporary folder that ends with it.
 
 #include <filesystem>
+#include <stdexcept>
 #include <string_view>
 
 namespace pt::DataFolder {
 
-// Makes the folder and takes its lock, until the runtime ends; everything below does so too. Throws, with a
-// sentence for the player, when another game holds the lock or the folder cannot be written.
+// The folder can't be made, takes no new file, or the device's store in it can't be opened for writing, as
+// on a full device. The player must be told, since nothing they do would be kept. The cause, if given, is the
+// system's own account.
+struct Unwritable : std::runtime_error {
+  explicit Unwritable(std::filesystem::path folder, std::string_view cause = {});
+  std::filesystem::path folder;
+};
+
+// Makes the folder and takes its lock, until the runtime ends; everything below but Location does so too.
+// Throws Unwritable, or a sentence for the player when another game holds the lock.
 void Claim();
 
 const std::filesystem::path& Root();
+// Where the folder is, without claiming it, for what is only read.
+const std::filesystem::path& Location();
 // A file directly in the folder. Throws for a name that would lead elsewhere.
 std::filesystem::path Path(std::string_view fileName);
 // The same, in a sub-folder for files that can be made again: screenshots, downloads.

@@ -34,6 +34,7 @@ class PreferenceStore {
 
   // Where a damaged file was set aside when this store opened, handed out once; empty when it was whole.
   std::filesystem::path TakeSetAsideFile();
+  const std::filesystem::path& SetAsideFile() const { return setAsideAs; }
 
  private:
   void Load(const std::filesystem::path& file);

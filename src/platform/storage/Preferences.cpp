@@ -9,8 +9,14 @@ namespace pt::Preferences {
 namespace {
 
 struct DeviceStore : Object, PreferenceStore {
-  DeviceStore() : PreferenceStore(DataFolder::Path("preferences.db")) {
+  // The store is the first thing that a start writes, so a store that can't be opened though it is whole, as
+  // on a full device, is told of as a folder that can't be written.
+  DeviceStore() try : PreferenceStore(DataFolder::Path("preferences.db")) {
     Runtime::OnPause().Add(this, [this] { PreferenceStore::Flush(); });
+  } catch (const DataFolder::Unwritable&) {
+    throw;
+  } catch (const std::exception& error) {
+    throw DataFolder::Unwritable(DataFolder::Location(), error.what());
   }
 };
 
@@ -41,5 +47,6 @@ void Delete(std::string_view key) { store->Delete(key); }
 void DeleteAll() { store->DeleteAll(); }
 bool Flush() { return store->Flush(); }
 std::filesystem::path TakeSetAsideFile() { return store->TakeSetAsideFile(); }
+const std::filesystem::path& SetAsideFile() { return store->SetAsideFile(); }
 
 }  // namespace pt::Preferences

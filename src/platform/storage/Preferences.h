@@ -33,5 +33,7 @@ bool Flush();
 // Where the store was set aside at this start because it was damaged, so that the player can be told; given
 // once, and empty when the store was whole.
 std::filesystem::path TakeSetAsideFile();
+// The same, without giving it.
+const std::filesystem::path& SetAsideFile();
 
 }  // namespace pt::Preferences

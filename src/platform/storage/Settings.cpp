@@ -14,7 +14,7 @@ namespace {
 
 struct SettingsFile {
   SettingsFile() {
-    const auto file = DataFolder::Path("settings.json");
+    const auto file = DataFolder::Location() / "settings.json";
     if (Files::Exists(file)) Guard("the settings", [&] { members = Json::Load(file); });
   }
 

@@ -62,6 +62,11 @@ class Widget : public Component, private ObjectListener {
   // When off, touches pass through everything inside.
   bool blocksInput() const;
   void SetBlocksInput(bool blocks);
+  // Both at once: whether the widget takes touches at all.
+  void SetTouchable(bool touchable) {
+    SetInteractable(touchable);
+    SetBlocksInput(touchable);
+  }
   void KillTweens() { Tweens::Kill(this); }
   void CompleteTweens() { Tweens::Complete(this); }
 

@@ -26,6 +26,18 @@ Ref<OfflineGiftPopup> PopupManager::OpenOfflineGiftPopup(const std::vector<Rewar
   return popup;
 }
 
+void OfflineGiftPopup::OnShow() {
+  Log::Warning("<color=green>OfflineGiftPopup OnShow</color>");
+  itemGroup.SetActive(showItem);
+  itemList->ShowCountText(false);
+  itemList->ShowList(rewardItems);
+  goldGroup.SetActive(showGold);
+  goldText->SetText(Numbers::NumberFormat(totalGold));
+  std::erase_if(PlayData::MyData().SkippedCatVisitRewards(),
+                [this](const auto& reward) { return Contains(offlineRewards, reward); });
+  PlayData::SetDirty();
+}
+
 void OfflineGiftPopup::SetItemList(std::vector<std::shared_ptr<RewardBoxData>> rewards) {
   offlineRewards = std::move(rewards);
   for (const auto& reward : offlineRewards) {
@@ -42,18 +54,6 @@ void OfflineGiftPopup::SetItemList(std::vector<std::shared_ptr<RewardBoxData>> r
   }
   showItem = !rewardItems.empty();
   showGold = totalGold > 0;
-}
-
-void OfflineGiftPopup::OnShow() {
-  Log::Warning("<color=green>OfflineGiftPopup OnShow</color>");
-  itemGroup.SetActive(showItem);
-  itemList->ShowCountText(false);
-  itemList->ShowList(rewardItems);
-  goldGroup.SetActive(showGold);
-  goldText->SetText(Numbers::NumberFormat(totalGold));
-  std::erase_if(PlayData::MyData().SkippedCatVisitRewards(),
-                [this](const auto& reward) { return Contains(offlineRewards, reward); });
-  PlayData::SetDirty();
 }
 
 }  // namespace pt

@@ -134,6 +134,20 @@ void RewardPopup::Show(const DecoItem& decoItem, int amount, bool isRecipe) {
                        isRecipe ? "ui.popup.reward.getrecipe" : "ui.popup.reward.getdeco", isRecipe));
 }
 
+void RewardPopup::ShowResults(const std::vector<RewardRef>& rewardBoxes) {
+  CloseAllRewardObject();
+  SetFx();
+  PopIn(*resultGroup);
+  rewardBoxList->ShowList(rewardBoxes);
+}
+
+bool RewardPopup::IsSpecial(const std::string& key) {
+  if (const CostumePartData* part = CostumeData::Instance().Find(key))
+    return part->costumeGrade >= Grade::Special;
+  const InvenItemInfo* item = GameData::FindItem(key);
+  return item && item->grade >= Grade::Special;
+}
+
 void RewardPopup::Present(Routine presentation) {
   preventClose = true;
   StartRoutine(waitTimeRoutine, ReduceWaitTime());
@@ -291,20 +305,6 @@ void RewardPopup::DescribeInvenItem(const std::string& key) {
     case InvenItemCategory::CatEffect: return ShowDescription(OwnDescription(key));
     default: Log::Error(Format("not supported item category: {0}, {1}", key, info->category));
   }
-}
-
-bool RewardPopup::IsSpecial(const std::string& key) {
-  if (const CostumePartData* part = CostumeData::Instance().Find(key))
-    return part->costumeGrade >= Grade::Special;
-  const InvenItemInfo* item = GameData::FindItem(key);
-  return item && item->grade >= Grade::Special;
-}
-
-void RewardPopup::ShowResults(const std::vector<RewardRef>& rewardBoxes) {
-  CloseAllRewardObject();
-  SetFx();
-  PopIn(*resultGroup);
-  rewardBoxList->ShowList(rewardBoxes);
 }
 
 void RewardPopup::RenderResourceReward(Sprite sprite, const std::string& amount) {

@@ -44,26 +44,26 @@ class RewardPopup : public Popup {
  private:
   void OnClose();
   void RenderNextRewardWrapper() { moveNext = true; }
-  // With a time, the presentation also moves on by itself once it has run out.
-  Routine WaitForNext(float atMostSeconds = std::numeric_limits<float>::infinity());
-  Routine ReduceWaitTime();
-  void ShowExitButton();
   void Present(Routine presentation);
   Routine FinishAfterPresentation();
   void Finish();
+  // With a time, the presentation also moves on by itself once it has run out.
+  Routine WaitForNext(float atMostSeconds = std::numeric_limits<float>::infinity());
+  Routine ReduceWaitTime();
 
   Routine RenderReward(std::vector<RewardRef> rewardBoxes, bool showResult);
   Routine RenderBoxOpening();
+  Ref<Cat> RenderDeliveryCat(std::string catKey);
   Routine RenderGold(double gold);
   Routine AnnounceSpecialGrade();
   Routine RenderSingle(Sprite sprite, double amount, std::string descriptionKey, bool isRecipe);
-  Ref<Cat> RenderDeliveryCat(std::string catKey);
   void RenderItem(const RewardBoxData& reward, const std::string& key, int count);
   void SetGradeIcon(const std::string& key);
   static Sprite RenderItemThumbnail(const RewardBoxData& reward, const std::string& key);
-  void RenderResourceReward(Sprite sprite, const std::string& amount);
   void DescribeInvenItem(const std::string& key);
+  void RenderResourceReward(Sprite sprite, const std::string& amount);
   void ShowDescription(const std::string& text);
+  void ShowExitButton();
   void CloseAllRewardObject();
   void SetFx();
 

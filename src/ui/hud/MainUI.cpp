@@ -21,14 +21,9 @@ namespace {
 constexpr float TickSeconds = 1;
 constexpr const char* GroupNames[] = {"topBar", "topMenus", "leftMenus", "rightMenus", "bottomMenus"};
 
-void SetTouchable(Widget& group, bool touchable) {
-  group.SetInteractable(touchable);
-  group.SetBlocksInput(touchable);
-}
-
 void Fade(Widget& group, bool visible, float time) {
   group.CompleteTweens();
-  SetTouchable(group, visible);
+  group.SetTouchable(visible);
   const float alpha = visible ? 1 : 0;
   time > 0 ? void(group.FadeTo(alpha, time)) : group.SetAlpha(alpha);
 }
@@ -37,13 +32,25 @@ void Fade(Widget& group, bool visible, float time) {
 
 REGISTER_COMPONENT(MainUI);
 
-void MainUI::PreventTouchUntil(int frames) {
-  if (const Ref<TouchBlocker> blocker = FindOfType<TouchBlocker>()) blocker->Block(frames);
-}
-
 void MainUI::OnBuilt() {
   for (const char* name : GroupNames) UICanvasGroups.push_back(Bind<Widget>(name));
   miniUpgradeButton = Bind<MiniUpgradeButton>("miniUpgradeButton");
+}
+
+void MainUI::OnUpdate() {
+  if (!initialized || !PlayData::HasData() || !SNGManager::IsMyData()) return;
+  if (sinceTick >= TickSeconds) {
+    sinceTick -= TickSeconds;
+    Tick();
+  }
+  UpdateSpecialVisitCatButton();
+  UpdateSeasonButton();
+  UpdateSuggestionButtons();
+  sinceTick += Time::Delta();
+}
+
+void MainUI::PreventTouchUntil(int frames) {
+  if (const Ref<TouchBlocker> blocker = FindOfType<TouchBlocker>()) blocker->Block(frames);
 }
 
 void MainUI::Init() {
@@ -64,26 +71,6 @@ void MainUI::Init() {
   Bind<FriendGoldArrival>("goldArrival")->Check();
   RefreshChatButton();
   initialized = true;
-}
-
-void MainUI::HideForVisit() {
-  for (const Ref<Widget>& group : UICanvasGroups) {
-    for (const Ref<SceneObject>& child : group->object().children()) child->SetActive(false);
-  }
-  UpdateNoInternet();
-  ShowMiniUpgradeButton(false, false);
-}
-
-void MainUI::OnUpdate() {
-  if (!initialized || !PlayData::HasData() || !SNGManager::IsMyData()) return;
-  if (sinceTick >= TickSeconds) {
-    sinceTick -= TickSeconds;
-    Tick();
-  }
-  UpdateSpecialVisitCatButton();
-  UpdateSeasonButton();
-  UpdateSuggestionButtons();
-  sinceTick += Time::Delta();
 }
 
 void MainUI::ShowUI(bool visible, float time, bool includeTopUI, bool force) {
@@ -118,5 +105,13 @@ void MainUI::SetCameraEventSkipButtonEvent(const Action<>& onButtonPressed) {
 void MainUI::ShowUnlockFacilityUI(Ref<Facility> facility) { unlockFacilityUI->Show(facility); }
 
 void MainUI::HideUnlockFacilityUI() { unlockFacilityUI->SetActive(false); }
+
+void MainUI::HideForVisit() {
+  for (const Ref<Widget>& group : UICanvasGroups) {
+    for (const Ref<SceneObject>& child : group->object().children()) child->SetActive(false);
+  }
+  UpdateNoInternet();
+  ShowMiniUpgradeButton(false, false);
+}
 
 }  // namespace pt

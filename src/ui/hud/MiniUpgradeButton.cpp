@@ -21,6 +21,14 @@ constexpr float moveOffset = 400;
 
 REGISTER_COMPONENT(MiniUpgradeButton);
 
+void MiniUpgradeButton::OnUpdate() {
+  if (!initialized || paused || !PlayData::HasData()) return;
+  if (!PlayData::IsTutorialCompleteAll()) return Hide();
+  if (PopupManager::Instance()->IsShopPopupOpen()) return Slide(false, 0);
+  if (IntervalPassed(timer, updateCostInterval, Time::Delta())) GetEfficientFacility();
+  if (canvasGroup->IsInteractableInHierarchy()) ShowNextUpgrade();
+}
+
 void MiniUpgradeButton::Init() {
   upgradeButton->AddOnHoldListener({this, &MiniUpgradeButton::Upgrade});
   Slide(false, 0);
@@ -83,14 +91,6 @@ void MiniUpgradeButton::Upgrade() {
 void MiniUpgradeButton::Refresh() {
   if (initialized) GetEfficientFacility();
   ShowNextUpgrade();
-}
-
-void MiniUpgradeButton::OnUpdate() {
-  if (!initialized || paused || !PlayData::HasData()) return;
-  if (!PlayData::IsTutorialCompleteAll()) return Hide();
-  if (PopupManager::Instance()->IsShopPopupOpen()) return Slide(false, 0);
-  if (IntervalPassed(timer, updateCostInterval, Time::Delta())) GetEfficientFacility();
-  if (canvasGroup->IsInteractableInHierarchy()) ShowNextUpgrade();
 }
 
 void MiniUpgradeButton::Show() {

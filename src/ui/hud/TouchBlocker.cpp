@@ -14,18 +14,18 @@ constexpr float ShortestSeconds = 0.2f;
 
 REGISTER_COMPONENT(TouchBlocker);
 
-void TouchBlocker::Block(int frames) {
-  leftPreventTouchFrame = std::max(leftPreventTouchFrame, frames);
-  leftPreventTouchTime = std::max(static_cast<float>(frames) / PoorFrameRate, ShortestSeconds);
-  cover.SetActive(true);
-}
-
 void TouchBlocker::OnUpdate() {
   if (!isBlocking()) return;
   leftPreventTouchTime -= Time::UnscaledDelta();
   if (--leftPreventTouchFrame > 0 && leftPreventTouchTime > 0) return;
   leftPreventTouchFrame = 0;
   cover.SetActive(false);
+}
+
+void TouchBlocker::Block(int frames) {
+  leftPreventTouchFrame = std::max(leftPreventTouchFrame, frames);
+  leftPreventTouchTime = std::max(static_cast<float>(frames) / PoorFrameRate, ShortestSeconds);
+  cover.SetActive(true);
 }
 
 }  // namespace pt

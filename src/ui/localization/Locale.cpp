@@ -35,6 +35,17 @@ void Locale::Init() {
   } else {
     SetLocale(Device::Language());
   }
+  Begin();
+}
+
+void Locale::InitUnstored() {
+  if (Initialized()) return;
+  const SystemLanguage language = Device::Language();
+  state->currentLanguage = IsSupported(language) ? language : SystemLanguage::English;
+  Begin();
+}
+
+void Locale::Begin() {
   state->initialized = true;
   Translator::Install([](const std::string& key) { return Get(key); });
   SendLanguageChangeEvent();

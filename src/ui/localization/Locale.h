@@ -37,6 +37,8 @@ class Locale {
 
   // Takes the stored language, or else the device's. Later calls do nothing.
   static void Init();
+  // For a start that can't open the device's store: the device's language, for this run only.
+  static void InitUnstored();
   static bool Initialized();
 
   static SystemLanguage currentLanguage();
@@ -62,6 +64,9 @@ class Locale {
   static std::string GetWith(SystemLanguage language, std::string_view key,
                              std::span<const FormatArg> arguments);
   static bool IsExist(std::string_view key);
+
+ private:
+  static void Begin();
 };
 
 }  // namespace pt

@@ -10,6 +10,10 @@ namespace pt {
 
 REGISTER_COMPONENT(BackButtonHandler);
 
+void BackButtonHandler::OnUpdate() {
+  if (Input::KeyDown(Key::Escape)) HasOpenedUI() ? CloseTopUI() : onNoMoreToClose();
+}
+
 bool BackButtonHandler::RemoveOpenedUI(Ref<SceneObject> openedUI) {
   const auto entry = std::ranges::find(openedUIList, openedUI);
   if (entry == openedUIList.end()) return false;
@@ -26,10 +30,6 @@ bool BackButtonHandler::HasOpenedUI() {
 void BackButtonHandler::CloseTopUI() {
   if (!HasOpenedUI() || !openedUIList.back()->activeInHierarchy()) return;
   openedUIList.back()->RequireComponent<Closable>()->Close();
-}
-
-void BackButtonHandler::OnUpdate() {
-  if (Input::KeyDown(Key::Escape)) HasOpenedUI() ? CloseTopUI() : onNoMoreToClose();
 }
 
 }  // namespace pt

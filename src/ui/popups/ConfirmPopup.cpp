@@ -5,10 +5,31 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "ui/hud/MainUI.h"
 #include "ui/localization/ImageData.h"
+#include "ui/popups/PopupManager.h"
 
 namespace pt {
 
 REGISTER_COMPONENT(ConfirmPopup);
+
+Ref<ConfirmPopup> PopupManager::Confirm(std::string_view title, std::string_view message,
+                                        std::string_view confirmButtonText, std::string_view cancelButtonText,
+                                        const Action<>& onConfirm, const Action<>& onClose,
+                                        bool useCanvasCamera) {
+  const auto popup = CreatePopup("ui/ConfirmPopup", onClose, useCanvasCamera).As<ConfirmPopup>();
+  popup->Confirm(title, message, confirmButtonText, cancelButtonText, onConfirm);
+  return popup;
+}
+
+Ref<ConfirmPopup> PopupManager::Confirm(std::string_view title, std::string_view message,
+                                        std::string_view confirmButtonText, std::string_view cancelButtonText,
+                                        const Action<>& onConfirm, CurrencyType currency, int price,
+                                        const Action<>& onClose) {
+  const Ref<ConfirmPopup> popup =
+      Confirm(title, message, confirmButtonText, cancelButtonText, onConfirm, onClose);
+  popup->SetCurrencyType(currency);
+  popup->SetPrice(price);
+  return popup;
+}
 
 void ConfirmPopup::OnCreate() {
   DialogPopup::OnCreate();

@@ -25,9 +25,9 @@ class ConfirmPopup : public DialogPopup {
   void SetResource(const std::string& spriteKey);
   void SetPrice(double amount);
 
-  void Close() override;
   virtual void OnClickConfirmButton();
   virtual void OnClickCancelButton();
+  void Close() override;
 
  protected:
   void OnCreate() override;

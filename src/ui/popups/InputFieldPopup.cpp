@@ -9,6 +9,15 @@ namespace pt {
 
 REGISTER_COMPONENT(InputFieldPopup);
 
+Ref<InputFieldPopup> PopupManager::OpenInputFieldPopup(std::string title,
+                                                       const Action<const std::string&>& callback) {
+  const auto popup = Create<InputFieldPopup>("ui/InputFieldPopup");
+  popup->title = std::move(title);
+  popup->callback = callback;
+  popup->Show();
+  return popup;
+}
+
 void InputFieldPopup::OnCreate() {
   ConfirmPopup::OnCreate();
   onConfirm.Add(this, [this] { callback(inputField->text()); });

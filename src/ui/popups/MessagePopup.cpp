@@ -1,15 +1,50 @@
 #include "ui/popups/MessagePopup.h"
 
+#include "platform/input/Input.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "ui/popups/PopupManager.h"
 
 namespace pt {
 namespace {
 
+constexpr std::string_view ToastLayout = "ui/MessagePopup";
 constexpr float BlinkSeconds = 1;
+
+bool TouchBegan() { return !Input::Touches().empty() && Input::Touches()[0].phase == TouchPhase::Began; }
 
 }  // namespace
 
 REGISTER_COMPONENT(MessagePopup);
+
+Ref<MessagePopup> PopupManager::OpenMessagePopup(std::string_view message, float delay, float topMargin,
+                                                 float bottomMargin, bool showNext) {
+  return OpenMessagePopup(popupUILayerOverlay, message, delay, topMargin, bottomMargin, showNext);
+}
+
+Ref<MessagePopup> PopupManager::OpenMessagePopup(Ref<SceneObject> parent, std::string_view message,
+                                                 float delay, float topMargin, float bottomMargin,
+                                                 bool showNext) {
+  const auto toast = CreatePopup(parent, ToastLayout).As<MessagePopup>();
+  toast->Show(message, topMargin, bottomMargin, showNext);
+  if (delay > 0) toast->Close(delay);
+  return toast;
+}
+
+Ref<MessagePopup> PopupManager::OpenMessagePopup(std::string_view message, float delay, Alignment vertical) {
+  const auto toast = Create<MessagePopup>(ToastLayout);
+  toast->Show(message, vertical);
+  if (delay > 0) toast->Close(delay);
+  return toast;
+}
+
+Routine PopupManager::OpenMessageAndWaitForClick(std::string message, float topMargin, float bottomMargin,
+                                                 float preDelay, float closeDelay) {
+  const Ref<MessagePopup> toast = OpenMessagePopup(message, 0, topMargin, bottomMargin);
+  co_await Seconds(preDelay);
+  co_await Until(TouchBegan);
+  if (toast) toast->Close(closeDelay);
+  co_await Seconds(closeDelay + 1);
+}
 
 void MessagePopup::OnCreate() {
   Popup::OnCreate();
@@ -27,20 +62,6 @@ void MessagePopup::Show(std::string_view message, float topMargin, float bottomM
 void MessagePopup::Show(std::string_view message, Alignment vertical, Alignment horizontal) {
   layout->SetChildAlignment(horizontal, vertical);
   FadeIn(message, true);
-}
-
-void MessagePopup::FadeIn(std::string_view message, bool blink) {
-  messageText->SetText(message);
-  canvasGroup->SetAlpha(0);
-  canvasGroup->FadeTo(1, FadeInDuration);
-  fadingOut = false;
-  if (useNextIndicator && blink) After(FadeInDuration + nextImagePreDelay, [this] { Blink(); });
-}
-
-void MessagePopup::Blink() {
-  nextImage->SetColor(WithAlpha(White, 0));
-  nextImage->SetEnabled(true);
-  nextImageSeq = nextImage->FadeTo(1, BlinkSeconds).SetLoops(Tween::Forever, LoopType::Yoyo);
 }
 
 void MessagePopup::Close() {
@@ -62,9 +83,22 @@ void MessagePopup::ForceClose() {
 }
 
 void MessagePopup::SetInteractable(bool interactable) {
-  canvasGroup->SetBlocksInput(interactable);
-  canvasGroup->SetInteractable(interactable);
+  canvasGroup->SetTouchable(interactable);
   preventClose = !interactable;
+}
+
+void MessagePopup::FadeIn(std::string_view message, bool blink) {
+  messageText->SetText(message);
+  canvasGroup->SetAlpha(0);
+  canvasGroup->FadeTo(1, FadeInDuration);
+  fadingOut = false;
+  if (useNextIndicator && blink) After(FadeInDuration + nextImagePreDelay, [this] { Blink(); });
+}
+
+void MessagePopup::Blink() {
+  nextImage->SetColor(WithAlpha(White, 0));
+  nextImage->SetEnabled(true);
+  nextImageSeq = nextImage->FadeTo(1, BlinkSeconds).SetLoops(Tween::Forever, LoopType::Yoyo);
 }
 
 }  // namespace pt

@@ -11,6 +11,14 @@ constexpr float DimmedAlpha = 0.5f;
 
 REGISTER_COMPONENT(NetWaitingPopup);
 
+void NetWaitingPopup::OnUpdate() {
+  if (onSpinnerTimeOut <= 0) return;
+  onSpinnerTimeOut -= Time::UnscaledDelta();
+  if (onSpinnerTimeOut > 0) return;
+  SetBackImagAlpha(DimmedAlpha);
+  spinner.SetActive(true);
+}
+
 void NetWaitingPopup::Show() {
   Reset();
   SetActive(true);
@@ -20,14 +28,6 @@ void NetWaitingPopup::Reset() {
   onSpinnerTimeOut = SpinnerTimeOut;
   SetBackImagAlpha(0);
   spinner.SetActive(false);
-}
-
-void NetWaitingPopup::OnUpdate() {
-  if (onSpinnerTimeOut <= 0) return;
-  onSpinnerTimeOut -= Time::UnscaledDelta();
-  if (onSpinnerTimeOut > 0) return;
-  SetBackImagAlpha(DimmedAlpha);
-  spinner.SetActive(true);
 }
 
 }  // namespace pt

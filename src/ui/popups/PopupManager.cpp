@@ -2,6 +2,7 @@
 
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Templates.h"
+#include "platform/ui/Image.h"
 #include "ui/hud/MainUI.h"
 #include "ui/popups/BackButtonHandler.h"
 
@@ -64,6 +65,22 @@ void PopupManager::PauseAndSetMiniUpgradeButtonCallbak(Ref<Popup> popup) {
     hud->PauseMiniUpgradeButton(false);
     hud->ShowMiniUpgradeButton(true, true);
   });
+}
+
+Ref<Popup> PopupManager::ShowWaitingPopup(bool useTransparent) {
+  // Nobody could remove an earlier one any more.
+  HideWaitingPopup();
+  CurrentWaitingPopup = CreatePopup("ui/WaitingPopup");
+  if (useTransparent) {
+    CurrentWaitingPopup->GetComponent<Image>()->SetAlpha(0);
+    CurrentWaitingPopup->Bind("card")->SetActive(false);
+  }
+  CurrentWaitingPopup->Show();
+  return CurrentWaitingPopup;
+}
+
+void PopupManager::HideWaitingPopup() {
+  if (const Ref<Popup> popup = std::exchange(CurrentWaitingPopup, nullptr)) popup->Dismiss();
 }
 
 }  // namespace pt

@@ -49,7 +49,7 @@ class RewardBoxData;
 class RewardPopup;
 class SSDecoPopup;
 class SaveBackupPopup;
-class ScreenshotCropUI;
+class ScreenshotCropPopup;
 class ScreenshotUI;
 class TipPopup;
 struct DecoItem;
@@ -214,8 +214,8 @@ class PopupManager : public Singleton<PopupManager> {
   // Quests, settings and screenshots.
   void OpenQuestPopup();
   void OpenSettingsPopup();
-  Ref<ScreenshotCropUI> OpenScreenshotCropPopup(Ref<ScreenshotUI> screenshotUI,
-                                                const Picture& originalTexture);
+  Ref<ScreenshotCropPopup> OpenScreenshotCropPopup(Ref<ScreenshotUI> screenshotUI,
+                                                   const Picture& originalTexture);
 
   // Ads, the account and the cloud save.
   void OpenAdConfirmPopup(std::string_view title, std::string_view message, const Action<>& onConfirm,

@@ -4,6 +4,14 @@
 
 namespace pt {
 
+void UIPanel::OnEnable() {
+  if (closeOnBackButtonDown) BackButtonHandler::Instance()->AddOpenedUI(&object());
+}
+
+void UIPanel::OnDisable() {
+  if (const Ref<BackButtonHandler> stack = BackButtonHandler::Find()) stack->RemoveOpenedUI(&object());
+}
+
 void UIPanel::Show(bool visible) {
   SetActive(visible);
   visible ? OnShow() : OnHide();
@@ -12,14 +20,6 @@ void UIPanel::Show(bool visible) {
 void UIPanel::Close() {
   Show(false);
   OnClose();
-}
-
-void UIPanel::OnEnable() {
-  if (closeOnBackButtonDown) BackButtonHandler::Instance()->AddOpenedUI(&object());
-}
-
-void UIPanel::OnDisable() {
-  if (const Ref<BackButtonHandler> stack = BackButtonHandler::Find()) stack->RemoveOpenedUI(&object());
 }
 
 }  // namespace pt

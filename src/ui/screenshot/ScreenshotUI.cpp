@@ -15,7 +15,7 @@
 #include "ui/localization/Locale.h"
 #include "ui/popups/MessagePopup.h"
 #include "ui/popups/PopupManager.h"
-#include "ui/screenshot/ScreenshotCropUI.h"
+#include "ui/screenshot/ScreenshotCropPopup.h"
 #include "ui/screenshot/ScreenshotPreviewer.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/widgets/TouchFeedback.h"
@@ -33,8 +33,7 @@ constexpr std::array hiddenCommand{1, 0, 0, 1, 0};
 
 void Fade(Widget& group, bool visible, float seconds) {
   group.KillTweens();
-  group.SetInteractable(visible);
-  group.SetBlocksInput(visible);
+  group.SetTouchable(visible);
   group.FadeTo(visible ? 1 : 0, seconds);
 }
 
@@ -176,7 +175,7 @@ void ScreenshotUI::OnShotTaken() {
   cropBtn.SetActive(GameData::RemoteConfigSngOn() &&
                     PlayData::IsMiniTutorialComplete(MiniTutorial::OpenProfile));
   isAllUIHidden = false;
-  ScreenshotCropUI::ResetSavePos();
+  ScreenshotCropPopup::ResetSavePos();
 }
 
 void ScreenshotUI::BackToCaptureState(bool immediate) {

@@ -16,6 +16,13 @@ class SettingsPopup : public Popup {
   void OnShow() override;
 
  private:
+  void OnPress(std::string_view buttonName, const Action<>& action);
+  // Shows the state before it listens, so that setting up changes no option.
+  void InitSwitch(std::string_view name, bool isOn, std::function<void(bool)> change);
+  // Clones the first toggle of the group until there are `count`.
+  std::vector<Ref<Toggle>> InitChoices(std::string_view groupName, int count, int chosen,
+                                       std::function<void(int)> choose);
+
   void InitAccountSetting();
   void RefreshAccountSetting();
   void OpenAuthConfirmPopup();
@@ -27,13 +34,6 @@ class SettingsPopup : public Popup {
   void InitOtherEntries();
   void InitSNSsetting();
   void UpdateText();
-
-  void OnPress(std::string_view buttonName, const Action<>& action);
-  // Shows the state before it listens, so that setting up changes no option.
-  void InitSwitch(std::string_view name, bool isOn, std::function<void(bool)> change);
-  // Clones the first toggle of the group until there are `count`.
-  std::vector<Ref<Toggle>> InitChoices(std::string_view groupName, int count, int chosen,
-                                       std::function<void(int)> choose);
 
   Bound<SceneObject> isAuthenticated{this, "isAuthenticated"};
   std::vector<Ref<Toggle>> graphicsToggles;

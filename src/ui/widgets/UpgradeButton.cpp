@@ -29,6 +29,16 @@ void UpgradeButton::OnCreate() {
   PlayData::Golds().Subscribe(this, &UpgradeButton::RefreshEnabledState);
 }
 
+void UpgradeButton::OnUpdate() {
+  if (!pressed || !isFingerOnButton) return;
+  timer += Time::Delta();
+  holdTime += Time::Delta();
+  if (timer <= upgradeInterval) return;
+  timer = 0;
+  onHold();
+  upgradeInterval = std::max(std::pow(upgradeTimeMod, std::floor(holdTime / speedUpTime)), minInterval);
+}
+
 void UpgradeButton::AddOnClickListener(const Action<>& onClick) {
   button->onClick = onClick;
   button->onClick.Add([] { MainUI::PreventTouchUntil(); });
@@ -61,16 +71,6 @@ void UpgradeButton::Press() {
   upgradeInterval = defaultUpgradeInterval;
   pressed = true;
   buttonClickHitTimeStamp = Time::SinceStart();
-}
-
-void UpgradeButton::OnUpdate() {
-  if (!pressed || !isFingerOnButton) return;
-  timer += Time::Delta();
-  holdTime += Time::Delta();
-  if (timer <= upgradeInterval) return;
-  timer = 0;
-  onHold();
-  upgradeInterval = std::max(std::pow(upgradeTimeMod, std::floor(holdTime / speedUpTime)), minInterval);
 }
 
 void UpgradeButton::Tap() {

@@ -76,15 +76,6 @@ Ref<EditModePopup> PopupManager::OpenEditModePopup() {
   return popup;
 }
 
-bool EditModePopup::IsEditMode() {
-  const Ref<PopupManager> popups = PopupManager::Find();
-  return popups && popups->IsEditModePopupOpen();
-}
-
-bool EditModePopup::IsIconInstallable(const DecoItem& decoItem) {
-  return Decorations().GetCurrentDecoCost() + decoItem.cost <= MaxDecoCost;
-}
-
 void EditModePopup::OnCreate() {
   Popup::OnCreate();
   backToSelectSetModeButton->onClick.Add(this, &EditModePopup::BackToSelectSetMode);
@@ -106,6 +97,86 @@ void EditModePopup::OnShow() {
   });
   decoSetList->ShowList(GameData::Instance().AllDecoSetDatas());
   SetMode(EditModeType::SelectSet);
+}
+
+bool EditModePopup::IsEditMode() {
+  const Ref<PopupManager> popups = PopupManager::Find();
+  return popups && popups->IsEditModePopupOpen();
+}
+
+bool EditModePopup::IsIconInstallable(const DecoItem& decoItem) {
+  return Decorations().GetCurrentDecoCost() + decoItem.cost <= MaxDecoCost;
+}
+
+void EditModePopup::SelectItem(const DecoItem& decoItem, DecoData::Entry entry) {
+  if (isClosing()) return;
+  const Ref<PopupManager> popups = PopupManager::Instance();
+  if (!entry && !IsIconInstallable(decoItem)) {
+    popups->Alert(Locale::Get("ui.decoEdit.maxDecoCostTitle"),
+                  Locale::Get("ui.decoEdit.maxDecoCost", MaxDecoCost));
+  } else if (entry && !entry->obj) {
+    OnUninstallFloatingEditPopup(entry);
+  } else if (HasObject(decoItem)) {
+    ShowOverlay(false);
+    popups->OpenFloatingEditPopup(this, decoItem, entry);
+  } else {
+    Apply(decoItem);
+    OnClickInstallMode();
+  }
+}
+
+void EditModePopup::SelectByTouchCollider(Ref<SceneObject> obj) {
+  if (tutorialMode) return;
+  const DecoData::Entry entry = FindFirst(Decorations().installedDecos,
+                                          [&obj](const InstalledDecoData& each) { return each.obj == obj; });
+  if (!entry || !entry->decoItem() || !decoSetList->FindSet(entry->decoItem()->setName)) return;
+  selectedSet = entry->decoItem()->setName;
+  OnClickUninstallMode();
+  SelectItem(*entry->decoItem(), entry);
+}
+
+bool EditModePopup::OnOkFloatingEditPopup(const DecoItem& decoItem, Ref<SceneObject> obj, float baseY,
+                                          float addY, float rotY, const DecoData::Entry& entry) {
+  bool stored = true;
+  if (entry) {
+    Decorations().ModifyInstalledItem(*entry, obj, baseY, addY, rotY);
+  } else {
+    stored = Decorations().AddInstalledItem(decoItem, obj, baseY, addY, rotY);
+    if (stored && IsSuperSpecial(decoItem)) {
+      DecoManager::AddDecoEffect(decoItem.decoMainEffect);
+      PlayData::SaveToDisk();
+    }
+  }
+  OnClickInstallMode();
+  return stored;
+}
+
+void EditModePopup::OnUninstallFloatingEditPopup(const DecoData::Entry& entry) {
+  TakeDown(entry);
+  OnClickUninstallMode();
+}
+
+void EditModePopup::SetTutorialMode(bool on) {
+  tutorialMode = on;
+  for (const Bound<Button>* button :
+       {&closeButton, &backToSelectSetModeButton, &installButton, &uninstallButton}) {
+    (*button)->SetEnabled(!on);
+  }
+  for (const Ref<DecoSetListItem>& row : decoSetList->decoSetIcons()) {
+    row->clickButton->SetEnabled(!on || row->Data->setName == LessonSet);
+  }
+}
+
+Ref<DecoSetListItem> EditModePopup::GetCherryBlossomSetIcon() const {
+  return decoSetList->FindSet(LessonSet);
+}
+
+Ref<DecoItemListItem> EditModePopup::GetFirstNormalDecoItem() const {
+  return decoItemList->FindItem([](const DecoItemListItem& row) {
+    const DecoItemType type = row.Data.decoItem->type;
+    return type == DecoItemType::noneCollision || type == DecoItemType::collision ||
+           type == DecoItemType::onWater;
+  });
 }
 
 // The placement editor has the whole screen to itself.
@@ -179,54 +250,6 @@ void EditModePopup::OnClickShowDefaultDeco() {
 
 void EditModePopup::BackToSelectSetMode() { SetMode(EditModeType::SelectSet); }
 
-void EditModePopup::SelectItem(const DecoItem& decoItem, DecoData::Entry entry) {
-  if (isClosing()) return;
-  const Ref<PopupManager> popups = PopupManager::Instance();
-  if (!entry && !IsIconInstallable(decoItem)) {
-    popups->Alert(Locale::Get("ui.decoEdit.maxDecoCostTitle"),
-                  Locale::Get("ui.decoEdit.maxDecoCost", MaxDecoCost));
-  } else if (entry && !entry->obj) {
-    OnUninstallFloatingEditPopup(entry);
-  } else if (HasObject(decoItem)) {
-    ShowOverlay(false);
-    popups->OpenFloatingEditPopup(this, decoItem, entry);
-  } else {
-    Apply(decoItem);
-    OnClickInstallMode();
-  }
-}
-
-void EditModePopup::SelectByTouchCollider(Ref<SceneObject> obj) {
-  if (tutorialMode) return;
-  const DecoData::Entry entry = FindFirst(Decorations().installedDecos,
-                                          [&obj](const InstalledDecoData& each) { return each.obj == obj; });
-  if (!entry || !entry->decoItem() || !decoSetList->FindSet(entry->decoItem()->setName)) return;
-  selectedSet = entry->decoItem()->setName;
-  OnClickUninstallMode();
-  SelectItem(*entry->decoItem(), entry);
-}
-
-bool EditModePopup::OnOkFloatingEditPopup(const DecoItem& decoItem, Ref<SceneObject> obj, float baseY,
-                                          float addY, float rotY, const DecoData::Entry& entry) {
-  bool stored = true;
-  if (entry) {
-    Decorations().ModifyInstalledItem(*entry, obj, baseY, addY, rotY);
-  } else {
-    stored = Decorations().AddInstalledItem(decoItem, obj, baseY, addY, rotY);
-    if (stored && IsSuperSpecial(decoItem)) {
-      DecoManager::AddDecoEffect(decoItem.decoMainEffect);
-      PlayData::SaveToDisk();
-    }
-  }
-  OnClickInstallMode();
-  return stored;
-}
-
-void EditModePopup::OnUninstallFloatingEditPopup(const DecoData::Entry& entry) {
-  TakeDown(entry);
-  OnClickUninstallMode();
-}
-
 void EditModePopup::OnClickResetToDefaultSet() {
   MainUI::PreventTouchUntil();
   PopupManager::Instance()->Confirm(Locale::Get("ui.resetToDefaultSet"),
@@ -243,29 +266,6 @@ void EditModePopup::ResetToDefaultSet() {
   EnvironmentManager::Instance()->RemoveDefaultDecos();
   EnvironmentManager::Instance()->InitBySceneLoad(true);
   OnClickInstallMode();
-}
-
-void EditModePopup::SetTutorialMode(bool on) {
-  tutorialMode = on;
-  for (const Bound<Button>* button :
-       {&closeButton, &backToSelectSetModeButton, &installButton, &uninstallButton}) {
-    (*button)->SetEnabled(!on);
-  }
-  for (const Ref<DecoSetListItem>& row : decoSetList->decoSetIcons()) {
-    row->clickButton->SetEnabled(!on || row->Data->setName == LessonSet);
-  }
-}
-
-Ref<DecoSetListItem> EditModePopup::GetCherryBlossomSetIcon() const {
-  return decoSetList->FindSet(LessonSet);
-}
-
-Ref<DecoItemListItem> EditModePopup::GetFirstNormalDecoItem() const {
-  return decoItemList->FindItem([](const DecoItemListItem& row) {
-    const DecoItemType type = row.Data.decoItem->type;
-    return type == DecoItemType::noneCollision || type == DecoItemType::collision ||
-           type == DecoItemType::onWater;
-  });
 }
 
 }  // namespace pt

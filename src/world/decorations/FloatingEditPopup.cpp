@@ -64,24 +64,6 @@ void FloatingEditPopup::OnCreate() {
   uninstallButton->onClick.Add(this, &FloatingEditPopup::OnClick_Uninstall);
 }
 
-void FloatingEditPopup::SetEventTriggers(Ref<Button> handle, void (FloatingEditPopup::*onDrag)(Vec2)) {
-  PointerHandler& pointer = handle->pointer();
-  pointer.onDown.Add(this, [this, handle] { isButtonDown = handle->enabled(); });
-  pointer.onDrag.Add(this, [this, onDrag](const PointerEvent& drag) {
-    if (isButtonDown && !isClosing()) (this->*onDrag)(drag.delta);
-  });
-  pointer.onUp.Add(this, [this] { isButtonDown = false; });
-}
-
-void FloatingEditPopup::SetEditModePopup(Ref<EditModePopup> screen, const DecoItem& item,
-                                         DecoData::Entry entry) {
-  editModePopup = screen;
-  decoItem = &item;
-  installedDecoData = std::move(entry);
-  ground.EnableAreasFor(item.type);
-  CatManager::Instance()->ShowCatEmoticon(false);
-}
-
 void FloatingEditPopup::OnShow() {
   nameText->SetKey("deco." + decoItem->name);
   uninstallButton.SetActive(installedDecoData != nullptr);
@@ -95,6 +77,32 @@ void FloatingEditPopup::OnShow() {
   }
 }
 
+void FloatingEditPopup::OnLateUpdate() {
+  if (!isButtonDown) MoveUIToObjectPos();
+  if (isCarrying && isButtonDown && !isClosing()) FollowToTheEdge();
+}
+
+void FloatingEditPopup::SetEditModePopup(Ref<EditModePopup> screen, const DecoItem& item,
+                                         DecoData::Entry entry) {
+  editModePopup = screen;
+  decoItem = &item;
+  installedDecoData = std::move(entry);
+  ground.EnableAreasFor(item.type);
+  CatManager::Instance()->ShowCatEmoticon(false);
+}
+
+void FloatingEditPopup::Close() {
+  if (isClosing()) return;
+  if (const DecoData::Entry& entry = installedDecoData) {
+    addY = entry->addY;
+    rotY = entry->rotY;
+    SetObjectTrans({entry->x, entry->y, entry->z});
+  } else {
+    decoObject->Destroy();
+  }
+  Finish();
+}
+
 void FloatingEditPopup::EnableButtons(bool leaving, bool moving, bool others) {
   closeButton->SetEnabled(leaving);
   uninstallButton->SetEnabled(leaving);
@@ -102,6 +110,15 @@ void FloatingEditPopup::EnableButtons(bool leaving, bool moving, bool others) {
   moveYButton->SetEnabled(others);
   rotateButton->SetEnabled(others);
   okButton->SetEnabled(others);
+}
+
+void FloatingEditPopup::SetEventTriggers(Ref<Button> handle, void (FloatingEditPopup::*onDrag)(Vec2)) {
+  PointerHandler& pointer = handle->pointer();
+  pointer.onDown.Add(this, [this, handle] { isButtonDown = handle->enabled(); });
+  pointer.onDrag.Add(this, [this, onDrag](const PointerEvent& drag) {
+    if (isButtonDown && !isClosing()) (this->*onDrag)(drag.delta);
+  });
+  pointer.onUp.Add(this, [this] { isButtonDown = false; });
 }
 
 void FloatingEditPopup::CreateObject(Vec3 offset) {
@@ -151,11 +168,6 @@ void FloatingEditPopup::MoveCameraToObjectPos(const Action<>& onComplete) {
 
 Ray FloatingEditPopup::GetRayFromUI() const {
   return WorldCamera().ScreenPointToRay(centerObj->ScreenPosition());
-}
-
-void FloatingEditPopup::OnLateUpdate() {
-  if (!isButtonDown) MoveUIToObjectPos();
-  if (isCarrying && isButtonDown && !isClosing()) FollowToTheEdge();
 }
 
 void FloatingEditPopup::MoveUIToObjectPos() {
@@ -264,18 +276,6 @@ void FloatingEditPopup::OnClick_ModifyMode_OK() {
 
 void FloatingEditPopup::OnClick_Uninstall() {
   editModePopup->OnUninstallFloatingEditPopup(installedDecoData);
-  Finish();
-}
-
-void FloatingEditPopup::Close() {
-  if (isClosing()) return;
-  if (const DecoData::Entry& entry = installedDecoData) {
-    addY = entry->addY;
-    rotY = entry->rotY;
-    SetObjectTrans({entry->x, entry->y, entry->z});
-  } else {
-    decoObject->Destroy();
-  }
   Finish();
 }
 

@@ -44,19 +44,19 @@ class FloatingEditPopup : public Popup {
  private:
   void EnableButtons(bool leaving, bool moving, bool others);
   void SetEventTriggers(Ref<Button> handle, void (FloatingEditPopup::*onDrag)(Vec2));
-  void OnDrag_MoveXZ(Vec2 delta);
-  void OnDrag_MoveY(Vec2 delta);
-  void OnDrag_Rot(Vec2 delta);
 
   void CreateObject(Vec3 offset);
   void SelectObject();
   void Grab(Ref<SceneObject> decoration, float turnedBy);
   void MoveCameraToObjectPos(const Action<>& onComplete = {});
   Ray GetRayFromUI() const;
-  void MoveUIOnScreenview(Vec2 shift);
+  void MoveUIToObjectPos();
   Rect MarkerRoom() const;
   void FollowToTheEdge();
-  void MoveUIToObjectPos();
+  void MoveUIOnScreenview(Vec2 shift);
+  void OnDrag_MoveXZ(Vec2 delta);
+  void OnDrag_MoveY(Vec2 delta);
+  void OnDrag_Rot(Vec2 delta);
   Vec3 FloorPoint() const;
   void SetObjectTrans(Vec3 floor);
   void SetOKButtonEnable(bool valid);

@@ -21,8 +21,7 @@ namespace {
 
 void ShowGroup(Widget& group, bool show) {
   group.SetAlpha(show ? 1 : 0);
-  group.SetBlocksInput(show);
-  group.SetInteractable(show);
+  group.SetTouchable(show);
 }
 
 }  // namespace

@@ -32,24 +32,31 @@ void PopupManager::OpenIslandInfoPopup() {
   PauseAndSetMiniUpgradeButtonCallbak(popup);
 }
 
+void IslandInfoPopup::OnCreate() {
+  Popup::OnCreate();
+  transferIslandButton->onClick.Add(this, &IslandInfoPopup::OnClickTransferIsland);
+}
+
 void IslandInfoPopup::OnShow() {
-  transferIslandButton->onClick.Add([] {
-    MainUI::PreventTouchUntil();
-    PopupManager::Instance()->OpenTransferPopup();
-  });
   currentIslandName->SetKey("islandName." + FacilityManager::CurrentIslandKey());
   currentIslandImage->SetSprite(ImageData::Get("Island." + FacilityManager::CurrentIslandKey()));
-  const auto refresh = [this] {
-    UpdateUI();
-    UpdateTransferIsland();
-  };
-  refresh();
-  Every(1, refresh);
+  Refresh();
+  Every(1, [this] { Refresh(); });
   // Last, in the room that the rest has left it, so that it makes the rows in sight only once.
   facilityList->ShowList(FacilityManager::Instance()->OrderedFacilities());
 }
 
-void IslandInfoPopup::UpdateUI() {
+void IslandInfoPopup::Refresh() {
+  UpdateIncome();
+  UpdateTransferIsland();
+}
+
+void IslandInfoPopup::OnClickTransferIsland() {
+  MainUI::PreventTouchUntil();
+  PopupManager::Instance()->OpenTransferPopup();
+}
+
+void IslandInfoPopup::UpdateIncome() {
   const auto facilities = FacilityManager::Instance();
   goldText->SetText("+" + Numbers::NumberFormat(FacilityManager::GetElapseTimeGoldEarning(IncomeSeconds)));
   catGoldBonusText->SetText(ToText(CatManager::GetTotalCatGoldBonus(), "P0"));

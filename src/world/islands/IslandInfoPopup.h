@@ -13,10 +13,14 @@ class IslandInfoPopup : public Popup {
   Ref<SceneObject> GoldInfo() const { return &goldText.object(); }
 
  protected:
+  void OnCreate() override;
   void OnShow() override;
 
  private:
-  void UpdateUI();
+  // The income and the scores change while the screen is open, and so may the way to the next island.
+  void Refresh();
+  void OnClickTransferIsland();
+  void UpdateIncome();
   void UpdateTransferIsland();
 
   Bound<Text> currentIslandName{this, "titleText"};

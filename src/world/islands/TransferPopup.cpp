@@ -18,6 +18,17 @@ void PopupManager::OpenTransferPopup() {
   if (SNGManager::IsMyData()) OpenPopup("islands/TransferPopup");
 }
 
+void TransferPopup::OnShow() {
+  onConfirm.Add([] { GameManager::Instance()->TransferIsland(); });
+  nextIslandText->SetKey("islandName." + FacilityManager::NextIslandKey());
+  nextIslandThumbnail->SetSprite(ImageData::Get("Island." + FacilityManager::NextIslandKey()));
+  transferDescMainText->SetText(GreetingText(FacilityManager::CurrentIslandIndex() == 1
+                                                 ? "ui.popup.islandInfo.ready.desc.main"
+                                                 : "ui.popup.islandInfo.ready.desc.main01"));
+  transferDescSubText0->SetText(NewFacilitiesText());
+  transferDescSubText1->SetText(NewRoomsText());
+}
+
 std::string TransferPopup::GreetingText(std::string_view key) {
   const IslandBaseData* next = FacilityManager::NextIslandData();
   return Locale::Get(key, Numbers::NumberFormat(next ? next->startingGold : 0));
@@ -31,17 +42,6 @@ std::string TransferPopup::NewFacilitiesText() {
 std::string TransferPopup::NewRoomsText() {
   return Locale::Get("ui.popup.islandInfo.ready.desc.sub01",
                      GameData::Instance().roomLimitPerSpecialLv.at(FacilityManager::NextIslandIndex() - 1));
-}
-
-void TransferPopup::OnShow() {
-  onConfirm.Add([] { GameManager::Instance()->TransferIsland(); });
-  nextIslandText->SetKey("islandName." + FacilityManager::NextIslandKey());
-  nextIslandThumbnail->SetSprite(ImageData::Get("Island." + FacilityManager::NextIslandKey()));
-  transferDescMainText->SetText(GreetingText(FacilityManager::CurrentIslandIndex() == 1
-                                                 ? "ui.popup.islandInfo.ready.desc.main"
-                                                 : "ui.popup.islandInfo.ready.desc.main01"));
-  transferDescSubText0->SetText(NewFacilitiesText());
-  transferDescSubText1->SetText(NewRoomsText());
 }
 
 }  // namespace pt

@@ -27,6 +27,15 @@ void MarinaFacilityPopup::Show(Ref<Facility> marina) {
   // CatTravelButton), and the quest action "OpenTravelCat".
 }
 
+void MarinaFacilityPopup::UpdateDisplay() {
+  FacilityBasePopup::UpdateDisplay();
+  marinaWatchCountText->SetText(Locale::Get("ui.popup.marina.remainAds", MarinaManager::MarinaLeftAdCount(),
+                                            GameConstants::MarinaAdMaxCount));
+  UpdateMarinaAdCooldownTimer();
+  for (const Ref<MarinaSlotItem>& row : marinaSlots) row->UpdateUI();
+  UpdateAllVisitButton();
+}
+
 void MarinaFacilityPopup::InitSlots(Ref<Facility> marina) {
   slotTemplate.SetActive(false);
   for (int slot = 0; slot < MAX_SLOT_NUM; ++slot) {
@@ -41,15 +50,6 @@ void MarinaFacilityPopup::InitSlots(Ref<Facility> marina) {
     row->Show(true);
     marinaSlots.push_back(row);
   }
-}
-
-void MarinaFacilityPopup::UpdateDisplay() {
-  FacilityBasePopup::UpdateDisplay();
-  marinaWatchCountText->SetText(Locale::Get("ui.popup.marina.remainAds", MarinaManager::MarinaLeftAdCount(),
-                                            GameConstants::MarinaAdMaxCount));
-  UpdateMarinaAdCooldownTimer();
-  for (const Ref<MarinaSlotItem>& row : marinaSlots) row->UpdateUI();
-  UpdateAllVisitButton();
 }
 
 void MarinaFacilityPopup::UpdateMarinaAdCooldownTimer() {

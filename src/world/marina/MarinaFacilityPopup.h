@@ -23,8 +23,8 @@ class MarinaFacilityPopup : public FacilityBasePopup {
  private:
   void InitSlots(Ref<Facility> marina);
   void UpdateMarinaAdCooldownTimer();
-  void UpdateAllVisitButton();
   std::vector<std::shared_ptr<MarinaSlotData>> ReadySlots() const;
+  void UpdateAllVisitButton();
   void VisitAll();
 
   Bound<SceneObject> slotTemplate{this, "marinaSlot"};

@@ -85,6 +85,21 @@ TEST(Models, ReadAheadAreWhatALoadWouldHaveRead) {
   EXPECT_TRUE(AnimatorController::Load("Cat")->FindState("stand_walk"));
 }
 
+TEST(Models, ReadAheadGoOnToTheModelsThatTheyNameAndFileEachUnderItsOwnName) {
+  Runtime runtime;
+  // The island names the facility, which names its parts.
+  Model::ReadAhead("Island/pebblemere02");
+  for (const char* path :
+       {"FacilityPart/drawingBoard", "Facility/atelier", "Island/pebblemere02", "Effects/atelierCraft"}) {
+    const auto model = Model::Load(path);
+    ASSERT_TRUE(model) << path;
+    EXPECT_EQ(model->nodes.size(),
+              Model::Read(Assets::Path(std::string("models/") + path + ".glb")).nodes.size())
+        << path;
+    EXPECT_EQ(Model::Load(path), model) << path << " is read once";
+  }
+}
+
 TEST(Models, ReadAheadShareThePicturesThatTheirMaterialsName) {
   Runtime runtime;
   Model::ReadAhead("Island/pebblemere02");

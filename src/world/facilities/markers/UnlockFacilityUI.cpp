@@ -46,8 +46,7 @@ void UnlockFacilityUI::ShowSavings() {
 
 void UnlockFacilityUI::SetInteractable(bool value) {
   button->SetInteractable(value);
-  canvasGroup->SetInteractable(value);
-  canvasGroup->SetBlocksInput(value);
+  canvasGroup->SetTouchable(value);
 }
 
 void UnlockFacilityUI::OpenUnlockScreen() {

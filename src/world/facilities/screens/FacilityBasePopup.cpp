@@ -41,31 +41,19 @@ Ref<FacilityBasePopup> PopupManager::OpenFacilityPopup(Ref<Facility> facility) {
   return popup;
 }
 
-void FacilityBasePopup::WhenReadyFor(const Facility& wanted, const Action<>& open) {
-  wanted.key == GameConstants::Marina ? NetworkManager::Instance()->SyncAction(open) : open();
-}
-
 void FacilityBasePopup::OnCreate() {
   Popup::OnCreate();
   moveLeftBtn->onClick.Add(this, &FacilityBasePopup::MoveLeft);
   moveRightBtn->onClick.Add(this, &FacilityBasePopup::MoveRight);
 }
 
+void FacilityBasePopup::WhenReadyFor(const Facility& wanted, const Action<>& open) {
+  wanted.key == GameConstants::Marina ? NetworkManager::Instance()->SyncAction(open) : open();
+}
+
 void FacilityBasePopup::Show(Ref<Facility> shown) {
   Popup::Show();
   Present(shown);
-}
-
-void FacilityBasePopup::Present(Ref<Facility> shown) {
-  facility = shown;
-  onClose.Add(this, [this] { OnClose(!keepFocus); });
-  facility->data->onUpgrade.Add(this, &FacilityBasePopup::UpdateDisplay);
-  nameText->SetKey("facilityName." + facility->key);
-  facilityDescription->SetKey("facilityName." + facility->key + ".desc");
-  facilityThumbnail->SetSprite(facility->data->GetIcon());
-  UpdateDisplay();
-  CameraController::Instance()->SetFocusOffset(CameraController::ScreenOffsetY::facility);
-  InitFacilityChangeButtons();
 }
 
 void FacilityBasePopup::UpdateDisplay() { levelText->SetText(Format("Lv.{0}", facility->data->level)); }
@@ -80,6 +68,20 @@ void FacilityBasePopup::EnableChangeFacilityButton(bool enable) {
   moveRightBtn.SetActive(enable);
 }
 
+void FacilityBasePopup::CloseWithKeepFocus() {
+  keepFocus = true;
+  Close();
+  // A panel that refused must still leave the focus when it does close.
+  keepFocus = false;
+}
+
+Ref<Facility> FacilityBasePopup::GetNextFacility(int increment) const {
+  const auto ordered = FacilityManager::Instance()->OrderedUnlockedFacilities();
+  const auto count = std::ssize(ordered);
+  const auto place = std::ranges::find(ordered, facility) - ordered.begin();
+  return ordered.at(((place + increment) % count + count) % count);
+}
+
 void FacilityBasePopup::OnClose(bool exitFocus) {
   facility->data->onUpgrade.Remove(this);
   if (!exitFocus) return;
@@ -89,22 +91,20 @@ void FacilityBasePopup::OnClose(bool exitFocus) {
   camera->ExitFocus();
 }
 
-void FacilityBasePopup::CloseWithKeepFocus() {
-  keepFocus = true;
-  Close();
-  // A panel that refused must still leave the focus when it does close.
-  keepFocus = false;
+void FacilityBasePopup::Present(Ref<Facility> shown) {
+  facility = shown;
+  onClose.Add(this, [this] { OnClose(!keepFocus); });
+  facility->data->onUpgrade.Add(this, &FacilityBasePopup::UpdateDisplay);
+  nameText->SetKey("facilityName." + facility->key);
+  facilityDescription->SetKey("facilityName." + facility->key + ".desc");
+  facilityThumbnail->SetSprite(facility->data->GetIcon());
+  UpdateDisplay();
+  CameraController::Instance()->SetFocusOffset(CameraController::ScreenOffsetY::facility);
+  InitFacilityChangeButtons();
 }
 
 void FacilityBasePopup::Upgrade() {
   if (PlayData::CanUpgradeFacility()) facility->Upgrade();
-}
-
-Ref<Facility> FacilityBasePopup::GetNextFacility(int increment) const {
-  const auto ordered = FacilityManager::Instance()->OrderedUnlockedFacilities();
-  const auto count = std::ssize(ordered);
-  const auto place = std::ranges::find(ordered, facility) - ordered.begin();
-  return ordered.at(((place + increment) % count + count) % count);
 }
 
 void FacilityBasePopup::Move(int increment) {

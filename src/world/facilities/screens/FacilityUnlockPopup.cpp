@@ -45,6 +45,10 @@ void FacilityUnlockPopup::Show(Ref<Facility> locked) {
   Popup::Show();
 }
 
+void FacilityUnlockPopup::OnClickConfirmButton() {
+  if (FacilityManager::Instance()->UnlockFacility(facility->key)) OnUnlock();
+}
+
 void FacilityUnlockPopup::UpdateLeftTime() {
   // Paying empties the purse, which is no reason to show a wait.
   if (facility->IsUnlocked()) return;
@@ -66,10 +70,6 @@ void FacilityUnlockPopup::ShowAtlierLockBanner() {
       facility == FacilityManager::Instance()->Atelier() && !QuestManager::IsQuestCompleted(AtelierQuest);
   requestQuestComplete.SetActive(barred);
   unlockButton.SetActive(!barred);
-}
-
-void FacilityUnlockPopup::OnClickConfirmButton() {
-  if (FacilityManager::Instance()->UnlockFacility(facility->key)) OnUnlock();
 }
 
 void FacilityUnlockPopup::OnUnlock() {

@@ -24,6 +24,13 @@ void NormalFacilityPopup::OnCreate() {
   UpgradeButtonSeat->AddOnClickListener({this, &NormalFacilityPopup::AddSeat});
 }
 
+// Buffs run out while the panel is open, and the income with them.
+void NormalFacilityPopup::OnUpdate() {
+  if (!facility || !cooldownChecker.CheckTime(1, Time::UnscaledDelta())) return;
+  UpdateLeftHelpBuffTime();
+  UpdateFacility();
+}
+
 void NormalFacilityPopup::Show(Ref<Facility> shown) {
   LevelledFacilityPopup::Show(shown);
   specialAddOnUI->Init(*facility);
@@ -32,11 +39,6 @@ void NormalFacilityPopup::Show(Ref<Facility> shown) {
   scoreTypeIconList->SetSprite(FacilityTexts::ScoreIcon(scoreType));
   scoreTypeText->SetText(FacilityTexts::ScoreName(scoreType));
   if (const auto label = FindOfType<WorldFacilityUI>(Search::All)) label->Show(facility);
-}
-
-void NormalFacilityPopup::OnClose(bool exitFocus) {
-  LevelledFacilityPopup::OnClose(exitFocus);
-  if (const auto label = FindOfType<WorldFacilityUI>()) label->Close();
 }
 
 void NormalFacilityPopup::UpdateDisplay() {
@@ -51,11 +53,9 @@ void NormalFacilityPopup::UpdateDisplay() {
   UpdateLeftHelpBuffTime();
 }
 
-// Buffs run out while the panel is open, and the income with them.
-void NormalFacilityPopup::OnUpdate() {
-  if (!facility || !cooldownChecker.CheckTime(1, Time::UnscaledDelta())) return;
-  UpdateLeftHelpBuffTime();
-  UpdateFacility();
+void NormalFacilityPopup::OnClose(bool exitFocus) {
+  LevelledFacilityPopup::OnClose(exitFocus);
+  if (const auto label = FindOfType<WorldFacilityUI>()) label->Close();
 }
 
 void NormalFacilityPopup::UpdateFacility() {

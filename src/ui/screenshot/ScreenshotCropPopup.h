@@ -21,12 +21,13 @@ struct CropBox {
   Picture Cut(const Picture& picture, Vec2 pictureSize) const;
 };
 
-class ScreenshotCropUI : public ConfirmPopup {
+class ScreenshotCropPopup : public ConfirmPopup {
  public:
   static void ResetSavePos();
 
   void SetTexture(Ref<ScreenshotUI> panel, const Picture& texture);
-  void OnClickOK();
+  // Hands the cut picture back to the photo screen, and keeps the crop for the next photo.
+  void OnClickConfirmButton() override;
 
  protected:
   void OnCreate() override;

@@ -1,4 +1,4 @@
-#include "ui/screenshot/ScreenshotCropUI.h"
+#include "ui/screenshot/ScreenshotCropPopup.h"
 
 #include "platform/base/ProcessState.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -14,11 +14,11 @@ ProcessState<std::optional<CropBox>> savedPosition;
 
 }  // namespace
 
-REGISTER_COMPONENT(ScreenshotCropUI);
+REGISTER_COMPONENT(ScreenshotCropPopup);
 
-Ref<ScreenshotCropUI> PopupManager::OpenScreenshotCropPopup(Ref<ScreenshotUI> screenshotUI,
-                                                            const Picture& originalTexture) {
-  const auto popup = Create<ScreenshotCropUI>("ui/ScreenshotCropPopup");
+Ref<ScreenshotCropPopup> PopupManager::OpenScreenshotCropPopup(Ref<ScreenshotUI> screenshotUI,
+                                                               const Picture& originalTexture) {
+  const auto popup = Create<ScreenshotCropPopup>("ui/ScreenshotCropPopup");
   popup->SetTexture(screenshotUI, originalTexture);
   popup->Show();
   return popup;
@@ -50,11 +50,8 @@ Picture CropBox::Cut(const Picture& picture, Vec2 pictureSize) const {
   return picture.Cropped(start.x, start.y, size.x, size.y);
 }
 
-void ScreenshotCropUI::ResetSavePos() { savedPosition->reset(); }
-
-void ScreenshotCropUI::OnCreate() {
+void ScreenshotCropPopup::OnCreate() {
   ConfirmPopup::OnCreate();
-  confirmButton->onClick.Set(this, &ScreenshotCropUI::OnClickOK);
   for (const CropBox::Corner corner : {CropBox::Corner::LeftTop, CropBox::Corner::RightBottom}) {
     SceneObject& handle = (corner == CropBox::Corner::LeftTop ? ltDragIcon : rbDragIcon).object();
     PointerHandler::On(handle).onDrag.Add(
@@ -62,7 +59,9 @@ void ScreenshotCropUI::OnCreate() {
   }
 }
 
-void ScreenshotCropUI::SetTexture(Ref<ScreenshotUI> panel, const Picture& texture) {
+void ScreenshotCropPopup::ResetSavePos() { savedPosition->reset(); }
+
+void ScreenshotCropPopup::SetTexture(Ref<ScreenshotUI> panel, const Picture& texture) {
   screenshotUI = panel;
   originalTex = texture;
   const Vec2 pixels(texture.width, texture.height);
@@ -75,25 +74,25 @@ void ScreenshotCropUI::SetTexture(Ref<ScreenshotUI> panel, const Picture& textur
   UpdateCrop();
 }
 
-void ScreenshotCropUI::Drag(CropBox::Corner corner, Vec2 screenPoint) {
+void ScreenshotCropPopup::OnClickConfirmButton() {
+  screenshotUI->ChangeTexture(box.Cut(originalTex, pictureSize));
+  *savedPosition = box;
+  Close();
+}
+
+void ScreenshotCropPopup::Drag(CropBox::Corner corner, Vec2 screenPoint) {
   box.Drag(corner, (screenPoint - baseTexture->widget().ScreenPosition()) / Widget::PixelsPerUnit(),
            pictureSize);
   UpdateCrop();
 }
 
-void ScreenshotCropUI::UpdateCrop() {
+void ScreenshotCropPopup::UpdateCrop() {
   ltDragIcon->SetAnchoredPosition(box.leftTop);
   rbDragIcon->SetAnchoredPosition(box.rightBottom);
   croptedTexture->widget().SetSize(glm::abs(box.rightBottom - box.leftTop));
   croptedTexture->widget().SetAnchoredPosition((box.leftTop + box.rightBottom) / 2.0f);
   if (cropFrame) cropFrame->SetAnchoredPosition((box.leftTop + box.rightBottom) / 2.0f);
   croptedTexture->SetPicture(box.Cut(originalTex, pictureSize));
-}
-
-void ScreenshotCropUI::OnClickOK() {
-  screenshotUI->ChangeTexture(box.Cut(originalTex, pictureSize));
-  *savedPosition = box;
-  Close();
 }
 
 }  // namespace pt
