@@ -38,6 +38,9 @@ void Start(bool withDisplay) {
   if (!withDisplay) qputenv("QT_QPA_PLATFORM", "offscreen");
   // The game draws on its own thread, when its own frame loop says so.
   qputenv("QSG_RENDER_LOOP", "basic");
+  // Nearly every item of the HUD is see-through and drawn in order anyway, so a depth buffer would only add a
+  // test at each of their pixels.
+  qputenv("QSG_NO_DEPTH_BUFFER", "1");
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts, withDisplay);
   QQuickWindow::setGraphicsApi(withDisplay ? QSGRendererInterface::OpenGL : QSGRendererInterface::Software);
 
