@@ -1,4 +1,5 @@
-// Copies the drawn scene to the screen, smoothing edges (SMOOTH_EDGES) and adding the vignette and the overlay.
+// Copies the drawn scene to the screen, smoothing edges (SMOOTH_EDGES) and adding the vignette (VIGNETTE) and
+// the overlay (OVERLAY).
 
 VARYING vec2 uv;
 
@@ -14,7 +15,6 @@ uniform sampler2D picture;
 uniform vec4 values[2];
 #define overlay values[0]
 #define texel values[1].xy
-#define vignette values[1].z
 
 float Brightness(vec3 color) { return dot(color, vec3(0.35, 0.5, 0.15)); }
 
@@ -33,9 +33,14 @@ void main() {
 #else
   vec4 color = textureLod(picture, uv, 0.0);
 #endif
+#ifdef VIGNETTE
   vec2 fromCentre = uv - 0.5;
   float corner = dot(fromCentre, fromCentre) * 2.0;
-  color.rgb *= 1.0 - vec3(0.19, 0.13, 0.05) * (corner * corner * vignette);
-  fragment = mix(color, vec4(overlay.rgb, 1.0), overlay.a);
+  color.rgb *= 1.0 - vec3(0.19, 0.13, 0.05) * (corner * corner);
+#endif
+#ifdef OVERLAY
+  color = mix(color, vec4(overlay.rgb, 1.0), overlay.a);
+#endif
+  fragment = color;
 }
 #endif

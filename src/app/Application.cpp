@@ -5,6 +5,7 @@
 #include <span>
 
 #include "core/boot/UnwritableFolderNotice.h"
+#include "core/loading/LoadingSceneManager.h"
 #include "platform/base/Assets.h"
 #include "platform/host/Host.h"
 #include "platform/scene/Scenes.h"
@@ -82,6 +83,7 @@ void LoadFirstScene() {
                              ": build them with ./play.");
   }
   Scenes::Load(FirstScene);
+  LoadingSceneManager::ReadAhead();
 }
 
 int Main(int argc, char** argv, Rules rules) {

@@ -282,6 +282,23 @@ TEST(AnUnwritableDataFolder, EndsTheGameWithAFailureAndASentence) {
   EXPECT_THAT(output, testing::HasSubstr("cannot write to " + folder.path().string()));
 }
 
+// A driver older than the game needs is named, and the game ends at once rather than open a window that it
+// cannot draw in.
+TEST(AnOldGraphicsDriver, IsNamedAndTheGameEndsWithAFailure) {
+  const TempFolder folder;
+  const fs::path game = Assets::root().parent_path() / "bin/plovertide";
+  const std::string command =
+      Format("MESA_GL_VERSION_OVERRIDE=2.1 timeout --preserve-status -s TERM 10 '{0}' --data-dir '{1}' 2>&1",
+             game.string(), folder.path().string());
+  FILE* pipe = popen(command.c_str(), "r");
+  ASSERT_TRUE(pipe);
+  std::string output;
+  for (int byte = 0; (byte = fgetc(pipe)) != EOF;) output += static_cast<char>(byte);
+  const int status = pclose(pipe);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_FAILURE) << status;
+  EXPECT_THAT(output, testing::HasSubstr("needs OpenGL 3 or later"));
+}
+
 TEST_F(HostileDevice, ADamagedStoreIsSetAsideAndThePlayerTold) {
   Start("island2");
   const std::filesystem::path file = DataFolder::Path("preferences.db");

@@ -30,22 +30,22 @@ void LoadingSceneManager::OnStart() {
   Device::SetKeepAwake(true);
   versionText->SetText("Version " + GameData::GetVersionInfo());
   ShowProgress(0);
-  ReadAhead();
   StartRoutine(LoadMainScene());
 }
 
-// Started before the loading screen is first drawn, since that takes a while itself. It only saves time: a
-// damaged catalogue or island is the main scene's to tell of, so it must not hold the loading here.
+// It only saves time: a damaged catalogue or island is the main scene's to tell of, so it must not hold the
+// loading here.
 void LoadingSceneManager::ReadAhead() {
-  // Every island has cats, and their clips are the largest file that it reads.
-  Guard("reading the cats' clips ahead",
-        [] { AnimatorController::ReadAhead(GameData::Instance().catAnimatorController); });
+  // The ground first, which both reading threads can then serve while the game thread waits for it.
   try {
     GameManager::BuildGroundAhead();
   } catch (const std::exception& error) {
     // The island's own start reads the same files again, and tells the player of them.
     Log::Info(std::string("The island is not made ahead: ") + error.what());
   }
+  // Every island has cats, and their clips are the largest file that it reads.
+  Guard("reading the cats' clips ahead",
+        [] { AnimatorController::ReadAhead(GameData::Instance().catAnimatorController); });
 }
 
 Routine LoadingSceneManager::LoadMainScene() {

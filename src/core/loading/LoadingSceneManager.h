@@ -9,11 +9,16 @@
 namespace pt {
 
 class LoadingSceneManager : public Component {
+ public:
+  // With the first scene asked for: starts on the slowest parts of the island that the device's save is on,
+  // on worker threads, before the window's first picture and the loading screen's, which take a while
+  // themselves.
+  static void ReadAhead();
+
  protected:
   void OnStart() override;
 
  private:
-  static void ReadAhead();
   Routine LoadMainScene();
   void ShowProgress(float progress);
 

@@ -142,6 +142,12 @@ constexpr std::array<bool, 256> NeedsCare = [] {
   return table;
 }();
 
+size_t PlainLength(std::string_view text) {
+  size_t plain = 0;
+  while (plain < text.size() && !NeedsCare[static_cast<unsigned char>(text[plain])]) ++plain;
+  return plain;
+}
+
 }  // namespace
 
 Json::Json() = default;
@@ -256,8 +262,12 @@ bool Json::Remove(std::string_view key) {
 bool Json::operator==(const Json& other) const { return value == other.value; }
 
 void JsonWriter::Key(std::string_view key) {
-  String(key);
-  text.push_back(':');
+  if (PlainLength(key) == key.size()) {
+    Plain(key, ':');
+  } else {
+    String(key);
+    text.push_back(':');
+  }
   needsComma = false;
 }
 
@@ -277,12 +287,12 @@ void JsonWriter::Number(float value) {
 }
 
 void JsonWriter::String(std::string_view value) {
+  if (PlainLength(value) == value.size()) return Plain(value);
   Separate();
   text.push_back('"');
   while (!value.empty()) {
-    size_t plain = 0;
-    while (plain < value.size() && !NeedsCare[static_cast<unsigned char>(value[plain])]) ++plain;
-    text.append(value.data(), plain);
+    const size_t plain = PlainLength(value);
+    text.append(value.substr(0, plain));
     value.remove_prefix(plain);
     if (value.empty()) break;
 
@@ -333,6 +343,18 @@ void JsonWriter::Close(char bracket) {
 void JsonWriter::Raw(std::string_view token) {
   Separate();
   text.append(token.data(), token.size());
+}
+
+void JsonWriter::Plain(std::string_view value, char after) {
+  const bool comma = std::exchange(needsComma, true);
+  const size_t end = text.size();
+  text.resize(end + value.size() + 2 + (comma ? 1 : 0) + (after ? 1 : 0));
+  char* out = text.data() + end;
+  if (comma) *out++ = ',';
+  *out++ = '"';
+  out = std::copy(value.begin(), value.end(), out);
+  *out++ = '"';
+  if (after) *out = after;
 }
 
 void JsonWriter::Separate() {

@@ -98,6 +98,11 @@ class JsonWriter {
   void BeginArray() { Open('['); }
   void EndArray() { Close(']'); }
   void Key(std::string_view key);
+  // A key that is known to need no escaping, such as the name of a field.
+  void PlainKey(std::string_view key) {
+    Plain(key, ':');
+    needsComma = false;
+  }
   void Null() { Raw("null"); }
   void Bool(bool value) { Raw(value ? "true" : "false"); }
   void Integer(int64_t value);
@@ -118,6 +123,9 @@ class JsonWriter {
   void Raw(std::string_view token);
   // Puts the comma before a value that follows another.
   void Separate();
+  // A text without a letter that needs escaping, quoted in one piece, after its comma and before `after`
+  // where there is one. Nearly every key and text of a save is one.
+  void Plain(std::string_view value, char after = 0);
 
   std::string text;
   bool needsComma = false;

@@ -36,7 +36,7 @@ std::vector<std::string_view> SplitFieldNames(std::string_view list) {
 void WriteTuple(JsonWriter& writer, const float* components, int count) {
   writer.BeginObject();
   for (int i = 0; i < count; ++i) {
-    writer.Key(Axes.substr(i, 1));
+    writer.PlainKey(Axes.substr(i, 1));
     writer.Number(components[i]);
   }
   writer.EndObject();

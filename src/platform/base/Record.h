@@ -94,7 +94,7 @@ void WriteJson(JsonWriter& writer, const T& value) {
     writer.BeginObject();
     // The field list serves reading too, so it cannot be const; nothing is changed here.
     const_cast<T&>(value).VisitFields([&writer](std::string_view name, const auto& field) {
-      writer.Key(name);
+      writer.PlainKey(name);
       WriteJson(writer, field);
     });
     writer.EndObject();

@@ -22,13 +22,10 @@ constexpr int IconPixels = 128;
 constexpr QSize SmallestWindow(270, 480);
 
 void RequireOpenGL() {
-  QOpenGLContext probe;
-  // Qt's own account of a failure would only bury ours.
-  const QtMessageHandler log =
-      qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-  const bool created = probe.create();
-  qInstallMessageHandler(log);
-  if (created && probe.format().majorVersion() >= 3) return;
+  // The application made the context that the window's shares as it started, so that one tells, without
+  // the cost of another.
+  const QOpenGLContext* shared = QOpenGLContext::globalShareContext();
+  if (shared && shared->isValid() && shared->format().majorVersion() >= 3) return;
   throw std::runtime_error(
       "Plovertide needs OpenGL 3 or later: install your graphics driver, or the package libgl1-mesa-dri.");
 }

@@ -1,5 +1,7 @@
 #include "platform/host/Host.h"
 
+#include <malloc.h>
+
 #include <QRegularExpression>
 #include <chrono>
 #include <csignal>
@@ -56,7 +58,13 @@ void Host::StartGame() {
   }});
 }
 
-void Host::StopGame() { runtime_.reset(); }
+void Host::StopGame() {
+  if (!runtime_) return;
+  runtime_.reset();
+  // The game's scenes, models and pictures are back in the heap: its unused pages go back to the system, so
+  // that the next game does not start on top of this one.
+  malloc_trim(0);
+}
 
 void Host::Step(double seconds, bool draw) {
   QtApplication::Pump();

@@ -1,5 +1,7 @@
 #include "platform/host/QtApplication.h"
 
+#include <malloc.h>
+
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <clocale>
@@ -30,9 +32,15 @@ void ExitPlainlyOnFailure(QtMsgType type, const QMessageLogContext&, const QStri
 }
 
 void Start(bool withDisplay) {
+  // Every thread that allocates would otherwise get a heap of its own, and the software renderer and the
+  // model readers start dozens: what one of them frees stays in its heap, out of everyone else's reach.
+  mallopt(M_ARENA_MAX, 2);
   if (!withDisplay) qputenv("QT_QPA_PLATFORM", "offscreen");
   // The game draws on its own thread, when its own frame loop says so.
   qputenv("QSG_RENDER_LOOP", "basic");
+  // Nearly every item of the HUD is see-through and drawn in order anyway, so a depth buffer would only add a
+  // test at each of their pixels.
+  qputenv("QSG_NO_DEPTH_BUFFER", "1");
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts, withDisplay);
   QQuickWindow::setGraphicsApi(withDisplay ? QSGRendererInterface::OpenGL : QSGRendererInterface::Software);
 

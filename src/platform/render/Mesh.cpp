@@ -14,8 +14,13 @@ void Mesh::Complete() {
     for (const uint32_t corner : corners) sum += positions[corner].y;
     part.height = corners.empty() ? 0 : static_cast<float>(sum / static_cast<double>(corners.size()));
   }
-  if (!normals.empty()) return;
+  if (normals.empty()) MakeNormals();
+  // The lists were grown a piece at a time, and every mesh of every model keeps them for good.
+  const auto trim = [](auto&... lists) { (lists.shrink_to_fit(), ...); };
+  trim(positions, indices, parts, normals, colors, uvs, joints, weights, swayHeights);
+}
 
+void Mesh::MakeNormals() {
   normals.resize(positions.size());
   for (size_t i = 0; i + 2 < indices.size(); i += 3) {
     const Vec3 a = positions[indices[i]];

@@ -41,6 +41,9 @@ struct Mesh {
   // Works out the bounds and the parts' heights, and supplies smooth normals and a single part where there
   // are none.
   void Complete();
+
+ private:
+  void MakeNormals();
 };
 
 }  // namespace pt

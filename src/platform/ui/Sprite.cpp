@@ -76,6 +76,22 @@ Picture Sprite::Rasterize(int width, int height) const {
   return ToPicture(image);
 }
 
+QImage Sprite::RasterizeForDisplay(QSize drawn, QRect part) const {
+  if (!source || !source->IsVector()) {
+    const Picture picture = Rasterize(drawn.width(), drawn.height());
+    const QImage whole = ViewAsImage(picture);
+    return (part == whole.rect() ? whole : whole.copy(part))
+        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  }
+  // Drawn straight into the part, which spares a large picture the copies on the way.
+  QImage image(part.size(), QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  QSvgRenderer(source->file).render(&painter, QRectF(-part.topLeft(), drawn));
+  painter.end();
+  return image;
+}
+
 const Picture* Sprite::SourcePicture() const {
   return source && source->picture ? &*source->picture : nullptr;
 }

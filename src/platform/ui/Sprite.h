@@ -6,6 +6,10 @@
 
 #include "platform/ui/Picture.h"
 
+class QImage;
+class QRect;
+class QSize;
+
 namespace pt {
 
 // Something an Image can show: an SVG, PNG or JPEG file, or a picture made while the game runs. Cheap to
@@ -29,6 +33,8 @@ class Sprite {
   float Aspect() const;
   // The sprite stretched to that many pixels.
   Picture Rasterize(int width, int height) const;
+  // The part of it, stretched to `drawn`, that the interface shows: premultiplied, as its textures take it.
+  QImage RasterizeForDisplay(QSize drawn, QRect part) const;
   // The pixels of a sprite made from a picture, else none.
   const Picture* SourcePicture() const;
 

@@ -25,7 +25,7 @@ struct Basket {
 TEST(Record, ReadsBackToTheSameBytes) {
   const std::string text =
       R"({"ticks":3155378975999999999,"weight":0.1,"mood":6,"favourite":{"name":"고\"\n"},)"
-      R"("toys":[{"name":"a"}],"counts":{"z":1,"a":2}})";
+      R"("toys":[{"name":"a"}],"counts":{"z":1,"a":2,"\t\"":3}})";
   EXPECT_EQ(ToJsonText(*FromJsonText<Basket>(text)), text);
 }
 

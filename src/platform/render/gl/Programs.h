@@ -51,6 +51,8 @@ class Programs {
     ShadowTaps4 = 1 << 14,
     Coast = 1 << 15,
     SmoothEdges = 1 << 16,
+    Vignette = 1 << 17,
+    Overlay = 1 << 18,
   };
 
   // Every shader takes its own values as one array of vectors, and meshes their matrices as another.

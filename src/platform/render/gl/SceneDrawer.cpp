@@ -226,9 +226,13 @@ void SceneDrawer::DrawQuads(const Camera& camera, const View& view) {
 
 void SceneDrawer::Finish(GLuint picture, glm::ivec2 size, bool smoothEdges, const PostEffects* effects) {
   glDisable(GL_DEPTH_TEST);
-  const Color overlay = effects && effects->overlayOn ? effects->overlayColor : Color(0);
-  painter.programs.Use(Programs::File::finish, smoothEdges ? Programs::SmoothEdges : 0,
-                       {overlay, Vec4(1.0f / Vec2(size), effects && effects->vignette, 0)});
+  // Each effect that is off is left out of the shader, since every pixel would pay for it.
+  unsigned features = smoothEdges ? Programs::SmoothEdges : 0;
+  const bool overlaid = effects && effects->overlayOn && effects->overlayColor.a > 0;
+  if (overlaid) features |= Programs::Overlay;
+  if (effects && effects->vignette) features |= Programs::Vignette;
+  painter.programs.Use(Programs::File::finish, features,
+                       {overlaid ? effects->overlayColor : Color(0), Vec4(1.0f / Vec2(size), 0, 0)});
   BindTexture(PictureUnit, picture);
   painter.store.DrawFullScreen();
   glBindVertexArray(0);

@@ -6,7 +6,6 @@
 #include <numbers>
 
 #include "platform/base/Log.h"
-#include "platform/ui/QtPicture.h"
 #include "platform/ui/items/TextureNode.h"
 
 namespace pt {
@@ -16,16 +15,14 @@ constexpr qsizetype CacheBytes = 48 * 1024 * 1024;
 constexpr int LargestTexture = 2048;
 constexpr QColor SilhouetteColor(0xB8, 0xA5, 0x8C);
 
-QImage Premultiplied(const Picture& picture) {
-  return ViewAsImage(picture).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-}
-
-QImage Rasterize(const Sprite& sprite, QSize pixels) {
-  if (sprite.SourcePicture()) return Premultiplied(sprite.Rasterize(pixels.width(), pixels.height()));
+// The part of the sprite stretched to `drawn` pixels.
+QImage Rasterize(const Sprite& sprite, QSize drawn, QRect part) {
+  if (sprite.SourcePicture()) return sprite.RasterizeForDisplay(drawn, part);
   static QCache<QString, QImage> cache(CacheBytes);
-  const QString key = QString::asprintf("%s %d %d", sprite.Name().c_str(), pixels.width(), pixels.height());
+  const QString key = QString::asprintf("%s %d %d %d %d %d %d", sprite.Name().c_str(), drawn.width(),
+                                        drawn.height(), part.x(), part.y(), part.width(), part.height());
   if (const QImage* known = cache.object(key)) return *known;
-  const QImage image = Premultiplied(sprite.Rasterize(pixels.width(), pixels.height()));
+  const QImage image = sprite.RasterizeForDisplay(drawn, part);
   cache.insert(key, std::make_unique<QImage>(image).release(), image.sizeInBytes());
   return image;
 }
@@ -99,9 +96,9 @@ QImage IconItem::Paint(QSize pixels) const {
   if (fit() == u"cover") {
     const QSize whole = QSizeF(sprite.Aspect(), 1).scaled(pixels, Qt::KeepAspectRatioByExpanding).toSize();
     const QSize cropped = (whole - pixels) / 2;
-    image = Rasterize(sprite, whole).copy({QPoint(cropped.width(), cropped.height()), pixels});
+    image = Rasterize(sprite, whole, {QPoint(cropped.width(), cropped.height()), pixels});
   } else {
-    image = Rasterize(sprite, pixels);
+    image = Rasterize(sprite, pixels, {QPoint(), pixels});
   }
   if (silhouette() || color().rgb() != QColor(Qt::white).rgb()) {
     Tint(image, silhouette() ? SilhouetteColor : color(), silhouette());
