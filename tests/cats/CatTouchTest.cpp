@@ -1,11 +1,14 @@
 // Touching a cat: refusals, the sulk and its end, and giving the cat back when its screen closes.
 
+#include "cat_screens/info/CatInfoPopup.h"
 #include "cats/CatIsland.h"
 #include "cats/hairballs/HairBall.h"
 #include "cats/hairballs/HairBallManager.h"
 #include "cats/interaction/CatInteraction.h"
 #include "cats/interaction/CatInteractionManager.h"
 #include "foundation/catalogue/GameData.h"
+#include "platform/ui/Button.h"
+#include "ui/popups/PopupManager.h"
 
 namespace pt {
 namespace {
@@ -115,6 +118,21 @@ TEST_F(CatTouch, CatsAskToBeRubbedOneAtATimeUpToTheirShare) {
   EXPECT_FALSE(requests.CheckRequestList(tired));
   EXPECT_EQ(asking(), CatInteractionManager::MAX_COUNT);
   for (const Ref<Cat>& cat : requests.requestRubCat) EXPECT_TRUE(cat->ai->CanInteraction());
+}
+
+// The balloon of a cat that asks to be rubbed is part of the cat: a tap on it opens the cat's screen.
+TEST_F(CatTouch, ATapOnTheRubRequestBalloonOpensTheCat) {
+  Start("island3");
+  const CatInteractionManager& requests = *CatInteractionManager::Instance();
+  ASSERT_TRUE(WaitUntil(10, [&] { return !requests.requestRubCat.empty(); }));
+  const Ref<Cat> asking = requests.requestRubCat.front();
+  const Ref<SceneObject> balloon = asking->object().FindNearest("RubRequest(Clone)");
+  ASSERT_TRUE(balloon);
+  balloon->RequireComponent<Button>()->Click();
+  Wait(1);
+  const Ref<CatInfoPopup> screen = PopupManager::Instance()->CurrentCatInfoPopup;
+  ASSERT_TRUE(screen);
+  EXPECT_EQ(screen->cat, asking);
 }
 
 // Five residents shed at most five hairballs, twelve seconds apart at the quickest; a batch for the time

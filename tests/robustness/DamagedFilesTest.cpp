@@ -9,6 +9,7 @@
 #include "cats/Cat.h"
 #include "cats/CatManager.h"
 #include "core/GameManager.h"
+#include "foundation/catalogue/DecoItem.h"
 #include "platform/base/Assets.h"
 #include "platform/base/Json.h"
 #include "platform/physics/Collider.h"
@@ -146,7 +147,13 @@ class DamagedFiles : public GameFixture {
     }
     for (const std::string& key : before.cats)
       EXPECT_TRUE(CatManager::Instance()->FindResidentCat(key)) << key;
-    for (const auto& entry : save.DecoData().installedDecos) EXPECT_TRUE(entry->obj) << entry->name;
+    // A land's material or a sky is painted on, with no object of its own.
+    for (const auto& entry : save.DecoData().installedDecos) {
+      const DecoItem* item = entry->decoItem();
+      ASSERT_TRUE(item) << entry->name;
+      if (item->type != DecoItemType::material && item->type != DecoItemType::sky)
+        EXPECT_TRUE(entry->obj) << entry->name;
+    }
   }
 
  private:

@@ -1,10 +1,12 @@
 #include "cats/world_ui/CatAttachUI.h"
 
+#include "cats/interaction/CatCollider.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Templates.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Widget.h"
@@ -83,7 +85,14 @@ void CatAttachUI::ShowSSTalkBalloon(const std::string& talkKey) {
 }
 
 void CatAttachUI::ShowInviteIcon(bool show) { ShowMark(inviteIcon, "InviteMark", show); }
-void CatAttachUI::DisplayRequestInteraction(bool show) { ShowMark(RequestBalloonGO, "RubRequest", show); }
+void CatAttachUI::DisplayRequestInteraction(bool show) {
+  const bool isNew = show && !RequestBalloonGO;
+  ShowMark(RequestBalloonGO, "RubRequest", show);
+  // The balloon asks for a touch, so a tap on it is a tap on the cat.
+  const Ref<CatCollider> collider = isNew ? object().GetComponentInChildren<CatCollider>() : nullptr;
+  if (collider)
+    RequestBalloonGO->RequireComponent<Button>()->onClick.Add(collider.get(), &CatCollider::OnClick);
+}
 void CatAttachUI::DisplayRequestSocialCatRequest(bool show) {
   ShowMark(SocialCatRequest, "FriendRequest", show);
 }

@@ -1,4 +1,4 @@
-// The cat asks to be rubbed.
+// The cat asks to be rubbed. A tap on the balloon is a tap on the cat.
 import kit
 
-Bobbing { transformOrigin: Item.Bottom; PictureBalloon { icon: "Ui.rub" } }
+Tappable { Bobbing { transformOrigin: Item.Bottom; PictureBalloon { icon: "Ui.rub" } } }
