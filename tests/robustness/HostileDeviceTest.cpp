@@ -264,39 +264,42 @@ TEST_F(HostileDevice, AnUnwritableDataFolderIsToldInTheWindowAndLosesNothing) {
   }
 }
 
+struct GameRun {
+  int status = -1;
+  std::string output;
+};
+
+// The game itself on the folder, with these variables set, ended after ten seconds if it is still running.
+GameRun RunTheGame(const std::string& environment, const fs::path& folder) {
+  const fs::path game = Assets::root().parent_path() / "bin/plovertide";
+  const std::string command = Format("{0} timeout --preserve-status -s TERM 10 '{1}' --data-dir '{2}' 2>&1",
+                                     environment, game.string(), folder.string());
+  GameRun run;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return run;
+  for (int byte = 0; (byte = fgetc(pipe)) != EOF;) run.output += static_cast<char>(byte);
+  run.status = pclose(pipe);
+  return run;
+}
+
 // The game itself says why on standard error as well, and ends with a failure once the player has closed the
 // window. It waits for them, so a request to end stands in for the closing.
 TEST(AnUnwritableDataFolder, EndsTheGameWithAFailureAndASentence) {
   const TempFolder folder;
   const ReadOnly readOnly(folder.path(), false);
   if (!readOnly.holds()) GTEST_SKIP() << "This file system lets the folder be written whatever is done.";
-  const fs::path game = Assets::root().parent_path() / "bin/plovertide";
-  const std::string command = Format("timeout --preserve-status -s TERM 10 '{0}' --data-dir '{1}' 2>&1",
-                                     game.string(), folder.path().string());
-  FILE* pipe = popen(command.c_str(), "r");
-  ASSERT_TRUE(pipe);
-  std::string output;
-  for (int byte = 0; (byte = fgetc(pipe)) != EOF;) output += static_cast<char>(byte);
-  const int status = pclose(pipe);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_FAILURE) << status;
-  EXPECT_THAT(output, testing::HasSubstr("cannot write to " + folder.path().string()));
+  const GameRun run = RunTheGame("", folder.path());
+  EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == EXIT_FAILURE) << run.status;
+  EXPECT_THAT(run.output, testing::HasSubstr("cannot write to " + folder.path().string()));
 }
 
 // A driver older than the game needs is named, and the game ends at once rather than open a window that it
 // cannot draw in.
 TEST(AnOldGraphicsDriver, IsNamedAndTheGameEndsWithAFailure) {
   const TempFolder folder;
-  const fs::path game = Assets::root().parent_path() / "bin/plovertide";
-  const std::string command =
-      Format("MESA_GL_VERSION_OVERRIDE=2.1 timeout --preserve-status -s TERM 10 '{0}' --data-dir '{1}' 2>&1",
-             game.string(), folder.path().string());
-  FILE* pipe = popen(command.c_str(), "r");
-  ASSERT_TRUE(pipe);
-  std::string output;
-  for (int byte = 0; (byte = fgetc(pipe)) != EOF;) output += static_cast<char>(byte);
-  const int status = pclose(pipe);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_FAILURE) << status;
-  EXPECT_THAT(output, testing::HasSubstr("needs OpenGL 3 or later"));
+  const GameRun run = RunTheGame("MESA_GL_VERSION_OVERRIDE=2.1", folder.path());
+  EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == EXIT_FAILURE) << run.status;
+  EXPECT_THAT(run.output, testing::HasSubstr("needs OpenGL 3 or later"));
 }
 
 TEST_F(HostileDevice, ADamagedStoreIsSetAsideAndThePlayerTold) {
