@@ -23,9 +23,9 @@ constexpr float GiantRadiusShare = 0.5f;
 
 }  // namespace
 
-bool CatCollider::AreTapsBlocked() {
+bool CatCollider::AreTapsBlocked(bool onItsBalloon) {
   const PopupManager& popups = *PopupManager::Instance();
-  return InputManager::IsInputOverUI() || PlayData::flags().showTransferEvent ||
+  return (!onItsBalloon && InputManager::IsInputOverUI()) || PlayData::flags().showTransferEvent ||
          !PlayData::CanOpenCatInfoPopup() || popups.IsAirplanePopupOpen() ||
          popups.IsFloatingEditPopupOpen() || CameraController::Instance()->onEventSequence;
 }
@@ -42,7 +42,14 @@ void CatCollider::OnUpdate() {
 }
 
 void CatCollider::OnClick() {
-  if (AreTapsBlocked()) return;
+  if (!AreTapsBlocked()) Respond();
+}
+
+void CatCollider::OnBalloonClick() {
+  if (!AreTapsBlocked(true)) Respond();
+}
+
+void CatCollider::Respond() {
   const CameraController& camera = *CameraController::Instance();
   if (camera.cameraMode == CameraController::CameraMode::normal) return OpenCatInfoPopup();
   if (camera.cameraMode != CameraController::CameraMode::focus || !PlayData::IsTutorialCompleteAll()) return;

@@ -17,18 +17,22 @@ class CatCollider : public InputBehaviour {
 
   Ref<Cat> cat;
 
-  // While the island is busy with something else, taps on cats and on their hairballs do nothing.
-  static bool AreTapsBlocked();
+  // While the island is busy with something else, taps on cats and on their hairballs do nothing. A tap on
+  // the cat's own balloon is over the interface, and only the rest applies to it.
+  static bool AreTapsBlocked(bool onItsBalloon = false);
 
   void Init();
   // Lets the shown cat win a tap over those that stand in front of it.
   void SetFocusPriority(bool enabled) { priority = enabled ? FocusPriority : DefaultPriority; }
   void OnClick();
+  // A tap on the balloon over the cat, which counts as a tap on the cat.
+  void OnBalloonClick();
 
  protected:
   void OnUpdate() override;
 
  private:
+  void Respond();
   void OpenCatInfoPopup();
   void TakeFocus();
   void TryInteraction();

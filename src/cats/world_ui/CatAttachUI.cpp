@@ -91,7 +91,7 @@ void CatAttachUI::DisplayRequestInteraction(bool show) {
   // The balloon asks for a touch, so a tap on it is a tap on the cat.
   const Ref<CatCollider> collider = isNew ? object().GetComponentInChildren<CatCollider>() : nullptr;
   if (collider)
-    RequestBalloonGO->RequireComponent<Button>()->onClick.Add(collider.get(), &CatCollider::OnClick);
+    RequestBalloonGO->RequireComponent<Button>()->onClick.Add(collider.get(), &CatCollider::OnBalloonClick);
 }
 void CatAttachUI::DisplayRequestSocialCatRequest(bool show) {
   ShowMark(SocialCatRequest, "FriendRequest", show);
