@@ -370,6 +370,25 @@ TEST(AnOldGraphicsDriver, IsNamedAndTheGameEndsWithAFailure) {
   EXPECT_THAT(run.output, testing::HasSubstr("needs OpenGL 3 or later"));
 }
 
+// A disk that filled up while Qt wrote its compiled layouts leaves them cut off at a page, and Qt maps them
+// back in at the next start trusting their length.
+TEST(ACutOffLayoutCache, DoesNotStopTheNextStart) {
+  const TempFolder data;
+  const TempFolder cache;
+  const std::string withTheCache =
+      Format("-u QML_DISABLE_DISK_CACHE XDG_CACHE_HOME='{0}'", cache.path().string());
+  ASSERT_EQ(RunTheGame(withTheCache, data.path()).status, 0);
+  int cut = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(cache.path())) {
+    if (entry.path().extension() != ".qmlc" || entry.file_size() <= 4096) continue;
+    fs::resize_file(entry.path(), 4096);
+    ++cut;
+  }
+  ASSERT_GT(cut, 0);
+  const GameRun run = RunTheGame(withTheCache, data.path());
+  EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == EXIT_SUCCESS) << run.status << run.output;
+}
+
 TEST_F(HostileDevice, ADamagedStoreIsSetAsideAndThePlayerTold) {
   Start("island2");
   const std::filesystem::path file = DataFolder::Path("preferences.db");

@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "platform/base/Log.h"
+#include "platform/host/DiskCaches.h"
 
 namespace pt {
 namespace {
@@ -47,6 +48,8 @@ void Start(bool withDisplay) {
   qputenv("QSG_NO_DEPTH_BUFFER", "1");
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts, withDisplay);
   QQuickWindow::setGraphicsApi(withDisplay ? QSGRendererInterface::OpenGL : QSGRendererInterface::Software);
+
+  DiskCaches::Prepare();
 
   static char name[] = "plovertide";
   static char* arguments[] = {name, nullptr};
