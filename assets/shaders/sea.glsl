@@ -14,6 +14,7 @@ uniform vec4 values[5];
 #define shoreOrigin values[3].xy
 #define shoreScale values[3].zw
 #define shoreReach values[4].x
+#define clearReach values[4].y
 
 #ifdef VERTEX
 layout(location = 0) in vec3 inPosition;
@@ -46,7 +47,7 @@ void main() {
   float nearness = 1.0 - stored * stored;
   color = mix(deep, shallow, nearness * nearness * (3.0 - 2.0 * nearness));
   sparkle += 0.18 * nearness * nearness;
-  cover = min(0.42 + fromShore * 0.11, 1.0);
+  cover = min(0.42 + 0.58 * fromShore / clearReach, 1.0);
 #endif
   color = mix(color * (0.965 + 0.07 * swell), foamColor, ripple * sparkle);
 #ifdef COAST
