@@ -1,4 +1,5 @@
-// The open sea: deep colour, ripples and glints; with COAST also the see-through shallows and the foam.
+// The open sea: deep colour, ripples and glints; with COAST also the shallows, and with FOAM the foam and the
+// see-through water near the land, which is all within the first few units.
 
 VARYING vec4 rippleAt;  // xy: the swell; zw: the ripples.
 VARYING vec2 hazeAndDetail;
@@ -47,10 +48,10 @@ void main() {
   float nearness = 1.0 - stored * stored;
   color = mix(deep, shallow, nearness * nearness * (3.0 - 2.0 * nearness));
   sparkle += 0.18 * nearness * nearness;
-  cover = min(0.42 + 0.58 * fromShore / clearReach, 1.0);
 #endif
   color = mix(color * (0.965 + 0.07 * swell), foamColor, ripple * sparkle);
-#ifdef COAST
+#ifdef FOAM
+  cover = min(0.42 + 0.58 * fromShore / clearReach, 1.0);
   // A lip of foam laps at the land, and thin lines of it roll in from further out.
   float wobble = fromShore + (swell - 0.5) * 1.1;
   float lap = 0.6 + 0.22 * sin(time * 1.1 + swell * 9.0);

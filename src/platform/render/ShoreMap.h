@@ -12,7 +12,7 @@ namespace pt {
 struct ShoreMap {
   // Beyond this distance the sea is as deep as it gets.
   static constexpr float Reach = 22;
-  // Nearer than this the shallows let the sea bed show through.
+  // Nearer than this the shallows let the sea bed show through, and foam forms.
   static constexpr float ClearReach = 0.58f / 0.11f;
 
   // What a stretch of the sea needs drawn.
@@ -20,8 +20,9 @@ struct ShoreMap {
     // Land lies over all of it.
     none,
     deep,
-    // Shallows or foam, but nowhere see-through.
+    // Shallows, with no foam and nothing seen through them.
     coast,
+    // Foam, and shallows that show the sea bed.
     clearCoast,
   };
 

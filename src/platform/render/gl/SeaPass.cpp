@@ -84,11 +84,12 @@ void SeaPass::Paint(Painter& painter, const Sea& sea) {
   painter.store.Bind(surface);
   for (int kind = 0; kind < Kinds; ++kind) {
     if (surface->parts[kind].indexCount == 0) continue;
-    painter.programs.Use(Programs::File::sea, kind > 0 ? Programs::Coast : 0,
+    constexpr unsigned Features[Kinds] = {0, Programs::Coast, Programs::Coast | Programs::Foam};
+    painter.programs.Use(Programs::File::sea, Features[kind],
                          {WithAlpha(sea.shallowColor(), level), sea.deepColor(), sea.foamColor(),
                           Vec4(shore.origin, 1.0f / glm::max(shore.size(), 1.0f)),
                           Vec4(ShoreMap::Reach, ShoreMap::ClearReach, 0, 0)});
-    // Only the see-through shallows need what is under them.
+    // Only the see-through shallows need what is under them, and foam lies only among them.
     SetCapability(GL_BLEND, kind == Kinds - 1);
     DrawPart(surface->parts[kind]);
   }
