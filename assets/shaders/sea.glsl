@@ -54,7 +54,7 @@ void main() {
   cover = min(0.42 + 0.58 * fromShore / clearReach, 1.0);
   // A lip of foam laps at the land, and thin lines of it roll in from further out.
   float wobble = fromShore + (swell - 0.5) * 1.1;
-  float lap = 0.6 + 0.22 * sin(time * 1.1 + swell * 9.0);
+  float lap = 0.6 + 0.22 * Wave(time * 1.1 + swell * 9.0);
   float foam = smoothstep(lap + 0.16, lap, fromShore - ripple * 0.22);
   float wave = abs(fract(wobble * 0.42 + time * 0.12) - 0.5);
   foam = max(foam, smoothstep(0.085, 0.035, wave) * clamp(1.0 - wobble * 0.24, 0.0, 0.75));
