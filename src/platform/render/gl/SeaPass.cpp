@@ -67,10 +67,12 @@ void SeaPass::Survey(float level) {
   shore = ShoreMap::Build(lands, level);
   surface = std::make_shared<Mesh>(MakeSurface(shore));
   BindTexture(ShoreUnit, shoreTexture);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, shore.width, shore.height, 0, GL_RED, GL_UNSIGNED_BYTE,
-               shore.cells.data());
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  // Four bytes a texel, as a software driver reads them far faster than one.
+  std::vector<glm::u8vec4> texels;
+  texels.reserve(shore.cells.size());
+  for (const uint8_t cell : shore.cells) texels.emplace_back(cell);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, shore.width, shore.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               texels.data());
   SetSampling(GL_LINEAR, GL_CLAMP_TO_EDGE);
   shore.cells = std::vector<uint8_t>();
   shore.dry = std::vector<bool>();
