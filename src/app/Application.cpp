@@ -4,7 +4,7 @@
 
 #include <span>
 
-#include "core/boot/UnwritableFolderNotice.h"
+#include "core/boot/FolderNotice.h"
 #include "core/loading/LoadingSceneManager.h"
 #include "platform/base/Assets.h"
 #include "platform/host/Host.h"
@@ -72,7 +72,13 @@ std::optional<std::string> OpenStore() {
     Preferences::Open();
     return std::nullopt;
   } catch (const DataFolder::Unwritable& error) {
-    Scenes::Load(UnwritableFolderNotice::SceneName);
+    FolderNotice::Show(FolderNotice::Reason::Unwritable, DataFolder::Location());
+    return error.what();
+  } catch (const DataFolder::InUse& error) {
+    FolderNotice::Show(FolderNotice::Reason::InUse, DataFolder::Location());
+    return error.what();
+  } catch (const Preferences::ReadOnly& error) {
+    FolderNotice::Show(FolderNotice::Reason::ReadOnlyFile, error.file);
     return error.what();
   }
 }
@@ -95,14 +101,14 @@ int Main(int argc, char** argv, Rules rules) {
     }
     Host host({.debugRules = rules == Rules::Debug, .simulated = false, .window = true}, commandLine.size);
     host.StartGame();
-    const std::optional<std::string> unwritable = OpenStore();
-    if (unwritable) {
-      fmt::print(stderr, "{}\n", *unwritable);
+    const std::optional<std::string> refused = OpenStore();
+    if (refused) {
+      fmt::print(stderr, "{}\n", *refused);
     } else {
       LoadFirstScene();
     }
     host.Run();
-    return unwritable ? EXIT_FAILURE : EXIT_SUCCESS;
+    return refused ? EXIT_FAILURE : EXIT_SUCCESS;
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
     return EXIT_FAILURE;

@@ -16,8 +16,9 @@ int Main(int argc, char** argv, Rules rules);
 void SetDataFolder(const std::string& folder);
 void SetLanguage(const std::string& name);
 
-// Inside a fresh Runtime: opens the device's store. When the data folder can't be written, it loads instead a
-// scene that tells the player so and quits once they have read it, and gives the reason.
+// Inside a fresh Runtime: opens the device's store. When the data folder or the store can't be written, or
+// another copy of the game has the folder, it loads instead a scene that tells the player so and quits once
+// they have read it, and gives the reason.
 std::optional<std::string> OpenStore();
 void LoadFirstScene();
 

@@ -4,10 +4,12 @@
 
 #include <fcntl.h>
 #include <linux/fs.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 
 #include "foundation/player/PlayData.h"
@@ -31,22 +33,19 @@ namespace fs = std::filesystem;
 
 class HostileDevice : public GameFixture {};
 
-// Takes away the right to write into a folder, and into the files in it if asked, for as long as it lives.
-// Root writes whatever the modes say, so for root each is made immutable too.
+// Takes away the right to write into these folders and files for as long as it lives. Root writes whatever
+// the modes say, so for root each is made immutable too.
 class ReadOnly {
  public:
-  ReadOnly(const fs::path& folder, bool filesToo) : folder(folder) {
-    paths.push_back(folder);
-    if (filesToo) {
-      for (const fs::directory_entry& entry : fs::directory_iterator(folder))
-        if (entry.is_regular_file()) paths.push_back(entry.path());
-    }
-    for (const fs::path& path : paths) {
+  explicit ReadOnly(std::vector<fs::path> paths) : paths(std::move(paths)) {
+    for (const fs::path& path : this->paths) {
       fs::permissions(path, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                       fs::perm_options::remove);
       if (geteuid() == 0) SetImmutable(path, true);
     }
   }
+  // The folder, and the files in it if asked.
+  ReadOnly(const fs::path& folder, bool filesToo) : ReadOnly(FolderAndFiles(folder, filesToo)) {}
   ReadOnly(const ReadOnly&) = delete;
   ReadOnly& operator=(const ReadOnly&) = delete;
 
@@ -59,13 +58,29 @@ class ReadOnly {
 
   // False where neither way takes hold, as on a file system without the flag.
   bool holds() const {
-    const fs::path probe = folder / "probe";
-    if (!Files::WriteText(probe, "")) return true;
-    Files::Delete(probe);
-    return false;
+    return std::ranges::all_of(paths, [](const fs::path& path) {
+      if (!fs::is_directory(path)) {
+        const int file = open(path.c_str(), O_WRONLY | O_APPEND);
+        if (file >= 0) close(file);
+        return file < 0;
+      }
+      const fs::path probe = path / "probe";
+      if (!Files::WriteText(probe, "")) return true;
+      Files::Delete(probe);
+      return false;
+    });
   }
 
  private:
+  static std::vector<fs::path> FolderAndFiles(const fs::path& folder, bool filesToo) {
+    std::vector<fs::path> paths{folder};
+    if (filesToo) {
+      for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        if (entry.is_regular_file()) paths.push_back(entry.path());
+    }
+    return paths;
+  }
+
   static void SetImmutable(const fs::path& path, bool immutable) {
     const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK);
     int flags = 0;
@@ -77,8 +92,22 @@ class ReadOnly {
     close(file);
   }
 
-  fs::path folder;
   std::vector<fs::path> paths;
+};
+
+// Holds the folder's lock, as another copy of the game playing on it does, for as long as it lives.
+class AnotherCopy {
+ public:
+  explicit AnotherCopy(const fs::path& folder)
+      : file(open((folder / "lock").c_str(), O_WRONLY | O_CREAT, 0644)) {
+    if (file < 0 || flock(file, LOCK_EX | LOCK_NB) != 0) throw std::runtime_error("the lock is not free");
+  }
+  AnotherCopy(const AnotherCopy&) = delete;
+  AnotherCopy& operator=(const AnotherCopy&) = delete;
+  ~AnotherCopy() { close(file); }
+
+ private:
+  int file;
 };
 
 constexpr double YearDays = 365.25;
@@ -219,27 +248,61 @@ class FullDevice {
   decltype(SIG_IGN) handler;
 };
 
-// A start on a data folder that takes no new file, whose files can't be written either, or on a full device:
-// the player is told so in the window, and closing it ends the game, which has written nothing. Once the
-// folder can be written again, the save is all there.
-TEST_F(HostileDevice, AnUnwritableDataFolderIsToldInTheWindowAndLosesNothing) {
-  struct Case {
-    const char* name;
-    // Null where the folder can't be spoilt so on this machine, which ends the test there.
-    std::function<std::shared_ptr<void>(const fs::path&)> spoil;
-  };
-  const auto readOnly = [](bool filesToo) {
-    return [filesToo](const fs::path& folder) -> std::shared_ptr<void> {
-      auto made = std::make_shared<ReadOnly>(folder, filesToo);
-      return made->holds() ? made : nullptr;
-    };
-  };
-  const Case cases[] = {
-      {"full device", [](const fs::path&) { return std::make_shared<FullDevice>(); }},
-      {"read-only folder", readOnly(false)},
-      {"read-only folder and files", readOnly(true)},
-  };
-  for (const Case& given : cases) {
+// Each spoils a data folder for as long as what it gives lives. Null where this machine doesn't let the
+// folder be spoilt so.
+using Spoil = std::shared_ptr<void> (*)(const fs::path& folder);
+
+std::shared_ptr<void> IfItHolds(std::shared_ptr<ReadOnly> made) {
+  return made->holds() ? std::move(made) : nullptr;
+}
+
+std::shared_ptr<void> ReadOnlyFolder(const fs::path& folder) {
+  return IfItHolds(std::make_shared<ReadOnly>(folder, false));
+}
+
+std::shared_ptr<void> ReadOnlyFolderAndFiles(const fs::path& folder) {
+  return IfItHolds(std::make_shared<ReadOnly>(folder, true));
+}
+
+// The store alone, in a folder that could take a new one in its place. An empty one is made if there is none.
+std::shared_ptr<void> ReadOnlyStore(const fs::path& folder) {
+  const fs::path store = folder / "preferences.db";
+  if (!Files::Exists(store) && !Files::WriteText(store, "")) return nullptr;
+  return IfItHolds(std::make_shared<ReadOnly>(std::vector{store}));
+}
+
+std::shared_ptr<void> FullDisk(const fs::path& /*folder*/) { return std::make_shared<FullDevice>(); }
+std::shared_ptr<void> AnotherCopyPlaying(const fs::path& folder) {
+  return std::make_shared<AnotherCopy>(folder);
+}
+
+// A start that can't use its data folder, and what the player is told in the window and on standard error.
+struct UnusableFolder {
+  const char* name;
+  Spoil spoil;
+  const char* told;
+  const char* sentence;
+  // The file in the folder that both name, if not the folder.
+  const char* file = nullptr;
+
+  fs::path Named(const fs::path& folder) const { return file ? folder / file : folder; }
+};
+
+// Those that can't be had on every machine come last, since they end a test.
+constexpr UnusableFolder UnusableFolders[] = {
+    {"full device", FullDisk, "ui.popup.unwritable.msg", "cannot write to {0}"},
+    {"another copy playing", AnotherCopyPlaying, "ui.popup.inuse.msg",
+     "already running with the data in {0}"},
+    {"read-only folder", ReadOnlyFolder, "ui.popup.unwritable.msg", "cannot write to {0}"},
+    {"read-only folder and files", ReadOnlyFolderAndFiles, "ui.popup.unwritable.msg", "cannot write to {0}"},
+    // The folder could take a new store in its place, but the player made this one so.
+    {"read-only store", ReadOnlyStore, "ui.popup.readonlyfile.msg", "cannot write to {0}", "preferences.db"},
+};
+
+// The player is told in the window, and closing it ends the game, which has written nothing. Once the folder
+// can be used again, the save is all there.
+TEST_F(HostileDevice, AFolderTheGameCantUseIsToldInTheWindowAndLosesNothing) {
+  for (const UnusableFolder& given : UnusableFolders) {
     SCOPED_TRACE(given.name);
     Start("island2");
     PlayData::AddGold(1);
@@ -253,7 +316,7 @@ TEST_F(HostileDevice, AnUnwritableDataFolderIsToldInTheWindowAndLosesNothing) {
       driver().Restart(0);
       ASSERT_TRUE(WaitUntil(5, [] { return Sees("AlertPopup"); }));
       EXPECT_THAT(TextOf("AlertPopup"),
-                  testing::HasSubstr(Locale::Get("ui.popup.unwritable.msg", folder.string())));
+                  testing::HasSubstr(Locale::Get(given.told, given.Named(folder).string())));
       Back();
       Wait(1);
       EXPECT_FALSE(driver().isRunning());
@@ -269,11 +332,13 @@ struct GameRun {
   std::string output;
 };
 
-// The game itself on the folder, with these variables set, ended after ten seconds if it is still running.
+// The game itself on the folder, with these variables set, ended after ten seconds if it is still running. It
+// has the display, though a game played here before, without one, has left its platform in the environment.
 GameRun RunTheGame(const std::string& environment, const fs::path& folder) {
   const fs::path game = Assets::root().parent_path() / "bin/plovertide";
-  const std::string command = Format("{0} timeout --preserve-status -s TERM 10 '{1}' --data-dir '{2}' 2>&1",
-                                     environment, game.string(), folder.string());
+  const std::string command =
+      Format("env -u QT_QPA_PLATFORM {0} timeout --preserve-status -s TERM 10 '{1}' --data-dir '{2}' 2>&1",
+             environment, game.string(), folder.string());
   GameRun run;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return run;
@@ -284,13 +349,16 @@ GameRun RunTheGame(const std::string& environment, const fs::path& folder) {
 
 // The game itself says why on standard error as well, and ends with a failure once the player has closed the
 // window. It waits for them, so a request to end stands in for the closing.
-TEST(AnUnwritableDataFolder, EndsTheGameWithAFailureAndASentence) {
-  const TempFolder folder;
-  const ReadOnly readOnly(folder.path(), false);
-  if (!readOnly.holds()) GTEST_SKIP() << "This file system lets the folder be written whatever is done.";
-  const GameRun run = RunTheGame("", folder.path());
-  EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == EXIT_FAILURE) << run.status;
-  EXPECT_THAT(run.output, testing::HasSubstr("cannot write to " + folder.path().string()));
+TEST(AFolderTheGameCantUse, EndsTheGameWithAFailureAndASentence) {
+  for (const UnusableFolder& given : UnusableFolders) {
+    SCOPED_TRACE(given.name);
+    const TempFolder folder;
+    const std::shared_ptr<void> spoilt = given.spoil(folder.path());
+    if (!spoilt) GTEST_SKIP() << "This file system lets the folder be written whatever is done.";
+    const GameRun run = RunTheGame("", folder.path());
+    EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == EXIT_FAILURE) << run.status;
+    EXPECT_THAT(run.output, testing::HasSubstr(Format(given.sentence, given.Named(folder.path()).string())));
+  }
 }
 
 // A driver older than the game needs is named, and the game ends at once rather than open a window that it
@@ -300,6 +368,25 @@ TEST(AnOldGraphicsDriver, IsNamedAndTheGameEndsWithAFailure) {
   const GameRun run = RunTheGame("MESA_GL_VERSION_OVERRIDE=2.1", folder.path());
   EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == EXIT_FAILURE) << run.status;
   EXPECT_THAT(run.output, testing::HasSubstr("needs OpenGL 3 or later"));
+}
+
+// A disk that filled up while Qt wrote its compiled layouts leaves them cut off at a page, and Qt maps them
+// back in at the next start trusting their length.
+TEST(ACutOffLayoutCache, DoesNotStopTheNextStart) {
+  const TempFolder data;
+  const TempFolder cache;
+  const std::string withTheCache =
+      Format("-u QML_DISABLE_DISK_CACHE XDG_CACHE_HOME='{0}'", cache.path().string());
+  ASSERT_EQ(RunTheGame(withTheCache, data.path()).status, 0);
+  int cut = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(cache.path())) {
+    if (entry.path().extension() != ".qmlc" || entry.file_size() <= 4096) continue;
+    fs::resize_file(entry.path(), 4096);
+    ++cut;
+  }
+  ASSERT_GT(cut, 0);
+  const GameRun run = RunTheGame(withTheCache, data.path());
+  EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == EXIT_SUCCESS) << run.status << run.output;
 }
 
 TEST_F(HostileDevice, ADamagedStoreIsSetAsideAndThePlayerTold) {

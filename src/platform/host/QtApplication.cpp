@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "platform/base/Log.h"
+#include "platform/host/DiskCaches.h"
 
 namespace pt {
 namespace {
@@ -35,6 +36,10 @@ void Start(bool withDisplay) {
   // Every thread that allocates would otherwise get a heap of its own, and the software renderer and the
   // model readers start dozens: what one of them frees stays in its heap, out of everyone else's reach.
   mallopt(M_ARENA_MAX, 2);
+  // Left to itself the allocator raises the size from which a block gets pages of its own each time such a
+  // block is freed, so that after the first pictures are decoded and uploaded their successors land in the
+  // heap, and their pages stay there long after they are freed. A fixed size hands them back at once.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
   if (!withDisplay) qputenv("QT_QPA_PLATFORM", "offscreen");
   // The game draws on its own thread, when its own frame loop says so.
   qputenv("QSG_RENDER_LOOP", "basic");
@@ -43,6 +48,8 @@ void Start(bool withDisplay) {
   qputenv("QSG_NO_DEPTH_BUFFER", "1");
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts, withDisplay);
   QQuickWindow::setGraphicsApi(withDisplay ? QSGRendererInterface::OpenGL : QSGRendererInterface::Software);
+
+  DiskCaches::Prepare();
 
   static char name[] = "plovertide";
   static char* arguments[] = {name, nullptr};

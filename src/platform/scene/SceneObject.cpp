@@ -64,19 +64,30 @@ void SceneObject::CopyFrom(const SceneObject& original) {
     const std::string name = name_;
     original.cloner(*this);
     SetName(name);
-    cloner = original.cloner;
-  } else {
-    for (const Ref<SceneObject>& child : original.children()) {
-      // A clone may be made inside its own original.
-      if (child.get() != this) Create(child->name_, this)->CopyFrom(*child);
-    }
-    for (const auto& component : original.components_) {
-      std::unique_ptr<Component> copy = component->makeAnother();
-      ComponentRegistry::CopyFields(*component, *copy);
-      copy->enabled_ = component->enabled_;
-      AddComponent(std::move(copy))->CopyFrom(*component);
-    }
+    CopyClonerFrom(original);
+    return;
   }
+  for (const Ref<SceneObject>& child : original.children()) {
+    // A clone may be made inside its own original.
+    if (child.get() != this) Create(child->name_, this)->CopyFrom(*child);
+  }
+  for (const auto& component : original.components_) {
+    std::unique_ptr<Component> copy = component->makeAnother();
+    ComponentRegistry::CopyFields(*component, *copy);
+    copy->enabled_ = component->enabled_;
+    AddComponent(std::move(copy))->CopyFrom(*component);
+  }
+  CopyStateFrom(original);
+}
+
+bool SceneObject::CopyClonerFrom(const SceneObject& original) {
+  if (!original.cloner) return false;
+  cloner = original.cloner;
+  CopyStateFrom(original);
+  return true;
+}
+
+void SceneObject::CopyStateFrom(const SceneObject& original) {
   tag_ = original.tag_;
   layer_ = original.layer_;
   SetLocalPose(original.localPosition(), original.localRotation(), original.localScale());

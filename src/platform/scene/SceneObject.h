@@ -129,6 +129,10 @@ class SceneObject final : public Transform {
   void SetCloner(Builder builder) { cloner = std::move(builder); }
   // Makes this empty object a copy of the original, apart from the name.
   void CopyFrom(const SceneObject& original);
+  // Makes this empty object clone as the original does, without building a tree of its own: it takes the
+  // original's cloner, pose, tag, layer and active flag. False, and nothing taken, if the original has no
+  // cloner.
+  bool CopyClonerFrom(const SceneObject& original);
 
  private:
   friend class Component;
@@ -142,6 +146,8 @@ class SceneObject final : public Transform {
   std::unique_ptr<SceneObject> Detach();
   bool IsBeingBuilt() const;
   void BindComponents();
+  // The tag, layer, local pose and active flag.
+  void CopyStateFrom(const SceneObject& original);
   void RefreshActive();
   void CollectActiveChanges(std::vector<Ref<Component>>& changed);
   void CollectComponents(std::vector<Ref<Component>>& found) const;

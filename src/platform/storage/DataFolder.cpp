@@ -29,12 +29,7 @@ class ClaimedFolder {
     fs::create_directories(root, ignored);
     if (!lock.isOpen() && !lock.open(QIODevice::WriteOnly)) throw Unwritable(root);
     // The system lets go of this lock when the process ends, however it ends.
-    if (flock(lock.handle(), LOCK_EX | LOCK_NB) != 0) {
-      throw std::runtime_error(
-          Format("Plovertide is already running with the data in {0}. Close it, or choose another folder "
-                 "with --data-dir.",
-                 root.string()));
-    }
+    if (flock(lock.handle(), LOCK_EX | LOCK_NB) != 0) throw InUse(root);
     // The lock may be left from a time when the folder could still be written.
     if (!QTemporaryFile(QString::fromStdString((root / "probe-XXXXXX").string())).open())
       throw Unwritable(root);
@@ -72,6 +67,11 @@ Unwritable::Unwritable(fs::path folder, std::string_view cause)
                  "another folder with --data-dir.",
                  folder.string(), cause.empty() ? "" : Format(" ({0})", cause))),
       folder(std::move(folder)) {}
+
+InUse::InUse(const fs::path& folder)
+    : std::runtime_error(Format("Plovertide is already running with the data in {0}. Close it, or choose "
+                                "another folder with --data-dir.",
+                                folder.string())) {}
 
 void Claim() { folder->Claim(); }
 

@@ -18,8 +18,13 @@ struct Unwritable : std::runtime_error {
   std::filesystem::path folder;
 };
 
+// Another copy of the game holds the folder's lock. The sentence says so.
+struct InUse : std::runtime_error {
+  explicit InUse(const std::filesystem::path& folder);
+};
+
 // Makes the folder and takes its lock, until the runtime ends; everything below but Location does so too.
-// Throws Unwritable, or a sentence for the player when another game holds the lock.
+// Throws Unwritable or InUse.
 void Claim();
 
 const std::filesystem::path& Root();

@@ -1,5 +1,10 @@
 #include "platform/storage/Preferences.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/base/Format.h"
 #include "platform/scene/Runtime.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/PreferenceStore.h"
@@ -8,13 +13,23 @@ namespace pt::Preferences {
 
 namespace {
 
+// The store's file, once the folder is claimed and each of its files that are there can be written.
+std::filesystem::path WritableStoreFile() {
+  const std::filesystem::path file = DataFolder::Path("preferences.db");
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    const std::filesystem::path part = file.string() + suffix;
+    if (access(part.c_str(), W_OK) != 0 && errno != ENOENT) throw ReadOnly(part);
+  }
+  return file;
+}
+
 struct DeviceStore : Object, PreferenceStore {
+  DeviceStore() : DeviceStore(WritableStoreFile()) {}
+
   // The store is the first thing that a start writes, so a store that can't be opened though it is whole, as
   // on a full device, is told of as a folder that can't be written.
-  DeviceStore() try : PreferenceStore(DataFolder::Path("preferences.db")) {
+  explicit DeviceStore(const std::filesystem::path& file) try : PreferenceStore(file) {
     Runtime::OnPause().Add(this, [this] { PreferenceStore::Flush(); });
-  } catch (const DataFolder::Unwritable&) {
-    throw;
   } catch (const std::exception& error) {
     throw DataFolder::Unwritable(DataFolder::Location(), error.what());
   }
@@ -29,6 +44,12 @@ T Get(std::string_view key, T fallback) {
 }
 
 }  // namespace
+
+ReadOnly::ReadOnly(std::filesystem::path file)
+    : std::runtime_error(Format("Plovertide cannot write to {0}: make it writable, or choose another folder "
+                                "with --data-dir.",
+                                file.string())),
+      file(std::move(file)) {}
 
 void Open() { static_cast<void>(*store); }
 bool HasKey(std::string_view key) { return store->Find(key) != nullptr; }

@@ -5,13 +5,22 @@
 // goes to the background and when it quits.
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace pt::Preferences {
 
+// One of the store's files can't be written though its folder can, as one made read-only: every save would
+// fail, so the store is not opened.
+struct ReadOnly : std::runtime_error {
+  explicit ReadOnly(std::filesystem::path file);
+  std::filesystem::path file;
+};
+
 // Happens by itself at the first use. Throws, with a sentence for the player, when another game has the data
-// folder or the store cannot be opened.
+// folder (DataFolder::InUse), a file of the store is read-only (ReadOnly) or the folder or store cannot be
+// written (DataFolder::Unwritable).
 void Open();
 
 bool HasKey(std::string_view key);

@@ -63,11 +63,15 @@ NodeItem& Make(QQmlComponent& design, QQuickItem& parent) {
   return *item;
 }
 
-void AddComponent(SceneObject& object, QVariantMap description, const QString& type) {
-  if (!type.isEmpty()) description[QStringLiteral("type")] = type;
-  const QByteArray text =
-      QJsonDocument(QJsonObject::fromVariantMap(description)).toJson(QJsonDocument::Compact);
-  ComponentRegistry::AddTo(object, Json::Parse(text.toStdString()));
+void AddComponent(SceneObject& object, const QVariantMap& fields, const QString& type) {
+  // Most components take no fields, and skip the trip through JSON text that a long list would otherwise make
+  // for each of them on every row.
+  Json description = fields.isEmpty() ? Json::EmptyObject()
+                                      : Json::Parse(QJsonDocument(QJsonObject::fromVariantMap(fields))
+                                                        .toJson(QJsonDocument::Compact)
+                                                        .toStdString());
+  if (!type.isEmpty()) description.Set("type", type.toStdString());
+  ComponentRegistry::AddTo(object, description);
 }
 
 void AddGameComponents(const NodeItem& item, SceneObject& object) {

@@ -19,28 +19,41 @@ std::vector<std::uint8_t> Encode(const QImage& image, const char* format, int qu
   return {buffer.data().begin(), buffer.data().end()};
 }
 
-Picture BlurAlong(const Picture& source, int radius, bool horizontal) {
-  const int length = horizontal ? source.width : source.height;
-  const int lines = horizontal ? source.height : source.width;
+// One box pass along every row or every column, with the edge pixels standing in for those beyond it. Each
+// line is copied out with that margin first, so the running sums need no bounds checks, and the rounded
+// averages come from a table rather than a division per channel.
+void BlurAlong(Picture& picture, int radius, bool horizontal) {
+  const int length = horizontal ? picture.width : picture.height;
+  const int lines = horizontal ? picture.height : picture.width;
   const int window = 2 * radius + 1;
-  Picture result = source;
+  const std::size_t step = horizontal ? Channels : static_cast<std::size_t>(picture.width) * Channels;
+  const std::size_t lineStep = horizontal ? static_cast<std::size_t>(picture.width) * Channels : Channels;
+  std::vector<std::uint8_t> average(static_cast<std::size_t>(255 * window + 1));
+  for (std::size_t sum = 0; sum < average.size(); ++sum)
+    average[sum] = static_cast<std::uint8_t>((static_cast<int>(sum) + radius) / window);
+  // The line with `radius` copies of its first pixel before it and `radius + 1` of its last after it.
+  std::vector<std::uint8_t> padded(static_cast<std::size_t>(length + window) * Channels);
   for (int line = 0; line < lines; ++line) {
-    const auto at = [&](int along) {
-      along = std::clamp(along, 0, length - 1);
-      return static_cast<std::size_t>(horizontal ? line * source.width + along
-                                                 : along * source.width + line) *
-             Channels;
-    };
-    for (int channel = 0; channel < Channels - 1; ++channel) {
-      int sum = 0;
-      for (int along = -radius; along <= radius; ++along) sum += source.rgba[at(along) + channel];
-      for (int along = 0; along < length; ++along) {
-        result.rgba[at(along) + channel] = static_cast<std::uint8_t>((sum + radius) / window);
-        sum += source.rgba[at(along + radius + 1) + channel] - source.rgba[at(along - radius) + channel];
+    std::uint8_t* pixels = picture.rgba.data() + static_cast<std::size_t>(line) * lineStep;
+    for (int along = -radius; along < length + radius + 1; ++along) {
+      const std::uint8_t* from = pixels + static_cast<std::size_t>(std::clamp(along, 0, length - 1)) * step;
+      std::copy_n(from, Channels, &padded[static_cast<std::size_t>(along + radius) * Channels]);
+    }
+    int sums[Channels - 1] = {};
+    for (int along = 0; along < window; ++along) {
+      for (int channel = 0; channel < Channels - 1; ++channel)
+        sums[channel] += padded[static_cast<std::size_t>(along) * Channels + channel];
+    }
+    for (int along = 0; along < length; ++along) {
+      std::uint8_t* to = pixels + static_cast<std::size_t>(along) * step;
+      const std::uint8_t* entering = &padded[static_cast<std::size_t>(along + window) * Channels];
+      const std::uint8_t* leaving = &padded[static_cast<std::size_t>(along) * Channels];
+      for (int channel = 0; channel < Channels - 1; ++channel) {
+        to[channel] = average[static_cast<std::size_t>(sums[channel])];
+        sums[channel] += entering[channel] - leaving[channel];
       }
     }
   }
-  return result;
 }
 
 }  // namespace
@@ -86,8 +99,10 @@ Picture Picture::Cropped(int left, int top, int newWidth, int newHeight) const {
 Picture Picture::Blurred(int radius, int iterations) const {
   if (IsEmpty()) return {};
   Picture result = *this;
-  for (int pass = 0; pass < iterations; ++pass)
-    result = BlurAlong(BlurAlong(result, radius, true), radius, false);
+  for (int pass = 0; pass < iterations; ++pass) {
+    BlurAlong(result, radius, true);
+    BlurAlong(result, radius, false);
+  }
   for (std::size_t alpha = Channels - 1; alpha < result.rgba.size(); alpha += Channels)
     result.rgba[alpha] = 255;
   return result;

@@ -68,7 +68,8 @@ SceneObject& ListBase::Template() {
   if (!itemTemplate) {
     // From the design row as the layout made it, however it is shown now, and hidden from the start.
     itemTemplate = SceneObject::Create("item(template)", &object(), [this](SceneObject& copy) {
-      copy.CopyFrom(list.front()->object());
+      // A row that its layout builds afresh for every copy leaves the template nothing to hold but how.
+      if (!copy.CopyClonerFrom(list.front()->object())) copy.CopyFrom(list.front()->object());
       copy.SetActive(false);
     });
     itemTemplate->SetAsFirstSibling();

@@ -64,7 +64,8 @@ class ListBase : public Component {
 
   Ref<ScrollView> scrollRect() const;
   // A hidden copy of the first row, first among the rows' siblings, which further rows are cloned from. It is
-  // made the first time that the pool has to grow, since many a list never does.
+  // made the first time that the pool has to grow, since many a list never does. For a row that its layout
+  // builds, it is an empty object that only knows how to build another.
   SceneObject& Template();
   // Hands out rows, a line at a time, until they reach past the view or `seconds` have gone.
   void FillTowards(float end, double seconds);
