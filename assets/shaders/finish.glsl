@@ -15,14 +15,15 @@ uniform sampler2D picture;
 uniform vec4 values[2];
 #define overlay values[0]
 #define texel values[1].xy
+#define pictureSize values[1].zw
 
 float Brightness(vec3 color) { return dot(color, vec3(0.35, 0.5, 0.15)); }
 
 void main() {
 #ifdef SMOOTH_EDGES
   // Blur along an edge, never across it. The four neighbours find the edge; two reads blur along it.
-  ivec2 most = textureSize(picture, 0) - 1;
-  ivec2 at = min(ivec2(uv * vec2(most + 1)), most);
+  ivec2 most = ivec2(pictureSize) - 1;
+  ivec2 at = min(ivec2(uv * pictureSize), most);
   float up = Brightness(texelFetch(picture, min(at + ivec2(0, 1), most), 0).rgb);
   float down = Brightness(texelFetch(picture, max(at - ivec2(0, 1), 0), 0).rgb);
   float left = Brightness(texelFetch(picture, max(at - ivec2(1, 0), 0), 0).rgb);
