@@ -20,6 +20,13 @@ layout(std140) uniform Frame {
   vec3 hazeColor;
 };
 
+// sin(x) to about 0.001, for a fraction of what a software driver pays for the built-in one per pixel.
+float Wave(float x) {
+  float t = fract(x * 0.15915494 + 0.5) * 2.0 - 1.0;
+  float y = 4.0 * t * (1.0 - abs(t));
+  return y + 0.225 * y * (abs(y) - 1.0);
+}
+
 float Haze(float range) {
   float t = clamp((range - hazeStart) * hazeRate, 0.0, 1.0);
   return t * (2.0 - t);

@@ -15,18 +15,20 @@ uniform sampler2D picture;
 uniform vec4 values[2];
 #define overlay values[0]
 #define texel values[1].xy
+#define pictureSize values[1].zw
 
 float Brightness(vec3 color) { return dot(color, vec3(0.35, 0.5, 0.15)); }
 
 void main() {
 #ifdef SMOOTH_EDGES
-  // Blur along an edge, never across it. Three reads, each the mean of four pixels, find the edge; the fourth
-  // corner is taken to carry on the slope of the other three, as it does along a straight edge.
-  vec2 reach = 0.5 * texel;
-  float a = Brightness(textureLod(picture, uv - reach, 0.0).rgb);
-  float b = Brightness(textureLod(picture, uv + vec2(reach.x, -reach.y), 0.0).rgb);
-  float c = Brightness(textureLod(picture, uv + vec2(-reach.x, reach.y), 0.0).rgb);
-  vec2 along = 2.0 * vec2(c - a, a - b);
+  // Blur along an edge, never across it. The four neighbours find the edge; two reads blur along it.
+  ivec2 most = ivec2(pictureSize) - 1;
+  ivec2 at = min(ivec2(uv * pictureSize), most);
+  float up = Brightness(texelFetch(picture, min(at + ivec2(0, 1), most), 0).rgb);
+  float down = Brightness(texelFetch(picture, max(at - ivec2(0, 1), 0), 0).rgb);
+  float left = Brightness(texelFetch(picture, max(at - ivec2(1, 0), 0), 0).rgb);
+  float right = Brightness(texelFetch(picture, min(at + ivec2(1, 0), most), 0).rgb);
+  vec2 along = vec2(up - down, left - right);
   vec2 size = abs(along);
   along = clamp(along / (min(size.x, size.y) + 0.03), -2.5, 2.5) * 0.3 * texel;
   vec4 color = 0.5 * (textureLod(picture, uv + along, 0.0) + textureLod(picture, uv - along, 0.0));

@@ -1,4 +1,5 @@
-// The open sea: deep colour, ripples and glints; with COAST also the see-through shallows and the foam.
+// The open sea: deep colour, ripples and glints; with COAST also the shallows, and with FOAM the foam and the
+// see-through water near the land, which is all within the first few units.
 
 VARYING vec4 rippleAt;  // xy: the swell; zw: the ripples.
 VARYING vec2 hazeAndDetail;
@@ -14,6 +15,7 @@ uniform vec4 values[5];
 #define shoreOrigin values[3].xy
 #define shoreScale values[3].zw
 #define shoreReach values[4].x
+#define clearReach values[4].y
 
 #ifdef VERTEX
 layout(location = 0) in vec3 inPosition;
@@ -46,13 +48,13 @@ void main() {
   float nearness = 1.0 - stored * stored;
   color = mix(deep, shallow, nearness * nearness * (3.0 - 2.0 * nearness));
   sparkle += 0.18 * nearness * nearness;
-  cover = min(0.42 + fromShore * 0.11, 1.0);
 #endif
   color = mix(color * (0.965 + 0.07 * swell), foamColor, ripple * sparkle);
-#ifdef COAST
+#ifdef FOAM
+  cover = min(0.42 + 0.58 * fromShore / clearReach, 1.0);
   // A lip of foam laps at the land, and thin lines of it roll in from further out.
   float wobble = fromShore + (swell - 0.5) * 1.1;
-  float lap = 0.6 + 0.22 * sin(time * 1.1 + swell * 9.0);
+  float lap = 0.6 + 0.22 * Wave(time * 1.1 + swell * 9.0);
   float foam = smoothstep(lap + 0.16, lap, fromShore - ripple * 0.22);
   float wave = abs(fract(wobble * 0.42 + time * 0.12) - 0.5);
   foam = max(foam, smoothstep(0.085, 0.035, wave) * clamp(1.0 - wobble * 0.24, 0.0, 0.75));

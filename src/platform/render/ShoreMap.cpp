@@ -10,14 +10,25 @@ constexpr float MostCells = 1024;
 constexpr float Nowhere = 1e6f;
 constexpr uint8_t Deep = 255;
 
+std::vector<Vec3> InWorld(const ShoreMap::Land& land) {
+  std::vector<Vec3> world;
+  world.reserve(land.mesh->positions.size());
+  for (const Vec3& position : land.mesh->positions) world.emplace_back(land.toWorld * Vec4(position, 1));
+  return world;
+}
+
+bool CutsLevel(const ShoreMap::Land& land, float level) {
+  const Bounds bounds = land.mesh->bounds.Transformed(land.toWorld);
+  return bounds.min.y <= level && bounds.max.y >= level;
+}
+
 // Points along every line where the land cuts the level, in world x and z.
 std::vector<Vec2> Waterline(std::span<const ShoreMap::Land> lands, float level) {
   std::vector<Vec2> points;
-  for (const auto& [mesh, toWorld] : lands) {
-    const Bounds bounds = mesh->bounds.Transformed(toWorld);
-    if (bounds.min.y > level || bounds.max.y < level) continue;
-    std::vector<Vec3> world;
-    for (const Vec3& position : mesh->positions) world.emplace_back(toWorld * Vec4(position, 1));
+  for (const ShoreMap::Land& land : lands) {
+    if (!CutsLevel(land, level)) continue;
+    const Mesh* mesh = land.mesh;
+    const std::vector<Vec3> world = InWorld(land);
 
     for (size_t i = 0; i + 2 < mesh->indices.size(); i += 3) {
       Vec2 ends[2];
@@ -57,6 +68,45 @@ void Spread(std::vector<Vec2>& nearest, int width, int height) {
   }
 }
 
+// Marks each cell whose lowest surface above the level faces up: it is inside the land there. Under a roof or
+// a pier, whose lowest surface faces down, the sea still shows from the side.
+void MarkDry(ShoreMap& map, std::span<const ShoreMap::Land> lands, float level) {
+  std::vector<float> lowest(map.cells.size(), Nowhere);
+  map.dry.assign(map.cells.size(), false);
+  const auto toCell = [&](Vec3 point) { return (Vec2(point.x, point.z) - map.origin) / map.cellSize - 0.5f; };
+  for (const ShoreMap::Land& land : lands) {
+    if (land.mesh->bounds.Transformed(land.toWorld).max.y <= level) continue;
+    const std::vector<Vec3> world = InWorld(land);
+    const bool mirrored = glm::determinant(glm::mat3(land.toWorld)) < 0;
+    const std::vector<uint32_t>& indices = land.mesh->indices;
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+      const Vec3 a = world[indices[i]], b = world[indices[i + 1]], c = world[indices[i + 2]];
+      if (std::max({a.y, b.y, c.y}) <= level) continue;
+      const float upwards = glm::cross(b - a, c - a).y * (mirrored ? -1.0f : 1.0f);
+      const Vec2 pa = toCell(a), pb = toCell(b), pc = toCell(c);
+      const float area = (pb.x - pa.x) * (pc.y - pa.y) - (pc.x - pa.x) * (pb.y - pa.y);
+      if (std::abs(area) < 1e-6f) continue;
+      const glm::ivec2 first = glm::max(glm::ceil(glm::min(pa, glm::min(pb, pc))), Vec2(0));
+      const glm::ivec2 last =
+          glm::min(glm::floor(glm::max(pa, glm::max(pb, pc))), Vec2(map.width - 1, map.height - 1));
+      for (int y = first.y; y <= last.y; ++y) {
+        for (int x = first.x; x <= last.x; ++x) {
+          const Vec2 p(x, y);
+          const float u = ((pc.x - pb.x) * (p.y - pb.y) - (p.x - pb.x) * (pc.y - pb.y)) / area;
+          const float v = ((pa.x - pc.x) * (p.y - pc.y) - (p.x - pc.x) * (pa.y - pc.y)) / area;
+          const float w = 1 - u - v;
+          if (u < 0 || v < 0 || w < 0) continue;
+          const float height = u * a.y + v * b.y + w * c.y;
+          const size_t cell = static_cast<size_t>(y) * map.width + x;
+          if (height <= level || height >= lowest[cell]) continue;
+          lowest[cell] = height;
+          map.dry[cell] = upwards > 0;
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 
 ShoreMap ShoreMap::Build(std::span<const Land> lands, float level) {
@@ -91,18 +141,33 @@ ShoreMap ShoreMap::Build(std::span<const Land> lands, float level) {
     const float distance = glm::distance(nearest[i], Vec2(i % map.width, i / map.width)) * map.cellSize;
     map.cells.push_back(static_cast<uint8_t>(std::sqrt(std::min(distance / Reach, 1.0f)) * Deep));
   }
+  MarkDry(map, lands, level);
   return map;
 }
 
-bool ShoreMap::HasShallows(Vec2 from, Vec2 to) const {
-  const glm::ivec2 first = glm::max((from - origin) / cellSize - 1.0f, Vec2(0));
-  const glm::ivec2 last = glm::min((to - origin) / cellSize + 1.0f, Vec2(width, height));
-  for (int y = first.y; y < last.y; ++y) {
-    for (int x = first.x; x < last.x; ++x) {
-      if (cells[static_cast<size_t>(y) * width + x] != Deep) return true;
+ShoreMap::Water ShoreMap::WaterIn(Vec2 from, Vec2 to) const {
+  // A cell further in still colours the edge, where the sea blends its neighbours.
+  const Vec2 first = (from - origin) / cellSize - 1.0f;
+  const Vec2 last = (to - origin) / cellSize + 1.0f;
+  // Off the map the sea is deep.
+  const bool beyond =
+      first.x < 0 || first.y < 0 || last.x > static_cast<float>(width) || last.y > static_cast<float>(height);
+  const glm::ivec2 start = glm::max(first, Vec2(0));
+  const glm::ivec2 end = glm::min(last, Vec2(width, height));
+  const auto clearFrom = static_cast<uint8_t>(std::sqrt(ClearReach / Reach) * Deep) + 2;
+  Water most = beyond ? Water::deep : Water::none;
+  for (int y = start.y; y < end.y; ++y) {
+    for (int x = start.x; x < end.x; ++x) {
+      const size_t cell = static_cast<size_t>(y) * width + x;
+      if (dry[cell]) continue;
+      const Water here = cells[cell] == Deep       ? Water::deep
+                         : cells[cell] < clearFrom ? Water::clearCoast
+                                                   : Water::coast;
+      most = std::max(most, here);
+      if (most == Water::clearCoast) return most;
     }
   }
-  return false;
+  return most;
 }
 
 }  // namespace pt

@@ -135,8 +135,63 @@ TEST(Shores, MeasureTheDistanceToTheWaterline) {
     EXPECT_NEAR(std::pow(map.cells.at(cell.y * map.width + cell.x) / 255.0f, 2) * ShoreMap::Reach, distance,
                 0.4f);
   }
-  EXPECT_FALSE(map.HasShallows({40, 40}, {60, 60}));
+  EXPECT_EQ(map.WaterIn({40, 40}, {60, 60}), ShoreMap::Water::deep);
   EXPECT_TRUE(ShoreMap::Build(lands, 2).cells.empty());
+}
+
+// A closed box, each face wound outwards.
+Mesh Box(Vec3 least, Vec3 most) {
+  Mesh box;
+  const Vec3 centre = (least + most) * 0.5f;
+  for (int axis = 0; axis < 3; ++axis) {
+    for (const float side : {least[axis], most[axis]}) {
+      const int u = (axis + 1) % 3, v = (axis + 2) % 3;
+      const auto first = static_cast<uint32_t>(box.positions.size());
+      for (const auto [along, across] : {std::pair(0, 0), {1, 0}, {1, 1}, {0, 1}}) {
+        Vec3 corner;
+        corner[axis] = side;
+        corner[u] = along ? most[u] : least[u];
+        corner[v] = across ? most[v] : least[v];
+        box.positions.push_back(corner);
+      }
+      for (const auto [b, c] : {std::pair(1u, 2u), {2u, 3u}}) {
+        const Vec3 a = box.positions[first];
+        const bool outwards =
+            glm::dot(glm::cross(box.positions[first + b] - a, box.positions[first + c] - a), a - centre) > 0;
+        box.indices.insert(box.indices.end(),
+                           {first, first + (outwards ? b : c), first + (outwards ? c : b)});
+      }
+    }
+  }
+  box.Complete();
+  return box;
+}
+
+TEST(Shores, TellWhereTheSeaIsHiddenShallowOrSeeThrough) {
+  // An island 40 units across standing 1 above the sea, and a deck beside it that does not reach the water.
+  const Mesh island = Box({-20, -3, -20}, {20, 1, 20});
+  const Mesh deck = Box({20, 0.5f, -1}, {30, 0.8f, 1});
+  for (const float mirror : {1.0f, -1.0f}) {
+    const ShoreMap::Land lands[] = {{&island, glm::scale(Mat4(1), Vec3(mirror, 1, 1))}, {&deck, Mat4(1)}};
+    const ShoreMap map = ShoreMap::Build(lands, 0);
+    using enum ShoreMap::Water;
+    for (const auto& [from, to, water] : {std::tuple(Vec2(-10), Vec2(10), none),
+                                          {{15, -5}, {25, 5}, clearCoast},
+                                          {{23, -3}, {28, 3}, clearCoast},
+                                          {{28, -20}, {34, -14}, coast},
+                                          {{60, 60}, {80, 80}, deep},
+                                          {{-80, -80}, {-60, -60}, deep}}) {
+      EXPECT_EQ(map.WaterIn(from, to), water) << from.x << ", " << from.y << " mirrored " << (mirror < 0);
+    }
+    const auto dryAt = [&](Vec2 spot) {
+      const glm::ivec2 cell = (spot - map.origin) / map.cellSize;
+      return static_cast<bool>(map.dry.at(cell.y * map.width + cell.x));
+    };
+    EXPECT_TRUE(dryAt({0, 0}));
+    EXPECT_TRUE(dryAt({19.5f, -19.5f}));
+    EXPECT_FALSE(dryAt({25, 0})) << "the sea shows under a deck";
+    EXPECT_FALSE(dryAt({21, 10}));
+  }
 }
 
 }  // namespace

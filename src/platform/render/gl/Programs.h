@@ -53,6 +53,7 @@ class Programs {
     SmoothEdges = 1 << 16,
     Vignette = 1 << 17,
     Overlay = 1 << 18,
+    Foam = 1 << 19,
   };
 
   // Every shader takes its own values as one array of vectors, and meshes their matrices as another.

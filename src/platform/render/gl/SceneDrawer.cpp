@@ -232,7 +232,7 @@ void SceneDrawer::Finish(GLuint picture, glm::ivec2 size, bool smoothEdges, cons
   if (overlaid) features |= Programs::Overlay;
   if (effects && effects->vignette) features |= Programs::Vignette;
   painter.programs.Use(Programs::File::finish, features,
-                       {overlaid ? effects->overlayColor : Color(0), Vec4(1.0f / Vec2(size), 0, 0)});
+                       {overlaid ? effects->overlayColor : Color(0), Vec4(1.0f / Vec2(size), Vec2(size))});
   BindTexture(PictureUnit, picture);
   painter.store.DrawFullScreen();
   glBindVertexArray(0);

@@ -22,6 +22,8 @@ std::vector<float> GridLines(float start, float length) {
   return lines;
 }
 
+// The open sea first, then the coast where it hides the sea bed, then where it shows it. Where land stands
+// over the whole of a tile, the tile is left out.
 Mesh MakeSurface(const ShoreMap& shore) {
   const std::vector<float> xs = GridLines(shore.origin.x, shore.size().x);
   const std::vector<float> zs = GridLines(shore.origin.y, shore.size().y);
@@ -30,17 +32,20 @@ Mesh MakeSurface(const ShoreMap& shore) {
     for (float x : xs) mesh.positions.emplace_back(x, 0, z);
   }
   const auto row = static_cast<uint32_t>(xs.size());
-  std::vector<uint32_t> coast;
+  std::vector<uint32_t> kinds[SeaPass::Kinds];
   for (uint32_t z = 0; z + 1 < zs.size(); ++z) {
     for (uint32_t x = 0; x + 1 < row; ++x) {
-      auto& indices = shore.HasShallows({xs[x], zs[z]}, {xs[x + 1], zs[z + 1]}) ? coast : mesh.indices;
+      const ShoreMap::Water water = shore.WaterIn({xs[x], zs[z]}, {xs[x + 1], zs[z + 1]});
+      if (water == ShoreMap::Water::none) continue;
+      auto& indices = kinds[static_cast<int>(water) - 1];
       const uint32_t at = z * row + x;
       indices.insert(indices.end(), {at, at + row, at + 1, at + 1, at + row, at + row + 1});
     }
   }
-  const auto open = static_cast<uint32_t>(mesh.indices.size());
-  mesh.parts = {{0, open}, {open, static_cast<uint32_t>(coast.size())}};
-  mesh.indices.insert(mesh.indices.end(), coast.begin(), coast.end());
+  for (const auto& indices : kinds) {
+    mesh.parts.push_back({static_cast<uint32_t>(mesh.indices.size()), static_cast<uint32_t>(indices.size())});
+    mesh.indices.insert(mesh.indices.end(), indices.begin(), indices.end());
+  }
   return mesh;
 }
 
@@ -62,12 +67,15 @@ void SeaPass::Survey(float level) {
   shore = ShoreMap::Build(lands, level);
   surface = std::make_shared<Mesh>(MakeSurface(shore));
   BindTexture(ShoreUnit, shoreTexture);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, shore.width, shore.height, 0, GL_RED, GL_UNSIGNED_BYTE,
-               shore.cells.data());
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  // Four bytes a texel, as a software driver reads them far faster than one.
+  std::vector<glm::u8vec4> texels;
+  texels.reserve(shore.cells.size());
+  for (const uint8_t cell : shore.cells) texels.emplace_back(cell);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, shore.width, shore.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               texels.data());
   SetSampling(GL_LINEAR, GL_CLAMP_TO_EDGE);
   shore.cells = std::vector<uint8_t>();
+  shore.dry = std::vector<bool>();
 }
 
 void SeaPass::Paint(Painter& painter, const Sea& sea) {
@@ -76,12 +84,16 @@ void SeaPass::Paint(Painter& painter, const Sea& sea) {
   BindTexture(ShoreUnit, shoreTexture);
   painter.store.BindPattern();
   painter.store.Bind(surface);
-  for (const bool coast : {false, true}) {
-    painter.programs.Use(Programs::File::sea, coast ? Programs::Coast : 0,
+  for (int kind = 0; kind < Kinds; ++kind) {
+    if (surface->parts[kind].indexCount == 0) continue;
+    constexpr unsigned Features[Kinds] = {0, Programs::Coast, Programs::Coast | Programs::Foam};
+    painter.programs.Use(Programs::File::sea, Features[kind],
                          {WithAlpha(sea.shallowColor(), level), sea.deepColor(), sea.foamColor(),
-                          Vec4(shore.origin, 1.0f / glm::max(shore.size(), 1.0f)), Vec4(ShoreMap::Reach)});
-    SetCapability(GL_BLEND, coast);
-    DrawPart(surface->parts[coast]);
+                          Vec4(shore.origin, 1.0f / glm::max(shore.size(), 1.0f)),
+                          Vec4(ShoreMap::Reach, ShoreMap::ClearReach, 0, 0)});
+    // Only the see-through shallows need what is under them, and foam lies only among them.
+    SetCapability(GL_BLEND, kind == Kinds - 1);
+    DrawPart(surface->parts[kind]);
   }
   painter.ResetState();
 }
