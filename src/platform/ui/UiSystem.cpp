@@ -1,5 +1,8 @@
 #include "platform/ui/UiSystem.h"
 
+#include <QJSEngine>
+#include <QPointer>
+
 #include "platform/scene/Runtime.h"
 #include "platform/ui/PointerRouter.h"
 #include "platform/ui/Stage.h"
@@ -18,6 +21,7 @@ class Frames : public Object {
   }
 
   Action<> afterLayout;
+  QPointer<QJSEngine> engineWithGarbage;
 
  private:
   void ReadInput() {
@@ -29,6 +33,7 @@ class Frames : public Object {
     Stage* stage = Stage::Existing();
     if (!stage) return;
     stage->Sweep();
+    if (QJSEngine* engine = std::exchange(engineWithGarbage, nullptr)) engine->collectGarbage();
     stage->AdvanceAnimations(Time::UnscaledDelta());
     NodeItem::ArrangeAll();
     UiSystem::FollowLayout();
@@ -44,6 +49,8 @@ ProcessState<Frames> frames;
 void UiSystem::Start() { *frames; }
 
 Action<>& UiSystem::afterLayout() { return frames->afterLayout; }
+
+void UiSystem::CollectGarbageAfterSweep(QJSEngine* engine) { frames->engineWithGarbage = engine; }
 
 void UiSystem::FollowLayout() {
   Stage* stage = Stage::Existing();

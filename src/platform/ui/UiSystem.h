@@ -5,6 +5,8 @@
 
 #include "platform/base/Action.h"
 
+class QJSEngine;
+
 namespace pt {
 
 class UiSystem {
@@ -16,6 +18,9 @@ class UiSystem {
   // Runs afterLayout, and hides the world while a screen covers it. A picture taken between frames calls it
   // too, since a screen may have gone since.
   static void FollowLayout();
+  // Has the script engine collect its garbage once the items discarded so far are gone, as a closed screen
+  // leaves plenty: the work is then done between taps, not in the next screen's opening.
+  static void CollectGarbageAfterSweep(QJSEngine* engine);
 };
 
 }  // namespace pt

@@ -1,5 +1,6 @@
 #include "platform/ui/Widget.h"
 
+#include <QQmlEngine>
 #include <QQmlProperty>
 
 #include "platform/ui/Control.h"
@@ -49,6 +50,8 @@ NodeItem& Widget::item() const {
   if (!link->item) throw MissingReference("\"" + name() + "\" has lost its item");
   return *link->item;
 }
+
+QJSEngine* Widget::scriptEngine() const { return link->item ? qmlEngine(link->item.data()) : nullptr; }
 
 Vec2 Widget::size() const {
   RebuildLayouts();

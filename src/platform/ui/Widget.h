@@ -14,6 +14,8 @@
 #include "platform/base/Math.h"
 #include "platform/scene/Component.h"
 
+class QJSEngine;
+
 namespace pt {
 
 class Control;
@@ -78,6 +80,8 @@ class Widget : public Component, private ObjectListener {
 
   // For the toolkit. Throws once the item has gone with the layout that made it.
   NodeItem& item() const;
+  // The engine that made the item, if it is still there.
+  QJSEngine* scriptEngine() const;
 
  protected:
   void OnEnable() override;

@@ -2,6 +2,8 @@
 
 #include "platform/base/Log.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/ui/UiSystem.h"
+#include "platform/ui/Widget.h"
 #include "ui/hud/MainUI.h"
 #include "ui/popups/CaptureAndBlurUI.h"
 #include "ui/sound/SoundManager.h"
@@ -12,6 +14,11 @@ REGISTER_COMPONENT(Popup);
 
 void Popup::OnCreate() {
   if (closeButton) closeButton->onClick.Add(this, &Popup::Close);
+}
+
+void Popup::OnDestroy() {
+  if (const Ref<Widget> widget = GetComponent<Widget>())
+    UiSystem::CollectGarbageAfterSweep(widget->scriptEngine());
 }
 
 void Popup::Show() {

@@ -44,6 +44,7 @@ class Popup : public Closable {
 
  protected:
   void OnCreate() override;
+  void OnDestroy() override;
   // Screens fill themselves in here.
   virtual void OnShow() {}
   virtual void AddBackground();
