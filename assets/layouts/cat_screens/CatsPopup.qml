@@ -7,7 +7,7 @@ Popup {
 
     component Page: ScrollList {
         columns: 3
-        Prototype { CatCell { name: "cat" } }
+        Prototype { CatCell { name: "cat"; active: false } }
     }
 
     TabBar {

@@ -1,4 +1,6 @@
-// A cat in a CatList. `tone` is the colour of its kind's grade.
+// A cat in a CatList. `tone` is the colour of its kind's grade. Its badges and its invitation line start
+// hidden, as most cats on an island have none: the cell shows what its cat has, and every part that it has to
+// hide again re-runs the bindings that watch it.
 import kit
 
 Tappable {
@@ -27,10 +29,10 @@ Tappable {
         VStack {
             spacing: 3
             anchors { right: parent.right; top: parent.top; margins: 3 }
-            Icon { id: guest; name: "guestIcon"; icon: "Guest.guest"; size: 66 }
-            Icon { name: "inHouseGO"; icon: "Ui.home"; size: 60 }
-            Icon { name: "homeIcon"; icon: "InviteConditionType.house"; size: 60; Icon { icon: "Ui.alert"; size: 30; anchors.bottom: parent.bottom } }
-            Icon { name: "islandConditionIcon"; icon: "Ui.island"; size: 60; Icon { icon: "Ui.alert"; size: 30; anchors.bottom: parent.bottom } }
+            Icon { id: guest; name: "guestIcon"; active: false; icon: "Guest.guest"; size: 66 }
+            Icon { name: "inHouseGO"; active: false; icon: "Ui.home"; size: 60 }
+            Icon { name: "homeIcon"; active: false; icon: "InviteConditionType.house"; size: 60; Icon { icon: "Ui.alert"; size: 30; anchors.bottom: parent.bottom } }
+            Icon { name: "islandConditionIcon"; active: false; icon: "Ui.island"; size: 60; Icon { icon: "Ui.alert"; size: 30; anchors.bottom: parent.bottom } }
         }
         Tag { name: "isDev"; active: false; text: "DEV"; anchors { left: parent.left; bottom: parent.bottom } }
         Gauge {
@@ -52,6 +54,7 @@ Tappable {
     }
     Box {
         name: "notResident"
+        active: false
         height: 54
         justify: "center"
 
@@ -59,6 +62,7 @@ Tappable {
         Gauge {
             id: progress
             name: "inviteConditionBar"
+            active: false
             component: "ProgressGauge"
             tone: ready.visible ? Theme.gold : Theme.mint
             bar.name: "progressImage"

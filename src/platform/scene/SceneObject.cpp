@@ -62,6 +62,8 @@ Ref<SceneObject> SceneObject::Clone(Ref<SceneObject> parent) const {
 void SceneObject::CopyFrom(const SceneObject& original) {
   if (original.cloner) {
     const std::string name = name_;
+    // The cloner may then build a hidden copy hidden from the start.
+    SetActive(original.activeSelf_);
     original.cloner(*this);
     SetName(name);
     CopyClonerFrom(original);

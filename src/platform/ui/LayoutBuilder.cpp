@@ -48,14 +48,16 @@ const std::map<QString, Ref<Control> (*)(SceneObject&)>& ControlKinds() {
   return kinds;
 }
 
-// The item belongs to `parent`.
-NodeItem& Make(QQmlComponent& design, QQuickItem& parent) {
+// The item belongs to `parent`. A hidden one is hidden before its bindings first run, so that they need not
+// run again for it to hide.
+NodeItem& Make(QQmlComponent& design, QQuickItem& parent, bool hidden = false) {
   QQmlContext* context = design.creationContext() ? design.creationContext() : design.engine()->rootContext();
   std::unique_ptr<QObject> made(design.beginCreate(context));
   if (!made) throw std::runtime_error(design.errorString().trimmed().toStdString());
   auto* item = qobject_cast<NodeItem*>(made.get());
   // With its parent in place before its bindings first run, the item is laid out only once.
   if (item) item->setParentItem(&parent);
+  if (item && hidden) item->setVisible(false);
   design.completeCreate();
   if (!item)
     throw std::runtime_error(design.url().toString().toStdString() + " has to start with an item of the kit");
@@ -146,8 +148,10 @@ void LayoutBuilder::BuildPrototype(PrototypeItem& prototype, SceneObject& parent
   Build(first, *object);
   object->SetCloner([source = QPointer(&prototype), home = Ref(&parent)](SceneObject& copy) {
     if (!source) throw MissingReference("The layout that \"" + copy.name() + "\" came from has gone");
-    // Unnamed items may stand between the parent object's item and the place where the rows go.
-    Build(Make(*source->design, copy.parent() == home ? *source->parentItem() : Widget::ItemAround(copy)),
+    // Unnamed items may stand between the parent object's item and the place where the rows go. A copy that
+    // stays hidden for now, as a list's new row does, is made hidden.
+    Build(Make(*source->design, copy.parent() == home ? *source->parentItem() : Widget::ItemAround(copy),
+               !copy.activeSelf()),
           copy);
   });
 }
