@@ -153,7 +153,7 @@ void ListBase::KeepRoomForOwedRows() {
 
 Ref<ScrollView> ListBase::scrollRect() const {
   const Ref<ScrollView> view = GetComponentInParent<ScrollView>();
-  if (!view) Log::Warning("The list " + name() + " has no scroll view around it");
+  if (!view) Log::Warning("scrollRect을 설정해주세요.");
   return view;
 }
 
