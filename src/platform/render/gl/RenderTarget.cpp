@@ -19,7 +19,7 @@ RenderTarget::RenderTarget(int width, int height, int samples)
     glBindFramebuffer(GL_FRAMEBUFFER, sampled);
     attach(GL_COLOR_ATTACHMENT0, sampledColor, GL_RGBA8);
   }
-  attach(GL_DEPTH_ATTACHMENT, depth, GL_DEPTH_COMPONENT32F);
+  attach(GL_DEPTH_ATTACHMENT, depth, GL_DEPTH_COMPONENT24);
 }
 
 void RenderTarget::Bind() const {

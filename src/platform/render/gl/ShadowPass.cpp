@@ -65,8 +65,7 @@ glm::ivec4 Joined(glm::ivec4 a, glm::ivec4 b) {
 
 ShadowPass::DepthMap::DepthMap(int size) : size(size) {
   BindTexture(ShadowUnit, texture);
-  // Floats, which a software driver compares as they are: every lit pixel reads four of them.
-  glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT32F, size, size);
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, size, size);
   SetSampling(GL_LINEAR, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
