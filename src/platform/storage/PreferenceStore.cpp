@@ -37,10 +37,19 @@ PreferenceStore::PreferenceStore(const std::filesystem::path& file) {
     if (!error.damaged) throw std::runtime_error(Format("Cannot open {0}: {1}", file.string(), error.what()));
     database.reset();
     values.clear();
-    setAsideAs = Database::SetAside(file);
+    const std::filesystem::path spare = Database::SetAside(file);
+    try {
+      Load(file);
+    } catch (...) {
+      // No new store can begin here, as on a full device. The damaged one goes back where it was, so that
+      // the first start that can write meets it again and tells the player where it is kept.
+      database.reset();
+      Database::PutBack(spare, file);
+      throw;
+    }
+    setAsideAs = spare;
     Log::Error(Format("The preferences are damaged ({0}) and were set aside as {1}", error.what(),
                       setAsideAs.string()));
-    Load(file);
   }
 }
 

@@ -20,7 +20,8 @@ class PreferenceStore {
   using Value = std::variant<int, float, std::string>;
 
   // A damaged file is set aside under another name and the store starts empty. A file that cannot be opened
-  // for any other reason throws, because starting empty would then pass for a new player.
+  // for any other reason throws, because starting empty would then pass for a new player; so does a damaged
+  // one where no new file can begin, and it is left where it was.
   explicit PreferenceStore(const std::filesystem::path& file);
   ~PreferenceStore();
 
