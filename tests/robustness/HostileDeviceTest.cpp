@@ -438,6 +438,41 @@ TEST_F(ADamagedStore, OnAFullDeviceIsToldOfOnceThereIsRoom) {
   ExpectSetAsideAndTold();
 }
 
+// The store's files are made read-only while the game plays. The player is told once which file it is, play
+// goes on, and once it can be written again the next save takes everything.
+TEST_F(HostileDevice, AStoreMadeReadOnlyInPlayIsNamedOnceAndLosesNothing) {
+  Start("island2");
+  LogWatch::AllowError("could not be written");
+  const fs::path file = DataFolder::Path("preferences.db");
+  const std::string before = SaveOnDisk();
+  {
+    std::vector<fs::path> parts;
+    for (const char* suffix : {"", "-wal", "-shm"})
+      if (Files::Exists(file.string() + suffix)) parts.emplace_back(file.string() + suffix);
+    const ReadOnly readOnly(parts);
+    if (!readOnly.holds()) GTEST_SKIP() << "This file system lets the store be written whatever is done.";
+    for (const bool told : {true, false}) {
+      SCOPED_TRACE(testing::Message() << "told " << told);
+      PlayData::AddGold(1);
+      PlayData::SaveToDisk();
+      Wait(0.5);
+      EXPECT_EQ(Sees("AlertPopup"), told);
+      if (told) {
+        EXPECT_THAT(TextOf("AlertPopup"),
+                    testing::HasSubstr(Locale::Get("ui.popup.savefailed.readonly.msg", file.string())));
+        Back();
+      }
+      Play("monkey 10\nhome");
+    }
+  }
+  EXPECT_EQ(SaveOnDisk(), before);
+  PlayData::SaveToDisk();
+  EXPECT_NE(SaveOnDisk(), before);
+  const double golds = PlayData::Golds().Value();
+  Restart(0);
+  EXPECT_GE(PlayData::Golds().Value(), golds);
+  EXPECT_FALSE(Sees("AlertPopup"));
+}
 
 // The store is damaged, so a new game begins, and the account's island in the cloud is offered in its place.
 // The player is told of the damaged save once that choice is made, and told what they now play.

@@ -1,6 +1,9 @@
 #include "platform/storage/PreferenceStore.h"
 
+#include <unistd.h>
+
 #include <bit>
+#include <cerrno>
 
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
@@ -28,9 +31,14 @@ PreferenceStore::Value Decode(int64_t kind, const Database::Value& stored) {
   throw DatabaseError("a value does not match its kind", true);
 }
 
+// There and can't be written.
+bool IsReadOnly(const std::filesystem::path& file) {
+  return access(file.c_str(), W_OK) != 0 && errno != ENOENT;
+}
+
 }  // namespace
 
-PreferenceStore::PreferenceStore(const std::filesystem::path& file) {
+PreferenceStore::PreferenceStore(const std::filesystem::path& file) : storeFile(file) {
   try {
     Load(file);
   } catch (const DatabaseError& error) {
@@ -65,6 +73,14 @@ void PreferenceStore::Load(const std::filesystem::path& file) {
   }
 }
 
+std::filesystem::path PreferenceStore::ReadOnlyFileOf(const std::filesystem::path& file) {
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    std::filesystem::path part = file.string() + suffix;
+    if (IsReadOnly(part)) return part;
+  }
+  return {};
+}
+
 std::filesystem::path PreferenceStore::TakeSetAsideFile() { return std::exchange(setAsideAs, {}); }
 
 const PreferenceStore::Value* PreferenceStore::Find(std::string_view key) const {
@@ -89,6 +105,12 @@ void PreferenceStore::DeleteAll() {
 
 bool PreferenceStore::Flush() {
   if (changedKeys.empty()) return true;
+  // The journal's index is written through a mapping of its file, where a file made read-only since it
+  // opened ends the game rather than failing the write. The other files fail as they should.
+  if (const std::filesystem::path index = storeFile.string() + "-shm"; IsReadOnly(index)) {
+    Log::Error(Format("The preferences could not be written: {0} is read-only", index.string()));
+    return false;
+  }
   try {
     database->Transaction([this] {
       for (const std::string& key : changedKeys) {

@@ -33,6 +33,11 @@ class PreferenceStore {
   // A failure is logged as an error. The file keeps the old values and the next flush tries again.
   bool Flush();
 
+  // The first of the store's files, the file itself and its journal, that is there and can't be written;
+  // empty when there is none.
+  static std::filesystem::path ReadOnlyFileOf(const std::filesystem::path& file);
+  std::filesystem::path ReadOnlyFile() const { return ReadOnlyFileOf(storeFile); }
+
   // Where a damaged file was set aside when this store opened, handed out once; empty when it was whole.
   std::filesystem::path TakeSetAsideFile();
   const std::filesystem::path& SetAsideFile() const { return setAsideAs; }
@@ -40,6 +45,7 @@ class PreferenceStore {
  private:
   void Load(const std::filesystem::path& file);
 
+  std::filesystem::path storeFile;
   std::unique_ptr<Database> database;
   std::map<std::string, Value, std::less<>> values;
   std::set<std::string> changedKeys;
