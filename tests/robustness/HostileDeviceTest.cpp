@@ -185,6 +185,12 @@ TEST_F(HostileDevice, ADamagedBackendFileIsSetAsideAndTheSaveStaysWhole) {
   EXPECT_EQ(LogWatch::Count("The backend is not available"), 0);
 }
 
+// The save in the device's store, read as the next start would read it.
+std::string SaveOnDisk() {
+  return std::get<std::string>(
+      *PreferenceStore(DataFolder::Path("preferences.db")).Find(PlayData::SaveFileName));
+}
+
 // The disk fills while the game plays: the player is told once, until a save gets through again.
 TEST_F(HostileDevice, AFullDiskIsToldOnceAndKeepsTheLastSave) {
   Start("island2");
@@ -200,20 +206,16 @@ TEST_F(HostileDevice, AFullDiskIsToldOnceAndKeepsTheLastSave) {
     std::signal(SIGXFSZ, handler);
   };
   LogWatch::AllowError("could not be written");
-  const auto onDisk = [] {
-    return std::get<std::string>(
-        *PreferenceStore(DataFolder::Path("preferences.db")).Find(PlayData::SaveFileName));
-  };
   const struct {
     bool full;
     bool told;
   } saves[] = {{true, true}, {true, false}, {false, false}, {true, true}};
   for (const auto& save : saves) {
     SCOPED_TRACE(testing::Message() << "full " << save.full);
-    const std::string before = onDisk();
+    const std::string before = SaveOnDisk();
     PlayData::AddGold(1);
     save.full ? saveOnAFullDisk() : PlayData::SaveToDisk();
-    EXPECT_EQ(onDisk() == before, save.full);
+    EXPECT_EQ(SaveOnDisk() == before, save.full);
     Wait(0.5);
     EXPECT_EQ(Sees("AlertPopup"), save.told);
     if (save.told) {
@@ -389,22 +391,86 @@ TEST(ACutOffLayoutCache, DoesNotStopTheNextStart) {
   EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == EXIT_SUCCESS) << run.status << run.output;
 }
 
-TEST_F(HostileDevice, ADamagedStoreIsSetAsideAndThePlayerTold) {
-  Start("island2");
-  const std::filesystem::path file = DataFolder::Path("preferences.db");
-  driver().Finish();
-  const std::string damaged(5000, 'x');
-  ASSERT_TRUE(Files::WriteText(file, damaged));
+class ADamagedStore : public HostileDevice {
+ protected:
+  void SetUp() override {
+    Start("island2");
+    file = DataFolder::Path("preferences.db");
+    driver().Finish();
+    ASSERT_TRUE(Files::WriteText(file, damaged));
+  }
 
-  LogWatch::ExpectError("set aside");
-  driver().Restart(5);
-  ASSERT_TRUE(WaitUntil(30, [] { return Sees("AlertPopup"); }));
-  const std::string aside = file.string() + ".damaged-1";
-  EXPECT_THAT(TextOf("AlertPopup"), testing::HasSubstr(aside));
-  EXPECT_TRUE(Files::ReadText(aside) == damaged);
-  Back();
-  WaitUntilPlayable();
-  Restart(5);
+  // The start sets the store aside whole and says where, once.
+  void ExpectSetAsideAndTold() {
+    LogWatch::ExpectError("set aside");
+    driver().Restart(5);
+    ASSERT_TRUE(WaitUntil(30, [] { return Sees("AlertPopup"); }));
+    const std::string aside = file.string() + ".damaged-1";
+    EXPECT_THAT(TextOf("AlertPopup"), testing::HasSubstr(Locale::Get("ui.popup.saveaside.msg", aside)));
+    EXPECT_TRUE(Files::ReadText(aside) == damaged);
+    Back();
+    WaitUntilPlayable();
+    Restart(5);
+    EXPECT_FALSE(Sees("AlertPopup"));
+  }
+
+  const std::string damaged = std::string(5000, 'x');
+  fs::path file;
+};
+
+TEST_F(ADamagedStore, IsSetAsideAndThePlayerTold) { ExpectSetAsideAndTold(); }
+
+// A full device leaves no room for a new store, so that start can only say there is nowhere to save. The
+// damaged store stays as it was, and the first start with room sets it aside and says where.
+TEST_F(ADamagedStore, OnAFullDeviceIsToldOfOnceThereIsRoom) {
+  {
+    const FullDevice full;
+    driver().Restart(0);
+    ASSERT_TRUE(WaitUntil(5, [] { return Sees("AlertPopup"); }));
+    EXPECT_THAT(TextOf("AlertPopup"),
+                testing::HasSubstr(Locale::Get("ui.popup.unwritable.msg", file.parent_path().string())));
+    Back();
+    Wait(1);
+    EXPECT_FALSE(driver().isRunning());
+  }
+  EXPECT_TRUE(Files::ReadText(file) == damaged);
+  EXPECT_FALSE(Files::Exists(file.string() + ".damaged-1"));
+  ExpectSetAsideAndTold();
+}
+
+// The store's files are made read-only while the game plays. The player is told once which file it is, play
+// goes on, and once it can be written again the next save takes everything.
+TEST_F(HostileDevice, AStoreMadeReadOnlyInPlayIsNamedOnceAndLosesNothing) {
+  Start("island2");
+  LogWatch::AllowError("could not be written");
+  const fs::path file = DataFolder::Path("preferences.db");
+  const std::string before = SaveOnDisk();
+  {
+    std::vector<fs::path> parts;
+    for (const char* suffix : {"", "-wal", "-shm"})
+      if (Files::Exists(file.string() + suffix)) parts.emplace_back(file.string() + suffix);
+    const ReadOnly readOnly(parts);
+    if (!readOnly.holds()) GTEST_SKIP() << "This file system lets the store be written whatever is done.";
+    for (const bool told : {true, false}) {
+      SCOPED_TRACE(testing::Message() << "told " << told);
+      PlayData::AddGold(1);
+      PlayData::SaveToDisk();
+      Wait(0.5);
+      EXPECT_EQ(Sees("AlertPopup"), told);
+      if (told) {
+        EXPECT_THAT(TextOf("AlertPopup"),
+                    testing::HasSubstr(Locale::Get("ui.popup.savefailed.readonly.msg", file.string())));
+        Back();
+      }
+      Play("monkey 10\nhome");
+    }
+  }
+  EXPECT_EQ(SaveOnDisk(), before);
+  PlayData::SaveToDisk();
+  EXPECT_NE(SaveOnDisk(), before);
+  const double golds = PlayData::Golds().Value();
+  Restart(0);
+  EXPECT_GE(PlayData::Golds().Value(), golds);
   EXPECT_FALSE(Sees("AlertPopup"));
 }
 

@@ -171,7 +171,11 @@ void PlayData::SaveToDisk() {
     told = false;
   } else if (const auto popups = PopupManager::Instance(); popups && !told) {
     told = true;
-    popups->Alert(Locale::Get("ui.popup.savefailed.title"), Locale::Get("ui.popup.savefailed.msg"));
+    // A file of the store made read-only during play is named, as at a start; else the device is to blame.
+    const std::filesystem::path readOnly = Preferences::ReadOnlyFile();
+    popups->Alert(Locale::Get("ui.popup.savefailed.title"),
+                  readOnly.empty() ? Locale::Get("ui.popup.savefailed.msg")
+                                   : Locale::Get("ui.popup.savefailed.readonly.msg", readOnly.string()));
   }
 }
 

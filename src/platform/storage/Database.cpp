@@ -128,4 +128,13 @@ std::filesystem::path Database::SetAside(const std::filesystem::path& file) {
   return spare;
 }
 
+void Database::PutBack(const std::filesystem::path& spare, const std::filesystem::path& file) {
+  for (const char* suffix : {"-wal", "-shm", ""}) {
+    const std::string from = spare.string() + suffix;
+    const std::string to = file.string() + suffix;
+    std::filesystem::remove(to);
+    if (Files::Exists(from)) std::filesystem::rename(from, to);
+  }
+}
+
 }  // namespace pt

@@ -52,6 +52,8 @@ class Database {
   // Moves a damaged file, with its journal, to the first free "FILE.damaged-N", so that a new one can begin.
   // Nothing is ever overwritten. Returns the new name.
   static std::filesystem::path SetAside(const std::filesystem::path& file);
+  // Undoes SetAside: what was begun at `file` since is removed, and the damaged file and its journal return.
+  static void PutBack(const std::filesystem::path& spare, const std::filesystem::path& file);
 
  private:
   struct Connection;

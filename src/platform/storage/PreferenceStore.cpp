@@ -1,6 +1,9 @@
 #include "platform/storage/PreferenceStore.h"
 
+#include <unistd.h>
+
 #include <bit>
+#include <cerrno>
 
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
@@ -28,19 +31,33 @@ PreferenceStore::Value Decode(int64_t kind, const Database::Value& stored) {
   throw DatabaseError("a value does not match its kind", true);
 }
 
+// There and can't be written.
+bool IsReadOnly(const std::filesystem::path& file) {
+  return access(file.c_str(), W_OK) != 0 && errno != ENOENT;
+}
+
 }  // namespace
 
-PreferenceStore::PreferenceStore(const std::filesystem::path& file) {
+PreferenceStore::PreferenceStore(const std::filesystem::path& file) : storeFile(file) {
   try {
     Load(file);
   } catch (const DatabaseError& error) {
     if (!error.damaged) throw std::runtime_error(Format("Cannot open {0}: {1}", file.string(), error.what()));
     database.reset();
     values.clear();
-    setAsideAs = Database::SetAside(file);
+    const std::filesystem::path spare = Database::SetAside(file);
+    try {
+      Load(file);
+    } catch (...) {
+      // No new store can begin here, as on a full device. The damaged one goes back where it was, so that
+      // the first start that can write meets it again and tells the player where it is kept.
+      database.reset();
+      Database::PutBack(spare, file);
+      throw;
+    }
+    setAsideAs = spare;
     Log::Error(Format("The preferences are damaged ({0}) and were set aside as {1}", error.what(),
                       setAsideAs.string()));
-    Load(file);
   }
 }
 
@@ -54,6 +71,14 @@ void PreferenceStore::Load(const std::filesystem::path& file) {
   for (const auto& row : database->Run("SELECT key, kind, value FROM preferences")) {
     values[row.Text(0)] = Decode(row.Integer(1), row.values[2]);
   }
+}
+
+std::filesystem::path PreferenceStore::ReadOnlyFileOf(const std::filesystem::path& file) {
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    std::filesystem::path part = file.string() + suffix;
+    if (IsReadOnly(part)) return part;
+  }
+  return {};
 }
 
 std::filesystem::path PreferenceStore::TakeSetAsideFile() { return std::exchange(setAsideAs, {}); }
@@ -80,6 +105,12 @@ void PreferenceStore::DeleteAll() {
 
 bool PreferenceStore::Flush() {
   if (changedKeys.empty()) return true;
+  // The journal's index is written through a mapping of its file, where a file made read-only since it
+  // opened ends the game rather than failing the write. The other files fail as they should.
+  if (const std::filesystem::path index = storeFile.string() + "-shm"; IsReadOnly(index)) {
+    Log::Error(Format("The preferences could not be written: {0} is read-only", index.string()));
+    return false;
+  }
   try {
     database->Transaction([this] {
       for (const std::string& key : changedKeys) {

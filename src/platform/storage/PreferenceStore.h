@@ -20,7 +20,8 @@ class PreferenceStore {
   using Value = std::variant<int, float, std::string>;
 
   // A damaged file is set aside under another name and the store starts empty. A file that cannot be opened
-  // for any other reason throws, because starting empty would then pass for a new player.
+  // for any other reason throws, because starting empty would then pass for a new player; so does a damaged
+  // one where no new file can begin, and it is left where it was.
   explicit PreferenceStore(const std::filesystem::path& file);
   ~PreferenceStore();
 
@@ -32,6 +33,11 @@ class PreferenceStore {
   // A failure is logged as an error. The file keeps the old values and the next flush tries again.
   bool Flush();
 
+  // The first of the store's files, the file itself and its journal, that is there and can't be written;
+  // empty when there is none.
+  static std::filesystem::path ReadOnlyFileOf(const std::filesystem::path& file);
+  std::filesystem::path ReadOnlyFile() const { return ReadOnlyFileOf(storeFile); }
+
   // Where a damaged file was set aside when this store opened, handed out once; empty when it was whole.
   std::filesystem::path TakeSetAsideFile();
   const std::filesystem::path& SetAsideFile() const { return setAsideAs; }
@@ -39,6 +45,7 @@ class PreferenceStore {
  private:
   void Load(const std::filesystem::path& file);
 
+  std::filesystem::path storeFile;
   std::unique_ptr<Database> database;
   std::map<std::string, Value, std::less<>> values;
   std::set<std::string> changedKeys;

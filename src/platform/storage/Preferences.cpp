@@ -1,9 +1,5 @@
 #include "platform/storage/Preferences.h"
 
-#include <unistd.h>
-
-#include <cerrno>
-
 #include "platform/base/Format.h"
 #include "platform/scene/Runtime.h"
 #include "platform/storage/DataFolder.h"
@@ -15,11 +11,9 @@ namespace {
 
 // The store's file, once the folder is claimed and each of its files that are there can be written.
 std::filesystem::path WritableStoreFile() {
-  const std::filesystem::path file = DataFolder::Path("preferences.db");
-  for (const char* suffix : {"", "-wal", "-shm"}) {
-    const std::filesystem::path part = file.string() + suffix;
-    if (access(part.c_str(), W_OK) != 0 && errno != ENOENT) throw ReadOnly(part);
-  }
+  std::filesystem::path file = DataFolder::Path("preferences.db");
+  if (std::filesystem::path part = PreferenceStore::ReadOnlyFileOf(file); !part.empty())
+    throw ReadOnly(std::move(part));
   return file;
 }
 
@@ -67,6 +61,7 @@ void SetString(std::string_view key, std::string value) { store->Set(key, std::m
 void Delete(std::string_view key) { store->Delete(key); }
 void DeleteAll() { store->DeleteAll(); }
 bool Flush() { return store->Flush(); }
+std::filesystem::path ReadOnlyFile() { return store->ReadOnlyFile(); }
 std::filesystem::path TakeSetAsideFile() { return store->TakeSetAsideFile(); }
 const std::filesystem::path& SetAsideFile() { return store->SetAsideFile(); }
 

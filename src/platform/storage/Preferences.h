@@ -39,6 +39,10 @@ void DeleteAll();
 // All changes or none. A failure is logged as an error and leaves the old values on the disk.
 bool Flush();
 
+// The first of the store's files that can't be written, as one made read-only since the start; empty when
+// each can be. It tells why a flush failed.
+std::filesystem::path ReadOnlyFile();
+
 // Where the store was set aside at this start because it was damaged, so that the player can be told; given
 // once, and empty when the store was whole.
 std::filesystem::path TakeSetAsideFile();
