@@ -24,8 +24,9 @@ MaterialPtr Material::Load(std::string_view path) {
 
   const std::string file = "materials/" + std::string(path) + ".json";
   if (!Assets::Exists(file)) {
+    // The material keeps its model loaded, so that the next call finds the same one.
     const auto model = Model::Load(path);
-    return model && !model->materials.empty() ? model->materials.front() : nullptr;
+    return model && !model->materials.empty() ? MaterialPtr(model, model->materials.front().get()) : nullptr;
   }
   auto material = FromJson<MaterialPtr>(Json::Load(Assets::Path(file)));
   material->name = path;

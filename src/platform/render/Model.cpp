@@ -1,5 +1,7 @@
 #include "platform/render/Model.h"
 
+#include <algorithm>
+#include <deque>
 #include <future>
 #include <mutex>
 #include <ranges>
@@ -19,15 +21,63 @@ using ModelPtr = std::shared_ptr<const Model>;
 // island's facilities and their parts, without waiting for the game thread to load it.
 struct ReadAheadList {
   std::mutex lock;
-  // Every model that was read ahead or loaded, so that none is read twice.
+  // Every model that is being read ahead or is loaded, so that none is read twice while it is in memory.
   std::set<std::string, std::less<>> asked;
   std::map<std::string, std::future<std::shared_ptr<Model>>, std::less<>> reading;
 };
 
+// What a model's meshes take, with their coarser levels.
+size_t BytesOf(const Model& model) {
+  auto bytes = [](const auto& list) { return list.size() * sizeof(list[0]); };
+  size_t total = 0;
+  for (const Model::Node& node : model.nodes) {
+    for (const Mesh* mesh = node.mesh.get(); mesh; mesh = mesh->far.get()) {
+      total += bytes(mesh->positions) + bytes(mesh->indices) + bytes(mesh->normals) + bytes(mesh->colors) +
+               bytes(mesh->uvs) + bytes(mesh->joints) + bytes(mesh->weights) + bytes(mesh->swayHeights);
+    }
+  }
+  return total;
+}
+
 struct ModelFiles {
-  std::map<std::string, ModelPtr, std::less<>> loaded;
+  struct Recent {
+    ModelPtr model;
+    size_t bytes;
+  };
+
+  // What is made of a model holds it, so a model stays loaded while anything shows it, and goes, with the
+  // driver's copies of its meshes and pictures, once nothing does.
+  std::map<std::string, std::weak_ptr<const Model>, std::less<>> loaded;
+  // The last models asked for stay as well, most recent first, so that a screen opened again finds its own.
+  std::deque<Recent> recent;
+  size_t recentBytes = 0;
   std::shared_ptr<ReadAheadList> ahead = std::make_shared<ReadAheadList>();
 };
+
+// Forgets the models that nothing holds any more, so that they are read again when they are next wanted.
+void ForgetReleased(ModelFiles& files) {
+  const std::scoped_lock guard(files.ahead->lock);
+  std::erase_if(files.loaded, [&](const auto& entry) {
+    if (!entry.second.expired()) return false;
+    files.ahead->asked.erase(entry.first);
+    return true;
+  });
+}
+
+void KeepRecent(ModelFiles& files, const ModelPtr& model) {
+  auto& recent = files.recent;
+  if (const auto found = std::ranges::find(recent, model, &ModelFiles::Recent::model);
+      found != recent.end()) {
+    std::rotate(recent.begin(), found, found + 1);
+    return;
+  }
+  recent.push_front({model, BytesOf(*model)});
+  files.recentBytes += recent.front().bytes;
+  while (recent.size() > 1 && files.recentBytes > Model::RecentBytesKept) {
+    files.recentBytes -= recent.back().bytes;
+    recent.pop_back();
+  }
+}
 
 ProcessState<ModelFiles> modelFiles;
 
@@ -77,8 +127,16 @@ void StartReading(const std::shared_ptr<ReadAheadList>& list, const fs::path& fo
 }  // namespace
 
 std::shared_ptr<const Model> Model::Load(std::string_view path) {
-  auto& [loaded, ahead] = *modelFiles;
-  if (const auto found = loaded.find(path); found != loaded.end()) return found->second;
+  ModelFiles& files = *modelFiles;
+  auto& loaded = files.loaded;
+  const auto& ahead = files.ahead;
+  if (const auto found = loaded.find(path); found != loaded.end()) {
+    if (ModelPtr model = found->second.lock()) {
+      KeepRecent(files, model);
+      return model;
+    }
+  }
+  ForgetReleased(files);
 
   std::future<std::shared_ptr<Model>> read;
   {
@@ -99,6 +157,7 @@ std::shared_ptr<const Model> Model::Load(std::string_view path) {
     model = std::make_shared<const Model>(Read(Assets::Path(file)));
   }
   loaded[std::string(path)] = model;
+  if (model) KeepRecent(files, model);
   // A model read ahead has already started on these.
   if (model && !readAhead) {
     for (const std::string& named : NamedModels(*model)) ReadAhead(named);
@@ -107,8 +166,9 @@ std::shared_ptr<const Model> Model::Load(std::string_view path) {
 }
 
 void Model::ReadAhead(std::string_view path) {
-  auto& [loaded, ahead] = *modelFiles;
-  if (!loaded.contains(path)) StartReading(ahead, Assets::root(), path);
+  ModelFiles& files = *modelFiles;
+  ForgetReleased(files);
+  if (!files.loaded.contains(path)) StartReading(files.ahead, Assets::root(), path);
 }
 
 }  // namespace pt

@@ -14,6 +14,8 @@ namespace pt {
 // The contents of a glTF file, turned into game space. `Templates` makes scene objects of it.
 struct Model {
   static constexpr size_t MaxJoints = 64;
+  // How much of the models asked for last stays loaded when nothing else holds them, in bytes of meshes.
+  static constexpr size_t RecentBytesKept = size_t{8} << 20;
 
   struct Skin {
     std::vector<int> joints;  // Indexes into the nodes.
@@ -30,7 +32,8 @@ struct Model {
     std::shared_ptr<const Skin> skin;
   };
 
-  // models/<path>.glb, read once. Null when there is no such file; throws when it is damaged.
+  // models/<path>.glb, read once for as long as it is held: what is made of a model should hold it, as the
+  // meshes that `Templates` gives renderers do. Null when there is no such file; throws when it is damaged.
   static std::shared_ptr<const Model> Load(std::string_view path);
   // Starts reading it on a worker thread, so that a Load soon after finds it read, or waits less. A damaged
   // file throws at that Load.

@@ -9,9 +9,11 @@
 namespace pt {
 namespace {
 
-void AddRenderer(const Model::Node& node, SceneObject& object, const std::vector<Ref<SceneObject>>& objects) {
+// The renderer's mesh keeps the whole model loaded.
+void AddRenderer(const std::shared_ptr<const Model>& model, const Model::Node& node, SceneObject& object,
+                 const std::vector<Ref<SceneObject>>& objects) {
   const auto renderer = object.AddComponent<MeshRenderer>();
-  renderer->SetMesh(node.mesh, node.materials);
+  renderer->SetMesh(std::shared_ptr<const Mesh>(model, node.mesh.get()), node.materials);
   if (!node.skin) return;
   std::vector<Ref<SceneObject>> joints;
   for (int joint : node.skin->joints) joints.push_back(objects[joint]);
@@ -35,7 +37,7 @@ void FillFromModel(const std::string& file, SceneObject& root) {
         object.localRotation() * pose.rotation, object.localScale() * pose.scale);
   }
   for (size_t i = 0; i < objects.size(); ++i) {
-    if (model->nodes[i].mesh) AddRenderer(model->nodes[i], *objects[i], objects);
+    if (model->nodes[i].mesh) AddRenderer(model, model->nodes[i], *objects[i], objects);
   }
   // Children first, so that a node's extras find everything below it in place.
   for (size_t i = objects.size(); i-- > 0;) {

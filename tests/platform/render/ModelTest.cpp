@@ -110,6 +110,36 @@ TEST(Models, ReadAheadShareThePicturesThatTheirMaterialsName) {
       island->materials, [&](const MaterialPtr& material) { return material->mainTexture() == grass; }));
 }
 
+// Loads each model in the folder, as a long spell of play does.
+void LoadAll(std::string_view folder) {
+  for (const auto& file :
+       std::filesystem::directory_iterator(Assets::Path("models/" + std::string(folder)))) {
+    const std::string path = std::string(folder) + "/" + file.path().stem().string();
+    ASSERT_TRUE(Model::Load(path)) << path;
+  }
+}
+
+TEST(Models, StayLoadedWhileSomethingShowsThemOrWhileTheyAreAmongTheLastAskedFor) {
+  Runtime runtime;
+  const auto shown = Templates::Instantiate("Props/coin");
+  const auto dropped = Templates::Instantiate("Props/giftBox");
+  const std::weak_ptr<const Model> coin = Model::Load("Props/coin");
+  const std::weak_ptr<const Model> giftBox = Model::Load("Props/giftBox");
+  dropped->DestroyImmediately();
+  runtime.RunFor(Runtime::FrameSeconds);
+  LoadAll("CatProp");
+  EXPECT_FALSE(giftBox.expired()) << "among the last asked for";
+
+  LoadAll("Cat");
+  EXPECT_TRUE(giftBox.expired()) << "nothing shows it";
+  EXPECT_FALSE(coin.expired()) << "its object still shows it";
+  EXPECT_TRUE(shown->GetComponentInChildren<MeshRenderer>());
+  const auto again = Model::Load("Props/giftBox");
+  ASSERT_TRUE(again) << "read again";
+  EXPECT_EQ(Model::Load("Props/giftBox"), again);
+  EXPECT_TRUE(Templates::Instantiate("Props/giftBox")->GetComponentInChildren<MeshRenderer>());
+}
+
 TEST(Particles, EndByThemselvesAndStartAgainWhenShownAgain) {
   Runtime runtime;
   const auto effect = Templates::Instantiate("Effects/poof");
