@@ -3,6 +3,7 @@
 #include "cats/appearance/CatRenderer.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <set>
 
@@ -43,6 +44,50 @@ constexpr float GreetingChance = 0.3f;
 // Kinds whose model is missing or damaged. Such a cat keeps its place in the save, but stays out of the world
 // and out of boats; the player hears of the damaged files once.
 ProcessState<std::set<std::string>> unplaceable;
+
+// What the gold bonus was last worked out from: each resident's kind, level, intimacy and costume counts, and
+// the decoration recipes held. The island's income asks for the total once per facility, and a screen of
+// incomes asks again for each row; the save's fields are written in many places, so the inputs are compared
+// rather than waited on. It lasts a run, as the catalogue that it also reads does.
+struct GoldBonusInputs {
+  struct Resident {
+    std::string key;
+    int level = 0;
+    int grade = 0;
+    std::array<int, 5> costumes{};
+
+    explicit Resident(const CatData& cat)
+        : key(cat.key), level(cat.level), grade(cat.grade), costumes(CostumeCounts(cat)) {}
+    bool Describes(const CatData& cat) const {
+      return cat.key == key && cat.level == level && cat.grade == grade && CostumeCounts(cat) == costumes;
+    }
+    static std::array<int, 5> CostumeCounts(const CatData& cat) {
+      return {cat.costumeNormalCount, cat.costumeRareCount, cat.costumeSpecialCount,
+              cat.costumeSuperSpecialCount, cat.costumeUnderGradeCount};
+    }
+  };
+
+  bool known = false;
+  std::vector<Resident> residents;
+  std::vector<std::string> recipes;
+  float total = 0;
+
+  bool Describe(const SaveData& save) const {
+    const auto describes = [](const auto& cat, const Resident& resident) { return resident.Describes(*cat); };
+    return known && std::ranges::equal(save.ResidentCatDatas(), residents, describes) &&
+           save.DecoRecipes() == recipes;
+  }
+
+  void Take(const SaveData& save, float newTotal) {
+    known = true;
+    residents.clear();
+    for (const auto& cat : save.ResidentCatDatas()) residents.emplace_back(*cat);
+    recipes = save.DecoRecipes();
+    total = newTotal;
+  }
+};
+
+ProcessState<GoldBonusInputs> goldBonusInputs;
 
 // Null when the kind's model can't be read. `place` runs first, and what it throws goes on to the caller.
 Ref<Cat> MakeCat(Ref<SceneObject> parent, const CatData& record, const std::function<void(Cat&)>& place,
@@ -133,11 +178,15 @@ Ref<Cat> CatManager::GetTravelCat() const {
 
 float CatManager::GetTotalCatGoldBonus() {
   if (!SNGManager::IsMyData()) return 0;
+  const SaveData& save = PlayData::MyData();
+  if (goldBonusInputs->Describe(save)) return goldBonusInputs->total;
   float bonus = 0;
-  for (const auto& cat : PlayData::MyData().ResidentCatDatas()) {
+  for (const auto& cat : save.ResidentCatDatas()) {
     if (cat->CatBaseData()) bonus += cat->CatGoldBonus();
   }
-  return bonus + DecoManager::GoldBonus();
+  const float total = bonus + DecoManager::GoldBonus();
+  goldBonusInputs->Take(save, total);
+  return total;
 }
 
 std::vector<CatAnimState> CatManager::AllPoses() {

@@ -66,7 +66,8 @@ class CatManager : public Singleton<CatManager> {
   // The resident that is away at a friend's.
   Ref<Cat> GetTravelCat() const;
   static bool IsMyCat(const CatData& record) { return record.type == CatType::resident; }
-  // What the residents and the completed decoration sets add to the income; nothing on a friend's island.
+  // What the residents and the completed decoration sets add to the income; nothing on a friend's island. It
+  // is worked out again only when something that it reads has changed since the last time.
   static float GetTotalCatGoldBonus();
   static std::vector<CatAnimState> AllPoses();
 

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "cats/CatManager.h"
 #include "foundation/catalogue/CatalogueFiles.h"
 #include "foundation/catalogue/CostumeData.h"
@@ -107,6 +109,34 @@ TEST_F(CatalogueTest, IncomeTakesEachBonusInItsPlace) {
   EXPECT_EQ(ship.GoldEarningPerSecond(), double{0.1f} / 10)
       << "single precision, widened before the division";
   EXPECT_EQ(ship.GoldEarningPerSecondWithoutTemporaryBonusForCloud(PlayData::MyData()), 0);
+}
+
+// Each step changes one thing that the total reads, right after the total was asked for.
+TEST_F(CatalogueTest, TheGoldBonusFollowsEachOfItsInputs) {
+  const auto cat = AddResident("ashort");
+  auto& residents = PlayData::MyData().ResidentCatDatas();
+  const struct {
+    const char* change;
+    std::function<void()> make;
+    float total;
+  } steps[] = {
+      {"the start", [] {}, 0.25f + 0.25f},
+      {"a level", [&] { cat->AddXp(11); }, 0.25f + 0.25f + 0.01f},
+      {"intimacy", [&] { cat->GradeUp(); }, 0.5f + 0.25f + 0.01f},
+      {"a costume", [&] { cat->AddCostume("hatA"); }, 0.5f + 0.25f + 0.01f + 0.08f},
+      {"a level written in place", [&] { cat->level = 11; }, 0.5f + 0.25f + 0.1f + 0.08f},
+      {"a cat moving in", [] { AddResident("bobTail")->GradeUp(); }, 0.93f + 1},
+      {"a completed decoration set",
+       [] { PlayData::MyData().DecoRecipes().push_back("[cherryBlossom]cushion"); }, 1.93f + 0.5f},
+      {"a cat moving out", [&] { residents.erase(residents.begin()); }, 1 + 0.5f},
+      {"a friend's island", [] { VisitFriend(); }, 0},
+      {"home again", [] { ComeHome(); }, 1.5f},
+      {"another save", [] { LoadText(R"({"residentCatDatas":[{"key":"ashort","grade":1}]})"); }, 0.5f},
+  };
+  for (const auto& step : steps) {
+    step.make();
+    EXPECT_FLOAT_EQ(CatManager::GetTotalCatGoldBonus(), step.total) << "after " << step.change;
+  }
 }
 
 TEST_F(CatalogueTest, CatsLevelOneStepAtATimeUpToTheirLimit) {
