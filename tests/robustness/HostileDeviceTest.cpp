@@ -438,40 +438,54 @@ TEST_F(ADamagedStore, OnAFullDeviceIsToldOfOnceThereIsRoom) {
   ExpectSetAsideAndTold();
 }
 
-// The store's files are made read-only while the game plays. The player is told once which file it is, play
-// goes on, and once it can be written again the next save takes everything.
+// The store's files are made read-only while the game plays: all of them, or the journal's index alone, which
+// is written through memory. The player is told once which file it is, play goes on, and once it can be
+// written again the next save takes everything.
 TEST_F(HostileDevice, AStoreMadeReadOnlyInPlayIsNamedOnceAndLosesNothing) {
-  Start("island2");
-  LogWatch::AllowError("could not be written");
-  const fs::path file = DataFolder::Path("preferences.db");
-  const std::string before = SaveOnDisk();
-  {
-    std::vector<fs::path> parts;
-    for (const char* suffix : {"", "-wal", "-shm"})
-      if (Files::Exists(file.string() + suffix)) parts.emplace_back(file.string() + suffix);
-    const ReadOnly readOnly(parts);
-    if (!readOnly.holds()) GTEST_SKIP() << "This file system lets the store be written whatever is done.";
-    for (const bool told : {true, false}) {
-      SCOPED_TRACE(testing::Message() << "told " << told);
-      PlayData::AddGold(1);
-      PlayData::SaveToDisk();
-      Wait(0.5);
-      EXPECT_EQ(Sees("AlertPopup"), told);
-      if (told) {
-        EXPECT_THAT(TextOf("AlertPopup"),
-                    testing::HasSubstr(Locale::Get("ui.popup.savefailed.readonly.msg", file.string())));
-        Back();
+  struct Case {
+    std::vector<const char*> suffixes;
+    const char* named;
+  };
+  for (const Case& given : {Case{{"", "-wal", "-shm"}, ""}, Case{{"-shm"}, "-shm"}}) {
+    SCOPED_TRACE(given.suffixes.size() > 1 ? "every file" : "the index");
+    Start("island2");
+    LogWatch::AllowError("could not be written");
+    const fs::path file = DataFolder::Path("preferences.db");
+    const std::string before = SaveOnDisk();
+    {
+      std::vector<fs::path> parts;
+      for (const char* suffix : given.suffixes) parts.emplace_back(file.string() + suffix);
+      // As after a while of play: the files have reached the disk, and were last changed some time ago.
+      for (const fs::path& part : parts) {
+        const int written = open(part.c_str(), O_RDWR);
+        fsync(written);
+        close(written);
+        fs::last_write_time(part, fs::file_time_type::clock::now() - std::chrono::hours(1));
       }
-      Play("monkey 10\nhome");
+      const ReadOnly readOnly(parts);
+      if (!readOnly.holds()) GTEST_SKIP() << "This file system lets the store be written whatever is done.";
+      for (const bool told : {true, false}) {
+        SCOPED_TRACE(testing::Message() << "told " << told);
+        PlayData::AddGold(1);
+        PlayData::SaveToDisk();
+        Wait(0.5);
+        EXPECT_EQ(Sees("AlertPopup"), told);
+        if (told) {
+          EXPECT_THAT(TextOf("AlertPopup"), testing::HasSubstr(Locale::Get("ui.popup.savefailed.readonly.msg",
+                                                                           file.string() + given.named)));
+          Back();
+        }
+        Play("monkey 10\nhome");
+      }
     }
+    EXPECT_EQ(SaveOnDisk(), before);
+    PlayData::SaveToDisk();
+    EXPECT_NE(SaveOnDisk(), before);
+    const double golds = PlayData::Golds().Value();
+    Restart(0);
+    EXPECT_GE(PlayData::Golds().Value(), golds);
+    EXPECT_FALSE(Sees("AlertPopup"));
   }
-  EXPECT_EQ(SaveOnDisk(), before);
-  PlayData::SaveToDisk();
-  EXPECT_NE(SaveOnDisk(), before);
-  const double golds = PlayData::Golds().Value();
-  Restart(0);
-  EXPECT_GE(PlayData::Golds().Value(), golds);
-  EXPECT_FALSE(Sees("AlertPopup"));
 }
 
 // The store is damaged, so a new game begins, and the account's island in the cloud is offered in its place.

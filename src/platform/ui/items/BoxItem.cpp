@@ -2,10 +2,11 @@
 
 #include <private/qquickanchors_p.h>
 #include <private/qquickitem_p.h>
-#include <private/qsgadaptationlayer_p.h>
 
 #include <algorithm>
 #include <vector>
+
+#include "platform/ui/items/SlabNode.h"
 
 namespace pt {
 namespace {
@@ -61,18 +62,6 @@ std::vector<Slab> SlabsOf(const BoxItem& box) {
     slabs.push_back({glint, unit, QColor(255, 255, 255, box.color().alpha() / 2)});
   }
   return slabs;
-}
-
-void Show(const Slab& slab, QSGInternalRectangleNode& node) {
-  node.setRect(slab.rect);
-  node.setRadius(std::min({slab.radius, slab.rect.width() / 2, slab.rect.height() / 2}));
-  node.setColor(slab.color);
-  node.setGradientStops(slab.topColor == slab.color ? QGradientStops{}
-                                                    : QGradientStops{{0, slab.topColor}, {0.7, slab.color}});
-  node.setGradientVertical(true);
-  node.setAntialiasing(slab.radius > 0);
-  node.setAligned(false);
-  node.update();
 }
 
 }  // namespace
@@ -197,9 +186,8 @@ QSGNode* BoxItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
   if (!root || root->childCount() != static_cast<int>(slabs.size())) root = std::make_unique<QSGNode>();
   for (int index = 0; const Slab& slab : slabs) {
     const bool isNew = index == root->childCount();
-    auto* node = isNew ? QQuickItemPrivate::get(this)->sceneGraphContext()->createInternalRectangleNode()
-                       : static_cast<QSGInternalRectangleNode*>(root->childAtIndex(index));
-    Show(slab, *node);
+    auto* node = isNew ? new SlabNode : static_cast<SlabNode*>(root->childAtIndex(index));
+    node->Show(slab.rect, slab.radius, slab.color, slab.topColor);
     if (isNew) root->appendChildNode(node);
     ++index;
   }

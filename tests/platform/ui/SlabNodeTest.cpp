@@ -1,0 +1,78 @@
+#include "platform/ui/items/SlabNode.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+namespace pt {
+namespace {
+
+struct Corner {
+  float x, y;
+  uchar r, g, b, a;
+  float dx, dy;
+};
+
+struct Case {
+  const char* name;
+  QRectF rect;
+  qreal radius;
+  bool fades;
+};
+
+const QColor Bottom(200, 120, 40);
+const QColor Top(250, 230, 200);
+
+class SlabNodeTest : public testing::TestWithParam<Case> {};
+
+TEST_P(SlabNodeTest, FillsTheRoundedRectangleOnceAndFadesWhereItShould) {
+  const Case& slab = GetParam();
+  SlabNode node;
+  node.Show(slab.rect, slab.radius, Bottom, slab.fades ? Top : Bottom);
+  const QSGGeometry& shape = *node.geometry();
+  ASSERT_EQ(shape.sizeOfVertex(), static_cast<int>(sizeof(Corner)));
+  const auto* corners = static_cast<const Corner*>(shape.vertexData());
+  const quint16* indices = shape.indexDataAsUShort();
+
+  const float fadeLine = static_cast<float>(slab.rect.top() + 0.7 * slab.rect.height());
+  double filled = 0;
+  for (int first = 0; first < shape.indexCount(); first += 3) {
+    const Corner& a = corners[indices[first]];
+    const Corner& b = corners[indices[first + 1]];
+    const Corner& c = corners[indices[first + 2]];
+    // The colour bends at the end of the fade, so no triangle may reach across it.
+    if (slab.fades) {
+      const float low = std::min({a.y, b.y, c.y}), high = std::max({a.y, b.y, c.y});
+      EXPECT_FALSE(low < fadeLine - 1e-3f && high > fadeLine + 1e-3f) << "triangle " << first / 3;
+    }
+    // The rim is a pixel-wide band that the driver moves out of the shape; the rest must tile it.
+    if (a.a == 0 || b.a == 0 || c.a == 0) continue;
+    filled += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+  }
+  const double round = std::min({slab.radius, slab.rect.width() / 2, slab.rect.height() / 2});
+  const double exact = slab.rect.width() * slab.rect.height() - (4 - std::numbers::pi) * round * round;
+  EXPECT_LE(filled, exact + 1e-3);
+  EXPECT_GE(filled, exact - 0.15 * round * round - 1e-3);
+
+  for (int index = 0; index < shape.vertexCount(); ++index) {
+    const Corner& corner = corners[index];
+    if (corner.a == 0) continue;
+    const double share = std::clamp((corner.y - slab.rect.top()) / slab.rect.height() / 0.7, 0.0, 1.0);
+    const double green = slab.fades ? Top.green() + (Bottom.green() - Top.green()) * share : Bottom.green();
+    EXPECT_NEAR(corner.g, green, 1.0) << "at " << corner.x << ", " << corner.y;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, SlabNodeTest,
+                         testing::Values(Case{"Square", {0, 0, 40, 30}, 0, false},
+                                         Case{"SquareFading", {0, 0, 40, 30}, 0, true},
+                                         Case{"Card", {10, 20, 300, 120}, 24, false},
+                                         Case{"CardFading", {10, 20, 300, 120}, 24, true},
+                                         Case{"PillFading", {0, 0, 200, 44}, 100, true},
+                                         Case{"CircleFading", {5, 5, 60, 60}, 30, true},
+                                         Case{"TinyPill", {0, 0, 12, 3}, 10, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace pt
