@@ -63,7 +63,7 @@ void CatsPopup::OnCreate() {
   onClose.Add(this, &CatsPopup::RestoreHud);
 }
 
-void CatsPopup::OnStart() {
+void CatsPopup::OnShow() {
   SetSortMode(sortMode);
   ShowInviteNotiIcon();
   UpdateList(false);

@@ -41,7 +41,7 @@ class CatsPopup : public Popup {
 
  protected:
   void OnCreate() override;
-  void OnStart() override;
+  void OnShow() override;
 
  private:
   void ShowInIslandCats();

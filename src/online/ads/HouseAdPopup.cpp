@@ -15,8 +15,8 @@ REGISTER_COMPONENT(HouseAdPopup);
 Ref<HouseAdPopup> PopupManager::OpenHouseAdPopup() {
   if (!SNGManager::IsMyData()) return nullptr;
   const auto popup = Create<HouseAdPopup>("online/HouseAdPopup");
-  Track(CurrentHouseAdPopup, popup);
   popup->Show();
+  Track(CurrentHouseAdPopup, popup);
   return popup;
 }
 

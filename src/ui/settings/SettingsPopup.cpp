@@ -83,7 +83,7 @@ void ChooseQuality(int choice) {
 
 REGISTER_COMPONENT(SettingsPopup);
 
-void PopupManager::OpenSettingsPopup() { OpenPopup("ui/SettingsPopup"); }
+void PopupManager::OpenSettingsPopup() { PauseAndSetMiniUpgradeButtonCallbak(OpenPopup("ui/SettingsPopup")); }
 
 void SettingsPopup::OnCreate() {
   Popup::OnCreate();
@@ -96,7 +96,6 @@ void SettingsPopup::OnCreate() {
   InitOtherEntries();
   UpdateText();
   Locale::languageChangeEvent().Add(this, &SettingsPopup::UpdateText);
-  PopupManager::Instance()->PauseAndSetMiniUpgradeButtonCallbak(this);
 }
 
 void SettingsPopup::OnShow() {

@@ -36,8 +36,8 @@ Ref<AirplanePopup> PopupManager::OpenAirplanePopup() {
   popup->popupTitle->SetScreenOffset(CameraController::ScreenOffsetY::screenshot,
                                      CameraController::ScreenOffsetY::airplane);
   popup->popupTitle->SetScreenshotButton();
-  Track(CurrentAirplanePopup, popup);
   popup->Show();
+  Track(CurrentAirplanePopup, popup);
   PauseAndSetMiniUpgradeButtonCallbak(popup);
   return popup;
 }
