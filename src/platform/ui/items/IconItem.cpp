@@ -11,7 +11,8 @@
 namespace pt {
 namespace {
 
-constexpr qsizetype CacheBytes = 48 * 1024 * 1024;
+// The pictures of screens lately closed, for opening them again; the screens on show hold their own.
+constexpr qsizetype CacheBytes = 16 * 1024 * 1024;
 constexpr int LargestTexture = 2048;
 constexpr QColor SilhouetteColor(0xB8, 0xA5, 0x8C);
 
