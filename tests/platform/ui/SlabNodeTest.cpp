@@ -74,5 +74,14 @@ INSTANTIATE_TEST_SUITE_P(Shapes, SlabNodeTest,
                                          Case{"TinyPill", {0, 0, 12, 3}, 10, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(SlabNode, DrawsNothingWhereTheRimLeavesNoRoom) {
+  SlabNode node;
+  for (const QRectF& squeezed : {QRectF(10, 10, -4, 20), QRectF(10, 10, 20, -2), QRectF(0, 0, 0, 0)}) {
+    node.Show(QRectF(0, 0, 40, 30), 8, Bottom, Bottom);
+    node.Show(squeezed, 8, Bottom, Top);
+    EXPECT_EQ(node.geometry()->indexCount(), 0) << squeezed.width() << " by " << squeezed.height();
+  }
+}
+
 }  // namespace
 }  // namespace pt

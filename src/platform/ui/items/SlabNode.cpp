@@ -134,6 +134,12 @@ SlabNode::SlabNode() : shape(SmoothAttributes(), 0, 0, QSGGeometry::UnsignedShor
 void SlabNode::SetPixelsPerUnit(qreal pixels) { pixelsPerUnit = pixels; }
 
 void SlabNode::Show(const QRectF& rect, qreal radius, const QColor& color, const QColor& topColor) {
+  // A face that its rim has squeezed away shows nothing.
+  if (!(rect.width() > 0 && rect.height() > 0)) {
+    shape.allocate(0, 0);
+    markDirty(DirtyGeometry);
+    return;
+  }
   Builder slab(rect, color, topColor);
   std::map<std::pair<int, int>, uint16_t> cuts;
   const auto [left, top, right, bottom] =
