@@ -6,6 +6,7 @@ find_package(OpenSSL REQUIRED)
 find_package(Threads REQUIRED)
 find_package(GTest REQUIRED)
 find_package(PkgConfig REQUIRED)
+find_package(SQLite3 REQUIRED)
 pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet)
 pkg_check_modules(OpenAL REQUIRED IMPORTED_TARGET openal)
 pkg_check_modules(SndFile REQUIRED IMPORTED_TARGET sndfile)
@@ -23,7 +24,7 @@ add_library(pt_engine_libraries INTERFACE)
 target_include_directories(pt_engine_libraries SYSTEM INTERFACE ${RECAST_INCLUDE_DIR})
 target_link_libraries(pt_engine_libraries INTERFACE
   Qt6::Core Qt6::Gui Qt6::GuiPrivate Qt6::Qml Qt6::Quick Qt6::QuickPrivate
-  Qt6::OpenGL Qt6::Svg Qt6::Network Qt6::Sql
+  Qt6::OpenGL Qt6::Svg Qt6::Network Qt6::Sql SQLite::SQLite3
   nlohmann_json::nlohmann_json OpenSSL::Crypto PkgConfig::Bullet PkgConfig::OpenAL PkgConfig::SndFile
   Recast Detour DetourCrowd tinygltf)
 

@@ -1,5 +1,5 @@
 // Copies the drawn scene to the screen, smoothing edges (SMOOTH_EDGES) and adding the vignette (VIGNETTE) and
-// the overlay (OVERLAY).
+// the overlay (OVERLAY). PIXEL_FOR_PIXEL: the picture is as large as what it is drawn to.
 
 VARYING vec2 uv;
 
@@ -21,17 +21,26 @@ float Brightness(vec3 color) { return dot(color, vec3(0.35, 0.5, 0.15)); }
 
 void main() {
 #ifdef SMOOTH_EDGES
-  // Blur along an edge, never across it. The four neighbours find the edge; two reads blur along it.
+  // Blur along an edge, never across it. The four neighbours find the edge.
   ivec2 most = ivec2(pictureSize) - 1;
   ivec2 at = min(ivec2(uv * pictureSize), most);
-  float up = Brightness(texelFetch(picture, min(at + ivec2(0, 1), most), 0).rgb);
-  float down = Brightness(texelFetch(picture, max(at - ivec2(0, 1), 0), 0).rgb);
-  float left = Brightness(texelFetch(picture, max(at - ivec2(1, 0), 0), 0).rgb);
-  float right = Brightness(texelFetch(picture, min(at + ivec2(1, 0), most), 0).rgb);
-  vec2 along = vec2(up - down, left - right);
+  vec4 up = texelFetch(picture, min(at + ivec2(0, 1), most), 0);
+  vec4 down = texelFetch(picture, max(at - ivec2(0, 1), 0), 0);
+  vec4 left = texelFetch(picture, max(at - ivec2(1, 0), 0), 0);
+  vec4 right = texelFetch(picture, min(at + ivec2(1, 0), most), 0);
+  vec2 along = vec2(Brightness(up.rgb) - Brightness(down.rgb), Brightness(left.rgb) - Brightness(right.rgb));
   vec2 size = abs(along);
+#ifdef PIXEL_FOR_PIXEL
+  // What two filtered reads along the edge would give, from the centre and the neighbours already read; the
+  // neighbours stand in for the corner texels that those reads would also touch.
+  vec2 w = min(size / (min(size.x, size.y) + 0.03), 2.5) * 0.3;
+  vec4 color = (1.0 - w.x) * (1.0 - w.y) * texelFetch(picture, at, 0) +
+               0.5 * (w.x * (1.0 - 0.5 * w.y) * (left + right) + w.y * (1.0 - 0.5 * w.x) * (up + down));
+#else
+  // Two filtered reads along the edge, which also enlarge the picture.
   along = clamp(along / (min(size.x, size.y) + 0.03), -2.5, 2.5) * 0.3 * texel;
   vec4 color = 0.5 * (textureLod(picture, uv + along, 0.0) + textureLod(picture, uv - along, 0.0));
+#endif
 #else
   vec4 color = textureLod(picture, uv, 0.0);
 #endif

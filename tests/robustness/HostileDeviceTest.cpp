@@ -438,9 +438,24 @@ TEST_F(ADamagedStore, OnAFullDeviceIsToldOfOnceThereIsRoom) {
   ExpectSetAsideAndTold();
 }
 
-// The store's files are made read-only while the game plays: all of them, or the journal's index alone, which
-// is written through memory. The player is told once which file it is, play goes on, and once it can be
-// written again the next save takes everything.
+// Makes the store's files with these endings read-only while the game plays, as after a while of play: the
+// files have reached the disk, and were last changed some time ago. Null where this machine doesn't let them
+// be made so.
+std::unique_ptr<ReadOnly> MadeReadOnlyInPlay(const fs::path& file, const std::vector<const char*>& suffixes) {
+  std::vector<fs::path> parts;
+  for (const char* suffix : suffixes) parts.emplace_back(file.string() + suffix);
+  for (const fs::path& part : parts) {
+    const int written = open(part.c_str(), O_RDWR);
+    fsync(written);
+    close(written);
+    fs::last_write_time(part, fs::file_time_type::clock::now() - std::chrono::hours(1));
+  }
+  auto made = std::make_unique<ReadOnly>(parts);
+  return made->holds() ? std::move(made) : nullptr;
+}
+
+// All of the store's files, or the journal's index alone, which is written through memory. The player is told
+// once which file it is, play goes on, and once it can be written again the next save takes everything.
 TEST_F(HostileDevice, AStoreMadeReadOnlyInPlayIsNamedOnceAndLosesNothing) {
   struct Case {
     std::vector<const char*> suffixes;
@@ -453,17 +468,8 @@ TEST_F(HostileDevice, AStoreMadeReadOnlyInPlayIsNamedOnceAndLosesNothing) {
     const fs::path file = DataFolder::Path("preferences.db");
     const std::string before = SaveOnDisk();
     {
-      std::vector<fs::path> parts;
-      for (const char* suffix : given.suffixes) parts.emplace_back(file.string() + suffix);
-      // As after a while of play: the files have reached the disk, and were last changed some time ago.
-      for (const fs::path& part : parts) {
-        const int written = open(part.c_str(), O_RDWR);
-        fsync(written);
-        close(written);
-        fs::last_write_time(part, fs::file_time_type::clock::now() - std::chrono::hours(1));
-      }
-      const ReadOnly readOnly(parts);
-      if (!readOnly.holds()) GTEST_SKIP() << "This file system lets the store be written whatever is done.";
+      const std::unique_ptr<ReadOnly> readOnly = MadeReadOnlyInPlay(file, given.suffixes);
+      if (!readOnly) GTEST_SKIP() << "This file system lets the store be written whatever is done.";
       for (const bool told : {true, false}) {
         SCOPED_TRACE(testing::Message() << "told " << told);
         PlayData::AddGold(1);
@@ -486,6 +492,25 @@ TEST_F(HostileDevice, AStoreMadeReadOnlyInPlayIsNamedOnceAndLosesNothing) {
     EXPECT_GE(PlayData::Golds().Value(), golds);
     EXPECT_FALSE(Sees("AlertPopup"));
   }
+}
+
+// The game quits while the index is read-only: closing the store writes nothing through it, and the next
+// start finds the last save.
+TEST_F(HostileDevice, AStoreWhoseIndexIsReadOnlyAtQuittingKeepsTheLastSave) {
+  Start("island2");
+  LogWatch::AllowError("could not be written");
+  const fs::path file = DataFolder::Path("preferences.db");
+  PlayData::SaveToDisk();
+  const double golds = PlayData::Golds().Value();
+  {
+    const std::unique_ptr<ReadOnly> readOnly = MadeReadOnlyInPlay(file, {"-shm"});
+    if (!readOnly) GTEST_SKIP() << "This file system lets the store be written whatever is done.";
+    PlayData::AddGold(1);
+    driver().Finish();
+  }
+  driver().Restart(0);
+  WaitUntilPlayable();
+  EXPECT_GE(PlayData::Golds().Value(), golds);
 }
 
 // The store is damaged, so a new game begins, and the account's island in the cloud is offered in its place.

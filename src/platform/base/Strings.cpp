@@ -148,7 +148,15 @@ std::string Join(const std::vector<std::string>& pieces, std::string_view separa
 }
 
 std::string Replace(std::string_view text, std::string_view from, std::string_view to) {
-  return Join(Split(text, from), to);
+  if (from.empty()) return std::string(text);
+  std::string replaced;
+  replaced.reserve(text.size());
+  for (size_t found = text.find(from); found != text.npos; found = text.find(from)) {
+    replaced.append(text.substr(0, found)).append(to);
+    text.remove_prefix(found + from.size());
+  }
+  replaced.append(text);
+  return replaced;
 }
 
 std::string Trim(std::string_view text) { return std::string(Trimmed(text)); }

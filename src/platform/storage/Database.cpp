@@ -1,6 +1,9 @@
 #include "platform/storage/Database.h"
 
+#include <sqlite3.h>
+
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -114,6 +117,13 @@ void Database::Transaction(const std::function<void()>& work) {
 void Database::CheckWhole() {
   const std::string verdict = Run("PRAGMA integrity_check(1)").at(0).Text(0);
   if (verdict != "ok") throw DatabaseError(verdict, true);
+}
+
+void Database::KeepJournalOnClose() {
+  const QVariant handle = connection->database.driver()->handle();
+  if (qstrcmp(handle.typeName(), "sqlite3*") != 0) return;
+  if (sqlite3* const open = *static_cast<sqlite3* const*>(handle.constData()))
+    sqlite3_db_config(open, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 }
 
 std::filesystem::path Database::SetAside(const std::filesystem::path& file) {

@@ -49,6 +49,10 @@ class Database {
   // Throws a damaged DatabaseError when the file does not read back whole.
   void CheckWhole();
 
+  // Closing leaves the journal as it is, to be read at the next opening, rather than taking it into the file
+  // through its index: for an index that can't be written.
+  void KeepJournalOnClose();
+
   // Moves a damaged file, with its journal, to the first free "FILE.damaged-N", so that a new one can begin.
   // Nothing is ever overwritten. Returns the new name.
   static std::filesystem::path SetAside(const std::filesystem::path& file);

@@ -61,7 +61,10 @@ PreferenceStore::PreferenceStore(const std::filesystem::path& file) : storeFile(
   }
 }
 
-PreferenceStore::~PreferenceStore() { Flush(); }
+PreferenceStore::~PreferenceStore() {
+  Flush();
+  if (database && IsReadOnly(IndexFile())) database->KeepJournalOnClose();
+}
 
 void PreferenceStore::Load(const std::filesystem::path& file) {
   database = std::make_unique<Database>(file);
@@ -107,7 +110,7 @@ bool PreferenceStore::Flush() {
   if (changedKeys.empty()) return true;
   // The journal's index is written through a mapping of its file, where a file made read-only since it
   // opened ends the game rather than failing the write. The other files fail as they should.
-  if (const std::filesystem::path index = storeFile.string() + "-shm"; IsReadOnly(index)) {
+  if (const std::filesystem::path index = IndexFile(); IsReadOnly(index)) {
     Log::Error(Format("The preferences could not be written: {0} is read-only", index.string()));
     return false;
   }

@@ -44,6 +44,8 @@ class PreferenceStore {
 
  private:
   void Load(const std::filesystem::path& file);
+  // The journal's index, which is written through a mapping of it.
+  std::filesystem::path IndexFile() const { return storeFile.string() + "-shm"; }
 
   std::filesystem::path storeFile;
   std::unique_ptr<Database> database;

@@ -22,11 +22,13 @@ using Column = StringHashMap<std::string>;
 // A line is a key, a tab and the text, with "\n" for a line break.
 Column ReadTable(std::string_view table) {
   Column column;
-  for (const std::string& line : Strings::Split(table, '\n', Strings::SplitMode::SkipEmpty)) {
+  column.reserve(std::ranges::count(table, '\n') + 1);
+  while (!table.empty()) {
+    const std::string_view line = table.substr(0, table.find('\n'));
+    table.remove_prefix(std::min(line.size() + 1, table.size()));
     const std::size_t tab = line.find('\t');
-    if (tab == std::string::npos || line.starts_with('#')) continue;
-    column.try_emplace(line.substr(0, tab),
-                       Strings::Replace(std::string_view(line).substr(tab + 1), "\\n", "\n"));
+    if (tab == std::string_view::npos || line.starts_with('#')) continue;
+    column.try_emplace(std::string(line.substr(0, tab)), Strings::Replace(line.substr(tab + 1), "\\n", "\n"));
   }
   return column;
 }

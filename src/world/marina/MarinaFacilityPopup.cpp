@@ -36,10 +36,12 @@ void MarinaFacilityPopup::UpdateDisplay() {
   UpdateAllVisitButton();
 }
 
+// The layout's berth is the first, and the others are copies of it, as a list's rows are.
 void MarinaFacilityPopup::InitSlots(Ref<Facility> marina) {
-  slotTemplate.SetActive(false);
+  std::vector<Ref<SceneObject>> berths{&firstSlot.object()};
+  while (std::ssize(berths) < MAX_SLOT_NUM) berths.push_back(firstSlot->Clone(firstSlot->parent()));
   for (int slot = 0; slot < MAX_SLOT_NUM; ++slot) {
-    const auto row = slotTemplate->Clone(slotTemplate->parent())->RequireComponent<MarinaSlotItem>();
+    const auto row = berths[slot]->RequireComponent<MarinaSlotItem>();
     row->object().SetName(Format("marina{0}", slot));
     row->facility = marina;
     row->slotIndex = slot;

@@ -27,7 +27,7 @@ class MarinaFacilityPopup : public FacilityBasePopup {
   void UpdateAllVisitButton();
   void VisitAll();
 
-  Bound<SceneObject> slotTemplate{this, "marinaSlot"};
+  Bound<SceneObject> firstSlot{this, "marinaSlot"};
   Bound<Text> marinaWatchCountText{this, "marinaWatchCountText"};
   Bound<CooldownTimer> adCooldownTimer{this, "adCooldownTimer"};
   Bound<Button> visitAllButton{this, "visitAllButton"};

@@ -19,6 +19,9 @@ TEST(Strings, TrimsSplitsAndFolds) {
   EXPECT_EQ(Strings::Trim("\u3000 a b\n"), "a b");
   EXPECT_EQ(Strings::Split("a,,b,", ','), (std::vector<std::string>{"a", "", "b", ""}));
   EXPECT_EQ(Strings::Replace("aaa", "a", "aa"), "aaaaaa");
+  EXPECT_EQ(Strings::Replace("aaa", "aa", "b"), "ba");
+  EXPECT_EQ(Strings::Replace("\\nb\\n", "\\n", "\n"), "\nb\n");
+  EXPECT_EQ(Strings::Replace("ab", "", "x"), "ab");
   EXPECT_EQ(Strings::ToLower("ÄЖz"), "äжz");
 }
 

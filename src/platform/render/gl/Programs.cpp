@@ -13,7 +13,7 @@ constexpr const char* FileNames[] = {"mesh", "sea", "sky", "sprite", "finish"};
 constexpr const char* Defines[] = {
     "SKINNED 2",     "SKINNED 4", "SWAY",         "TEXTURED", "DECAL",   "GLOSS",      "REVEAL",
     "BLENDED",       "GHOST",     "UNLIT",        "SKY",      "WATER",   "DEPTH_ONLY", "SHADOW_TAPS 1",
-    "SHADOW_TAPS 4", "COAST",     "SMOOTH_EDGES", "VIGNETTE", "OVERLAY", "FOAM"};
+    "SHADOW_TAPS 4", "COAST",     "SMOOTH_EDGES", "VIGNETTE", "OVERLAY", "FOAM",       "PIXEL_FOR_PIXEL"};
 constexpr GLuint FrameBinding = 0;
 
 std::string ReadShader(const std::string& name) {

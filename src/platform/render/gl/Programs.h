@@ -54,6 +54,7 @@ class Programs {
     Vignette = 1 << 17,
     Overlay = 1 << 18,
     Foam = 1 << 19,
+    PixelForPixel = 1 << 20,
   };
 
   // Every shader takes its own values as one array of vectors, and meshes their matrices as another.

@@ -118,7 +118,7 @@ Renderer::Statistics SceneDrawer::DrawScreen(glm::ivec2 size, glm::ivec2 corner,
   glBindFramebuffer(GL_FRAMEBUFFER, output);
   glViewport(corner.x, corner.y, size.x, size.y);
   Finish(picture, scaled, quality.smoothEdges && samples == 0,
-         main ? main->GetComponent<PostEffects>().get() : nullptr);
+         main ? main->GetComponent<PostEffects>().get() : nullptr, scaled == size);
   return {painter.triangleCount, painter.drawCount};
 }
 
@@ -224,10 +224,12 @@ void SceneDrawer::DrawQuads(const Camera& camera, const View& view) {
   painter.Paint(quads);
 }
 
-void SceneDrawer::Finish(GLuint picture, glm::ivec2 size, bool smoothEdges, const PostEffects* effects) {
+void SceneDrawer::Finish(GLuint picture, glm::ivec2 size, bool smoothEdges, const PostEffects* effects,
+                         bool pixelForPixel) {
   glDisable(GL_DEPTH_TEST);
   // Each effect that is off is left out of the shader, since every pixel would pay for it.
   unsigned features = smoothEdges ? Programs::SmoothEdges : 0;
+  if (smoothEdges && pixelForPixel) features |= Programs::PixelForPixel;
   const bool overlaid = effects && effects->overlayOn && effects->overlayColor.a > 0;
   if (overlaid) features |= Programs::Overlay;
   if (effects && effects->vignette) features |= Programs::Vignette;

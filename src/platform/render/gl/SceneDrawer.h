@@ -35,7 +35,9 @@ class SceneDrawer {
   void DrawSky(const DrawList& list, const Light& light);
   void DrawBlobs(const Camera& camera, const View& view, Color color);
   void DrawQuads(const Camera& camera, const View& view);
-  void Finish(GLuint picture, glm::ivec2 size, bool smoothEdges, const PostEffects* effects);
+  // Smoothing is cheaper where each pixel of the picture becomes one on the screen.
+  void Finish(GLuint picture, glm::ivec2 size, bool smoothEdges, const PostEffects* effects,
+              bool pixelForPixel = false);
 
   Painter painter;
   ShadowPass shadows;
