@@ -14,6 +14,7 @@
 #include "platform/ui/items/IconItem.h"
 #include "platform/ui/items/LabelItem.h"
 #include "platform/ui/items/PrototypeItem.h"
+#include "platform/ui/items/SlabNode.h"
 #include "platform/ui/items/TextureNode.h"
 
 namespace pt {
@@ -110,6 +111,7 @@ void Stage::Resize(QSize windowSize) {
   canvas_.setClip(size != windowSize);
   worldLayer_.setSize(canvas_.size());
   TextureNode::SetPixelsPerUnit(scale * window_.effectiveDevicePixelRatio());
+  SlabNode::SetPixelsPerUnit(scale * window_.effectiveDevicePixelRatio());
   RepaintTree(canvas_);
 }
 

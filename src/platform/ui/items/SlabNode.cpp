@@ -14,6 +14,8 @@ namespace {
 // Where the fade from the top colour ends, as a share of the height.
 constexpr float FadeEnd = 0.7f;
 
+qreal pixelsPerUnit = 1;
+
 // As Qt Quick's smoothed rectangles lay out their corners: an offset moves a point out (or in) by up to half
 // a pixel, whatever the scale, which is what smooths the edge.
 struct Vertex {
@@ -129,6 +131,8 @@ SlabNode::SlabNode() : shape(SmoothAttributes(), 0, 0, QSGGeometry::UnsignedShor
   setMaterial(&material);
 }
 
+void SlabNode::SetPixelsPerUnit(qreal pixels) { pixelsPerUnit = pixels; }
+
 void SlabNode::Show(const QRectF& rect, qreal radius, const QColor& color, const QColor& topColor) {
   Builder slab(rect, color, topColor);
   std::map<std::pair<int, int>, uint16_t> cuts;
@@ -143,8 +147,9 @@ void SlabNode::Show(const QRectF& rect, qreal radius, const QColor& color, const
     slab.Triangle(a, c, d);
   } else {
     // The outline: four quarter circles, each from the side before to the side after, clockwise from the
-    // left.
-    const int segments = std::clamp(static_cast<int>(std::ceil(round * std::numbers::pi / 6)), 3, 18);
+    // left, in pieces of about three pixels.
+    const int segments =
+        std::clamp(static_cast<int>(std::ceil(round * pixelsPerUnit * std::numbers::pi / 6)), 3, 18);
     const float reach = static_cast<float>(std::min(rect.width(), rect.height()) / 2);
     const std::array<QPointF, 4> centres{
         QPointF(left + round, top + round), QPointF(right - round, top + round),

@@ -18,6 +18,8 @@ class SlabNode : public QSGGeometryNode {
 
   // With no radius the edges are left sharp.
   void Show(const QRectF& rect, qreal radius, const QColor& color, const QColor& topColor);
+  // How many of the window's pixels a unit of the canvas takes, which tells how finely to cut the corners.
+  static void SetPixelsPerUnit(qreal pixels);
 
  private:
   QSGGeometry shape;
