@@ -19,6 +19,13 @@ const typename Map::mapped_type* Lookup(const Map& map, std::string_view key) {
   return found == map.end() ? nullptr : &found->second;
 }
 
+// The clips of a library keep it loaded, so that the controllers that share it share one copy of its clips.
+std::vector<ClipPtr> LibraryClips(const std::shared_ptr<const Model>& model) {
+  std::vector<ClipPtr> clips;
+  for (const ClipPtr& clip : model->clips) clips.emplace_back(model, clip.get());
+  return clips;
+}
+
 ControllerPtr ReadController(const std::string& name) {
   const std::string file = "animators/" + name + ".json";
   if (!Assets::Exists(file)) {
@@ -30,7 +37,7 @@ ControllerPtr ReadController(const std::string& name) {
   for (const auto& library : FromJson<std::vector<std::string>>(description["libraries"])) {
     const auto model = Model::Load(library);
     if (!model) throw DamagedAsset(file + " names a missing clip library: " + library);
-    clips.insert(clips.end(), model->clips.begin(), model->clips.end());
+    std::ranges::move(LibraryClips(model), std::back_inserter(clips));
   }
   return std::make_shared<AnimatorController>(name, clips, description);
 }

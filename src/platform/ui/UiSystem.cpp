@@ -1,5 +1,6 @@
 #include "platform/ui/UiSystem.h"
 
+#include <malloc.h>
 #include <QJSEngine>
 #include <QPointer>
 
@@ -33,7 +34,12 @@ class Frames : public Object {
     Stage* stage = Stage::Existing();
     if (!stage) return;
     stage->Sweep();
-    if (QJSEngine* engine = std::exchange(engineWithGarbage, nullptr)) engine->collectGarbage();
+    if (QJSEngine* engine = std::exchange(engineWithGarbage, nullptr)) {
+      engine->collectGarbage();
+      // The allocator keeps the pages that a closed screen and everything it showed freed, a few tens of
+      // megabytes after a busy spell, unless asked to give them back.
+      malloc_trim(0);
+    }
     stage->AdvanceAnimations(Time::UnscaledDelta());
     NodeItem::ArrangeAll();
     UiSystem::FollowLayout();

@@ -19,7 +19,8 @@ class UiSystem {
   // too, since a screen may have gone since.
   static void FollowLayout();
   // Has the script engine collect its garbage once the items discarded so far are gone, as a closed screen
-  // leaves plenty: the work is then done between taps, not in the next screen's opening.
+  // leaves plenty, and hands the freed pages back to the system: the work is then done between taps, not in
+  // the next screen's opening.
   static void CollectGarbageAfterSweep(QJSEngine* engine);
 };
 

@@ -22,7 +22,6 @@ using Column = StringHashMap<std::string>;
 // A line is a key, a tab and the text, with "\n" for a line break.
 Column ReadTable(std::string_view table) {
   Column column;
-  column.reserve(std::ranges::count(table, '\n') + 1);
   while (!table.empty()) {
     const std::string_view line = table.substr(0, table.find('\n'));
     table.remove_prefix(std::min(line.size() + 1, table.size()));

@@ -140,6 +140,17 @@ TEST(Models, StayLoadedWhileSomethingShowsThemOrWhileTheyAreAmongTheLastAskedFor
   EXPECT_TRUE(Templates::Instantiate("Props/giftBox")->GetComponentInChildren<MeshRenderer>());
 }
 
+TEST(Models, ThatHoldSharedClipsStayForEveryControllerThatPlaysThem) {
+  Runtime runtime;
+  const auto cat = AnimatorController::Load("Cat");
+  ASSERT_TRUE(cat);
+  LoadAll("Deco/prefab");
+  LoadAll("Facility");
+  const auto lion = AnimatorController::Load("SSLion");
+  ASSERT_TRUE(lion);
+  EXPECT_EQ(lion->FindClip("stand_walk"), cat->FindClip("stand_walk")) << "one copy of the shared library";
+}
+
 TEST(Particles, EndByThemselvesAndStartAgainWhenShownAgain) {
   Runtime runtime;
   const auto effect = Templates::Instantiate("Effects/poof");

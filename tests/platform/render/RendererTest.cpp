@@ -9,7 +9,6 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Sea.h"
 #include "platform/render/StaticBatch.h"
-#include "platform/render/gl/GpuStore.h"
 #include "platform/render/gl/RenderTarget.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Templates.h"
@@ -81,23 +80,6 @@ TEST_F(Drawing, AMaterialIsPaintedInGlowsAndTakesASticker) {
   EXPECT_GT(OnScreen(32, 32).b, 0.9f);
   material.SetTexture("_cat", std::make_shared<Texture>([] { return Picture{1, 1, {0, 0, 255, 255}}; }));
   EXPECT_LT(OnScreen(32, 32).r, 0.1f);
-}
-
-TEST_F(Drawing, WhatWasLongHiddenIsDrawnAgainWhenShown) {
-  Slab({-6, 0, 0}, 3, Rgb(0xFF0000));
-  const auto hidden = Slab({6, 0, 0}, 3, White);
-  hidden->material().SetMainTexture(
-      std::make_shared<Texture>([] { return Picture{1, 1, {0, 255, 0, 255}}; }));
-  EXPECT_GT(OnScreen(50, 32).g, 0.9f);
-  hidden->object().SetActive(false);
-  // Long enough, in time and in frames, for the driver's copies of its mesh and picture to go.
-  runtime.RunFor(GpuStore::UnusedSeconds + 1);
-  for (int frame = 0; frame <= GpuStore::UnusedFrames; ++frame) renderer.CaptureScreen(Size, Size);
-  hidden->object().SetActive(true);
-  const Color shown = OnScreen(50, 32);
-  EXPECT_GT(shown.g, 0.9f);
-  EXPECT_LT(shown.r, 0.1f);
-  EXPECT_GT(OnScreen(14, 32).r, 0.9f);
 }
 
 TEST_F(Drawing, AShadowFallsAtEveryQualityAndLeavesWithItsCaster) {

@@ -64,8 +64,6 @@ void UploadTexture(const Texture& texture) {
 void GpuStore::Bind(const std::shared_ptr<const Mesh>& mesh) {
   GpuMesh& copy = meshes[mesh.get()];
   glBindVertexArray(copy.layout);
-  copy.drawnAt = now;
-  copy.drawnFrame = frame;
   if (!copy.original.expired()) return;
   copy.original = mesh;
   glBindBuffer(GL_ARRAY_BUFFER, copy.vertices);
@@ -78,8 +76,6 @@ void GpuStore::Bind(const TexturePtr& texture) {
   const TexturePtr& shown = texture ? texture : white;
   GpuTexture& copy = textures[shown.get()];
   BindTexture(PictureUnit, copy.name);
-  copy.drawnAt = now;
-  copy.drawnFrame = frame;
   if (!copy.original.expired()) return;
   copy.original = shown;
   UploadTexture(*shown);
@@ -110,14 +106,8 @@ void GpuStore::DrawFullScreen() {
   DrawPart({0, 3});
 }
 
-void GpuStore::DropUnused(double time) {
-  now = time;
-  ++frame;
-  auto unused = [&](const auto& entry) {
-    const auto& copy = entry.second;
-    return copy.original.expired() ||
-           (now - copy.drawnAt > UnusedSeconds && frame - copy.drawnFrame > UnusedFrames);
-  };
+void GpuStore::DropUnused() {
+  auto unused = [](const auto& entry) { return entry.second.original.expired(); };
   std::erase_if(meshes, unused);
   std::erase_if(textures, unused);
 }

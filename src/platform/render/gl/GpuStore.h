@@ -9,16 +9,9 @@
 
 namespace pt {
 
-// The driver's copies of meshes and textures: made on first use, and dropped after their originals or once
-// nothing has drawn them for a while.
+// The driver's copies of meshes and textures: made on first use and dropped after their originals.
 class GpuStore {
  public:
-  // A copy left undrawn for this long, and through this many frames, is dropped, to be made again if it is
-  // drawn again. Counting frames too keeps a screen that covered the island for a while from costing the
-  // first frame after it every copy.
-  static constexpr double UnusedSeconds = 60;
-  static constexpr int64_t UnusedFrames = 600;
-
   void Bind(const std::shared_ptr<const Mesh>& mesh);
   // To the picture unit; none is plain white.
   void Bind(const TexturePtr& texture);
@@ -28,29 +21,22 @@ class GpuStore {
   void BindPattern();
   void PreparePattern();
   void DrawFullScreen();
-  // At the start of a frame, with the game's unscaled time.
-  void DropUnused(double now);
+  void DropUnused();
 
  private:
   struct GpuMesh {
     std::weak_ptr<const Mesh> original;
-    double drawnAt = 0;
-    int64_t drawnFrame = 0;
     GlVertexArray layout;
     GlBuffer vertices;
     GlBuffer indices;
   };
   struct GpuTexture {
     std::weak_ptr<const Texture> original;
-    double drawnAt = 0;
-    int64_t drawnFrame = 0;
     GlTexture name;
   };
 
   std::unordered_map<const Mesh*, GpuMesh> meshes;
   std::unordered_map<const Texture*, GpuTexture> textures;
-  double now = 0;
-  int64_t frame = 0;
   TexturePtr white;
   TexturePtr pattern;
   std::shared_ptr<const Mesh> fullScreen;

@@ -99,7 +99,7 @@ Renderer::Statistics SceneDrawer::DrawScreen(glm::ivec2 size, glm::ivec2 corner,
                                              const QualityPreset& quality) {
   const GLuint output = BoundFramebuffer();
   painter.triangleCount = painter.drawCount = 0;
-  painter.store.DropUnused(Time::UnscaledSinceStart());
+  painter.store.DropUnused();
   painter.ResetState();
 
   const glm::ivec2 scaled = glm::max(glm::ivec2(Vec2(size) * scale), 1);
