@@ -28,8 +28,14 @@ class SceneDrawer {
   // Finishes that picture again, with the main camera's effects, into the bound framebuffer at this size.
   void RedrawLastScreen(glm::ivec2 size);
 
+  // What the driver holds, to look at.
+  const Programs& programs() const { return painter.programs; }
+  const ShadowPass& shadowPass() const { return shadows; }
+
  private:
   const RenderTarget& TargetFor(glm::ivec2 size, int samples);
+  // Lets go of what a change of quality leaves unused. Only between passes.
+  void FollowQuality(const QualityPreset& quality);
   void DrawCamera(const Camera& camera, const RenderTarget& target, glm::ivec2 size,
                   const QualityPreset& quality);
   void DrawSky(const DrawList& list, const Light& light);
@@ -47,6 +53,11 @@ class SceneDrawer {
   std::list<RenderTarget> targets;
   // The one that holds the last screen's picture, while it is kept.
   const RenderTarget* screenTarget = nullptr;
+  // How it was finished.
+  bool screenSmoothed = false;
+  bool screenPixelForPixel = false;
+  // How the outdoor variants of the mesh shader read the shadow map at the quality in use.
+  unsigned shadowTaps = 0;
   int samplesOffered = 0;
   bool softwareDriver = false;
 };
