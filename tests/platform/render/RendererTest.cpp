@@ -124,6 +124,21 @@ TEST_F(Drawing, AChangeOfQualityLetsGoOfTheShadersAndMapsThatOnlyTheOldOneUsed) 
   EXPECT_EQ(drawer.shadowPass().mapCount(), 2);
 }
 
+TEST_F(Drawing, AViewsPictureIsLetGoSoonAfterTheViewIsNoLongerDrawn) {
+  Slab({0, 0, 0}, 30, White);
+  const RenderTarget window(Size, Size, 0);
+  SceneDrawer drawer;
+  const QualityPreset& quality = QualityPreset::At(2);
+  for (int frame = 0; frame < 300; ++frame) {
+    drawer.DrawScreen({Size, Size}, {0, 0}, 1, quality);
+    drawer.DrawAlone(*camera, {Size / 2, Size / 2}, quality);
+  }
+  EXPECT_EQ(drawer.targetCount(), 2u) << "kept while it is drawn";
+  for (int frame = 0; frame < 300; ++frame) drawer.DrawScreen({Size, Size}, {0, 0}, 1, quality);
+  EXPECT_EQ(drawer.targetCount(), 1u);
+  EXPECT_EQ(drawer.lastScreenSize(), glm::ivec2(Size)) << "the screen's own stays";
+}
+
 TEST_F(Drawing, AShadowMapMendedWhereACasterMovedMatchesOneDrawnWhole) {
   Renderer::SetQualityLevel(2);
   Slab({0, 0, 0}, 30, White);

@@ -93,7 +93,8 @@ void Programs::Forget(unsigned features) {
 }
 
 size_t Programs::CountWith(unsigned features) const {
-  return std::ranges::count_if(programs, [&](const auto& entry) { return (entry.first.second & features) != 0; });
+  return std::ranges::count_if(programs,
+                               [&](const auto& entry) { return (entry.first.second & features) != 0; });
 }
 
 void Programs::SetFrame(const FrameUniforms& frame) {

@@ -14,6 +14,8 @@ namespace {
 
 constexpr int Samples = 4;
 constexpr size_t TargetsKept = 4;
+// A target left unused while this many screens are drawn is let go.
+constexpr uint64_t TargetIdleScreens = 120;
 // Shaders get the time in single precision, so it starts over now and then.
 constexpr double TimeWrap = 3600;
 // Outdoors a blob tints the ground, as a real shadow does; inside a screen there is no ground to tint.
@@ -86,17 +88,26 @@ SceneDrawer::SceneDrawer() : blob(EffectSprite("shadow")) {
 
 const RenderTarget& SceneDrawer::TargetFor(glm::ivec2 size, int samples) {
   const auto found = std::ranges::find_if(
-      targets, [&](const auto& target) { return target.Matches(size.x, size.y, samples); });
+      targets, [&](const KeptTarget& kept) { return kept.target.Matches(size.x, size.y, samples); });
   if (found != targets.end()) {
     targets.splice(targets.begin(), targets, found);
+    found->usedAt = screens;
   } else {
     if (targets.size() == TargetsKept) {
-      if (screenTarget == &targets.back()) screenTarget = nullptr;
+      if (screenTarget == &targets.back().target) screenTarget = nullptr;
       targets.pop_back();
     }
-    targets.emplace_front(size.x, size.y, samples);
+    targets.push_front({RenderTarget(size.x, size.y, samples), screens});
   }
-  return targets.front();
+  return targets.front().target;
+}
+
+void SceneDrawer::DropIdleTargets() {
+  ++screens;
+  // A view that is no longer shown leaves its target behind, and a screen its picture when it changes size.
+  std::erase_if(targets, [&](const KeptTarget& kept) {
+    return &kept.target != screenTarget && screens - kept.usedAt > TargetIdleScreens;
+  });
 }
 
 Renderer::Statistics SceneDrawer::DrawScreen(glm::ivec2 size, glm::ivec2 corner, float scale,
@@ -106,6 +117,7 @@ Renderer::Statistics SceneDrawer::DrawScreen(glm::ivec2 size, glm::ivec2 corner,
   painter.store.DropUnused();
   painter.ResetState();
   FollowQuality(quality);
+  DropIdleTargets();
 
   const glm::ivec2 scaled = glm::max(glm::ivec2(Vec2(size) * scale), 1);
   const int samples = quality.multisample && !softwareDriver ? samplesOffered : 0;
