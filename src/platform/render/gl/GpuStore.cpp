@@ -1,5 +1,7 @@
 #include "platform/render/gl/GpuStore.h"
 
+#include <string_view>
+
 #include "platform/render/WaterPattern.h"
 
 namespace pt {
@@ -49,17 +51,40 @@ void UploadMesh(const Mesh& mesh) {
 
 Picture WhitePixel() { return {1, 1, {255, 255, 255, 255}}; }
 
-void UploadTexture(const Texture& texture) {
-  const std::vector<Picture> levels = texture.TakeLevels();
-  for (size_t level = 0; level < levels.size(); ++level) {
-    const Picture& picture = levels[level];
-    glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8, picture.width, picture.height, 0,
-                 GL_RGBA, GL_UNSIGNED_BYTE, picture.rgba.data());
+// The format of opaque pictures packed in colour blocks, which the context may sample.
+constexpr GLenum ColorBlocksFormat = 0x83F0;
+
+bool SamplesColorBlocks() {
+  GLint count = 0;
+  glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+  for (GLint i = 0; i < count; ++i) {
+    const auto* name = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(i)));
+    if (name && (std::string_view(name) == "GL_EXT_texture_compression_s3tc" ||
+                 std::string_view(name) == "GL_EXT_texture_compression_dxt1")) {
+      return true;
+    }
+  }
+  return false;
+}
+
+void UploadTexture(const Texture& texture, bool blocksSampled) {
+  const TextureLevels levels = texture.TakeLevels(blocksSampled);
+  for (size_t index = 0; index < levels.levels.size(); ++index) {
+    const TextureLevel& level = levels.levels[index];
+    if (levels.blocks) {
+      glCompressedTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(index), ColorBlocksFormat, level.width,
+                             level.height, 0, static_cast<GLsizei>(level.bytes.size()), level.bytes.data());
+    } else {
+      glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(index), GL_RGBA8, level.width, level.height, 0, GL_RGBA,
+                   GL_UNSIGNED_BYTE, level.bytes.data());
+    }
   }
   SetSampling(GL_LINEAR_MIPMAP_NEAREST, texture.repeats() ? GL_REPEAT : GL_CLAMP_TO_EDGE);
 }
 
 }  // namespace
+
+GpuStore::GpuStore() : samplesBlocks(SamplesColorBlocks()) {}
 
 void GpuStore::Bind(const std::shared_ptr<const Mesh>& mesh) {
   GpuMesh& copy = meshes[mesh.get()];
@@ -78,13 +103,13 @@ void GpuStore::Bind(const TexturePtr& texture) {
   BindTexture(PictureUnit, copy.name);
   if (!copy.original.expired()) return;
   copy.original = shown;
-  UploadTexture(*shown);
+  UploadTexture(*shown, samplesBlocks);
 }
 
 void GpuStore::Prepare(const TexturePtr& texture) const {
   if (!texture) return;
   const auto copy = textures.find(texture.get());
-  if (copy == textures.end() || copy->second.original.expired()) texture->Prepare();
+  if (copy == textures.end() || copy->second.original.expired()) texture->Prepare(samplesBlocks);
 }
 
 void GpuStore::BindPattern() {

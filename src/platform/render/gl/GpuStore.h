@@ -12,6 +12,8 @@ namespace pt {
 // The driver's copies of meshes and textures: made on first use and dropped after their originals.
 class GpuStore {
  public:
+  GpuStore();
+
   void Bind(const std::shared_ptr<const Mesh>& mesh);
   // To the picture unit; none is plain white.
   void Bind(const TexturePtr& texture);
@@ -35,6 +37,8 @@ class GpuStore {
     GlTexture name;
   };
 
+  // Whether the driver samples colour blocks: opaque pictures then take an eighth of their pixels' memory.
+  bool samplesBlocks;
   std::unordered_map<const Mesh*, GpuMesh> meshes;
   std::unordered_map<const Texture*, GpuTexture> textures;
   TexturePtr white;
