@@ -82,6 +82,35 @@ TEST_F(Drawing, AMaterialIsPaintedInGlowsAndTakesASticker) {
   EXPECT_LT(OnScreen(32, 32).r, 0.1f);
 }
 
+TEST_F(Drawing, APictureLiesWhereItsUvsSayAlsoWhereTheyRepeat) {
+  // Red on the left half and blue on the right: opaque, so the driver may be given colour blocks.
+  const auto halves = std::make_shared<Texture>(
+      [] {
+        Picture picture{8, 8, {}};
+        for (int i = 0; i < 64; ++i) picture.rgba.insert(picture.rgba.end(), {0, 0, 0, 255});
+        for (int i = 0; i < 64; ++i) picture.rgba[i * 4 + (i % 8 < 4 ? 0 : 2)] = 255;
+        return picture;
+      },
+      true);
+  // Across the screen the uvs run from 0.31 to 0.69 of the span: once over the picture, or twice.
+  for (const float span : {1.f, 2.f}) {
+    auto mesh = std::make_shared<Mesh>(Mesh{.positions = {{-1, 0, -1}, {-1, 0, 1}, {1, 0, 1}, {1, 0, -1}},
+                                            .indices = {0, 1, 2, 0, 2, 3},
+                                            .uvs = {{0, 0}, {0, span}, {span, span}, {span, 0}}});
+    mesh->Complete();
+    const auto slab = SceneObject::Create("slab", scenery)->AddComponent<MeshRenderer>();
+    slab->SetMesh(mesh, {std::make_shared<Material>()});
+    slab->material().SetMainTexture(halves);
+    slab->object().SetLocalPose({0, 0, 0}, NoRotation, Vec3(30));
+    const Color left = OnScreen(16, 32);
+    const Color right = OnScreen(48, 32);
+    const bool flipped = span > 1;
+    EXPECT_GT(flipped ? left.b - left.r : left.r - left.b, 0.5f) << span;
+    EXPECT_GT(flipped ? right.r - right.b : right.b - right.r, 0.5f) << span;
+    slab->object().DestroyImmediately();
+  }
+}
+
 TEST_F(Drawing, AShadowFallsAtEveryQualityAndLeavesWithItsCaster) {
   Slab({0, 0, 0}, 30, White);
   const Vec3 towardsSun = Lighting::Current().toSun();

@@ -1,52 +1,86 @@
 #include "platform/render/gl/GpuStore.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/render/WaterPattern.h"
 
 namespace pt {
 namespace {
 
+// What the driver keeps of a vertex, 36 bytes: the normal in 10 bits a signed axis, and the uvs in 16 bits
+// each where they stay within the picture, as they do unless it repeats (then they take 40).
+template <class Uv>
 struct Vertex {
   Vec3 position;
-  Vec4 normalAndHeight;
+  std::uint32_t normal;
+  float height;
   glm::u8vec4 color;
-  Vec2 uv;
+  Uv uv;
   glm::u8vec4 joints;
   glm::u8vec4 weights;
 };
+
+using ShortUv = glm::u16vec2;
 
 template <class T>
 T At(const std::vector<T>& list, size_t index, T otherwise = T(0)) {
   return list.empty() ? otherwise : list[index];
 }
 
-void UploadMesh(const Mesh& mesh) {
-  std::vector<Vertex> vertices(mesh.positions.size());
+std::uint32_t PackNormal(const Vec3& normal) {
+  const auto axis = [](float value) {
+    return static_cast<std::uint32_t>(std::lround(std::clamp(value, -1.f, 1.f) * 511)) & 0x3ffu;
+  };
+  return axis(normal.x) | (axis(normal.y) << 10) | (axis(normal.z) << 20);
+}
+
+template <class Uv>
+Uv PackUv(const Vec2& uv) {
+  if constexpr (std::is_same_v<Uv, ShortUv>) {
+    return ShortUv(glm::round(uv * 65535.f));
+  } else {
+    return uv;
+  }
+}
+
+template <class Uv>
+void UploadVertices(const Mesh& mesh) {
+  std::vector<Vertex<Uv>> vertices(mesh.positions.size());
   for (size_t i = 0; i < vertices.size(); ++i) {
     vertices[i] = {mesh.positions[i],
-                   Vec4(At(mesh.normals, i, WorldUp), At(mesh.swayHeights, i, mesh.positions[i].y)),
+                   PackNormal(At(mesh.normals, i, WorldUp)),
+                   At(mesh.swayHeights, i, mesh.positions[i].y),
                    At(mesh.colors, i, glm::u8vec4(255)),
-                   At(mesh.uvs, i),
+                   PackUv<Uv>(At(mesh.uvs, i)),
                    At(mesh.joints, i),
                    At(mesh.weights, i)};
   }
-  glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices) * sizeof(Vertex), vertices.data(), GL_STATIC_DRAW);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(mesh.indices) * sizeof(uint32_t), mesh.indices.data(),
-               GL_STATIC_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices) * sizeof(Vertex<Uv>), vertices.data(), GL_STATIC_DRAW);
 
   auto point = [](Attribute attribute, int size, GLenum type, size_t offset) {
     glEnableVertexAttribArray(attribute);
-    glVertexAttribPointer(attribute, size, type, type != GL_FLOAT, sizeof(Vertex), BufferOffset(offset));
+    glVertexAttribPointer(attribute, size, type, type != GL_FLOAT, sizeof(Vertex<Uv>), BufferOffset(offset));
   };
-  point(AtPosition, 3, GL_FLOAT, offsetof(Vertex, position));
-  point(AtNormal, 4, GL_FLOAT, offsetof(Vertex, normalAndHeight));
-  point(AtColor, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
-  point(AtUv, 2, GL_FLOAT, offsetof(Vertex, uv));
-  point(AtWeights, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, weights));
+  point(AtPosition, 3, GL_FLOAT, offsetof(Vertex<Uv>, position));
+  point(AtNormal, 4, GL_INT_2_10_10_10_REV, offsetof(Vertex<Uv>, normal));
+  point(AtHeight, 1, GL_FLOAT, offsetof(Vertex<Uv>, height));
+  point(AtColor, 4, GL_UNSIGNED_BYTE, offsetof(Vertex<Uv>, color));
+  point(AtUv, 2, std::is_same_v<Uv, ShortUv> ? GL_UNSIGNED_SHORT : GL_FLOAT, offsetof(Vertex<Uv>, uv));
+  point(AtWeights, 4, GL_UNSIGNED_BYTE, offsetof(Vertex<Uv>, weights));
   glEnableVertexAttribArray(AtJoints);
-  glVertexAttribIPointer(AtJoints, 4, GL_UNSIGNED_BYTE, sizeof(Vertex),
-                         BufferOffset(offsetof(Vertex, joints)));
+  glVertexAttribIPointer(AtJoints, 4, GL_UNSIGNED_BYTE, sizeof(Vertex<Uv>),
+                         BufferOffset(offsetof(Vertex<Uv>, joints)));
+}
+
+void UploadMesh(const Mesh& mesh) {
+  const bool uvsInside = std::ranges::all_of(
+      mesh.uvs, [](const Vec2& uv) { return uv.x >= 0 && uv.x <= 1 && uv.y >= 0 && uv.y <= 1; });
+  uvsInside ? UploadVertices<ShortUv>(mesh) : UploadVertices<Vec2>(mesh);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(mesh.indices) * sizeof(uint32_t), mesh.indices.data(),
+               GL_STATIC_DRAW);
 }
 
 Picture WhitePixel() { return {1, 1, {255, 255, 255, 255}}; }
