@@ -111,6 +111,33 @@ TEST_F(Drawing, APictureLiesWhereItsUvsSayAlsoWhereTheyRepeat) {
   }
 }
 
+TEST_F(Drawing, EachPartOfAMeshDrawsItsOwnTrianglesHoweverManyVerticesItHas) {
+  // The left half in one part and the right half in another, after enough unused vertices to need
+  // indices of more than 16 bits.
+  for (const size_t unused : {size_t{0}, size_t{70000}}) {
+    Mesh halves{.positions = std::vector<Vec3>(unused, Vec3(0))};
+    for (const float left : {-1.f, 0.f}) {
+      const auto first = static_cast<uint32_t>(halves.positions.size());
+      halves.positions.insert(halves.positions.end(),
+                              {{left, 0, -1}, {left, 0, 1}, {left + 1, 0, 1}, {left + 1, 0, -1}});
+      halves.indices.insert(halves.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    }
+    halves.parts = {{0, 6}, {6, 6}};
+    halves.Complete();
+    const auto slab = SceneObject::Create("slab", scenery)->AddComponent<MeshRenderer>();
+    slab->SetMesh(std::make_shared<Mesh>(std::move(halves)),
+                  {std::make_shared<Material>(), std::make_shared<Material>()});
+    slab->material(0).SetColor(Rgb(0xFF0000));
+    slab->material(1).SetColor(Rgb(0x0000FF));
+    slab->object().SetLocalPose({0, 0, 0}, NoRotation, Vec3(30));
+    const Color left = OnScreen(16, 32);
+    const Color right = OnScreen(48, 32);
+    EXPECT_GT(left.r - left.b, 0.5f) << unused;
+    EXPECT_GT(right.b - right.r, 0.5f) << unused;
+    slab->object().DestroyImmediately();
+  }
+}
+
 TEST_F(Drawing, AShadowFallsAtEveryQualityAndLeavesWithItsCaster) {
   Slab({0, 0, 0}, 30, White);
   const Vec3 towardsSun = Lighting::Current().toSun();

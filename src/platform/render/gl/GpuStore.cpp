@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string_view>
 #include <type_traits>
 
@@ -75,12 +76,23 @@ void UploadVertices(const Mesh& mesh) {
                          BufferOffset(offsetof(Vertex<Uv>, joints)));
 }
 
-void UploadMesh(const Mesh& mesh) {
+// The type of the indices of the mesh bound last, which its parts are drawn with.
+GLenum boundIndexType = GL_UNSIGNED_INT;
+
+// Gives the type of its indices: 16 bits where there are few enough vertices, as there nearly always are.
+GLenum UploadMesh(const Mesh& mesh) {
   const bool uvsInside = std::ranges::all_of(
       mesh.uvs, [](const Vec2& uv) { return uv.x >= 0 && uv.x <= 1 && uv.y >= 0 && uv.y <= 1; });
   uvsInside ? UploadVertices<ShortUv>(mesh) : UploadVertices<Vec2>(mesh);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(mesh.indices) * sizeof(uint32_t), mesh.indices.data(),
+  if (mesh.positions.size() > std::numeric_limits<std::uint16_t>::max() + size_t{1}) {
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(mesh.indices) * sizeof(uint32_t), mesh.indices.data(),
+                 GL_STATIC_DRAW);
+    return GL_UNSIGNED_INT;
+  }
+  const std::vector<std::uint16_t> indices(mesh.indices.begin(), mesh.indices.end());
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(indices) * sizeof(std::uint16_t), indices.data(),
                GL_STATIC_DRAW);
+  return GL_UNSIGNED_SHORT;
 }
 
 Picture WhitePixel() { return {1, 1, {255, 255, 255, 255}}; }
@@ -123,11 +135,13 @@ GpuStore::GpuStore() : samplesBlocks(SamplesColorBlocks()) {}
 void GpuStore::Bind(const std::shared_ptr<const Mesh>& mesh) {
   GpuMesh& copy = meshes[mesh.get()];
   glBindVertexArray(copy.layout);
-  if (!copy.original.expired()) return;
-  copy.original = mesh;
-  glBindBuffer(GL_ARRAY_BUFFER, copy.vertices);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.indices);
-  UploadMesh(*mesh);
+  if (copy.original.expired()) {
+    copy.original = mesh;
+    glBindBuffer(GL_ARRAY_BUFFER, copy.vertices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.indices);
+    copy.indexType = UploadMesh(*mesh);
+  }
+  boundIndexType = copy.indexType;
 }
 
 void GpuStore::Bind(const TexturePtr& texture) {
@@ -163,6 +177,12 @@ void GpuStore::DrawFullScreen() {
   }
   Bind(fullScreen);
   DrawPart({0, 3});
+}
+
+void DrawPart(Mesh::Part part) {
+  const size_t indexBytes = boundIndexType == GL_UNSIGNED_SHORT ? sizeof(std::uint16_t) : sizeof(uint32_t);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(part.indexCount), boundIndexType,
+                 BufferOffset(part.firstIndex * indexBytes));
 }
 
 void GpuStore::DropUnused() {

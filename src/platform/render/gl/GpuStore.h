@@ -31,6 +31,7 @@ class GpuStore {
     GlVertexArray layout;
     GlBuffer vertices;
     GlBuffer indices;
+    GLenum indexType = GL_UNSIGNED_INT;
   };
   struct GpuTexture {
     std::weak_ptr<const Texture> original;
@@ -46,10 +47,7 @@ class GpuStore {
   std::shared_ptr<const Mesh> fullScreen;
 };
 
-// Draws a part of the bound mesh.
-inline void DrawPart(Mesh::Part part) {
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(part.indexCount), GL_UNSIGNED_INT,
-                 BufferOffset(part.firstIndex * sizeof(uint32_t)));
-}
+// Draws a part of the mesh that a store bound last.
+void DrawPart(Mesh::Part part);
 
 }  // namespace pt
