@@ -25,11 +25,12 @@ VARYING vec4 paint;
 
 #ifdef VERTEX
 layout(location = 0) in vec3 inPosition;
-layout(location = 1) in vec4 inNormal;  // w is the height above the mesh's origin.
+layout(location = 1) in vec3 inNormal;
 layout(location = 2) in vec4 inColor;
 layout(location = 3) in vec2 inUv;
 layout(location = 4) in uvec4 inJoints;
 layout(location = 5) in vec4 inWeights;
+layout(location = 6) in float inHeight;  // Above the mesh's origin.
 
 // Three rows for each matrix: the object's, or one for each joint.
 #ifdef SKINNED
@@ -76,7 +77,7 @@ void main() {
 
 #ifdef SWAY
   float gust = time * 1.4 + world.x * 0.35 + world.z * 0.27;
-  world.xz += vec2(sin(gust), 0.6 * sin(gust * 1.3 + 1.7)) * (0.06 * motion * sqrt(max(inNormal.w, 0.0)));
+  world.xz += vec2(sin(gust), 0.6 * sin(gust * 1.3 + 1.7)) * (0.06 * motion * sqrt(max(inHeight, 0.0)));
 #endif
 
 #ifdef SKY

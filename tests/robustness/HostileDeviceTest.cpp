@@ -334,17 +334,29 @@ struct GameRun {
   std::string output;
 };
 
-// The game itself on the folder, with these variables set, ended after ten seconds if it is still running. It
-// has the display, though a game played here before, without one, has left its platform in the environment.
-GameRun RunTheGame(const std::string& environment, const fs::path& folder) {
+// The game itself on the folder, with these variables set. It is asked to end once it has said `enough`, or
+// after ten seconds when nothing is awaited, and in any case after a minute. It has the display, though a
+// game played here before, without one, has left its platform in the environment.
+GameRun RunTheGame(const std::string& environment, const fs::path& folder, std::string_view enough = {}) {
   const fs::path game = Assets::root().parent_path() / "bin/plovertide";
-  const std::string command =
-      Format("env -u QT_QPA_PLATFORM {0} timeout --preserve-status -s TERM 10 '{1}' --data-dir '{2}' 2>&1",
-             environment, game.string(), folder.string());
+  // The shell names itself before it becomes the timer, so that the game can be asked to end early.
+  const std::string command = Format(
+      "echo $$; exec env -u QT_QPA_PLATFORM {0} timeout --preserve-status -s TERM {1} '{2}' --data-dir '{3}' "
+      "2>&1",
+      environment, enough.empty() ? 10 : 60, game.string(), folder.string());
   GameRun run;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return run;
-  for (int byte = 0; (byte = fgetc(pipe)) != EOF;) run.output += static_cast<char>(byte);
+  pid_t timer = 0;
+  if (fscanf(pipe, "%d\n", &timer) != 1) timer = 0;
+  bool asked = false;
+  for (int byte = 0; (byte = fgetc(pipe)) != EOF;) {
+    run.output += static_cast<char>(byte);
+    if (!asked && timer > 0 && !enough.empty() && run.output.find(enough) != std::string::npos) {
+      asked = true;
+      kill(timer, SIGTERM);
+    }
+  }
   run.status = pclose(pipe);
   return run;
 }
@@ -357,9 +369,10 @@ TEST(AFolderTheGameCantUse, EndsTheGameWithAFailureAndASentence) {
     const TempFolder folder;
     const std::shared_ptr<void> spoilt = given.spoil(folder.path());
     if (!spoilt) GTEST_SKIP() << "This file system lets the folder be written whatever is done.";
-    const GameRun run = RunTheGame("", folder.path());
+    const std::string sentence = Format(given.sentence, given.Named(folder.path()).string());
+    const GameRun run = RunTheGame("", folder.path(), sentence);
     EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == EXIT_FAILURE) << run.status;
-    EXPECT_THAT(run.output, testing::HasSubstr(Format(given.sentence, given.Named(folder.path()).string())));
+    EXPECT_THAT(run.output, testing::HasSubstr(sentence));
   }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/render/Texture.h"
 
+#include <algorithm>
 #include <future>
 #include <map>
 #include <mutex>
@@ -7,6 +8,7 @@
 #include "platform/base/Assets.h"
 #include "platform/base/Log.h"
 #include "platform/base/ProcessState.h"
+#include "platform/render/ColorBlocks.h"
 #include "platform/render/ReadingPool.h"
 #include "platform/ui/Sprite.h"
 
@@ -22,7 +24,8 @@ ProcessState<std::map<std::pair<std::string, bool>, TexturePtr>> spriteTextures;
 struct Texture::Prepared {
   std::mutex lock;
   bool started = false;
-  std::future<std::vector<Picture>> levels;
+  bool blocksSampled = false;
+  std::future<TextureLevels> levels;
 };
 
 Texture::Texture(std::function<Picture()> source, bool repeats)
@@ -62,23 +65,42 @@ std::vector<Picture> Texture::MakeLevels(Picture picture) {
   return levels;
 }
 
-void Texture::Prepare() const {
+TextureLevels Texture::ForDriver(Picture picture, bool blocksSampled) {
+  std::vector<Picture> pictures = MakeLevels(std::move(picture));
+  const auto fitsBlocks = [](int side) { return side < 4 || side % 4 == 0; };
+  const std::vector<std::uint8_t>& rgba = pictures.front().rgba;
+  bool opaque = true;
+  for (size_t alpha = 3; alpha < rgba.size() && opaque; alpha += 4) opaque = rgba[alpha] == 255;
+  const bool blocks = blocksSampled && opaque && std::ranges::all_of(pictures, [&](const Picture& level) {
+                        return fitsBlocks(level.width) && fitsBlocks(level.height);
+                      });
+  TextureLevels levels{.blocks = blocks, .levels = {}};
+  for (Picture& level : pictures) {
+    levels.levels.push_back(
+        {level.width, level.height, blocks ? EncodeColorBlocks(level) : std::move(level.rgba)});
+  }
+  return levels;
+}
+
+void Texture::Prepare(bool blocksSampled) const {
   const std::scoped_lock guard(prepared->lock);
   if (std::exchange(prepared->started, true)) return;
-  auto task = std::make_shared<std::packaged_task<std::vector<Picture>()>>(
-      [source = source] { return MakeLevels((*source)()); });
+  prepared->blocksSampled = blocksSampled;
+  auto task = std::make_shared<std::packaged_task<TextureLevels()>>(
+      [source = source, blocksSampled] { return ForDriver((*source)(), blocksSampled); });
   prepared->levels = task->get_future();
   RunOnReadingPool([task] { (*task)(); });
 }
 
-std::vector<Picture> Texture::TakeLevels() const {
-  std::future<std::vector<Picture>> levels;
+TextureLevels Texture::TakeLevels(bool blocksSampled) const {
+  std::future<TextureLevels> levels;
   {
     const std::scoped_lock guard(prepared->lock);
     prepared->started = false;
-    levels = std::move(prepared->levels);
+    if (prepared->blocksSampled == blocksSampled) levels = std::move(prepared->levels);
+    prepared->levels = {};
   }
-  return levels.valid() ? levels.get() : MakeLevels(MakePicture());
+  return levels.valid() ? levels.get() : ForDriver(MakePicture(), blocksSampled);
 }
 
 TexturePtr Texture::FromSprite(const Sprite& sprite, bool repeats) {

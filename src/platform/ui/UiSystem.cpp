@@ -36,8 +36,10 @@ class Frames : public Object {
     stage->Sweep();
     if (QJSEngine* engine = std::exchange(engineWithGarbage, nullptr)) {
       engine->collectGarbage();
-      // The allocator keeps the pages that a closed screen and everything it showed freed, a few tens of
-      // megabytes after a busy spell, unless asked to give them back.
+      // The scene graph keeps the pools it filled to draw the closed screen, over ten megabytes after a spell
+      // of play, and the allocator the pages that the screen and everything it showed freed, unless asked to
+      // give them back.
+      stage->window().releaseResources();
       malloc_trim(0);
     }
     stage->AdvanceAnimations(Time::UnscaledDelta());

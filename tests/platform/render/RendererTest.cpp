@@ -83,6 +83,62 @@ TEST_F(Drawing, AMaterialIsPaintedInGlowsAndTakesASticker) {
   EXPECT_LT(OnScreen(32, 32).r, 0.1f);
 }
 
+TEST_F(Drawing, APictureLiesWhereItsUvsSayAlsoWhereTheyRepeat) {
+  // Red on the left half and blue on the right: opaque, so the driver may be given colour blocks.
+  const auto halves = std::make_shared<Texture>(
+      [] {
+        Picture picture{8, 8, {}};
+        for (int i = 0; i < 64; ++i) picture.rgba.insert(picture.rgba.end(), {0, 0, 0, 255});
+        for (int i = 0; i < 64; ++i) picture.rgba[i * 4 + (i % 8 < 4 ? 0 : 2)] = 255;
+        return picture;
+      },
+      true);
+  // Across the screen the uvs run from 0.31 to 0.69 of the span: once over the picture, or twice.
+  for (const float span : {1.f, 2.f}) {
+    auto mesh = std::make_shared<Mesh>(Mesh{.positions = {{-1, 0, -1}, {-1, 0, 1}, {1, 0, 1}, {1, 0, -1}},
+                                            .indices = {0, 1, 2, 0, 2, 3},
+                                            .uvs = {{0, 0}, {0, span}, {span, span}, {span, 0}}});
+    mesh->Complete();
+    const auto slab = SceneObject::Create("slab", scenery)->AddComponent<MeshRenderer>();
+    slab->SetMesh(mesh, {std::make_shared<Material>()});
+    slab->material().SetMainTexture(halves);
+    slab->object().SetLocalPose({0, 0, 0}, NoRotation, Vec3(30));
+    const Color left = OnScreen(16, 32);
+    const Color right = OnScreen(48, 32);
+    const bool flipped = span > 1;
+    EXPECT_GT(flipped ? left.b - left.r : left.r - left.b, 0.5f) << span;
+    EXPECT_GT(flipped ? right.r - right.b : right.b - right.r, 0.5f) << span;
+    slab->object().DestroyImmediately();
+  }
+}
+
+TEST_F(Drawing, EachPartOfAMeshDrawsItsOwnTrianglesHoweverManyVerticesItHas) {
+  // The left half in one part and the right half in another, after enough unused vertices to need
+  // indices of more than 16 bits.
+  for (const size_t unused : {size_t{0}, size_t{70000}}) {
+    Mesh halves{.positions = std::vector<Vec3>(unused, Vec3(0))};
+    for (const float left : {-1.f, 0.f}) {
+      const auto first = static_cast<uint32_t>(halves.positions.size());
+      halves.positions.insert(halves.positions.end(),
+                              {{left, 0, -1}, {left, 0, 1}, {left + 1, 0, 1}, {left + 1, 0, -1}});
+      halves.indices.insert(halves.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    }
+    halves.parts = {{0, 6}, {6, 6}};
+    halves.Complete();
+    const auto slab = SceneObject::Create("slab", scenery)->AddComponent<MeshRenderer>();
+    slab->SetMesh(std::make_shared<Mesh>(std::move(halves)),
+                  {std::make_shared<Material>(), std::make_shared<Material>()});
+    slab->material(0).SetColor(Rgb(0xFF0000));
+    slab->material(1).SetColor(Rgb(0x0000FF));
+    slab->object().SetLocalPose({0, 0, 0}, NoRotation, Vec3(30));
+    const Color left = OnScreen(16, 32);
+    const Color right = OnScreen(48, 32);
+    EXPECT_GT(left.r - left.b, 0.5f) << unused;
+    EXPECT_GT(right.b - right.r, 0.5f) << unused;
+    slab->object().DestroyImmediately();
+  }
+}
+
 TEST_F(Drawing, AShadowFallsAtEveryQualityAndLeavesWithItsCaster) {
   Slab({0, 0, 0}, 30, White);
   const Vec3 towardsSun = Lighting::Current().toSun();

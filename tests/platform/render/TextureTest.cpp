@@ -43,12 +43,12 @@ TEST(TextureLevels, PreparedOnceAheadAndMadeAgainWhenTakenTwice) {
     ++made;
     return Picture{2, 2, std::vector<uint8_t>(16, 255)};
   });
-  texture.Prepare();
-  texture.Prepare();
-  EXPECT_EQ(texture.TakeLevels().size(), 2u);
+  texture.Prepare(false);
+  texture.Prepare(false);
+  EXPECT_EQ(texture.TakeLevels(false).levels.size(), 2u);
   EXPECT_EQ(made, 1);
   // The driver may lose its copy and ask again.
-  EXPECT_EQ(texture.TakeLevels().size(), 2u);
+  EXPECT_EQ(texture.TakeLevels(false).levels.size(), 2u);
   EXPECT_EQ(made, 2);
 }
 

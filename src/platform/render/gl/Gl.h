@@ -35,7 +35,7 @@ using GlRenderbuffer = GlName<glGenRenderbuffers, glDeleteRenderbuffers>;
 enum TextureUnit : GLint { PictureUnit, ShadowUnit, ShoreUnit };
 
 // The attribute locations that the shaders declare.
-enum Attribute : GLuint { AtPosition, AtNormal, AtColor, AtUv, AtJoints, AtWeights };
+enum Attribute : GLuint { AtPosition, AtNormal, AtColor, AtUv, AtJoints, AtWeights, AtHeight };
 
 inline void BindTexture(TextureUnit unit, GLuint texture) {
   glActiveTexture(GL_TEXTURE0 + unit);

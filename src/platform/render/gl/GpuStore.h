@@ -12,6 +12,8 @@ namespace pt {
 // The driver's copies of meshes and textures: made on first use and dropped after their originals.
 class GpuStore {
  public:
+  GpuStore();
+
   void Bind(const std::shared_ptr<const Mesh>& mesh);
   // To the picture unit; none is plain white.
   void Bind(const TexturePtr& texture);
@@ -29,12 +31,15 @@ class GpuStore {
     GlVertexArray layout;
     GlBuffer vertices;
     GlBuffer indices;
+    GLenum indexType = GL_UNSIGNED_INT;
   };
   struct GpuTexture {
     std::weak_ptr<const Texture> original;
     GlTexture name;
   };
 
+  // Whether the driver samples colour blocks: opaque pictures then take an eighth of their pixels' memory.
+  bool samplesBlocks;
   std::unordered_map<const Mesh*, GpuMesh> meshes;
   std::unordered_map<const Texture*, GpuTexture> textures;
   TexturePtr white;
@@ -42,10 +47,7 @@ class GpuStore {
   std::shared_ptr<const Mesh> fullScreen;
 };
 
-// Draws a part of the bound mesh.
-inline void DrawPart(Mesh::Part part) {
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(part.indexCount), GL_UNSIGNED_INT,
-                 BufferOffset(part.firstIndex * sizeof(uint32_t)));
-}
+// Draws a part of the mesh that a store bound last.
+void DrawPart(Mesh::Part part);
 
 }  // namespace pt
