@@ -1,5 +1,5 @@
 // Every mesh. Light is worked out per vertex, because pixels are what a software driver pays for;
-// only the edge between the two tones is cut per pixel.
+// only the edge between the two tones, and a glossy highlight, are cut per pixel.
 //
 // Variants: SKINNED, SWAY, TEXTURED, DECAL, GLOSS, REVEAL, BLENDED, GHOST, UNLIT, SKY, WATER, DEPTH_ONLY.
 
@@ -16,7 +16,9 @@ VARYING vec2 uv;
 VARYING float alpha;
 #endif
 #ifdef GLOSS
-VARYING vec2 highlight;
+// A highlight is smaller than most triangles, so the vectors that find it are carried to each pixel.
+VARYING vec3 glossNormal;
+VARYING vec4 halfway;  // Between the sun and the eye, not made unit length; w is the gloss.
 #endif
 #ifdef REVEAL
 VARYING vec4 paint;
@@ -130,7 +132,8 @@ void main() {
   shadowAt = (shadowMatrix * vec4(world + normal * shadowOffset, 1.0)).xyz;
 #endif
 #ifdef GLOSS
-  highlight = vec2(dot(normal, normalize(toSun + toEye)), gloss);
+  glossNormal = normal;
+  halfway = vec4(toSun + toEye, gloss);
 #endif
 #endif
 
@@ -172,7 +175,9 @@ void main() {
   color.rgb = mix(vec3(0.3, 0.42, 0.85), vec3(0.9, 0.97, 1.0), sqrt(dot(color.rgb, vec3(0.4, 0.45, 0.3))));
 #endif
 #ifdef GLOSS
-  color.rgb += sunColor * (0.45 * highlight.y * sun * smoothstep(0.955, 0.985, highlight.x));
+  float mirrored = dot(glossNormal, halfway.xyz) *
+                   inversesqrt(max(dot(glossNormal, glossNormal) * dot(halfway.xyz, halfway.xyz), 1e-6));
+  color.rgb += sunColor * (0.45 * halfway.w * sun * smoothstep(0.955, 0.985, mirrored));
 #endif
   color.rgb = mix(color.rgb, hazeColor * color.a, shadeAndHaze.w);
 #ifdef BLENDED

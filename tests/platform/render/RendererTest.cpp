@@ -284,6 +284,41 @@ TEST_F(Drawing, InSoftwareEdgesAreSmoothedAlongAndNeverAcross) {
   EXPECT_GT(mixedPixels(2), Size / 2);
 }
 
+TEST_F(Drawing, AGlossyBallShinesWhereItMirrorsTheSunThoughNoVertexLiesThere) {
+  // A vertex every 30 degrees, as coarse as the smallest trinkets.
+  constexpr int Rings = 6;
+  auto onBall = [](float down, float around) {
+    return Vec3(std::sin(down) * std::cos(around), std::cos(down), std::sin(down) * std::sin(around));
+  };
+  auto mesh = std::make_shared<Mesh>();
+  for (int i = 0; i <= Rings; ++i) {
+    for (int j = 0; j <= 2 * Rings; ++j)
+      mesh->positions.push_back(onBall(glm::pi<float>() * static_cast<float>(i) / Rings,
+                                       glm::pi<float>() * static_cast<float>(j) / Rings));
+  }
+  for (uint32_t i = 0; i < Rings; ++i) {
+    for (uint32_t j = 0; j < 2 * Rings; ++j) {
+      const uint32_t a = i * (2 * Rings + 1) + j, b = a + 2 * Rings + 1;
+      mesh->indices.insert(mesh->indices.end(), {a, a + 1, b, a + 1, b + 1, b});
+    }
+  }
+  mesh->Complete();
+  const auto ball = SceneObject::Create("ball", scenery)->AddComponent<MeshRenderer>();
+  ball->SetMesh(mesh, {std::make_shared<Material>()});
+  ball->material().SetColor(Rgb(0x3060C0));
+  // It mirrors the sun to the camera straight above, in the middle of the picture, from the middle of a face.
+  const Vec3 mirror = glm::normalize(Lighting::Current().toSun() + WorldUp);
+  const Vec3 midFace = onBall(glm::radians(45.0f), glm::radians(15.0f));
+  ball->object().SetLocalPose(Vec3(0, 4, 0) - 4.0f * mirror, FromToRotation(midFace, mirror), Vec3(4));
+
+  const Picture matte = renderer.CaptureScreen(Size, Size);
+  ball->material().SetFloat("gloss", 1);
+  const Picture glossy = renderer.CaptureScreen(Size, Size);
+  EXPECT_GT(At(glossy, 32, 32).r - At(matte, 32, 32).r, 0.4f);
+  // The far side of the ball is as matte as before.
+  EXPECT_EQ(At(glossy, 40, 32), At(matte, 40, 32));
+}
+
 TEST_F(Drawing, AViewShowsItsSubjectAloneOverNothingInEveryShader) {
   Slab({0, 0, 0}, 30, White);
   camera->subject = Templates::Instantiate("Cat/ashort");
