@@ -10,6 +10,7 @@
 #include "platform/render/Sea.h"
 #include "platform/render/StaticBatch.h"
 #include "platform/render/gl/RenderTarget.h"
+#include "platform/render/gl/SceneDrawer.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Templates.h"
 
@@ -151,6 +152,47 @@ TEST_F(Drawing, AShadowFallsAtEveryQualityAndLeavesWithItsCaster) {
   roof->SetActive(false);
   runtime.RunFor(0.5);
   EXPECT_GT(OnScreen(32, 32).r, 0.95f);
+}
+
+TEST_F(Drawing, AChangeOfQualityLetsGoOfTheShadersAndMapsThatOnlyTheOldOneUsed) {
+  Slab({0, 0, 0}, 30, White);
+  Slab(Lighting::Current().toSun() * 30.0f, 3, White);
+  const RenderTarget window(Size, Size, 0);
+  SceneDrawer drawer;
+  const auto shaded = [&](int level) {
+    drawer.DrawScreen({Size, Size}, {0, 0}, 1, QualityPreset::At(level));
+    std::vector<uint8_t> pixels(Size * Size * 4);
+    glReadPixels(0, 0, Size, Size, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels[(Size / 2 * Size + Size / 2) * 4] + 25 < pixels[(4 * Size + Size / 2) * 4];
+  };
+  EXPECT_TRUE(shaded(3));
+  EXPECT_GT(drawer.programs().CountWith(Programs::ShadowTaps4), 0u);
+  EXPECT_EQ(drawer.shadowPass().mapCount(), 2) << "what moves casts too";
+
+  EXPECT_TRUE(shaded(2));
+  EXPECT_EQ(drawer.programs().CountWith(Programs::ShadowTaps4), 0u);
+  EXPECT_GT(drawer.programs().CountWith(Programs::ShadowTaps1), 0u);
+  EXPECT_EQ(drawer.shadowPass().mapCount(), 1);
+
+  // Back again, what was let go is made anew.
+  EXPECT_TRUE(shaded(3));
+  EXPECT_EQ(drawer.programs().CountWith(Programs::ShadowTaps1), 0u);
+  EXPECT_EQ(drawer.shadowPass().mapCount(), 2);
+}
+
+TEST_F(Drawing, AViewsPictureIsLetGoSoonAfterTheViewIsNoLongerDrawn) {
+  Slab({0, 0, 0}, 30, White);
+  const RenderTarget window(Size, Size, 0);
+  SceneDrawer drawer;
+  const QualityPreset& quality = QualityPreset::At(2);
+  for (int frame = 0; frame < 300; ++frame) {
+    drawer.DrawScreen({Size, Size}, {0, 0}, 1, quality);
+    drawer.DrawAlone(*camera, {Size / 2, Size / 2}, quality);
+  }
+  EXPECT_EQ(drawer.targetCount(), 2u) << "kept while it is drawn";
+  for (int frame = 0; frame < 300; ++frame) drawer.DrawScreen({Size, Size}, {0, 0}, 1, quality);
+  EXPECT_EQ(drawer.targetCount(), 1u);
+  EXPECT_EQ(drawer.lastScreenSize(), glm::ivec2(Size)) << "the screen's own stays";
 }
 
 TEST_F(Drawing, AShadowMapMendedWhereACasterMovedMatchesOneDrawnWhole) {

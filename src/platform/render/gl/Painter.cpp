@@ -128,9 +128,15 @@ void Painter::PaintSky(const DrawList& list) {
 
 void Painter::PaintBlended(const DrawList& list) {
   glEnable(GL_BLEND);
+  glDepthMask(GL_FALSE);
   for (const auto& draw : list.blended) {
-    glDepthMask(HidesInside(*draw.material));
-    if (HidesInside(*draw.material)) Paint(list, draw, Programs::DepthOnly);
+    // The colour then meets the very depth laid here, so it need not lay it again: each shader is then only
+    // ever drawn with one depth state, and the driver makes one variant of it instead of two.
+    if (HidesInside(*draw.material)) {
+      glDepthMask(GL_TRUE);
+      Paint(list, draw, Programs::DepthOnly);
+      glDepthMask(GL_FALSE);
+    }
     Paint(list, draw, 0);
   }
   ResetState();

@@ -1,5 +1,6 @@
 #include "platform/render/gl/Programs.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -81,6 +82,19 @@ const Programs::Program& Programs::Use(File file, unsigned features, std::initia
   if (values.size() > 0)
     glUniform4fv(found->second.values, static_cast<GLsizei>(values.size()), &values.begin()->x);
   return found->second;
+}
+
+void Programs::Forget(unsigned features) {
+  std::erase_if(programs, [&](const auto& entry) {
+    if ((entry.first.second & features) == 0) return false;
+    glDeleteProgram(entry.second.name);
+    return true;
+  });
+}
+
+size_t Programs::CountWith(unsigned features) const {
+  return std::ranges::count_if(programs,
+                               [&](const auto& entry) { return (entry.first.second & features) != 0; });
 }
 
 void Programs::SetFrame(const FrameUniforms& frame) {

@@ -71,6 +71,11 @@ class Programs {
 
   // Throws when the shader does not compile.
   const Program& Use(File file, unsigned features = 0, std::initializer_list<Vec4> values = {});
+  // Lets go of every variant built with any of these features, and of what the driver made for them; any
+  // Program taken from here before is no longer valid.
+  void Forget(unsigned features);
+  // How many variants built so far have any of these features.
+  size_t CountWith(unsigned features) const;
   void SetFrame(const FrameUniforms& frame);
 
  private:

@@ -14,6 +14,8 @@ namespace {
 
 constexpr int Samples = 4;
 constexpr size_t TargetsKept = 4;
+// A target left unused while this many screens are drawn is let go.
+constexpr uint64_t TargetIdleScreens = 120;
 // Shaders get the time in single precision, so it starts over now and then.
 constexpr double TimeWrap = 3600;
 // Outdoors a blob tints the ground, as a real shadow does; inside a screen there is no ground to tint.
@@ -54,6 +56,10 @@ FrameUniforms UniformsFor(const View& view, const Light& light, float aspect, bo
           .hazeColor = light.horizonColor};
 }
 
+unsigned ShadowFeature(const QualityPreset& quality) {
+  return quality.shadowTaps == 1 ? Programs::ShadowTaps1 : Programs::ShadowTaps4;
+}
+
 const Sea* SeaShownBy(const Camera& camera) {
   const auto found =
       std::ranges::find_if(Sea::All(), [&](const Sea* sea) { return camera.Shows(sea->object()); });
@@ -82,17 +88,26 @@ SceneDrawer::SceneDrawer() : blob(EffectSprite("shadow")) {
 
 const RenderTarget& SceneDrawer::TargetFor(glm::ivec2 size, int samples) {
   const auto found = std::ranges::find_if(
-      targets, [&](const auto& target) { return target.Matches(size.x, size.y, samples); });
+      targets, [&](const KeptTarget& kept) { return kept.target.Matches(size.x, size.y, samples); });
   if (found != targets.end()) {
     targets.splice(targets.begin(), targets, found);
+    found->usedAt = screens;
   } else {
     if (targets.size() == TargetsKept) {
-      if (screenTarget == &targets.back()) screenTarget = nullptr;
+      if (screenTarget == &targets.back().target) screenTarget = nullptr;
       targets.pop_back();
     }
-    targets.emplace_front(size.x, size.y, samples);
+    targets.push_front({RenderTarget(size.x, size.y, samples), screens});
   }
-  return targets.front();
+  return targets.front().target;
+}
+
+void SceneDrawer::DropIdleTargets() {
+  ++screens;
+  // A view that is no longer shown leaves its target behind, and a screen its picture when it changes size.
+  std::erase_if(targets, [&](const KeptTarget& kept) {
+    return &kept.target != screenTarget && screens - kept.usedAt > TargetIdleScreens;
+  });
 }
 
 Renderer::Statistics SceneDrawer::DrawScreen(glm::ivec2 size, glm::ivec2 corner, float scale,
@@ -101,6 +116,8 @@ Renderer::Statistics SceneDrawer::DrawScreen(glm::ivec2 size, glm::ivec2 corner,
   painter.triangleCount = painter.drawCount = 0;
   painter.store.DropUnused();
   painter.ResetState();
+  FollowQuality(quality);
+  DropIdleTargets();
 
   const glm::ivec2 scaled = glm::max(glm::ivec2(Vec2(size) * scale), 1);
   const int samples = quality.multisample && !softwareDriver ? samplesOffered : 0;
@@ -117,8 +134,10 @@ Renderer::Statistics SceneDrawer::DrawScreen(glm::ivec2 size, glm::ivec2 corner,
   const Ref<Camera> main = Camera::Main();
   glBindFramebuffer(GL_FRAMEBUFFER, output);
   glViewport(corner.x, corner.y, size.x, size.y);
-  Finish(picture, scaled, quality.smoothEdges && samples == 0,
-         main ? main->GetComponent<PostEffects>().get() : nullptr, scaled == size);
+  screenSmoothed = quality.smoothEdges && samples == 0;
+  screenPixelForPixel = scaled == size;
+  Finish(picture, scaled, screenSmoothed, main ? main->GetComponent<PostEffects>().get() : nullptr,
+         screenPixelForPixel);
   return {painter.triangleCount, painter.drawCount};
 }
 
@@ -129,13 +148,15 @@ void SceneDrawer::RedrawLastScreen(glm::ivec2 size) {
   painter.ResetState();
   const Ref<Camera> main = Camera::Main();
   glViewport(0, 0, size.x, size.y);
-  Finish(screenTarget->picture(), screenTarget->size(), false,
-         main ? main->GetComponent<PostEffects>().get() : nullptr);
+  // As the screen was finished, so that the shader it used serves again.
+  Finish(screenTarget->picture(), screenTarget->size(), screenSmoothed,
+         main ? main->GetComponent<PostEffects>().get() : nullptr, screenPixelForPixel);
 }
 
 void SceneDrawer::DrawAlone(const Camera& camera, glm::ivec2 size, const QualityPreset& quality) {
   const GLuint output = BoundFramebuffer();
   painter.ResetState();
+  FollowQuality(quality);
   const RenderTarget& target = TargetFor(size, samplesOffered);
   target.Bind();
   if (camera.background == Camera::Background::keep) Clear(Color(0));
@@ -144,6 +165,14 @@ void SceneDrawer::DrawAlone(const Camera& camera, glm::ivec2 size, const Quality
   const GLuint picture = target.Resolve();
   glBindFramebuffer(GL_FRAMEBUFFER, output);
   Finish(picture, size, false, nullptr);
+}
+
+void SceneDrawer::FollowQuality(const QualityPreset& quality) {
+  // The variants that read the shadow map as the last quality did are seldom needed again.
+  if (const unsigned taps = ShadowFeature(quality); taps != shadowTaps) {
+    painter.programs.Forget(shadowTaps);
+    shadowTaps = taps;
+  }
 }
 
 void SceneDrawer::DrawCamera(const Camera& camera, const RenderTarget& target, glm::ivec2 size,
@@ -174,9 +203,7 @@ void SceneDrawer::DrawCamera(const Camera& camera, const RenderTarget& target, g
     // Where the shallows have no sea bed, they show this.
     Clear(sea ? sea->shallowColor() : camera.backgroundColor);
   }
-  painter.PaintOpaque(list, !outdoors                 ? 0
-                            : quality.shadowTaps == 1 ? Programs::ShadowTaps1
-                                                      : Programs::ShadowTaps4);
+  painter.PaintOpaque(list, outdoors ? ShadowFeature(quality) : 0);
   if (sea) seaPass.Paint(painter, *sea);
   if (outdoors && (!sea || SeesHorizon(view))) DrawSky(list, light);
   if (outdoors) glBlendFuncSeparate(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);

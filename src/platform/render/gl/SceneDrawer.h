@@ -28,8 +28,17 @@ class SceneDrawer {
   // Finishes that picture again, with the main camera's effects, into the bound framebuffer at this size.
   void RedrawLastScreen(glm::ivec2 size);
 
+  // What the driver holds, to look at.
+  const Programs& programs() const { return painter.programs; }
+  const ShadowPass& shadowPass() const { return shadows; }
+  size_t targetCount() const { return targets.size(); }
+
  private:
   const RenderTarget& TargetFor(glm::ivec2 size, int samples);
+  // Once for each screen.
+  void DropIdleTargets();
+  // Lets go of what a change of quality leaves unused. Only between passes.
+  void FollowQuality(const QualityPreset& quality);
   void DrawCamera(const Camera& camera, const RenderTarget& target, glm::ivec2 size,
                   const QualityPreset& quality);
   void DrawSky(const DrawList& list, const Light& light);
@@ -43,10 +52,21 @@ class SceneDrawer {
   ShadowPass shadows;
   SeaPass seaPass;
   TexturePtr blob;
+  struct KeptTarget {
+    RenderTarget target;
+    // The count of screens when it was last drawn into.
+    uint64_t usedAt;
+  };
   // Most recently used first.
-  std::list<RenderTarget> targets;
+  std::list<KeptTarget> targets;
+  uint64_t screens = 0;
   // The one that holds the last screen's picture, while it is kept.
   const RenderTarget* screenTarget = nullptr;
+  // How it was finished.
+  bool screenSmoothed = false;
+  bool screenPixelForPixel = false;
+  // How the outdoor variants of the mesh shader read the shadow map at the quality in use.
+  unsigned shadowTaps = 0;
   int samplesOffered = 0;
   bool softwareDriver = false;
 };

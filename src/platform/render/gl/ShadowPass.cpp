@@ -196,6 +196,7 @@ void ShadowPass::Prepare(Painter& painter, const Camera& camera, const View& vie
     drawnCasters = casters;
     drawnAt = now;
   }
+  if (!quality.movingShadows) withMovers.reset();
   if (quality.movingShadows) {
     painter.programs.SetFrame(frame);
     if (!withMovers) withMovers.emplace(size);

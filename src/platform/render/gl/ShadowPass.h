@@ -18,6 +18,8 @@ class ShadowPass {
   // Binds the map to its unit and fills in the shadow fields of `frame`. Changes the bound framebuffer.
   void Prepare(Painter& painter, const Camera& camera, const View& view, const QualityPreset& quality,
                FrameUniforms& frame);
+  // One, or two while what moves casts too; none before the first Prepare.
+  int mapCount() const { return (still ? 1 : 0) + (withMovers ? 1 : 0); }
 
  private:
   struct DepthMap {
