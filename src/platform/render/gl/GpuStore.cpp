@@ -76,9 +76,6 @@ void UploadVertices(const Mesh& mesh) {
                          BufferOffset(offsetof(Vertex<Uv>, joints)));
 }
 
-// The type of the indices of the mesh bound last, which its parts are drawn with.
-GLenum boundIndexType = GL_UNSIGNED_INT;
-
 // Gives the type of its indices: 16 bits where there are few enough vertices, as there nearly always are.
 GLenum UploadMesh(const Mesh& mesh) {
   const bool uvsInside = std::ranges::all_of(
@@ -179,7 +176,7 @@ void GpuStore::DrawFullScreen() {
   DrawPart({0, 3});
 }
 
-void DrawPart(Mesh::Part part) {
+void GpuStore::DrawPart(Mesh::Part part) const {
   const size_t indexBytes = boundIndexType == GL_UNSIGNED_SHORT ? sizeof(std::uint16_t) : sizeof(uint32_t);
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(part.indexCount), boundIndexType,
                  BufferOffset(part.firstIndex * indexBytes));

@@ -22,6 +22,8 @@ class GpuStore {
   // Binds the tiling pattern of water and clouds: ripple lines in red, swell in green, cloud in blue.
   void BindPattern();
   void PreparePattern();
+  // Draws a part of the mesh bound last.
+  void DrawPart(Mesh::Part part) const;
   void DrawFullScreen();
   void DropUnused();
 
@@ -45,9 +47,8 @@ class GpuStore {
   TexturePtr white;
   TexturePtr pattern;
   std::shared_ptr<const Mesh> fullScreen;
+  // The type of the indices of the mesh bound last, which its parts are drawn with.
+  GLenum boundIndexType = GL_UNSIGNED_INT;
 };
-
-// Draws a part of the mesh that a store bound last.
-void DrawPart(Mesh::Part part);
 
 }  // namespace pt

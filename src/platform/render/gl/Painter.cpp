@@ -93,7 +93,7 @@ void Painter::Paint(const DrawList& list, const DrawList::Draw& draw, unsigned p
   glFrontFace(draw.mirrored ? GL_CCW : GL_CW);
   glUniform4fv(program->rows, static_cast<GLsizei>(draw.rowCount), &list.rows[draw.firstRow].x);
   store.Bind(*draw.mesh);
-  DrawPart(draw.part);
+  store.DrawPart(draw.part);
   triangleCount += static_cast<int>(draw.part.indexCount / 3);
   ++drawCount;
 }

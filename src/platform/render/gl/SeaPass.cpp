@@ -93,7 +93,7 @@ void SeaPass::Paint(Painter& painter, const Sea& sea) {
                           Vec4(ShoreMap::Reach, ShoreMap::ClearReach, 0, 0)});
     // Only the see-through shallows need what is under them, and foam lies only among them.
     SetCapability(GL_BLEND, kind == Kinds - 1);
-    DrawPart(surface->parts[kind]);
+    painter.store.DrawPart(surface->parts[kind]);
   }
   painter.ResetState();
 }
