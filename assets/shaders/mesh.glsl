@@ -16,9 +16,9 @@ VARYING vec2 uv;
 VARYING float alpha;
 #endif
 #ifdef GLOSS
-// A highlight is smaller than most triangles, so the vectors that find it are carried to each pixel.
-VARYING vec3 glossNormal;
-VARYING vec4 halfway;  // Between the sun and the eye, not made unit length; w is the gloss.
+// A highlight is smaller than most triangles, so it is found per pixel: xyz runs from the normal to the way
+// halfway between the sun and the eye, whose dot is near 1 - |xyz|^2 / 2 where it matters; w is the gloss.
+VARYING vec4 offMirror;
 #endif
 #ifdef REVEAL
 VARYING vec4 paint;
@@ -132,8 +132,8 @@ void main() {
   shadowAt = (shadowMatrix * vec4(world + normal * shadowOffset, 1.0)).xyz;
 #endif
 #ifdef GLOSS
-  glossNormal = normal;
-  halfway = vec4(toSun + toEye, gloss);
+  vec3 halfway = toSun + toEye;
+  offMirror = vec4(halfway * inversesqrt(max(dot(halfway, halfway), 1e-6)) - normal, gloss);
 #endif
 #endif
 
@@ -175,9 +175,8 @@ void main() {
   color.rgb = mix(vec3(0.3, 0.42, 0.85), vec3(0.9, 0.97, 1.0), sqrt(dot(color.rgb, vec3(0.4, 0.45, 0.3))));
 #endif
 #ifdef GLOSS
-  float mirrored = dot(glossNormal, halfway.xyz) *
-                   inversesqrt(max(dot(glossNormal, glossNormal) * dot(halfway.xyz, halfway.xyz), 1e-6));
-  color.rgb += sunColor * (0.45 * halfway.w * sun * smoothstep(0.955, 0.985, mirrored));
+  float mirrored = 1.0 - 0.5 * dot(offMirror.xyz, offMirror.xyz);
+  color.rgb += sunColor * (0.45 * offMirror.w * sun * smoothstep(0.955, 0.985, mirrored));
 #endif
   color.rgb = mix(color.rgb, hazeColor * color.a, shadeAndHaze.w);
 #ifdef BLENDED
