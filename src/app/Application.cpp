@@ -100,6 +100,7 @@ int Main(int argc, char** argv, Rules rules) {
       return EXIT_SUCCESS;
     }
     Host host({.debugRules = rules == Rules::Debug, .simulated = false, .window = true}, commandLine.size);
+    Host::EndOnSignals();
     host.StartGame();
     const std::optional<std::string> refused = OpenStore();
     if (refused) {

@@ -83,8 +83,11 @@ bool Host::WaitUntilShown(double seconds) {
 
 bool Host::ShouldQuit() const { return askedToEnd || window->isClosed() || Runtime::IsQuitRequested(); }
 
-void Host::Run() {
+void Host::EndOnSignals() {
   for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { askedToEnd = 1; });
+}
+
+void Host::Run() {
   Stage::Get().PreloadLayouts();
   WallTime last = Now();
   WallTime due = last;

@@ -36,6 +36,9 @@ class Host {
   bool isRunning() const { return runtime_ != nullptr; }
   Runtime& runtime() { return *runtime_; }
 
+  // From now on an interrupt, a termination or a hang-up asks Run to end, as closing the window does, even
+  // when it comes before Run has begun.
+  static void EndOnSignals();
   // Plays in real time until the player or the game quits.
   void Run();
   // False when the desktop has not shown the window within that time.
