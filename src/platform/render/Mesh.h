@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,19 +21,57 @@ struct Mesh {
     float height = 0;
   };
 
+  // What only drawing reads: the driver's copy is made of it, and a batch copies it. Each list is empty or
+  // has one entry for each position.
+  struct Surface {
+    std::vector<Vec3> normals;
+    std::vector<glm::u8vec4> colors;
+    std::vector<Vec2> uvs;
+    std::vector<glm::u8vec4> joints;
+    std::vector<glm::u8vec4> weights;  // Largest first; they add up to 255.
+    std::vector<float> swayHeights;    // Stands in for y once a batch has moved the positions.
+
+    size_t Bytes() const;
+  };
+
+  // Keeps a mesh's surface. A mesh read from a file lets go of it once only the driver would read it, and
+  // has it read from the file again whenever it is wanted after that. Whoever is given it keeps it for as
+  // long as they hold it, so a mesh that lets go changes under no reader. Safe on any thread.
+  class SurfaceKeeper {
+   public:
+    SurfaceKeeper(Surface surface = {});
+    SurfaceKeeper(const SurfaceKeeper& other);
+    SurfaceKeeper(SurfaceKeeper&& other) noexcept = default;
+    SurfaceKeeper& operator=(const SurfaceKeeper& other);
+    SurfaceKeeper& operator=(SurfaceKeeper&& other) noexcept = default;
+    ~SurfaceKeeper();
+
+    // For whoever makes the mesh, before it is shared.
+    Surface& Edit();
+    // The surface, read again if it was let go. A file that can no longer be read gives an empty surface,
+    // with an error line.
+    std::shared_ptr<const Surface> Get() const;
+    // The surface if it is kept, or else null: what the mesh holds, without reading.
+    std::shared_ptr<const Surface> Kept() const;
+    // How to read the surface of a mesh of `vertexCount` vertices again once it has been let go.
+    void ReadAgainWith(std::function<Surface()> read, size_t vertexCount);
+    // Does nothing unless the surface can be read again.
+    void LetGo() const;
+
+   private:
+    struct State;
+    std::shared_ptr<State> state;
+  };
+
+  // A larger mesh is worth a draw of its own, so no batch takes it.
+  static constexpr size_t MostBatchedVertices = 1500;
+
   std::string name;
   std::vector<Vec3> positions;
   std::vector<uint32_t> indices;
   std::vector<Part> parts;
   Bounds bounds;
-
-  // Each of these is empty or has one entry for each position.
-  std::vector<Vec3> normals;
-  std::vector<glm::u8vec4> colors;
-  std::vector<Vec2> uvs;
-  std::vector<glm::u8vec4> joints;
-  std::vector<glm::u8vec4> weights;  // Largest first; they add up to 255.
-  std::vector<float> swayHeights;    // Stands in for y once a batch has moved the positions.
+  SurfaceKeeper surface;
 
   // A coarser mesh with the same parts, and how far its surface strays from this one.
   std::shared_ptr<const Mesh> far;
@@ -41,6 +80,8 @@ struct Mesh {
   // Works out the bounds and the parts' heights, and supplies smooth normals and a single part where there
   // are none.
   void Complete();
+  // Whether anything but the driver may still want its surface: a batch, unless it is too large or skinned.
+  bool MayBeBatched() const;
 
  private:
   void MakeNormals();

@@ -32,8 +32,8 @@ size_t BytesOf(const Model& model) {
   size_t total = 0;
   for (const Model::Node& node : model.nodes) {
     for (const Mesh* mesh = node.mesh.get(); mesh; mesh = mesh->far.get()) {
-      total += bytes(mesh->positions) + bytes(mesh->indices) + bytes(mesh->normals) + bytes(mesh->colors) +
-               bytes(mesh->uvs) + bytes(mesh->joints) + bytes(mesh->weights) + bytes(mesh->swayHeights);
+      const auto surface = mesh->surface.Kept();
+      total += bytes(mesh->positions) + bytes(mesh->indices) + (surface ? surface->Bytes() : 0);
     }
   }
   return total;

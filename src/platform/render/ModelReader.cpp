@@ -75,9 +75,32 @@ bool KeepEncoded(tinygltf::Image* image, int, std::string*, std::string*, int, i
   return true;
 }
 
+tinygltf::Model Parse(const std::filesystem::path& file, tinygltf::LoadImageDataFunction readImage) {
+  tinygltf::TinyGLTF parser;
+  parser.SetImageLoader(readImage, nullptr);
+  tinygltf::Model source;
+  std::string problem;
+  std::string warning;
+  if (!parser.LoadBinaryFromFile(&source, &problem, &warning, file.string()))
+    throw std::runtime_error(problem);
+  return source;
+}
+
+// Pictures are no part of a mesh's surface.
+bool SkipImage(tinygltf::Image*, int, std::string*, std::string*, int, int, const unsigned char*, int,
+               void*) {
+  return true;
+}
+
+Mesh::Surface ReadSurface(const std::filesystem::path& file, int meshIndex);
+
 class Reader {
  public:
-  explicit Reader(const tinygltf::Model& source) : source(source), nodeIndexes(source.nodes.size(), -1) {}
+  // Meshes read from a file can read their surfaces from it again.
+  Reader(const tinygltf::Model& source, std::filesystem::path file)
+      : source(source), file(std::move(file)), nodeIndexes(source.nodes.size(), -1) {}
+
+  Mesh::Surface SurfaceOf(int meshIndex) const { return std::move(ReadMesh(meshIndex)->surface.Edit()); }
 
   Model Read(const std::string& name) {
     for (const auto& image : source.images) textures.push_back(ReadTexture(image));
@@ -156,14 +179,15 @@ class Reader {
   void AppendVertices(Mesh& mesh, const tinygltf::Primitive& primitive) const {
     const size_t base = mesh.positions.size();
     auto mirrored = [](Vec3 vector) { return vector * MirrorX; };
+    Mesh::Surface& surface = mesh.surface.Edit();
     Append(mesh.positions, primitive, "POSITION", base, Vec3(0), mirrored);
-    Append(mesh.normals, primitive, "NORMAL", base, WorldUp, mirrored);
-    Append(mesh.colors, primitive, "COLOR_0", base, White,
+    Append(surface.normals, primitive, "NORMAL", base, WorldUp, mirrored);
+    Append(surface.colors, primitive, "COLOR_0", base, White,
            [](Color color) { return ToBytes(ToDisplay(color)); });
-    Append(mesh.uvs, primitive, "TEXCOORD_0", base, Vec2(0), [](Vec2 uv) { return uv; });
-    Append(mesh.joints, primitive, "JOINTS_0", base, Vec4(0),
+    Append(surface.uvs, primitive, "TEXCOORD_0", base, Vec2(0), [](Vec2 uv) { return uv; });
+    Append(surface.joints, primitive, "JOINTS_0", base, Vec4(0),
            [](Vec4 joints) { return glm::u8vec4(joints); });
-    Append(mesh.weights, primitive, "WEIGHTS_0", base, Vec4(0), ToBytes);
+    Append(surface.weights, primitive, "WEIGHTS_0", base, Vec4(0), ToBytes);
   }
 
   static void SortInfluences(glm::u8vec4& joints, glm::u8vec4& weights) {
@@ -177,7 +201,8 @@ class Reader {
     weights[0] = static_cast<uint8_t>(255 - weights[1] - weights[2] - weights[3]);
   }
 
-  std::shared_ptr<Mesh> ReadMesh(const tinygltf::Mesh& from) const {
+  std::shared_ptr<Mesh> ReadMesh(int index) const {
+    const tinygltf::Mesh& from = source.meshes.at(index);
     auto mesh = std::make_shared<Mesh>();
     mesh->name = from.name;
     // Primitives often index into one shared set of vertices.
@@ -204,29 +229,34 @@ class Reader {
       }
     }
     const size_t total = mesh->positions.size();
-    if (!mesh->normals.empty()) mesh->normals.resize(total, WorldUp);
-    if (!mesh->colors.empty()) mesh->colors.resize(total, glm::u8vec4(255));
-    if (!mesh->uvs.empty()) mesh->uvs.resize(total);
-    if (!mesh->joints.empty()) mesh->joints.resize(total);
-    mesh->weights.resize(mesh->joints.size());
-    for (size_t i = 0; i < mesh->joints.size(); ++i) SortInfluences(mesh->joints[i], mesh->weights[i]);
+    Mesh::Surface& surface = mesh->surface.Edit();
+    if (!surface.normals.empty()) surface.normals.resize(total, WorldUp);
+    if (!surface.colors.empty()) surface.colors.resize(total, glm::u8vec4(255));
+    if (!surface.uvs.empty()) surface.uvs.resize(total);
+    if (!surface.joints.empty()) surface.joints.resize(total);
+    surface.weights.resize(surface.joints.size());
+    for (size_t i = 0; i < surface.joints.size(); ++i) SortInfluences(surface.joints[i], surface.weights[i]);
     mesh->Complete();
+    if (!file.empty()) {
+      mesh->surface.ReadAgainWith([file = file, index] { return ReadSurface(file, index); }, total);
+    }
     return mesh;
   }
 
   std::shared_ptr<const Mesh> MeshAt(int index) {
     auto& known = meshes[index];
     if (known) return known;
-    const auto mesh = ReadMesh(source.meshes.at(index));
+    const auto mesh = ReadMesh(index);
 
     // Names may repeat, so the nearest far level after the mesh is taken before any other.
     for (size_t step = 1; step < source.meshes.size() && !mesh->far; ++step) {
-      const auto& other = source.meshes[(index + step) % source.meshes.size()];
+      const auto otherIndex = static_cast<int>((index + step) % source.meshes.size());
+      const auto& other = source.meshes[otherIndex];
       if (other.name != mesh->name + std::string(FarSuffix) || other.primitives.size() != mesh->parts.size())
         continue;
       constexpr float UsualErrorOfSize = 0.02f;
       const Json error = ToJson(other.extras)["error"];
-      mesh->far = ReadMesh(other);
+      mesh->far = ReadMesh(otherIndex);
       mesh->farError =
           error.isNumber() ? error.AsFloat() : glm::length(mesh->bounds.size()) * UsualErrorOfSize;
     }
@@ -293,8 +323,9 @@ class Reader {
       Model::Node& node = model.nodes[nodeIndexes[i]];
       for (const Mesh* mesh : {node.mesh.get(), node.mesh->far.get()}) {
         auto inSkin = [&](glm::u8vec4 j) { return std::max({j.x, j.y, j.z, j.w}) < skin->joints.size(); };
-        Require(!mesh || (!mesh->joints.empty() && std::ranges::all_of(mesh->joints, inSkin)),
-                "a mesh does not fit its skin");
+        if (!mesh) continue;
+        const auto& joints = mesh->surface.Get()->joints;
+        Require(!joints.empty() && std::ranges::all_of(joints, inSkin), "a mesh does not fit its skin");
       }
       node.skin = std::move(skin);
     }
@@ -361,6 +392,7 @@ class Reader {
   }
 
   const tinygltf::Model& source;
+  std::filesystem::path file;
   Model model;
   std::vector<int> nodeIndexes;
   std::vector<TexturePtr> textures;
@@ -368,6 +400,15 @@ class Reader {
   std::map<int, std::shared_ptr<const std::vector<float>>> keyTimes;
   MaterialPtr plain = std::make_shared<Material>();
 };
+
+Mesh::Surface ReadSurface(const std::filesystem::path& file, int meshIndex) {
+  try {
+    const tinygltf::Model source = Parse(file, SkipImage);
+    return Reader(source, {}).SurfaceOf(meshIndex);
+  } catch (const std::exception& error) {
+    throw DamagedAsset("The model " + file.string() + " is damaged: " + error.what());
+  }
+}
 
 }  // namespace
 
@@ -384,14 +425,8 @@ void Model::LoadNamedPictures() {
 
 Model Model::ReadOffThread(const std::filesystem::path& file) {
   try {
-    tinygltf::TinyGLTF parser;
-    parser.SetImageLoader(KeepEncoded, nullptr);
-    tinygltf::Model source;
-    std::string problem;
-    std::string warning;
-    if (!parser.LoadBinaryFromFile(&source, &problem, &warning, file.string()))
-      throw std::runtime_error(problem);
-    return Reader(source).Read(file.stem().string());
+    const tinygltf::Model source = Parse(file, KeepEncoded);
+    return Reader(source, file).Read(file.stem().string());
   } catch (const std::exception& error) {
     throw DamagedAsset("The model " + file.string() + " is damaged: " + error.what());
   }

@@ -8,8 +8,6 @@
 namespace pt {
 namespace {
 
-// A larger mesh is worth a draw of its own.
-constexpr size_t MostVertices = 1500;
 // Neighbours within a strip this wide are stored together, as they come into view together.
 constexpr float StripWidth = 16;
 
@@ -28,7 +26,7 @@ bool CanBatch(const MeshRenderer& renderer) {
            !material->look().progress;
   };
   return renderer.enabled() && renderer.mesh() && !renderer.batch.mesh && !renderer.isSkinned() &&
-         renderer.mesh()->positions.size() <= MostVertices &&
+         renderer.mesh()->positions.size() <= Mesh::MostBatchedVertices &&
          renderer.mesh()->parts.size() == renderer.sharedMaterials().size() &&
          glm::determinant(renderer.object().worldMatrix()) > 0 &&
          std::ranges::all_of(renderer.sharedMaterials(), plain);
@@ -36,12 +34,14 @@ bool CanBatch(const MeshRenderer& renderer) {
 
 void AppendVertices(const Mesh& from, const Mat4& world, Mesh& to) {
   const glm::mat3 turn = glm::transpose(glm::inverse(glm::mat3(world)));
+  const auto surface = from.surface.Get();
+  Mesh::Surface& combined = to.surface.Edit();
   for (size_t i = 0; i < from.positions.size(); ++i) {
     to.positions.emplace_back(world * Vec4(from.positions[i], 1));
-    to.normals.push_back(turn * from.normals[i]);
-    to.swayHeights.push_back(from.positions[i].y);
-    to.colors.push_back(from.colors.empty() ? glm::u8vec4(255) : from.colors[i]);
-    to.uvs.push_back(from.uvs.empty() ? Vec2(0) : from.uvs[i]);
+    combined.normals.push_back(turn * (surface->normals.empty() ? WorldUp : surface->normals[i]));
+    combined.swayHeights.push_back(from.positions[i].y);
+    combined.colors.push_back(surface->colors.empty() ? glm::u8vec4(255) : surface->colors[i]);
+    combined.uvs.push_back(surface->uvs.empty() ? Vec2(0) : surface->uvs[i]);
   }
 }
 

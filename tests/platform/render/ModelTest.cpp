@@ -12,6 +12,7 @@
 #include "platform/render/ShoreMap.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Templates.h"
+#include "support/LogWatch.h"
 #include "support/TempFolder.h"
 
 namespace pt {
@@ -43,7 +44,7 @@ TEST(Models, AreMirroredIntoGameSpace) {
   EXPECT_EQ(node.pose.position, Vec3(-2, 3, 4));
   EXPECT_NEAR((node.pose.rotation * WorldForward).x, -1, 0.001f);
   EXPECT_EQ(node.mesh->bounds.min.x, -1);
-  EXPECT_EQ(node.mesh->normals.at(0), WorldUp) << "the winding must still point outwards";
+  EXPECT_EQ(node.mesh->surface.Get()->normals.at(0), WorldUp) << "the winding must still point outwards";
   EXPECT_EQ(node.extras["tag"].AsString(), "Cat");
   EXPECT_NEAR(node.materials.at(0)->color().r, 0.5f, 0.005f);
   EXPECT_EQ(node.materials.at(0)->look().motion, 2);
@@ -52,6 +53,16 @@ TEST(Models, AreMirroredIntoGameSpace) {
 TEST(Models, ThatAreDamagedThrow) {
   EXPECT_THROW(ReadTriangle(300), std::runtime_error);
   EXPECT_THROW(ReadTriangle(3, 20), std::runtime_error);
+}
+
+TEST(Models, ReadTheSurfaceOfAMeshAgainOnceItIsLetGoOrElseSayTheFileIsLost) {
+  const Model::Node node = ReadTriangle().nodes.at(0);
+  const Mesh::Surface read = *node.mesh->surface.Get();
+  // The file that the triangle was read from is gone with its folder.
+  node.mesh->surface.LetGo();
+  LogWatch::ExpectError("is damaged");
+  EXPECT_TRUE(node.mesh->surface.Get()->normals.empty());
+  EXPECT_EQ(read.normals.size(), 3u) << "what was given out stays";
 }
 
 TEST(Models, ShareTheirMaterialsUntilOneIsChangedAndClonesUseTheirOwnBones) {

@@ -95,9 +95,10 @@ TEST_F(Drawing, APictureLiesWhereItsUvsSayAlsoWhereTheyRepeat) {
       true);
   // Across the screen the uvs run from 0.31 to 0.69 of the span: once over the picture, or twice.
   for (const float span : {1.f, 2.f}) {
-    auto mesh = std::make_shared<Mesh>(Mesh{.positions = {{-1, 0, -1}, {-1, 0, 1}, {1, 0, 1}, {1, 0, -1}},
-                                            .indices = {0, 1, 2, 0, 2, 3},
-                                            .uvs = {{0, 0}, {0, span}, {span, span}, {span, 0}}});
+    auto mesh = std::make_shared<Mesh>(
+        Mesh{.positions = {{-1, 0, -1}, {-1, 0, 1}, {1, 0, 1}, {1, 0, -1}},
+             .indices = {0, 1, 2, 0, 2, 3},
+             .surface = Mesh::Surface{.uvs = {{0, 0}, {0, span}, {span, span}, {span, 0}}}});
     mesh->Complete();
     const auto slab = SceneObject::Create("slab", scenery)->AddComponent<MeshRenderer>();
     slab->SetMesh(mesh, {std::make_shared<Material>()});
@@ -331,6 +332,35 @@ TEST_F(Drawing, AViewShowsItsSubjectAloneOverNothingInEveryShader) {
     EXPECT_GT(At(picture, 32, 32).a, 0.3f);
     EXPECT_EQ(At(picture, 32, 32).a < 0.99f, shader == Shader::transparent || shader == Shader::ghost);
   }
+}
+
+TEST_F(Drawing, ASkinLetsGoOfItsSurfaceOnceDrawnAndIsDrawnTheSameByAStoreMadeAgain) {
+  camera->subject = Templates::Instantiate("Cat/ashort");
+  camera->fieldOfView = 12;
+  const std::shared_ptr<const Mesh> mesh = camera->subject->GetComponentInChildren<MeshRenderer>()->mesh();
+  ASSERT_TRUE(mesh->surface.Kept());
+  const Picture drawn = renderer.Capture(*camera, Size, Size);
+  ASSERT_GT(At(drawn, 32, 32).a, 0.3f);
+  EXPECT_FALSE(mesh->surface.Kept()) << "only the driver reads it";
+  EXPECT_FALSE(mesh->surface.Get()->joints.empty()) << "it is read again from the file";
+
+  renderer.ReleaseGraphics();
+  ASSERT_TRUE(renderer.UseOwnContext());
+  EXPECT_EQ(drawn.rgba, renderer.Capture(*camera, Size, Size).rgba);
+}
+
+TEST_F(Drawing, AMeshThatLetGoOfItsSurfaceIsStillBatchedWithItsColours) {
+  const auto slab = Slab({0, 0, 0}, 30, White);
+  auto mesh = std::make_shared<Mesh>(*slab->mesh());
+  mesh->surface.ReadAgainWith(
+      [] { return Mesh::Surface{.colors = std::vector<glm::u8vec4>(4, glm::u8vec4(0, 0, 255, 255))}; }, 4);
+  mesh->surface.LetGo();
+  ASSERT_FALSE(mesh->surface.Kept());
+  slab->SetMesh(mesh, slab->sharedMaterials());
+  scenery->AddComponent<StaticBatch>();
+  const Color middle = OnScreen(32, 32);
+  EXPECT_GT(middle.b - middle.r, 0.5f);
+  EXPECT_TRUE(slab->batch.mesh);
 }
 
 }  // namespace

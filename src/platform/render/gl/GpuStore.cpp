@@ -48,16 +48,16 @@ Uv PackUv(const Vec2& uv) {
 }
 
 template <class Uv>
-void UploadVertices(const Mesh& mesh) {
+void UploadVertices(const Mesh& mesh, const Mesh::Surface& surface) {
   std::vector<Vertex<Uv>> vertices(mesh.positions.size());
   for (size_t i = 0; i < vertices.size(); ++i) {
     vertices[i] = {mesh.positions[i],
-                   PackNormal(At(mesh.normals, i, WorldUp)),
-                   At(mesh.swayHeights, i, mesh.positions[i].y),
-                   At(mesh.colors, i, glm::u8vec4(255)),
-                   PackUv<Uv>(At(mesh.uvs, i)),
-                   At(mesh.joints, i),
-                   At(mesh.weights, i)};
+                   PackNormal(At(surface.normals, i, WorldUp)),
+                   At(surface.swayHeights, i, mesh.positions[i].y),
+                   At(surface.colors, i, glm::u8vec4(255)),
+                   PackUv<Uv>(At(surface.uvs, i)),
+                   At(surface.joints, i),
+                   At(surface.weights, i)};
   }
   glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices) * sizeof(Vertex<Uv>), vertices.data(), GL_STATIC_DRAW);
 
@@ -78,9 +78,12 @@ void UploadVertices(const Mesh& mesh) {
 
 // Gives the type of its indices: 16 bits where there are few enough vertices, as there nearly always are.
 GLenum UploadMesh(const Mesh& mesh) {
+  const auto surface = mesh.surface.Get();
   const bool uvsInside = std::ranges::all_of(
-      mesh.uvs, [](const Vec2& uv) { return uv.x >= 0 && uv.x <= 1 && uv.y >= 0 && uv.y <= 1; });
-  uvsInside ? UploadVertices<ShortUv>(mesh) : UploadVertices<Vec2>(mesh);
+      surface->uvs, [](const Vec2& uv) { return uv.x >= 0 && uv.x <= 1 && uv.y >= 0 && uv.y <= 1; });
+  uvsInside ? UploadVertices<ShortUv>(mesh, *surface) : UploadVertices<Vec2>(mesh, *surface);
+  // Nothing else reads the surface of a mesh that no batch can take. It is read again for another store.
+  if (!mesh.MayBeBatched()) mesh.surface.LetGo();
   if (mesh.positions.size() > std::numeric_limits<std::uint16_t>::max() + size_t{1}) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(mesh.indices) * sizeof(uint32_t), mesh.indices.data(),
                  GL_STATIC_DRAW);
