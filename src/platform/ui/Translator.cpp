@@ -1,5 +1,7 @@
 #include "platform/ui/Translator.h"
 
+#include <private/qfont_p.h>
+
 #include "platform/base/Log.h"
 #include "platform/base/ProcessState.h"
 #include "platform/ui/Stage.h"
@@ -29,6 +31,9 @@ void Translator::Install(Lookup lookup) {
 
 void Translator::LanguageChanged(std::string fontFamily) {
   if (!fontFamily.empty()) translation->fontFamily = std::move(fontFamily);
+  // Every label is laid out again, so the fonts that the last language took up may go, and with them the
+  // pages of their files that were read: for Chinese, Japanese or Korean, several megabytes.
+  QFontCache::instance()->clear();
   if (Stage* stage = Stage::Existing()) TranslateTree(stage->canvas());
 }
 
