@@ -196,6 +196,33 @@ TEST_F(Drawing, AViewsPictureIsLetGoSoonAfterTheViewIsNoLongerDrawn) {
   EXPECT_EQ(drawer.lastScreenSize(), glm::ivec2(Size)) << "the screen's own stays";
 }
 
+TEST_F(Drawing, ACopyThatNoScreenDrewForMinutesIsLetGoUnlessItsFileWouldBeReadAgain) {
+  Slab({0, 0, 0}, 30, White);
+  const auto aside = Slab({-6, 1, -6}, 3, Rgb(0x0000FF));
+  const auto skin = Templates::Instantiate("Cat/ashort");
+  skin->SetParent(scenery);
+  const RenderTarget window(Size, Size, 0);
+  SceneDrawer drawer;
+  auto draw = [&] {
+    runtime.Step(GpuStore::IdleSecondsKept * 0.6);
+    drawer.DrawScreen({Size, Size}, {0, 0}, 1, QualityPreset::At(0));
+  };
+  draw();
+  const size_t drawn = drawer.store().meshCount();
+  aside->SetEnabled(false);
+  skin->SetActive(false);
+  draw();
+  EXPECT_EQ(drawer.store().meshCount(), drawn) << "kept for minutes";
+  draw();
+  EXPECT_EQ(drawer.store().meshCount(), drawn - 1) << "the skin's surface is in its file";
+
+  aside->SetEnabled(true);
+  draw();
+  Picture picture{Size, Size, std::vector<uint8_t>(size_t{Size} * Size * 4)};
+  glReadPixels(0, 0, Size, Size, GL_RGBA, GL_UNSIGNED_BYTE, picture.rgba.data());
+  EXPECT_GT(At(picture, 14, Size - 1 - 50).b, 0.7f) << "made again";
+}
+
 TEST_F(Drawing, AShadowMapMendedWhereACasterMovedMatchesOneDrawnWhole) {
   Renderer::SetQualityLevel(2);
   Slab({0, 0, 0}, 30, White);
