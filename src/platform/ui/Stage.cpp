@@ -1,9 +1,12 @@
 #include "platform/ui/Stage.h"
 
+#include <private/qquickwindow_p.h>
+#include <private/qsgrenderer_p.h>
 #include <QAnimationDriver>
 #include <QDirIterator>
 #include <QOpenGLContext>
 #include <QQuickOpenGLUtils>
+#include <QSGRendererInterface>
 
 #include "platform/base/Assets.h"
 #include "platform/base/Log.h"
@@ -160,6 +163,23 @@ void Stage::PreloadLayouts() {
 bool Stage::isPreloading() const { return std::ranges::any_of(preloaded, &QQmlComponent::isLoading); }
 
 void Stage::AdvanceAnimations(double seconds) { animationClock->Advance(seconds); }
+
+void Stage::ReleaseDrawingResources() {
+  window_.releaseResources();
+  // The scene graph's batches never give back room in their vertex buffers, and a batch that is no longer
+  // needed goes to a pool with its buffers, for the next one to take up: after a spell of play they hold ten
+  // times what the screens on show draw. A new renderer makes its batches afresh, as large as they need to
+  // be, in the next frame. Drawing without a graphics card keeps no such buffers.
+  if (window_.rendererInterface()->graphicsApi() == QSGRendererInterface::Software) return;
+  QQuickWindowPrivate* window = QQuickWindowPrivate::get(&window_);
+  std::unique_ptr<QSGRenderer> renderer(std::exchange(window->renderer, nullptr));
+  if (!renderer || !renderer->rootNode()) return;
+  // The items keep their nodes, for the next renderer to take up. The root goes first, as it tells the
+  // renderer.
+  std::unique_ptr<QSGRootNode> root(renderer->rootNode());
+  root->removeAllChildNodes();
+  root.reset();
+}
 
 void Stage::Discard(QQuickItem& item) {
   item.setVisible(false);

@@ -48,6 +48,8 @@ class Stage {
 
   // Moves the kit's own animations on by the game's clock.
   void AdvanceAnimations(double seconds);
+  // Lets go of what drawing the screens lately closed left behind, between frames.
+  void ReleaseDrawingResources();
   // Hides the item now and deletes it at the next Sweep.
   void Discard(QQuickItem& item);
   void Sweep();

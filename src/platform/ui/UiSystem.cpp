@@ -36,10 +36,10 @@ class Frames : public Object {
     stage->Sweep();
     if (QJSEngine* engine = std::exchange(engineWithGarbage, nullptr)) {
       engine->collectGarbage();
-      // The scene graph keeps the pools it filled to draw the closed screen, over ten megabytes after a spell
-      // of play, and the allocator the pages that the screen and everything it showed freed, unless asked to
-      // give them back.
-      stage->window().releaseResources();
+      // The scene graph keeps the buffers it filled to draw the closed screen, over ten megabytes after a
+      // spell of play, and the allocator the pages that the screen and everything it showed freed, unless
+      // asked to give them back.
+      stage->ReleaseDrawingResources();
       malloc_trim(0);
     }
     stage->AdvanceAnimations(Time::UnscaledDelta());

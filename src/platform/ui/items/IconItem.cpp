@@ -11,8 +11,10 @@
 namespace pt {
 namespace {
 
-// The pictures of screens lately closed, for opening them again; the screens on show hold their own.
-constexpr qsizetype CacheBytes = 16 * 1024 * 1024;
+// The pictures of the screen lately closed, for opening it again at once; the screens on show hold their own.
+// A screen opened after a few others draws its pictures anew, up to 30 ms in its first frame for the list of
+// cats, which a larger cache would spare at the cost of its whole size in memory for the rest of the play.
+constexpr qsizetype CacheBytes = 4 * 1024 * 1024;
 constexpr int LargestTexture = 2048;
 constexpr QColor SilhouetteColor(0xB8, 0xA5, 0x8C);
 
