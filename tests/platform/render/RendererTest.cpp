@@ -203,21 +203,25 @@ TEST_F(Drawing, ACopyThatNoScreenDrewForMinutesIsLetGoUnlessItsFileWouldBeReadAg
   skin->SetParent(scenery);
   const RenderTarget window(Size, Size, 0);
   SceneDrawer drawer;
-  auto draw = [&] {
-    runtime.Step(GpuStore::IdleSecondsKept * 0.6);
-    drawer.DrawScreen({Size, Size}, {0, 0}, 1, QualityPreset::At(0));
+  auto drawFor = [&](double seconds) {
+    for (double drawn = 0; drawn < seconds; ++drawn) {
+      runtime.Step(1);
+      drawer.DrawScreen({Size, Size}, {0, 0}, 1, QualityPreset::At(0));
+    }
   };
-  draw();
+  drawFor(1);
   const size_t drawn = drawer.store().meshCount();
   aside->SetEnabled(false);
   skin->SetActive(false);
-  draw();
-  EXPECT_EQ(drawer.store().meshCount(), drawn) << "kept for minutes";
-  draw();
+  drawFor(GpuStore::IdleSecondsKept / 2);
+  runtime.PassTime(GpuStore::IdleSecondsKept * 10);
+  drawFor(1);
+  EXPECT_EQ(drawer.store().meshCount(), drawn) << "kept for minutes of drawing, whatever the time away";
+  drawFor(GpuStore::IdleSecondsKept / 2);
   EXPECT_EQ(drawer.store().meshCount(), drawn - 1) << "the skin's surface is in its file";
 
   aside->SetEnabled(true);
-  draw();
+  drawFor(1);
   Picture picture{Size, Size, std::vector<uint8_t>(size_t{Size} * Size * 4)};
   glReadPixels(0, 0, Size, Size, GL_RGBA, GL_UNSIGNED_BYTE, picture.rgba.data());
   EXPECT_GT(At(picture, 14, Size - 1 - 50).b, 0.7f) << "made again";

@@ -222,7 +222,10 @@ void GpuStore::DrawPart(Mesh::Part part) const {
 }
 
 void GpuStore::DropUnused(double time) {
-  now = time;
+  // Only the time spent drawing counts, not the time away, so that a player back from the background finds
+  // everything still made.
+  now += std::clamp(time - lastTime, 0.0, LongestScreenSeconds);
+  lastTime = time;
   auto dropped = [this](bool drop, const auto& copy) {
     if (drop) droppedBytes += copy.bytes;
     return drop;

@@ -31,7 +31,7 @@ class GpuStore {
   void DrawPart(Mesh::Part part) const;
   void DrawFullScreen();
   // Once a screen, before it is drawn, with the time that does not stand still in the background.
-  void DropUnused(double now);
+  void DropUnused(double time);
   size_t meshCount() const { return meshes.size(); }
 
  private:
@@ -63,7 +63,11 @@ class GpuStore {
   // The type of the indices of the mesh bound last, which its parts are drawn with.
   GLenum boundIndexType = GL_UNSIGNED_INT;
   size_t droppedBytes = 0;
+  // The time spent drawing, and the time of the last screen. A screen that comes later than this after the
+  // last one follows a spell away.
+  static constexpr double LongestScreenSeconds = 1;
   double now = 0;
+  double lastTime = 0;
 };
 
 }  // namespace pt
