@@ -71,6 +71,30 @@ TEST_F(Drawing, BatchedSceneryCanStillBeHiddenAndMovedOverTheSea) {
   EXPECT_EQ(OnScreen(14, 50), Rgb(0x000000));
 }
 
+TEST_F(Drawing, ABatchMadeAgainForAnotherStoreIsTheSameButForRenderersThatWent) {
+  // Green in its vertices' colours, which the batch copies.
+  const auto kept = Slab({6, 1, 6}, 3, White);
+  auto green = std::make_shared<Mesh>(*kept->mesh());
+  green->surface.Edit().colors.assign(4, glm::u8vec4(0, 255, 0, 255));
+  kept->SetMesh(green, kept->sharedMaterials());
+  const auto gone = Slab({-6, 1, -6}, 3, Rgb(0x0000FF));
+  scenery->AddComponent<StaticBatch>();
+  const Picture before = renderer.CaptureScreen(Size, Size);
+  ASSERT_GT(At(before, 50, 14).g - At(before, 50, 14).r, 0.5f);
+  const std::shared_ptr<const Mesh> batch = kept->batch.mesh;
+  ASSERT_TRUE(batch);
+  batch->surface.LetGo();
+  ASSERT_FALSE(batch->surface.Kept());
+  gone->object().DestroyImmediately();
+
+  renderer.ReleaseGraphics();
+  ASSERT_TRUE(renderer.UseOwnContext());
+  const Picture after = renderer.CaptureScreen(Size, Size);
+  EXPECT_EQ(At(after, 50, 14), At(before, 50, 14));
+  EXPECT_GT(At(before, 14, 50).b, 0.7f);
+  EXPECT_NE(At(after, 14, 50), At(before, 14, 50));
+}
+
 TEST_F(Drawing, AMaterialIsPaintedInGlowsAndTakesASticker) {
   Material& material = Slab({0, 0, 0}, 30, Rgb(0xFF0000))->material();
   material.SetFloat("_progress", 0);
