@@ -32,21 +32,45 @@ bool CanBatch(const MeshRenderer& renderer) {
          std::ranges::all_of(renderer.sharedMaterials(), plain);
 }
 
-void AppendVertices(const Mesh& from, const Mat4& world, Mesh& to) {
+// What the batch copied of one level of one renderer, so that it can copy its surface again.
+struct Copied {
+  std::weak_ptr<const Mesh> mesh;
+  Mat4 world;
+  size_t vertexCount;
+};
+
+void AppendSurface(const Mesh& from, const Mat4& world, Mesh::Surface& to) {
   const glm::mat3 turn = glm::transpose(glm::inverse(glm::mat3(world)));
   const auto surface = from.surface.Get();
-  Mesh::Surface& combined = to.surface.Edit();
   for (size_t i = 0; i < from.positions.size(); ++i) {
-    to.positions.emplace_back(world * Vec4(from.positions[i], 1));
-    combined.normals.push_back(turn * (surface->normals.empty() ? WorldUp : surface->normals[i]));
-    combined.swayHeights.push_back(from.positions[i].y);
-    combined.colors.push_back(surface->colors.empty() ? glm::u8vec4(255) : surface->colors[i]);
-    combined.uvs.push_back(surface->uvs.empty() ? Vec2(0) : surface->uvs[i]);
+    to.normals.push_back(turn * (surface->normals.empty() ? WorldUp : surface->normals[i]));
+    to.swayHeights.push_back(from.positions[i].y);
+    to.colors.push_back(surface->colors.empty() ? glm::u8vec4(255) : surface->colors[i]);
+    to.uvs.push_back(surface->uvs.empty() ? Vec2(0) : surface->uvs[i]);
   }
 }
 
-void AddLevel(MeshRenderer& renderer, bool far, Mesh& combined, std::vector<Piece>& pieces) {
-  const Mesh& mesh = far ? *renderer.mesh()->far : *renderer.mesh();
+// The batch's surface, as it was first made where the renderers' meshes are still there. The others'
+// vertices are no longer drawn.
+Mesh::Surface CopySurface(const std::vector<Copied>& copied) {
+  Mesh::Surface surface;
+  for (const Copied& level : copied) {
+    if (const auto mesh = level.mesh.lock()) {
+      AppendSurface(*mesh, level.world, surface);
+    } else {
+      surface.normals.resize(surface.normals.size() + level.vertexCount, WorldUp);
+      surface.swayHeights.resize(surface.normals.size());
+      surface.colors.resize(surface.normals.size(), glm::u8vec4(255));
+      surface.uvs.resize(surface.normals.size());
+    }
+  }
+  return surface;
+}
+
+void AddLevel(MeshRenderer& renderer, bool far, Mesh& combined, std::vector<Piece>& pieces,
+              std::vector<Copied>& copied) {
+  const std::shared_ptr<const Mesh>& level = far ? renderer.mesh()->far : renderer.mesh();
+  const Mesh& mesh = *level;
   auto& placed = far ? renderer.batch.farParts : renderer.batch.nearParts;
   placed.resize(mesh.parts.size());
   const Vec3 at = renderer.object().position();
@@ -57,7 +81,10 @@ void AddLevel(MeshRenderer& renderer, bool far, Mesh& combined, std::vector<Piec
                       static_cast<uint32_t>(combined.positions.size()),
                       &placed[slot]});
   }
-  AppendVertices(mesh, renderer.batch.placed, combined);
+  const Mat4& world = renderer.batch.placed;
+  for (const Vec3& position : mesh.positions) combined.positions.emplace_back(world * Vec4(position, 1));
+  AppendSurface(mesh, world, combined.surface.Edit());
+  copied.push_back({level, world, mesh.positions.size()});
 }
 
 }  // namespace
@@ -68,11 +95,12 @@ void StaticBatch::Build() {
   if (std::exchange(built, true)) return;
   const auto combined = std::make_shared<Mesh>();
   std::vector<Piece> pieces;
+  std::vector<Copied> copied;
   for (const auto& renderer : GetComponentsInChildren<MeshRenderer>(Search::All)) {
     if (!CanBatch(*renderer)) continue;
     renderer->batch = {combined, renderer->object().worldMatrix()};
-    AddLevel(*renderer, false, *combined, pieces);
-    if (renderer->mesh()->far) AddLevel(*renderer, true, *combined, pieces);
+    AddLevel(*renderer, false, *combined, pieces, copied);
+    if (renderer->mesh()->far) AddLevel(*renderer, true, *combined, pieces, copied);
   }
   std::ranges::sort(pieces, {}, &Piece::order);
   for (const Piece& piece : pieces) {
@@ -83,6 +111,9 @@ void StaticBatch::Build() {
     }
   }
   combined->Complete();
+  // Once the driver has it, the surface is let go like that of any large mesh.
+  combined->surface.ReadAgainWith([copied = std::move(copied)] { return CopySurface(copied); },
+                                  combined->positions.size());
 }
 
 }  // namespace pt

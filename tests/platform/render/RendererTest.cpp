@@ -71,6 +71,30 @@ TEST_F(Drawing, BatchedSceneryCanStillBeHiddenAndMovedOverTheSea) {
   EXPECT_EQ(OnScreen(14, 50), Rgb(0x000000));
 }
 
+TEST_F(Drawing, ABatchMadeAgainForAnotherStoreIsTheSameButForRenderersThatWent) {
+  // Green in its vertices' colours, which the batch copies.
+  const auto kept = Slab({6, 1, 6}, 3, White);
+  auto green = std::make_shared<Mesh>(*kept->mesh());
+  green->surface.Edit().colors.assign(4, glm::u8vec4(0, 255, 0, 255));
+  kept->SetMesh(green, kept->sharedMaterials());
+  const auto gone = Slab({-6, 1, -6}, 3, Rgb(0x0000FF));
+  scenery->AddComponent<StaticBatch>();
+  const Picture before = renderer.CaptureScreen(Size, Size);
+  ASSERT_GT(At(before, 50, 14).g - At(before, 50, 14).r, 0.5f);
+  const std::shared_ptr<const Mesh> batch = kept->batch.mesh;
+  ASSERT_TRUE(batch);
+  batch->surface.LetGo();
+  ASSERT_FALSE(batch->surface.Kept());
+  gone->object().DestroyImmediately();
+
+  renderer.ReleaseGraphics();
+  ASSERT_TRUE(renderer.UseOwnContext());
+  const Picture after = renderer.CaptureScreen(Size, Size);
+  EXPECT_EQ(At(after, 50, 14), At(before, 50, 14));
+  EXPECT_GT(At(before, 14, 50).b, 0.7f);
+  EXPECT_NE(At(after, 14, 50), At(before, 14, 50));
+}
+
 TEST_F(Drawing, AMaterialIsPaintedInGlowsAndTakesASticker) {
   Material& material = Slab({0, 0, 0}, 30, Rgb(0xFF0000))->material();
   material.SetFloat("_progress", 0);
@@ -194,6 +218,37 @@ TEST_F(Drawing, AViewsPictureIsLetGoSoonAfterTheViewIsNoLongerDrawn) {
   for (int frame = 0; frame < 300; ++frame) drawer.DrawScreen({Size, Size}, {0, 0}, 1, quality);
   EXPECT_EQ(drawer.targetCount(), 1u);
   EXPECT_EQ(drawer.lastScreenSize(), glm::ivec2(Size)) << "the screen's own stays";
+}
+
+TEST_F(Drawing, ACopyThatNoScreenDrewForMinutesIsLetGoUnlessItsFileWouldBeReadAgain) {
+  Slab({0, 0, 0}, 30, White);
+  const auto aside = Slab({-6, 1, -6}, 3, Rgb(0x0000FF));
+  const auto skin = Templates::Instantiate("Cat/ashort");
+  skin->SetParent(scenery);
+  const RenderTarget window(Size, Size, 0);
+  SceneDrawer drawer;
+  auto drawFor = [&](double seconds) {
+    for (double drawn = 0; drawn < seconds; ++drawn) {
+      runtime.Step(1);
+      drawer.DrawScreen({Size, Size}, {0, 0}, 1, QualityPreset::At(0));
+    }
+  };
+  drawFor(1);
+  const size_t drawn = drawer.store().meshCount();
+  aside->SetEnabled(false);
+  skin->SetActive(false);
+  drawFor(GpuStore::IdleSecondsKept / 2);
+  runtime.PassTime(GpuStore::IdleSecondsKept * 10);
+  drawFor(1);
+  EXPECT_EQ(drawer.store().meshCount(), drawn) << "kept for minutes of drawing, whatever the time away";
+  drawFor(GpuStore::IdleSecondsKept / 2);
+  EXPECT_EQ(drawer.store().meshCount(), drawn - 1) << "the skin's surface is in its file";
+
+  aside->SetEnabled(true);
+  drawFor(1);
+  Picture picture{Size, Size, std::vector<uint8_t>(size_t{Size} * Size * 4)};
+  glReadPixels(0, 0, Size, Size, GL_RGBA, GL_UNSIGNED_BYTE, picture.rgba.data());
+  EXPECT_GT(At(picture, 14, Size - 1 - 50).b, 0.7f) << "made again";
 }
 
 TEST_F(Drawing, AShadowMapMendedWhereACasterMovedMatchesOneDrawnWhole) {

@@ -1,5 +1,6 @@
 #include "platform/render/gl/GpuStore.h"
 
+#include <malloc.h>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -11,18 +12,26 @@
 namespace pt {
 namespace {
 
-// What the driver keeps of a vertex, 36 bytes: the normal in 10 bits a signed axis, and the uvs in 16 bits
-// each where they stay within the picture, as they do unless it repeats (then they take 40).
-template <class Uv>
+// What the driver keeps of a vertex, 28 bytes: the normal in 10 bits a signed axis, and the uvs in 16 bits
+// each where they stay within the picture, as they do unless it repeats (then they take 32). A skin's
+// vertices carry their joints and weights as well, in 8 more.
+struct Influences {
+  glm::u8vec4 joints;
+  glm::u8vec4 weights;
+};
+struct NoInfluences {};
+
+template <class Uv, class Skin>
 struct Vertex {
   Vec3 position;
   std::uint32_t normal;
   float height;
   glm::u8vec4 color;
   Uv uv;
-  glm::u8vec4 joints;
-  glm::u8vec4 weights;
+  [[no_unique_address]] Skin skin;
 };
+static_assert(sizeof(Vertex<glm::u16vec2, NoInfluences>) == 28 &&
+              sizeof(Vertex<glm::u16vec2, Influences>) == 36);
 
 using ShortUv = glm::u16vec2;
 
@@ -47,52 +56,71 @@ Uv PackUv(const Vec2& uv) {
   }
 }
 
-template <class Uv>
-void UploadVertices(const Mesh& mesh, const Mesh::Surface& surface) {
-  std::vector<Vertex<Uv>> vertices(mesh.positions.size());
+template <class Uv, class Skin>
+size_t UploadVertices(const Mesh& mesh, const Mesh::Surface& surface) {
+  using Made = Vertex<Uv, Skin>;
+  std::vector<Made> vertices(mesh.positions.size());
   for (size_t i = 0; i < vertices.size(); ++i) {
-    vertices[i] = {mesh.positions[i],
-                   PackNormal(At(surface.normals, i, WorldUp)),
-                   At(surface.swayHeights, i, mesh.positions[i].y),
-                   At(surface.colors, i, glm::u8vec4(255)),
-                   PackUv<Uv>(At(surface.uvs, i)),
-                   At(surface.joints, i),
-                   At(surface.weights, i)};
+    Made& vertex = vertices[i];
+    vertex.position = mesh.positions[i];
+    vertex.normal = PackNormal(At(surface.normals, i, WorldUp));
+    vertex.height = At(surface.swayHeights, i, mesh.positions[i].y);
+    vertex.color = At(surface.colors, i, glm::u8vec4(255));
+    vertex.uv = PackUv<Uv>(At(surface.uvs, i));
+    if constexpr (std::is_same_v<Skin, Influences>) vertex.skin = {surface.joints[i], surface.weights[i]};
   }
-  glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices) * sizeof(Vertex<Uv>), vertices.data(), GL_STATIC_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices) * sizeof(Made), vertices.data(), GL_STATIC_DRAW);
 
   auto point = [](Attribute attribute, int size, GLenum type, size_t offset) {
     glEnableVertexAttribArray(attribute);
-    glVertexAttribPointer(attribute, size, type, type != GL_FLOAT, sizeof(Vertex<Uv>), BufferOffset(offset));
+    glVertexAttribPointer(attribute, size, type, type != GL_FLOAT, sizeof(Made), BufferOffset(offset));
   };
-  point(AtPosition, 3, GL_FLOAT, offsetof(Vertex<Uv>, position));
-  point(AtNormal, 4, GL_INT_2_10_10_10_REV, offsetof(Vertex<Uv>, normal));
-  point(AtHeight, 1, GL_FLOAT, offsetof(Vertex<Uv>, height));
-  point(AtColor, 4, GL_UNSIGNED_BYTE, offsetof(Vertex<Uv>, color));
-  point(AtUv, 2, std::is_same_v<Uv, ShortUv> ? GL_UNSIGNED_SHORT : GL_FLOAT, offsetof(Vertex<Uv>, uv));
-  point(AtWeights, 4, GL_UNSIGNED_BYTE, offsetof(Vertex<Uv>, weights));
-  glEnableVertexAttribArray(AtJoints);
-  glVertexAttribIPointer(AtJoints, 4, GL_UNSIGNED_BYTE, sizeof(Vertex<Uv>),
-                         BufferOffset(offsetof(Vertex<Uv>, joints)));
+  point(AtPosition, 3, GL_FLOAT, offsetof(Made, position));
+  point(AtNormal, 4, GL_INT_2_10_10_10_REV, offsetof(Made, normal));
+  point(AtHeight, 1, GL_FLOAT, offsetof(Made, height));
+  point(AtColor, 4, GL_UNSIGNED_BYTE, offsetof(Made, color));
+  point(AtUv, 2, std::is_same_v<Uv, ShortUv> ? GL_UNSIGNED_SHORT : GL_FLOAT, offsetof(Made, uv));
+  // Only the shaders of skins read these.
+  if constexpr (std::is_same_v<Skin, Influences>) {
+    point(AtWeights, 4, GL_UNSIGNED_BYTE, offsetof(Made, skin) + offsetof(Influences, weights));
+    glEnableVertexAttribArray(AtJoints);
+    glVertexAttribIPointer(AtJoints, 4, GL_UNSIGNED_BYTE, sizeof(Made),
+                           BufferOffset(offsetof(Made, skin) + offsetof(Influences, joints)));
+  }
+  return vertices.size() * sizeof(Made);
 }
 
-// Gives the type of its indices: 16 bits where there are few enough vertices, as there nearly always are.
-GLenum UploadMesh(const Mesh& mesh) {
+template <class Uv>
+size_t UploadVertices(const Mesh& mesh, const Mesh::Surface& surface) {
+  // A skin's surface has both or neither.
+  return surface.joints.empty() || surface.weights.size() != surface.joints.size()
+             ? UploadVertices<Uv, NoInfluences>(mesh, surface)
+             : UploadVertices<Uv, Influences>(mesh, surface);
+}
+
+struct Uploaded {
+  GLenum indexType;
+  size_t bytes;
+};
+
+// The indices take 16 bits where there are few enough vertices, as there nearly always are.
+Uploaded UploadMesh(const Mesh& mesh) {
   const auto surface = mesh.surface.Get();
   const bool uvsInside = std::ranges::all_of(
       surface->uvs, [](const Vec2& uv) { return uv.x >= 0 && uv.x <= 1 && uv.y >= 0 && uv.y <= 1; });
-  uvsInside ? UploadVertices<ShortUv>(mesh, *surface) : UploadVertices<Vec2>(mesh, *surface);
+  const size_t vertexBytes =
+      uvsInside ? UploadVertices<ShortUv>(mesh, *surface) : UploadVertices<Vec2>(mesh, *surface);
   // Nothing else reads the surface of a mesh that no batch can take. It is read again for another store.
   if (!mesh.MayBeBatched()) mesh.surface.LetGo();
   if (mesh.positions.size() > std::numeric_limits<std::uint16_t>::max() + size_t{1}) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(mesh.indices) * sizeof(uint32_t), mesh.indices.data(),
                  GL_STATIC_DRAW);
-    return GL_UNSIGNED_INT;
+    return {GL_UNSIGNED_INT, vertexBytes + mesh.indices.size() * sizeof(uint32_t)};
   }
   const std::vector<std::uint16_t> indices(mesh.indices.begin(), mesh.indices.end());
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(indices) * sizeof(std::uint16_t), indices.data(),
                GL_STATIC_DRAW);
-  return GL_UNSIGNED_SHORT;
+  return {GL_UNSIGNED_SHORT, vertexBytes + indices.size() * sizeof(std::uint16_t)};
 }
 
 Picture WhitePixel() { return {1, 1, {255, 255, 255, 255}}; }
@@ -113,10 +141,13 @@ bool SamplesColorBlocks() {
   return false;
 }
 
-void UploadTexture(const Texture& texture, bool blocksSampled) {
+// Gives the bytes that the driver was given.
+size_t UploadTexture(const Texture& texture, bool blocksSampled) {
   const TextureLevels levels = texture.TakeLevels(blocksSampled);
+  size_t bytes = 0;
   for (size_t index = 0; index < levels.levels.size(); ++index) {
     const TextureLevel& level = levels.levels[index];
+    bytes += level.bytes.size();
     if (levels.blocks) {
       glCompressedTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(index), ColorBlocksFormat, level.width,
                              level.height, 0, static_cast<GLsizei>(level.bytes.size()), level.bytes.data());
@@ -126,6 +157,7 @@ void UploadTexture(const Texture& texture, bool blocksSampled) {
     }
   }
   SetSampling(GL_LINEAR_MIPMAP_NEAREST, texture.repeats() ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+  return bytes;
 }
 
 }  // namespace
@@ -134,12 +166,15 @@ GpuStore::GpuStore() : samplesBlocks(SamplesColorBlocks()) {}
 
 void GpuStore::Bind(const std::shared_ptr<const Mesh>& mesh) {
   GpuMesh& copy = meshes[mesh.get()];
+  copy.boundAt = now;
   glBindVertexArray(copy.layout);
   if (copy.original.expired()) {
     copy.original = mesh;
     glBindBuffer(GL_ARRAY_BUFFER, copy.vertices);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.indices);
-    copy.indexType = UploadMesh(*mesh);
+    const Uploaded uploaded = UploadMesh(*mesh);
+    copy.indexType = uploaded.indexType;
+    copy.bytes = uploaded.bytes;
   }
   boundIndexType = copy.indexType;
 }
@@ -148,10 +183,11 @@ void GpuStore::Bind(const TexturePtr& texture) {
   if (!white) white = std::make_shared<Texture>(WhitePixel);
   const TexturePtr& shown = texture ? texture : white;
   GpuTexture& copy = textures[shown.get()];
+  copy.boundAt = now;
   BindTexture(PictureUnit, copy.name);
   if (!copy.original.expired()) return;
   copy.original = shown;
-  UploadTexture(*shown, samplesBlocks);
+  copy.bytes = UploadTexture(*shown, samplesBlocks);
 }
 
 void GpuStore::Prepare(const TexturePtr& texture) const {
@@ -185,10 +221,32 @@ void GpuStore::DrawPart(Mesh::Part part) const {
                  BufferOffset(part.firstIndex * indexBytes));
 }
 
-void GpuStore::DropUnused() {
-  auto unused = [](const auto& entry) { return entry.second.original.expired(); };
-  std::erase_if(meshes, unused);
-  std::erase_if(textures, unused);
+void GpuStore::DropUnused(double time) {
+  // Only the time spent drawing counts, not the time away, so that a player back from the background finds
+  // everything still made.
+  now += std::clamp(time - lastTime, 0.0, LongestScreenSeconds);
+  lastTime = time;
+  auto dropped = [this](bool drop, const auto& copy) {
+    if (drop) droppedBytes += copy.bytes;
+    return drop;
+  };
+  auto idle = [this](const auto& copy) { return now - copy.boundAt > IdleSecondsKept; };
+  // A picture is made again on the reading threads ahead of its draw, and a mesh that still has its surface
+  // is quickly given to the driver again. One that let go of it keeps its copy, or else its file would be
+  // read again in the middle of a draw.
+  std::erase_if(meshes, [&](const auto& entry) {
+    const auto original = entry.second.original.lock();
+    return dropped(!original || (idle(entry.second) && original->surface.Kept()), entry.second);
+  });
+  std::erase_if(textures, [&](const auto& entry) {
+    return dropped(entry.second.original.expired() || idle(entry.second), entry.second);
+  });
+  // A software driver keeps its copies in the heap, where they leave free pages among the ones in use when
+  // they go, with the models and pictures that they were made of. Those pages go back to the system once
+  // there are enough of them to be worth the pass over the heap.
+  if (droppedBytes < TrimAfterBytes) return;
+  droppedBytes = 0;
+  malloc_trim(0);
 }
 
 }  // namespace pt

@@ -9,9 +9,14 @@
 
 namespace pt {
 
-// The driver's copies of meshes and textures: made on first use and dropped after their originals.
+// The driver's copies of meshes and textures: made on first use, and dropped after their originals or,
+// where they are quickly made again, once nothing has drawn them for minutes.
 class GpuStore {
  public:
+  // Long enough that what a player looks at again soon, such as the far side of the island or a screen that
+  // they open now and then, keeps its copy.
+  static constexpr double IdleSecondsKept = 180;
+
   GpuStore();
 
   void Bind(const std::shared_ptr<const Mesh>& mesh);
@@ -25,7 +30,9 @@ class GpuStore {
   // Draws a part of the mesh bound last.
   void DrawPart(Mesh::Part part) const;
   void DrawFullScreen();
-  void DropUnused();
+  // Once a screen, before it is drawn, with the time that does not stand still in the background.
+  void DropUnused(double time);
+  size_t meshCount() const { return meshes.size(); }
 
  private:
   struct GpuMesh {
@@ -34,11 +41,17 @@ class GpuStore {
     GlBuffer vertices;
     GlBuffer indices;
     GLenum indexType = GL_UNSIGNED_INT;
+    size_t bytes = 0;
+    double boundAt = 0;
   };
   struct GpuTexture {
     std::weak_ptr<const Texture> original;
     GlTexture name;
+    size_t bytes = 0;
+    double boundAt = 0;
   };
+  // How much of the driver's copies may go before the heap's free pages are given back.
+  static constexpr size_t TrimAfterBytes = size_t{4} << 20;
 
   // Whether the driver samples colour blocks: opaque pictures then take an eighth of their pixels' memory.
   bool samplesBlocks;
@@ -49,6 +62,12 @@ class GpuStore {
   std::shared_ptr<const Mesh> fullScreen;
   // The type of the indices of the mesh bound last, which its parts are drawn with.
   GLenum boundIndexType = GL_UNSIGNED_INT;
+  size_t droppedBytes = 0;
+  // The time spent drawing, and the time of the last screen. A screen that comes later than this after the
+  // last one follows a spell away.
+  static constexpr double LongestScreenSeconds = 1;
+  double now = 0;
+  double lastTime = 0;
 };
 
 }  // namespace pt

@@ -114,7 +114,7 @@ Renderer::Statistics SceneDrawer::DrawScreen(glm::ivec2 size, glm::ivec2 corner,
                                              const QualityPreset& quality) {
   const GLuint output = BoundFramebuffer();
   painter.triangleCount = painter.drawCount = 0;
-  painter.store.DropUnused();
+  painter.store.DropUnused(Time::UnscaledSinceStart());
   painter.ResetState();
   FollowQuality(quality);
   DropIdleTargets();

@@ -31,6 +31,7 @@ class SceneDrawer {
   // What the driver holds, to look at.
   const Programs& programs() const { return painter.programs; }
   const ShadowPass& shadowPass() const { return shadows; }
+  const GpuStore& store() const { return painter.store; }
   size_t targetCount() const { return targets.size(); }
 
  private:
