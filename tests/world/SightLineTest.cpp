@@ -13,7 +13,7 @@ Ref<MeshRenderer> Wall(const std::string& name, float z, bool arch, Ref<SceneObj
   const auto quad = [&](float x0, float y0, float x1, float y1) {
     const auto first = static_cast<uint32_t>(mesh->positions.size());
     mesh->positions.insert(mesh->positions.end(), {{x0, y0, 0}, {x1, y0, 0}, {x1, y1, 0}, {x0, y1, 0}});
-    mesh->indices.insert(mesh->indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    mesh->indices.Append({first, first + 1, first + 2, first, first + 2, first + 3});
   };
   if (arch) {
     quad(-2, 0, -1, 4);

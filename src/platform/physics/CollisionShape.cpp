@@ -59,12 +59,14 @@ struct CollisionShape::Triangles {
   explicit Triangles(std::shared_ptr<const Mesh> source) : mesh(std::move(source)) {
     btIndexedMesh part;
     part.m_numTriangles = static_cast<int>(mesh->indices.size() / 3);
-    part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(mesh->indices.data());
-    part.m_triangleIndexStride = 3 * sizeof(uint32_t);
+    part.m_triangleIndexBase = static_cast<const unsigned char*>(mesh->indices.Data());
+    part.m_indexType = mesh->indices.Wide() ? PHY_INTEGER : PHY_SHORT;
+    part.m_triangleIndexStride =
+        3 * static_cast<int>(mesh->indices.Wide() ? sizeof(uint32_t) : sizeof(uint16_t));
     part.m_numVertices = static_cast<int>(mesh->positions.size());
     part.m_vertexBase = reinterpret_cast<const unsigned char*>(mesh->positions.data());
     part.m_vertexStride = sizeof(Vec3);
-    array.addIndexedMesh(part);
+    array.addIndexedMesh(part, part.m_indexType);
     tree.emplace(&array, true);
   }
 

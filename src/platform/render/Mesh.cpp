@@ -1,5 +1,7 @@
 #include "platform/render/Mesh.h"
 
+#include <algorithm>
+#include <limits>
 #include <mutex>
 #include <span>
 #include <stdexcept>
@@ -16,6 +18,31 @@ size_t BytesOf(const Lists&... lists) {
 }
 
 }  // namespace
+
+void IndexList::push_back(uint32_t index) {
+  if (!wide && index > std::numeric_limits<uint16_t>::max()) Widen();
+  if (wide) {
+    wideIndices.push_back(index);
+  } else {
+    narrowIndices.push_back(static_cast<uint16_t>(index));
+  }
+}
+
+void IndexList::Append(std::initializer_list<uint32_t> indices) {
+  for (const uint32_t index : indices) push_back(index);
+}
+
+void IndexList::shrink_to_fit() {
+  narrowIndices.shrink_to_fit();
+  wideIndices.shrink_to_fit();
+}
+
+void IndexList::Widen() {
+  wideIndices.reserve(std::max(narrowIndices.capacity(), narrowIndices.size() + 1));
+  wideIndices.assign(narrowIndices.begin(), narrowIndices.end());
+  narrowIndices = {};
+  wide = true;
+}
 
 size_t Mesh::Surface::Bytes() const { return BytesOf(normals, colors, uvs, joints, weights, swayHeights); }
 
@@ -95,10 +122,13 @@ void Mesh::Complete() {
   for (const Vec3& position : positions) bounds = bounds.Including({position, position});
   if (parts.empty()) parts.push_back({0, static_cast<uint32_t>(indices.size())});
   for (Part& part : parts) {
-    const auto corners = std::span(indices).subspan(part.firstIndex, part.indexCount);
-    double sum = 0;
-    for (const uint32_t corner : corners) sum += positions[corner].y;
-    part.height = corners.empty() ? 0 : static_cast<float>(sum / static_cast<double>(corners.size()));
+    part.height = indices.Read(
+        [&](auto corners) {
+          double sum = 0;
+          for (const uint32_t corner : corners) sum += positions[corner].y;
+          return corners.empty() ? 0 : static_cast<float>(sum / static_cast<double>(corners.size()));
+        },
+        part.firstIndex, part.indexCount);
   }
   Surface& made = surface.Edit();
   if (made.normals.empty()) MakeNormals();

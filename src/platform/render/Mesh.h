@@ -1,14 +1,59 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "platform/base/Math.h"
 
 namespace pt {
+
+// The corners of a mesh's triangles, as places in its positions. They take 16 bits each while every one
+// fits, as they nearly always do, and all of them take 32 from the first that does not.
+class IndexList {
+ public:
+  IndexList() = default;
+  IndexList(std::initializer_list<uint32_t> indices) { Append(indices); }
+
+  size_t size() const { return wide ? wideIndices.size() : narrowIndices.size(); }
+  bool empty() const { return size() == 0; }
+  uint32_t operator[](size_t i) const { return wide ? wideIndices[i] : narrowIndices[i]; }
+
+  // Whether they take 32 bits each.
+  bool Wide() const { return wide; }
+  size_t Bytes() const { return wide ? wideIndices.size() * 4 : narrowIndices.size() * 2; }
+  // The indices as they are kept, for whoever takes them in either width.
+  const void* Data() const {
+    return wide ? static_cast<const void*>(wideIndices.data()) : narrowIndices.data();
+  }
+  // Calls `visit` with a span of `count` indices from `first`, of uint16_t or of uint32_t, and returns what
+  // it returns: the way to read many of them at full speed.
+  template <class Visit>
+  decltype(auto) Read(Visit&& visit, size_t first = 0, size_t count = SIZE_MAX) const {
+    if (wide) return visit(Span(wideIndices, first, count));
+    return visit(Span(narrowIndices, first, count));
+  }
+
+  void push_back(uint32_t index);
+  void Append(std::initializer_list<uint32_t> indices);
+  void shrink_to_fit();
+
+ private:
+  template <class Index>
+  static std::span<const Index> Span(const std::vector<Index>& list, size_t first, size_t count) {
+    return std::span(list).subspan(first, std::min(count, list.size() - first));
+  }
+  void Widen();
+
+  bool wide = false;
+  std::vector<uint16_t> narrowIndices;
+  std::vector<uint32_t> wideIndices;
+};
 
 // Triangles in game space. For each triangle (a, b, c), cross(b - a, c - a) points outwards.
 // A mesh is shared and never changes once it is in use.
@@ -68,7 +113,7 @@ struct Mesh {
 
   std::string name;
   std::vector<Vec3> positions;
-  std::vector<uint32_t> indices;
+  IndexList indices;
   std::vector<Part> parts;
   Bounds bounds;
   SurfaceKeeper surface;

@@ -33,7 +33,7 @@ size_t BytesOf(const Model& model) {
   for (const Model::Node& node : model.nodes) {
     for (const Mesh* mesh = node.mesh.get(); mesh; mesh = mesh->far.get()) {
       const auto surface = mesh->surface.Kept();
-      total += bytes(mesh->positions) + bytes(mesh->indices) + (surface ? surface->Bytes() : 0);
+      total += bytes(mesh->positions) + mesh->indices.Bytes() + (surface ? surface->Bytes() : 0);
     }
   }
   return total;

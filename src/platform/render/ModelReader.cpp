@@ -224,8 +224,7 @@ class Reader {
       mesh->parts.push_back(
           {static_cast<uint32_t>(mesh->indices.size()), static_cast<uint32_t>(indices.size())});
       for (size_t i = 0; i < indices.size(); i += 3) {
-        mesh->indices.insert(mesh->indices.end(),
-                             {base + indices[i], base + indices[i + 2], base + indices[i + 1]});
+        mesh->indices.Append({base + indices[i], base + indices[i + 2], base + indices[i + 1]});
       }
     }
     const size_t total = mesh->positions.size();

@@ -78,7 +78,7 @@ void MarkDry(ShoreMap& map, std::span<const ShoreMap::Land> lands, float level) 
     if (land.mesh->bounds.Transformed(land.toWorld).max.y <= level) continue;
     const std::vector<Vec3> world = InWorld(land);
     const bool mirrored = glm::determinant(glm::mat3(land.toWorld)) < 0;
-    const std::vector<uint32_t>& indices = land.mesh->indices;
+    const IndexList& indices = land.mesh->indices;
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {
       const Vec3 a = world[indices[i]], b = world[indices[i + 1]], c = world[indices[i + 2]];
       if (std::max({a.y, b.y, c.y}) <= level) continue;

@@ -105,10 +105,11 @@ void StaticBatch::Build() {
   std::ranges::sort(pieces, {}, &Piece::order);
   for (const Piece& piece : pieces) {
     *piece.placed = {static_cast<uint32_t>(combined->indices.size()), piece.part.indexCount};
-    for (uint32_t index :
-         std::span(piece.mesh->indices).subspan(piece.part.firstIndex, piece.part.indexCount)) {
-      combined->indices.push_back(piece.firstVertex + index);
-    }
+    piece.mesh->indices.Read(
+        [&](auto indices) {
+          for (const uint32_t index : indices) combined->indices.push_back(piece.firstVertex + index);
+        },
+        piece.part.firstIndex, piece.part.indexCount);
   }
   combined->Complete();
   // Once the driver has it, the surface is let go like that of any large mesh.

@@ -43,6 +43,32 @@ TEST_F(Colliders, RaysSeeMovesLayersAndActivityAtOnce) {
   EXPECT_FALSE(Physics::Raycast(down, 99, map));
 }
 
+TEST_F(Colliders, AMeshColliderTakesIndicesOfEitherWidth) {
+  // A roof whose first half is indexed in 16 bits, and whose second half, beyond a crowd of unused
+  // vertices, needs 32 bits for the whole list.
+  for (const size_t unused : {size_t{0}, size_t{70000}}) {
+    auto mesh = std::make_shared<Mesh>();
+    for (const float left : {-10.f, 0.f}) {
+      if (left == 0) mesh->positions.resize(mesh->positions.size() + unused);
+      const auto first = static_cast<uint32_t>(mesh->positions.size());
+      mesh->positions.insert(mesh->positions.end(),
+                             {{left, 5, -10}, {left, 5, 10}, {left + 10, 5, 10}, {left + 10, 5, -10}});
+      mesh->indices.Append({first, first + 1, first + 2, first, first + 2, first + 3});
+    }
+    mesh->Complete();
+    EXPECT_EQ(mesh->indices.Wide(), unused > 0);
+    const auto roof = SceneObject::Create("roof");
+    roof->AddComponent<MeshRenderer>()->SetMesh(mesh, {});
+    roof->AddComponent<MeshCollider>();
+    for (const float x : {-5.f, 5.f}) {
+      const auto hit = Physics::Raycast({{x, 100, 0}, {0, -1, 0}}, 999);
+      ASSERT_TRUE(hit) << unused << " " << x;
+      EXPECT_NEAR(hit->point.y, 5, 1e-3f) << unused << " " << x;
+    }
+    roof->DestroyImmediately();
+  }
+}
+
 TEST_F(Colliders, FindOverlapsAndClosestPoints) {
   const auto box = Add<BoxCollider>({0, 5, 0});
   EXPECT_EQ(Physics::OverlapSphere({1, 5, 0}, 0.6f).size(), 1u);

@@ -210,8 +210,7 @@ Mesh Box(Vec3 least, Vec3 most) {
         const Vec3 a = box.positions[first];
         const bool outwards =
             glm::dot(glm::cross(box.positions[first + b] - a, box.positions[first + c] - a), a - centre) > 0;
-        box.indices.insert(box.indices.end(),
-                           {first, first + (outwards ? b : c), first + (outwards ? c : b)});
+        box.indices.Append({first, first + (outwards ? b : c), first + (outwards ? c : b)});
       }
     }
   }

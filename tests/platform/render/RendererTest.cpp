@@ -146,7 +146,7 @@ TEST_F(Drawing, EachPartOfAMeshDrawsItsOwnTrianglesHoweverManyVerticesItHas) {
       const auto first = static_cast<uint32_t>(halves.positions.size());
       halves.positions.insert(halves.positions.end(),
                               {{left, 0, -1}, {left, 0, 1}, {left + 1, 0, 1}, {left + 1, 0, -1}});
-      halves.indices.insert(halves.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+      halves.indices.Append({first, first + 1, first + 2, first, first + 2, first + 3});
     }
     halves.parts = {{0, 6}, {6, 6}};
     halves.Complete();
@@ -355,7 +355,7 @@ TEST_F(Drawing, AGlossyBallShinesWhereItMirrorsTheSunThoughNoVertexLiesThere) {
   for (uint32_t i = 0; i < Rings; ++i) {
     for (uint32_t j = 0; j < 2 * Rings; ++j) {
       const uint32_t a = i * (2 * Rings + 1) + j, b = a + 2 * Rings + 1;
-      mesh->indices.insert(mesh->indices.end(), {a, a + 1, b, a + 1, b + 1, b});
+      mesh->indices.Append({a, a + 1, b, a + 1, b + 1, b});
     }
   }
   mesh->Complete();

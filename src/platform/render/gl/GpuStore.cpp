@@ -103,7 +103,7 @@ struct Uploaded {
   size_t bytes;
 };
 
-// The indices take 16 bits where there are few enough vertices, as there nearly always are.
+// The indices go as the mesh keeps them, in 16 bits where they fit, as they nearly always do.
 Uploaded UploadMesh(const Mesh& mesh) {
   const auto surface = mesh.surface.Get();
   const bool uvsInside = std::ranges::all_of(
@@ -112,15 +112,10 @@ Uploaded UploadMesh(const Mesh& mesh) {
       uvsInside ? UploadVertices<ShortUv>(mesh, *surface) : UploadVertices<Vec2>(mesh, *surface);
   // Nothing else reads the surface of a mesh that no batch can take. It is read again for another store.
   if (!mesh.MayBeBatched()) mesh.surface.LetGo();
-  if (mesh.positions.size() > std::numeric_limits<std::uint16_t>::max() + size_t{1}) {
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(mesh.indices) * sizeof(uint32_t), mesh.indices.data(),
-                 GL_STATIC_DRAW);
-    return {GL_UNSIGNED_INT, vertexBytes + mesh.indices.size() * sizeof(uint32_t)};
-  }
-  const std::vector<std::uint16_t> indices(mesh.indices.begin(), mesh.indices.end());
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(indices) * sizeof(std::uint16_t), indices.data(),
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.Bytes()), mesh.indices.Data(),
                GL_STATIC_DRAW);
-  return {GL_UNSIGNED_SHORT, vertexBytes + indices.size() * sizeof(std::uint16_t)};
+  return {mesh.indices.Wide() ? GLenum{GL_UNSIGNED_INT} : GLenum{GL_UNSIGNED_SHORT},
+          vertexBytes + mesh.indices.Bytes()};
 }
 
 Picture WhitePixel() { return {1, 1, {255, 255, 255, 255}}; }

@@ -44,7 +44,7 @@ Mesh MakeSurface(const ShoreMap& shore) {
   }
   for (const auto& indices : kinds) {
     mesh.parts.push_back({static_cast<uint32_t>(mesh.indices.size()), static_cast<uint32_t>(indices.size())});
-    mesh.indices.insert(mesh.indices.end(), indices.begin(), indices.end());
+    for (const uint32_t index : indices) mesh.indices.push_back(index);
   }
   return mesh;
 }
