@@ -44,7 +44,9 @@ void IndexList::Widen() {
   wide = true;
 }
 
-size_t Mesh::Surface::Bytes() const { return BytesOf(normals, colors, uvs, joints, weights, swayHeights); }
+size_t Mesh::Surface::Bytes() const {
+  return BytesOf(normals, colors, uvs, joints, weights, swayHeights, skinPositions) + skinIndices.Bytes();
+}
 
 struct Mesh::SurfaceKeeper::State {
   mutable std::mutex lock;
@@ -95,7 +97,7 @@ std::shared_ptr<const Mesh::Surface> Mesh::SurfaceKeeper::Get() const {
     auto surface = std::make_shared<const Surface>(read());
     const auto fits = [&](const auto& list) { return list.empty() || list.size() == vertexCount; };
     if (fits(surface->normals) && fits(surface->colors) && fits(surface->uvs) && fits(surface->joints) &&
-        fits(surface->weights) && fits(surface->swayHeights)) {
+        fits(surface->weights) && fits(surface->swayHeights) && fits(surface->skinPositions)) {
       return surface;
     }
     Log::Error("A mesh's file now holds a mesh of another size");
@@ -141,6 +143,13 @@ void Mesh::Complete() {
 bool Mesh::MayBeBatched() const {
   const auto kept = surface.Kept();
   return kept && positions.size() <= MostBatchedVertices && kept->joints.empty();
+}
+
+void Mesh::MoveSkinToSurface() {
+  Surface& made = surface.Edit();
+  if (made.joints.empty()) return;
+  made.skinPositions = std::exchange(positions, {});
+  made.skinIndices = std::exchange(indices, {});
 }
 
 void Mesh::MakeNormals() {

@@ -66,8 +66,8 @@ struct Mesh {
     float height = 0;
   };
 
-  // What only drawing reads: the driver's copy is made of it, and a batch copies it. Each list is empty or
-  // has one entry for each position.
+  // What only drawing reads: the driver's copy is made of it, and a batch copies it. Each list but the
+  // indices is empty or has one entry for each vertex.
   struct Surface {
     std::vector<Vec3> normals;
     std::vector<glm::u8vec4> colors;
@@ -75,6 +75,10 @@ struct Mesh {
     std::vector<glm::u8vec4> joints;
     std::vector<glm::u8vec4> weights;  // Largest first; they add up to 255.
     std::vector<float> swayHeights;    // Stands in for y once a batch has moved the positions.
+    // A skin's positions and indices. Only the driver reads them once the bounds are known, so a skinned
+    // mesh keeps them here, to go with the rest, and its own lists are empty.
+    std::vector<Vec3> skinPositions;
+    IndexList skinIndices;
 
     size_t Bytes() const;
   };
@@ -112,6 +116,7 @@ struct Mesh {
   static constexpr size_t MostBatchedVertices = 1500;
 
   std::string name;
+  // Both empty for a skin read from a model, whose surface holds them.
   std::vector<Vec3> positions;
   IndexList indices;
   std::vector<Part> parts;
@@ -127,6 +132,9 @@ struct Mesh {
   void Complete();
   // Whether anything but the driver may still want its surface: a batch, unless it is too large or skinned.
   bool MayBeBatched() const;
+  // For a skin, once it is complete: its positions and indices go to its surface, since nothing but the
+  // driver reads them.
+  void MoveSkinToSurface();
 
  private:
   void MakeNormals();

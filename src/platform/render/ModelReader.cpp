@@ -236,6 +236,7 @@ class Reader {
     surface.weights.resize(surface.joints.size());
     for (size_t i = 0; i < surface.joints.size(); ++i) SortInfluences(surface.joints[i], surface.weights[i]);
     mesh->Complete();
+    mesh->MoveSkinToSurface();
     if (!file.empty()) {
       mesh->surface.ReadAgainWith([file = file, index] { return ReadSurface(file, index); }, total);
     }

@@ -397,7 +397,11 @@ TEST_F(Drawing, ASkinLetsGoOfItsSurfaceOnceDrawnAndIsDrawnTheSameByAStoreMadeAga
   const Picture drawn = renderer.Capture(*camera, Size, Size);
   ASSERT_GT(At(drawn, 32, 32).a, 0.3f);
   EXPECT_FALSE(mesh->surface.Kept()) << "only the driver reads it";
-  EXPECT_FALSE(mesh->surface.Get()->joints.empty()) << "it is read again from the file";
+  EXPECT_TRUE(mesh->positions.empty() && mesh->indices.empty()) << "they went with it";
+  const auto surface = mesh->surface.Get();
+  EXPECT_FALSE(surface->joints.empty()) << "it is read again from the file";
+  EXPECT_EQ(surface->skinPositions.size(), surface->joints.size());
+  EXPECT_FALSE(surface->skinIndices.empty());
 
   renderer.ReleaseGraphics();
   ASSERT_TRUE(renderer.UseOwnContext());

@@ -59,12 +59,13 @@ Uv PackUv(const Vec2& uv) {
 template <class Uv, class Skin>
 size_t UploadVertices(const Mesh& mesh, const Mesh::Surface& surface) {
   using Made = Vertex<Uv, Skin>;
-  std::vector<Made> vertices(mesh.positions.size());
+  const std::vector<Vec3>& positions = surface.skinPositions.empty() ? mesh.positions : surface.skinPositions;
+  std::vector<Made> vertices(positions.size());
   for (size_t i = 0; i < vertices.size(); ++i) {
     Made& vertex = vertices[i];
-    vertex.position = mesh.positions[i];
+    vertex.position = positions[i];
     vertex.normal = PackNormal(At(surface.normals, i, WorldUp));
-    vertex.height = At(surface.swayHeights, i, mesh.positions[i].y);
+    vertex.height = At(surface.swayHeights, i, positions[i].y);
     vertex.color = At(surface.colors, i, glm::u8vec4(255));
     vertex.uv = PackUv<Uv>(At(surface.uvs, i));
     if constexpr (std::is_same_v<Skin, Influences>) vertex.skin = {surface.joints[i], surface.weights[i]};
@@ -112,10 +113,11 @@ Uploaded UploadMesh(const Mesh& mesh) {
       uvsInside ? UploadVertices<ShortUv>(mesh, *surface) : UploadVertices<Vec2>(mesh, *surface);
   // Nothing else reads the surface of a mesh that no batch can take. It is read again for another store.
   if (!mesh.MayBeBatched()) mesh.surface.LetGo();
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.Bytes()), mesh.indices.Data(),
+  const IndexList& indices = surface->skinIndices.empty() ? mesh.indices : surface->skinIndices;
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.Bytes()), indices.Data(),
                GL_STATIC_DRAW);
-  return {mesh.indices.Wide() ? GLenum{GL_UNSIGNED_INT} : GLenum{GL_UNSIGNED_SHORT},
-          vertexBytes + mesh.indices.Bytes()};
+  return {indices.Wide() ? GLenum{GL_UNSIGNED_INT} : GLenum{GL_UNSIGNED_SHORT},
+          vertexBytes + indices.Bytes()};
 }
 
 Picture WhitePixel() { return {1, 1, {255, 255, 255, 255}}; }
