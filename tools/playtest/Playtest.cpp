@@ -22,7 +22,7 @@ namespace {
 constexpr const char* DefaultNow = "2025-06-11 09:00:00";
 constexpr int FramesPerSecond = 60;
 // Drawing is what takes the time, and `shot` draws a frame of its own.
-constexpr int FramesPerDrawing = 12;
+constexpr const char* FramesPerDrawing = "12";
 constexpr float TapSeconds = 0.05f;
 // Requests sent while the line was cut may still fail a little after it is back.
 constexpr int OfflineGraceFrames = 15 * FramesPerSecond;
@@ -39,6 +39,9 @@ const Option language("--language", "NAME", "the device's language (English)");
 const Option dev("--dev", "", "play by the debug rules");
 const Option window("--window", "", "really draw; without it no display is needed");
 const Option size("--size", "WxH", "the window's size (540x960)");
+const Option drawEvery("--draw-every", "FRAMES",
+                       std::string("draw one frame in that many of the 60 a second (") + FramesPerDrawing +
+                           ")");
 const Option bare("--bare", "", "load no scene, to look at layouts with `show`");
 const Option verbose("--verbose", "", "copy the game's log to standard error");
 
@@ -57,7 +60,8 @@ Playtest::Playtest(Options given)
     : options(std::move(given)),
       errors_(Has("--verbose")),
       host({.debugRules = Has("--dev"), .simulated = true, .window = Has("--window")},
-           WindowSize::Parse(Get("--size", "540x960"))) {
+           WindowSize::Parse(Get("--size", "540x960"))),
+      framesPerDrawing(ReadFramesPerDrawing()) {
   const std::optional<DateTime> start = DateTime::TryParse(Get("--now", DefaultNow));
   if (!start) throw std::invalid_argument("--now is written like \"2025-06-11 09:00:00\"");
   Clock::Simulate(*start);
@@ -81,6 +85,15 @@ uint64_t Playtest::seed() const {
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
   if (error != std::errc() || end != text.data() + text.size())
     throw std::invalid_argument("--seed takes a whole number");
+  return number;
+}
+
+int Playtest::ReadFramesPerDrawing() const {
+  const std::string text = Get("--draw-every", FramesPerDrawing);
+  int number = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (error != std::errc() || end != text.data() + text.size() || number < 1 || number > FramesPerSecond)
+    throw std::invalid_argument("--draw-every takes a whole number from 1 to 60");
   return number;
 }
 
@@ -147,7 +160,7 @@ void Playtest::Finish() {
 
 void Playtest::Step(int frames) {
   for (; frames > 0 && host.isRunning(); --frames) {
-    host.Step(1.0 / FramesPerSecond, frame % FramesPerDrawing == 0);
+    host.Step(1.0 / FramesPerSecond, frame % framesPerDrawing == 0);
     if (++frame == backOnlineAt) errors_.SetOffline(false);
     if (Runtime::IsQuitRequested()) host.StopGame();
     errors_.Check();

@@ -56,6 +56,7 @@ class Playtest {
 
  private:
   void Start();
+  int ReadFramesPerDrawing() const;
   void PressKey(int key, const QString& text);
 
   Options options;
@@ -64,6 +65,7 @@ class Playtest {
   Host host;
   int starts = 0;
   int64_t frame = 0;
+  int framesPerDrawing;
   int64_t backOnlineAt = -1;
   std::optional<Vec2> pointer;
   // For the next start.
