@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,6 +34,8 @@ constexpr int FewCats = 9;
 constexpr int SettleFrames = 600;
 constexpr int TimedFrames = 300;
 constexpr int TimedDrawnFrames = 150;
+// Drawn frames of the game, then as many of the flat floor, in turn.
+constexpr int FloorTurn = 10;
 constexpr int Saves = 30;
 constexpr int Starts = 5;
 
@@ -116,8 +119,20 @@ class Game {
 
 // DetourCrowd alone: the same agents, with the same parameters, on the same mesh, walking to random points.
 std::vector<double> CrowdFrames(int count);
-// One flat shader drawing that many triangles, in that many draws, over a window of the same size.
-std::vector<double> FloorFrames(int triangles, int draws, int count);
+// One flat shader drawing that many triangles, in that many draws, over a window of the same size, into a
+// context of its own beside the game's.
+class FlatFloor {
+ public:
+  FlatFloor(int triangles, int draws);
+  ~FlatFloor();
+  FlatFloor(const FlatFloor&) = delete;
+  FlatFloor& operator=(const FlatFloor&) = delete;
+  std::vector<double> Frames(int count);
+
+ private:
+  struct Drawing;
+  std::unique_ptr<Drawing> drawing;
+};
 // Each screen that a player on the last island can open, from the call to the end of the frame that shows it;
 // the slowest median.
 double SlowestScreen(Game& game, const std::string& only = {}, int rounds = 3);

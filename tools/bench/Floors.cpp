@@ -11,6 +11,7 @@
 #include <QOpenGLFramebufferObject>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "platform/navigation/NavWorld.h"
 
@@ -66,14 +67,24 @@ std::vector<double> CrowdFrames(int count) {
   return times;
 }
 
-std::vector<double> FloorFrames(int triangles, int draws, int count) {
+struct FlatFloor::Drawing {
   QOffscreenSurface surface;
-  surface.create();
   QOpenGLContext context;
-  if (!context.create() || !context.makeCurrent(&surface)) throw std::runtime_error("no OpenGL context");
-  QOpenGLExtraFunctions& gl = *context.extraFunctions();
-  QOpenGLFramebufferObject target(Width, Height, QOpenGLFramebufferObject::Depth);
-  target.bind();
+  std::unique_ptr<QOpenGLFramebufferObject> target;
+  GLuint program = 0;
+  GLuint vertexArray = 0;
+  GLuint buffer = 0;
+  int vertices = 0;
+  int perDraw = 0;
+};
+
+FlatFloor::FlatFloor(int triangles, int draws) : drawing(std::make_unique<Drawing>()) {
+  Drawing& gpu = *drawing;
+  gpu.surface.create();
+  if (!gpu.context.create() || !gpu.context.makeCurrent(&gpu.surface))
+    throw std::runtime_error("no OpenGL context");
+  QOpenGLExtraFunctions& gl = *gpu.context.extraFunctions();
+  gpu.target = std::make_unique<QOpenGLFramebufferObject>(Width, Height, QOpenGLFramebufferObject::Depth);
 
   const auto compile = [&](GLenum kind, const char* source) {
     const GLuint shader = gl.glCreateShader(kind);
@@ -81,16 +92,16 @@ std::vector<double> FloorFrames(int triangles, int draws, int count) {
     gl.glCompileShader(shader);
     return shader;
   };
-  const GLuint program = gl.glCreateProgram();
-  gl.glAttachShader(program, compile(GL_VERTEX_SHADER,
-                                     "#version 300 es\nlayout(location=0) in vec3 p;\n"
-                                     "void main(){gl_Position=vec4(p,1.0);}\n"));
-  gl.glAttachShader(program, compile(GL_FRAGMENT_SHADER,
-                                     "#version 300 es\nprecision mediump float;\n"
-                                     "out vec4 c;void main(){c=vec4(0.5,0.7,0.6,1.0);}\n"));
-  gl.glLinkProgram(program);
+  gpu.program = gl.glCreateProgram();
+  gl.glAttachShader(gpu.program, compile(GL_VERTEX_SHADER,
+                                         "#version 300 es\nlayout(location=0) in vec3 p;\n"
+                                         "void main(){gl_Position=vec4(p,1.0);}\n"));
+  gl.glAttachShader(gpu.program, compile(GL_FRAGMENT_SHADER,
+                                         "#version 300 es\nprecision mediump float;\n"
+                                         "out vec4 c;void main(){c=vec4(0.5,0.7,0.6,1.0);}\n"));
+  gl.glLinkProgram(gpu.program);
   GLint linked = 0;
-  gl.glGetProgramiv(program, GL_LINK_STATUS, &linked);
+  gl.glGetProgramiv(gpu.program, GL_LINK_STATUS, &linked);
   if (!linked) throw std::runtime_error("the flat shader does not link");
 
   // A grid over the whole window, so each pixel is filled about once.
@@ -105,36 +116,51 @@ std::vector<double> FloorFrames(int triangles, int draws, int count) {
         corners.push_back(value);
     }
   }
-  GLuint vertexArray = 0, buffer = 0;
-  gl.glGenVertexArrays(1, &vertexArray);
-  gl.glBindVertexArray(vertexArray);
-  gl.glGenBuffers(1, &buffer);
-  gl.glBindBuffer(GL_ARRAY_BUFFER, buffer);
+  gl.glGenVertexArrays(1, &gpu.vertexArray);
+  gl.glBindVertexArray(gpu.vertexArray);
+  gl.glGenBuffers(1, &gpu.buffer);
+  gl.glBindBuffer(GL_ARRAY_BUFFER, gpu.buffer);
   gl.glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size() * sizeof(float)), corners.data(),
                   GL_STATIC_DRAW);
   gl.glEnableVertexAttribArray(0);
   gl.glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 0, nullptr);
-  const int vertices = static_cast<int>(corners.size() / 3);
-  const int perDraw = std::max(3, vertices / std::max(draws, 1) / 3 * 3);
+  gpu.vertices = static_cast<int>(corners.size() / 3);
+  gpu.perDraw = std::max(3, gpu.vertices / std::max(draws, 1) / 3 * 3);
+  gpu.context.doneCurrent();
+}
 
+FlatFloor::~FlatFloor() {
+  Drawing& gpu = *drawing;
+  if (!gpu.context.makeCurrent(&gpu.surface)) return;
+  QOpenGLExtraFunctions& gl = *gpu.context.extraFunctions();
+  gl.glDeleteBuffers(1, &gpu.buffer);
+  gl.glDeleteVertexArrays(1, &gpu.vertexArray);
+  gl.glDeleteProgram(gpu.program);
+  gpu.target.reset();
+  gpu.context.doneCurrent();
+}
+
+std::vector<double> FlatFloor::Frames(int count) {
+  Drawing& gpu = *drawing;
+  if (!gpu.context.makeCurrent(&gpu.surface)) throw std::runtime_error("the flat floor lost its context");
+  QOpenGLExtraFunctions& gl = *gpu.context.extraFunctions();
+  gpu.target->bind();
+  gl.glBindVertexArray(gpu.vertexArray);
   std::vector<double> times;
   for (int frame = 0; frame < count; ++frame) {
     times.push_back(Time([&] {
       gl.glViewport(0, 0, Width, Height);
       gl.glEnable(GL_DEPTH_TEST);
       gl.glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-      gl.glUseProgram(program);
-      for (int first = 0; first < vertices; first += perDraw)
-        gl.glDrawArrays(GL_TRIANGLES, first, std::min(perDraw, vertices - first));
+      gl.glUseProgram(gpu.program);
+      for (int first = 0; first < gpu.vertices; first += gpu.perDraw)
+        gl.glDrawArrays(GL_TRIANGLES, first, std::min(gpu.perDraw, gpu.vertices - first));
       unsigned char pixel[4];
       gl.glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
     }));
   }
-  gl.glDeleteBuffers(1, &buffer);
-  gl.glDeleteVertexArrays(1, &vertexArray);
-  gl.glDeleteProgram(program);
-  target.release();
-  context.doneCurrent();
+  gpu.target->release();
+  gpu.context.doneCurrent();
   return times;
 }
 

@@ -6,7 +6,9 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 
 #include "bench/Bench.h"
 #include "platform/render/Renderer.h"
@@ -49,9 +51,22 @@ int Bench(const char* self) {
   game.Start(island);
   const double logic90 = Median(game.Frames(TimedFrames, false));
   const double crowd = Median(CrowdFrames(TimedFrames));
-  const std::vector<double> still = game.Frames(TimedDrawnFrames, true);
+  game.Frames(FloorTurn, true);
   const Renderer::Statistics sent = Renderer::Instance().statistics();
   Note(fmt::format("a drawn frame sends {} triangles in {} draws", sent.triangles, sent.draws));
+  // The game and the floor take turns, so that both meet the machine in the same moods.
+  std::vector<double> still;
+  std::vector<double> flat;
+  {
+    FlatFloor flatFloor(sent.triangles, sent.draws);
+    // Its first frames make the driver's shaders and buffers.
+    flatFloor.Frames(FloorTurn);
+    while (std::ssize(still) < TimedDrawnFrames) {
+      std::ranges::copy(game.Frames(FloorTurn, true), std::back_inserter(still));
+      std::ranges::copy(flatFloor.Frames(FloorTurn), std::back_inserter(flat));
+    }
+  }
+  const double drawFloor = Median(flat);
   const std::vector<double> panning = game.PanningFrames(TimedDrawnFrames * 2);
   const auto [save, saveFloor] = Saving(game);
   const double popup = SlowestScreen(game);
@@ -59,7 +74,6 @@ int Bench(const char* self) {
   game.Start(WithCats(island, FewCats));
   const double logic9 = Median(game.Frames(TimedFrames, false));
   game.Stop();
-  const double drawFloor = Median(FloorFrames(sent.triangles, sent.draws, TimedDrawnFrames));
 
   Note(fmt::format(
       "a frame without drawing: {:.2f} ms with 90 cats, {:.2f} ms with {}; the bare crowd {:.3f} ms", logic90,
