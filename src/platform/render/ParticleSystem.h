@@ -27,6 +27,7 @@ class ParticleSystem : public QuadSource {
   void SetTexture(const Sprite& sprite) { SetTexture(Texture::FromSprite(sprite)); }
 
   void AddQuads(const View& view, QuadList& quads) override;
+  bool HasQuads() const override { return particleCount() > 0; }
 
   std::string effect;
   // Also plays whenever the object is shown again.

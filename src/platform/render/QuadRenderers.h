@@ -15,6 +15,9 @@ class View;
 class QuadSource : public Listed<QuadSource> {
  public:
   virtual void AddQuads(const View& view, QuadList& quads) = 0;
+  // False when it would add nothing. Asks for no pose, so that an idle effect on a cat out of sight does not
+  // make the cat's animator pose it.
+  virtual bool HasQuads() const { return true; }
 };
 
 // A picture in its object's x-y plane, `size` units tall.
@@ -23,6 +26,7 @@ class SpriteRenderer : public QuadSource {
   const Sprite& sprite() const { return sprite_; }
   void SetSprite(Sprite sprite);
   void AddQuads(const View& view, QuadList& quads) override;
+  bool HasQuads() const override { return texture != nullptr; }
 
   // The sprite that it starts with.
   std::string key;
@@ -44,6 +48,7 @@ class SpriteRenderer : public QuadSource {
 class LineRenderer : public QuadSource {
  public:
   void AddQuads(const View& view, QuadList& quads) override;
+  bool HasQuads() const override { return points.size() > 1; }
 
   std::vector<Vec3> points;
   Color color = White;

@@ -7,6 +7,7 @@
 #include "platform/host/QtApplication.h"
 #include "platform/render/Lighting.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/Sea.h"
 #include "platform/render/StaticBatch.h"
 #include "platform/render/gl/RenderTarget.h"
@@ -51,6 +52,31 @@ class Drawing : public testing::Test {
   Ref<Camera> camera = SceneObject::Create("camera")->AddComponent<Camera>();
   Ref<SceneObject> scenery = SceneObject::Create("scenery");
 };
+
+// Counts the poses asked of the objects it drives.
+class CountingDriver : public PoseDriver {
+ public:
+  int poses = 0;
+
+ protected:
+  void ApplyPose() override { ++poses; }
+};
+
+TEST_F(Drawing, AnEffectWithNothingToShowAsksNoPoseOfTheBoneItHangsFrom) {
+  // As on a cat far off, whose animator poses it only when something asks where its bones are.
+  CountingDriver driver;
+  const Ref<SceneObject> bone = SceneObject::Create("bone", scenery);
+  bone->SetLocalPosition({300, 0, 0});
+  bone->SetPoseDriver(&driver);
+  const auto effect = SceneObject::Create("effect", bone)->AddComponent<ParticleSystem>();
+  driver.MarkStale();
+  bone->InvalidatePose();
+  OnScreen(0, 0);
+  EXPECT_EQ(driver.poses, 0);
+  EXPECT_EQ(effect->object().position().x, 300);
+  EXPECT_EQ(driver.poses, 1) << "asking where it is poses it";
+  bone->SetPoseDriver(nullptr);
+}
 
 TEST_F(Drawing, BatchedSceneryCanStillBeHiddenAndMovedOverTheSea) {
   SceneObject::Create("sea")->AddComponent<Sea>();

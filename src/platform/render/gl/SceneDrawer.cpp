@@ -242,7 +242,7 @@ void SceneDrawer::DrawBlobs(const Camera& camera, const View& view, Color color)
 void SceneDrawer::DrawQuads(const Camera& camera, const View& view) {
   std::vector<std::pair<float, QuadSource*>> sources;
   for (QuadSource* source : QuadSource::All()) {
-    if (camera.Shows(source->object()))
+    if (source->HasQuads() && camera.Shows(source->object()))
       sources.emplace_back(-glm::dot(source->object().position(), view.forward), source);
   }
   std::ranges::sort(sources);
