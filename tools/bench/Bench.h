@@ -136,8 +136,9 @@ class FlatFloor {
 // Each screen that a player on the last island can open, from the call to the end of the frame that shows it;
 // the slowest median.
 double SlowestScreen(Game& game, const std::string& only = {}, int rounds = 3);
-// Starts this program again in a probe mode, and times it until it says it has drawn.
-double TimeStart(const char* self, const char* probe);
+// Starts this program again as the game and as an empty window, in turns, each until it says it has drawn;
+// the medians of each.
+std::pair<double, double> TimeStarts(const char* self);
 // The probes' own runs, as the bench starts them.
 int ProbeGame();
 int ProbeEmptyWindow(int argc, char** argv);

@@ -81,8 +81,7 @@ int Bench(const char* self) {
   Note(fmt::format("a drawn frame at rest {:.2f} ms, the flat floor {:.2f} ms", Median(still), drawFloor));
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
-  const double gameStart = TimeStart(self, "game");
-  const double emptyStart = TimeStart(self, "empty");
+  const auto [gameStart, emptyStart] = TimeStarts(self);
 
   Print("logic_vs_crowd", logic90 / crowd);
   Print("logic_90_vs_9", logic90 / logic9);

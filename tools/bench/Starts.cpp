@@ -18,35 +18,48 @@ extern char** environ;
 
 namespace pt::bench {
 
-double TimeStart(const char* self, const char* probe) {
-  std::vector<double> times;
+namespace {
+
+// Starts this program in a probe mode, and times it until it says it has drawn.
+double StartOnce(const char* self, const char* probe) {
+  int pipe[2];
+  if (::pipe(pipe) != 0) throw std::runtime_error("no pipe");
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, pipe[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, pipe[0]);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  const std::string mode = std::string("--first-frame=") + probe;
+  char* arguments[] = {const_cast<char*>(self), const_cast<char*>(mode.c_str()), nullptr};
+  const auto start = Clockwork::now();
+  pid_t child = 0;
+  if (posix_spawn(&child, self, &actions, nullptr, arguments, environ) != 0)
+    throw std::runtime_error("cannot start the probe");
+  ::close(pipe[1]);
+  char answer = 0;
+  const bool drawn = ::read(pipe[0], &answer, 1) == 1;
+  const double milliseconds = MillisecondsSince(start);
+  ::close(pipe[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  posix_spawn_file_actions_destroy(&actions);
+  if (!drawn) throw std::runtime_error(std::string("the probe of ") + probe + " never drew");
+  return milliseconds;
+}
+
+}  // namespace
+
+std::pair<double, double> TimeStarts(const char* self) {
+  std::vector<double> game;
+  std::vector<double> empty;
+  // In turns, so that both meet the machine in the same moods.
   for (int i = 0; i < Starts; ++i) {
-    int pipe[2];
-    if (::pipe(pipe) != 0) throw std::runtime_error("no pipe");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipe[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, pipe[0]);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    const std::string mode = std::string("--first-frame=") + probe;
-    char* arguments[] = {const_cast<char*>(self), const_cast<char*>(mode.c_str()), nullptr};
-    const auto start = Clockwork::now();
-    pid_t child = 0;
-    if (posix_spawn(&child, self, &actions, nullptr, arguments, environ) != 0)
-      throw std::runtime_error("cannot start the probe");
-    ::close(pipe[1]);
-    char answer = 0;
-    const bool drawn = ::read(pipe[0], &answer, 1) == 1;
-    const double milliseconds = MillisecondsSince(start);
-    ::close(pipe[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    posix_spawn_file_actions_destroy(&actions);
-    if (!drawn) throw std::runtime_error(std::string("the probe of ") + probe + " never drew");
-    times.push_back(milliseconds);
+    game.push_back(StartOnce(self, "game"));
+    empty.push_back(StartOnce(self, "empty"));
   }
-  Note(fmt::format("start of {}: {:.0f} ms", probe, Median(times)));
-  return Median(times);
+  Note(fmt::format("start of game: {:.0f} ms", Median(game)));
+  Note(fmt::format("start of empty: {:.0f} ms", Median(empty)));
+  return {Median(game), Median(empty)};
 }
 
 namespace {
