@@ -29,6 +29,7 @@
 #include "platform/services/Reporting.h"
 #include "platform/storage/Preferences.h"
 #include "quests/QuestManager.h"
+#include "shop/ShopManager.h"
 #include "social/SNGManager.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/hud/MainUI.h"
@@ -189,7 +190,7 @@ void GameManager::InitManagers() {
   QuestManager::Instance()->Init();
   GoldBuffManager::Instance()->Init();
   // TODO(quests/season): SeasonEventManager::Init.
-  // TODO(shop): ShopManager::Init.
+  ShopManager::Instance()->Init();
   StartTutorialIf();
   // TODO(inventory/search): ResourceSearchManager::Init.
 }

@@ -19,6 +19,7 @@
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Time.h"
 #include "platform/storage/Preferences.h"
+#include "shop/ShopManager.h"
 #include "social/SNGManager.h"
 #include "ui/hud/MainUI.h"
 #include "ui/localization/Locale.h"
@@ -174,7 +175,7 @@ void GameManager::UpdateDBInfo(bool focus) {
 }
 
 void GameManager::OnRefreshDBInfoComplete() {
-  // TODO(shop): ShopManager::TryResetRateUpCatGachaCeiling.
+  if (const Ref<ShopManager> shop = ShopManager::Find()) shop->TryResetRateUpCatGachaCeiling();
 }
 
 void GameManager::CheckUpdate(bool focus) {

@@ -11,6 +11,7 @@
 //   FirstPlayInvitation.cpp    moving in, the name and the farewell
 //   QuestLessons.cpp           quests, unlocking and upgrading
 //   CatLessons.cpp             the second resident, and petting
+//   ShopLessons.cpp            the shop and its lucky box
 
 #include <functional>
 #include <optional>
@@ -177,6 +178,7 @@ class TutorialManager : public Singleton<TutorialManager> {
   Routine LeadToInvitation(std::string catKey);
   Routine MiniTutorialInteraction();
   Routine LeadToFirstTouch();
+  Routine MiniTutorialShop();
 
   Ref<CameraController> cam;
   Ref<Highlighter> highlighter;

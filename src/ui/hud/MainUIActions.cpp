@@ -23,8 +23,8 @@ void MainUI::BindButtons() {
   selectAirplaneButton->onClick = [] { AirplaneManager::Instance()->SelectAirplane(); };
 
   // TODO(cats/visits): selectSpecialVisitCatButton calls VisitManager::SelectSpecialVisitCat.
-  // TODO(shop): shopButton, giftButton and drawLots; the three offer buttons open the id of their
-  // CurrentSuggestion.
+  shopButton->onClick.Set(popups, &PopupManager::OpenShopPopup);
+  // TODO(shop): giftButton and drawLots; the three offer buttons open the id of their CurrentSuggestion.
   // TODO(inventory): inventoryButton, tradeButton and resourceSearchButton.
   // TODO(cat_screens): costumeButton opens the costume book.
   // TODO(quests): seasonButton, attendance7Button, and miniGameButton, which asks for an update first if need

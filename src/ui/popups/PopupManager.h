@@ -43,6 +43,8 @@ class IslandInfoPopup;
 class MessagePopup;
 class NameEditPopup;
 class OfflineGiftPopup;
+class ShopPopup;
+struct ShopProductData;
 class OfflineRewardPopup;
 class QuestPopup;
 class RewardBoxData;
@@ -80,8 +82,8 @@ class PopupManager : public Singleton<PopupManager> {
   Ref<HouseAdPopup> CurrentHouseAdPopup;
   Ref<Popup> CurrentDownloadCloudPopup;
   Ref<SSDecoPopup> CurrentSSDecoPopup;
+  Ref<ShopPopup> CurrentShopPopup;
   // TODO(ui): give these their screens' types as those are built.
-  Ref<Popup> CurrentShopPopup;
   Ref<Popup> CurrentCatCostumePopup;
   Ref<Popup> CurrentCatCostumeTradePopup;
   Ref<Popup> CurrentInventoryPopup;
@@ -216,6 +218,12 @@ class PopupManager : public Singleton<PopupManager> {
   void OpenSettingsPopup();
   Ref<ScreenshotCropPopup> OpenScreenshotCropPopup(Ref<ScreenshotUI> screenshotUI,
                                                    const Picture& originalTexture);
+
+  // The shop. A product priced in gems asks first.
+  void OpenShopPopup();
+  void ShowBuyItemPopup(const std::shared_ptr<ShopProductData>& data);
+  void OpenShopLuckyBoxPopup();
+  void OpenShopCostumeBoxPopup();
 
   // Ads, the account and the cloud save.
   void OpenAdConfirmPopup(std::string_view title, std::string_view message, const Action<>& onConfirm,
