@@ -53,6 +53,8 @@ void ShopProductItem::OnCreate() { button->onClick.Add(this, &ShopProductItem::O
 void ShopProductItem::OnInit() { InitShopProductItem(); }
 
 bool ShopProductItem::InitShopProductItem() {
+  // A cell goes by its product, so that a lesson or a script can find it.
+  if (!object().name().starts_with("luckyBoxItem")) object().SetName(Data->ID);
   rewardData = RewardBoxData::Find(Data->ID);
   if (!rewardData && Strings::Contains(Data->ID, "rotation_")) rewardData = Data->costumeRotationReward;
   if (!rewardData) {
