@@ -114,7 +114,9 @@ OnOutcome WriteCompletion(Object* owner, Action<> onSuccess, Action<> onFailed, 
   return {owner, [onSuccess, onFailed, canceled, succeeded](const Outcome& outcome) {
             if (!outcome.ok()) {
               onFailed();
-              return outcome.cancelled() ? Log::Info(canceled) : Log::Error(EnumName(outcome.status));
+              return outcome.cancelled()
+                         ? Log::Info(canceled)
+                         : Log::Error("WriteFirestore task is faulted: " + EnumName(outcome.status));
             }
             Log::Info(succeeded);
             Guarded([&] { onSuccess(); }, {});

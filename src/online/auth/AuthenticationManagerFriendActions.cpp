@@ -35,7 +35,7 @@ bool IsFull(const FieldTexts& texts, int above) {
 void LogWrite(const Outcome& outcome, const char* name) {
   if (outcome.ok()) return Log::Info(Format("{0} task is succeed.", name));
   outcome.cancelled() ? Log::Info(Format("{0} task is canceled.", name))
-                      : Log::Error(EnumName(outcome.status));
+                      : Log::Error(Format("{0} task is faulted: {1}", name, EnumName(outcome.status)));
 }
 
 // Writes one sender's entry into a receiver's document.
@@ -80,18 +80,22 @@ void AuthenticationManager::GetFriendActionDataUnified(bool useOptimizedFriendAc
 
 void AuthenticationManager::ClearFriendAction(Action<> onSuccess, Action<> onFailed) {
   if (!HaveUserId()) return onFailed();
-  Documents::Set({PlainKey, UserId()}, {}, {this, [onSuccess, onFailed](const Outcome& outcome) {
-                                              if (outcome.faulted()) Log::Error(EnumName(outcome.status));
-                                              outcome.ok() ? onSuccess() : onFailed();
-                                            }});
+  Documents::Set({PlainKey, UserId()}, {},
+                 {this, [onSuccess, onFailed](const Outcome& outcome) {
+                    if (outcome.faulted())
+                      Log::Error("ClearFriendAction task is faulted: " + EnumName(outcome.status));
+                    outcome.ok() ? onSuccess() : onFailed();
+                  }});
 }
 
 void AuthenticationManager::ClearFriendActionOpt(Action<> onSuccess, Action<> onFailed) {
   if (!HaveUserId()) return onFailed();
-  Documents::Set({CompactKey, UserId()}, {}, {this, [onSuccess, onFailed](const Outcome& outcome) {
-                                                if (outcome.faulted()) Log::Error(EnumName(outcome.status));
-                                                outcome.ok() ? onSuccess() : onFailed();
-                                              }});
+  Documents::Set({CompactKey, UserId()}, {},
+                 {this, [onSuccess, onFailed](const Outcome& outcome) {
+                    if (outcome.faulted())
+                      Log::Error("ClearFriendAction task is faulted: " + EnumName(outcome.status));
+                    outcome.ok() ? onSuccess() : onFailed();
+                  }});
 }
 
 std::shared_ptr<FriendAction> AuthenticationManager::MakeFriendAction(FriendActionType actionType,
