@@ -1,6 +1,7 @@
 // What the main scene checks as it runs, and what it does as the player leaves and comes back.
 
 #include "core/GameManager.h"
+#include "online/database/DBManager.h"
 
 #include <limits>
 
@@ -99,7 +100,7 @@ void GameManager::CheckDB() {
 void GameManager::RefreshDBInfo(const Action<>& onSuccess) {
   if (GameData::Instance().debugDB) Log::Info("**************************RefreshDBInfo");
   GameData::Instance().InitDBOpenDatas();
-  // TODO(online/database): DBManager::GetConfigs(onSuccess).
+  DBManager::Instance()->GetConfigs(onSuccess);
   // TODO(quests/notices): DBManager::GetNoticeTextInfo and GetNoticeImageInfo, which set these two.
   PlayData::flags().CheckedNotice = true;
   PlayData::flags().ReadyToShowSuggestion = true;

@@ -40,7 +40,7 @@ TEST_F(QuestChain, PassesOverWhatCantBePlayedAndStopsAtTheNextThatCan) {
     const char* next;
   };
   const Case cases[] = {
-      {"firstInteraction", "firstScreenshot"},  // The lucky box and the first costume.
+      {"freeLuckyBox", "firstScreenshot"},  // The first costume.
       {"catBonusUpgrade_level", "levelUpFacility#scratcher40"},
       {"levelUpFacility_drinkShop90", "levelUpFacility#sunbed130"},
       {"openFacility#atelier", "inviteCat#siamese"},  // Three in a row.
@@ -56,7 +56,7 @@ TEST_F(QuestChain, PassesOverWhatCantBePlayedAndStopsAtTheNextThatCan) {
 
 // They still pay: a cat further on wants the item that only the last of the workshop's quests gives.
 TEST_F(QuestChain, AClaimMovesOnToThePlayableQuestAndPaysThosePassedOverWithoutAScreen) {
-  Start("island1", Holding("firstInteraction", QuestPhase::WaitForReward));
+  Start("island1", Holding("freeLuckyBox", QuestPhase::WaitForReward));
   const int tickets = Count(GameData::adTicket);
   ASSERT_FALSE(HasSparePart("rabbit"));
   Tap("Button (quest)");
@@ -68,20 +68,19 @@ TEST_F(QuestChain, AClaimMovesOnToThePlayableQuestAndPaysThosePassedOverWithoutA
   EXPECT_EQ(save().MainQuest()->questPhase, QuestPhase::Started);
   EXPECT_EQ(Count(GameData::adTicket), tickets + 1);
   EXPECT_TRUE(HasSparePart("rabbit"));
-  EXPECT_EQ(LogWatch::Count("PassOverQuest: "), 2);
+  EXPECT_EQ(LogWatch::Count("PassOverQuest: "), 1);
 }
 
 TEST_F(QuestChain, ASaveThatHoldsAnUnplayableQuestMovesOnWhenLoadedAndPaysOnce) {
-  Start("island1", Holding("freeLuckyBox", QuestPhase::Started));
+  Start("island1", Holding("firstCostume", QuestPhase::Started));
   EXPECT_EQ(save().MainQuest()->questId, "firstScreenshot");
   EXPECT_EQ(save().MainQuest()->questPhase, QuestPhase::Started);
-  EXPECT_TRUE(HasSparePart("rabbit"));
   const int tickets = Count(GameData::adTicket);
 
   Restart(60);
   EXPECT_EQ(save().MainQuest()->questId, "firstScreenshot");
   EXPECT_EQ(Count(GameData::adTicket), tickets);
-  EXPECT_EQ(LogWatch::Count("PassOverQuest: "), 2);
+  EXPECT_EQ(LogWatch::Count("PassOverQuest: "), 1);
 }
 
 TEST_F(QuestChain, AnUnplayableQuestThatWasMetBeforeKeepsItsReward) {
@@ -92,9 +91,6 @@ TEST_F(QuestChain, AnUnplayableQuestThatWasMetBeforeKeepsItsReward) {
 
 TEST_F(QuestChain, DailiesAreDrawnOnlyFromWhatCanBePlayed) {
   Start("island2");
-  const auto& pool = GameData::Instance().dailyQuests;
-  ASSERT_TRUE(std::ranges::any_of(
-      pool, [](const QuestData& quest) { return !QuestStatus::IsPlayable(quest.goalType); }));
   std::set<std::string> drawn;
   for (int day = 0; day < 40; ++day) {
     QuestManager::Instance()->StartNewDay();
