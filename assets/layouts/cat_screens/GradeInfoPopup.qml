@@ -52,18 +52,20 @@ Popup {
                         Box {
                             name: "rewardLocked"
                             active: false
-                            anchors.fill: parent
-                            radius: 54
-                            color: Theme.dim
+                            width: 60
+                            height: 60
                             justify: "center"
-                            Icon { icon: "Ui.lock"; size: 60 }
+                            radius: Theme.round
+                            color: Theme.softInk
+                            anchors { right: parent.right; top: parent.top; margins: -12 }
+                            Icon { icon: "Ui.lock"; size: 36 }
                         }
                         Box {
                             name: "rewardReceived"
                             active: false
                             anchors.fill: parent
                             radius: 54
-                            color: "#CC5FBF68"
+                            color: Theme.go
                             justify: "center"
                             Icon { icon: "Ui.check"; size: 66 }
                         }

@@ -175,13 +175,13 @@ VStack {
                         name: "levelLock"
                         spacing: 0
                         Icon { icon: "Ui.lock"; size: 42; opacity: 0.6 }
-                        Label { name: "levelText"; size: 28; lines: 1; color: Theme.softInk }
+                        Label { name: "slotLevelText"; size: 28; lines: 1; color: Theme.softInk }
                     }
                     VStack {
                         name: "resourceLock"
                         spacing: 0
                         Icon { icon: "Price.Gem"; size: 48 }
-                        Label { name: "resourceText"; size: 28; lines: 1; color: Theme.gems }
+                        Label { name: "slotPriceText"; size: 28; lines: 1; color: Theme.gems }
                     }
                 }
             }

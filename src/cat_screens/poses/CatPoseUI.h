@@ -44,9 +44,9 @@ class PoseItem : public ListItemRenderer<PoseData> {
   Bound<Image> poseThumbnail{this, "poseThumbnail"};
   Bound<SceneObject> addPose{this, "addPose"};
   Bound<SceneObject> levelLock{this, "levelLock"};
-  Bound<Text> levelText{this, "levelText"};
+  Bound<Text> levelText{this, "slotLevelText"};
   Bound<SceneObject> resourceLock{this, "resourceLock"};
-  Bound<Text> resourceText{this, "resourceText"};
+  Bound<Text> resourceText{this, "slotPriceText"};
   Action<> clickAction;
 };
 
