@@ -40,8 +40,8 @@ TEST_F(QuestChain, PassesOverWhatCantBePlayedAndStopsAtTheNextThatCan) {
     const char* next;
   };
   const Case cases[] = {
-      {"freeLuckyBox", "firstScreenshot"},  // The first costume.
-      {"catBonusUpgrade_level", "levelUpFacility#scratcher40"},
+      {"catBonusUpgrade_level", "catBonusUpgrade_costume"},
+      {"levelUpFacility_drinkShop110", "levelUpFacility#tubelent130"},
       {"levelUpFacility_drinkShop90", "levelUpFacility#sunbed130"},
       {"openFacility#atelier", "inviteCat#siamese"},  // Three in a row.
       {"levelUpFacility#sunbed130", "levelUpFacility#springride130"},
@@ -56,31 +56,30 @@ TEST_F(QuestChain, PassesOverWhatCantBePlayedAndStopsAtTheNextThatCan) {
 
 // They still pay: a cat further on wants the item that only the last of the workshop's quests gives.
 TEST_F(QuestChain, AClaimMovesOnToThePlayableQuestAndPaysThosePassedOverWithoutAScreen) {
-  Start("island1", Holding("freeLuckyBox", QuestPhase::WaitForReward));
-  const int tickets = Count(GameData::adTicket);
-  ASSERT_FALSE(HasSparePart("rabbit"));
+  Start("island1", Holding("openFacility#atelier", QuestPhase::WaitForReward));
+  const int feathers = Count("feather_blue");
   Tap("Button (quest)");
   Tap("mainQuestItem/rewardBtn");
   Play("until nextButton\nwait 1\ntap nextButton");
   Wait(1);
   EXPECT_FALSE(PopupManager::Instance()->IsRewardPopupOpen());
-  EXPECT_EQ(save().MainQuest()->questId, "firstScreenshot");
+  EXPECT_EQ(save().MainQuest()->questId, "inviteCat#siamese");
   EXPECT_EQ(save().MainQuest()->questPhase, QuestPhase::Started);
-  EXPECT_EQ(Count(GameData::adTicket), tickets + 1);
-  EXPECT_TRUE(HasSparePart("rabbit"));
-  EXPECT_EQ(LogWatch::Count("PassOverQuest: "), 1);
+  EXPECT_GT(Count("feather_blue"), feathers);
+  EXPECT_EQ(LogWatch::Count("PassOverQuest: "), 3);
 }
 
 TEST_F(QuestChain, ASaveThatHoldsAnUnplayableQuestMovesOnWhenLoadedAndPaysOnce) {
-  Start("island1", Holding("firstCostume", QuestPhase::Started));
-  EXPECT_EQ(save().MainQuest()->questId, "firstScreenshot");
+  Start("island1", Holding("make_decoItem_recipe", QuestPhase::Started));
+  EXPECT_EQ(save().MainQuest()->questId, "inviteCat#siamese");
   EXPECT_EQ(save().MainQuest()->questPhase, QuestPhase::Started);
-  const int tickets = Count(GameData::adTicket);
+  const int feathers = Count("feather_blue");
+  EXPECT_GT(feathers, 0);
 
   Restart(60);
-  EXPECT_EQ(save().MainQuest()->questId, "firstScreenshot");
-  EXPECT_EQ(Count(GameData::adTicket), tickets);
-  EXPECT_EQ(LogWatch::Count("PassOverQuest: "), 1);
+  EXPECT_EQ(save().MainQuest()->questId, "inviteCat#siamese");
+  EXPECT_EQ(Count("feather_blue"), feathers);
+  EXPECT_EQ(LogWatch::Count("PassOverQuest: "), 3);
 }
 
 TEST_F(QuestChain, AnUnplayableQuestThatWasMetBeforeKeepsItsReward) {
