@@ -12,6 +12,7 @@
 #include "core/graphics/GraphicSettingManager.h"
 #include "core/loading/LogoManager.h"
 #include "core/network/NetworkManager.h"
+#include "inventory/search/ResourceSearchManager.h"
 #include "core/network/NetworkTimeSynchronizer.h"
 #include "core/offline/OfflineRewardManager.h"
 #include "foundation/catalogue/GameData.h"
@@ -191,7 +192,7 @@ void GameManager::InitManagers() {
   // TODO(quests/season): SeasonEventManager::Init.
   // TODO(shop): ShopManager::Init.
   StartTutorialIf();
-  // TODO(inventory/search): ResourceSearchManager::Init.
+  ResourceSearchManager::Instance()->Init();
 }
 
 void GameManager::StartTutorialIf() {
