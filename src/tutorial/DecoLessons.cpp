@@ -42,7 +42,8 @@ bool HasLessonRecipe() {
 }
 
 bool IsPlaceable(DecoItemType type) {
-  return type == DecoItemType::noneCollision || type == DecoItemType::collision || type == DecoItemType::onWater;
+  return type == DecoItemType::noneCollision || type == DecoItemType::collision ||
+         type == DecoItemType::onWater;
 }
 
 const DecoData& Decorations() { return PlayData::MyData().DecoData(); }
@@ -99,8 +100,8 @@ Routine TutorialManager::MiniTutorialBuyRecipe() {
   Clear();
   const Ref<DecoItemCraftPopup> craft = Popups().CurrentDecoItemCraftPopup;
   Lock(craft);
-  const Ref<DecoRecipeItem> recipeRow =
-      craft->RecipeItemList()->FindItem([](const DecoRecipeItem& row) { return row.Data->name == LessonRecipe; });
+  const Ref<DecoRecipeItem> recipeRow = craft->RecipeItemList()->FindItem(
+      [](const DecoRecipeItem& row) { return row.Data->name == LessonRecipe; });
   co_await NextFrame();
 
   if (recipeRow && craft->ScrollRect()) {
@@ -162,7 +163,8 @@ Routine TutorialManager::InstallDecoItem() {
   });
 
   Clear();
-  const Ref<DecoItemListItem> firstItem = edit && !edit->isClosing() ? edit->GetFirstNormalDecoItem() : nullptr;
+  const Ref<DecoItemListItem> firstItem =
+      edit && !edit->isClosing() ? edit->GetFirstNormalDecoItem() : nullptr;
   if (!firstItem) {
     // A screen left in its lesson mode could no longer be closed.
     if (edit) edit->SetTutorialMode(false);
@@ -181,9 +183,8 @@ Routine TutorialManager::InstallDecoItem() {
     floating->SetTutorialModeStep1();
     CircleOnFloatingScreen(floating, floating->GetMoveButton());
   }
-  co_await Until([] {
-    return Popups().IsFloatingEditPopupOpen() && FloatingEditPopup::progress->isMoveXZButtonDown;
-  });
+  co_await Until(
+      [] { return Popups().IsFloatingEditPopupOpen() && FloatingEditPopup::progress->isMoveXZButtonDown; });
 
   Clear();
   highlighter->RevertCircleParent();

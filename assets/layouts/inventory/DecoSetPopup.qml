@@ -1,4 +1,5 @@
 import kit
+import "../facilities"
 
 FacilitySheet {
     component: "DecoSetPopup"
@@ -23,6 +24,7 @@ FacilitySheet {
         Prototype { DecoSet { name: "set" } }
     }
     ScrollList {
+        name: "specialSets"
         across: true
         list { name: "setListLong"; component: "DecoSetList" }
         Prototype { DecoSet { name: "specialSet" } }

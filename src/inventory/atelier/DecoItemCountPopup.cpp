@@ -22,12 +22,22 @@ namespace {
 constexpr float RecipeEventSeconds = 6.6f;
 constexpr float CraftEventSeconds = 4;
 
+// The screens step aside while the camera watches the atelier at work.
+void ShowPopups(bool shown) {
+  Widget& layer = *PopupManager::Instance()->DefaultPopupUILayer()->RequireComponent<Widget>();
+  layer.SetAlpha(shown ? 1 : 0);
+  layer.SetInteractable(shown);
+}
+
 // The atelier at work, then what it made. It runs on after the dialog has gone, so the manager owns it.
 void ShowAtelierAtWork(std::string_view animation, float seconds, const Action<>& onEnd) {
   DecoManager::PlayAtelierAnimation(animation);
   MainUI::Instance()->ShowCanvasOverlayCanvasGroup(false);
+  ShowPopups(false);
+  Action<> afterWork(PopupManager::Instance().get(), [] { ShowPopups(true); });
+  afterWork.Add(onEnd);
   const Ref<CameraController> camera = CameraController::Instance();
-  camera->EnterEvent(camera->CamEvent()->DecoCraftEvent(seconds, onEnd), BlendStyle::Cut);
+  camera->EnterEvent(camera->CamEvent()->DecoCraftEvent(seconds, afterWork), BlendStyle::Cut);
 }
 
 void RefreshAtelierScreens() {
@@ -100,11 +110,14 @@ bool DecoItemCountPopup::BuyRecipe(const DecoItem& item) {
   DecoManager::UnlockDeco(item.name);
   DecoManager::MakeDeco(item.name, 1);
   PlayData::SaveToDisk();
-  ShowAtelierAtWork("make_recipe", RecipeEventSeconds, {&popups, [&popups, &item] {
-                      popups.ShowRewards(item, 1, true, {&popups, [&popups, &item] {
-                                           popups.ShowRewards(item, 1, false, {&popups, RefreshAtelierScreens});
-                                         }});
-                    }});
+  ShowAtelierAtWork("make_recipe", RecipeEventSeconds,
+                    {&popups, [&popups, &item] {
+                       popups.ShowRewards(item, 1, true, {&popups, [&popups, &item] {
+                                                            popups.ShowRewards(
+                                                                item, 1, false,
+                                                                {&popups, RefreshAtelierScreens});
+                                                          }});
+                     }});
   return true;
 }
 
@@ -121,8 +134,9 @@ bool DecoItemCountPopup::MakeRecipe(const DecoItem& item, int amount) {
   DecoManager::MakeDeco(item.name, amount);
   PlayData::SaveToDisk();
   ShowAtelierAtWork("craft", CraftEventSeconds, {&popups, [&popups, &item, amount] {
-                      popups.ShowRewards(item, amount, false, {&popups, RefreshAtelierScreens});
-                    }});
+                                                   popups.ShowRewards(item, amount, false,
+                                                                      {&popups, RefreshAtelierScreens});
+                                                 }});
   return true;
 }
 

@@ -19,6 +19,7 @@ REGISTER_COMPONENT(DecoRecipeItemList);
 REGISTER_COMPONENT(DecoCraftItemList);
 
 void DecoItemRow::ShowLooks() {
+  object().SetName(Data->name);
   decoItemThumbnail->SetSprite(Data->GetSprite());
   RewardLooks::ShowGrade(*grade, static_cast<Grade>(Data->GetGrade()));
   actionIcon.SetActive(Data->type == DecoItemType::action);

@@ -24,14 +24,13 @@ REGISTER_COMPONENT(DecoSetPopup);
 void DecoSetPopup::OnCreate() {
   FacilityBasePopup::OnCreate();
   for (const Ref<DecoSetList>& list : {setListLong.ref(), setListShort.ref()})
-    list->onClickItem.Add(this, [this](Ref<DecoSetListItem> row) {
-      tutorialMode ? OnClickSetTutorial(row) : OnClickSet(row);
-    });
+    list->onClickItem.Add(
+        this, [this](Ref<DecoSetListItem> row) { tutorialMode ? OnClickSetTutorial(row) : OnClickSet(row); });
   searchButton->onClick.Add(this, &DecoSetPopup::OnSearchButton);
   // TODO(inventory/search): shown once the resource search screen exists.
   searchButton.SetActive(false);
   // TODO(shop): the super-special set, whose decorations the shop hands over (ShopManager::TryBuyProduct).
-  setListLong.SetActive(false);
+  specialSets.SetActive(false);
 }
 
 void DecoSetPopup::UpdateDisplay() {

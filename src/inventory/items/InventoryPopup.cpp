@@ -21,7 +21,8 @@ using Entry = std::shared_ptr<InvenItemData>;
 
 // The groups of the item tab, in the order shown.
 constexpr InvenItemCategory ListedCategories[] = {InvenItemCategory::Resource, InvenItemCategory::CatEffect,
-                                                  InvenItemCategory::CatItem, InvenItemCategory::FacilityAddOn};
+                                                  InvenItemCategory::CatItem,
+                                                  InvenItemCategory::FacilityAddOn};
 
 bool IsVisible(const InvenItemData& entry) { return entry.value > 0 && !entry.isHidden; }
 
@@ -78,8 +79,7 @@ void InventoryPopup::OnCreate() {
   tabs.SetActive(false);
 }
 
-void InventoryPopup::Show(InventoryShowMode mode, std::shared_ptr<CatData> cat, CostumeCategory,
-                          bool) {
+void InventoryPopup::Show(InventoryShowMode mode, std::shared_ptr<CatData> cat, CostumeCategory, bool) {
   data = std::move(cat);
   showMode = mode;
   ShowItemView(mode);
@@ -123,7 +123,8 @@ void InventoryPopup::UpdateList() {
 
 void InventoryPopup::OnClickInvenItem(Ref<InvenItemListItem> row) {
   Log::Warning("OnClickInvenItem: " + row->Data->key);
-  // TODO(shop): PopupManager::OpenItemInfoPopup(row->Data), the item's own screen, which tells what it is for.
+  // TODO(shop): PopupManager::OpenItemInfoPopup(row->Data), the item's own screen, which tells what it is
+  // for.
 }
 
 void InventoryPopup::ToggleCat() {

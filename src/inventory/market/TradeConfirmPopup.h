@@ -16,8 +16,8 @@ class InvenItemList;
 
 class TradeConfirmPopup : public ConfirmPopup {
  public:
-  void Show(TradeItemMode items, TradeMode mode, std::shared_ptr<TradeCart> buy, std::shared_ptr<TradeCart> sell,
-            int total);
+  void Show(TradeItemMode items, TradeMode mode, std::shared_ptr<TradeCart> buy,
+            std::shared_ptr<TradeCart> sell, int total);
 
  protected:
   void OnShow() override;

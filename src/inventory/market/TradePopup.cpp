@@ -71,9 +71,9 @@ void TradePopup::OnCreate() {
     MainUI::PreventTouchUntil();
     ShowTabMenu(TradeItemMode::CatItem, buySellMode);
   });
-  // TODO(cat_screens): the costume pages buy the parts of the book's Exchange category and sell any spare part
-  // for skein, in the costume cells (CostumeItemList) with their category bar. Until those cells exist, the
-  // tabs stay hidden.
+  // TODO(cat_screens): the costume pages buy the parts of the book's Exchange category and sell any spare
+  // part for skein, in the costume cells (CostumeItemList) with their category bar. Until those cells exist,
+  // the tabs stay hidden.
   itemKindTabs.SetActive(false);
 }
 
@@ -122,6 +122,8 @@ void TradePopup::UpdateItemList() {
   itemList->ShowList(rows);
   thereIsNoItemText.SetActive(rows.empty());
   for (const Ref<InvenItemListItem>& row : itemList->GetList()) {
+    // By their items, so that a script can find them.
+    row->object().SetName(row->Data->key);
     row->ShowFavoriteCat(showCat);
     row->ShowTradePrice(true, buySellMode);
   }
@@ -157,7 +159,8 @@ void TradePopup::UpdateCartList() {
   cartList->ShowList(rows);
   cartList->SetCountText(counts);
   selectCartItemText.SetActive(cart.empty());
-  selectCartItemLabel->SetKey(selling ? "ui.popup.inventory.selectSellItem" : "ui.popup.inventory.selectBuyItem");
+  selectCartItemLabel->SetKey(selling ? "ui.popup.inventory.selectSellItem"
+                                      : "ui.popup.inventory.selectBuyItem");
   for (const Ref<InvenItemListItem>& row : cartList->GetList()) {
     row->ShowFavoriteCat(showCat);
     row->ShowTradePrice(true, buySellMode);
@@ -173,7 +176,8 @@ void TradePopup::OnClickCatItem(Ref<InvenItemListItem> row) {
     popups.Alert(Locale::Get("ui.popup.title.check"), Locale::Get("ui.popup.error.catnotinvited"));
     return;
   }
-  if (buySellMode == TradeMode::Buy && kind->isNotTrade && !CatManager::Instance()->FindResidentCat(kind->key)) {
+  if (buySellMode == TradeMode::Buy && kind->isNotTrade &&
+      !CatManager::Instance()->FindResidentCat(kind->key)) {
     popups.Alert(Locale::Get("ui.popup.title.check"), Locale::Get("ui.popup.notTradeYet"));
     return;
   }

@@ -63,15 +63,13 @@ std::vector<ResourceSearchManager::Slot>& ResourceSearchManager::Slots() {
 }
 
 bool ResourceSearchManager::IsIdle() {
-  return std::ranges::any_of(Slots(), [](const Slot& slot) {
-    return slot->isOpen && slot->phase == SearchPhase::Idle;
-  });
+  return std::ranges::any_of(
+      Slots(), [](const Slot& slot) { return slot->isOpen && slot->phase == SearchPhase::Idle; });
 }
 
 bool ResourceSearchManager::IsFinished() {
-  return std::ranges::any_of(Slots(), [](const Slot& slot) {
-    return slot->isOpen && slot->phase == SearchPhase::Finished;
-  });
+  return std::ranges::any_of(
+      Slots(), [](const Slot& slot) { return slot->isOpen && slot->phase == SearchPhase::Finished; });
 }
 
 CatCharacter ResourceSearchManager::BonusCatCharacterOn(const DateTime& localDay) {
@@ -79,7 +77,9 @@ CatCharacter ResourceSearchManager::BonusCatCharacterOn(const DateTime& localDay
   return Characters[days % std::size(Characters)];
 }
 
-void ResourceSearchManager::UpdateBonusCatCharacter() { bonusCatCharacter = BonusCatCharacterOn(Clock::Now()); }
+void ResourceSearchManager::UpdateBonusCatCharacter() {
+  bonusCatCharacter = BonusCatCharacterOn(Clock::Now());
+}
 
 std::vector<std::shared_ptr<CatData>> ResourceSearchManager::AllCatDatas() const {
   std::vector<std::shared_ptr<CatData>> cats;
@@ -165,19 +165,19 @@ void ResourceSearchManager::SkipByTicket(Slot slot) {
 
 void ResourceSearchManager::SkipByAd(Slot slot, const Action<>& onWatchAdWithTicket) {
   PopupManager::Instance()->ShowWaitingPopup(false);
-  AdOffers::Watch("searchdeco", {this, [slot, onWatchAdWithTicket] {
-                                   const auto reduce = [slot, onWatchAdWithTicket] {
-                                     PopupManager::Instance()->HideWaitingPopup();
-                                     ReduceSearchTime(slot);
-                                     onWatchAdWithTicket();
-                                   };
-                                   if (NetworkTimeSynchronizer::Synced()) return reduce();
-                                   // The ad is watched; its hours wait for the clock, behind the waiting
-                                   // popup. A second skip that waits too adds its own.
-                                   PopupManager::Instance()->ShowWaitingPopup(false);
-                                   NetworkTimeSynchronizer::listeners().onSyncedResourceSearch.Add(
-                                       Unowned{reduce});
-                                 }});
+  AdOffers::Watch("searchdeco",
+                  {this, [slot, onWatchAdWithTicket] {
+                     const auto reduce = [slot, onWatchAdWithTicket] {
+                       PopupManager::Instance()->HideWaitingPopup();
+                       ReduceSearchTime(slot);
+                       onWatchAdWithTicket();
+                     };
+                     if (NetworkTimeSynchronizer::Synced()) return reduce();
+                     // The ad is watched; its hours wait for the clock, behind the waiting
+                     // popup. A second skip that waits too adds its own.
+                     PopupManager::Instance()->ShowWaitingPopup(false);
+                     NetworkTimeSynchronizer::listeners().onSyncedResourceSearch.Add(Unowned{reduce});
+                   }});
 }
 
 void ResourceSearchManager::ReduceSearchTime(const Slot& slot) {
@@ -185,7 +185,8 @@ void ResourceSearchManager::ReduceSearchTime(const Slot& slot) {
   PlayData::SetDirty();
 }
 
-std::shared_ptr<RewardBoxData> ResourceSearchManager::GetResourceSearchReward(Slot slot, const std::string& catKey,
+std::shared_ptr<RewardBoxData> ResourceSearchManager::GetResourceSearchReward(Slot slot,
+                                                                              const std::string& catKey,
                                                                               const Action<>& onShown) {
   if (!slot) {
     Log::Error("searchData is null");
@@ -244,7 +245,8 @@ void ResourceSearchManager::CheckFinished() {
   if (!PlayData::HasMyData()) return;
   const DateTime now = NetworkManager::GetCurrentTime();
   for (const Slot& slot : Slots()) {
-    if (slot->phase == SearchPhase::OnGoing && slot->GetFinishDate() < now) slot->phase = SearchPhase::Finished;
+    if (slot->phase == SearchPhase::OnGoing && slot->GetFinishDate() < now)
+      slot->phase = SearchPhase::Finished;
   }
 }
 

@@ -229,12 +229,13 @@ class PopupManager : public Singleton<PopupManager> {
 
   // The bag, the market, the atelier and the resource search.
   void OpenInventoryPopup();
-  Ref<Popup> OpenInventoryPopup(InventoryShowMode mode, std::shared_ptr<CatData> cat, CostumeCategory category,
-                                bool selectCostumeSetTab);
+  Ref<Popup> OpenInventoryPopup(InventoryShowMode mode, std::shared_ptr<CatData> cat,
+                                CostumeCategory category, bool selectCostumeSetTab);
   void OpenTradePopup();
   Ref<TradeItemCountPopup> OpenTradeItemCountPopup(std::shared_ptr<InvenItemData> item, TradeMode mode,
                                                    const Action<int>& onCount);
-  Ref<TradeConfirmPopup> OpenTradeConfirmPopup(TradeItemMode items, TradeMode mode, std::shared_ptr<TradeCart> buy,
+  Ref<TradeConfirmPopup> OpenTradeConfirmPopup(TradeItemMode items, TradeMode mode,
+                                               std::shared_ptr<TradeCart> buy,
                                                std::shared_ptr<TradeCart> sell, int total);
   Ref<DecoItemCraftPopup> OpenDecoItemCraftPopup(DecoSetData& set);
   Ref<DecoItemCountPopup> OpenDecoItemCountPopup(const DecoItem& item);
