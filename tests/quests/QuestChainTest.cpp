@@ -43,7 +43,7 @@ TEST_F(QuestChain, PassesOverWhatCantBePlayedAndStopsAtTheNextThatCan) {
       {"catBonusUpgrade_level", "catBonusUpgrade_costume"},
       {"levelUpFacility_drinkShop110", "levelUpFacility#tubelent130"},
       {"levelUpFacility_drinkShop90", "levelUpFacility#sunbed130"},
-      {"openFacility#atelier", "inviteCat#siamese"},  // Three in a row.
+      {"make_decoItem_recipe", "install_decoItem"},  // The resource search.
       {"levelUpFacility#sunbed130", "levelUpFacility#springride130"},
   };
   for (const Case& step : cases) {
@@ -54,32 +54,32 @@ TEST_F(QuestChain, PassesOverWhatCantBePlayedAndStopsAtTheNextThatCan) {
   EXPECT_FALSE(QuestStatus::NextMainQuest(GameData::Instance().mainQuests.back().id));
 }
 
-// They still pay: a cat further on wants the item that only the last of the workshop's quests gives.
+// They still pay what they would have paid.
 TEST_F(QuestChain, AClaimMovesOnToThePlayableQuestAndPaysThosePassedOverWithoutAScreen) {
-  Start("island1", Holding("openFacility#atelier", QuestPhase::WaitForReward));
-  const int feathers = Count("feather_blue");
+  Start("island1", Holding("levelUpFacility_drinkShop90", QuestPhase::WaitForReward));
+  const int treats = Count(GameData::churu);
   Tap("Button (quest)");
   Tap("mainQuestItem/rewardBtn");
   Play("until nextButton\nwait 1\ntap nextButton");
   Wait(1);
   EXPECT_FALSE(PopupManager::Instance()->IsRewardPopupOpen());
-  EXPECT_EQ(save().MainQuest()->questId, "inviteCat#siamese");
+  EXPECT_EQ(save().MainQuest()->questId, "levelUpFacility#sunbed130");
   EXPECT_EQ(save().MainQuest()->questPhase, QuestPhase::Started);
-  EXPECT_GT(Count("feather_blue"), feathers);
-  EXPECT_EQ(LogWatch::Count("PassOverQuest: "), 3);
+  EXPECT_EQ(Count(GameData::churu), treats + 20);
+  EXPECT_EQ(LogWatch::Count("PassOverQuest: "), 1);
 }
 
 TEST_F(QuestChain, ASaveThatHoldsAnUnplayableQuestMovesOnWhenLoadedAndPaysOnce) {
-  Start("island1", Holding("make_decoItem_recipe", QuestPhase::Started));
-  EXPECT_EQ(save().MainQuest()->questId, "inviteCat#siamese");
+  const int treats = 60;
+  Start("island1", Holding("profileTutorial", QuestPhase::Started));
+  EXPECT_EQ(save().MainQuest()->questId, "levelUpFacility#sunbed130");
   EXPECT_EQ(save().MainQuest()->questPhase, QuestPhase::Started);
-  const int feathers = Count("feather_blue");
-  EXPECT_GT(feathers, 0);
+  EXPECT_EQ(Count(GameData::churu), treats + 20);
 
   Restart(60);
-  EXPECT_EQ(save().MainQuest()->questId, "inviteCat#siamese");
-  EXPECT_EQ(Count("feather_blue"), feathers);
-  EXPECT_EQ(LogWatch::Count("PassOverQuest: "), 3);
+  EXPECT_EQ(save().MainQuest()->questId, "levelUpFacility#sunbed130");
+  EXPECT_EQ(Count(GameData::churu), treats + 20);
+  EXPECT_EQ(LogWatch::Count("PassOverQuest: "), 1);
 }
 
 TEST_F(QuestChain, AnUnplayableQuestThatWasMetBeforeKeepsItsReward) {
