@@ -30,6 +30,8 @@ std::span<const AccessRule> GameAccessRules() {
       // The audit log, by month.
       {Trees,     "log/log/*/{me}/*",       SignedIn, Create},
 
+      // What the operators publish for every player: the notice banners, the in-house adverts.
+      {Files,     "notices/*",              Anyone,   Read},
       {Files,     "thumbnail/*/*",          SignedIn, Read},
       {Files,     "thumbnail/*/{me}",       SignedIn, Write},
       {Files,     "thumbnail/*/{me}_s",     SignedIn, Write},
