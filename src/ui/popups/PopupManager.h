@@ -30,6 +30,8 @@ class CatInfoPopup;
 class CatsPopup;
 class CloudPopup;
 class ConfirmPopup;
+class DecoPresetPopup;
+class DecoPresetSaveLoadPopup;
 class EditModePopup;
 class Facility;
 class FacilityBasePopup;
@@ -53,6 +55,7 @@ class ScreenshotCropPopup;
 class ScreenshotUI;
 class TipPopup;
 struct DecoItem;
+struct DecoPresetData;
 struct FavoriteCatListItemData;
 struct InstalledDecoData;
 struct Picture;
@@ -93,7 +96,7 @@ class PopupManager : public Singleton<PopupManager> {
   Ref<Popup> CurrentIAPSuggestionPopup;
   Ref<Popup> CurrentNoticePopup;
   Ref<Popup> CurrentItemDetailLookPopup;
-  Ref<Popup> CurrentDecoPresetPopup;
+  Ref<DecoPresetPopup> CurrentDecoPresetPopup;
 
   bool IsWaitingPopupOpen() const { return static_cast<bool>(CurrentWaitingPopup); }
   bool IsFacilityPopupOpen() const { return static_cast<bool>(CurrentFacilityPopup); }
@@ -203,6 +206,10 @@ class PopupManager : public Singleton<PopupManager> {
   Ref<FloatingEditPopup> OpenFloatingEditPopup(Ref<EditModePopup> editModePopup, const DecoItem& decoItem,
                                                std::shared_ptr<InstalledDecoData> installedDeco);
   Ref<SSDecoPopup> OpenDecoSSPopup(const DecoItem& decoItem);
+  // Online only; the two dialogs take a slot of the save's presets.
+  Ref<DecoPresetPopup> OpenDecoPresetPopup();
+  Ref<DecoPresetSaveLoadPopup> OpenDecoPresetSavePopup(std::shared_ptr<DecoPresetData> slot);
+  Ref<DecoPresetSaveLoadPopup> OpenDecoPresetLoadPopup(std::shared_ptr<DecoPresetData> slot);
 
   // Cats.
   Ref<CatInfoPopup> OpenCatInfoPopup(Ref<Cat> cat, bool hideUI = false);
