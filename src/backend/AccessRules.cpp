@@ -31,8 +31,9 @@ std::span<const AccessRule> GameAccessRules() {
       {Trees,     "log/log/*/{me}/*",       SignedIn, Create},
 
       {Files,     "thumbnail/*/*",          SignedIn, Read},
-      {Files,     "thumbnail/*/{me}",       SignedIn, Write},
-      {Files,     "thumbnail/*/{me}_s",     SignedIn, Write},
+      // A player's two pictures, under the first letter of the uid.
+      {Files,     "thumbnail/{me[0]}/{me}",   SignedIn, Create | Change},
+      {Files,     "thumbnail/{me[0]}/{me}_s", SignedIn, Create | Change},
 
       // The game reports from its first frame, before anyone has signed in.
       {Reports,   "analytics",              Anyone,   Create},
@@ -52,8 +53,9 @@ Caller Caller::Operator() {
 
 bool Caller::Names(std::string_view pattern, std::string_view key) const {
   if (pattern == "*") return true;
-  if (!Strings::Contains(pattern, "{me}")) return pattern == key;
-  return !uid_.empty() && Strings::Replace(pattern, "{me}", uid_) == key;
+  if (!Strings::Contains(pattern, "{me")) return pattern == key;
+  return !uid_.empty() &&
+         Strings::Replace(Strings::Replace(pattern, "{me[0]}", uid_.substr(0, 1)), "{me}", uid_) == key;
 }
 
 bool Caller::Matches(std::string_view pattern, const Path& path) const {

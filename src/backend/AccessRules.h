@@ -27,8 +27,8 @@ enum Rights : unsigned {
 
 struct AccessRule {
   Store store;
-  // Keys between slashes. "*" is any one key, a final "**" any number of them, and "{me}" in a key is the
-  // caller's uid.
+  // Keys between slashes. "*" is any one key, a final "**" any number of them, "{me}" in a key is the
+  // caller's uid and "{me[0]}" its first character.
   std::string_view pattern;
   Who who;
   unsigned rights;
