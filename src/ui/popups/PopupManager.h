@@ -25,6 +25,8 @@ namespace pt {
 class AirplanePopup;
 class AuthSelectPopup;
 class Cat;
+class CatCostumePopup;
+class CatCostumeTradePopup;
 class CatData;
 class CatInfoPopup;
 class CatsPopup;
@@ -36,6 +38,7 @@ class FacilityBasePopup;
 class FacilityUnlockPopup;
 class FavoriteCatSelectPopup;
 class FloatingEditPopup;
+class GiveCostumePopup;
 class GetAdditionalOfflineRewardPopup;
 class HouseAdPopup;
 class InputFieldPopup;
@@ -52,11 +55,24 @@ class SaveBackupPopup;
 class ScreenshotCropPopup;
 class ScreenshotUI;
 class TipPopup;
+struct CostumePartData;
 struct DecoItem;
 struct FavoriteCatListItemData;
 struct InstalledDecoData;
 struct Picture;
 struct PoseData;
+enum class CatCostumeTradeMode : int;
+enum class CostumeCategory : int;
+enum class InventoryShowMode : int;
+enum class TradeItemMode : int;
+enum class TradeMode : int;
+struct InvenItemData;
+class TradeCart;
+class TradeConfirmPopup;
+class DecoItemCountPopup;
+class DecoItemCraftPopup;
+struct DecoSetData;
+class TradeItemCountPopup;
 
 class PopupManager : public Singleton<PopupManager> {
  public:
@@ -80,13 +96,16 @@ class PopupManager : public Singleton<PopupManager> {
   Ref<HouseAdPopup> CurrentHouseAdPopup;
   Ref<Popup> CurrentDownloadCloudPopup;
   Ref<SSDecoPopup> CurrentSSDecoPopup;
+  Ref<TradeConfirmPopup> CurrentTradeConfirmPopup;
+  Ref<DecoItemCraftPopup> CurrentDecoItemCraftPopup;
+  Ref<DecoItemCountPopup> CurrentDecoItemCountPopup;
   // TODO(ui): give these their screens' types as those are built.
   Ref<Popup> CurrentShopPopup;
-  Ref<Popup> CurrentCatCostumePopup;
-  Ref<Popup> CurrentCatCostumeTradePopup;
+  Ref<CatCostumePopup> CurrentCatCostumePopup;
+  Ref<CatCostumeTradePopup> CurrentCatCostumeTradePopup;
   Ref<Popup> CurrentInventoryPopup;
   Ref<Popup> CurrentItemInfoPopup;
-  Ref<Popup> CurrentGiveCostumePopup;
+  Ref<GiveCostumePopup> CurrentGiveCostumePopup;
   Ref<Popup> CurrentTravelCatSelectPopup;
   Ref<Popup> CurrentSeasonEventPopup;
   Ref<Popup> CurrentDrawLotsPopup;
@@ -125,6 +144,8 @@ class PopupManager : public Singleton<PopupManager> {
   bool IsDownloadCloudPopupOpen() const { return static_cast<bool>(CurrentDownloadCloudPopup); }
   bool IsSSDecoPopupOpen() const { return static_cast<bool>(CurrentSSDecoPopup); }
   bool IsDecoPresetPopupOpen() const { return static_cast<bool>(CurrentDecoPresetPopup); }
+  bool IsDecoItemCraftPopupOpen() const { return static_cast<bool>(CurrentDecoItemCraftPopup); }
+  bool IsDecoItemCountPopupOpen() const { return static_cast<bool>(CurrentDecoItemCountPopup); }
 
   Ref<SceneObject> DefaultPopupUILayer() const { return popupUILayerOverlay; }
   // Whether a popup lies on top of either layer.
@@ -210,6 +231,28 @@ class PopupManager : public Singleton<PopupManager> {
   void OpenAdditionalCatInfoPopup(const std::string& catName);
   void OpenCatsPopup();
   Ref<NameEditPopup> OpenNameEditPopup(std::shared_ptr<CatData> data, bool invite);
+  // Costumes. The hand-over and its confirmation work on the own island only.
+  Ref<CatCostumePopup> OpenCatCostumePopup(Ref<Cat> cat);
+  Ref<CatCostumeTradePopup> OpenCatCostumeTradePopup(Ref<Cat> cat, CatCostumeTradeMode showMode,
+                                                     CostumeCategory category, bool selectCostumeSetTab);
+  Ref<GiveCostumePopup> OpenGiveCostumePopup(std::shared_ptr<CatData> data,
+                                             std::vector<CostumePartData*> parts, bool isReturnCostume);
+  void OpenCostumeBonusInfoPopup();
+  // Over the open cat panel, for its cat.
+  void OpenGradeInfoPopup();
+
+  // The bag, the market, the atelier and the resource search.
+  void OpenInventoryPopup();
+  Ref<Popup> OpenInventoryPopup(InventoryShowMode mode, std::shared_ptr<CatData> cat,
+                                CostumeCategory category, bool selectCostumeSetTab);
+  void OpenTradePopup();
+  Ref<TradeItemCountPopup> OpenTradeItemCountPopup(std::shared_ptr<InvenItemData> item, TradeMode mode,
+                                                   const Action<int>& onCount);
+  Ref<TradeConfirmPopup> OpenTradeConfirmPopup(TradeItemMode items, TradeMode mode,
+                                               std::shared_ptr<TradeCart> buy,
+                                               std::shared_ptr<TradeCart> sell, int total);
+  Ref<DecoItemCraftPopup> OpenDecoItemCraftPopup(DecoSetData& set);
+  Ref<DecoItemCountPopup> OpenDecoItemCountPopup(const DecoItem& item);
 
   // Quests, settings and screenshots.
   void OpenQuestPopup();
