@@ -5,7 +5,6 @@
 #include "core/analytics/AnalyticsManager.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/player/PlayData.h"
-#include "platform/base/Format.h"
 #include "platform/base/Log.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "shop/PriceData.h"
