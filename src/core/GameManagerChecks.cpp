@@ -15,7 +15,6 @@
 #include "foundation/player/PlayData.h"
 #include "foundation/preferences/PrefsKeys.h"
 #include "online/auth/AuthenticationManager.h"
-#include "online/database/DBManager.h"
 #include "platform/base/Assets.h"
 #include "platform/base/Clock.h"
 #include "platform/scene/Runtime.h"

@@ -5,6 +5,7 @@ Popup {
     id: screen
 
     default property alias extra: more.data
+    property alias below: belowStage.data
     property color tone: Theme.gems
 
     windowWidth: 1008
@@ -64,6 +65,7 @@ Popup {
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: 24 }
         }
     }
+    VStack { id: belowStage; spacing: 12 }
     HStack {
         spacing: 18
         Icon { icon: "Ui.star"; size: 72 }

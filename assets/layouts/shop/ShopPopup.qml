@@ -109,6 +109,30 @@ Popup {
             spacing: 18
 
             Header { key: "ui.shop.luckyBoxes"; icon: "Ui.star" }
+            ListRow {
+                name: "rateUpLuckyBoxItem"
+                widgets: "Button Image"
+                active: false
+                spacing: 18
+                color: "#FFF1EE"
+                edge: Theme.coral
+                edgeWidth: 5
+
+                Node {
+                    width: 210
+                    height: 210
+                    Sunburst { anchors.centerIn: parent; size: 300 }
+                    Portrait { size: 190; anchors.centerIn: parent; picture.name: "rateUpCatImage" }
+                    Tag { key: "ui.rateUp"; color: Theme.coral; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom } }
+                }
+                VStack {
+                    grow: 1
+                    spacing: 6
+                    Label { key: "ui.rateup_event_catItem"; size: 42; align: "start"; lines: 1 }
+                    Caption { name: "rateUpText"; align: "start" }
+                }
+                CostButton { name: "rateUpButton"; tone: Theme.coral; minWidth: 240; picture.icon: "Price.Gem"; cost.name: "rateUpPriceText" }
+            }
             VStack {
                 name: "luckyBoxProductList"
                 component: "ShopProductList"

@@ -4,6 +4,7 @@
 // written to it.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -15,6 +16,8 @@
 #include "quests/events/PTEventInfo.h"
 
 namespace pt {
+
+struct CouponData;
 
 class DBManager : public PersistentSingleton<DBManager> {
  public:
@@ -39,6 +42,9 @@ class DBManager : public PersistentSingleton<DBManager> {
   // kind of event, and then `onSuccess`.
   void GetConfigs(const Action<>& onSuccess = {});
   void UpdateConfigs(const Json& config);
+  // Looks a coupon up by its cleaned code (DBManagerCoupons.cpp). `onReceived` gets nothing for a node that
+  // is no coupon; the other faults are told to the player here.
+  void GetCoupon(const std::string& code, const Action<const std::optional<CouponData>&>& onReceived);
   // Keeps a product that the catalogue opens by event, while its period runs.
   static void CheckAndAddToEventProduct(std::vector<std::shared_ptr<EventShopProductInfo>>& list,
                                         const std::shared_ptr<EventShopProductInfo>& info);

@@ -13,6 +13,7 @@
 #include "foundation/player/PlayData.h"
 #include "online/database/DBManager.h"
 #include "platform/base/Format.h"
+#include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -62,10 +63,19 @@ bool IsQuestFreeDraw(const ShopProductData& data) { return ShopManager::IsTutori
 }  // namespace
 
 REGISTER_COMPONENT(ShopLuckyBoxPopup);
+REGISTER_COMPONENT(ShopRateUpLuckyBoxPopup);
 REGISTER_COMPONENT(ShopCostumeBoxPopup);
 
 void PopupManager::OpenShopLuckyBoxPopup() {
   OpenPreview<ShopLuckyBoxPopup>(*this, "shop/ShopLuckyBoxPopup");
+}
+
+void PopupManager::OpenShopRateUpLuckyBoxPopup(std::shared_ptr<EventRateUpCatInfo> info) {
+  if (!SNGManager::IsMyData() || FindOfType<ShopProductPreviewPopup>(Search::All)) return;
+  const auto popup = Create<ShopRateUpLuckyBoxPopup>("shop/ShopRateUpLuckyBoxPopup");
+  popup->info = std::move(info);
+  popup->Show();
+  if (CurrentShopPopup) CurrentShopPopup->ShowUI(false);
 }
 
 void PopupManager::OpenShopCostumeBoxPopup() {
@@ -290,13 +300,14 @@ void ShopLuckyBoxPopup::RefreshMileage() {
 }
 
 void ShopLuckyBoxPopup::GetMileageReward() {
-  PayMileage({this, [] {
+  PayMileage({this, [this] {
                 SaveData& save = PlayData::MyData();
                 save.SetMileage(save.Mileage() - GameData::Instance().CurrentMaxMileage());
                 save.SetMileageLevel(save.MileageLevel() + 1);
                 DBManager::LogEvent(DBLogEventType::ItemMileageRemove,
-                                    GameData::Instance().CurrentMaxMileage(), save.Mileage(), "mileage_item");
-                const auto reward = RewardBoxData::Find("mileage");
+                                    GameData::Instance().CurrentMaxMileage(), save.Mileage(),
+                                    RateUpCat().empty() ? "mileage_item" : "mileage_rateup");
+                const auto reward = RewardBoxData::Find("mileage", RateUpCat());
                 if (!reward) return;
                 PlayData::AddReward(reward, "mileage");
                 PopupManager::Instance()->ShowRewards(reward, ShopManager::Instance()->onGachaFinished);
@@ -306,10 +317,12 @@ void ShopLuckyBoxPopup::GetMileageReward() {
 void ShopLuckyBoxPopup::OnDailyGachaButtonClick() {
   RunDraw({this,
            [this] {
-             const bool drawn = ShopManager::Instance()->PaidGacha(*productData, 1, false, true, false, "");
+             const bool drawn =
+                 ShopManager::Instance()->PaidGacha(*productData, 1, false, true, false, RateUpCat());
              RefreshButtons();
              RefreshMileage();
-             if (drawn) AnalyticsManager::LogEvent("luckybox_catitem_daily", true);
+             AfterDraw();
+             if (drawn) AnalyticsManager::LogEvent(EventName("luckybox_catitem_daily"), true);
            }},
           PlayData::MyData().IsDailyGachaAvailable());
 }
@@ -321,18 +334,20 @@ void ShopLuckyBoxPopup::OnGachaButtonClick() {
              bool drawn = true;
              // The quest's free draw keeps the player's tickets.
              if (IsQuestFreeDraw(*productData)) {
-               shop->PaidGacha(*productData, 1, false, false, false, "");
+               shop->PaidGacha(*productData, 1, false, false, false, RateUpCat());
              } else if (PlayData::HaveFreeItemGachaTicket(1)) {
                PlayData::AddFreeItemGachaTicket(-1, "default");
-               shop->Gacha(*productData, 1, "");
-               AnalyticsManager::LogEvent("catitem_ticket_use", true);
+               shop->Gacha(*productData, 1, RateUpCat());
+               AnalyticsManager::LogEvent(
+                   RateUpCat().empty() ? "catitem_ticket_use" : "catitem_ticket_use_rateup", true);
              } else {
-               drawn = shop->PaidGacha(*productData, 1, false, false, false, "");
+               drawn = shop->PaidGacha(*productData, 1, false, false, false, RateUpCat());
              }
              RefreshButtons();
              RefreshMileage();
+             AfterDraw();
              MainUI::PreventTouchUntil(10);
-             if (drawn) AnalyticsManager::LogEvent("luckybox_catitem_paid", true);
+             if (drawn) AnalyticsManager::LogEvent(EventName("luckybox_catitem_paid"), true);
            }},
           PlayData::MyData().IsDailyGachaAvailable());
 }
@@ -345,17 +360,90 @@ void ShopLuckyBoxPopup::OnGacha11ButtonClick(bool isGacha11) {
              bool drawn = true;
              if (PlayData::HaveFreeItemGachaTicket(10)) {
                PlayData::AddFreeItemGachaTicket(-10, "default");
-               shop->Gacha(*productData, count, "");
-               AnalyticsManager::LogEvent("catitem_ticket_use_10", true);
+               shop->Gacha(*productData, count, RateUpCat());
+               AnalyticsManager::LogEvent(
+                   RateUpCat().empty() ? "catitem_ticket_use_10" : "catitem_ticket_use_rateup_10", true);
              } else {
-               drawn = shop->PaidGacha(*productData, count, true, false, false, "");
+               drawn = shop->PaidGacha(*productData, count, true, false, false, RateUpCat());
              }
              RefreshButtons();
              RefreshMileage();
+             AfterDraw();
              MainUI::PreventTouchUntil(10);
-             if (drawn) AnalyticsManager::LogEvent("luckybox_catitem_paid11", true);
+             if (drawn) AnalyticsManager::LogEvent(EventName("luckybox_catitem_paid11"), true);
            }},
           PlayData::MyData().IsDailyGachaAvailable());
+}
+
+// The item box while a cat is featured.
+
+void ShopRateUpLuckyBoxPopup::OnShow() {
+  if (!info) {
+    Log::Warning("no rate up cat info!");
+    return Close();
+  }
+  ShopLuckyBoxPopup::OnShow();
+  ShopManager::Instance()->TryResetRateUpCatGachaCeiling();
+  eventDateText->SetText(Format("{0:yyyy.MM.dd}~{1:yyyy.MM.dd}", info->StartDate(), info->EndDate()));
+  eventDescText->SetText(Locale::Get("ui.rateup_event_desc", Locale::Get("catName." + info->id)));
+  for (const CatBaseData* cat : GameData::Instance().AllCatBaseDatas()) {
+    if (cat->key == info->id) catItemImage->SetSprite(ImageData::Get("CatItem." + cat->favoriteCatItem));
+  }
+  UpdateGachaCeiling();
+}
+
+void ShopRateUpLuckyBoxPopup::SetPreviewCatAndCostume() {
+  auto record = std::make_shared<CatData>(info->id);
+  if (!record->CatBaseData()) {
+    Log::Warning("!no catData.CatBaseData but rate up event is open!");
+    return Close();
+  }
+  ShopManager::Instance()->deliveryCatKey = info->id;
+  SetPreviewCatCostume(GenerateCat(record));
+}
+
+std::string ShopRateUpLuckyBoxPopup::EventName(const std::string& what) const {
+  // "luckybox_catitem_paid" becomes "luckybox_catitem_rateup_paid".
+  const size_t cut = what.rfind('_');
+  return what.substr(0, cut) + "_rateup" + what.substr(cut);
+}
+
+bool ShopRateUpLuckyBoxPopup::HaveRateUpCat() const {
+  const auto event = ShopManager::Instance()->CurrentEventRateUpCatInfo();
+  if (!event) return false;
+  for (const auto& resident : PlayData::MyData().ResidentCatDatas()) {
+    if (resident->key == event->id) return true;
+  }
+  for (const CatBaseData* cat : GameData::Instance().AllCatBaseDatas()) {
+    if (cat->key != event->id) continue;
+    const int cost =
+        GameData::Instance().catGradeStatDatas.at(static_cast<size_t>(cat->grade)).inviteItemCost;
+    return PlayData::HaveInvenItem(cat->favoriteCatItem, cost);
+  }
+  Log::Warning("targetCatBaseData is null: " + event->id);
+  return false;
+}
+
+void ShopRateUpLuckyBoxPopup::UpdateGachaCeiling() {
+  if (!ShopManager::Instance()->CurrentEventRateUpCatInfo())
+    return Log::Warning("rateUpCatEventInfo is null!");
+  gachaCeilingCheckUI.SetActive(true);
+  SaveData& save = PlayData::MyData();
+  const int max = GameData::Instance().maxGachaCeilingCount;
+  const int count = save.CurrentRateUpGachaPerformedCount();
+  const std::string catName = Locale::Get("catName." + info->id);
+  gachaCeilingCatThumbnail->SetSprite(ImageData::Get("Cat." + info->id));
+  if (HaveRateUpCat() || count >= max) {
+    gachaCeilingCheckGauge.SetActive(false);
+    gachaCeilingText->SetText(Locale::Get("ui.ShopLuckyBoxPopup.luckyBoxCeiling.complete", catName));
+    // A cat already had is no reason for the ceiling.
+    if (count < max) save.SetCurrentRateUpGachaPerformedCount(max + 1);
+    return;
+  }
+  gachaCeilingCheckGauge.SetActive(true);
+  gachaCeilingCheckGauge->UpdateProgressAndText(count, max);
+  gachaCeilingText->SetText(
+      Locale::Get("ui.ShopLuckyBoxPopup.luckyBoxCeiling.progress", catName, max - count));
 }
 
 // The costume box.

@@ -6,6 +6,7 @@
 //
 //   ShopProductPreviewPopup   the cat that poses in the screen, and what every draw button does
 //   ShopLuckyBoxPopup         the item box, which also takes free draw tickets and the quest's free draw
+//   ShopRateUpLuckyBoxPopup   the item box while a cat is featured, with the ceiling that guarantees its item
 //   ShopCostumeBoxPopup       the costume box
 
 #include <memory>
@@ -14,6 +15,9 @@
 
 #include "cats/animation/CatAnimState.h"
 #include "platform/base/OrderedMap.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "quests/events/PTEventInfo.h"
 #include "shop/ShopProductData.h"
 #include "ui/popups/Popup.h"
 
@@ -90,9 +94,39 @@ class ShopLuckyBoxPopup : public ShopProductPreviewPopup {
   virtual void OnDailyGachaButtonClick();
   virtual void OnGachaButtonClick();
   virtual void OnGacha11ButtonClick(bool isGacha11);
+  // The featured cat of the draws, or blank.
+  virtual std::string RateUpCat() const { return ""; }
+  virtual void AfterDraw() {}
+  // An analytics event of this screen's draws, such as "luckybox_catitem_paid".
+  virtual std::string EventName(const std::string& what) const { return what; }
 
  private:
   Bound<Text> deliveryCatNameText{this, "deliveryCatNameText"};
+};
+
+class ShopRateUpLuckyBoxPopup : public ShopLuckyBoxPopup {
+ public:
+  std::shared_ptr<EventRateUpCatInfo> info;
+
+  void UpdateGachaCeiling();
+
+ protected:
+  void OnShow() override;
+  void SetPreviewCatAndCostume() override;
+  std::string RateUpCat() const override { return info ? info->id : ""; }
+  void AfterDraw() override { UpdateGachaCeiling(); }
+  std::string EventName(const std::string& what) const override;
+
+ private:
+  bool HaveRateUpCat() const;
+
+  Bound<Text> eventDateText{this, "eventDateText"};
+  Bound<Text> eventDescText{this, "eventDescText"};
+  Bound<Image> catItemImage{this, "catItemImage"};
+  Bound<SceneObject> gachaCeilingCheckUI{this, "gachaCeilingCheckUI"};
+  Bound<ProgressGauge> gachaCeilingCheckGauge{this, "gachaCeilingCheckGauge"};
+  Bound<Image> gachaCeilingCatThumbnail{this, "gachaCeilingCatThumbnail"};
+  Bound<Text> gachaCeilingText{this, "gachaCeilingText"};
 };
 
 class ShopCostumeBoxPopup : public ShopProductPreviewPopup {

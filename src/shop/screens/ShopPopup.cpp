@@ -2,9 +2,11 @@
 
 #include "core/analytics/AnalyticsManager.h"
 #include "core/network/NetworkManager.h"
+#include "foundation/catalogue/GameData.h"
 #include "foundation/numbers/Numbers.h"
 #include "foundation/player/PlayData.h"
 #include "online/ads/AdManager.h"
+#include "platform/base/Format.h"
 #include "platform/base/Log.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/ui/ScrollView.h"
@@ -15,6 +17,7 @@
 #include "social/SNGManager.h"
 #include "ui/hud/MainUI.h"
 #include "ui/lists/UIScroll.h"
+#include "ui/localization/ImageData.h"
 #include "ui/localization/Locale.h"
 #include "ui/popups/PopupManager.h"
 #include "world/facilities/FacilityManager.h"
@@ -93,6 +96,7 @@ Routine ShopPopup::Init() {
   costumeProductList->ShowList(shop->costumeSetDataList);
   co_await Seconds(StepSeconds);
   luckyBoxProductList->ShowList(shop->luckyBoxDataList);
+  UpdateRateUpCatLuckyBoxItem();
   adTicketProductList->ShowList(shop->adTicketDataList);
   goldProductList->ShowList(shop->goldDataList);
   co_await Seconds(StepSeconds);
@@ -101,7 +105,7 @@ Routine ShopPopup::Init() {
   const bool gemBonus = shop->IsGemBonusEvent();
   gemGroup.SetActive(!gemBonus);
   eventGemGroup.SetActive(gemBonus);
-  // TODO(shop): the season block, the rate-up banner and box, the gem-bonus cell and the timed offer.
+  // TODO(shop): the season block, the rate-up banner, the gem-bonus cell and the timed offer.
   co_await Seconds(StepSeconds);
   UpdateDailyGachaHighlight();
   initialized = true;
@@ -111,6 +115,22 @@ void ShopPopup::ShowPackages() {
   const Ref<ShopManager> shop = ShopManager::Instance();
   specialPackageGroup.SetActive(!shop->packageDataList.empty());
   if (!shop->packageDataList.empty()) packageProductList->ShowList(shop->packageDataList);
+}
+
+void ShopPopup::UpdateRateUpCatLuckyBoxItem() {
+  const auto event = ShopManager::Instance()->CurrentEventRateUpCatInfo();
+  rateUpLuckyBoxItem.SetActive(event != nullptr);
+  if (!event) return;
+  rateUpCatImage->SetSprite(ImageData::Get("Cat." + event->id));
+  rateUpText->SetText(Locale::Get("ui.rateup_event_desc", Locale::Get("catName." + event->id)));
+  if (const auto box = GameData::FindShopProduct(ShopManager::LuckyBoxId))
+    rateUpPriceText->SetText(Format("{0}", box->price));
+  const auto open = [event] {
+    MainUI::PreventTouchUntil(10);
+    PopupManager::Instance()->OpenShopRateUpLuckyBoxPopup(event);
+  };
+  rateUpLuckyBoxItem->onClick.Set(this, open);
+  rateUpButton->onClick.Set(this, open);
 }
 
 void ShopPopup::ShowUI(bool visible) {
@@ -156,6 +176,8 @@ void ShopPopup::SetClickActions(bool tutorial) {
 
 void ShopPopup::SetTutorialMode(bool enabled) {
   SetClickActions(enabled);
+  rateUpLuckyBoxItem->SetInteractable(!enabled);
+  rateUpButton->SetInteractable(!enabled);
   if (!enabled) RefreshLuckyBoxUI();
 }
 

@@ -39,6 +39,8 @@ class ShopPopup : public Popup {
   void OnClickShopProductTutorial(Ref<ShopProductItem> item);
   void BuyWithAd(const std::shared_ptr<ShopProductData>& product);
   void ShowPackages();
+  // The item box while a cat is featured, in a cell of its own.
+  void UpdateRateUpCatLuckyBoxItem();
   void UpdateDailyGachaHighlight();
   Routine ScrollToLuckyBoxes();
 
@@ -48,6 +50,11 @@ class ShopPopup : public Popup {
   Bound<ShopProductList> costumeProductList{this, "costumeProductList"};
   Bound<SceneObject> shopRandomBoxGroup{this, "shopRandomBoxGroup"};
   Bound<ShopProductList> luckyBoxProductList{this, "luckyBoxProductList"};
+  Bound<Button> rateUpLuckyBoxItem{this, "rateUpLuckyBoxItem"};
+  Bound<Image> rateUpCatImage{this, "rateUpCatImage"};
+  Bound<Text> rateUpText{this, "rateUpText"};
+  Bound<Button> rateUpButton{this, "rateUpButton"};
+  Bound<Text> rateUpPriceText{this, "rateUpPriceText"};
   Bound<ShopProductList> adTicketProductList{this, "adTicketProductList"};
   Bound<ShopProductList> goldProductList{this, "goldProductList"};
   Bound<SceneObject> gemGroup{this, "gemGroup"};

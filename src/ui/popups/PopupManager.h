@@ -49,6 +49,7 @@ class MessagePopup;
 class NameEditPopup;
 class OfflineGiftPopup;
 class ShopPopup;
+class EventRateUpCatInfo;
 struct ShopProductData;
 class OfflineRewardPopup;
 class QuestPopup;
@@ -276,7 +277,9 @@ class PopupManager : public Singleton<PopupManager> {
   void OpenShopPopup();
   void ShowBuyItemPopup(const std::shared_ptr<ShopProductData>& data);
   void OpenShopLuckyBoxPopup();
+  void OpenShopRateUpLuckyBoxPopup(std::shared_ptr<EventRateUpCatInfo> info);
   void OpenShopCostumeBoxPopup();
+  void OpenCouponPopup();
 
   // Ads, the account and the cloud save.
   void OpenAdConfirmPopup(std::string_view title, std::string_view message, const Action<>& onConfirm,
