@@ -118,11 +118,13 @@ void SightLine::Update(Vec3 eye, Vec3 target, const SceneObject& cat, float face
 
   std::vector<Ref<MeshRenderer>> blocking;
   for (MeshRenderer* renderer : MeshRenderer::All()) {
-    const bool otherCat = renderer->mesh() && IsOtherCat(*renderer, cat);
+    // The boxes first, as they are cheap and rule out nearly everything.
+    const auto crossed = [&](const Segment& sight) { return Enters(sight, renderer->bounds()).has_value(); };
+    if (!renderer->mesh() || std::ranges::none_of(sights, crossed)) continue;
+    const bool otherCat = IsOtherCat(*renderer, cat);
     if (!IsSeeThrough(*renderer) && !otherCat && !IsScenery(*renderer, cat)) continue;
     const bool blocks = std::ranges::any_of(sights, [&](const Segment& sight) {
-      return Enters(sight, renderer->bounds()) &&
-             (otherCat || renderer->isSkinned() || Blocks(*renderer, sight));
+      return crossed(sight) && (otherCat || renderer->isSkinned() || Blocks(*renderer, sight));
     });
     if (blocks) blocking.emplace_back(renderer);
   }
