@@ -294,19 +294,27 @@ TEST_F(SocialRules, BoardsAreRewrittenWholeButOnlyTheWritersEntryChanges) {
 
 TEST_F(SocialRules, ABoardKeepsAHundredOthersAndTheWriter) {
   const Path board{"travelCat", "current"};
-  Json::Members hundred;
-  for (int i = 0; i < 101; ++i) hundred.emplace_back(Strings::PadLeft(std::to_string(i), 4, '0'), "{}");
-  Operate(SetDocument, board, Fields(hundred));
-  hundred.pop_back();
-  Json::Members trimmed = hundred;
+  const auto entry = [](int i, Json time) {
+    const std::string code = Strings::PadLeft(std::to_string(i), 4, '0');
+    return Json::Member{code, Text(Json::Members{{"uid", "u" + code}, {"snsId", code}, {"timeStamp", time}})};
+  };
+  Json::Members stored;
+  for (int i = 0; i < 101; ++i) stored.push_back(entry(i, i));
+  // One that no game can read, which every writer drops.
+  stored.push_back(entry(101, "soon"));
+  Operate(SetDocument, board, Fields(stored));
+  Json::Members trimmed(stored.begin(), stored.begin() + 100);
   trimmed.emplace_back(ann.code, Info(ann));
   EXPECT_EQ(Ask(ann, SetDocument, board, Fields(trimmed)).status, Ok);
 
-  trimmed.emplace_back("0100", "{}");
+  trimmed.push_back(stored[100]);
   EXPECT_EQ(Ask(bob, SetDocument, board, Fields(trimmed)).status, PermissionDenied);
   trimmed.pop_back();
   trimmed.erase(trimmed.begin());
-  trimmed.emplace_back(bob.code, Info(bob));
+  const Json unreadable = Text(Json::Members{{"uid", bob.uid}, {"snsId", bob.code}, {"timeStamp", "soon"}});
+  trimmed.emplace_back(bob.code, unreadable);
+  EXPECT_EQ(Ask(bob, SetDocument, board, Fields(trimmed)).status, PermissionDenied);
+  trimmed.back().second = Info(bob);
   EXPECT_EQ(Ask(bob, SetDocument, board, Fields(trimmed)).status, Ok);
 }
 
