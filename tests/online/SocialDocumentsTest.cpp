@@ -230,6 +230,9 @@ TEST_F(SocialDocuments, BlocksReportsAndCatDiaries) {
   Wait(1);
   EXPECT_THAT(heard, ElementsAre("filed", "filed before", "written", "no such line"));
 
+  // A report that does not parse is not counted, and the others still are.
+  LogWatch::AllowError("A report does not parse");
+  Operate(Operation::MergeDocument, {"report", bob.uid}, {{"fields", Json::Members{{"junk", "{"}}}});
   Become("bob's phone");
   const ReportCheckInfo* status = nullptr;
   ReportCheckInfo seen;
