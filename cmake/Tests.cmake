@@ -6,7 +6,8 @@ pt_executable(unit_tests FOLDERS tests PCH <gtest/gtest.h> <gmock/gmock.h>
 target_include_directories(unit_tests PRIVATE tests)
 gtest_discover_tests(unit_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
   WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} PROPERTIES TIMEOUT 600)
-add_dependencies(unit_tests strings)
+# The game's tests load its templates, models and texts.
+add_dependencies(unit_tests assets)
 
 # The tools' own tests run them as programs.
 add_dependencies(unit_tests playtest assetc)
