@@ -220,6 +220,14 @@ void Service::UpdateTree(const Caller& caller, const Request& request) {
     trees.Set(caller, child, value);
     changedTrees.push_back(JoinPath(child));
   }
+  // What a player keeps under their own node, such as their audit log, is capped too.
+  const auto own = std::ranges::find(request.path, caller.uid());
+  if (caller.isOperator() || caller.uid().empty() || own == request.path.end()) return;
+  const std::string node = JoinPath({request.path.begin(), own + 1});
+  const auto count =
+      database_->Run("SELECT COUNT(*) FROM leaves WHERE path > ? AND path < ?", {node + "/", node + "0"});
+  CheckSize(static_cast<size_t>(count.at(0).Integer(0)), MaxLeavesPerPlayer,
+            "number of entries of the player");
 }
 
 Json Service::GetFile(const Caller& caller, const Request& request) {
