@@ -210,13 +210,16 @@ double WritesPerSecond(const std::vector<std::string>& addresses, int clients, i
   for (int i = 0; i < clients; ++i) {
     threads.emplace_back([&, i] {
       RemoteBackend::Requests line(addresses[static_cast<size_t>(i) % addresses.size()]);
-      const Player me = SignUp(line);
+      // Each client writes in turn as a few players, each of whom stays within the limit per player.
+      constexpr int Senders = 4;
+      std::vector<Player> senders;
+      for (int k = 0; k < Senders; ++k) senders.push_back(SignUp(line));
       const Player friendOf = SignUp(line);
-      const Write write = FriendActionOf(me, friendOf);
       ++ready;
       while (ready < clients) std::this_thread::sleep_for(std::chrono::milliseconds(1));
       for (int n = 0; Clockwork::now() < end && n < 100'000; ++n) {
-        if (Send(line, me, write, n)) {
+        const Player& me = senders[static_cast<size_t>(n % Senders)];
+        if (Send(line, me, FriendActionOf(me, friendOf), n)) {
           ++done;
         } else {
           ++failed;
