@@ -26,6 +26,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
 #include "platform/services/Reporting.h"
+#include "quests/mini_game/MiniGameManager.h"
 #include "shop/ShopManager.h"
 
 namespace pt {
@@ -138,18 +139,38 @@ void DBManager::UpdateConfigs(const Json& config) {
         UpdateDecoOpen(node, true);
       } else if (key == "decosetopen" && data.useDecoSetOpen) {
         UpdateDecoOpen(node, false);
+      } else if ((key == "minigame" && !data.useMiniGameConfigV2) ||
+                 (key == "minigame2" && data.useMiniGameConfigV2) ||
+                 (key == "minigame3" && data.useMiniGameConfigV3)) {
+        UpdateMiniGameEvents(key, node);
       } else if (key == "costumerotation" && data.useShopCostumeRotation) {
         // TODO(shop): the weekly costume rotation's order and dates, from "data", "seed", "intervalDay" and
         // "resetTime".
       }
       // TODO(quests/season): "seasoninfo1-29-4" or "seasoninfo1-44-0" to SeasonEventManager.
-      // TODO(quests/mini_game): "minigame", "minigame2" and "minigame3" to MiniGameManager.
       // TODO(quests/events): "halloween" to the Halloween event.
     } catch (const std::exception& error) {
       Log::Error(Format("DBManager: the event configuration's \"{0}\" stops here: {1}", key, error.what()));
     }
   }
   if (firstRead && catsComplete) GameManager::CheckWrongNameCat();
+}
+
+void DBManager::UpdateMiniGameEvents(const std::string& key, const Json& node) {
+  const Ref<MiniGameManager> manager = MiniGameManager::Find();
+  if (!manager) return;
+  manager->miniGameEvents.clear();
+  for (const auto& [childKey, child] : node.members()) {
+    auto info = std::make_shared<MiniGameEventInfo>();
+    info->id = key == "minigame" ? childKey : Required(child, "id", childKey);
+    ReadPeriod(*info, child, childKey, true);
+    if (const Json* name = child.Find("miniGameEventName"); name && !name->isNull())
+      info->miniGameEventName = RealtimeNode::TextOf(*name);
+    if (key != "minigame") info->reward = FieldText(child, "reward");
+    if (key == "minigame3") info->version = Required(child, "version", childKey);
+    if (MiniGameManager::CheckEventData(*info)) manager->miniGameEvents.push_back(info);
+  }
+  manager->UpdateMiniGameEventInfo();
 }
 
 void DBManager::UpdateCatOpen(const Json& node) {

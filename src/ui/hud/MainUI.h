@@ -102,6 +102,8 @@ class MainUI : public Singleton<MainUI> {
 
   void BindButtons();
   void OpenMarinaPopup();
+  // Asks for the app update first when the event needs a newer version.
+  void OpenMiniGame();
   // A button that leads nowhere stays hidden.
   static void Offer(const Bound<Button>& button, bool visible);
 

@@ -1,7 +1,9 @@
 // What the HUD's buttons do. Most only call a screen's opener, which has that screen's own rules.
 
+#include "core/GameManager.h"
 #include "core/network/NetworkManager.h"
 #include "core/offline/OfflineRewardManager.h"
+#include "quests/mini_game/MiniGameManager.h"
 #include "ui/hud/MainUI.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screenshot/ScreenshotUI.h"
@@ -30,8 +32,8 @@ void MainUI::BindButtons() {
   // TODO(shop): giftButton and drawLots; the three offer buttons open the id of their CurrentSuggestion.
   // TODO(inventory): resourceSearchButton.
   // TODO(cat_screens): costumeButton opens the costume book.
-  // TODO(quests): seasonButton, and miniGameButton, which asks for an update first if need
-  // be.
+  // TODO(quests): seasonButton.
+  miniGameButton->onClick.Set(this, &MainUI::OpenMiniGame);
   // TODO(social_screens): friendButton and chatButton.
 
   for (const Bound<Button>* button :
@@ -41,6 +43,14 @@ void MainUI::BindButtons() {
 
 void MainUI::Offer(const Bound<Button>& button, bool visible) {
   button.SetActive(visible && button->onClick);
+}
+
+void MainUI::OpenMiniGame() {
+  if (!MiniGameManager::Instance()->IsAppVersionEnough()) {
+    GameManager::OpenUpdatePopup();
+    return;
+  }
+  PopupManager::Instance()->OpenMiniGameSelectPopup();
 }
 
 void MainUI::OpenMarinaPopup() {

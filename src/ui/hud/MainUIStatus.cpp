@@ -8,6 +8,7 @@
 #include "foundation/player/PlayData.h"
 #include "quests/QuestManager.h"
 #include "quests/QuestStatus.h"
+#include "quests/mini_game/MiniGameManager.h"
 #include "quests/season/SeasonEventManager.h"
 #include "shop/offers/CurrentSuggestion.h"
 #include "social/SNGManager.h"
@@ -64,7 +65,7 @@ void MainUI::UpdateNotiIcons() {
   // TODO(quests/season): seasonButton while SeasonEventManager::ShowNoti.
   // TODO(inventory/search): resourceSearchButton while ResourceSearchManager IsIdle or IsFinished.
   // TODO(shop): drawLots while DrawLotsManager::IsNotiOn.
-  // TODO(quests/mini_game): miniGameButton while MiniGameManager::IsFreePlayAvailable.
+  ShowBadge(miniGameButton, MiniGameManager::IsFreePlayAvailable());
   if (SNGManager::Instance()) {
     ShowBadge(friendButton, !PlayData::IsMiniTutorialComplete(MiniTutorial::OpenFriendList) &&
                                 QuestManager::IsQuestCompleted("levelUpFacility_drinkShop110"));
@@ -121,7 +122,8 @@ void MainUI::UpdateDecoButtons() {
 void MainUI::UpdateAirplaneButton() { Offer(selectAirplaneButton, AirplaneManager::Instance()->isMoving); }
 
 void MainUI::UpdateMiniGameButton() {
-  // TODO(quests/mini_game): after the tutorial, offer miniGameButton while MiniGameManager::IsOnEvent.
+  const Ref<MiniGameManager> manager = MiniGameManager::Find();
+  Offer(miniGameButton, PlayData::IsTutorialCompleteAll() && manager && manager->IsOnEvent());
 }
 
 void MainUI::UpdateSpecialVisitCatButton() {

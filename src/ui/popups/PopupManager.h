@@ -45,6 +45,7 @@ class GetAdditionalOfflineRewardPopup;
 class HouseAdPopup;
 class InputFieldPopup;
 class IslandInfoPopup;
+class MiniGame;
 class MessagePopup;
 class NameEditPopup;
 class OfflineGiftPopup;
@@ -267,6 +268,11 @@ class PopupManager : public Singleton<PopupManager> {
   // Quests, settings and screenshots.
   void OpenQuestPopup();
   void OpenAttendancePopup();
+  void OpenMiniGameSelectPopup(bool rewardTab = false);
+  Ref<MiniGame> OpenMiniGameCatch();
+  void OpenMiniGamePausePopup();
+  void OpenMiniGameGameOverPopup(bool canContinue);
+  void ShowMiniGameHelpPopup(const std::string& gameId);
   void ShowNoticeTextPopup();
   void ShowNoticeImagePopup(bool forceRefresh);
   void OpenSettingsPopup();

@@ -1,0 +1,81 @@
+import kit
+
+Popup {
+    component: "MiniGameSelectPopup"
+    key: "ui.minigameselectpopup.title"
+    tall: true
+    card.spacing: 24
+
+    component TabChoice: Tappable {
+        property alias key: caption.key
+        property alias onName: on.name
+        grow: 1
+        height: 110
+        justify: "center"
+        radius: Theme.round
+        color: Theme.inset
+        Box { id: on; anchors.fill: parent; radius: Theme.round; color: Theme.butter; edge: Theme.gold; edgeWidth: 5 }
+        Label { id: caption; size: 40; bold: true; lines: 1 }
+    }
+
+    HStack {
+        spacing: 18
+        TabChoice { name: "gameTab"; onName: "gameTabOn"; key: "ui.minigameselectpopup.game" }
+        TabChoice { name: "rewardTab"; onName: "rewardTabOn"; key: "ui.minigameselectpopup.reward" }
+    }
+
+    VStack {
+        name: "gameView"
+        spacing: 24
+        HStack {
+            spacing: 12
+            RoundButton { name: "prevButton"; icon: "Ui.arrowLeft" }
+            Box {
+                grow: 1
+                radius: 48
+                color: "#BDE8F6"
+                edge: Theme.edge
+                edgeWidth: 6
+                height: 560
+                justify: "center"
+                Icon { name: "miniGameThumbnail"; size: 520 }
+                RoundButton { name: "helpButton"; icon: "Ui.help"; anchors { right: parent.right; top: parent.top; margins: 18 } }
+            }
+            RoundButton { name: "nextButton"; icon: "Ui.arrowRight" }
+        }
+        Heading { name: "miniGameTitle" }
+        Caption { name: "miniGameDesc" }
+        HStack {
+            spacing: 18
+            Chip { icon: "Ui.clock"; label.name: "leftTimeText" }
+            Label { name: "eventDateText"; size: 34; color: Theme.softInk; grow: 1; align: "end" }
+        }
+        PillButton {
+            name: "playButton"
+            key: "minigame.select.play"
+            icon: "Ui.play"
+            tone: Theme.go
+            Tag { name: "playButtonCountText"; text: "2/2"; anchors { right: parent.right; top: parent.top; topMargin: -24 } }
+        }
+        PillButton { name: "playWithAdButton"; key: "minigame.select.playAd"; icon: "Ui.ad"; tone: Theme.ad }
+        PillButton { name: "playWithTicketButton"; key: "minigame.select.playTicket"; icon: "Resource.adTicket"; tone: Theme.gold }
+        CostButton { name: "playWithGemButton"; key: "minigame.select.play"; icon: "Price.Gem"; tone: Theme.gems; cost.text: "50" }
+    }
+
+    VStack {
+        name: "rewardView"
+        spacing: 18
+        Inset {
+            HStack {
+                VStack { grow: 1; spacing: 0; Caption { key: "minigame.gameover.total" } Label { name: "totalScoreText"; size: 60; bold: true } }
+                VStack { grow: 1; spacing: 0; Caption { key: "minigame.catch.best" } Label { name: "highScoreText"; size: 60; bold: true } }
+            }
+        }
+        ScrollList {
+            height: 900
+            list.name: "content"
+            spacing: 12
+            Prototype { MiniGameQuestRow { name: "questRow" } }
+        }
+    }
+}

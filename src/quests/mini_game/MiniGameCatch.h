@@ -1,0 +1,164 @@
+#pragma once
+
+// The catch game. One of the player's cats sits on the beach with a paw glove; treats and junk fly at it
+// along curves. Treats are let through for the cat to eat, junk is swatted away with a tap. Every right call
+// scores a point, every five points the flights get faster and come more often, and junk that gets through
+// costs a life.
+
+#include <array>
+#include <vector>
+
+#include "platform/base/Math.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Widget.h"
+#include "quests/mini_game/MiniGame.h"
+
+namespace pt {
+
+NAMED_ENUM(MiniGameDropObjectType, Pass = 0, Drop = 1);
+
+// The rules of a play, with their starting values.
+struct CatchSettings {
+  float defaultInterval = 2;
+  float minDropInterval = 0.5f;
+  float deltaDropInterval = 0.8f;
+  float defaultSpeed = 0.3f;
+  float maxGameSpeed = 3;
+  float deltaGameSpeed = 1.2f;
+  float hitCooldown = 0.2f;
+  float hitPreDelay = 0.05f;
+  float maxInvincibleTime = 2;
+  int continueLife = 2;
+  int levelUpScore = 5;
+  int startLife = 3;
+};
+
+// The speed-up at a multiple of the level-up score.
+struct CatchPace {
+  float gameSpeed;
+  float dropInterval;
+
+  CatchPace Faster(const CatchSettings& settings) const;
+};
+
+class MiniGameCatch : public MiniGame {
+ public:
+  static constexpr int CountDownSeconds = 3;
+
+  int Life() const { return life; }
+  bool IsInvincible() const { return invincibleTimer < settings.maxInvincibleTime; }
+  bool ContinuedGame() const { return continuedGame; }
+  CatchPace Pace() const { return pace; }
+  void ContinueGame() override;
+  // Losing focus in a play pauses it.
+  void OnFocus(bool focused) override;
+
+ protected:
+  void OnCreate() override;
+  void OnDestroy() override;
+
+  void TitleScreenEnter() override;
+  void TitleScreenExit() override;
+  void HelpScreenEnter() override;
+  void HelpScreenExit() override;
+  void GameScreenEnter() override;
+  void GameScreenUpdate() override;
+  void GameScreenExit() override;
+  void PauseScreenEnter() override;
+  void PauseScreenExit() override;
+  void GameOverScreenEnter() override;
+  void GameOverScreenExit() override;
+  void OnStartGame() override;
+  void OnExitGame() override;
+  void UpdateGame() override;
+
+ private:
+  enum class AfterCountDown { None, StartPlay, Resume, Continue, OfferGameOver };
+
+  struct Drop {
+    Ref<Widget> widget;
+    bool out = false;
+    bool good = false;
+    bool tossed = false;
+    int curve = 0;
+    float t = 0;
+    Vec2 position;
+    Vec2 velocity;
+    float spin = 0;
+  };
+
+  void SetCat();
+  void InitCatLife();
+  void UpdateCatLife();
+  void SetScoreText();
+  void SetComboText();
+  void CountDown(int seconds, AfterCountDown then, bool showText);
+  void UpdateCountDown();
+  void ShowCountDownNumber();
+
+  void MakeDrops();
+  void SpawnAndMove();
+  void MoveDrops();
+  void ControlCat();
+  void Swat(Drop& drop);
+  void Reach(Drop& drop);
+  void ReturnAll();
+  void AddScore(int n);
+  void GameOver();
+  void Layout();
+  Vec2 ToScreen(Vec2 fieldPoint) const;
+  Vec2 CurvePoint(int curve, float t) const;
+
+  Bound<SceneObject> field{this, "field"};
+  Bound<Widget> catParent{this, "catParent"};
+  Bound<Image> catIcon{this, "catIcon"};
+  Bound<SceneObject> dizzy{this, "dizzy"};
+  Bound<Widget> paw{this, "paw"};
+  Bound<Widget> hitFx{this, "hitFx"};
+  Bound<SceneObject> drops{this, "drops"};
+  Bound<SceneObject> dropTemplate{this, "drop"};
+  Bound<SceneObject> lifeTemplate{this, "life"};
+  Bound<Text> scoreText{this, "scoreText"};
+  Bound<Text> comboText{this, "comboText"};
+  Bound<Text> highScoreText{this, "highScoreText"};
+  Bound<Text> countDownText{this, "countDownText"};
+  Bound<Button> pauseButton{this, "pauseButton"};
+  Bound<Button> helpButton{this, "helpButton"};
+  Bound<Button> startButton{this, "startButton"};
+  Bound<Button> closeHelpButton{this, "closeHelpButton"};
+  Bound<Button> resumeButton{this, "resumeButton"};
+  Bound<SceneObject> titleScreen{this, "titleScreen"};
+  Bound<SceneObject> helpScreen{this, "helpScreen"};
+  Bound<SceneObject> gameScreen{this, "gameScreen"};
+  Bound<SceneObject> pauseScreen{this, "pauseScreen"};
+  Bound<SceneObject> gameOverScreen{this, "gameOverScreen"};
+  Bound<SceneObject> hitGuide{this, "hitGuide"};
+
+  CatchSettings settings;
+  CatchPace pace{settings.defaultSpeed, settings.defaultInterval};
+  std::vector<Drop> pool;
+  std::vector<Ref<SceneObject>> lives;
+  std::vector<MiniGameDropObjectType> currentPattern;
+  int nextDrop = -1;
+  float poolTimer = 0;
+  float hitTimer = 0;
+  bool colliderEnableReady = false;
+  bool hitOn = false;
+  float pawSwing = 0;
+  float fxTimer = 0;
+  float reactTimer = 0;
+  int life = 3;
+  bool continuedGame = false;
+  float invincibleTimer = 2;
+  double playStartTimeStamp = 0;
+  bool startedPlay = false;
+
+  AfterCountDown afterCountDown = AfterCountDown::None;
+  int countLeft = 0;
+  float countTimer = 0;
+  bool countShowsText = false;
+};
+
+}  // namespace pt

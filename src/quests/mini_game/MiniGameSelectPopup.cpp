@@ -1,0 +1,208 @@
+#include "quests/mini_game/MiniGameSelectPopup.h"
+
+#include <algorithm>
+
+#include "core/GameManager.h"
+#include "core/network/NetworkManager.h"
+#include "foundation/catalogue/GameData.h"
+#include "foundation/player/PlayData.h"
+#include "foundation/save/SaveData.h"
+#include "online/ads/AdManager.h"
+#include "platform/base/Format.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/Time.h"
+#include "quests/mini_game/MiniGameQuestItem.h"
+#include "social/SNGManager.h"
+#include "ui/hud/MainUI.h"
+#include "ui/localization/ImageData.h"
+#include "ui/localization/Locale.h"
+#include "ui/popups/PopupManager.h"
+
+namespace pt {
+
+REGISTER_COMPONENT(MiniGameSelectPopup);
+
+void PopupManager::OpenMiniGameSelectPopup(bool rewardTab) {
+  if (!SNGManager::IsMyData()) return;
+  const Ref<MiniGameSelectPopup> popup = Create<MiniGameSelectPopup>("minigame/MiniGameSelectPopup");
+  popup->Show();
+  if (rewardTab) popup->ShowTabMenu(MiniGameSelectPopup::MiniGameTab::Reward);
+}
+
+void MiniGameSelectPopup::OnCreate() {
+  Popup::OnCreate();
+  const Ref<MiniGameManager> manager = MiniGameManager::Instance();
+  manager->RefreshGameDatas();
+  if (!manager->MiniGameDatas().empty()) gameData = manager->MiniGameDatas().front();
+  gameTab->onClick = {this, [this] {
+                        ShowTabMenu(MiniGameTab::Game);
+                        MainUI::PreventTouchUntil(10);
+                      }};
+  rewardTab->onClick = {this, [this] {
+                          ShowTabMenu(MiniGameTab::Reward);
+                          MainUI::PreventTouchUntil(10);
+                        }};
+  prevButton->onClick.Set(this, &MiniGameSelectPopup::SelectPrev);
+  nextButton->onClick.Set(this, &MiniGameSelectPopup::SelectNext);
+  playButton->onClick = {this, [this] { Play(MiniGamePlayWay::Free); }};
+  playWithAdButton->onClick = {this, [this] { Play(MiniGamePlayWay::RewardedAd); }};
+  playWithTicketButton->onClick = {this, [this] { Play(MiniGamePlayWay::AdTicket); }};
+  playWithGemButton->onClick = {this, [this] { Play(MiniGamePlayWay::Gems); }};
+  helpButton->onClick = {this, [this] {
+                           PopupManager::Instance()->ShowMiniGameHelpPopup(gameData.id);
+                           MainUI::PreventTouchUntil(10);
+                         }};
+  rowTemplate->SetActive(false);
+}
+
+void MiniGameSelectPopup::OnShow() {
+  if (!NetworkManager::IsNetworkAvailable()) {
+    PopupManager::Instance()->AlertError("required_connection");
+    Dismiss();
+    return;
+  }
+  const Ref<MiniGameManager> manager = MiniGameManager::Instance();
+  const bool many = manager->MiniGameDatas().size() > 1;
+  prevButton.SetActive(many);
+  nextButton.SetActive(many);
+  manager->UpdateMiniGameEventInfo();
+  manager->TryReset();
+  ShowTabMenu(currentTab);
+  UpdatePlayButton();
+  const DateTime start = manager->miniGameStartDate();
+  const DateTime end = manager->miniGameEndDate();
+  eventDateText->SetText(Format("{0}\n{1}.{2:00}~{3}.{4:00}", Locale::Get("ui.timeLimiteEvent"),
+                                start.Month(), start.Day(), end.Month(), end.Day()));
+}
+
+void MiniGameSelectPopup::OnUpdate() {
+  timer += Time::Delta();
+  if (timer <= 1) return;
+  timer = 0;
+  if (updateLeftTime) UpdateEventLeftTimeText();
+}
+
+void MiniGameSelectPopup::ShowTabMenu(MiniGameTab tab) {
+  currentTab = tab;
+  gameTabOn.SetActive(tab == MiniGameTab::Game);
+  rewardTabOn.SetActive(tab == MiniGameTab::Reward);
+  gameView.SetActive(tab == MiniGameTab::Game);
+  rewardView.SetActive(tab == MiniGameTab::Reward);
+  if (tab == MiniGameTab::Reward) {
+    updateLeftTime = false;
+    totalScoreText->SetText(Format("{0}", PlayData::GetMiniGameTotalScore(gameData.id)));
+    highScoreText->SetText(Format("{0}", PlayData::GetMiniGameHighScore(gameData.id)));
+    ShowRewardTable();
+  } else {
+    UpdateEventLeftTime();
+    ShowGameData(gameData);
+  }
+}
+
+void MiniGameSelectPopup::UpdateEventLeftTime() {
+  isOnEvent = MiniGameManager::Instance()->IsOnEvent();
+  updateLeftTime = isOnEvent;
+  if (isOnEvent)
+    UpdateEventLeftTimeText();
+  else
+    leftTimeText->SetText(Locale::Get("준비중입니다"));
+  EnablePlayButton(isOnEvent);
+}
+
+void MiniGameSelectPopup::UpdateEventLeftTimeText() {
+  const TimeSpan left =
+      MiniGameManager::Instance()->miniGameEndDate() - NetworkManager::GetCurrentTime().ToLocalTime();
+  leftTimeText->SetText(left.TotalSeconds() > 0 ? Locale::Get("ui.left_time_overday", left.Days(),
+                                                              left.Hours(), left.Minutes(), left.Seconds())
+                                                : Locale::Get("ui.event.expired"));
+}
+
+void MiniGameSelectPopup::EnablePlayButton(bool enabled) {
+  for (const Bound<Button>* button :
+       {&playButton, &playWithAdButton, &playWithTicketButton, &playWithGemButton})
+    (*button)->SetInteractable(enabled);
+}
+
+void MiniGameSelectPopup::UpdatePlayButton() {
+  for (const Bound<Button>* button :
+       {&playButton, &playWithAdButton, &playWithTicketButton, &playWithGemButton})
+    button->SetActive(false);
+  if (!isOnEvent) return;
+  switch (MiniGameManager::CurrentPlayWay()) {
+    case MiniGamePlayWay::Free:
+      playButton.SetActive(true);
+      playButtonCountText->SetText(
+          Format("{0}/{1}", PlayData::MyData().MiniGamePlayCount(), GameConstants::DefaultMiniGamePlayCount));
+      break;
+    case MiniGamePlayWay::Gems: playWithGemButton.SetActive(true); break;
+    case MiniGamePlayWay::AdTicket: playWithTicketButton.SetActive(true); break;
+    case MiniGamePlayWay::RewardedAd: playWithAdButton.SetActive(true); break;
+  }
+}
+
+void MiniGameSelectPopup::ShowGameData(const MiniGameData& data) {
+  miniGameThumbnail->SetSprite(ImageData::Get(data.thumbnail));
+  miniGameTitle->SetText(data.title);
+  miniGameDesc->SetText(data.desc);
+}
+
+void MiniGameSelectPopup::ShowRewardTable() {
+  const Ref<MiniGameManager> manager = MiniGameManager::Instance();
+  if (questRewards.empty()) {
+    for (const MiniGameRewardData& row : manager->RewardRows()) {
+      const Ref<SceneObject> copy = rowTemplate->Clone(rowTemplate->parent());
+      copy->SetActive(true);
+      const Ref<MiniGameQuestItem> item = copy->GetComponent<MiniGameQuestItem>();
+      item->SetGameId(gameData.id);
+      item->Init(row);
+      questRewards.push_back(item);
+    }
+  }
+  for (const Ref<MiniGameQuestItem>& item : questRewards) item->UpdateUI();
+}
+
+void MiniGameSelectPopup::SelectNext() {
+  MainUI::PreventTouchUntil(10);
+  const auto& list = MiniGameManager::Instance()->MiniGameDatas();
+  if (list.empty()) return;
+  const auto at = std::ranges::find_if(list, [this](const MiniGameData& d) { return d.id == gameData.id; });
+  const auto n = std::ssize(list);
+  gameData = list[((at - list.begin()) + 1) % n];
+  ShowGameData(gameData);
+}
+
+void MiniGameSelectPopup::SelectPrev() {
+  MainUI::PreventTouchUntil(10);
+  const auto& list = MiniGameManager::Instance()->MiniGameDatas();
+  if (list.empty()) return;
+  const auto at = std::ranges::find_if(list, [this](const MiniGameData& d) { return d.id == gameData.id; });
+  const auto n = std::ssize(list);
+  gameData = list[((at - list.begin()) - 1 + n) % n];
+  ShowGameData(gameData);
+}
+
+void MiniGameSelectPopup::Play(MiniGamePlayWay way) {
+  MainUI::PreventTouchUntil(10);
+  if (MiniGameManager::IsMiniGamePlaying() || way != MiniGameManager::CurrentPlayWay()) return;
+  if (way == MiniGamePlayWay::Gems && !PlayData::HaveGem(MiniGameManager::PlayGemPrice))
+    return PopupManager::Instance()->AlertError("no_gem");
+  if (way == MiniGamePlayWay::RewardedAd) {
+    AdManager::Instance()->ShowRewardedAd(
+        {this,
+         [this] {
+           if (MiniGameManager::ChargePlay(MiniGamePlayWay::RewardedAd)) OnStartMiniGame();
+         }},
+        {this, [](const std::string& code) { PopupManager::Instance()->AlertError(code); }});
+    return;
+  }
+  if (MiniGameManager::ChargePlay(way)) OnStartMiniGame();
+}
+
+void MiniGameSelectPopup::OnStartMiniGame() {
+  if (MiniGameManager::IsMiniGamePlaying()) return;
+  GameManager::Instance()->ToggleRenderAll(false);
+  MiniGameManager::Instance()->StartMiniGame(gameData.id);
+  Close();
+}
+
+}  // namespace pt

@@ -1,0 +1,184 @@
+#include <memory>
+
+#include "foundation/catalogue/GameData.h"
+#include "foundation/player/PlayData.h"
+#include "foundation/save/SaveData.h"
+#include "quests/mini_game/MiniGameCatch.h"
+#include "quests/mini_game/MiniGameManager.h"
+#include "support/GameFixture.h"
+
+namespace pt {
+namespace {
+
+std::shared_ptr<MiniGameEventInfo> Event(std::optional<std::string> name, std::string reward = "") {
+  auto info = std::make_shared<MiniGameEventInfo>();
+  info->id = "catch_test";
+  info->start = "2027-01-01 00:00:00";
+  info->end = "2027-02-01 00:00:00";
+  info->miniGameEventName = std::move(name);
+  info->reward = std::move(reward);
+  info->version = "1.0.0";
+  return info;
+}
+
+class MiniGames : public GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    options["--now"] = "2027-01-10 12:00:00";
+  }
+
+  Ref<MiniGameManager> Manager() { return MiniGameManager::Instance(); }
+
+  void UseEvent(std::shared_ptr<MiniGameEventInfo> info) {
+    Manager()->miniGameEvents = {};
+    if (info) Manager()->miniGameEvents.push_back(std::move(info));
+    Manager()->UpdateMiniGameEventInfo();
+  }
+
+  static SaveData& Save() { return PlayData::MyData(); }
+};
+
+TEST_F(MiniGames, ScoresBelongToOneEventName) {
+  Start("island2");
+  struct Case {
+    const char* saved;
+    std::optional<std::string> current;  // No value: an event without a name.
+    bool hasEvent;
+    bool wiped;
+    const char* savedAfter;
+  };
+  const Case cases[] = {
+      {"winter", std::string("spring"), true, true, "spring"},
+      {"spring", std::string("spring"), true, false, "spring"},
+      {"spring", std::nullopt, false, true, ""},
+      // An event without a name is the event "", which is how the save keeps it: nothing to wipe.
+      {"", std::nullopt, true, false, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.saved);
+    UseEvent(c.hasEvent ? Event(c.current) : nullptr);
+    Save().SetCurrentMiniGameEventName(c.saved);
+    PlayData::SetMiniGameHighScore("catch", 12);
+    PlayData::SetMiniGameTotalScore("catch", 50);
+    Save().ReceivedMiniGameRewards() = {"MiniGame_churu_30"};
+    Save().SetMiniGameRepeatRewardCount(2);
+    Manager()->TryReset();
+    Manager()->TryReset();
+    EXPECT_EQ(PlayData::GetMiniGameTotalScore("catch"), c.wiped ? 0 : 50);
+    EXPECT_EQ(PlayData::GetMiniGameHighScore("catch"), c.wiped ? 0 : 12);
+    EXPECT_EQ(Save().ReceivedMiniGameRewards().empty(), c.wiped);
+    EXPECT_EQ(Save().MiniGameRepeatRewardCount(), c.wiped ? 0 : 2);
+    EXPECT_EQ(Save().CurrentMiniGameEventName(), c.savedAfter);
+  }
+}
+
+TEST_F(MiniGames, EventWindowsAreCheckedAndTheFirstOneOnWins) {
+  Start("island2");
+  auto reversed = Event("late");
+  reversed->start = "2027-03-01";
+  reversed->end = "2027-02-01";
+  EXPECT_FALSE(MiniGameManager::CheckEventData(*reversed));
+  auto same = Event("same");
+  same->end = same->start;
+  EXPECT_FALSE(MiniGameManager::CheckEventData(*same));
+
+  auto first = Event("first");
+  auto second = Event("second");
+  Manager()->miniGameEvents = {first, second};
+  Manager()->UpdateMiniGameEventInfo();
+  EXPECT_TRUE(Manager()->IsOnEvent());
+  EXPECT_EQ(Manager()->CurrentMiniGameEventName(), "first");
+
+  UseEvent(nullptr);
+  EXPECT_FALSE(Manager()->IsOnEvent());
+  EXPECT_EQ(Manager()->Version(), "1.0.0");
+  EXPECT_TRUE(MiniGameManager::IsVersionAtLeast("1.2.0", "1.2"));
+  EXPECT_FALSE(MiniGameManager::IsVersionAtLeast("1.2.9", "1.10.0"));
+}
+
+TEST_F(MiniGames, TheDailyAllowanceOffersOneWayAtATime) {
+  Start("island2", [](SaveData& save) {
+    save.SetMiniGamePlayCount(2);
+    save.SetMiniGameAdPlayCount(1);
+  });
+  PlayData::AddAdTicket(3 - PlayData::AdTicket().Value(), "test");
+  EXPECT_FALSE(MiniGameManager::ChargePlay(MiniGamePlayWay::Gems));
+  EXPECT_TRUE(MiniGameManager::ChargePlay(MiniGamePlayWay::Free));
+  EXPECT_TRUE(MiniGameManager::ChargePlay(MiniGamePlayWay::Free));
+  EXPECT_EQ(Save().MiniGamePlayCount(), 0);
+  EXPECT_EQ(MiniGameManager::CurrentPlayWay(), MiniGamePlayWay::AdTicket);
+  EXPECT_TRUE(MiniGameManager::ChargePlay(MiniGamePlayWay::AdTicket));
+  EXPECT_EQ(PlayData::AdTicket().Value(), 2);
+  EXPECT_EQ(Save().MiniGameAdPlayCount(), 0);
+  EXPECT_EQ(MiniGameManager::CurrentPlayWay(), MiniGamePlayWay::Gems);
+
+  PlayData::AddGem(49 - PlayData::Gems().Value(), "test");
+  EXPECT_FALSE(MiniGameManager::ChargePlay(MiniGamePlayWay::Gems));
+  EXPECT_EQ(PlayData::Gems().Value(), 49);
+  PlayData::AddGem(1, "test");
+  EXPECT_TRUE(MiniGameManager::ChargePlay(MiniGamePlayWay::Gems));
+  EXPECT_EQ(PlayData::Gems().Value(), 0);
+}
+
+TEST_F(MiniGames, APlayCountsOnceAndOnlyAfterAGameOver) {
+  Start("island2");
+  MiniGameManager::SetPendingScore("catch", 0);
+  EXPECT_EQ(MiniGameManager::CommitPendingScore("catch"), 0);
+  EXPECT_EQ(PlayData::GetMiniGameTotalScore("catch"), 0);
+
+  MiniGameManager::RecordGameOver("catch", 12);
+  EXPECT_EQ(MiniGameManager::MeasuredScore("catch"), 12);
+  // Continued, and over again with more.
+  MiniGameManager::RecordGameOver("catch", 17);
+  EXPECT_EQ(MiniGameManager::CommitPendingScore("catch"), 17);
+  EXPECT_EQ(PlayData::GetMiniGameTotalScore("catch"), 17);
+  EXPECT_EQ(PlayData::GetMiniGameHighScore("catch"), 17);
+  EXPECT_EQ(MiniGameManager::PendingScore("catch"), 0);
+}
+
+TEST_F(MiniGames, TheLastMilestoneIsPaidOnceWhereverItIsClaimed) {
+  Start("island2");
+  UseEvent(Event("winter", "frogHat"));
+  const GameData& data = GameData::Instance();
+  const MiniGameRewardData last = data.miniGameRewardDatas.back();
+  PlayData::SetMiniGameTotalScore("catch", last.score);
+
+  // The game-over screen shows the table's row, the selection screen the event's: one claim between them.
+  const MiniGameRewardData shown = Manager()->RewardRows()[data.miniGameRewardDatas.size() - 1];
+  EXPECT_TRUE(Manager()->ClaimReward(last, "catch"));
+  EXPECT_FALSE(Manager()->ClaimReward(shown, "catch"));
+  EXPECT_FALSE(Manager()->ClaimReward(last, "catch"));
+}
+
+TEST_F(MiniGames, TheRepeatingMilestoneRisesByItsStep) {
+  Start("island2");
+  const GameData& data = GameData::Instance();
+  const int last = data.miniGameRewardDatas.back().score;
+  const int step = data.miniGameRepeatScore;
+  Save().SetMiniGameRepeatRewardCount(0);
+  PlayData::SetMiniGameTotalScore("catch", last + step - 1);
+  EXPECT_FALSE(Manager()->ClaimReward(data.repeatMiniGameRewardData, "catch"));
+  PlayData::SetMiniGameTotalScore("catch", last + 2 * step);
+  EXPECT_TRUE(Manager()->ClaimReward(data.repeatMiniGameRewardData, "catch"));
+  EXPECT_EQ(MiniGameManager::RepeatThreshold(), last + 2 * step);
+  EXPECT_TRUE(Manager()->ClaimReward(data.repeatMiniGameRewardData, "catch"));
+  EXPECT_FALSE(Manager()->ClaimReward(data.repeatMiniGameRewardData, "catch"));
+  EXPECT_EQ(Save().MiniGameRepeatRewardCount(), 2);
+}
+
+TEST(CatchPace, SpeedsUpToItsBounds) {
+  const CatchSettings settings;
+  CatchPace pace{settings.defaultSpeed, settings.defaultInterval};
+  pace = pace.Faster(settings);
+  EXPECT_NEAR(pace.gameSpeed, 0.36f, 1e-5);
+  EXPECT_NEAR(pace.dropInterval, 1.6f, 1e-5);
+  for (int i = 1; i < 7; ++i) pace = pace.Faster(settings);
+  EXPECT_FLOAT_EQ(pace.dropInterval, 0.5f);
+  EXPECT_LT(pace.gameSpeed, 3);
+  for (int i = 7; i < 13; ++i) pace = pace.Faster(settings);
+  EXPECT_FLOAT_EQ(pace.gameSpeed, 3);
+}
+
+}  // namespace
+}  // namespace pt
