@@ -102,14 +102,16 @@ TEST_F(MiniGames, TheDailyAllowanceOffersOneWayAtATime) {
     save.SetMiniGamePlayCount(2);
     save.SetMiniGameAdPlayCount(1);
   });
-  PlayData::AddAdTicket(3 - PlayData::AdTicket().Value(), "test");
+  while (PlayData::HaveAdTicket(1)) PlayData::AddAdTicket(-1, "test");
+  PlayData::AddAdTicket(3, "test");
   EXPECT_FALSE(MiniGameManager::ChargePlay(MiniGamePlayWay::Gems));
   EXPECT_TRUE(MiniGameManager::ChargePlay(MiniGamePlayWay::Free));
   EXPECT_TRUE(MiniGameManager::ChargePlay(MiniGamePlayWay::Free));
   EXPECT_EQ(Save().MiniGamePlayCount(), 0);
   EXPECT_EQ(MiniGameManager::CurrentPlayWay(), MiniGamePlayWay::AdTicket);
   EXPECT_TRUE(MiniGameManager::ChargePlay(MiniGamePlayWay::AdTicket));
-  EXPECT_EQ(PlayData::AdTicket().Value(), 2);
+  EXPECT_TRUE(PlayData::HaveAdTicket(2));
+  EXPECT_FALSE(PlayData::HaveAdTicket(3));
   EXPECT_EQ(Save().MiniGameAdPlayCount(), 0);
   EXPECT_EQ(MiniGameManager::CurrentPlayWay(), MiniGamePlayWay::Gems);
 

@@ -5,6 +5,7 @@ Backdrop {
     component: "MiniGameCatch"
     blurs: false
     color: "#BDE8F6"
+    dim: "#00000000"
     fields: ({ closeImmediately: true, preventClose: true, useCanvasCamera: true })
 
     Node {
@@ -15,7 +16,8 @@ Backdrop {
         Box { anchors { left: parent.left; right: parent.right; top: parent.top } height: parent.height * 0.45; color: "#A8DDF2" }
         Icon { icon: "Ui.cloud"; size: 220; x: 90; y: parent.height * 0.12; opacity: 0.9 }
         Icon { icon: "Ui.cloud"; size: 160; x: parent.width - 300; y: parent.height * 0.2; opacity: 0.8 }
-        Box { anchors { left: parent.left; right: parent.right; bottom: parent.bottom } height: parent.height * 0.3; color: "#7CCBE0" }
+        Box { anchors { left: parent.left; right: parent.right; bottom: parent.bottom } height: parent.height * 0.55; color: "#7CCBE0" }
+        Box { anchors { left: parent.left; right: parent.right; bottom: parent.bottom } height: parent.height * 0.23; color: "#FFF3D6" }
         Box { anchors { left: parent.left; right: parent.right; bottom: parent.bottom } height: parent.height * 0.2; color: "#F6DFA8"; radius: 0 }
 
         // Taps anywhere swing the paw.
@@ -117,6 +119,6 @@ Backdrop {
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: parent.height * 0.42 }
             label.key: "minigame.catch.guide"
         }
-        HudLabel { name: "countDownText"; anchors.centerIn: parent; text: "3"; size: 260; bold: true; color: Theme.butter }
+        HudLabel { name: "countDownText"; anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.verticalCenter; verticalCenterOffset: -240 } text: "3"; size: 260; bold: true; color: Theme.butter }
     }
 }

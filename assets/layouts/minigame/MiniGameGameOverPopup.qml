@@ -27,11 +27,8 @@ Popup {
     MiniGameQuestRow { name: "nextRewardItem" }
     VStack {
         spacing: 18
-        HStack {
-            spacing: 18
-            PillButton { name: "continueButton"; key: "minigame.gameover.continue"; icon: "Ui.ad"; tone: Theme.ad }
-            PillButton { name: "useAdTicketButton"; key: "minigame.gameover.continueTicket"; icon: "Resource.adTicket"; tone: Theme.gold }
-        }
-        PillButton { name: "exitButton"; key: "minigame.pause.exit"; icon: "Ui.exit" }
+        PillButton { name: "continueButton"; key: "minigame.gameover.continue"; icon: "Ui.ad"; tone: Theme.ad }
+        PillButton { name: "useAdTicketButton"; key: "minigame.gameover.continueTicket"; icon: "Resource.adTicket"; tone: Theme.gold }
+        PillButton { name: "exitButton"; key: "minigame.pause.exit"; icon: "Ui.exit"; tone: Theme.off }
     }
 }

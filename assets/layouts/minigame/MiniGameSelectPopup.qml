@@ -55,7 +55,7 @@ Popup {
             key: "minigame.select.play"
             icon: "Ui.play"
             tone: Theme.go
-            Tag { name: "playButtonCountText"; text: "2/2"; anchors { right: parent.right; top: parent.top; topMargin: -24 } }
+            Tag { label.name: "playButtonCountText"; text: "2/2"; anchors { right: parent.right; top: parent.top; topMargin: -24 } }
         }
         PillButton { name: "playWithAdButton"; key: "minigame.select.playAd"; icon: "Ui.ad"; tone: Theme.ad }
         PillButton { name: "playWithTicketButton"; key: "minigame.select.playTicket"; icon: "Resource.adTicket"; tone: Theme.gold }
