@@ -74,8 +74,9 @@ Backdrop {
 
         // The screens of the game's states.
         VStack {
+            id: title
             name: "titleScreen"
-            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: parent.height * 0.2 }
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: parent.height * 0.12 }
             spacing: 24
             HudLabel { key: "minigame.catch.title"; size: 96; bold: true }
             HStack {
@@ -83,11 +84,7 @@ Backdrop {
                 Icon { icon: "Ui.trophy"; size: 64 }
                 HudLabel { key: "minigame.catch.best"; size: 44 }
                 HudLabel { name: "highScoreText"; text: "0"; size: 44 }
-            }
-            HStack {
-                spacing: 24
-                RoundButton { name: "helpButton"; icon: "Ui.help"; size: 130 }
-                PillButton { name: "startButton"; key: "minigame.catch.start"; icon: "Ui.play"; tone: Theme.go }
+                RoundButton { name: "helpButton"; icon: "Ui.help"; size: 110 }
             }
         }
         Card {
@@ -116,9 +113,9 @@ Backdrop {
 
         Balloon {
             name: "hitGuide"
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: parent.height * 0.42 }
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: parent.height * 0.37 }
             label.key: "minigame.catch.guide"
         }
-        HudLabel { name: "countDownText"; anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.verticalCenter; verticalCenterOffset: -240 } text: "3"; size: 260; bold: true; color: Theme.butter }
+        HudLabel { name: "countDownText"; anchors { horizontalCenter: parent.horizontalCenter; top: title.bottom } text: "3"; size: 200; bold: true; color: Theme.butter }
     }
 }

@@ -115,7 +115,6 @@ void MiniGameCatch::OnCreate() {
   });
   pauseButton->onClick.Add(this, &MiniGameCatch::OnPauseButtonClick);
   helpButton->onClick.Add(this, &MiniGameCatch::OnOpenHelpButtonClick);
-  startButton->onClick.Add(this, &MiniGameCatch::OnStartButtonClick);
   closeHelpButton->onClick.Add(this, &MiniGameCatch::OnCloseHelpButtonClick);
   resumeButton->onClick.Add(this, &MiniGameCatch::OnResumeButtonClick);
 }

@@ -126,7 +126,6 @@ class MiniGameCatch : public MiniGame {
   Bound<Text> countDownText{this, "countDownText"};
   Bound<Button> pauseButton{this, "pauseButton"};
   Bound<Button> helpButton{this, "helpButton"};
-  Bound<Button> startButton{this, "startButton"};
   Bound<Button> closeHelpButton{this, "closeHelpButton"};
   Bound<Button> resumeButton{this, "resumeButton"};
   Bound<SceneObject> titleScreen{this, "titleScreen"};

@@ -151,6 +151,8 @@ void MiniGameSelectPopup::ShowRewardTable() {
   if (questRewards.empty()) {
     for (const MiniGameRewardData& row : manager->RewardRows()) {
       const Ref<SceneObject> copy = rowTemplate->Clone(rowTemplate->parent());
+      // Each row is named for its reward, so that a script can tell them apart.
+      copy->SetName(row.reward);
       copy->SetActive(true);
       const Ref<MiniGameQuestItem> item = copy->GetComponent<MiniGameQuestItem>();
       item->SetGameId(gameData.id);
