@@ -22,8 +22,8 @@ constexpr std::array MoveQuests = {"moveNextIsland", "moveNextIsland02", "moveNe
                                    "moveNextIsland04"};
 // Later unlocks tell the attribution service nothing new.
 constexpr int AttributedUnlocks = 9;
-// About the most that a time span holds.
-constexpr double LongestWaitSeconds = 9e11;
+// Well inside what a time span holds (4.6e11 s), so that a date that far ahead still fits too.
+constexpr double LongestWaitSeconds = 1e11;
 
 template <class Test>
 FacilityManager::Facilities Where(FacilityManager::Facilities facilities, Test test) {
@@ -248,7 +248,8 @@ TimeSpan FacilityManager::GetUnlockLeftTime(Ref<Facility> facility) {
   const double missing = facility->data->FacilityBaseData()->unlockCost - PlayData::Golds().Value();
   if (missing <= 0) return {};
   const double seconds = missing / std::max(GetElapseTimeGoldEarningWithoutBonus(1), 1.0);
-  return TimeSpan::FromSeconds(std::min(seconds, LongestWaitSeconds));
+  // Also for a balance that is no number.
+  return TimeSpan::FromSeconds(seconds < LongestWaitSeconds ? seconds : LongestWaitSeconds);
 }
 
 TimeSpan FacilityManager::GetNextFacilityUnlockLeftTime() const {
