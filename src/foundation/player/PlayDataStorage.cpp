@@ -72,6 +72,7 @@ std::filesystem::path KeepText(const std::string& text) {
 std::shared_ptr<SaveData> ReadDeviceSave() {
   const std::string text = PlayData::GetRawJsonString();
   PlayerState& state = PlayerState::Get();
+  state.keptSave = {};
   const bool isNewPlayer = Strings::IsBlank(text);
   std::shared_ptr<SaveData> save;
   try {
@@ -87,9 +88,16 @@ std::shared_ptr<SaveData> ReadDeviceSave() {
   }
 
   if (isNewPlayer) PlayData::SetDirty();
-  const bool startsAnew = SaveData::MigrationStartsAnew(save->version);
-  if (!isNewPlayer && (startsAnew || !save->Mends().empty())) {
-    state.keptSave = {.file = KeepText(text), .mended = !startsAnew};
+  if (!isNewPlayer && SaveData::MigrationStartsAnew(save->version)) {
+    // Its migration would begin a new game once the island is set up, and load the island again, closing
+    // whatever the load had opened, such as the choice of the cloud's island. So the new game begins now.
+    Log::Warning(Format("The save of version {0} begins anew", save->version));
+    state.keptSave = {.file = KeepText(text)};
+    save = NewOwnSave();
+    PrefsHelper::Set(PrefsKeys::OPENED_SNG_INFO, false);
+    PlayData::SetDirty();
+  } else if (!isNewPlayer && !save->Mends().empty()) {
+    state.keptSave = {.file = KeepText(text), .mended = true};
     // The mended save reaches the device at the end of the load, so that it is told of once.
     PlayData::SetDirty();
   }
@@ -165,7 +173,7 @@ std::shared_ptr<SaveData> LoadFromDiskAndServer() {
   }
   const bool localFailed = !save;
   // The player's island on this device is gone, but the cloud may still hold it.
-  const bool localLost = localFailed || SaveData::MigrationStartsAnew(save->version);
+  const bool localLost = !PlayerState::Get().keptSave.file.empty() && !PlayerState::Get().keptSave.mended;
   if (localFailed) save = NewOwnSave();
 
   bool cloudOffered = false;

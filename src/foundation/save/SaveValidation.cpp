@@ -1,10 +1,13 @@
+#include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "foundation/catalogue/FacilityBaseData.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/save/SaveRecords.h"
 #include "foundation/save/SaveText.h"
 #include "platform/base/Format.h"
+#include "quests/QuestStatus.h"
 
 namespace pt {
 
@@ -18,6 +21,8 @@ namespace {
 constexpr int HighestLevel = 1'000'000;
 constexpr int HighestStep = 100;
 constexpr double LongestPlayingTime = static_cast<double>(DateTime::MaxTicks) / TimeSpan::TicksPerMillisecond;
+// A playing time set right is set well inside its range, so that play does not carry it out again.
+constexpr double LongestBelievablePlayingTime = 1e13;
 constexpr float MostReducedHours = 1e6f;
 // Gold grows by powers of ten in a long game, but sums of it must stay finite.
 constexpr double MostGold = 1e200;
@@ -29,9 +34,9 @@ class Mender {
   // A value out of its range goes to the nearer end; one that is no number at all to the lower.
   template <class T>
   void KeepInRange(std::string_view field, T& value, std::type_identity_t<T> lowest,
-                   std::type_identity_t<T> highest) {
+                   std::type_identity_t<T> highest, std::optional<std::type_identity_t<T>> keptAbove = {}) {
     if (value >= lowest && value <= highest) return;
-    const T kept = value > highest ? highest : lowest;
+    const T kept = value > highest ? keptAbove.value_or(highest) : lowest;
     repairs.Note(Format("{0}: {1} is out of range, so it is now {2}", field, value, kept));
     value = kept;
   }
@@ -52,10 +57,17 @@ class Mender {
   SaveMends& repairs;
 };
 
+// The catalogue's highest level of any island: the earnings of one far above it are beyond any number.
+int HighestFacilityLevel() {
+  int highest = 0;
+  for (const IslandBaseData& island : GameData::Instance().islands) highest = std::max(highest, island.maxLv);
+  return highest > 0 ? highest : HighestLevel;
+}
+
 void MendFacility(Mender& mender, FacilityData& facility) {
   // The marina has a slot for each of its levels.
   mender.KeepInRange("level", facility.level, 0,
-                     facility.key == GameData::Marina ? HighestStep : HighestLevel);
+                     facility.key == GameData::Marina ? HighestStep : HighestFacilityLevel());
   mender.KeepInRange("seatLevel", facility.seatLevel, 0, HighestStep);
   mender.KeepInRange("specialLevel", facility.specialLevel, 0, HighestStep);
   mender.KeepInRange("favoriteLevel", facility.favoriteLevel, 0, HighestStep);
@@ -70,16 +82,21 @@ void MendCat(Mender& mender, CatData& cat) {
   mender.KeepTicks("travelStartTimeTick", cat.messengerCatData.travelStartTimeTick);
 }
 
-// The island whose facilities the save holds, for a save whose island index names none.
+// The furthest island whose facilities the save holds, for a save whose island index names none.
 int IslandOfFacilities(const SaveData& save) {
   const auto& islands = GameData::Instance().islands;
+  int furthest = 0;
   for (const auto& facility : save.FacilityDatas()) {
     const FacilityBaseData* row = facility->FacilityBaseData();
     if (!row) continue;
     const auto found = std::ranges::find(islands, row->islandKey, &IslandBaseData::key);
-    if (found != islands.end()) return static_cast<int>(found - islands.begin());
+    if (found != islands.end()) furthest = std::max(furthest, static_cast<int>(found - islands.begin()));
   }
-  return 0;
+  return furthest;
+}
+
+void MendQuest(Mender& mender, QuestStatus* quest) {
+  if (quest) mender.KeepDefined("questPhase", quest->questPhase, QuestStatus().questPhase);
 }
 
 }  // namespace
@@ -94,6 +111,13 @@ void SaveData::Mend(SaveMends& repairs) {
     currentIslandIndex = island;
   }
   mender.KeepDefined("graphicSetting", graphicSetting, GraphicSetting::high);
+  mender.KeepDefined("numberFormatMode", numberFormatMode, NumberFormatMode::Auto);
+  if (std::erase_if(miniTutorialProgress, [](MiniTutorial lesson) { return !IsEnumDefined(lesson); }) > 0)
+    repairs.Note("miniTutorialProgress: lessons of no known kind were left out");
+  MendQuest(mender, mainQuest.get());
+  MendQuest(mender, dailyAllQuest.get());
+  for (const auto& quest : dailyQuests) MendQuest(mender, quest.get());
+  for (const auto& quest : currentSeasonEventQuests) MendQuest(mender, quest.get());
   mender.KeepInRange("profileObjectLevel", profileObjectLevel, 0, HighestStep);
   mender.KeepInRange("lastAttendance7CheckCount", lastAttendance7CheckCount, 0, HighestStep);
   mender.KeepInRange("golds", golds, 0, MostGold);
@@ -114,7 +138,7 @@ void SaveData::Mend(SaveMends& repairs) {
     mender.KeepInRange("reducedHours", slot->reducedHours, -MostReducedHours, MostReducedHours);
   }
 
-  mender.KeepInRange("playingTime", playingTime, 0, LongestPlayingTime);
+  mender.KeepInRange("playingTime", playingTime, 0, LongestPlayingTime, LongestBelievablePlayingTime);
   mender.KeepTicks("lastOnlineDateTick", lastOnlineDateTick);
   mender.KeepTicks("recommandListRefreshDate", recommandListRefreshDate);
   mender.KeepTicks("lastSendSNGOpenLogTick", lastSendSNGOpenLogTick);
