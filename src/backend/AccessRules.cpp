@@ -1,6 +1,7 @@
 #include "backend/AccessRules.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "backend/Limits.h"
 #include "backend/Refusal.h"
@@ -8,15 +9,322 @@
 
 namespace pt::backend {
 
+namespace {
+
+// A friend-action sender may push the other senders out of a document only once it holds this much text.
+constexpr int PlainActionsCap = 819'200;
+constexpr int CompactActionsCap = 921'600;
+// A board keeps a hundred players besides the one who rewrites it.
+constexpr int BoardEntries = 100;
+constexpr int MaxCatChatBatches = 10;
+
+// The text of a field, read as JSON; nothing for a field that is no text or holds no JSON object.
+std::optional<Json> Record(const Json& field) {
+  if (!field.isString()) return std::nullopt;
+  try {
+    Json record = Json::Parse(field.AsString());
+    if (record.isObject()) return record;
+  } catch (const JsonError&) {
+  }
+  return std::nullopt;
+}
+
+bool TextIs(const Json& value, const std::string& expected) {
+  return value.isString() && value.AsString() == expected;
+}
+
+// A record that names its writer, as the social records do.
+bool IsCallers(const Json& field, const Attempt& attempt, std::string_view uidKey = "uid",
+               std::string_view codeKey = "snsId") {
+  const std::string code = attempt.CallersCode();
+  const auto record = Record(field);
+  return record && !code.empty() && TextIs((*record)[uidKey], attempt.caller.uid()) &&
+         TextIs((*record)[codeKey], code);
+}
+
+bool Has(const Json& fields, std::string_view name) { return fields.Find(name) != nullptr; }
+
+int TotalLength(const Json& fields) {
+  int total = 0;
+  for (const auto& [name, value] : fields.members())
+    if (value.isString()) total += Strings::Length16(value.AsString());
+  return total;
+}
+
+bool ChangesOnly(const Attempt& attempt, const std::string& field) {
+  const auto changed = attempt.ChangedFields();
+  return changed.size() == 1 && changed[0] == field;
+}
+
+bool IsDecimal(std::string_view text, size_t maxDigits) {
+  return !text.empty() && text.size() <= maxDigits &&
+         std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool IsDate(std::string_view key) {
+  return key.size() == 10 && key[4] == '-' && key[7] == '-' && IsDecimal(key.substr(0, 4), 4) &&
+         IsDecimal(key.substr(5, 2), 2) && IsDecimal(key.substr(8, 2), 2);
+}
+
+// The conditions of the table, each named for what it lets through.
+
+bool PresetSlots(const Attempt& attempt) {
+  return std::ranges::all_of(attempt.ChangedFields(), [&](const std::string& field) {
+    return IsDecimal(field, 3) && attempt.after[field].isString();
+  });
+}
+
+bool CounterPlusOne(const Attempt& attempt) {
+  const Json& before = attempt.before["idseed"];
+  const Json& after = attempt.after["idseed"];
+  return ChangesOnly(attempt, "idseed") && before.isInteger() && after.isInteger() &&
+         before.AsInt64() < INT64_MAX && after.AsInt64() == before.AsInt64() + 1;
+}
+
+// The code may be set once, to one that no other player has filed; the profile's texts may change after.
+bool OwnProfile(const Attempt& attempt) {
+  static const std::vector<std::string> profileFields = {"sns_id", "nickname", "message", "attendanceDate"};
+  for (const std::string& field : attempt.ChangedFields()) {
+    if (std::ranges::find(profileFields, field) == profileFields.end()) return false;
+    if (Has(attempt.after, field) && !attempt.after[field].isString()) return false;
+  }
+  const Json& code = attempt.after["sns_id"];
+  if (Has(attempt.before, "sns_id")) return code == attempt.before["sns_id"];
+  if (code.isNull()) return true;
+  try {
+    CheckKey(code.AsString());
+    const Json owner = attempt.fieldsOf({"sns_id_to_uid", code.AsString()})["uid"];
+    return owner.isNull() || TextIs(owner, attempt.caller.uid());
+  } catch (const Refusal&) {
+    // The code could never be a document's id.
+    return false;
+  }
+}
+
+bool ReverseOfOwnCode(const Attempt& attempt) {
+  return attempt.path[1] == attempt.CallersCode() &&
+         attempt.after == Json(Json::Members{{"uid", attempt.caller.uid()}});
+}
+
+bool IsOwnPlainList(const Json& field, const Attempt& attempt) {
+  const auto list = Record(field);
+  const std::string code = attempt.CallersCode();
+  if (!list || !(*list)["actions"].isArray()) return false;
+  return std::ranges::all_of((*list)["actions"].items(), [&](const Json& action) {
+    return TextIs(action["uid"], attempt.caller.uid()) && TextIs(action["snsId"], code);
+  });
+}
+
+bool IsOwnCompactList(const Json& field, const Attempt& attempt) {
+  return IsCallers(field, attempt, "u", "s");
+}
+
+// A sender sets their own entry, named by their friend code; the others only go when the document is full.
+bool SenderEntry(const Attempt& attempt, int cap, bool (*isOwn)(const Json&, const Attempt&)) {
+  const std::string code = attempt.CallersCode();
+  if (code.empty()) return false;
+  const bool full = TotalLength(attempt.before) >= cap;
+  return std::ranges::all_of(attempt.ChangedFields(), [&](const std::string& field) {
+    if (field == code) return Has(attempt.after, field) && isOwn(attempt.after[field], attempt);
+    return full && !Has(attempt.after, field);
+  });
+}
+
+bool PlainSenderEntry(const Attempt& attempt) {
+  return SenderEntry(attempt, PlainActionsCap, IsOwnPlainList);
+}
+
+bool CompactSenderEntry(const Attempt& attempt) {
+  return SenderEntry(attempt, CompactActionsCap, IsOwnCompactList);
+}
+
+// The messages that a travelling cat collected, and the record without them.
+struct TravelRecord {
+  Json rest;
+  Json::Array messages;
+};
+
+std::optional<TravelRecord> SplitTravelRecord(const Json& field) {
+  auto record = Record(field);
+  if (!record) return std::nullopt;
+  Json* chatList = nullptr;
+  if (Json* catData = record->Find("catData"))
+    if (Json* messenger = catData->Find("messengerCatData")) chatList = messenger->Find("chatList");
+  if (!chatList || !chatList->isArray()) return std::nullopt;
+  TravelRecord split{{}, std::move(chatList->items())};
+  *chatList = Json::EmptyArray();
+  split.rest = std::move(*record);
+  return split;
+}
+
+// True when `longer` is `shorter` with one more message, which the caller wrote.
+bool OneMoreOfCallers(const Json::Array& longer, const Json::Array& shorter, const Attempt& attempt) {
+  if (longer.size() != shorter.size() + 1) return false;
+  const std::string code = attempt.CallersCode();
+  for (size_t skipped = 0; skipped < longer.size(); ++skipped) {
+    if (!TextIs(longer[skipped]["uid"], attempt.caller.uid()) || !TextIs(longer[skipped]["snsid"], code))
+      continue;
+    Json::Array rest = longer;
+    rest.erase(rest.begin() + static_cast<std::ptrdiff_t>(skipped));
+    if (rest == shorter) return true;
+  }
+  return false;
+}
+
+// A visitor leaves a message with a travelling cat, or takes their own back; the rest of the record stays.
+bool OneTravelMessage(const Attempt& attempt) {
+  const auto before = SplitTravelRecord(attempt.before["CatData"]);
+  const auto after = SplitTravelRecord(attempt.after["CatData"]);
+  if (!before || !after || !(before->rest == after->rest)) return false;
+  return OneMoreOfCallers(after->messages, before->messages, attempt) ||
+         OneMoreOfCallers(before->messages, after->messages, attempt);
+}
+
+bool OwnFollowCopy(const Attempt& attempt) {
+  const std::string& me = attempt.caller.uid();
+  return ChangesOnly(attempt, me) && Has(attempt.before, me) && IsCallers(attempt.after[me], attempt);
+}
+
+bool OwnFollowerEntry(const Attempt& attempt) {
+  const std::string& me = attempt.caller.uid();
+  return ChangesOnly(attempt, me) && (!Has(attempt.after, me) || IsCallers(attempt.after[me], attempt));
+}
+
+// A board is rewritten whole by whoever adds to it: their own entry goes in, the others stay as they were,
+// and only the trim to a hundred may drop some of them.
+bool BoardRewrite(const Attempt& attempt) {
+  const std::string code = attempt.CallersCode();
+  if (code.empty() || attempt.after.members().size() > BoardEntries + 1) return false;
+  int kept = 0;
+  for (const auto& [name, value] : attempt.after.members()) {
+    if (name == code) {
+      if (!IsCallers(value, attempt)) return false;
+    } else if (const Json* old = attempt.before.Find(name); old && *old == value) {
+      ++kept;
+    } else {
+      return false;
+    }
+  }
+  // Entries that give no record are dropped by every writer, and a writer who was among the first hundred
+  // keeps one other fewer.
+  const auto others = std::ranges::count_if(attempt.before.members(), [&](const Json::Member& field) {
+    return field.first != code && Record(field.second);
+  });
+  const int keeps = BoardEntries - (Has(attempt.before, code) ? 1 : 0);
+  return kept >= std::min<int>(static_cast<int>(others), keeps);
+}
+
+bool NewEntryUnder(const Attempt& attempt, const std::string& name) {
+  return !name.empty() && ChangesOnly(attempt, name) && !Has(attempt.before, name) &&
+         IsCallers(attempt.after[name], attempt);
+}
+
+bool NewEntryUnderCode(const Attempt& attempt) { return NewEntryUnder(attempt, attempt.CallersCode()); }
+bool NewEntryUnderUid(const Attempt& attempt) { return NewEntryUnder(attempt, attempt.caller.uid()); }
+
+bool EntryUnderCode(const Attempt& attempt) {
+  const std::string code = attempt.CallersCode();
+  return !code.empty() && ChangesOnly(attempt, code) && IsCallers(attempt.after[code], attempt);
+}
+
+bool OnlyCheckInfoLeft(const Attempt& attempt) {
+  return std::ranges::all_of(attempt.after.members(),
+                             [](const Json::Member& field) { return field.first == "reportCheckInfo"; });
+}
+
+// A batch of chat lines is named by its time, which it also holds.
+bool ChatBatch(const Attempt& attempt) {
+  const std::string& id = attempt.path[3];
+  if (!IsDecimal(id, 19)) return false;
+  if (attempt.after.members().empty()) return true;
+  const Json& time = attempt.after["chatTime"];
+  return time.isInteger() && std::to_string(time.AsInt64()) == id && attempt.after["chatHistory"].isString();
+}
+
+bool ChatTimeQuery(const Attempt& attempt, std::string_view comparison) {
+  const Json& query = attempt.query;
+  return TextIs(query["field"], "chatTime") && TextIs(query["comparison"], std::string(comparison)) &&
+         query["value"].isInteger();
+}
+
+bool NewestBatches(const Attempt& attempt) {
+  const Json& limit = attempt.query["limit"];
+  return ChatTimeQuery(attempt, "Greater") && attempt.query["descending"] == Json(true) &&
+         limit.isInteger() && limit.AsInt64() >= 1 && limit.AsInt64() <= MaxCatChatBatches;
+}
+
+bool OneBatch(const Attempt& attempt) { return ChatTimeQuery(attempt, "Equal"); }
+
+}  // namespace
+
 std::span<const AccessRule> GameAccessRules() {
   using enum Store;
   using enum Who;
+  static constexpr Rights Put = static_cast<Rights>(Create | Change);
+  static constexpr std::string_view boards =
+      "current|current_English|current_French|current_German|current_Japanese|current_Korean|current_Russian|"
+      "current_Spanish|current_ChineseSimplified|current_ChineseTraditional";
+  static const std::string recommendations = "recommandFriend/" + std::string(boards);
   // clang-format off
   static const AccessRule rules[] = {
       // A visitor needs a player's save, but the gift box is private.
       {Documents, "users/{me}",             SignedIn, Read | Write, {"save_data", "gift_data"}},
       {Documents, "users/*",                SignedIn, Read,         {"save_data"}},
       {Documents, "remoteConfig/published", Anyone,   Read},
+      {Documents, "decoPreset/{me}",        SignedIn, Read | Put,   {}, {"preset slots", PresetSlots}},
+
+      // Friend codes: a shared counter, each player's profile, and the way back from a code.
+      {Documents, "id/sns_id",              SignedIn, Read},
+      {Documents, "id/sns_id",              SignedIn, Change,       {}, {"counter plus one", CounterPlusOne}},
+      {Documents, "uid_to_sns_id/*",        SignedIn, Read},
+      {Documents, "uid_to_sns_id/{me}",     SignedIn, Put,          {}, {"own profile", OwnProfile}},
+      {Documents, "sns_id_to_uid/*",        SignedIn, Read},
+      {Documents, "sns_id_to_uid/*",        SignedIn, Create,       {}, {"own code", ReverseOfOwnCode}},
+
+      // What visitors did for a player, filed under each visitor's code.
+      {Documents, "friendAction/*",         SignedIn, Read},
+      {Documents, "friendAction/{me}",      SignedIn, Write},
+      {Documents, "friendAction/*",         Others,   Put,          {}, {"own entry", PlainSenderEntry}},
+      {Documents, "friendActionOpt/*",      SignedIn, Read},
+      {Documents, "friendActionOpt/{me}",   SignedIn, Write},
+      {Documents, "friendActionOpt/*",      Others,   Put,          {}, {"own entry", CompactSenderEntry}},
+      {Documents, "friendActionStatic/*",   SignedIn, Read},
+      {Documents, "friendActionStatic/{me}", SignedIn, Write},
+      {Documents, "friendActionStatic/*",   Others,   Change,       {"CatData"},
+                                                                        {"one message", OneTravelMessage}},
+
+      {Documents, "follow/*",               SignedIn, Read},
+      {Documents, "follow/{me}",            SignedIn, Put},
+      {Documents, "follow/*",               Others,   Change,       {}, {"own copy", OwnFollowCopy}},
+      {Documents, "follower/*",             SignedIn, Read},
+      {Documents, "follower/*",             Others,   Put,          {}, {"own entry", OwnFollowerEntry}},
+
+      // Boards that everybody rewrites, and the days' logs behind them, which only the operator reads.
+      {Documents, recommendations,          SignedIn, Read},
+      {Documents, recommendations,          SignedIn, Put,          {}, {"board rewrite", BoardRewrite}},
+      {Documents, "recommandFriend/{date}", SignedIn, Put,          {}, {"new own entry", NewEntryUnderCode}},
+      {Documents, "travelCat/current",      SignedIn, Read},
+      {Documents, "travelCat/current",      SignedIn, Put,          {}, {"board rewrite", BoardRewrite}},
+      {Documents, "travelCat/{date}",       SignedIn, Put,          {}, {"own entry", EntryUnderCode}},
+
+      // A cat's diary, in batches named by their time. Visitors page through the newest.
+      {Documents, "catChat/*/*",            SignedIn, List,         {}, {"newest batches", NewestBatches}},
+      {Documents, "catChat/{me}/*",         SignedIn, List,         {}, {"one batch", OneBatch}},
+      {Documents, "catChat/{me}/*/*",       SignedIn, Write,        {"chatHistory", "chatTime"},
+                                                                        {"chat batch", ChatBatch}},
+
+      // A player sees of another's block list only whether they are on it, and of the reports against
+      // another only their own.
+      {Documents, "ban/{me}",               SignedIn, Read | Put},
+      {Documents, "ban/*",                  Others,   Read,         {"{me}"}},
+      {Documents, "report/{me}",            SignedIn, Read},
+      {Documents, "report/{me}",            SignedIn, Put,          {"reportCheckInfo"}},
+      {Documents, "report/*",               Others,   Read,         {"{me}"}},
+      {Documents, "report/*",               Others,   Put,          {}, {"new own entry", NewEntryUnderUid}},
+      {Documents, "reportChat/{me}",        SignedIn, Read},
+      {Documents, "reportChat/{me}",        SignedIn, Put,          {}, {"only the status", OnlyCheckInfoLeft}},
+      {Documents, "reportChat/*",           Others,   Read,         {"{me}"}},
+      {Documents, "reportChat/*",           Others,   Put,          {}, {"new own entry", NewEntryUnderUid}},
 
       {Trees,     "main/config/**",         Anyone,   Read},
       {Trees,     "main/notice_text/**",    Anyone,   Read},
@@ -30,9 +338,10 @@ std::span<const AccessRule> GameAccessRules() {
       // The audit log, by month.
       {Trees,     "log/log/*/{me}/*",       SignedIn, Create},
 
+      // Each player has one picture, in two sizes, in the folder of the uid's first character.
       {Files,     "thumbnail/*/*",          SignedIn, Read},
-      {Files,     "thumbnail/*/{me}",       SignedIn, Write},
-      {Files,     "thumbnail/*/{me}_s",     SignedIn, Write},
+      {Files,     "thumbnail/{me[0]}/{me}", SignedIn, Create | Change},
+      {Files,     "thumbnail/{me[0]}/{me}_s", SignedIn, Create | Change},
 
       // The game reports from its first frame, before anyone has signed in.
       {Reports,   "analytics",              Anyone,   Create},
@@ -44,6 +353,24 @@ std::span<const AccessRule> GameAccessRules() {
   return rules;
 }
 
+std::string Attempt::CallersCode() const {
+  if (caller.uid().empty()) return {};
+  const Json profile = fieldsOf({"uid_to_sns_id", caller.uid()});
+  const Json& code = profile["sns_id"];
+  return code.isString() ? code.AsString() : "";
+}
+
+std::vector<std::string> Attempt::ChangedFields() const {
+  std::vector<std::string> changed;
+  for (const auto& [name, value] : after.members()) {
+    const Json* old = before.Find(name);
+    if (!old || !(*old == value)) changed.push_back(name);
+  }
+  for (const auto& [name, value] : before.members())
+    if (!after.Find(name)) changed.push_back(name);
+  return changed;
+}
+
 Caller Caller::Operator() {
   Caller caller("", {});
   caller.isOperator_ = true;
@@ -52,12 +379,19 @@ Caller Caller::Operator() {
 
 bool Caller::Names(std::string_view pattern, std::string_view key) const {
   if (pattern == "*") return true;
-  if (!Strings::Contains(pattern, "{me}")) return pattern == key;
-  return !uid_.empty() && Strings::Replace(pattern, "{me}", uid_) == key;
+  if (pattern == "{date}") return IsDate(key);
+  if (Strings::Contains(pattern, "|"))
+    return std::ranges::any_of(Strings::Split(pattern, '|'),
+                               [&](const std::string& one) { return one == key; });
+  if (!Strings::Contains(pattern, "{me")) return pattern == key;
+  if (uid_.empty()) return false;
+  return Strings::Replace(Strings::Replace(pattern, "{me[0]}", uid_.substr(0, 1)), "{me}", uid_) == key;
 }
 
-bool Caller::Matches(std::string_view pattern, const Path& path) const {
-  const std::vector<std::string> keys = Strings::Split(pattern, '/');
+bool Caller::Matches(const AccessRule& rule, const Path& path) const {
+  if (rule.who != Who::Anyone && uid_.empty()) return false;
+  if (rule.who == Who::Others && (path.size() < 2 || path[1] == uid_)) return false;
+  const std::vector<std::string> keys = Strings::Split(rule.pattern, '/');
   for (size_t i = 0; i < keys.size(); ++i) {
     if (keys[i] == "**") return true;
     if (i == path.size() || !Names(keys[i], path[i])) return false;
@@ -65,19 +399,58 @@ bool Caller::Matches(std::string_view pattern, const Path& path) const {
   return keys.size() == path.size();
 }
 
+bool Caller::Covers(const AccessRule& rule, Rights right, Store store, const Path& path) const {
+  return rule.store == store && (rule.rights & right) && Matches(rule, path);
+}
+
 bool Caller::May(Rights right, Store store, const Path& path, const std::string* field) const {
   return isOperator_ || std::ranges::any_of(rules, [&](const AccessRule& rule) {
-           if (rule.store != store || !(rule.rights & right)) return false;
-           if (rule.who == Who::SignedIn && uid_.empty()) return false;
+           // A condition judges a write or a query as a whole, so such a row gives no right on its own.
+           if ((rule.condition.holds && right != Read) || !Covers(rule, right, store, path)) return false;
            const auto namesField = [&](std::string_view name) { return Names(name, *field); };
-           if (field && !rule.fields.empty() && std::ranges::none_of(rule.fields, namesField)) return false;
-           return Matches(rule.pattern, path);
+           return !field || rule.fields.empty() || std::ranges::any_of(rule.fields, namesField);
+         });
+}
+
+bool Caller::Sees(Rights right, const Path& path, const std::string& field) const {
+  return isOperator_ || std::ranges::any_of(rules, [&](const AccessRule& rule) {
+           const auto namesField = [&](std::string_view name) { return Names(name, field); };
+           return Covers(rule, right, Store::Documents, path) &&
+                  (rule.fields.empty() || std::ranges::any_of(rule.fields, namesField));
+         });
+}
+
+bool Caller::MayWrite(const Attempt& attempt) const {
+  if (isOperator_) return true;
+  const std::vector<std::string> changed = attempt.ChangedFields();
+  return std::ranges::any_of(rules, [&](const AccessRule& rule) {
+    if (!Covers(rule, attempt.right, Store::Documents, attempt.path)) return false;
+    const auto named = [&](const std::string& field) {
+      return std::ranges::any_of(rule.fields, [&](std::string_view name) { return Names(name, field); });
+    };
+    if (!rule.fields.empty() && !std::ranges::all_of(changed, named)) return false;
+    return !rule.condition.holds || rule.condition.holds(attempt);
+  });
+}
+
+bool Caller::MayQuery(const Attempt& attempt) const {
+  return isOperator_ || std::ranges::any_of(rules, [&](const AccessRule& rule) {
+           return Covers(rule, List, Store::Documents, attempt.path) &&
+                  (!rule.condition.holds || rule.condition.holds(attempt));
          });
 }
 
 void Caller::Demand(Rights right, Store store, const Path& path, const std::string* field) const {
   if (!May(right, store, path, field))
     throw Refusal(Status::PermissionDenied, "No access to " + JoinPath(path));
+}
+
+void Caller::DemandWrite(const Attempt& attempt) const {
+  if (!MayWrite(attempt)) throw Refusal(Status::PermissionDenied, "No access to " + JoinPath(attempt.path));
+}
+
+void Caller::DemandQuery(const Attempt& attempt) const {
+  if (!MayQuery(attempt)) throw Refusal(Status::PermissionDenied, "No query of " + JoinPath(attempt.path));
 }
 
 }  // namespace pt::backend

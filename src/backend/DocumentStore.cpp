@@ -59,9 +59,8 @@ DocumentStore::Document DocumentStore::Load(const Path& path) {
 
 DocumentStore::Document DocumentStore::Readable(const Caller& caller, Rights right, const Path& path,
                                                 Document document) {
-  std::erase_if(document.fields.members(), [&](const Json::Member& field) {
-    return !caller.May(right, Store::Documents, path, &field.first);
-  });
+  std::erase_if(document.fields.members(),
+                [&](const Json::Member& field) { return !caller.Sees(right, path, field.first); });
   return document;
 }
 
@@ -76,7 +75,8 @@ Json DocumentStore::Get(const Caller& caller, const Path& path) {
 
 Json DocumentStore::Query(const Caller& caller, const Path& collection, const Json& query) {
   if (collection.size() % 2 != 1) throw Refusal(Status::InvalidArgument, "The path names no collection");
-  caller.Demand(List, Store::Documents, collection);
+  const Json none = Json::EmptyObject();
+  caller.DemandQuery({caller, List, collection, none, none, query, {}});
   const auto terms = FromJson<QueryTerms>(query);
 
   std::vector<Document> found;
@@ -106,32 +106,31 @@ void DocumentStore::Write(const Caller& caller, const Request& request) {
   const bool deleting = request.operation == Operation::DeleteDocument;
   const bool updating = request.operation == Operation::UpdateDocument;
   const Rights right = deleting ? Delete : old.exists() || updating ? Change : Create;
-  caller.Demand(right, Store::Documents, path);
+
+  Json fields = deleting || request.operation == Operation::SetDocument ? Json::EmptyObject() : old.fields;
+  if (!deleting) {
+    for (const auto& [name, value] : request.body["fields"].members()) {
+      CheckSize(name.size(), MaxKeyBytes, "field name");
+      if (value.isNull()) {
+        fields.Remove(name);
+      } else {
+        fields.Set(name, value);
+      }
+    }
+  }
+  // The rules judge what the document would become, so that a rule may depend on its old and new fields.
+  caller.DemandWrite({caller, right, path, old.fields, fields, Json(),
+                      [this](const Path& other) { return Load(other).fields; }});
 
   const Json& ifVersion = request.body["ifVersion"];
   if (!ifVersion.isNull() && ifVersion.AsInt64() != old.version)
     throw Refusal(Status::Aborted, "The document changed meanwhile");
   if (updating && !old.exists()) throw Refusal(Status::NotFound, "There is no document " + JoinPath(path));
-
-  Json fields = old.fields;
-  if (deleting || request.operation == Operation::SetDocument) {
-    for (const auto& field : old.fields.members()) caller.Demand(right, Store::Documents, path, &field.first);
-    fields = Json::EmptyObject();
-  }
   if (deleting) {
     database.Run("DELETE FROM documents WHERE collection = ? AND id = ?", {CollectionOf(path), old.id});
     return;
   }
 
-  for (const auto& [name, value] : request.body["fields"].members()) {
-    CheckSize(name.size(), MaxKeyBytes, "field name");
-    caller.Demand(right, Store::Documents, path, &name);
-    if (value.isNull()) {
-      fields.Remove(name);
-    } else {
-      fields.Set(name, value);
-    }
-  }
   const std::string text = fields.Dump();
   CheckSize(text.size(), MaxDocumentBytes, "document");
   database.Run(

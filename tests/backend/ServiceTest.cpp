@@ -99,7 +99,7 @@ TEST_F(BackendService, EveryAccessRuleHolds) {
   const char* removal = R"({"children":{"entry":null}})";
   const char* picture = R"({"content":"AAEC","maxBytes":10})";
   const std::string annsLog = "log/log/2024-05/" + ann.uid;
-  const std::string annsPicture = "thumbnail/a/" + ann.uid;
+  const std::string annsPicture = "thumbnail/" + ann.uid.substr(0, 1) + "/" + ann.uid;
   const Player nobody;
   const Player forger{ann.uid, ann.uid};
 

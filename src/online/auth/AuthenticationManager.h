@@ -1,22 +1,66 @@
 #pragma once
 
 // The signed-in player, and every document that is read or written in their name. Sign-in is in
-// AuthenticationManager.cpp; the cloud save and the gift box are in AuthenticationManagerCloudSave.cpp.
+// AuthenticationManager.cpp; the cloud save and the gift box are in AuthenticationManagerCloudSave.cpp; the
+// social documents in AuthenticationManagerDocuments.cpp (the common reads and writes, friend codes and
+// profiles), ...FriendActions.cpp, ...Directory.cpp (boards, follows, cat diaries) and ...Moderation.cpp
+// (blocks and reports).
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "foundation/singletons/PersistentSingleton.h"
 #include "platform/services/Auth.h"
+#include "platform/services/Documents.h"
 #include "platform/services/GameService.h"
+#include "social/friend_actions/FriendActionType.h"
 
 namespace pt {
 
 class PopupManager;
 class SaveData;
 struct CredentialLines;
-struct Document;
+struct FriendAction;
+struct FriendActionList;
+struct FriendActionListOptimized;
+struct FriendActionStatic;
+struct FriendInfo;
+struct RecommandTravelCat;
+struct ChatHistory;
+struct ChatHistoryData;
+struct BanUserInfo;
+struct ReportUserInfo;
+struct ReportChatInfo;
+struct ReportCheckInfo;
+class CatData;
+
+// A document's text fields, in the order the document holds them. A missing document gives none.
+using FieldTexts = std::vector<std::pair<std::string, std::string>>;
+
+// The state of one request for a new friend code.
+struct GenerateNewSNSIDReq {
+  bool waitForNewSNSid = false;
+  int64_t newSnsID = -1;
+  std::string newSnsIdString;
+  int64_t r = 0;
+
+  void StartReq();
+  void OnSuccess();
+  void OnFailed();
+  // Four groups of four digits: the counter's top, its middle four, the random group and its last four.
+  static std::string CodeOf(int64_t counter, int64_t random);
+};
+
+// One queued heart for a friend's cat, sent with the others in one write.
+struct GiveHeartAction {
+  std::shared_ptr<pt::FriendAction> friendAction;
+  Action<> onSuccess;
+  Action<> onFailed;
+};
+using GiveHeartActions = std::vector<GiveHeartAction>;
 
 class AuthenticationManager : public PersistentSingleton<AuthenticationManager> {
  public:
@@ -103,6 +147,145 @@ class AuthenticationManager : public PersistentSingleton<AuthenticationManager> 
   std::string snsId;
   std::string snsNickname;
   std::string snsMessage;
+  GenerateNewSNSIDReq generateNewSNSIDReq;
+
+  static constexpr char CollectionKey_DecoPreset[] = "decoPreset";
+  static constexpr char ChatTimeKey[] = "chatTime";
+  static constexpr char ReportCheckInfoKey[] = "reportCheckInfo";
+  static constexpr int MinNickNameLength = 2;
+  static constexpr int MaxNickNameLength = 12;
+  static constexpr int MaxProfileDescLength = 80;
+  static constexpr int SNSIDWithoutDashLength = 16;
+  static constexpr int SNSIDWithDashLength = 19;
+  static constexpr int MaxRecommandUpdateCount = 100;
+  static constexpr int MaxTravelCatUpdateCount = 100;
+  static constexpr int ReportCountToBlock = 10;
+  static constexpr int ReportCountToWarning = 5;
+  static constexpr int MaxChatLength = 40;
+
+  // Whether a uid, friend code or cat key, often taken from another player's record, can name a document:
+  // one segment, not empty, without "/", "." or "..", or control characters.
+  static bool IsPathSegment(std::string_view key);
+
+  // The common reads and writes of the social documents. A write is refused (false, nothing called back)
+  // without a friend code or a signed-in player; a read without a player only fails. A callback that throws
+  // is logged, and the failure runs.
+  void LoadFromFirestore(const std::string& collectionKey, const std::string& documentKey,
+                         Action<const Document&> onLoadSuccess, Action<> onLoadFailed);
+  void LoadFromFirestore(const std::string& collectionKey, const std::string& documentKey,
+                         const std::string& innerCollectionKey, const std::string& innerDocumentKey,
+                         Action<const Document&> onLoadSuccess, Action<> onLoadFailed);
+  // `merge` keeps the document's other fields; without it the document becomes the map.
+  bool WriteFirestore(const std::string& collectionKey, const std::string& docKey, const FieldTexts& fields,
+                      bool merge, Action<> successAction, Action<> failedAction);
+  bool WriteFirestore(const std::string& collectionKey, const std::string& docKey,
+                      const std::string& innerCollectionKey, const std::string& innerDocumentKey,
+                      Documents::Fields fields, bool merge, Action<> successAction, Action<> failedAction);
+  bool DeleteFieldFirestore(const std::string& collectionKey, const std::string& docKey,
+                            const std::string& fieldName, Action<> successAction, Action<> failedAction);
+  bool DeleteFirestore(const std::string& collectionKey, const std::string& docKey,
+                       const std::string& innerCollectionKey, const std::string& innerDocumentKey,
+                       Action<> successAction, Action<> failedAction);
+  // A document's text fields. Throws for a field of another kind.
+  static FieldTexts TextsOf(const Document& document);
+
+  // Friend codes and profiles.
+  bool HaveSNSId() const;
+  static std::string MakeSnsID(std::string_view typed);
+  void GetMySNSId(Action<> onFinish);
+  bool GenerateNewSNSID(Action<> onFinish);
+  void AddSNS_uid();
+  void AddSNS_sns_id();
+  using OnUserFound = Action<const std::string&, const std::map<std::string, std::string>&>;
+  void FindUserBySnsId(const std::string& code, OnUserFound onSuccess, Action<const std::string&> onFailed);
+  void FindUserByUId(const std::string& uid, OnUserFound onSuccess, Action<const std::string&> onFailed);
+  bool ChangeNickname(const std::string& nickname, bool testMode, Action<> onSuccess, Action<> onFailed);
+  bool ChangeMessage(const std::string& message, Action<> onSuccess, Action<> onFailed);
+  bool UpdateAttendance();
+  void LoadFriendData(const std::string& userId, Action<const std::string&> onSuccess, Action<> onFailed);
+
+  // What friends did for each other, filed under the receiver: in the plain form, the compact form, or both.
+  using OnFriendActionMaps = Action<const FieldTexts*, const FieldTexts*>;
+  void GetFriendActionDataUnified(bool useOptimizedFriendAction, const std::string& uid,
+                                  OnFriendActionMaps onSuccess, Action<> onFailed);
+  void ClearFriendAction(Action<> onSuccess, Action<> onFailed);
+  void ClearFriendActionOpt(Action<> onSuccess, Action<> onFailed);
+  static std::shared_ptr<FriendAction> MakeFriendAction(FriendActionType actionType,
+                                                        const std::string& value1, const std::string& value2,
+                                                        const std::string& value3, const std::string& value4);
+  using OnFriendAction = Action<const std::shared_ptr<FriendAction>&>;
+  void AddFriendAction(const std::string& friendUid, FriendActionType actionType,
+                       bool useOptimizedFriendAction, const std::string& value1, const std::string& value2,
+                       const std::string& value3, const std::string& value4, OnFriendAction onSuccess,
+                       OnFriendAction onFailed);
+  using OnHearts = Action<const GiveHeartActions&>;
+  void AddGiveHeartFriendActions(const std::string& friendUid, bool useOptimizedFriendAction,
+                                 const GiveHeartActions& giveHeartList, OnHearts onSuccess,
+                                 OnHearts onFailed);
+  void RemoveFriendActionChat(const std::string& friendUid, bool useOptimizedFriendAction,
+                              const std::shared_ptr<FriendAction>& friendAction, OnFriendAction onSuccess,
+                              OnFriendAction onFailed);
+  bool WriteSNSFriendActionAllAdmin(const std::string& friendUid, const FieldTexts& fields, bool merge,
+                                    Action<> onSuccess, Action<> onFailed);
+  void GetFriendActionDataStatic(const std::string& uid,
+                                 Action<const std::shared_ptr<FriendActionStatic>&> onSuccess,
+                                 Action<> onFailed);
+  bool WriteSNSFriendActionStatic(const std::string& friendUid, FriendActionType actionType,
+                                  const CatData& catData, int64_t lastUpdateDateTick, Action<> onSuccess,
+                                  Action<> onFailed);
+  void TestAddFriendAction(const std::string& receiverUid, const std::string& senderUid,
+                           const std::string& senderSnsId, const std::string& nickName,
+                           FriendActionType actionType, const std::string& value1, const std::string& value2,
+                           const std::string& value3, const std::string& value4);
+  void TestClearFriendAction(const std::string& uid, Action<> onSuccess);
+
+  // Boards of recommended friends and travelling cats.
+  static std::string GetRecommandKey(int callCount);
+  void GetRecommandFriend(int callCount, Action<const std::vector<FriendInfo>*> onSuccess, Action<> onFailed);
+  void UpdateRecommandFriend(bool forceToUpdate);
+  void GetTravelCat(Action<const std::vector<RecommandTravelCat>*> onSuccess, Action<> onFailed);
+  void StartTravelCat(const std::string& uid, const std::string& snsId);
+  bool pendingUpdateRecommandFriend = false;
+
+  // Follows.
+  void GetFriendList(const std::string& collectionKey, const std::string& uid,
+                     Action<const std::vector<FriendInfo>&> onSuccess, Action<> onFailed);
+  void GetFollowList(Action<const std::vector<FriendInfo>&> onSuccess, Action<> onFailed);
+  void GetFollowerList(Action<const std::vector<FriendInfo>&> onSuccess, Action<> onFailed);
+  void GetBannedUserList(Action<const std::vector<FriendInfo>&> onSuccess, Action<> onFailed);
+  void GetFollowCount(const std::string& uid, Action<int> onResult);
+  void GetFollowerCount(const std::string& uid, Action<int> onResult);
+  void AddFollow(const FriendInfo& targetFi, Action<> onSuccess, Action<> onFailed);
+  void TestAddFollow(const FriendInfo& followFi, const FriendInfo& targetFi, Action<> onSuccess,
+                     Action<> onFailed);
+  void UnFollow(const std::string& removeUid, Action<> onSuccess, Action<> onFailed);
+  void RemoveFollowFollower(const std::string& collectionKey, const std::string& ownerUserId,
+                            const std::string& removeUid, Action<> onSuccess, Action<> onFailed);
+  void UpdateMyInfoToFriend(bool followKey, const FriendInfo& targetFi, Action<> onSuccess,
+                            Action<> onFailed);
+
+  // A cat's diary.
+  void UpdateChatHistory(const std::map<std::string, ChatHistory>& chatHistoryDic, Action<> onSuccess,
+                         Action<> onFailed);
+  void GetChatHistory(const std::string& uid, const std::string& catKey, int64_t maxTimeTick, int limit,
+                      Action<const std::vector<ChatHistory>&, int64_t> onSuccess, Action<> onFailed);
+  void RemoveChatHistory(const std::string& uid, const std::string& catKey, const ChatHistoryData& chatData,
+                         Action<> onSuccess, Action<> onFailed);
+
+  // Blocks and reports.
+  void AddBanUser(const BanUserInfo& banUserInfo, Action<> onSuccess, Action<> onFailed);
+  void RemoveBannedUser(const std::string& uid, Action<> onComplete);
+  void RemoveAllBannedUser();
+  void PrintBannedUser();
+  void CheckBanUser(const std::string& uid, Action<bool> onBanResult);
+  void AddReportUser(const std::string& reportUserUid, const ReportUserInfo& myUserInfo,
+                     Action<bool> onSuccess, Action<> onFailed);
+  void AddReportChat(const std::string& reportUserUid, const ReportChatInfo& myChatInfo,
+                     Action<bool> onSuccess, Action<> onFailed);
+  void GetReportUserInfo(Action<const ReportCheckInfo*> onSuccess, Action<> onFailed);
+  void GetReportChat(Action<const ReportCheckInfo*> onSuccess, Action<> onFailed);
+  void ChatBan(const FriendInfo& info);
+  bool RemoveChatBan(const std::string& uid);
 
  protected:
   void OnUpdate() override;
@@ -122,6 +305,19 @@ class AuthenticationManager : public PersistentSingleton<AuthenticationManager> 
   void CheckLateConflict();
   void OpenDueDialog();
   void OnSaved(const Outcome& outcome, const Action<>& onSuccess);
+
+  // Social documents.
+  bool MayWrite(std::string_view errorLine) const;
+  FriendInfo MyInfo() const;
+  void AddReport(const char* collection, const std::string& reportUserUid, const std::string& reporterUid,
+                 const std::string& recordJson, Action<bool> onSuccess, Action<> onFailed);
+  void GetReportStatus(bool chat, Action<const ReportCheckInfo*> onSuccess, Action<> onFailed);
+  // Appends to my entry in a receiver's documents: one read-edit-write at a time per receiver.
+  void AppendFriendActions(const std::string& friendUid, bool useOptimizedFriendAction,
+                           const std::vector<std::shared_ptr<FriendAction>>& actions, Action<> onSuccess,
+                           Action<> onFailed);
+  void RunNextAppend(const std::string& friendUid);
+  std::map<std::string, std::vector<Action<>>> appendQueues;
 
   std::optional<BackendUser> user;
   bool initialized = false;
