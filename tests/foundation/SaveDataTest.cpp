@@ -80,6 +80,7 @@ TEST_F(SaveDataTest, TextsThatAreNoSaveAreRefused) {
       whole.substr(0, whole.size() / 2),
       R"({"x":)" + std::string(100'000, '['),
       "\x01\x02 not a save",
+      R"({"gems":"many","playingTime":"long"})",
   };
   for (const std::string& text : texts)
     EXPECT_THROW(SaveData::LoadFromString(text), JsonError) << text.substr(0, 80);

@@ -76,7 +76,16 @@ std::shared_ptr<SaveData> SaveData::LoadFromString(std::string_view json) {
   if (!tree.isObject()) throw JsonError("expected an object");
 
   auto save = std::make_shared<SaveData>();
-  SaveText::Read(tree, *save, repairs, {});
+  // A text none of whose values could be read holds no island to keep.
+  int given = 0;
+  int taken = 0;
+  save->VisitFields([&](std::string_view name, auto& field) {
+    const Json& value = tree[name];
+    if (value.isNull()) return;
+    ++given;
+    if (SaveText::Read(value, field, repairs, {.field = name})) ++taken;
+  });
+  if (given > 0 && taken == 0) throw JsonError("none of its values could be read");
   if (save->version > LatestVersion) throw NewerVersion(save->version);
   save->Mend(repairs);
   save->repairs = std::move(repairs);
