@@ -123,11 +123,17 @@ float CatData::CatLevelBonus() const {
 }
 
 float CatData::CostumeBonus() const {
-  return GameData::CostumeBonusNormal * static_cast<float>(costumeNormalCount) +
-         GameData::CostumeBonusRare * static_cast<float>(costumeRareCount) +
-         GameData::CostumeBonusSpecial * static_cast<float>(costumeSpecialCount) +
-         GameData::CostumeBonusSuperSpecial * static_cast<float>(costumeSuperSpecialCount) +
-         GameData::CostumeBonusUnderGrade * static_cast<float>(costumeUnderGradeCount);
+  return GetCostumeBonus(costumeSuperSpecialCount, costumeSpecialCount, costumeRareCount, costumeNormalCount,
+                         costumeUnderGradeCount);
+}
+
+float CatData::GetCostumeBonus(int superSpecialCount, int specialCount, int rareCount, int normalCount,
+                               int underGradeCount) {
+  return GameData::CostumeBonusNormal * static_cast<float>(normalCount) +
+         GameData::CostumeBonusRare * static_cast<float>(rareCount) +
+         GameData::CostumeBonusSpecial * static_cast<float>(specialCount) +
+         GameData::CostumeBonusSuperSpecial * static_cast<float>(superSpecialCount) +
+         GameData::CostumeBonusUnderGrade * static_cast<float>(underGradeCount);
 }
 
 float CatData::CatGoldBonus() const { return CatLevelBonus() + CostumeBonus(); }

@@ -93,6 +93,10 @@ class CatData {
   float GradeUpBonusDelta() const;
   float CatLevelBonus() const;
   float CostumeBonus() const;
+  // The one rule of the costume bonus, for any counts of owned parts by grade (and of those the cat's
+  // intimacy is too low for): the cat screens, the hand-over's estimate and the shop's offers all ask it.
+  static float GetCostumeBonus(int superSpecialCount, int specialCount, int rareCount, int normalCount,
+                               int underGradeCount);
   float CatGoldBonus() const;
 
   bool HaveCostume(std::string_view costumeKey) const;

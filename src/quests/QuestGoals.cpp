@@ -65,9 +65,6 @@ bool HasFavoriteCat(const Ref<Facility>& facility) { return !facility->data->fav
 // main quests that ask for one are passed over and the daily draw leaves them out. Whoever builds the
 // feature takes its goal off this list.
 constexpr GoalType UnplayableGoals[] = {
-    GoalType::giveCostume,                 // TODO(cat_screens): the costume screens dress a cat.
-    GoalType::catBonusUpgrade_costume,     // TODO(cat_screens): the costume screens dress a cat.
-    GoalType::startPose,                   // TODO(cat_screens): the cat screen's poses.
     GoalType::getLuckyBox,                 // TODO(shop): the shop's lucky boxes.
     GoalType::getFreeChuruBox,             // TODO(shop): the shop's free churu box.
     GoalType::tradeAny,                    // TODO(inventory): the market's trades.

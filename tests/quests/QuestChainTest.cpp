@@ -40,8 +40,8 @@ TEST_F(QuestChain, PassesOverWhatCantBePlayedAndStopsAtTheNextThatCan) {
     const char* next;
   };
   const Case cases[] = {
-      {"firstInteraction", "firstScreenshot"},  // The lucky box and the first costume.
-      {"catBonusUpgrade_level", "levelUpFacility#scratcher40"},
+      {"firstInteraction", "firstCostume"},  // The lucky box.
+      {"catBonusUpgrade_level", "catBonusUpgrade_costume"},
       {"levelUpFacility_drinkShop90", "levelUpFacility#sunbed130"},
       {"openFacility#atelier", "inviteCat#siamese"},  // Three in a row.
       {"levelUpFacility#sunbed130", "levelUpFacility#springride130"},
@@ -64,24 +64,24 @@ TEST_F(QuestChain, AClaimMovesOnToThePlayableQuestAndPaysThosePassedOverWithoutA
   Play("until nextButton\nwait 1\ntap nextButton");
   Wait(1);
   EXPECT_FALSE(PopupManager::Instance()->IsRewardPopupOpen());
-  EXPECT_EQ(save().MainQuest()->questId, "firstScreenshot");
+  EXPECT_EQ(save().MainQuest()->questId, "firstCostume");
   EXPECT_EQ(save().MainQuest()->questPhase, QuestPhase::Started);
-  EXPECT_EQ(Count(GameData::adTicket), tickets + 1);
+  EXPECT_EQ(Count(GameData::adTicket), tickets);
   EXPECT_TRUE(HasSparePart("rabbit"));
-  EXPECT_EQ(LogWatch::Count("PassOverQuest: "), 2);
+  EXPECT_EQ(LogWatch::Count("PassOverQuest: "), 1);
 }
 
 TEST_F(QuestChain, ASaveThatHoldsAnUnplayableQuestMovesOnWhenLoadedAndPaysOnce) {
   Start("island1", Holding("freeLuckyBox", QuestPhase::Started));
-  EXPECT_EQ(save().MainQuest()->questId, "firstScreenshot");
+  EXPECT_EQ(save().MainQuest()->questId, "firstCostume");
   EXPECT_EQ(save().MainQuest()->questPhase, QuestPhase::Started);
   EXPECT_TRUE(HasSparePart("rabbit"));
   const int tickets = Count(GameData::adTicket);
 
   Restart(60);
-  EXPECT_EQ(save().MainQuest()->questId, "firstScreenshot");
+  EXPECT_EQ(save().MainQuest()->questId, "firstCostume");
   EXPECT_EQ(Count(GameData::adTicket), tickets);
-  EXPECT_EQ(LogWatch::Count("PassOverQuest: "), 2);
+  EXPECT_EQ(LogWatch::Count("PassOverQuest: "), 1);
 }
 
 TEST_F(QuestChain, AnUnplayableQuestThatWasMetBeforeKeepsItsReward) {

@@ -92,6 +92,12 @@ Node {
                 Icon { name: "timerIcon_sulk"; icon: "Ui.cloud"; size: 54 }
                 Icon { name: "timerIcon_refuse"; icon: "Ui.block"; size: 54 }
             }
+            Status {
+                name: "catEffectIconGO"
+                picture.name: "catEffectIcon"
+                label.name: "catEffectTimerText"
+                Label { name: "catEffectText"; size: 34; lines: 1; color: Theme.white }
+            }
             Box {
                 name: "availability"
                 align: "start"
@@ -119,6 +125,51 @@ Node {
                 radius: 42
                 color: Theme.glass
                 Label { name: "stateDescriptionText"; size: 38; color: Theme.white }
+            }
+        }
+        VStack {
+            width: 660
+            spacing: 12
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.top; bottomMargin: 24 }
+
+            Box {
+                name: "catEffectItemListGO"
+                active: false
+                padding: 9
+                radius: 48
+                color: Theme.glass
+                HStack {
+                    name: "catEffectItemList"
+                    component: "InvenItemList"
+                    spacing: 9
+                    Prototype { InvenItemCell { name: "candy"; active: false; scale: 0.8 } }
+                }
+            }
+            Box {
+                name: "poseGO"
+                active: false
+                padding: 9
+                radius: 48
+                color: Theme.glass
+                ScrollList {
+                    across: true
+                    width: 640
+                    list { name: "poseInteractionList"; component: "PoseInteractionList"; spacing: 9; padding: 0 }
+                    Prototype {
+                        Tappable {
+                            name: "pose"
+                            component: "PoseInteractionListItem"
+                            active: false
+                            width: 120
+                            height: 120
+                            justify: "center"
+                            radius: 42
+                            color: Theme.white
+                            lip: 6
+                            Icon { name: "icon"; size: 108 }
+                        }
+                    }
+                }
             }
         }
         Box {

@@ -56,6 +56,17 @@ VStack {
         spacing: 18
         Trait { picture.name: "characterImage"; label.name: "characterInfo" }
         Trait { picture.name: "gradeImage"; label.name: "gradeText" }
+        Tappable {
+            name: "gradeInfoButton"
+            width: 96
+            height: 84
+            justify: "center"
+            radius: 42
+            color: Theme.inset
+            Icon { icon: "Ui.gift"; size: 60 }
+            Icon { name: "gradeRewardLockImage"; icon: "Ui.lock"; size: 36; anchors { right: parent.right; bottom: parent.bottom; margins: -6 } }
+            Badge { name: "gradeRewardNoti"; active: false }
+        }
     }
     Inset {
         across: true
@@ -128,4 +139,52 @@ VStack {
         }
     }
     Caption { name: "upGradeCostumeBonusDesc"; key: "ui.catinfopopup.gradeUpCostumeBonus"; lines: 1 }
+    HStack {
+        name: "poseUI"
+        component: "CatPoseUI"
+        spacing: 12
+        Icon { icon: "Etc.startPose"; size: 72 }
+        HStack {
+            name: "poseSlots"
+            component: "PoseSlotList"
+            spacing: 6
+            grow: 1
+
+            Prototype {
+                Tappable {
+                    name: "poseSlot"
+                    component: "PoseItem"
+                    active: false
+                    width: 102
+                    height: 102
+                    justify: "center"
+                    radius: 36
+                    color: Theme.inset
+
+                    Box {
+                        name: "Pose"
+                        anchors.fill: parent
+                        radius: 36
+                        color: Theme.white
+                        edge: Theme.edge
+                        edgeWidth: 4
+                        Icon { name: "poseThumbnail"; size: 96; anchors.centerIn: parent }
+                    }
+                    Glyph { name: "addPose"; mark: "plus"; size: 54; color: Theme.go }
+                    VStack {
+                        name: "levelLock"
+                        spacing: 0
+                        Icon { icon: "Ui.lock"; size: 42; opacity: 0.6 }
+                        Label { name: "slotLevelText"; size: 28; lines: 1; color: Theme.softInk }
+                    }
+                    VStack {
+                        name: "resourceLock"
+                        spacing: 0
+                        Icon { icon: "Price.Gem"; size: 48 }
+                        Label { name: "slotPriceText"; size: 28; lines: 1; color: Theme.gems }
+                    }
+                }
+            }
+        }
+    }
 }

@@ -7,6 +7,7 @@
 #include "cats/interaction/CatCollider.h"
 #include "cats/interaction/CatInteraction.h"
 #include "cats/talk/CatTalk.h"
+#include "foundation/collections/Lists.h"
 #include "foundation/player/PlayData.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "social/SNGManager.h"
@@ -58,7 +59,12 @@ void CatInfoPopup::OnCreate() {
   additionalCatinfoPopupBtn->onClick.Add(this, &CatInfoPopup::OnClickAdditionalInfo);
   SelectPrevButton->onClick.Add(this, &CatInfoPopup::SelectPrev);
   SelectNextButton->onClick.Add(this, &CatInfoPopup::SelectNext);
-  // TODO(cat_screens): the pose list, the effect items and the button to the grade rewards.
+  gradeInfoButton->onClick.Add(this, [] {
+    MainUI::PreventTouchUntil();
+    PopupManager::Instance()->OpenGradeInfoPopup();
+  });
+  InitPoses();
+  InitCatEffectItems();
   HideInteractionUI();
   InitTabs();
   InitChuruAmountSelector();
@@ -72,8 +78,8 @@ void CatInfoPopup::Show(Ref<Cat> shown, bool hideUI) {
   FollowScreenshotMode();
   onClose.Add(this, &CatInfoPopup::OnCloseWithExitFocus);
   onClose.Add(this, &CatInfoPopup::CancelInteraction);
-  // TODO(cat_screens): show changePopupButton. After the tutorial it takes CancelInteraction off onClose,
-  // closes with the focus kept and opens the wardrobe.
+  changePopupButton.SetActive(true);
+  changePopupButton->onClick.Set(this, &CatInfoPopup::OpenWardrobe);
 
   TakeRecord(cat->data);
   nameEditButton.SetActive(data->type == CatType::resident && SNGManager::IsMyData());
@@ -82,7 +88,9 @@ void CatInfoPopup::Show(Ref<Cat> shown, bool hideUI) {
   DisplayUpdatableUI(cat->ai->catInteraction);
   CameraController::Instance()->SetFocusOffset(Offset::cat);
   EnableChangeCatButton(true);
-  // TODO(cat_screens): the badge of a running item effect, and a special visitor's offer and gift.
+  DisplayCatEffectUI(FindFirst(PlayData::MyData().CatEffects(),
+                               [this](const CatEffectStatus& status) { return status.catKey == data->key; }));
+  // TODO(shop): a special visitor's offer and gift.
   // TODO(social_screens): request a resident's diary, and label the quest button.
 }
 
@@ -100,6 +108,8 @@ void CatInfoPopup::Show(std::shared_ptr<CatData> record) {
   });
   TakeRecord(std::move(record));
   ShowPreviewCat();
+  // Poses are played by a cat on the island.
+  poseUI.SetActive(false);
 }
 
 void CatInfoPopup::TakeRecord(std::shared_ptr<CatData> record) {
@@ -184,7 +194,9 @@ void CatInfoPopup::UpdateDefaultInfo() {
   catLevelBonusText->SetText(ToText(data->CatLevelBonus(), "P1"));
   catCostumeBonusText->SetText(ToText(data->CostumeBonus(), "P0"));
   levelGoldBonusDelta->SetText(ToText(data->CatCommonData().goldEarningCoefficient, "P1"));
-  // TODO(cat_screens): the grade rewards' lock and badge, and the poses.
+  gradeRewardLockImage.SetActive(!data->IsGradeRewardAvailable());
+  gradeRewardNoti.SetActive(data->IsGradeRewardAvailable() || !data->IsMaxGrade());
+  if (cat) ShowPoses();
   RefreshUpgradeButtons();
   // TODO(social_screens): the counts of hearts and replies.
 }
@@ -251,11 +263,21 @@ void CatInfoPopup::OnClose(bool exitFocus) {
   talkSequence.Complete();
   talkRoutine.Stop();
   updateTimerRoutine.Stop();
+  updateEffectTimerRoutine.Stop();
   if (!exitFocus) return;
   if (showUIWhenClosing) MainUI::Instance()->ShowUI(true, FadeSeconds);
   const Ref<CameraController> camera = CameraController::Instance();
   camera->transform().CompleteTweens();
   camera->ExitFocus();
+}
+
+// The cat keeps sitting up for the wardrobe.
+void CatInfoPopup::OpenWardrobe() {
+  if (!PlayData::IsTutorialCompleteAll() || preventClose) return;
+  onClose.Remove(this, &CatInfoPopup::CancelInteraction);
+  CloseWithKeepFocus();
+  PopupManager::Instance()->OpenCatCostumePopup(cat);
+  MainUI::PreventTouchUntil();
 }
 
 void CatInfoPopup::CancelInteraction() {

@@ -7,6 +7,8 @@
 //   CatInfoPopupTreats.cpp       treats and the grade-up
 //   CatInfoPopupInvite.cpp       the invitation
 //   CatInfoPopupSocial.cpp       the tabs and what friends see
+//   CatInfoPopupPoses.cpp        the pose slots and the poses to play
+//   CatInfoPopupEffects.cpp      the effect items and the badge of a running effect
 
 #include <memory>
 #include <string>
@@ -22,6 +24,12 @@ class Cat;
 class CatData;
 class CatInteraction;
 class CatPopupTitle;
+class CatPoseUI;
+class InvenItemList;
+class InvenItemListItem;
+class PoseInteractionList;
+class PoseInteractionListItem;
+struct CatEffectStatus;
 class ExButton;
 class InviteConditionListUI;
 class ProgressGauge;
@@ -64,6 +72,10 @@ class CatInfoPopup : public Popup {
   void EnableChangeCatButton(bool enabled);
   void SelectPrev() { SelectCat(-1); }
   void SelectNext() { SelectCat(+1); }
+  Bound<CatPoseUI> poseUI{this, "poseUI"};
+  Bound<PoseInteractionList> poseInteractionList{this, "poseInteractionList"};
+  Bound<SceneObject> catEffectIconGO{this, "catEffectIconGO"};
+  Bound<SceneObject> catEffectItemListGO{this, "catEffectItemListGO"};
 
   // Petting. The cat's interaction works these; place them with Widget::SetScreenPosition.
   Bound<SceneObject> rubGaugeGO{this, "rubGaugeGO"};
@@ -95,6 +107,12 @@ class CatInfoPopup : public Popup {
   RoutineHandle DelayedAction(const std::function<void()>& action, float delay);
   void Invite();
 
+  // Poses and effect items.
+  void OnClickPoseInteractionItem(Ref<PoseInteractionListItem> row);
+  void OnClickCatEffectItem(Ref<InvenItemListItem> item);
+  // Also when the effect has run out: the badge hides itself.
+  void DisplayCatEffectUI(std::shared_ptr<CatEffectStatus> status);
+
  protected:
   void OnCreate() override;
 
@@ -114,6 +132,7 @@ class CatInfoPopup : public Popup {
   void OnCloseWithKeepFocus() { OnClose(false); }
   void OnClose(bool exitFocus);
   void CancelInteraction();
+  void OpenWardrobe();
 
   Routine ShowTalkBalloon();
   Routine FollowInteraction(Ref<CatInteraction> interaction);
@@ -129,6 +148,13 @@ class CatInfoPopup : public Popup {
   int GradeUpCost() const;
 
   void UpdateInviteWindow();
+
+  void InitPoses();
+  void ShowPoses();
+  void InitCatEffectItems();
+  bool OffersCatEffectItems() const;
+  void UseCatEffectItem(const std::string& key);
+  Routine UpdateCatEffectTimerRoutine(std::shared_ptr<CatEffectStatus> status);
 
   void InitTabs();
   bool IsVisitingTravelCat() const;
@@ -195,6 +221,14 @@ class CatInfoPopup : public Popup {
   Bound<SceneObject> timerIcon_sulk{this, "timerIcon_sulk"};
   Bound<SceneObject> timerIcon_refuse{this, "timerIcon_refuse"};
   Bound<Text> timerText{this, "timerText"};
+  Bound<SceneObject> poseGO{this, "poseGO"};
+  Bound<InvenItemList> catEffectItemList{this, "catEffectItemList"};
+  Bound<Image> catEffectIcon{this, "catEffectIcon"};
+  Bound<Text> catEffectTimerText{this, "catEffectTimerText"};
+  Bound<Text> catEffectText{this, "catEffectText"};
+  Bound<Button> gradeInfoButton{this, "gradeInfoButton"};
+  Bound<SceneObject> gradeRewardLockImage{this, "gradeRewardLockImage"};
+  Bound<SceneObject> gradeRewardNoti{this, "gradeRewardNoti"};
 
   std::vector<Ref<Button>> churuAmountSelectButtons;
   // A hold that fed the cat up to its limit must not end in the grade-up's question.
@@ -203,6 +237,7 @@ class CatInfoPopup : public Popup {
   bool offersGradeUp = false;
   RoutineHandle talkRoutine;
   RoutineHandle updateTimerRoutine;
+  RoutineHandle updateEffectTimerRoutine;
   RoutineHandle hideMessagePopupRoutine;
   RoutineHandle hideTouchEffectRoutine;
   Tween talkSequence;

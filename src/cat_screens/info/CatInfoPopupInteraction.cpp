@@ -4,6 +4,7 @@
 #include "cats/Cat.h"
 #include "cats/interaction/CatInteraction.h"
 #include "platform/base/Format.h"
+#include "social/SNGManager.h"
 #include "world/input/InputX.h"
 
 namespace pt {
@@ -62,7 +63,10 @@ void CatInfoPopup::DisplayUpdatableUI(Ref<CatInteraction> interaction) {
 Routine CatInfoPopup::FollowInteraction(Ref<CatInteraction> interaction) {
   while (cat && interaction) {
     UpdateInteractionTimer(*interaction);
-    // TODO(cat_screens): show the poses and the effect items while the own cat sits up or poses.
+    const bool sitsUp = SNGManager::IsMyData() && (interaction->interActionState == InteractionState::pose ||
+                                                   interaction->interActionState == InteractionState::start);
+    poseGO.SetActive(sitsUp);
+    catEffectItemListGO.SetActive(sitsUp && OffersCatEffectItems());
     busyGO.SetActive(!cat->IsOnCatEffect() && cat->IsBusy());
     normalGO.SetActive(!cat->IsOnCatEffect() && !cat->IsBusy());
     stateDescriptionGO.SetActive(descriptionTimer > 0);
@@ -84,8 +88,9 @@ void CatInfoPopup::UpdateInteractionTimer(const CatInteraction& interaction) {
 }
 
 void CatInfoPopup::HideInteractionUI() {
-  for (const Binding* part : std::initializer_list<const Binding*>{
-           &rubGaugeGO, &rubArea, &rubHand, &touchHand, &stateDescriptionGO, &timerGO, &busyGO}) {
+  for (const Binding* part :
+       std::initializer_list<const Binding*>{&rubGaugeGO, &rubArea, &rubHand, &touchHand, &stateDescriptionGO,
+                                             &timerGO, &busyGO, &poseGO, &catEffectItemListGO}) {
     part->SetActive(false);
   }
   descriptionTimer = 0;

@@ -1,5 +1,6 @@
 #include "cats/interaction/CatCollider.h"
 
+#include "cat_screens/costumes/CatCostumePopup.h"
 #include "cat_screens/info/CatInfoPopup.h"
 #include "cats/Cat.h"
 #include "cats/CatManager.h"
@@ -74,9 +75,13 @@ void CatCollider::TakeFocus() {
     // The focus may still be flying to this very cat.
     if (catScreen->cat == cat || catScreen->cat->ai->currentAction == CatAI::CatAction::interaction) return;
   }
+  if (popups.CurrentCatCostumePopup && popups.CurrentCatCostumePopup->cat == cat) return;
 
   CameraController::Instance()->ChangeFocusTarget(cat->spineTransform, true);
-  // TODO(cat_screens): reopen an open wardrobe for this cat.
+  if (popups.IsCatCostumePopupOpen()) {
+    popups.CurrentCatCostumePopup->CloseWithKeepFocus();
+    popups.OpenCatCostumePopup(cat);
+  }
   if (popups.IsFacilityPopupOpen()) {
     popups.CurrentFacilityPopup->CloseWithKeepFocus();
     popups.OpenCatInfoPopup(cat, false);

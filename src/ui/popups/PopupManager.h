@@ -25,6 +25,8 @@ namespace pt {
 class AirplanePopup;
 class AuthSelectPopup;
 class Cat;
+class CatCostumePopup;
+class CatCostumeTradePopup;
 class CatData;
 class CatInfoPopup;
 class CatsPopup;
@@ -36,6 +38,7 @@ class FacilityBasePopup;
 class FacilityUnlockPopup;
 class FavoriteCatSelectPopup;
 class FloatingEditPopup;
+class GiveCostumePopup;
 class GetAdditionalOfflineRewardPopup;
 class HouseAdPopup;
 class InputFieldPopup;
@@ -52,11 +55,14 @@ class SaveBackupPopup;
 class ScreenshotCropPopup;
 class ScreenshotUI;
 class TipPopup;
+struct CostumePartData;
 struct DecoItem;
 struct FavoriteCatListItemData;
 struct InstalledDecoData;
 struct Picture;
 struct PoseData;
+enum class CatCostumeTradeMode : int;
+enum class CostumeCategory : int;
 
 class PopupManager : public Singleton<PopupManager> {
  public:
@@ -82,11 +88,11 @@ class PopupManager : public Singleton<PopupManager> {
   Ref<SSDecoPopup> CurrentSSDecoPopup;
   // TODO(ui): give these their screens' types as those are built.
   Ref<Popup> CurrentShopPopup;
-  Ref<Popup> CurrentCatCostumePopup;
-  Ref<Popup> CurrentCatCostumeTradePopup;
+  Ref<CatCostumePopup> CurrentCatCostumePopup;
+  Ref<CatCostumeTradePopup> CurrentCatCostumeTradePopup;
   Ref<Popup> CurrentInventoryPopup;
   Ref<Popup> CurrentItemInfoPopup;
-  Ref<Popup> CurrentGiveCostumePopup;
+  Ref<GiveCostumePopup> CurrentGiveCostumePopup;
   Ref<Popup> CurrentTravelCatSelectPopup;
   Ref<Popup> CurrentSeasonEventPopup;
   Ref<Popup> CurrentDrawLotsPopup;
@@ -210,6 +216,15 @@ class PopupManager : public Singleton<PopupManager> {
   void OpenAdditionalCatInfoPopup(const std::string& catName);
   void OpenCatsPopup();
   Ref<NameEditPopup> OpenNameEditPopup(std::shared_ptr<CatData> data, bool invite);
+  // Costumes. The hand-over and its confirmation work on the own island only.
+  Ref<CatCostumePopup> OpenCatCostumePopup(Ref<Cat> cat);
+  Ref<CatCostumeTradePopup> OpenCatCostumeTradePopup(Ref<Cat> cat, CatCostumeTradeMode showMode,
+                                                     CostumeCategory category, bool selectCostumeSetTab);
+  Ref<GiveCostumePopup> OpenGiveCostumePopup(std::shared_ptr<CatData> data,
+                                             std::vector<CostumePartData*> parts, bool isReturnCostume);
+  void OpenCostumeBonusInfoPopup();
+  // Over the open cat panel, for its cat.
+  void OpenGradeInfoPopup();
 
   // Quests, settings and screenshots.
   void OpenQuestPopup();

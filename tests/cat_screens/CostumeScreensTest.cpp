@@ -1,0 +1,134 @@
+#include "cat_screens/costumes/CatCostumePopup.h"
+#include "cat_screens/costumes/CostumeItem.h"
+#include "cat_screens/costumes/GiveCostumePopup.h"
+#include "cat_screens/grades/GradeInfoPopup.h"
+#include "cat_screens/poses/CatPoseUI.h"
+#include "cats/Cat.h"
+#include "cats/CatManager.h"
+#include "cats/appearance/CatCostume.h"
+#include "cats/effects/CatEffectItems.h"
+#include "foundation/catalogue/CostumeData.h"
+#include "foundation/catalogue/GameData.h"
+#include "platform/base/Format.h"
+#include "support/GameFixture.h"
+#include "ui/popups/PopupManager.h"
+
+namespace pt {
+namespace {
+
+using Look = CostumeItem::Look;
+constexpr Look Base{.picture = true};
+constexpr Look Owned{.picture = true, .owned = true};
+constexpr Look Locked{.picture = true, .lock = true};
+constexpr Look Empty{.empty = true};
+constexpr Look OwnedLocked{.picture = true, .owned = true, .lock = true};
+
+struct LookCase {
+  DisplayMode mode;
+  bool S, C, I, H;
+  Look look;
+};
+
+// The cases that differ between the screens, and the ones that a player tells apart: a set's gap, a part
+// that is too grand for the cat, a part that the cat has already.
+TEST(CostumeCell, EachScreenShowsItsOwnLookOfAPart) {
+  const LookCase cases[] = {
+      {DisplayMode::CatCostumePopup, false, true, false, false, Locked},
+      {DisplayMode::CatCostumePopup, false, false, true, false, Empty},
+      {DisplayMode::CatCostumePopup, false, false, false, false, Locked},
+      {DisplayMode::CatCostumePopup, true, false, false, false, Empty},
+      {DisplayMode::CatCostumePopup, true, false, false, true, Locked},
+      {DisplayMode::Guest, true, false, true, true, Base},
+      {DisplayMode::GiveCostume, false, true, true, true, Owned},
+      {DisplayMode::GiveCostume, false, true, false, true, OwnedLocked},
+      {DisplayMode::ReturnCostume, true, false, true, true, Empty},
+      {DisplayMode::ReturnCostume, false, true, false, false, Locked},
+  };
+  for (const LookCase& c : cases) {
+    EXPECT_EQ(CostumeItem::LookFor(c.mode, c.S, c.C, c.I, c.H), c.look)
+        << EnumName(c.mode) << " S" << c.S << " C" << c.C << " I" << c.I << " H" << c.H;
+  }
+  // The inventory counts what it holds, but not the gap in a set.
+  Look held = Owned;
+  held.count = true;
+  EXPECT_EQ(CostumeItem::LookFor(DisplayMode::Inven, false, true, true, true), held);
+  EXPECT_EQ(CostumeItem::LookFor(DisplayMode::Inven, true, false, true, false), Empty);
+  Look lockedCounted = Locked;
+  lockedCounted.count = true;
+  EXPECT_EQ(CostumeItem::LookFor(DisplayMode::Inven, true, false, false, false), lockedCounted);
+}
+
+class CostumeScreens : public GameFixture {
+ protected:
+  static Ref<PopupManager> popups() { return PopupManager::Instance(); }
+  static Ref<Cat> Resident(const std::string& key) { return CatManager::Instance()->FindResidentCat(key); }
+  static CostumePartData* Part(const std::string& key) { return CostumeData::Instance().Find(key); }
+};
+
+TEST_F(CostumeScreens, TheEstimateOfAHandOverIsTheBonusThatTheCatThenHas) {
+  Start("island3");
+  CatData& cat = *Resident("burmese")->data;
+  cat.UpdateCostumeBonus();
+  const std::vector<CostumePartData*> parts = {Part("bowTie"), Part("[wizardSet]specs")};
+  const GiveCostumePopup::Estimate estimate = GiveCostumePopup::Estimated(cat, parts, false);
+  EXPECT_FLOAT_EQ(estimate.before, 100 * cat.CostumeBonus());
+  for (const CostumePartData* part : parts) cat.AddCostume(part->name);
+  EXPECT_NEAR(estimate.after, 100 * cat.CostumeBonus(), 1e-4);
+  // And back again.
+  const GiveCostumePopup::Estimate back = GiveCostumePopup::Estimated(cat, parts, true);
+  EXPECT_NEAR(back.after, estimate.before, 1e-4);
+  EXPECT_FALSE(back.underGrade);
+}
+
+TEST_F(CostumeScreens, AnItemOnACatThatHasAnEffectAlreadyCostsNothing) {
+  Start("island3");
+  PlayData::AddInvenItem("giantCandy", 2);
+  PlayData::AddInvenItem("ghostCandy", 1);
+  const auto held = [](const char* key) { return PlayData::FindInvenItem(key)->value; };
+  const int giants = held("giantCandy");
+  const int ghosts = held("ghostCandy");
+  ASSERT_TRUE(CatEffectItems::Use("ashort", "ghostCandy"));
+  EXPECT_FALSE(CatEffectItems::Use("ashort", "giantCandy"));
+  EXPECT_EQ(held("giantCandy"), giants);
+  EXPECT_EQ(held("ghostCandy"), ghosts - 1);
+  ASSERT_EQ(PlayData::MyData().CatEffects().size(), 1u);
+  EXPECT_EQ(PlayData::MyData().CatEffects()[0]->effect, CatEffect::Ghost);
+}
+
+TEST_F(CostumeScreens, AClaimedRewardAndABoughtPoseAreOnTheDeviceAtOnce) {
+  Start("island3");
+  CatData& cat = *Resident("ashort")->data;
+  cat.gradeRewardStatus.at(3) = GradeRewardStatus::Available;
+  const int gems = PlayData::Gems().Value();
+  GradeInfoPopup::Claim(cat, 3);
+  GradeInfoPopup::Claim(cat, 3);
+  EXPECT_EQ(PlayData::Gems().Value(), gems + cat.GradeUpGemReward(3));
+  const std::string device = PlayData::GetRawJsonString();
+  EXPECT_THAT(device, testing::HasSubstr(Format("\"gems\":{0}", gems + cat.GradeUpGemReward(3))));
+
+  const PoseSlotInfo gemSlot = GameData::Instance().poseSlots.back();
+  const size_t poses = cat.poseDatas.size();
+  PoseItem::BuyPose(cat, gemSlot);
+  EXPECT_EQ(cat.poseDatas.size(), poses + 1);
+  EXPECT_THAT(PlayData::GetRawJsonString(), testing::HasSubstr(gemSlot.key));
+}
+
+TEST_F(CostumeScreens, WearingAPartChangesTheCatAndItsRecord) {
+  Start("island3");
+  const Ref<Cat> cat = Resident("burmese");
+  PlayData::AddCostumeItem("bowTie", -1, "test");
+  cat->data->AddCostume("bowTie");
+  const Ref<CatCostumePopup> wardrobe = popups()->OpenCatCostumePopup(cat);
+  Wait(0.5f);
+  Tap("costume");
+  Wait(0.5f);
+  EXPECT_TRUE(cat->catCostume->IsEquipped("bowTie"));
+  EXPECT_TRUE(wardrobe->IsEquipped());
+  Tap("costume");
+  Wait(0.5f);
+  EXPECT_FALSE(cat->catCostume->IsEquipped("bowTie"));
+  EXPECT_FALSE(wardrobe->IsEquipped());
+}
+
+}  // namespace
+}  // namespace pt
