@@ -118,6 +118,8 @@ void TutorialManager::StartMiniTutorial(MiniTutorial tutorial) {
     case MiniTutorial::FacilityUpgrade02: StartRoutine(MiniTutorialFacilityUpgrade02()); return;
     case MiniTutorial::InviteCat02: StartRoutine(MiniTutorialInviteCat02()); return;
     case MiniTutorial::Interaction: StartRoutine(MiniTutorialInteraction()); return;
+    case MiniTutorial::BuyRecipe: StartRoutine(MiniTutorialBuyRecipe()); return;
+    case MiniTutorial::InstallDecoItem: StartRoutine(InstallDecoItem()); return;
 
     // TODO(tutorial): these lessons. Until it is written, each one ends at once and is not recorded.
     case MiniTutorial::Shop:
@@ -129,8 +131,6 @@ void TutorialManager::StartMiniTutorial(MiniTutorial tutorial) {
     case MiniTutorial::RequestReview:
     case MiniTutorial::Pose:
     case MiniTutorial::FavoriteCat:
-    case MiniTutorial::InstallDecoItem:
-    case MiniTutorial::BuyRecipe:
     case MiniTutorial::ResourceSearch:
     case MiniTutorial::DailyQuest:
     case MiniTutorial::OpenProfile:

@@ -18,6 +18,8 @@ void MainUI::BindButtons() {
   islandButton->onClick.Set(popups, &PopupManager::OpenIslandInfoPopup);
   editDecoButton->onClick.Set(popups, &PopupManager::OpenEditModePopup);
   settingsButton->onClick.Set(popups, &PopupManager::OpenSettingsPopup);
+  inventoryButton->onClick = [] { PopupManager::Instance()->OpenInventoryPopup(); };
+  tradeButton->onClick.Set(popups, &PopupManager::OpenTradePopup);
   marinaButton->onClick.Set(this, &MainUI::OpenMarinaPopup);
   offlineRewardButton->onClick = [] { OfflineRewardManager::Instance()->TryGetAdditionalOfflineGold(); };
   selectAirplaneButton->onClick = [] { AirplaneManager::Instance()->SelectAirplane(); };
@@ -25,7 +27,7 @@ void MainUI::BindButtons() {
   // TODO(cats/visits): selectSpecialVisitCatButton calls VisitManager::SelectSpecialVisitCat.
   // TODO(shop): shopButton, giftButton and drawLots; the three offer buttons open the id of their
   // CurrentSuggestion.
-  // TODO(inventory): inventoryButton, tradeButton and resourceSearchButton.
+  // TODO(inventory): resourceSearchButton.
   // TODO(cat_screens): costumeButton opens the costume book.
   // TODO(quests): seasonButton, attendance7Button, and miniGameButton, which asks for an update first if need
   // be.

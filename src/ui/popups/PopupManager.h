@@ -32,6 +32,8 @@ class CatInfoPopup;
 class CatsPopup;
 class CloudPopup;
 class ConfirmPopup;
+class DecoPresetPopup;
+class DecoPresetSaveLoadPopup;
 class EditModePopup;
 class Facility;
 class FacilityBasePopup;
@@ -57,12 +59,23 @@ class ScreenshotUI;
 class TipPopup;
 struct CostumePartData;
 struct DecoItem;
+struct DecoPresetData;
 struct FavoriteCatListItemData;
 struct InstalledDecoData;
 struct Picture;
 struct PoseData;
 enum class CatCostumeTradeMode : int;
 enum class CostumeCategory : int;
+enum class InventoryShowMode : int;
+enum class TradeItemMode : int;
+enum class TradeMode : int;
+struct InvenItemData;
+class TradeCart;
+class TradeConfirmPopup;
+class DecoItemCountPopup;
+class DecoItemCraftPopup;
+struct DecoSetData;
+class TradeItemCountPopup;
 
 class PopupManager : public Singleton<PopupManager> {
  public:
@@ -86,6 +99,9 @@ class PopupManager : public Singleton<PopupManager> {
   Ref<HouseAdPopup> CurrentHouseAdPopup;
   Ref<Popup> CurrentDownloadCloudPopup;
   Ref<SSDecoPopup> CurrentSSDecoPopup;
+  Ref<TradeConfirmPopup> CurrentTradeConfirmPopup;
+  Ref<DecoItemCraftPopup> CurrentDecoItemCraftPopup;
+  Ref<DecoItemCountPopup> CurrentDecoItemCountPopup;
   // TODO(ui): give these their screens' types as those are built.
   Ref<Popup> CurrentShopPopup;
   Ref<CatCostumePopup> CurrentCatCostumePopup;
@@ -99,7 +115,7 @@ class PopupManager : public Singleton<PopupManager> {
   Ref<Popup> CurrentIAPSuggestionPopup;
   Ref<Popup> CurrentNoticePopup;
   Ref<Popup> CurrentItemDetailLookPopup;
-  Ref<Popup> CurrentDecoPresetPopup;
+  Ref<DecoPresetPopup> CurrentDecoPresetPopup;
 
   bool IsWaitingPopupOpen() const { return static_cast<bool>(CurrentWaitingPopup); }
   bool IsFacilityPopupOpen() const { return static_cast<bool>(CurrentFacilityPopup); }
@@ -131,6 +147,8 @@ class PopupManager : public Singleton<PopupManager> {
   bool IsDownloadCloudPopupOpen() const { return static_cast<bool>(CurrentDownloadCloudPopup); }
   bool IsSSDecoPopupOpen() const { return static_cast<bool>(CurrentSSDecoPopup); }
   bool IsDecoPresetPopupOpen() const { return static_cast<bool>(CurrentDecoPresetPopup); }
+  bool IsDecoItemCraftPopupOpen() const { return static_cast<bool>(CurrentDecoItemCraftPopup); }
+  bool IsDecoItemCountPopupOpen() const { return static_cast<bool>(CurrentDecoItemCountPopup); }
 
   Ref<SceneObject> DefaultPopupUILayer() const { return popupUILayerOverlay; }
   // Whether a popup lies on top of either layer.
@@ -209,6 +227,10 @@ class PopupManager : public Singleton<PopupManager> {
   Ref<FloatingEditPopup> OpenFloatingEditPopup(Ref<EditModePopup> editModePopup, const DecoItem& decoItem,
                                                std::shared_ptr<InstalledDecoData> installedDeco);
   Ref<SSDecoPopup> OpenDecoSSPopup(const DecoItem& decoItem);
+  // Online only; the two dialogs take a slot of the save's presets.
+  Ref<DecoPresetPopup> OpenDecoPresetPopup();
+  Ref<DecoPresetSaveLoadPopup> OpenDecoPresetSavePopup(std::shared_ptr<DecoPresetData> slot);
+  Ref<DecoPresetSaveLoadPopup> OpenDecoPresetLoadPopup(std::shared_ptr<DecoPresetData> slot);
 
   // Cats.
   Ref<CatInfoPopup> OpenCatInfoPopup(Ref<Cat> cat, bool hideUI = false);
@@ -225,6 +247,19 @@ class PopupManager : public Singleton<PopupManager> {
   void OpenCostumeBonusInfoPopup();
   // Over the open cat panel, for its cat.
   void OpenGradeInfoPopup();
+
+  // The bag, the market, the atelier and the resource search.
+  void OpenInventoryPopup();
+  Ref<Popup> OpenInventoryPopup(InventoryShowMode mode, std::shared_ptr<CatData> cat,
+                                CostumeCategory category, bool selectCostumeSetTab);
+  void OpenTradePopup();
+  Ref<TradeItemCountPopup> OpenTradeItemCountPopup(std::shared_ptr<InvenItemData> item, TradeMode mode,
+                                                   const Action<int>& onCount);
+  Ref<TradeConfirmPopup> OpenTradeConfirmPopup(TradeItemMode items, TradeMode mode,
+                                               std::shared_ptr<TradeCart> buy,
+                                               std::shared_ptr<TradeCart> sell, int total);
+  Ref<DecoItemCraftPopup> OpenDecoItemCraftPopup(DecoSetData& set);
+  Ref<DecoItemCountPopup> OpenDecoItemCountPopup(const DecoItem& item);
 
   // Quests, settings and screenshots.
   void OpenQuestPopup();
