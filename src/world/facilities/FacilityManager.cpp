@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "core/analytics/AnalyticsManager.h"
 #include "foundation/catalogue/GameData.h"
@@ -248,8 +249,10 @@ TimeSpan FacilityManager::GetUnlockLeftTime(Ref<Facility> facility) {
   const double missing = facility->data->FacilityBaseData()->unlockCost - PlayData::Golds().Value();
   if (missing <= 0) return {};
   const double seconds = missing / std::max(GetElapseTimeGoldEarningWithoutBonus(1), 1.0);
-  // Also for a balance that is no number.
-  return TimeSpan::FromSeconds(seconds < LongestWaitSeconds ? seconds : LongestWaitSeconds);
+  // Up to the next whole second, so that a wait is never shown as over before it is; and at most the cap,
+  // also for a balance that is no number.
+  const double whole = std::ceil(seconds);
+  return TimeSpan::FromSeconds(whole < LongestWaitSeconds ? whole : LongestWaitSeconds);
 }
 
 TimeSpan FacilityManager::GetNextFacilityUnlockLeftTime() const {
