@@ -29,6 +29,7 @@
 #include "platform/services/Device.h"
 #include "platform/services/Reporting.h"
 #include "quests/QuestManager.h"
+#include "shop/ShopManager.h"
 #include "social/SNGManager.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/hud/MainUI.h"
@@ -194,7 +195,7 @@ void GameManager::InitManagers() {
   QuestManager::Instance()->Init();
   GoldBuffManager::Instance()->Init();
   // TODO(quests/season): SeasonEventManager::Init.
-  // TODO(shop): ShopManager::Init.
+  ShopManager::Instance()->Init();
   StartTutorialIf();
   ResourceSearchManager::Instance()->Init();
 }
