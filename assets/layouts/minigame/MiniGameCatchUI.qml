@@ -76,7 +76,7 @@ Backdrop {
         VStack {
             id: title
             name: "titleScreen"
-            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: parent.height * 0.12 }
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: parent.height * 0.16 }
             spacing: 24
             HudLabel { key: "minigame.catch.title"; size: 96; bold: true }
             HStack {
