@@ -3,6 +3,7 @@
 #include "foundation/catalogue/GameData.h"
 #include "foundation/player/PlayData.h"
 #include "foundation/save/SaveData.h"
+#include "quests/mini_game/MiniGame.h"
 #include "quests/mini_game/MiniGameCatch.h"
 #include "quests/mini_game/MiniGameManager.h"
 #include "support/GameFixture.h"
@@ -167,6 +168,23 @@ TEST_F(MiniGames, TheRepeatingMilestoneRisesByItsStep) {
   EXPECT_TRUE(Manager()->ClaimReward(data.repeatMiniGameRewardData, "catch"));
   EXPECT_FALSE(Manager()->ClaimReward(data.repeatMiniGameRewardData, "catch"));
   EXPECT_EQ(Save().MiniGameRepeatRewardCount(), 2);
+}
+
+TEST_F(MiniGames, LosingFocusDuringTheResumeCountdownKeepsThePlayPaused) {
+  Start("island2", [](SaveData& save) { save.SetMiniGamePlayCount(2); });
+  Play(
+      "tap \"Button (miniGame)\"\nuntil MiniGameSelectPopup 3\ntap playButton\nuntil gameScreen 6\nwait 0.5\n"
+      "tap pauseButton\nuntil MiniGamePausePopup 2\ntap continueButton\nuntil-gone MiniGamePausePopup "
+      "2\nwait 1");
+  const Ref<MiniGame> game = Manager()->CurrentMiniGame;
+  ASSERT_TRUE(game);
+  EXPECT_TRUE(game->IsPaused());
+  Background(1);
+  // The countdown begun before would have ended by now.
+  Wait(4);
+  EXPECT_EQ(game->CurrGameState(), MiniGameState::Pause);
+  EXPECT_TRUE(game->IsPaused());
+  EXPECT_TRUE(Sees("MiniGamePausePopup"));
 }
 
 TEST(CatchPace, SpeedsUpToItsBounds) {

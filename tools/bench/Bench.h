@@ -36,6 +36,8 @@ constexpr int TimedFrames = 300;
 constexpr int TimedDrawnFrames = 150;
 // Drawn frames of the game, then as many of the flat floor, in turn.
 constexpr int FloorTurn = 10;
+// The catch game's opening countdown, and a little more.
+constexpr int MiniGameCountDownFrames = 200;
 constexpr int Saves = 30;
 constexpr int Starts = 5;
 

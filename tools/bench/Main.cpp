@@ -11,7 +11,10 @@
 #include <iterator>
 
 #include "bench/Bench.h"
+#include "core/GameManager.h"
 #include "platform/render/Renderer.h"
+#include "quests/mini_game/MiniGame.h"
+#include "quests/mini_game/MiniGameManager.h"
 
 namespace pt::bench {
 namespace {
@@ -44,6 +47,18 @@ std::pair<double, double> Saving(Game& game) {
   return {Median(saves), Median(floor)};
 }
 
+// A drawn frame of the catch game, played over the fifth island, without a tap.
+double MiniGameFrame(Game& game) {
+  GameManager::Instance()->ToggleRenderAll(false);
+  MiniGameManager::Instance()->StartMiniGame(MiniGameManager::CatchGameId);
+  // Past the opening countdown, so that things fly.
+  game.Frames(MiniGameCountDownFrames, true);
+  const double frame = Median(game.Frames(TimedDrawnFrames, true));
+  if (const Ref<MiniGame> running = MiniGameManager::Instance()->CurrentMiniGame) running->ExitGame();
+  game.Frames(FloorTurn, true);
+  return frame;
+}
+
 int Bench(const char* self) {
   const std::string island = ReadFile(Island);
   Game game;
@@ -70,6 +85,7 @@ int Bench(const char* self) {
   const std::vector<double> panning = game.PanningFrames(TimedDrawnFrames * 2);
   const auto [save, saveFloor] = Saving(game);
   const double popup = SlowestScreen(game);
+  const double miniGame = MiniGameFrame(game);
 
   game.Start(WithCats(island, FewCats));
   const double logic9 = Median(game.Frames(TimedFrames, false));
@@ -91,6 +107,7 @@ int Bench(const char* self) {
   Print("save_vs_floor", save / saveFloor);
   Print("start_vs_floor", gameStart / emptyStart);
   Print("popup_ms", popup);
+  Print("minigame_vs_island", miniGame / Median(still));
   Print("peak_mb", static_cast<double>(usage.ru_maxrss) / 1024);
   return 0;
 }
