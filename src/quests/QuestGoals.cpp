@@ -67,7 +67,6 @@ bool HasFavoriteCat(const Ref<Facility>& facility) { return !facility->data->fav
 constexpr GoalType UnplayableGoals[] = {
     GoalType::getLuckyBox,                 // TODO(shop): the shop's lucky boxes.
     GoalType::getFreeChuruBox,             // TODO(shop): the shop's free churu box.
-    GoalType::search_decoItem,             // TODO(inventory): sending cats on resource searches.
     GoalType::profileTutorialComplete,     // TODO(social_screens): the profile screen and its lesson.
     GoalType::friendListTutorialComplete,  // TODO(social_screens): the friend list and its lesson.
     GoalType::travelCatTutorialComplete,   // TODO(social): travelling cats and their lesson.

@@ -119,6 +119,7 @@ void TutorialManager::StartMiniTutorial(MiniTutorial tutorial) {
     case MiniTutorial::InviteCat02: StartRoutine(MiniTutorialInviteCat02()); return;
     case MiniTutorial::Interaction: StartRoutine(MiniTutorialInteraction()); return;
     case MiniTutorial::BuyRecipe: StartRoutine(MiniTutorialBuyRecipe()); return;
+    case MiniTutorial::ResourceSearch: StartRoutine(MiniTutorialResourceSearch()); return;
     case MiniTutorial::InstallDecoItem: StartRoutine(InstallDecoItem()); return;
 
     // TODO(tutorial): these lessons. Until it is written, each one ends at once and is not recorded.
@@ -131,7 +132,6 @@ void TutorialManager::StartMiniTutorial(MiniTutorial tutorial) {
     case MiniTutorial::RequestReview:
     case MiniTutorial::Pose:
     case MiniTutorial::FavoriteCat:
-    case MiniTutorial::ResourceSearch:
     case MiniTutorial::DailyQuest:
     case MiniTutorial::OpenProfile:
     case MiniTutorial::OpenFriendList:

@@ -20,6 +20,7 @@ void MainUI::BindButtons() {
   settingsButton->onClick.Set(popups, &PopupManager::OpenSettingsPopup);
   inventoryButton->onClick = [] { PopupManager::Instance()->OpenInventoryPopup(); };
   tradeButton->onClick.Set(popups, &PopupManager::OpenTradePopup);
+  resourceSearchButton->onClick = [] { PopupManager::Instance()->OpenDecoResourceSearchPopup(); };
   marinaButton->onClick.Set(this, &MainUI::OpenMarinaPopup);
   offlineRewardButton->onClick = [] { OfflineRewardManager::Instance()->TryGetAdditionalOfflineGold(); };
   selectAirplaneButton->onClick = [] { AirplaneManager::Instance()->SelectAirplane(); };
@@ -27,7 +28,6 @@ void MainUI::BindButtons() {
   // TODO(cats/visits): selectSpecialVisitCatButton calls VisitManager::SelectSpecialVisitCat.
   // TODO(shop): shopButton, giftButton and drawLots; the three offer buttons open the id of their
   // CurrentSuggestion.
-  // TODO(inventory): resourceSearchButton.
   // TODO(cat_screens): costumeButton opens the costume book.
   // TODO(quests): seasonButton, attendance7Button, and miniGameButton, which asks for an update first if need
   // be.
