@@ -11,6 +11,7 @@
 //   FirstPlayInvitation.cpp    moving in, the name and the farewell
 //   QuestLessons.cpp           quests, unlocking and upgrading
 //   CatLessons.cpp             the second resident, and petting
+//   QuestGuides.cpp            the guides that lead from a daily quest to its goal
 
 #include <functional>
 #include <optional>
@@ -36,8 +37,8 @@ class QuestPopup;
 
 class TutorialManager : public Singleton<TutorialManager> {
  public:
-  // TODO(tutorial): the guides of the daily quests. Their buttons are hidden until this is true.
-  static constexpr bool HasGuides = false;
+  // The daily quests have guides: their buttons show.
+  static constexpr bool HasGuides = true;
 
   // How long a new facility takes to appear.
   float facilityUnlockDuration = 5;
@@ -69,10 +70,12 @@ class TutorialManager : public Singleton<TutorialManager> {
   bool IsTutorialCostume() const { return currentMiniTutorial == MiniTutorial::Costume; }
   bool IsTutorialPose() const { return currentMiniTutorial == MiniTutorial::Pose; }
 
-  // TODO(tutorial): the guides.
-  void StartGuide(GuideType guide) {}
-  void GuideCompleteCatVisit() {}
-  void GuideCompleteWatchAd() {}
+  // The guides of the daily quests (QuestGuides.cpp). The completions ask the waiting guide to end early.
+  void StartGuide(GuideType guide);
+  void GuideComplete();
+  void GuideCompleteCatVisit();
+  void GuideCompleteWatchAd();
+  bool shouldEndGuide = false;
 
   // Both are chosen once for the scene.
   Ref<CatAI> TutorialCat();
@@ -161,6 +164,12 @@ class TutorialManager : public Singleton<TutorialManager> {
   Routine TutorialInviteCat();
   Routine TutorialNameEdit();
   Routine TutorialComplete();
+
+  // The guides.
+  void StartGuideWatchAd();
+  Routine GuideWatchAdMarina();
+  Routine StartGuideCatVisit();
+  Routine StartGuideShareScreenshot();
 
   // The lessons.
   void BeginLesson(MiniTutorial lesson);

@@ -213,7 +213,10 @@ void SettingsPopup::InitNumberFormatSetting() {
 
 void SettingsPopup::InitOtherEntries() {
   // TODO(shop): the coupon button, shown unless GameManager::Is_iOS_Review.
-  // TODO(quests): the notice button.
+  OnPress("noticeButton", [] {
+    PopupManager::Instance()->ShowNoticeTextPopup();
+    PopupManager::Instance()->ShowNoticeImagePopup(true);
+  });
   // TODO(online): the button of the other-apps screen.
   OnPress("tipButton", [] { PopupManager::Instance()->OpenTipPopup(); });
   OnPress("reviewButton", OpenLink(GameData::ReviewURL()));
