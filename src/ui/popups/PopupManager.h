@@ -266,6 +266,8 @@ class PopupManager : public Singleton<PopupManager> {
   void OpenTradePopup();
   Ref<TradeItemCountPopup> OpenTradeItemCountPopup(std::shared_ptr<InvenItemData> item, TradeMode mode,
                                                    const Action<int>& onCount);
+  Ref<TradeItemCountPopup> OpenTradeItemCountPopup(CostumePartData& part, TradeMode mode,
+                                                   const Action<int>& onCount);
   Ref<TradeConfirmPopup> OpenTradeConfirmPopup(TradeItemMode items, TradeMode mode,
                                                std::shared_ptr<TradeCart> buy,
                                                std::shared_ptr<TradeCart> sell, int total);
