@@ -78,7 +78,7 @@ Popup {
     Inset {
         name: "cartView"
         padding: 6
-        minHeight: 330
+        minHeight: 390
 
         ScrollList {
             name: "cartItemsView"
