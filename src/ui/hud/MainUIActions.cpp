@@ -18,6 +18,7 @@ void MainUI::BindButtons() {
   islandButton->onClick.Set(popups, &PopupManager::OpenIslandInfoPopup);
   editDecoButton->onClick.Set(popups, &PopupManager::OpenEditModePopup);
   settingsButton->onClick.Set(popups, &PopupManager::OpenSettingsPopup);
+  costumeButton->onClick.Set(popups, [popups] { popups->OpenCostumeBookPopup(); });
   marinaButton->onClick.Set(this, &MainUI::OpenMarinaPopup);
   offlineRewardButton->onClick = [] { OfflineRewardManager::Instance()->TryGetAdditionalOfflineGold(); };
   selectAirplaneButton->onClick = [] { AirplaneManager::Instance()->SelectAirplane(); };
@@ -26,7 +27,6 @@ void MainUI::BindButtons() {
   // TODO(shop): shopButton, giftButton and drawLots; the three offer buttons open the id of their
   // CurrentSuggestion.
   // TODO(inventory): inventoryButton, tradeButton and resourceSearchButton.
-  // TODO(cat_screens): costumeButton opens the costume book.
   // TODO(quests): seasonButton, attendance7Button, and miniGameButton, which asks for an update first if need
   // be.
   // TODO(social_screens): friendButton and chatButton.

@@ -62,6 +62,7 @@ struct InstalledDecoData;
 struct Picture;
 struct PoseData;
 enum class CatCostumeTradeMode : int;
+enum class CostumeBookCategory : int;
 enum class CostumeCategory : int;
 
 class PopupManager : public Singleton<PopupManager> {
@@ -100,6 +101,7 @@ class PopupManager : public Singleton<PopupManager> {
   Ref<Popup> CurrentNoticePopup;
   Ref<Popup> CurrentItemDetailLookPopup;
   Ref<Popup> CurrentDecoPresetPopup;
+  Ref<Popup> CurrentCostumeBookPopup;
 
   bool IsWaitingPopupOpen() const { return static_cast<bool>(CurrentWaitingPopup); }
   bool IsFacilityPopupOpen() const { return static_cast<bool>(CurrentFacilityPopup); }
@@ -225,6 +227,12 @@ class PopupManager : public Singleton<PopupManager> {
   void OpenCostumeBonusInfoPopup();
   // Over the open cat panel, for its cat.
   void OpenGradeInfoPopup();
+  void OpenCostumeBookPopup(CostumeBookCategory mode);
+  // On the tab of every source.
+  void OpenCostumeBookPopup();
+  void OpenCostumeTrackingPopup(const std::string& costumeName, bool isInInventory,
+                                std::vector<std::shared_ptr<CatData>> equippedCats,
+                                std::vector<std::shared_ptr<CatData>> ownedOnlyCats);
 
   // Quests, settings and screenshots.
   void OpenQuestPopup();

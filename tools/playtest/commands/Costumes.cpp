@@ -1,15 +1,18 @@
 // Names for costume cells in scripts.
 
+#include "cat_screens/book/CostumeBookItem.h"
 #include "cat_screens/costumes/CostumeItem.h"
 #include "playtest/Registry.h"
 
 namespace pt {
 namespace {
 
-// A costume cell answers to "costume:" and its part's key.
+// A costume cell, in any list or in the book, answers to "costume:" and its part's key.
 const Nickname costumeKey([](const SceneObject& object) {
-  const Ref<CostumeItem> cell = object.GetComponent<CostumeItem>();
-  return cell && cell->Data ? "costume:" + cell->Data->name : std::string();
+  if (const Ref<CostumeItem> cell = object.GetComponent<CostumeItem>())
+    return cell->Data ? "costume:" + cell->Data->name : std::string();
+  const Ref<CostumeBookItem> page = object.GetComponent<CostumeBookItem>();
+  return page && page->Data ? "costume:" + page->Data->name : std::string();
 });
 
 }  // namespace
