@@ -177,6 +177,12 @@ class TutorialManager : public Singleton<TutorialManager> {
   Routine LeadToInvitation(std::string catKey);
   Routine MiniTutorialInteraction();
   Routine LeadToFirstTouch();
+  Routine MiniTutorialCatLevelBonus();
+  Routine MiniTutorialCatCostumeBonus();
+  Routine MiniTutorialRequestReview();
+  Routine MiniTutorialPose();
+  static Ref<SceneObject> FirstPoseToPlay(Ref<CatInfoPopup> screen);
+  Routine MiniTutorialFavoriteCat();
 
   Ref<CameraController> cam;
   Ref<Highlighter> highlighter;
