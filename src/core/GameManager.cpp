@@ -17,6 +17,7 @@
 #include "foundation/catalogue/GameData.h"
 #include "foundation/numbers/Numbers.h"
 #include "foundation/player/PlayData.h"
+#include "inventory/search/ResourceSearchManager.h"
 #include "online/ads/AdManager.h"
 #include "online/auth/AuthenticationManager.h"
 #include "online/database/DBManager.h"
@@ -191,7 +192,7 @@ void GameManager::InitManagers() {
   // TODO(quests/season): SeasonEventManager::Init.
   // TODO(shop): ShopManager::Init.
   StartTutorialIf();
-  // TODO(inventory/search): ResourceSearchManager::Init.
+  ResourceSearchManager::Instance()->Init();
 }
 
 void GameManager::StartTutorialIf() {

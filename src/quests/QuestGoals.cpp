@@ -67,11 +67,7 @@ bool HasFavoriteCat(const Ref<Facility>& facility) { return !facility->data->fav
 constexpr GoalType UnplayableGoals[] = {
     GoalType::getLuckyBox,                 // TODO(shop): the shop's lucky boxes.
     GoalType::getFreeChuruBox,             // TODO(shop): the shop's free churu box.
-    GoalType::tradeAny,                    // TODO(inventory): the market's trades.
-    GoalType::make_decoItem_recipe,        // TODO(inventory): buying decoration recipes.
-    GoalType::make_decoItem,               // TODO(inventory): the atelier's making of decorations.
     GoalType::search_decoItem,             // TODO(inventory): sending cats on resource searches.
-    GoalType::install_decoItem,            // TODO(tutorial): the lesson that places the first decoration.
     GoalType::profileTutorialComplete,     // TODO(social_screens): the profile screen and its lesson.
     GoalType::friendListTutorialComplete,  // TODO(social_screens): the friend list and its lesson.
     GoalType::travelCatTutorialComplete,   // TODO(social): travelling cats and their lesson.

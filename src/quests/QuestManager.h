@@ -26,7 +26,7 @@ class QuestManager : public Singleton<QuestManager> {
   Action<> onFavoriteCatUpgrade;
   Action<> onCatHouseSpecialUpgrade;
   Action<> onShowRewardedAd;
-  // TODO(inventory): the market invokes this once for each settled cart.
+  // The market invokes it once for each settled cart.
   Action<> onTrade;
   Action<> onGoldBuff;
   Action<> onFreeChuruBox;

@@ -123,14 +123,14 @@ void TutorialManager::StartMiniTutorial(MiniTutorial tutorial) {
     case MiniTutorial::RequestReview: StartRoutine(MiniTutorialRequestReview()); return;
     case MiniTutorial::Pose: StartRoutine(MiniTutorialPose()); return;
     case MiniTutorial::FavoriteCat: StartRoutine(MiniTutorialFavoriteCat()); return;
+    case MiniTutorial::BuyRecipe: StartRoutine(MiniTutorialBuyRecipe()); return;
+    case MiniTutorial::InstallDecoItem: StartRoutine(InstallDecoItem()); return;
 
     // TODO(tutorial): these lessons. Until it is written, each one ends at once and is not recorded.
     case MiniTutorial::Shop:
     case MiniTutorial::Costume:
     case MiniTutorial::ShareScreenshot:
     case MiniTutorial::CatInviteBonus:
-    case MiniTutorial::InstallDecoItem:
-    case MiniTutorial::BuyRecipe:
     case MiniTutorial::ResourceSearch:
     case MiniTutorial::DailyQuest:
     case MiniTutorial::OpenProfile:

@@ -28,6 +28,7 @@ class CatAI;
 class CatInfoPopup;
 class FacilityBasePopup;
 class FacilityUnlockPopup;
+class FloatingEditPopup;
 class Highlighter;
 class MessagePopup;
 class Popup;
@@ -176,6 +177,9 @@ class TutorialManager : public Singleton<TutorialManager> {
   Routine LeadToFreeRoom();
   Routine LeadToInvitation(std::string catKey);
   Routine MiniTutorialInteraction();
+  Routine MiniTutorialBuyRecipe();
+  Routine InstallDecoItem();
+  void CircleOnFloatingScreen(Ref<FloatingEditPopup> screen, Ref<SceneObject> target);
   Routine LeadToFirstTouch();
   Routine MiniTutorialCatLevelBonus();
   Routine MiniTutorialCatCostumeBonus();

@@ -43,7 +43,7 @@ TEST_F(QuestChain, PassesOverWhatCantBePlayedAndStopsAtTheNextThatCan) {
       {"firstInteraction", "firstCostume"},  // The lucky box.
       {"catBonusUpgrade_level", "catBonusUpgrade_costume"},
       {"levelUpFacility_drinkShop90", "levelUpFacility#sunbed130"},
-      {"openFacility#atelier", "inviteCat#siamese"},  // Three in a row.
+      {"make_decoItem_recipe", "install_decoItem"},  // The resource search.
       {"levelUpFacility#sunbed130", "levelUpFacility#springride130"},
   };
   for (const Case& step : cases) {

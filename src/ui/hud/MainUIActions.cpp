@@ -19,6 +19,8 @@ void MainUI::BindButtons() {
   editDecoButton->onClick.Set(popups, &PopupManager::OpenEditModePopup);
   settingsButton->onClick.Set(popups, &PopupManager::OpenSettingsPopup);
   costumeButton->onClick.Set(popups, [popups] { popups->OpenCostumeBookPopup(); });
+  inventoryButton->onClick = [] { PopupManager::Instance()->OpenInventoryPopup(); };
+  tradeButton->onClick.Set(popups, &PopupManager::OpenTradePopup);
   marinaButton->onClick.Set(this, &MainUI::OpenMarinaPopup);
   offlineRewardButton->onClick = [] { OfflineRewardManager::Instance()->TryGetAdditionalOfflineGold(); };
   selectAirplaneButton->onClick = [] { AirplaneManager::Instance()->SelectAirplane(); };
@@ -26,7 +28,7 @@ void MainUI::BindButtons() {
   // TODO(cats/visits): selectSpecialVisitCatButton calls VisitManager::SelectSpecialVisitCat.
   // TODO(shop): shopButton, giftButton and drawLots; the three offer buttons open the id of their
   // CurrentSuggestion.
-  // TODO(inventory): inventoryButton, tradeButton and resourceSearchButton.
+  // TODO(inventory): resourceSearchButton.
   // TODO(quests): seasonButton, attendance7Button, and miniGameButton, which asks for an update first if need
   // be.
   // TODO(social_screens): friendButton and chatButton.

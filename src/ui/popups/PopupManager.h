@@ -64,6 +64,16 @@ struct PoseData;
 enum class CatCostumeTradeMode : int;
 enum class CostumeBookCategory : int;
 enum class CostumeCategory : int;
+enum class InventoryShowMode : int;
+enum class TradeItemMode : int;
+enum class TradeMode : int;
+struct InvenItemData;
+class TradeCart;
+class TradeConfirmPopup;
+class DecoItemCountPopup;
+class DecoItemCraftPopup;
+struct DecoSetData;
+class TradeItemCountPopup;
 
 class PopupManager : public Singleton<PopupManager> {
  public:
@@ -87,6 +97,9 @@ class PopupManager : public Singleton<PopupManager> {
   Ref<HouseAdPopup> CurrentHouseAdPopup;
   Ref<Popup> CurrentDownloadCloudPopup;
   Ref<SSDecoPopup> CurrentSSDecoPopup;
+  Ref<TradeConfirmPopup> CurrentTradeConfirmPopup;
+  Ref<DecoItemCraftPopup> CurrentDecoItemCraftPopup;
+  Ref<DecoItemCountPopup> CurrentDecoItemCountPopup;
   // TODO(ui): give these their screens' types as those are built.
   Ref<Popup> CurrentShopPopup;
   Ref<CatCostumePopup> CurrentCatCostumePopup;
@@ -133,6 +146,8 @@ class PopupManager : public Singleton<PopupManager> {
   bool IsDownloadCloudPopupOpen() const { return static_cast<bool>(CurrentDownloadCloudPopup); }
   bool IsSSDecoPopupOpen() const { return static_cast<bool>(CurrentSSDecoPopup); }
   bool IsDecoPresetPopupOpen() const { return static_cast<bool>(CurrentDecoPresetPopup); }
+  bool IsDecoItemCraftPopupOpen() const { return static_cast<bool>(CurrentDecoItemCraftPopup); }
+  bool IsDecoItemCountPopupOpen() const { return static_cast<bool>(CurrentDecoItemCountPopup); }
 
   Ref<SceneObject> DefaultPopupUILayer() const { return popupUILayerOverlay; }
   // Whether a popup lies on top of either layer.
@@ -233,6 +248,19 @@ class PopupManager : public Singleton<PopupManager> {
   void OpenCostumeTrackingPopup(const std::string& costumeName, bool isInInventory,
                                 std::vector<std::shared_ptr<CatData>> equippedCats,
                                 std::vector<std::shared_ptr<CatData>> ownedOnlyCats);
+
+  // The bag, the market, the atelier and the resource search.
+  void OpenInventoryPopup();
+  Ref<Popup> OpenInventoryPopup(InventoryShowMode mode, std::shared_ptr<CatData> cat,
+                                CostumeCategory category, bool selectCostumeSetTab);
+  void OpenTradePopup();
+  Ref<TradeItemCountPopup> OpenTradeItemCountPopup(std::shared_ptr<InvenItemData> item, TradeMode mode,
+                                                   const Action<int>& onCount);
+  Ref<TradeConfirmPopup> OpenTradeConfirmPopup(TradeItemMode items, TradeMode mode,
+                                               std::shared_ptr<TradeCart> buy,
+                                               std::shared_ptr<TradeCart> sell, int total);
+  Ref<DecoItemCraftPopup> OpenDecoItemCraftPopup(DecoSetData& set);
+  Ref<DecoItemCountPopup> OpenDecoItemCountPopup(const DecoItem& item);
 
   // Quests, settings and screenshots.
   void OpenQuestPopup();

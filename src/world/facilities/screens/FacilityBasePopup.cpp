@@ -22,8 +22,7 @@ std::string_view LayoutFor(const Facility& facility) {
   if (facility.key == GameConstants::CatHouse) return "facilities/CatHouseFacilityPopup";
   if (facility.key == GameConstants::Marina) return "marina/MarinaFacilityPopup";
   if (facility.data->FacilityBaseData()->IsShip()) return "facilities/ShipFacilityPopup";
-  // TODO(inventory): the atelier opens DecoSetPopup, where decorations are made.
-  if (facility.key == GameConstants::Atelier) return "facilities/PlainFacilityPopup";
+  if (facility.key == GameConstants::Atelier) return "inventory/DecoSetPopup";
   return "facilities/NormalFacilityPopup";
 }
 

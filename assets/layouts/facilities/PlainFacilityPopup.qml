@@ -1,3 +1,0 @@
-import kit
-
-FacilitySheet { component: "FacilityBasePopup" }

@@ -1,0 +1,20 @@
+import kit
+
+Popup {
+    component: "TradeConfirmPopup"
+    key: "ui.tradePopup.tab.buy"
+
+    Label { name: "messageText"; size: 42 }
+    Inset {
+        padding: 6
+        ScrollList {
+            grow: 0
+            height: Math.min(list.height, 690)
+            columns: 3
+            list { name: "itemList"; component: "InvenItemList"; justify: "center" }
+            Prototype { InvenItemCell { name: "line" } }
+        }
+    }
+    Chip { picture.name: "priceImage"; label.name: "priceText"; label.size: 52; minHeight: 110; paddingX: 42 }
+    Answers { cancel.key: "ui.btn.cancel"; confirm.key: "ui.btn.ok" }
+}

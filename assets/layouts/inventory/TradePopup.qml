@@ -1,0 +1,76 @@
+import kit
+
+Popup {
+    component: "TradePopup"
+    key: "ui.popup.trade.title"
+    tall: true
+    card.spacing: 12
+
+    TabBar {
+        name: "itemKindTabs"
+        Tab { name: "catItemTab"; component: "TabButton"; key: "ui.tradePopup.tab.catitem"; icon: "Resource.catItem" }
+        Tab { name: "costumeTab"; component: "TabButton"; key: "ui.tradePopup.tab.costume"; icon: "Ui.costume" }
+    }
+    HStack {
+        TabBar {
+            grow: 1
+            Tab { name: "buyTab"; component: "TabButton"; key: "ui.tradePopup.tab.buy"; icon: "Ui.cart"; tone: Theme.go }
+            Tab { name: "sellTab"; component: "TabButton"; key: "ui.tradePopup.tab.sell"; icon: "Price.Gold"; tone: Theme.sea }
+        }
+        Chip { picture.name: "resourceImage"; label.name: "resourceText"; label.size: 42; minHeight: 96; minWidth: 240 }
+    }
+    HStack {
+        paddingX: 12
+        Label { name: "modeText"; size: 38; align: "start"; grow: 1; lines: 1 }
+        FavoriteCatToggle {}
+    }
+    Inset {
+        name: "inventoryView"
+        grow: 1
+        padding: 6
+
+        ScrollList {
+            columns: 3
+            list { name: "itemList"; component: "InvenItemList"; justify: "center" }
+            Prototype { InvenItemCell { name: "good" } }
+        }
+        VStack {
+            name: "thereIsNoItemText"
+            anchors.centerIn: parent
+            spacing: 12
+
+            Icon { icon: "Resource.catItem"; size: 150; opacity: 0.5 }
+            Caption { key: "ui.tradePopup.empty" }
+        }
+    }
+    HStack {
+        Divider { grow: 1 }
+        Icon { icon: "Ui.cart"; size: 60 }
+        Label { name: "cartModeText"; size: 38; lines: 1 }
+        Divider { grow: 1 }
+    }
+    Inset {
+        name: "cartView"
+        padding: 6
+        minHeight: 330
+
+        ScrollList {
+            across: true
+            list { name: "cartList"; component: "InvenItemList"; spacing: 6 }
+            Prototype { InvenItemCell { name: "line" } }
+        }
+        VStack {
+            name: "selectCartItemText"
+            anchors.centerIn: parent
+            spacing: 6
+
+            Icon { icon: "Ui.finger"; size: 96; opacity: 0.6 }
+            Caption { name: "selectCartItemLabel" }
+        }
+    }
+    HStack {
+        Chip { picture.name: "cartResourceImage"; label.name: "cartPriceTotalText"; label.size: 46; minHeight: 110; minWidth: 300 }
+        Spacer {}
+        PillButton { name: "confirmButton"; key: "ui.btn.ok"; components: ["PlayClickFx"]; minWidth: 420 }
+    }
+}

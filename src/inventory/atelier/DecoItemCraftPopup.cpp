@@ -1,0 +1,131 @@
+#include "inventory/atelier/DecoItemCraftPopup.h"
+
+#include <algorithm>
+
+#include "foundation/catalogue/GameData.h"
+#include "foundation/collections/Lists.h"
+#include "foundation/player/PlayData.h"
+#include "foundation/save/SaveData.h"
+#include "platform/base/Log.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "social/SNGManager.h"
+#include "ui/hud/MainUI.h"
+#include "ui/localization/Locale.h"
+#include "ui/popups/PopupManager.h"
+#include "world/decorations/DecoSetList.h"
+
+namespace pt {
+namespace {
+
+constexpr char TutorialRecipe[] = "[cherryBlossom]cushion";
+
+}  // namespace
+
+REGISTER_COMPONENT(DecoItemCraftPopup);
+
+Ref<DecoItemCraftPopup> PopupManager::OpenDecoItemCraftPopup(DecoSetData& set) {
+  if (!SNGManager::IsMyData()) return nullptr;
+  const auto popup = Create<DecoItemCraftPopup>("inventory/DecoItemCraftPopup");
+  popup->Show(set);
+  Track(CurrentDecoItemCraftPopup, popup);
+  return popup;
+}
+
+void DecoItemCraftPopup::OnCreate() {
+  Popup::OnCreate();
+  const auto open = [this](Ref<DecoItemRow> row) { OnClickDecoItem(*row->Data); };
+  decoRecipeItemList->onClickItem.Add(this, open);
+  decoCraftItemList->onClickItem.Add(this, open);
+  ssDecoRecipeItemList->onClickItem.Add(this, &DecoItemCraftPopup::OnClickSSDecoRecipeItem);
+  // TODO(shop): the decoration package (ShopManager::BuyDecoPackage) and the resource packs for gems
+  // (ShopManager::BuyDecoResource), shown once the shop sells them.
+  buyByGemGroup.SetActive(false);
+}
+
+void DecoItemCraftPopup::Show(DecoSetData& set) {
+  setData = &set;
+  Popup::Show();
+}
+
+void DecoItemCraftPopup::OnShow() {
+  allRecipes = GameData::Instance().GetOpenDecos(setData->setName);
+  recipeView.SetActive(false);
+  ssRecipeView.SetActive(false);
+  const bool special = setData->IsSSDecoSet();
+  craftView.SetActive(!special);
+  special ? UpdateSSUI() : UpdateUI();
+}
+
+void DecoItemCraftPopup::ShowSetHeader() {
+  setItem->Init(setData);
+  setItem->UpdateUI();
+}
+
+// The owned recipes whose names hold `mark`, in the order they were bought, each once.
+void DecoItemCraftPopup::CollectOwnedRecipes(std::string_view mark, bool onlyWithCopies) {
+  ownedRecipes.clear();
+  const DecoData& decorations = PlayData::MyData().DecoData();
+  for (const std::string& name : PlayData::MyData().DecoRecipes()) {
+    if (name.find(mark) == std::string::npos) continue;
+    DecoItem* item = FindFirst(allRecipes, [&name](const DecoItem& deco) { return deco.name == name; });
+    if (!item) {
+      Log::Error("recipe " + name + " not found!");
+      continue;
+    }
+    if (Contains(ownedRecipes, item)) {
+      Log::Error("recipe " + name + " already exists!");
+      continue;
+    }
+    // A recipe that was never on sale came as a gift with its first copy.
+    if (onlyWithCopies && !item->isRecipeSale && decorations.GetTotalCount(*item) == 0) continue;
+    ownedRecipes.push_back(item);
+  }
+}
+
+// The set's decorations that are still to be had, with the text over them.
+void DecoItemCraftPopup::CollectRecipesOnSale(bool onlyOnSale) {
+  recipeList.clear();
+  std::ranges::copy_if(allRecipes, std::back_inserter(recipeList), [this, onlyOnSale](const DecoItem* item) {
+    return !Contains(ownedRecipes, item) && (!onlyOnSale || item->isRecipeSale);
+  });
+  ShowSetHeader();
+  recipeDescText->SetKey(recipeList.empty() ? "ui.DecoItemCraftPopup.completeAllRecipe"
+                                            : "ui.DecoItemCraftPopup.openRecipeGift");
+}
+
+void DecoItemCraftPopup::UpdateUI() {
+  recipeView.SetActive(true);
+  CollectOwnedRecipes(setData->setName, true);
+  CollectRecipesOnSale(true);
+  decoRecipeItemList->ShowList(recipeList);
+  craftDescText->SetKey(ownedRecipes.empty() ? "ui.DecoItemCraftPopup.noRecipe"
+                                             : "ui.DecoItemCraftPopup.installDesc");
+  decoCraftItemList->ShowList(ownedRecipes);
+}
+
+void DecoItemCraftPopup::UpdateSSUI() {
+  ssRecipeView.SetActive(true);
+  CollectOwnedRecipes(GameData::SuperSpecial, false);
+  CollectRecipesOnSale(false);
+  ssDecoRecipeItemList->Show(!recipeList.empty());
+  if (!recipeList.empty()) ssDecoRecipeItemList->ShowList(recipeList);
+  noSSDecoItemText.SetActive(recipeList.empty());
+}
+
+void DecoItemCraftPopup::SetTutorialMode(bool on) { tutorialMode = on; }
+
+void DecoItemCraftPopup::OnClickDecoItem(const DecoItem& item) {
+  MainUI::PreventTouchUntil();
+  if (tutorialMode && item.name != TutorialRecipe) return;
+  PopupManager::Instance()->OpenDecoItemCountPopup(item);
+}
+
+void DecoItemCraftPopup::OnClickSSDecoRecipeItem(Ref<DecoRecipeItem> row) {
+  MainUI::PreventTouchUntil();
+  if (tutorialMode) return;
+  // TODO(shop): PopupManager::OpenSSDecoBuyPopup(*row->Data), which hands the decoration over through
+  // ShopManager::TryBuyProduct("deco_ss").
+  Log::Warning("OnClickSSDecoRecipeItem: " + row->Data->name);
+}
+
+}  // namespace pt

@@ -1,0 +1,58 @@
+#include "inventory/market/TradeItemCountPopup.h"
+
+#include <algorithm>
+
+#include "foundation/catalogue/GameData.h"
+#include "inventory/items/InvenItemListItem.h"
+#include "platform/base/Format.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "social/SNGManager.h"
+#include "ui/localization/Locale.h"
+#include "ui/popups/PopupManager.h"
+
+namespace pt {
+
+REGISTER_COMPONENT(TradeItemCountPopup);
+
+Ref<TradeItemCountPopup> PopupManager::OpenTradeItemCountPopup(std::shared_ptr<InvenItemData> item,
+                                                               TradeMode mode, const Action<int>& onCount) {
+  if (!SNGManager::IsMyData()) return nullptr;
+  const auto popup = Create<TradeItemCountPopup>("inventory/TradeItemCountPopup");
+  popup->onConfirmWithCount.Add(onCount);
+  popup->Show(std::move(item), mode);
+  return popup;
+}
+
+void TradeItemCountPopup::OnCreate() {
+  ConfirmPopup::OnCreate();
+  minus1Button->onClick.Add(this, [this] { AddAmount(-1); });
+  minus10Button->onClick.Add(this, [this] { AddAmount(-10); });
+  plus1Button->onClick.Add(this, [this] { AddAmount(1); });
+  plus10Button->onClick.Add(this, [this] { AddAmount(10); });
+}
+
+void TradeItemCountPopup::Show(std::shared_ptr<InvenItemData> shown, TradeMode mode) {
+  itemData = std::move(shown);
+  tradeMode = mode;
+  Popup::Show();
+}
+
+void TradeItemCountPopup::OnShow() {
+  const bool selling = tradeMode == TradeMode::Sell;
+  SetTitle(Locale::Get(selling ? "ui.tradePopup.tab.sell" : "ui.tradePopup.tab.buy"));
+  item->Init(itemData);
+  item->ShowTradePrice(true, tradeMode);
+  if (selling) max = itemData->value;
+  UpdateAmountText();
+  onConfirm.Add(this, [this] { onConfirmWithCount(amount); });
+}
+
+void TradeItemCountPopup::AddAmount(int value) {
+  const int wanted = amount + value;
+  amount = wanted < 1 ? 1 : std::min(wanted, max);
+  UpdateAmountText();
+}
+
+void TradeItemCountPopup::UpdateAmountText() { amountText->SetText(Format("x{0}", amount)); }
+
+}  // namespace pt

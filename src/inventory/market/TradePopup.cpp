@@ -1,0 +1,248 @@
+#include "inventory/market/TradePopup.h"
+
+#include "cats/CatManager.h"
+#include "foundation/catalogue/GameData.h"
+#include "foundation/player/PlayData.h"
+#include "foundation/save/SaveData.h"
+#include "inventory/market/TradeConfirmPopup.h"
+#include "platform/base/Format.h"
+#include "platform/base/Log.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "quests/QuestManager.h"
+#include "shop/rewards/RewardBoxData.h"
+#include "shop/rewards/RewardLooks.h"
+#include "social/SNGManager.h"
+#include "ui/hud/MainUI.h"
+#include "ui/localization/ImageData.h"
+#include "ui/localization/Locale.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/sound/SoundComponents.h"
+#include "ui/widgets/TabButton.h"
+
+namespace pt {
+namespace {
+
+using Entry = std::shared_ptr<InvenItemData>;
+
+bool IsCatItem(const InvenItemInfo& info) { return info.category == InvenItemCategory::CatItem; }
+
+int UnitPrice(const std::string& key, TradeMode mode) {
+  const InvenItemInfo* info = GameData::FindItem(key);
+  return info ? GameData::GetCatItemTradePrice(info->grade, mode) : 0;
+}
+
+bool HasResidentOfKind(const std::string& kindKey) { return PlayData::MyData().FindCat(kindKey) != nullptr; }
+
+}  // namespace
+
+REGISTER_COMPONENT(TradePopup);
+
+void PopupManager::OpenTradePopup() {
+  if (!SNGManager::IsMyData()) return;
+  const auto popup = Create<TradePopup>("inventory/TradePopup");
+  popup->Show(TradeItemMode::CatItem, TradeMode::Buy);
+  PauseAndSetMiniUpgradeButtonCallbak(popup);
+}
+
+int TradePopup::CartTotal(const TradeCart& cart, TradeMode mode) {
+  int sum = 0;
+  for (const auto& [key, line] : cart.Items()) sum += UnitPrice(key, mode) * line.count;
+  return mode == TradeMode::Buy ? -sum : sum;
+}
+
+void TradePopup::OnCreate() {
+  Popup::OnCreate();
+  itemList->onClickItem.Add(this, &TradePopup::OnClickCatItem);
+  cartList->onClickItem.Add(this, &TradePopup::OnClickCartCatItem);
+  confirmButton->onClick.Add(this, &TradePopup::OnConfirm);
+  toggleCatButton->onClick.Add(this, &TradePopup::ToggleCat);
+  SetConfirmButtonInteractable(false);
+  showCatObject.SetActive(false);
+
+  const auto direction = [this](TradeMode mode) {
+    return [this, mode] {
+      MainUI::PreventTouchUntil();
+      ShowTabMenu(itemMode, mode);
+    };
+  };
+  buyTab->onClick.Add(this, direction(TradeMode::Buy));
+  sellTab->onClick.Add(this, direction(TradeMode::Sell));
+  catItemTab->onClick.Add(this, [this] {
+    MainUI::PreventTouchUntil();
+    ShowTabMenu(TradeItemMode::CatItem, buySellMode);
+  });
+  // TODO(cat_screens): the costume pages buy the parts of the book's Exchange category and sell any spare
+  // part for skein, in the costume cells (CostumeItemList) with their category bar. Until those cells exist,
+  // the tabs stay hidden.
+  itemKindTabs.SetActive(false);
+}
+
+void TradePopup::Show(TradeItemMode shownItems, TradeMode shownDirection) {
+  Popup::Show();
+  ShowTabMenu(shownItems, shownDirection);
+}
+
+TradeCart& TradePopup::CurrentCart() const {
+  return buySellMode == TradeMode::Buy ? *cartBuyItemDatas : *cartSellItemDatas;
+}
+
+void TradePopup::ShowTabMenu(TradeItemMode shownItems, TradeMode shownDirection) {
+  itemMode = shownItems;
+  buySellMode = shownDirection;
+  catItemTab->Select(itemMode == TradeItemMode::CatItem);
+  costumeTab->Select(itemMode == TradeItemMode::Costume);
+  buyTab->Select(buySellMode == TradeMode::Buy);
+  sellTab->Select(buySellMode == TradeMode::Sell);
+  UpdateItemList();
+  UpdateResource();
+  RefreshCart();
+}
+
+void TradePopup::RefreshCart() {
+  UpdateCartPrice();
+  UpdateConfirmButton();
+  UpdateCartList();
+}
+
+void TradePopup::UpdateItemList() {
+  const bool selling = buySellMode == TradeMode::Sell;
+  modeText->SetKey(selling ? "ui.tradePopup.subTitle.inventory" : "ui.tradePopup.subTitle.itemList");
+  cartModeText->SetKey(selling ? "ui.tradePopup.subTitle.sellBasket" : "ui.tradePopup.subTitle.buyBasket");
+  std::vector<Entry> rows;
+  for (const InvenItemInfo* info : GameData::Instance().AllInvenItems()) {
+    if (!IsCatItem(*info)) continue;
+    if (!selling) {
+      rows.push_back(std::make_shared<InvenItemData>(InvenItemData{.key = info->name}));
+      continue;
+    }
+    const Entry owned = PlayData::FindInvenItem(info->name);
+    if (owned && owned->value > 0 && !owned->isHidden) rows.push_back(owned);
+  }
+  itemList->ShowCountText(selling);
+  itemList->ShowList(rows);
+  thereIsNoItemText.SetActive(rows.empty());
+  for (const Ref<InvenItemListItem>& row : itemList->GetList()) {
+    // By their items, so that a script can find them.
+    row->object().SetName(row->Data->key);
+    row->ShowFavoriteCat(showCat);
+    row->ShowTradePrice(true, buySellMode);
+  }
+}
+
+void TradePopup::UpdateResource() {
+  const std::string sprite = "Resource.catnip";
+  resourceImage->SetSprite(ImageData::Get(sprite));
+  resourceText->SetText(Format("{0:#,0}", PlayData::CatnipData()->value));
+  cartResourceImage->SetSprite(ImageData::Get(sprite));
+}
+
+void TradePopup::UpdateCartPrice() {
+  cartPriceTotal = CartTotal(CurrentCart(), buySellMode);
+  cartPriceTotalText->SetText(Format("{0}", cartPriceTotal));
+}
+
+void TradePopup::UpdateConfirmButton() {
+  const bool hasLines = !CurrentCart().empty();
+  const bool affordable = buySellMode == TradeMode::Sell || PlayData::HaveCatnip(-cartPriceTotal);
+  SetConfirmButtonInteractable(hasLines && affordable);
+}
+
+void TradePopup::UpdateCartList() {
+  const bool selling = buySellMode == TradeMode::Sell;
+  const TradeCart& cart = CurrentCart();
+  std::vector<Entry> rows;
+  std::vector<int> counts;
+  for (const auto& [key, line] : cart.Items()) {
+    rows.push_back(line.item);
+    counts.push_back(line.count);
+  }
+  cartList->ShowList(rows);
+  cartList->SetCountText(counts);
+  selectCartItemText.SetActive(cart.empty());
+  selectCartItemLabel->SetKey(selling ? "ui.popup.inventory.selectSellItem"
+                                      : "ui.popup.inventory.selectBuyItem");
+  for (const Ref<InvenItemListItem>& row : cartList->GetList()) {
+    row->ShowFavoriteCat(showCat);
+    row->ShowTradePrice(true, buySellMode);
+  }
+}
+
+void TradePopup::OnClickCatItem(Ref<InvenItemListItem> row) {
+  const Entry item = row->Data;
+  const CatBaseData* kind = RewardLooks::CatThatLoves(item->key);
+  if (!kind) return Log::Error("catData not found: " + item->key);
+  PopupManager& popups = *PopupManager::Instance();
+  if (buySellMode == TradeMode::Sell && kind->isQuest && !HasResidentOfKind(kind->key)) {
+    popups.Alert(Locale::Get("ui.popup.title.check"), Locale::Get("ui.popup.error.catnotinvited"));
+    return;
+  }
+  if (buySellMode == TradeMode::Buy && kind->isNotTrade &&
+      !CatManager::Instance()->FindResidentCat(kind->key)) {
+    popups.Alert(Locale::Get("ui.popup.title.check"), Locale::Get("ui.popup.notTradeYet"));
+    return;
+  }
+  popups.OpenTradeItemCountPopup(item, buySellMode,
+                                 {this, [this, item](int count) { OnCountChosen(item, count); }});
+}
+
+void TradePopup::OnCountChosen(std::shared_ptr<InvenItemData> item, int count) {
+  CurrentCart().Set(std::move(item), count);
+  RefreshCart();
+}
+
+void TradePopup::OnClickCartCatItem(Ref<InvenItemListItem> row) {
+  CurrentCart().Remove(row->Data->key);
+  RefreshCart();
+}
+
+void TradePopup::ToggleCat() {
+  MainUI::PreventTouchUntil();
+  showCat = !showCat;
+  showCatObject.SetActive(showCat);
+  for (const Ref<InvenItemListItem>& row : itemList->GetList()) row->ShowFavoriteCat(showCat);
+}
+
+void TradePopup::OnConfirm() {
+  MainUI::PreventTouchUntil();
+  const Ref<TradeConfirmPopup> dialog = PopupManager::Instance()->OpenTradeConfirmPopup(
+      itemMode, buySellMode, cartBuyItemDatas, cartSellItemDatas, cartPriceTotal);
+  if (dialog) dialog->onConfirm.Add(this, &TradePopup::Settle);
+}
+
+// The balance is tested again here: it may have changed since the button was last judged.
+void TradePopup::Settle() {
+  PopupManager& popups = *PopupManager::Instance();
+  if (popups.CurrentTradeConfirmPopup) popups.CurrentTradeConfirmPopup->Close();
+  const bool buying = buySellMode == TradeMode::Buy;
+  if (buying && !PlayData::HaveCatnip(-cartPriceTotal)) {
+    popups.Alert(Locale::Get("ui.popup.error.title"), Locale::Get("ui.popup.error.nocatnip"));
+    return;
+  }
+  TradeCart& cart = CurrentCart();
+  for (const auto& [key, line] : cart.Items()) PlayData::AddInvenItem(key, buying ? line.count : -line.count);
+  PlayData::AddCatnip(cartPriceTotal);
+  QuestManager::Instance()->onTrade();
+
+  // Only shown: everything has been granted above.
+  const auto shown = std::make_shared<RewardBoxData>();
+  if (buying) {
+    for (const auto& [key, line] : cart.Items()) shown->AddInvenItem(key, line.count);
+  } else {
+    shown->AddInvenItem(GameData::catnip, cartPriceTotal);
+  }
+  popups.ShowRewards(shown);
+
+  cartPriceTotal = 0;
+  cart.Clear();
+  PlayData::SaveToDisk();
+  UpdateItemList();
+  RefreshCart();
+  UpdateResource();
+}
+
+void TradePopup::SetConfirmButtonInteractable(bool interactable) {
+  confirmButton->SetInteractable(interactable);
+  if (const auto fx = confirmButton->object().GetComponent<PlayClickFx>()) fx->showAnimation = interactable;
+}
+
+}  // namespace pt

@@ -1,0 +1,77 @@
+#pragma once
+
+// The market, run by the game itself: cat items are bought and sold for catnip. The player fills a cart for
+// one direction, checks its total against the balance and settles the whole cart at once. Each opening makes
+// a new screen, so a cart never outlives it.
+
+#include <memory>
+
+#include "foundation/catalogue/ItemRows.h"
+#include "inventory/items/InvenItemList.h"
+#include "inventory/market/TradeCart.h"
+#include "platform/ui/Image.h"
+#include "ui/popups/Popup.h"
+
+namespace pt {
+
+class TabButton;
+
+class TradePopup : public Popup {
+ public:
+  void Show(TradeItemMode itemMode, TradeMode buySellMode);
+  void ShowTabMenu(TradeItemMode itemMode, TradeMode showMode);
+  // The cart of the page shown.
+  TradeCart& CurrentCart() const;
+  int CartPriceTotal() const { return cartPriceTotal; }
+
+  // What the cart comes to: minus the price when buying, plus it when selling.
+  static int CartTotal(const TradeCart& cart, TradeMode mode);
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  void UpdateItemList();
+  void UpdateCartPrice();
+  void UpdateConfirmButton();
+  void UpdateCartList();
+  void UpdateResource();
+  void OnClickCatItem(Ref<InvenItemListItem> row);
+  void OnClickCartCatItem(Ref<InvenItemListItem> row);
+  void OnCountChosen(std::shared_ptr<InvenItemData> item, int count);
+  void OnConfirm();
+  void Settle();
+  void ToggleCat();
+  void SetConfirmButtonInteractable(bool interactable);
+  void RefreshCart();
+
+  Bound<Button> confirmButton{this, "confirmButton"};
+  Bound<Image> resourceImage{this, "resourceImage"};
+  Bound<Text> resourceText{this, "resourceText"};
+  Bound<Button> toggleCatButton{this, "toggleCatButton"};
+  Bound<SceneObject> showCatObject{this, "showCatObject"};
+  Bound<Text> modeText{this, "modeText"};
+  Bound<SceneObject> itemKindTabs{this, "itemKindTabs"};
+  Bound<TabButton> catItemTab{this, "catItemTab"};
+  Bound<TabButton> costumeTab{this, "costumeTab"};
+  Bound<TabButton> buyTab{this, "buyTab"};
+  Bound<TabButton> sellTab{this, "sellTab"};
+  Bound<SceneObject> inventoryView{this, "inventoryView"};
+  Bound<InvenItemList> itemList{this, "itemList"};
+  Bound<Text> cartModeText{this, "cartModeText"};
+  Bound<Text> cartPriceTotalText{this, "cartPriceTotalText"};
+  Bound<Image> cartResourceImage{this, "cartResourceImage"};
+  Bound<InvenItemList> cartList{this, "cartList"};
+  Bound<SceneObject> selectCartItemText{this, "selectCartItemText"};
+  Bound<Text> selectCartItemLabel{this, "selectCartItemLabel"};
+  Bound<SceneObject> thereIsNoItemText{this, "thereIsNoItemText"};
+
+  std::shared_ptr<TradeCart> cartBuyItemDatas = std::make_shared<TradeCart>();
+  std::shared_ptr<TradeCart> cartSellItemDatas = std::make_shared<TradeCart>();
+  bool showCat = false;
+  int cartPriceTotal = 0;
+  TradeMode buySellMode = TradeMode::Buy;
+  TradeItemMode itemMode = TradeItemMode::CatItem;
+};
+
+}  // namespace pt
