@@ -36,6 +36,8 @@ struct ReportUserInfo;
 struct ReportChatInfo;
 struct ReportCheckInfo;
 class CatData;
+class Routine;
+struct InstalledDecoData;
 
 // A document's text fields, in the order the document holds them. A missing document gives none.
 using FieldTexts = std::vector<std::pair<std::string, std::string>>;
@@ -287,6 +289,17 @@ class AuthenticationManager : public PersistentSingleton<AuthenticationManager> 
   void ChatBan(const FriendInfo& info);
   bool RemoveChatBan(const std::string& uid);
 
+  // Decoration presets: the island's layout, kept in numbered slots of the player's preset document. A write
+  // ends in its message and then `onDecoPresetSaveFinish`, success or not; `onWritten` runs before them only
+  // when the layout was stored.
+  void WriteDecoPreset(int slotNum, const std::string& presetName, Action<> onDecoPresetSaveFinish,
+                       bool isRemove, Action<> onWritten = {});
+  void DeleteDecoPreset(int slotNum);
+  // The island changes only once the slot has been read and holds a layout.
+  void LoadDecoPreset(int slotNum);
+  void RefreshDecoPresetPopup();
+  int decoSlotNum = -1;
+
  protected:
   void OnUpdate() override;
 
@@ -317,6 +330,19 @@ class AuthenticationManager : public PersistentSingleton<AuthenticationManager> 
                            const std::vector<std::shared_ptr<FriendAction>>& actions, Action<> onSuccess,
                            Action<> onFailed);
   void RunNextAppend(const std::string& friendUid);
+
+  using SavedDecos = std::vector<std::shared_ptr<InstalledDecoData>>;
+  void OnDecoWriteSuccess();
+  void OnDecoWriteFail();
+  void OnDecoLoadSuccess(const Document& snapshot);
+  void OnDecoLoadFail();
+  // The slot's placed decorations, or none after the slot's own message.
+  std::optional<SavedDecos> GetSavedDecos(const Document& snapshot);
+  Routine LoadDecoPresetSequence(SavedDecos savedDecos);
+  void UninstallAllDecoToInven();
+  void InstallSavedDecos(const SavedDecos& savedDecos);
+  Action<> onDecoPresetSaveFinish;
+  Action<> onDecoPresetWritten;
   std::map<std::string, std::vector<Action<>>> appendQueues;
 
   std::optional<BackendUser> user;

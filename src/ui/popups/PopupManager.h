@@ -32,6 +32,8 @@ class CatInfoPopup;
 class CatsPopup;
 class CloudPopup;
 class ConfirmPopup;
+class DecoPresetPopup;
+class DecoPresetSaveLoadPopup;
 class EditModePopup;
 class Facility;
 class FacilityBasePopup;
@@ -57,6 +59,7 @@ class ScreenshotUI;
 class TipPopup;
 struct CostumePartData;
 struct DecoItem;
+struct DecoPresetData;
 struct FavoriteCatListItemData;
 struct InstalledDecoData;
 struct Picture;
@@ -113,7 +116,7 @@ class PopupManager : public Singleton<PopupManager> {
   Ref<Popup> CurrentIAPSuggestionPopup;
   Ref<Popup> CurrentNoticePopup;
   Ref<Popup> CurrentItemDetailLookPopup;
-  Ref<Popup> CurrentDecoPresetPopup;
+  Ref<DecoPresetPopup> CurrentDecoPresetPopup;
   Ref<Popup> CurrentCostumeBookPopup;
 
   bool IsWaitingPopupOpen() const { return static_cast<bool>(CurrentWaitingPopup); }
@@ -226,6 +229,10 @@ class PopupManager : public Singleton<PopupManager> {
   Ref<FloatingEditPopup> OpenFloatingEditPopup(Ref<EditModePopup> editModePopup, const DecoItem& decoItem,
                                                std::shared_ptr<InstalledDecoData> installedDeco);
   Ref<SSDecoPopup> OpenDecoSSPopup(const DecoItem& decoItem);
+  // Online only; the two dialogs take a slot of the save's presets.
+  Ref<DecoPresetPopup> OpenDecoPresetPopup();
+  Ref<DecoPresetSaveLoadPopup> OpenDecoPresetSavePopup(std::shared_ptr<DecoPresetData> slot);
+  Ref<DecoPresetSaveLoadPopup> OpenDecoPresetLoadPopup(std::shared_ptr<DecoPresetData> slot);
 
   // Cats.
   Ref<CatInfoPopup> OpenCatInfoPopup(Ref<Cat> cat, bool hideUI = false);

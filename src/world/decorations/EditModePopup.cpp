@@ -86,7 +86,7 @@ void EditModePopup::OnCreate() {
   decoSetList->onClickItem.Add(this, &EditModePopup::OnClickSetItem);
   decoItemList->onClickItem.Add(
       this, [this](Ref<DecoItemListItem> row) { SelectItem(*row->Data.decoItem, row->Data.entry); });
-  // TODO(world/decorations): show "decoPresetButton" beside the sets; when online, it opens the presets.
+  decoPresetButton->onClick.Add(this, [] { PopupManager::Instance()->OpenDecoPresetPopup(); });
 }
 
 void EditModePopup::OnShow() {
@@ -97,6 +97,11 @@ void EditModePopup::OnShow() {
   });
   decoSetList->ShowList(GameData::Instance().AllDecoSetDatas());
   SetMode(EditModeType::SelectSet);
+}
+
+void EditModePopup::OnLayoutChanged() {
+  SetDecorationsEditable(true);
+  SetMode(editModeType);
 }
 
 bool EditModePopup::IsEditMode() {
@@ -159,7 +164,7 @@ void EditModePopup::OnUninstallFloatingEditPopup(const DecoData::Entry& entry) {
 void EditModePopup::SetTutorialMode(bool on) {
   tutorialMode = on;
   for (const Bound<Button>* button :
-       {&closeButton, &backToSelectSetModeButton, &installButton, &uninstallButton}) {
+       {&closeButton, &backToSelectSetModeButton, &installButton, &uninstallButton, &decoPresetButton}) {
     (*button)->SetEnabled(!on);
   }
   for (const Ref<DecoSetListItem>& row : decoSetList->decoSetIcons()) {
@@ -201,6 +206,8 @@ void EditModePopup::SetMode(EditModeType mode) {
   showDefaultDecoButton.SetActive(takingDown);
   showDefaultDecoCheckImage.SetActive(showAllDeco);
   resetToDefaultSetButton.SetActive(takingDown);
+  // Layouts are kept online, for the player's own island.
+  decoPresetButton.SetActive(!inSet);
   MainUI::PreventTouchUntil();
 }
 

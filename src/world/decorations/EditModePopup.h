@@ -30,6 +30,8 @@ class EditModePopup : public Popup {
                              float rotY, const DecoData::Entry& entry);
   void OnUninstallFloatingEditPopup(const DecoData::Entry& entry);
   void OnCloseFloatingEditPopup() { ShowOverlay(true); }
+  // Another layout has been put out: its objects take edits too, and the lists and the cost are redrawn.
+  void OnLayoutChanged();
 
   // The lesson leaves only the cherry blossom set and its decorations to tap.
   void SetTutorialMode(bool on);
@@ -70,6 +72,7 @@ class EditModePopup : public Popup {
   Bound<Button> showDefaultDecoButton{this, "showDefaultDecoButton"};
   Bound<SceneObject> showDefaultDecoCheckImage{this, "showDefaultDecoCheckImage"};
   Bound<Button> resetToDefaultSetButton{this, "resetToDefaultSetButton"};
+  Bound<Button> decoPresetButton{this, "decoPresetButton"};
 
   std::string selectedSet;
   // The take-down tab also lists the other sets.

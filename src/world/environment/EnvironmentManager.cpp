@@ -41,13 +41,6 @@ void FindRecursive(const SceneObject& parent, std::string_view name, std::vector
   }
 }
 
-void BuildDecoration(InstalledDecoData& entry, const DecoItem& item, Ref<SceneObject> parent) {
-  entry.obj = DecoCollider::CreateDecoration(item, parent);
-  if (!entry.obj) return;
-  entry.obj->SetPosition({entry.x, entry.y + entry.addY, entry.z});
-  entry.obj->SetRotation(AngleAxis(entry.rotY, WorldUp) * entry.obj->rotation());
-}
-
 // Null when the model that carries it is missing or damaged; the land then keeps the look it has, and the
 // player hears of the damaged files once.
 MaterialPtr LoadLandMaterial(const std::string& path) {
@@ -100,6 +93,14 @@ void EnvironmentManager::InitBySceneLoad(bool forceToAdd) {
     }
   }
   if (hasLandMaterial) ChangeLandMat();
+}
+
+void EnvironmentManager::BuildDecoration(InstalledDecoData& entry, const DecoItem& item,
+                                         Ref<SceneObject> parent) {
+  entry.obj = DecoCollider::CreateDecoration(item, parent);
+  if (!entry.obj) return;
+  entry.obj->SetPosition({entry.x, entry.y + entry.addY, entry.z});
+  entry.obj->SetRotation(AngleAxis(entry.rotY, WorldUp) * entry.obj->rotation());
 }
 
 void EnvironmentManager::ApplyIslandDeco(bool forceToAdd) {

@@ -11,6 +11,7 @@ namespace pt {
 
 class Sea;
 struct DecoItem;
+struct InstalledDecoData;
 
 // Turns the saved decorations into the island that the player sees: an object for each placed one, the sky
 // and the land's materials.
@@ -25,6 +26,8 @@ class EnvironmentManager : public Singleton<EnvironmentManager> {
   void InitBySceneLoad(bool forceToAdd);
   // Takes every island's default decorations out of the inventory.
   void RemoveDefaultDecos();
+  // Makes a placed decoration's object under `parent`, as the island is built with it.
+  static void BuildDecoration(InstalledDecoData& entry, const DecoItem& item, Ref<SceneObject> parent);
 
   // Choosing the installed sky again takes it down.
   void ChangeSky(const DecoItem* decoSky);
