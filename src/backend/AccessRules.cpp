@@ -338,6 +338,8 @@ std::span<const AccessRule> GameAccessRules() {
       // The audit log, by month.
       {Trees,     "log/log/*/{me}/*",       SignedIn, Create},
 
+      // What the operators publish for every player: the notice banners.
+      {Files,     "notices/*",              Anyone,   Read},
       // Each player has one picture, in two sizes, in the folder of the uid's first character.
       {Files,     "thumbnail/*/*",          SignedIn, Read},
       {Files,     "thumbnail/{me[0]}/{me}", SignedIn, Create | Change},

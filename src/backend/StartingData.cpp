@@ -4,8 +4,10 @@
 
 #include "backend/DocumentStore.h"
 #include "backend/TreeStore.h"
+#include "platform/base/Crypto.h"
 #include "platform/base/Strings.h"
 #include "platform/storage/Database.h"
+#include "platform/storage/Files.h"
 
 namespace pt::backend {
 
@@ -58,6 +60,23 @@ Json LoadTrees(const fs::path& folder) {
   return nodes;
 }
 
+// Each file under files/ by its path there, such as "notices/banner.png", with a digest of its content.
+Json ListFiles(const fs::path& folder) {
+  Json files = Json::EmptyObject();
+  std::error_code missing;
+  std::vector<fs::path> paths;
+  for (const auto& entry : fs::recursive_directory_iterator(folder, missing)) {
+    if (entry.is_regular_file()) paths.push_back(entry.path());
+  }
+  std::ranges::sort(paths);
+  for (const fs::path& file : paths) {
+    const std::optional<Bytes> content = Files::Read(file);
+    if (content)
+      files.Set(fs::relative(file, folder).generic_string(), Crypto::ToHex(Crypto::Sha256(*content)));
+  }
+  return files;
+}
+
 }  // namespace
 
 void PublishStartingData(Database& database, const fs::path& folder) {
@@ -74,6 +93,19 @@ void PublishStartingData(Database& database, const fs::path& folder) {
                    const Json body = Json::Members{{"fields", Json::Members{{key, value}}}};
                    documents.Write(publisher, {Operation::MergeDocument, RemoteConfigPath(), body});
                  });
+
+  PublishChanges(
+      database, "files", ListFiles(folder / "files"), [&](const std::string& path, const Json& digest) {
+        if (digest.isNull()) {
+          database.Run("DELETE FROM files WHERE path = ?", {path});
+          return;
+        }
+        const std::optional<Bytes> content = Files::Read(folder / "files" / path);
+        if (!content) return;
+        database.Run(
+            "INSERT INTO files VALUES (?, ?) ON CONFLICT (path) DO UPDATE SET content = excluded.content",
+            {path, *content});
+      });
 
   const Json starters = LoadIfPresent(folder / "documents.json");
   for (const auto& [name, fields] : starters.members()) {

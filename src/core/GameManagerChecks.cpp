@@ -14,6 +14,7 @@
 #include "foundation/player/PlayData.h"
 #include "foundation/preferences/PrefsKeys.h"
 #include "online/auth/AuthenticationManager.h"
+#include "online/database/DBManager.h"
 #include "platform/base/Assets.h"
 #include "platform/base/Clock.h"
 #include "platform/scene/Runtime.h"
@@ -99,9 +100,8 @@ void GameManager::RefreshDBInfo(const Action<>& onSuccess) {
   if (GameData::Instance().debugDB) Log::Info("**************************RefreshDBInfo");
   GameData::Instance().InitDBOpenDatas();
   // TODO(online/database): DBManager::GetConfigs(onSuccess).
-  // TODO(quests/notices): DBManager::GetNoticeTextInfo and GetNoticeImageInfo, which set these two.
-  PlayData::flags().CheckedNotice = true;
-  PlayData::flags().ReadyToShowSuggestion = true;
+  DBManager::Instance()->GetNoticeTextInfo();
+  DBManager::Instance()->GetNoticeImageInfo();
   StampBackendRead();
 }
 

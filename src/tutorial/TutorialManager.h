@@ -11,6 +11,7 @@
 //   FirstPlayInvitation.cpp    moving in, the name and the farewell
 //   QuestLessons.cpp           quests, unlocking and upgrading
 //   CatLessons.cpp             the second resident, and petting
+//   QuestGuides.cpp            the guides that lead from a daily quest to its goal
 
 #include <functional>
 #include <optional>
@@ -24,6 +25,7 @@
 namespace pt {
 
 class CameraController;
+class Cat;
 class CatAI;
 class CatInfoPopup;
 class FacilityBasePopup;
@@ -36,8 +38,8 @@ class QuestPopup;
 
 class TutorialManager : public Singleton<TutorialManager> {
  public:
-  // TODO(tutorial): the guides of the daily quests. Their buttons are hidden until this is true.
-  static constexpr bool HasGuides = false;
+  // The daily quests have guides: their buttons show.
+  static constexpr bool HasGuides = true;
 
   // How long a new facility takes to appear.
   float facilityUnlockDuration = 5;
@@ -69,16 +71,19 @@ class TutorialManager : public Singleton<TutorialManager> {
   bool IsTutorialCostume() const { return currentMiniTutorial == MiniTutorial::Costume; }
   bool IsTutorialPose() const { return currentMiniTutorial == MiniTutorial::Pose; }
 
-  // TODO(tutorial): the guides.
-  void StartGuide(GuideType guide) {}
-  void GuideCompleteCatVisit() {}
-  void GuideCompleteWatchAd() {}
+  // The guides of the daily quests (QuestGuides.cpp). The completions ask the waiting guide to end early.
+  void StartGuide(GuideType guide);
+  void GuideComplete();
+  void GuideCompleteCatVisit();
+  void GuideCompleteWatchAd();
+  bool shouldEndGuide = false;
 
   // Both are chosen once for the scene.
   Ref<CatAI> TutorialCat();
   Ref<CatAI> RandomResidentCat();
 
-  // Messages. Each takes the place of the one before, and lets the tap that closes it through.
+  // Messages. Each takes the place of the one before. The tap that closes one goes on only to what the
+  // pointer shows.
   Routine OpenMessageAndWaitForClick(std::string msg, float preDelay, float closeDelay);
   Routine OpenMessageAndWaitForClickWithMargin(std::string msg, float topMargin, float bottomMargin,
                                                float preDelay, float closeDelay);
@@ -127,6 +132,9 @@ class TutorialManager : public Singleton<TutorialManager> {
   static void ShowTopBar();
   Routine Message(std::string key);
   Routine CloseOnTap(Ref<MessagePopup> box, float preDelay, float closeDelay);
+  // Screen heights, in units from the top, that a message must not cover.
+  std::vector<float> SightsToKeepClear() const;
+  Routine KeepClear(Ref<MessagePopup> box, std::pair<float, float> wanted);
   void ReplaceMessage(Ref<MessagePopup> box);
   void Clear();
   void PointAt(Ref<SceneObject> element);
@@ -137,6 +145,8 @@ class TutorialManager : public Singleton<TutorialManager> {
   static Ref<Popup> StrayScreen();
   Routine LeadPastStrayScreens(std::function<void()> point, Condition hasArrived);
   Routine LeadToTutorialCat();
+  Routine SitUntilShown(Ref<CatAI> cat);
+  Routine TakeTapsNear(Ref<Cat> cat);
   Routine LeadOutOfCatScreen();
   Routine LeadThroughUnlockScreen(std::string facilityKey);
   void PointAtRoomButton(Ref<FacilityBasePopup> houseScreen);
@@ -161,6 +171,12 @@ class TutorialManager : public Singleton<TutorialManager> {
   Routine TutorialInviteCat();
   Routine TutorialNameEdit();
   Routine TutorialComplete();
+
+  // The guides.
+  void StartGuideWatchAd();
+  Routine GuideWatchAdMarina();
+  Routine StartGuideCatVisit();
+  Routine StartGuideShareScreenshot();
 
   // The lessons.
   void BeginLesson(MiniTutorial lesson);

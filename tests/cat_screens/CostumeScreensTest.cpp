@@ -131,6 +131,24 @@ TEST_F(CostumeScreens, WearingAPartChangesTheCatAndItsRecord) {
   EXPECT_FALSE(wardrobe->IsEquipped());
 }
 
+TEST_F(CostumeScreens, AnEffectChangesTheCatForItsMinutesAndOutlastsARestart) {
+  Start("island3");
+  PlayData::AddInvenItem("ghostCandy", 1);
+  ASSERT_TRUE(CatEffectItems::Use("burmese", "ghostCandy"));
+  Wait(3);
+  EXPECT_TRUE(Resident("burmese")->IsOnCatEffect());
+  Restart(60);
+  Wait(3);
+  EXPECT_TRUE(Resident("burmese")->IsOnCatEffect());
+  ASSERT_EQ(PlayData::MyData().CatEffects().size(), 1u);
+  // Ten minutes from the candy, less the minute away.
+  Wait(8 * 60);
+  EXPECT_TRUE(Resident("burmese")->IsOnCatEffect());
+  Wait(60 + 5);
+  EXPECT_FALSE(Resident("burmese")->IsOnCatEffect());
+  EXPECT_TRUE(PlayData::MyData().CatEffects().empty());
+}
+
 // Two in the chest and two cats that own it make four; an entry of nothing and no cat is not owned.
 TEST_F(CostumeScreens, TheBookCountsTheChestAndEveryCatThatOwnsAPart) {
   Start("island3");

@@ -54,7 +54,9 @@ TEST_F(OfflineReward, WaitsForTheNetworkAndIgnoresTheGoldBuff) {
 TEST_F(OfflineReward, CanBeTakenOnceMoreFromTheHud) {
   PlayData::AddAdTicket(1);
   const int tickets = PlayData::AdTicketData()->value;
-  Play("background 3600\nuntil OfflineRewardPopup 2\nback\nuntil offlineRewardButton 3\nwait 1");
+  Play(
+      "background 3600\nuntil OfflineRewardPopup 2\nback\ndismiss notices\nuntil offlineRewardButton 3\nwait "
+      "1");
   const double expected = PlayData::Golds().Value() + LastReward();
   Play("tap offlineRewardButton\nwait 0.5\ntap confirmButton\nuntil-gone offlineRewardButton 2");
   EXPECT_NEAR(PlayData::Golds().Value(), expected, Earning(15));

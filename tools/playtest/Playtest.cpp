@@ -10,6 +10,7 @@
 #include "platform/input/Screen.h"
 #include "platform/services/Device.h"
 #include "platform/services/EmbeddedBackend.h"
+#include "platform/services/NotificationService.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
 #include "platform/storage/Settings.h"
@@ -148,6 +149,7 @@ void Playtest::Background(float seconds) {
   runtime.SetFocused(false);
   runtime.SetPaused(true);
   runtime.PassTime(seconds);
+  NotificationService::Instance().ShowDue(Clock::Now());
   runtime.SetPaused(false);
   runtime.SetFocused(true);
   Step();

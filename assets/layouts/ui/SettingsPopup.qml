@@ -106,6 +106,7 @@ Popup {
             columns: 2
             spacing: 12
 
+            Link { name: "noticeButton"; icon: "Ui.notice"; key: "ui.settings.notice" }
             Link { name: "reviewButton"; icon: "Ui.star"; key: "ui.settings.review" }
             Link { name: "bugReportButton"; icon: "Ui.mail"; key: "ui.settings.bugReport" }
             Link { name: "termsOfServiceButton"; icon: "Ui.book"; key: "ui.settings.terms" }

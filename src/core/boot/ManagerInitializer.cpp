@@ -17,6 +17,7 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Runtime.h"
 #include "platform/services/OnlineServices.h"
+#include "quests/notifications/NotificationManager2.h"
 #include "social/SNGManager.h"
 #include "social_screens/chat/UserChatManager.h"
 #include "ui/sound/SoundManager.h"
@@ -68,7 +69,8 @@ void ManagerInitializer::InitFromGameScene() {
   NetworkTimeSynchronizer::CreateWithoutTemplate(managerContainer);
   AdManager::CreateWithoutTemplate(managerContainer);
   NetworkManager::CreateWithoutTemplate(managerContainer);
-  // TODO(quests/notifications): NotificationManager2, and its Init at every load.
+  NotificationManager2::CreateWithoutTemplate(managerContainer);
+  NotificationManager2::Instance()->Init();
   CreateUserChatManager();
   Admin::CreateWithoutTemplate(managerContainer);
 }

@@ -24,6 +24,11 @@ class DBManager : public PersistentSingleton<DBManager> {
   static RealtimeNode DevDB();
   static RealtimeNode LogDB();
 
+  // Read the operators' notices into NoticeManager. Every ending marks the notices as checked; one that
+  // takes no notice runs `onFailed`.
+  void GetNoticeTextInfo(Action<> onSuccess = {}, Action<> onFailed = {});
+  void GetNoticeImageInfo(Action<bool> onSuccess = {}, Action<> onFailed = {});
+
   // Reads one node of DB. A fault is logged as `errorLine`, and then `onRead` does not run.
   void Read(std::string key, std::string errorLine, Action<const Json&> onRead);
 

@@ -7,9 +7,11 @@
 #include <csignal>
 #include <thread>
 
+#include "platform/base/Clock.h"
 #include "platform/host/GameWindow.h"
 #include "platform/host/QtApplication.h"
 #include "platform/input/Screen.h"
+#include "platform/services/NotificationService.h"
 #include "platform/ui/Stage.h"
 #include "platform/ui/UiSystem.h"
 
@@ -119,9 +121,11 @@ void Host::WaitWhileMinimised() {
   while (window->isMinimised() && !ShouldQuit()) {
     std::this_thread::sleep_for(MinimisedPoll);
     QtApplication::Pump();
+    NotificationService::Instance().ShowDue(Clock::Now());
   }
   if (ShouldQuit()) return;
   runtime_->PassTime((Now() - left).count());
+  NotificationService::Instance().ShowDue(Clock::Now());
   runtime_->SetPaused(false);
 }
 

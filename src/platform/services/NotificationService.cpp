@@ -25,6 +25,21 @@ void NotificationService::Cancel(int id) {
   std::erase_if(scheduled_, [id](const Scheduled& entry) { return entry.id == id; });
 }
 
+void NotificationService::ShowDue(DateTime now) {
+  const auto due = std::ranges::stable_partition(
+      scheduled_, [now](const Scheduled& entry) { return entry.notification.fireTime > now; });
+  for (auto entry = due.begin(); entry != due.end(); ++entry) {
+    if (desktop()) desktop()(entry->notification);
+    shown_.push_back(std::move(*entry));
+  }
+  scheduled_.erase(due.begin(), due.end());
+}
+
+std::function<void(const Notification&)>& NotificationService::desktop() {
+  static std::function<void(const Notification&)> show;
+  return show;
+}
+
 void NotificationService::RequestPostPermission() {
   if (postPermission == Permission::Undecided)
     postPermission = grantsRequests ? Permission::Allowed : Permission::Denied;

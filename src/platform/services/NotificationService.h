@@ -4,6 +4,7 @@
 // what was scheduled and asked for, where tests and the developer panel can look at it. Like a real device it
 // lasts across a restart of the game.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -52,7 +53,14 @@ class NotificationService {
   void RequestBatteryExemption() { batteryExempt = grantsRequests; }
   bool ShouldShowPostRationale() const { return postPermission == Permission::Denied; }
 
+  // What has fallen due by the local time `now` goes to the desktop, while the game is away. Whatever the
+  // desktop does with it, it is kept among the shown ones.
+  void ShowDue(DateTime now);
+
   const std::vector<Scheduled>& scheduled() const { return scheduled_; }
+  const std::vector<Scheduled>& shown() const { return shown_; }
+  // How the desktop shows one. Without it nothing appears, as on a desktop without a notification service.
+  static std::function<void(const Notification&)>& desktop();
 
   int apiLevel = 34;
   bool grantsRequests = true;
@@ -63,6 +71,7 @@ class NotificationService {
  private:
   std::vector<NotificationChannel> channels;
   std::vector<Scheduled> scheduled_;
+  std::vector<Scheduled> shown_;
   int lastId = 0;
 };
 

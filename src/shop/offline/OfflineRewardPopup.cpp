@@ -6,6 +6,7 @@
 #include "foundation/player/PlayData.h"
 #include "online/ads/AdOffers.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "quests/notices/NoticeManager.h"
 #include "social/SNGManager.h"
 #include "ui/hud/MainUI.h"
 #include "ui/localization/Locale.h"
@@ -34,7 +35,9 @@ void OfflineRewardPopup::OnShow() {
   goldWindow.SetActive(minutes > 0);
   if (minutes > 0) ShowGold(minutes, offline->RewardGold());
   ShowTimeAway(minutes);
-  // TODO(quests/notices): after the tutorial, refresh the notices when this closes.
+  const Ref<NoticeManager> notices = NoticeManager::Find();
+  if (notices && PlayData::IsTutorialCompleteAll())
+    onClose.Add(notices.get(), &NoticeManager::RefreshNoticeData);
   // TODO(shop): when this closes, open the first timed offer that still runs and is valid.
 }
 

@@ -24,12 +24,13 @@ void MainUI::BindButtons() {
   marinaButton->onClick.Set(this, &MainUI::OpenMarinaPopup);
   offlineRewardButton->onClick = [] { OfflineRewardManager::Instance()->TryGetAdditionalOfflineGold(); };
   selectAirplaneButton->onClick = [] { AirplaneManager::Instance()->SelectAirplane(); };
+  attendance7Button->onClick.Set(popups, &PopupManager::OpenAttendancePopup);
 
   // TODO(cats/visits): selectSpecialVisitCatButton calls VisitManager::SelectSpecialVisitCat.
   // TODO(shop): shopButton, giftButton and drawLots; the three offer buttons open the id of their
   // CurrentSuggestion.
   // TODO(inventory): resourceSearchButton.
-  // TODO(quests): seasonButton, attendance7Button, and miniGameButton, which asks for an update first if need
+  // TODO(quests): seasonButton, and miniGameButton, which asks for an update first if need
   // be.
   // TODO(social_screens): friendButton and chatButton.
 

@@ -271,6 +271,9 @@ class PopupManager : public Singleton<PopupManager> {
 
   // Quests, settings and screenshots.
   void OpenQuestPopup();
+  void OpenAttendancePopup();
+  void ShowNoticeTextPopup();
+  void ShowNoticeImagePopup(bool forceRefresh);
   void OpenSettingsPopup();
   Ref<ScreenshotCropPopup> OpenScreenshotCropPopup(Ref<ScreenshotUI> screenshotUI,
                                                    const Picture& originalTexture);

@@ -213,14 +213,17 @@ void SettingsPopup::InitNumberFormatSetting() {
 
 void SettingsPopup::InitOtherEntries() {
   // TODO(shop): the coupon button, shown unless GameManager::Is_iOS_Review.
-  // TODO(quests): the notice button.
+  OnPress("noticeButton", [] {
+    PopupManager::Instance()->ShowNoticeTextPopup();
+    PopupManager::Instance()->ShowNoticeImagePopup(true);
+  });
   // TODO(online): the button of the other-apps screen.
   OnPress("tipButton", [] { PopupManager::Instance()->OpenTipPopup(); });
   OnPress("reviewButton", OpenLink(GameData::ReviewURL()));
   OnPress("termsOfServiceButton", OpenLink(GameData::TermsOfServiceURL()));
   OnPress("privacyButton", OpenLink(GameData::PrivacyURL()));
   OnPress("bugReportButton", [] { GameManager::Instance()->SendBugReport(); });
-  Bind<Text>("versionText")->SetText("Version " + GameData::GetVersionInfo());
+  Bind<Text>("versionText")->SetText(Locale::Get("ui.version", GameData::GetVersionInfo()));
 }
 
 void SettingsPopup::InitSNSsetting() {

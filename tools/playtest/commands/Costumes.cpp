@@ -2,6 +2,8 @@
 
 #include "cat_screens/book/CostumeBookItem.h"
 #include "cat_screens/costumes/CostumeItem.h"
+#include "foundation/catalogue/GameData.h"
+#include "inventory/items/InvenItemListItem.h"
 #include "playtest/Registry.h"
 
 namespace pt {
@@ -13,6 +15,14 @@ const Nickname costumeKey([](const SceneObject& object) {
     return cell->Data ? "costume:" + cell->Data->name : std::string();
   const Ref<CostumeBookItem> page = object.GetComponent<CostumeBookItem>();
   return page && page->Data ? "costume:" + page->Data->name : std::string();
+});
+
+// An effect candy in a cat's panel answers to "effect:" and its item's key.
+const Nickname effectKey([](const SceneObject& object) {
+  const Ref<InvenItemListItem> cell = object.GetComponent<InvenItemListItem>();
+  if (!cell || !cell->Data) return std::string();
+  const InvenItemInfo* info = GameData::FindItem(cell->Data->key);
+  return info && info->category == InvenItemCategory::CatEffect ? "effect:" + cell->Data->key : std::string();
 });
 
 }  // namespace

@@ -1,0 +1,78 @@
+#include "quests/season/RewardPhaseViewer.h"
+
+#include "foundation/catalogue/CostumeData.h"
+#include "foundation/catalogue/GameData.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "shop/rewards/RewardBoxData.h"
+#include "shop/rewards/RewardViewer.h"
+#include "ui/hud/MainUI.h"
+#include "ui/popups/PopupManager.h"
+
+namespace pt {
+namespace {
+
+bool IsPreviewable(const std::string& key) {
+  const InvenItemInfo* item = GameData::FindItem(key);
+  return (item && item->category == InvenItemCategory::CatItem) || CostumeData::Instance().Find(key);
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(RewardPhaseViewer);
+
+void RewardPhaseViewer::InitUI(const std::string& rewardKey, EventRewardPhase phase,
+                               const Action<>& onCompleteAction) {
+  rewardData = RewardBoxData::Find(rewardKey);
+  if (rewardData) rewardViewer->SetReward(*rewardData);
+  onComplete = onCompleteAction;
+  // TODO(cat_screens): show the hint while PreviewKey() has something, once the preview screen exists.
+  ShowPreviewHint(false);
+  UpdateUI(phase);
+}
+
+void RewardPhaseViewer::UpdateUI(EventRewardPhase phase) {
+  const bool claimable = phase == EventRewardPhase::WaitForReward;
+  const bool taken = phase == EventRewardPhase::Completed;
+  canGetReward.SetActive(claimable);
+  completed.SetActive(taken);
+  getRewardButton->SetInteractable(!taken);
+  if (taken) {
+    getRewardButton->onClick = {};
+    ShowPreviewHint(false);
+  } else if (claimable) {
+    getRewardButton->onClick.Set(this, &RewardPhaseViewer::Claim);
+  } else {
+    getRewardButton->onClick.Set(this, [this] {
+      MainUI::PreventTouchUntil();
+      OpenItemDetailLookPopup();
+    });
+  }
+}
+
+void RewardPhaseViewer::OpenItemDetailLookPopup() {
+  if (PopupManager::Instance()->IsItemDetailLookPopupOpen()) return;
+  if (PreviewKey().empty()) return;
+  // TODO(cat_screens): PopupManager::OpenItemDetailLookPopup, with the cat whose favourite item PreviewKey()
+  // is, or with the costume part alone.
+}
+
+std::string RewardPhaseViewer::PreviewKey() const {
+  if (!rewardData) return "";
+  for (const auto& [key, count] : rewardData->AllItems()) {
+    if (count > 0) return IsPreviewable(key) ? key : "";
+  }
+  return "";
+}
+
+void RewardPhaseViewer::ShowPreviewHint(bool visible) {
+  detailViewIcon.SetActive(visible);
+  detailViewBG.SetActive(visible);
+}
+
+void RewardPhaseViewer::Claim() {
+  onComplete();
+  // TODO(quests/season): SeasonEventPopup::RefreshUI while the season screen is open.
+  MainUI::PreventTouchUntil();
+}
+
+}  // namespace pt
