@@ -66,6 +66,17 @@ float ScreenHeightOf(Offset offset) {
 
 bool IsCat(const SceneObject& object) { return object.tag() == "Cat"; }
 
+// A close-up shows the cat's face, a little from the side, rather than whatever side it turned to the island.
+constexpr float FaceViewTurn = 25;
+
+std::optional<float> FaceViewYaw(const SceneObject& target) {
+  const Ref<Cat> cat = target.GetComponentInParent<Cat>();
+  if (!cat) return std::nullopt;
+  const Vec3 ahead = cat->transform().forward();
+  return CameraController::ConvertAngleToMinus(
+      CameraController::ConvertAngle(glm::degrees(std::atan2(ahead.x, ahead.z)) + 180 + FaceViewTurn));
+}
+
 float CatDistance(const SceneObject& target) {
   const Ref<Cat> cat = target.GetComponentInParent<Cat>();
   if (!cat) Log::Error("this is not cat: " + target.name());
@@ -187,6 +198,7 @@ void CameraController::SetDefaultFocusCamera(FocusCameraRotation rotation) {
   if (!cameraTarget) return;
   const Vec2 angles = defaultFocusCamRotXY + TurnOf(rotation);
   rot_X = rotation == Rotation::objectFront ? ClampAngle(cameraTarget->eulerAngles().y + 180) : angles.x;
+  if (rotation == Rotation::none && IsCat(*cameraTarget)) rot_X = FaceViewYaw(*cameraTarget).value_or(rot_X);
   rot_Y = angles.y;
   distance = IsCat(*cameraTarget)
                  ? CatDistance(*cameraTarget)
