@@ -82,5 +82,20 @@ TEST_F(SightLineTest, APoleAcrossTheEdgeOfTheFaceTurnsSeeThroughToo) {
   EXPECT_TRUE(sight.IsSeeThrough(*renderer));
 }
 
+TEST_F(SightLineTest, AnEyeInsideARoofIsToldHowNearToComeToBeOutOfIt) {
+  const Ref<SceneObject> cat = SceneObject::Create("cat");
+  cat->SetPosition({0, 1, 10});
+  const Ref<MeshRenderer> roof = Wall("roof", 0, false);
+  SightLine sight;
+  const Vec3 eye(0, 1, 0.0f);
+  // The wall is flat, so the eye in its plane is inside its box.
+  sight.Update(eye + Vec3(0, 0, -0.01f), cat->position(), *cat);
+  ASSERT_TRUE(sight.IsSeeThrough(*roof));
+  const std::optional<float> reach = sight.ReachOutside(eye, cat->position());
+  ASSERT_TRUE(reach);
+  EXPECT_NEAR(*reach, 10 - 0.5f, 0.01f);
+  EXPECT_FALSE(sight.ReachOutside({0, 1, -5}, cat->position())) << "an eye outside every box";
+}
+
 }  // namespace
 }  // namespace pt

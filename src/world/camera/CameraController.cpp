@@ -24,6 +24,7 @@ constexpr float GroundSize = 1000;
 constexpr float EventFieldOfView = 60;
 constexpr float AtelierCloseness = 20;
 constexpr float FocusFlightArc = 10;
+constexpr float LongestInlandShift = 12;
 
 constexpr std::pair<std::string_view, Rotation> RotationsByName[] = {
     {"drinkShop", Rotation::up},
@@ -298,18 +299,31 @@ void CameraController::MoveTo(Ref<SceneObject> target, float targetDistance) {
     if (!anyCat) return;
     target = &anyCat->object();
   }
-  const auto approach = [&](const VirtualCamera& camera, float usual) {
+  const auto approach = [&](const VirtualCamera& camera, float usual, Vec3 aim) {
     const Vec3 back = camera.transform().forward() * (targetDistance < 0 ? usual : targetDistance);
-    return camera.transform().MoveTo(target->position() - back, moveDuration);
+    return camera.transform().MoveTo(aim - back, moveDuration);
   };
   if (cameraMode == CameraMode::normal) {
-    Fly(approach(*normalCam, distanceNormalDefault));
+    Fly(approach(*normalCam, distanceNormalDefault, InlandOf(target->position())));
   } else if (cameraMode == CameraMode::focus) {
-    approach(*focusCam, currentScreeOffsetY == Offset::cat ? defaultFocusCamZoomDist_cat
-                                                           : defaultFocusCamZoomDist_facility);
+    approach(
+        *focusCam,
+        currentScreeOffsetY == Offset::cat ? defaultFocusCamZoomDist_cat : defaultFocusCamZoomDist_facility,
+        target->position());
   } else {
     Log::Warning("not supported camera mode!!!");
   }
+}
+
+// A target by the shore is shown with the island around it rather than half the screen of sea, and one
+// out at sea still in sight.
+Vec3 CameraController::InlandOf(Vec3 point) const {
+  if (!panLimitCollider_inbound) return point;
+  const Vec3 atSea = Flattened(point);
+  Vec3 inland = Flattened(panLimitCollider_inbound.ClosestPoint(atSea) - atSea);
+  const float length = glm::length(inland);
+  if (length > LongestInlandShift) inland *= LongestInlandShift / length;
+  return point + inland;
 }
 
 void CameraController::MoveToDecoPos(Vec3 camPos, const Action<>& onStart, const Action<>& onComplete) {

@@ -251,8 +251,12 @@ void CameraController::KeepOrbitAboveGround() {
 void CameraController::KeepCatInSight() {
   const Ref<Cat> cat = cameraTarget ? cameraTarget->GetComponentInParent<Cat>() : nullptr;
   if (cameraMode != CameraMode::focus || !cat) return sightLine.Clear();
-  sightLine.Update(mainCamera->transform().position(), FocusPoint(), cat->object(),
+  const Vec3 eye = mainCamera->transform().position();
+  sightLine.Update(eye, FocusPoint(), cat->object(),
                    FaceRadius * (cat->isGiant ? GameData::Instance().giantModifier : 1));
+  // Rather than from inside a roof, the cat is seen from under it.
+  if (const std::optional<float> reach = sightLine.ReachOutside(eye, FocusPoint()); reach && !IsTweening)
+    distance = std::clamp(*reach, defaultFocusCamZoomDist_catInteraction, distance);
 }
 
 // Eases from wherever the camera is now, so that nothing that has moved it leaves a jump behind.

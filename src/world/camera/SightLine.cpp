@@ -144,6 +144,20 @@ void SightLine::Clear() {
   seeThrough.clear();
 }
 
+std::optional<float> SightLine::ReachOutside(Vec3 eye, Vec3 target) const {
+  constexpr float Margin = 0.5f;
+  std::optional<float> reach;
+  const float length = glm::distance(eye, target);
+  for (const Ref<MeshRenderer>& renderer : seeThrough) {
+    if (!renderer) continue;
+    const Bounds box = renderer->bounds();
+    if (!box.Contains(eye) || box.Contains(target)) continue;
+    if (const std::optional<float> entry = Enters({target, eye}, box))
+      reach = std::min(reach.value_or(length), std::max(0.0f, *entry * length - Margin));
+  }
+  return reach;
+}
+
 bool SightLine::IsSeeThrough(const MeshRenderer& renderer) const {
   return std::ranges::any_of(seeThrough,
                              [&](const Ref<MeshRenderer>& each) { return each.get() == &renderer; });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/base/Math.h"
@@ -19,6 +20,9 @@ class SightLine {
   // Everything see-through becomes solid again.
   void Clear();
   bool IsSeeThrough(const MeshRenderer& renderer) const;
+  // How near the cat the camera has to come to be out of what it is inside of, such as a roof or an awning
+  // that stands in the way; none while it is inside nothing of the kind. What holds the cat too is left out.
+  std::optional<float> ReachOutside(Vec3 eye, Vec3 target) const;
 
  private:
   std::vector<Ref<MeshRenderer>> seeThrough;
