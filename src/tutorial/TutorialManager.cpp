@@ -124,11 +124,11 @@ void TutorialManager::StartMiniTutorial(MiniTutorial tutorial) {
     case MiniTutorial::Pose: StartRoutine(MiniTutorialPose()); return;
     case MiniTutorial::FavoriteCat: StartRoutine(MiniTutorialFavoriteCat()); return;
     case MiniTutorial::Shop: StartRoutine(MiniTutorialShop()); return;
+    case MiniTutorial::Costume: StartRoutine(MiniTutorialCostume()); return;
     case MiniTutorial::BuyRecipe: StartRoutine(MiniTutorialBuyRecipe()); return;
     case MiniTutorial::InstallDecoItem: StartRoutine(InstallDecoItem()); return;
 
     // TODO(tutorial): these lessons. Until it is written, each one ends at once and is not recorded.
-    case MiniTutorial::Costume:
     case MiniTutorial::ShareScreenshot:
     case MiniTutorial::CatInviteBonus:
     case MiniTutorial::ResourceSearch:
