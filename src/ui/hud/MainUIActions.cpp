@@ -20,8 +20,10 @@ void MainUI::BindButtons() {
   islandButton->onClick.Set(popups, &PopupManager::OpenIslandInfoPopup);
   editDecoButton->onClick.Set(popups, &PopupManager::OpenEditModePopup);
   settingsButton->onClick.Set(popups, &PopupManager::OpenSettingsPopup);
+  costumeButton->onClick.Set(popups, [popups] { popups->OpenCostumeBookPopup(); });
   inventoryButton->onClick = [] { PopupManager::Instance()->OpenInventoryPopup(); };
   tradeButton->onClick.Set(popups, &PopupManager::OpenTradePopup);
+  resourceSearchButton->onClick = [] { PopupManager::Instance()->OpenDecoResourceSearchPopup(); };
   marinaButton->onClick.Set(this, &MainUI::OpenMarinaPopup);
   offlineRewardButton->onClick = [] { OfflineRewardManager::Instance()->TryGetAdditionalOfflineGold(); };
   selectAirplaneButton->onClick = [] { AirplaneManager::Instance()->SelectAirplane(); };
@@ -30,8 +32,6 @@ void MainUI::BindButtons() {
   // TODO(cats/visits): selectSpecialVisitCatButton calls VisitManager::SelectSpecialVisitCat.
   shopButton->onClick.Set(popups, &PopupManager::OpenShopPopup);
   // TODO(shop): giftButton and drawLots; the three offer buttons open the id of their CurrentSuggestion.
-  // TODO(inventory): resourceSearchButton.
-  // TODO(cat_screens): costumeButton opens the costume book.
   // TODO(quests): seasonButton.
   miniGameButton->onClick.Set(this, &MainUI::OpenMiniGame);
   // TODO(social_screens): friendButton and chatButton.
