@@ -229,8 +229,7 @@ void InventoryPopup::OnClickNormalItem(Ref<CostumeItem> cell) {
     SetInteractable(!selectedCostumeDatas.empty());
     return;
   }
-  // TODO(cat_screens): PopupManager::OpenCostumeTrackingPopup(name, PlayData::HaveCostumeItem(name, 1), the
-  // resident cats that wear it, those that only own it), the screen that tells where a part is.
+  PopupManager::Instance()->OpenCostumeTrackingPopup(name);
 }
 
 void InventoryPopup::ToggleCat() {

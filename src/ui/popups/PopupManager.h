@@ -270,6 +270,9 @@ class PopupManager : public Singleton<PopupManager> {
   void OpenCostumeTrackingPopup(const std::string& costumeName, bool isInInventory,
                                 std::vector<std::shared_ptr<CatData>> equippedCats,
                                 std::vector<std::shared_ptr<CatData>> ownedOnlyCats);
+  // The same, for where the player's part is now: the chest, the resident cats that wear it, those that own
+  // it.
+  void OpenCostumeTrackingPopup(const std::string& costumeName);
 
   // The bag, the market, the atelier and the resource search.
   void OpenInventoryPopup();
