@@ -1,5 +1,6 @@
 #include <chrono>
 #include <functional>
+#include <limits>
 
 #include "core/GameManager.h"
 #include "foundation/numbers/Numbers.h"
@@ -127,6 +128,10 @@ TEST_F(SaveDataTest, OneBadValueIsMendedAndTheRestKept) {
          return save.ResidentCatDatas().size() == 1 && firstCat(save)->key == "tabby";
        }},
       {R"("residentCatDatas":{})", [](const SaveData& save) { return save.ResidentCatDatas().empty(); }},
+      {R"("decoData":{"installedDecos":[{"name":"tree","rotY":7e121}]})",
+       [](const SaveData& save) {
+         return save.DecoData().installedDecos[0]->rotY == std::numeric_limits<float>::max();
+       }},
       {R"("catVisits":[{"grade":40,"reducedHours":1e30}])",
        [](const SaveData& save) {
          return save.CatVisits()[0]->grade == Grade::None && save.CatVisits()[0]->reducedHours == 1e6f;

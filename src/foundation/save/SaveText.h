@@ -101,7 +101,9 @@ bool ReadReal(const Json& json, T& value, SaveMends& repairs, const Place& place
   }
   const double number = json.AsDouble();
   const double kept = std::clamp(number, -Highest, Highest);
-  if (kept != number) NoteClamped(repairs, place, json.Dump(), std::to_string(kept));
+  // The largest float is written in its shortest form, which reads back as a double a little above it.
+  constexpr double Rounding = std::same_as<T, float> ? Highest * 0x1p-24 : 0;
+  if (std::abs(number) > Highest + Rounding) NoteClamped(repairs, place, json.Dump(), std::to_string(kept));
   value = static_cast<T>(kept);
   return true;
 }
