@@ -20,6 +20,7 @@
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Time.h"
 #include "platform/storage/Preferences.h"
+#include "quests/events/HalloweenEventManager.h"
 #include "social/SNGManager.h"
 #include "ui/hud/MainUI.h"
 #include "ui/localization/Locale.h"
@@ -100,6 +101,7 @@ void GameManager::RefreshDBInfo(const Action<>& onSuccess) {
   if (GameData::Instance().debugDB) Log::Info("**************************RefreshDBInfo");
   GameData::Instance().InitDBOpenDatas();
   // TODO(online/database): DBManager::GetConfigs(onSuccess).
+  HalloweenEventManager::ReadEventData();
   DBManager::Instance()->GetNoticeTextInfo();
   DBManager::Instance()->GetNoticeImageInfo();
   StampBackendRead();
