@@ -7,6 +7,8 @@ find_package(Threads REQUIRED)
 find_package(GTest REQUIRED)
 find_package(PkgConfig REQUIRED)
 find_package(SQLite3 REQUIRED)
+# Only the headers: the network code of the backend's server and of the game's line to it.
+find_package(Boost 1.74 REQUIRED)
 pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet)
 pkg_check_modules(OpenAL REQUIRED IMPORTED_TARGET openal)
 pkg_check_modules(SndFile REQUIRED IMPORTED_TARGET sndfile)
@@ -26,7 +28,7 @@ target_link_libraries(pt_engine_libraries INTERFACE
   Qt6::Core Qt6::Gui Qt6::GuiPrivate Qt6::Qml Qt6::Quick Qt6::QuickPrivate
   Qt6::OpenGL Qt6::Svg Qt6::Network Qt6::Sql SQLite::SQLite3
   nlohmann_json::nlohmann_json OpenSSL::Crypto PkgConfig::Bullet PkgConfig::OpenAL PkgConfig::SndFile
-  Recast Detour DetourCrowd tinygltf)
+  Recast Detour DetourCrowd tinygltf Boost::headers)
 
 add_library(pt_asset_libraries INTERFACE)
 target_link_libraries(pt_asset_libraries INTERFACE

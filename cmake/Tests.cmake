@@ -2,14 +2,15 @@ enable_testing()
 include(GoogleTest)
 
 pt_executable(unit_tests FOLDERS tests PCH <gtest/gtest.h> <gmock/gmock.h>
-  LIBRARIES ${game_libraries} pt_devtools pt_driver GTest::gtest GTest::gmock PkgConfig::SndFile)
+  LIBRARIES ${game_libraries} pt_devtools pt_driver pt_server GTest::gtest GTest::gmock PkgConfig::SndFile)
 target_include_directories(unit_tests PRIVATE tests)
 gtest_discover_tests(unit_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
   WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} PROPERTIES TIMEOUT 600)
-add_dependencies(unit_tests strings)
+# The game's tests load its templates, models and texts.
+add_dependencies(unit_tests assets)
 
 # The tools' own tests run them as programs.
-add_dependencies(unit_tests playtest assetc)
+add_dependencies(unit_tests playtest assetc plovertide-server)
 
 # Every script under tests/playthroughs is a test. A first line "# options: ..." gives the driver its options.
 file(GLOB playthroughs CONFIGURE_DEPENDS tests/playthroughs/*.play)

@@ -26,8 +26,11 @@ std::string FirstText(const std::vector<Database::Row>& rows) {
 
 }  // namespace
 
+// Without a salt, uids are random, so that servers on one database never wait for one another's counter.
 std::string Accounts::Create() {
-  const Bytes digest = Crypto::Sha256(ToBytes(Format("{0}/{1}", uidSalt, NextNumber(database, "accounts"))));
+  const Bytes digest =
+      uidSalt.empty() ? Crypto::SecureRandom(UidLength)
+                      : Crypto::Sha256(ToBytes(Format("{0}/{1}", uidSalt, NextNumber(database, "accounts"))));
   std::string uid;
   for (size_t i = 0; i < UidLength; ++i) uid += UidAlphabet[digest[i] % UidAlphabet.size()];
   database.Run("INSERT INTO accounts VALUES (?, ?)", {uid, Clock::TrueUtcNow().Ticks()});
@@ -73,10 +76,12 @@ void Accounts::Link(const Identity& identity, const std::string& uid) {
                {identity.provider, identity.subject, uid, identity.displayName});
 }
 
+// A session's number is the time it was opened, which orders an account's sessions.
 std::string Accounts::OpenSession(const std::string& uid) {
   const std::string token = Crypto::ToHex(Crypto::SecureRandom(TokenBytes));
-  database.Run("INSERT INTO sessions VALUES (?, ?, ?)",
-               {HashOf(token), uid, NextNumber(database, "sessions")});
+  const DateTime now = Clock::TrueUtcNow();
+  database.Run("INSERT INTO sessions VALUES (?, ?, ?, ?)",
+               {HashOf(token), uid, now.Ticks(), (now + sessionLifetime).Ticks()});
   database.Run(
       "DELETE FROM sessions WHERE uid = ? AND number NOT IN"
       " (SELECT number FROM sessions WHERE uid = ? ORDER BY number DESC LIMIT ?)",
@@ -88,9 +93,23 @@ void Accounts::CloseSession(const std::string& token) {
   database.Run("DELETE FROM sessions WHERE token_hash = ?", {HashOf(token)});
 }
 
+void Accounts::CloseSessionsOf(const std::string& uid) {
+  database.Run("DELETE FROM sessions WHERE uid = ?", {uid});
+}
+
+// A session in use is kept open: it ends a lifetime after its last day of use.
 std::string Accounts::UidOfSession(const std::string& token) {
-  if (token.empty()) return "";
-  return FirstText(database.Run("SELECT uid FROM sessions WHERE token_hash = ?", {HashOf(token)}));
+  if (token.empty() || token.size() > MaxKeyBytes) return "";
+  const std::string hash = HashOf(token);
+  const auto rows = database.Run("SELECT uid, expires FROM sessions WHERE token_hash = ?", {hash});
+  const DateTime now = Clock::TrueUtcNow();
+  if (rows.empty() || rows[0].Integer(1) <= now.Ticks()) return "";
+  // Moved on at most once in a tenth of the lifetime, which spares a write on nearly every request.
+  if (rows[0].Integer(1) < now.Ticks() + sessionLifetime.Ticks() / 10 * 9) {
+    database.Run("UPDATE sessions SET expires = ? WHERE token_hash = ?",
+                 {(now + sessionLifetime).Ticks(), hash});
+  }
+  return rows[0].Text(0);
 }
 
 }  // namespace pt::backend

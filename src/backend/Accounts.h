@@ -7,6 +7,7 @@
 #include <string>
 
 #include "backend/Protocol.h"
+#include "platform/base/DateTime.h"
 
 namespace pt {
 class Database;
@@ -27,8 +28,9 @@ using CredentialCheck =
 
 class Accounts {
  public:
-  // Uids are drawn from the salt, so a fixed one repeats a run.
-  Accounts(Database& database, std::string uidSalt) : database(database), uidSalt(std::move(uidSalt)) {}
+  // Uids are drawn from the salt, so a fixed one repeats a run. Without one they are random.
+  Accounts(Database& database, std::string uidSalt, TimeSpan sessionLifetime)
+      : database(database), uidSalt(std::move(uidSalt)), sessionLifetime(sessionLifetime) {}
 
   std::string Create();
   Account Describe(const std::string& uid);
@@ -39,9 +41,11 @@ class Accounts {
   std::string FindOrCreate(const Identity& identity, const std::string& currentUid);
   void Link(const Identity& identity, const std::string& uid);
 
-  // Only a hash of the returned token is stored.
+  // Only a hash of the returned token is stored. A session expires when it has not been used for
+  // its lifetime, and ends with signing out or with CloseSessionsOf.
   std::string OpenSession(const std::string& uid);
   void CloseSession(const std::string& token);
+  void CloseSessionsOf(const std::string& uid);
   // Empty for a token that is not, or no longer, a session.
   std::string UidOfSession(const std::string& token);
 
@@ -50,6 +54,7 @@ class Accounts {
 
   Database& database;
   std::string uidSalt;
+  TimeSpan sessionLifetime;
 };
 
 }  // namespace pt::backend

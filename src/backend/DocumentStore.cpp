@@ -5,6 +5,7 @@
 #include "backend/Limits.h"
 #include "backend/Refusal.h"
 #include "backend/Schema.h"
+#include "platform/base/Clock.h"
 #include "platform/base/Record.h"
 #include "platform/storage/Database.h"
 
@@ -45,6 +46,14 @@ bool Selects(const QueryTerms& terms, const Json& value) {
     case Comparison::Less: return Compare(value, terms.value) < 0;
   }
   throw Refusal(Status::InvalidArgument, "Unknown comparison");
+}
+
+// On one file the versions count up. Servers on one database take the time in microseconds, or one more than
+// the old version, so that they never wait for one another's counter and a deleted document's version is
+// not given again.
+int64_t NextVersion(Database& database, int64_t old) {
+  if (!database.isServer()) return NextNumber(database, "versions");
+  return std::max(old + 1, Clock::TrueUtcNow().Ticks() / 10);
 }
 
 }  // namespace
@@ -136,7 +145,7 @@ void DocumentStore::Write(const Caller& caller, const Request& request) {
   database.Run(
       "INSERT INTO documents VALUES (?, ?, ?, ?)"
       " ON CONFLICT (collection, id) DO UPDATE SET version = excluded.version, fields = excluded.fields",
-      {CollectionOf(path), old.id, NextNumber(database, "versions"), text});
+      {CollectionOf(path), old.id, NextVersion(database, old.version), text});
 }
 
 }  // namespace pt::backend

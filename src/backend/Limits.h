@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "backend/Protocol.h"
+#include "platform/base/DateTime.h"
 
 namespace pt::backend {
 
@@ -19,10 +20,14 @@ inline constexpr size_t MaxReportBytes = 8 << 10;
 inline constexpr size_t MaxReportsPerRequest = 500;
 inline constexpr int MaxReportsPerSink = 10'000;
 inline constexpr int MaxSessionsPerAccount = 20;
+inline constexpr TimeSpan SessionLifetime(60, 0, 0, 0);
 
 // These throw a Refusal.
 void CheckSize(size_t size, size_t limit, std::string_view what);
 void CheckKey(std::string_view key);
+bool IsUtf8(std::string_view text);
+// Every text and name in the value, however deep.
+void CheckText(const Json& value);
 void CheckPath(const Path& path);
 
 // The path as one text, for storing. Only sound for a checked path.

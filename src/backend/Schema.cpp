@@ -1,8 +1,24 @@
 #include "backend/Schema.h"
 
+#include "backend/Limits.h"
+#include "platform/base/Clock.h"
 #include "platform/storage/Database.h"
 
 namespace pt::backend {
+
+namespace {
+
+// Sessions of older databases never ended; they now end a lifetime from this start.
+void GiveSessionsAnEnd(Database& database) {
+  try {
+    database.Savepoint([&] { database.Run("SELECT expires FROM sessions LIMIT 1"); });
+  } catch (const DatabaseError&) {
+    database.Run("ALTER TABLE sessions ADD COLUMN expires BIGINT NOT NULL DEFAULT 0");
+    database.Run("UPDATE sessions SET expires = ?", {(Clock::TrueUtcNow() + SessionLifetime).Ticks()});
+  }
+}
+
+}  // namespace
 
 void CreateSchema(Database& database) {
   for (const char* statement : {
@@ -11,7 +27,7 @@ void CreateSchema(Database& database) {
            "CREATE TABLE IF NOT EXISTS identities (provider TEXT, subject TEXT, uid TEXT NOT NULL,"
            " display_name TEXT NOT NULL, PRIMARY KEY (provider, subject), UNIQUE (uid, provider))",
            "CREATE TABLE IF NOT EXISTS sessions (token_hash TEXT PRIMARY KEY, uid TEXT NOT NULL,"
-           " number BIGINT NOT NULL)",
+           " number BIGINT NOT NULL, expires BIGINT NOT NULL)",
            "CREATE INDEX IF NOT EXISTS sessions_by_uid ON sessions (uid, number)",
            "CREATE TABLE IF NOT EXISTS documents (collection TEXT, id TEXT, version BIGINT NOT NULL,"
            " fields TEXT NOT NULL, PRIMARY KEY (collection, id))",
@@ -23,6 +39,7 @@ void CreateSchema(Database& database) {
        }) {
     database.Run(statement);
   }
+  GiveSessionsAnEnd(database);
 }
 
 int64_t NextNumber(Database& database, const std::string& counter) {

@@ -1,5 +1,9 @@
 #include "backend/Service.h"
 
+#include <chrono>
+#include <random>
+#include <thread>
+
 #include "backend/Limits.h"
 #include "backend/Refusal.h"
 #include "backend/Schema.h"
@@ -16,6 +20,13 @@ namespace {
 
 // A damaged file would refuse every request for good, so it is set aside and a new one begins. The old file
 // keeps the cloud copies it held; each device still has its own save, which the game uploads again.
+std::filesystem::path DatabaseFileIn(const std::filesystem::path& folder);
+
+std::unique_ptr<Database> Open(const ServiceOptions& options) {
+  if (!options.database.empty()) return Database::ConnectTo(options.database);
+  return std::make_unique<Database>(DatabaseFileIn(options.folder));
+}
+
 std::filesystem::path DatabaseFileIn(const std::filesystem::path& folder) {
   std::filesystem::create_directories(folder);
   const std::filesystem::path file = folder / "backend.db";
@@ -44,40 +55,116 @@ const std::string& SignedInUid(const Caller& caller) {
 
 Json Describe(const Account& account) { return Json::Parse(ToJsonText(account)); }
 
+// A notice holds less than 8000 bytes. A listener below a shortened path still hears the change, as the
+// change of a node includes those below it.
+std::string NoticeOf(std::string path) {
+  constexpr size_t MaxNoticeBytes = 7000;
+  while (path.size() > MaxNoticeBytes) path.resize(path.rfind('/', MaxNoticeBytes));
+  return path;
+}
+
+// Servers on one database each try again when their transactions meet.
+constexpr int MaxAttempts = 20;
+
 }  // namespace
 
 Service::Service(ServiceOptions given)
     : options(std::move(given)),
-      database(DatabaseFileIn(options.folder)),
-      accounts(database,
-               options.uidSalt.empty() ? Crypto::ToHex(Crypto::SecureRandom(16)) : options.uidSalt) {
-  database.Transaction([this] {
-    CreateSchema(database);
-    if (!options.startingData.empty()) PublishStartingData(database, options.startingData);
-  });
+      database_(Open(options)),
+      accounts(*database_, options.uidSalt, options.sessionLifetime) {
+  if (!options.prepare) return;
+  // Servers that start together on a new database may make the same table at once.
+  for (int attempt = 1;; ++attempt) {
+    try {
+      database_->Transaction([this] {
+        CreateSchema(*database_);
+        if (!options.startingData.empty()) PublishStartingData(*database_, options.startingData);
+      });
+      return;
+    } catch (const DatabaseError& error) {
+      if (!database_->isServer() || attempt == MaxAttempts) throw;
+    }
+  }
 }
 
-Response Service::Handle(const Request& request) { return Answer(request, false); }
-Response Service::HandleForOperator(const Request& request) { return Answer(request, true); }
+Response Service::Handle(const Request& request) { return Answer({&request, 1}, false).at(0); }
+std::vector<Response> Service::HandleAll(std::span<const Request> requests) {
+  return Answer(requests, false);
+}
+Response Service::HandleForOperator(const Request& request) { return Answer({&request, 1}, true).at(0); }
 
-Response Service::Answer(const Request& request, bool forOperator) {
+void Service::CloseSessionsOf(const std::string& uid) {
+  database_->Transaction([&] { accounts.CloseSessionsOf(uid); });
+}
+
+std::vector<Response> Service::Answer(std::span<const Request> requests, bool forOperator) {
+  std::vector<Response> responses(requests.size());
+  if (std::ranges::all_of(requests, [](const Request& request) { return OnlyReads(request.operation); })) {
+    for (size_t i = 0; i < requests.size(); ++i) responses[i] = AnswerOne(requests[i], forOperator, false);
+    return responses;
+  }
+  for (int attempt = 1;; ++attempt) {
+    changedTrees.clear();
+    try {
+      database_->Transaction([&] {
+        for (size_t i = 0; i < requests.size(); ++i) responses[i] = AnswerOne(requests[i], forOperator, true);
+        if (database_->isServer()) {
+          for (const std::string& path : changedTrees) database_->Notify(TreeChannel, NoticeOf(path));
+        }
+      });
+      break;
+    } catch (const DatabaseError& error) {
+      if (error.conflict && attempt < MaxAttempts) {
+        // Apart by a random while, so that the same two do not meet again.
+        static thread_local std::minstd_rand draw(std::random_device{}());
+        const int most = std::min(1 << attempt, 64) * 1000;
+        std::this_thread::sleep_for(
+            std::chrono::microseconds(std::uniform_int_distribution(100, most)(draw)));
+        continue;
+      }
+      changedTrees.clear();
+      const Response failed{error.conflict ? Status::Aborted : Status::Unavailable,
+                            "The backend could not keep the change: " + std::string(error.what())};
+      std::ranges::fill(responses, failed);
+      return responses;
+    }
+  }
+  Announce();
+  return responses;
+}
+
+void Service::Announce() {
+  if (database_->isServer() || !options.onTreeChanged) return;
+  for (const std::string& path : std::exchange(changedTrees, {})) options.onTreeChanged(path);
+}
+
+Response Service::AnswerOne(const Request& request, bool forOperator, bool inTransaction) {
   Response response;
   std::string uid;
+  const size_t changesBefore = changedTrees.size();
   const auto work = [&] {
     CheckPath(request.path);
+    CheckText(request.body);
     uid = accounts.UidOfSession(request.token);
     response.body = Run(forOperator ? Caller::Operator() : Caller(uid, options.rules), request);
   };
   try {
-    OnlyReads(request.operation) ? work() : database.Transaction(work);
+    inTransaction ? database_->Savepoint(work) : work();
     return response;
   } catch (const Refusal& refusal) {
+    changedTrees.resize(changesBefore);
     // This tells a game whose session has ended to sign in again.
     const bool expired = refusal.status == Status::PermissionDenied && !request.token.empty() && uid.empty();
     return {expired ? Status::Unauthenticated : refusal.status, refusal.what()};
   } catch (const JsonError& error) {
+    changedTrees.resize(changesBefore);
     return {Status::InvalidArgument, error.what()};
+  } catch (const DatabaseError& error) {
+    if (error.conflict) throw;
+    changedTrees.resize(changesBefore);
+    return {Status::Internal, error.what()};
   } catch (const std::exception& error) {
+    changedTrees.resize(changesBefore);
     return {Status::Internal, error.what()};
   }
 }
@@ -131,12 +218,13 @@ void Service::UpdateTree(const Caller& caller, const Request& request) {
     Path child = request.path;
     child.push_back(key);
     trees.Set(caller, child, value);
+    changedTrees.push_back(JoinPath(child));
   }
 }
 
 Json Service::GetFile(const Caller& caller, const Request& request) {
   caller.Demand(Read, Store::Files, request.path);
-  const auto rows = database.Run("SELECT content FROM files WHERE path = ?", {JoinPath(request.path)});
+  const auto rows = database_->Run("SELECT content FROM files WHERE path = ?", {JoinPath(request.path)});
   if (rows.empty()) throw Refusal(Status::NotFound, "There is no file " + JoinPath(request.path));
   CheckSize(rows[0].Blob(0).size(), static_cast<size_t>(std::max(request.body["maxBytes"].AsInt(), 0)),
             "file");
@@ -145,12 +233,13 @@ Json Service::GetFile(const Caller& caller, const Request& request) {
 
 void Service::PutFile(const Caller& caller, const Request& request) {
   const std::string path = JoinPath(request.path);
-  const bool exists = !database.Run("SELECT 1 FROM files WHERE path = ?", {path}).empty();
+  const bool exists = !database_->Run("SELECT 1 FROM files WHERE path = ?", {path}).empty();
   caller.Demand(exists ? Change : Create, Store::Files, request.path);
   const Bytes content = Crypto::FromBase64(request.body["content"].AsString());
   CheckSize(content.size(), MaxFileBytes, "file");
-  database.Run("INSERT INTO files VALUES (?, ?) ON CONFLICT (path) DO UPDATE SET content = excluded.content",
-               {path, content});
+  database_->Run(
+      "INSERT INTO files VALUES (?, ?) ON CONFLICT (path) DO UPDATE SET content = excluded.content",
+      {path, content});
 }
 
 // A sink keeps only its newest entries, and skips an oversized one rather than losing the batch.
@@ -163,11 +252,11 @@ void Service::Report(const Caller& caller, const Request& request) {
   for (const Json& entry : entries) {
     const std::string text = entry.Dump();
     if (text.size() > MaxReportBytes) continue;
-    newest = NextNumber(database, "reports/" + sink);
-    database.Run("INSERT INTO reports VALUES (?, ?, ?, ?, ?)",
-                 {sink, newest, caller.uid(), Clock::TrueUtcNow().Ticks(), text});
+    newest = NextNumber(*database_, "reports/" + sink);
+    database_->Run("INSERT INTO reports VALUES (?, ?, ?, ?, ?)",
+                   {sink, newest, caller.uid(), Clock::TrueUtcNow().Ticks(), text});
   }
-  database.Run("DELETE FROM reports WHERE sink = ? AND number <= ?", {sink, newest - MaxReportsPerSink});
+  database_->Run("DELETE FROM reports WHERE sink = ? AND number <= ?", {sink, newest - MaxReportsPerSink});
 }
 
 }  // namespace pt::backend

@@ -1,29 +1,43 @@
 #pragma once
 
 // The hosted side of the game: takes a request, finds out who sent it, applies the access rules and runs it
-// as one database transaction. One thread at a time may use a service; several services may share a folder.
+// as one database transaction. One thread at a time may use a service; several services may share a folder
+// or a database server. The same service answers inside the game and in the backend's server.
 
 #include <filesystem>
+#include <memory>
 #include <span>
 
 #include "backend/AccessRules.h"
 #include "backend/Accounts.h"
 #include "backend/DocumentStore.h"
+#include "backend/Limits.h"
 #include "backend/TreeStore.h"
 #include "platform/storage/Database.h"
 
 namespace pt::backend {
 
 struct ServiceOptions {
+  // Where backend.db lies, unless `database` names a server.
   std::filesystem::path folder;
+  // Empty for the file in the folder, or an address that Database::ConnectTo takes.
+  std::string database;
   // Empty for none.
   std::filesystem::path startingData;
   // Without one, every credential is refused.
   CredentialCheck checkCredential;
   // Empty for a random one.
   std::string uidSalt;
+  TimeSpan sessionLifetime = SessionLifetime;
   std::span<const AccessRule> rules = GameAccessRules();
+  // Makes the missing tables and publishes the starting data; one of several services on a database does.
+  bool prepare = true;
+  // Hears the path of each tree node that a committed request wrote, on the service's thread. On a
+  // database server, the notices on TreeChannel carry them instead, to every server on it.
+  std::function<void(const std::string& path)> onTreeChanged;
 };
+
+inline constexpr char TreeChannel[] = "tree_changes";
 
 class Service {
  public:
@@ -32,11 +46,20 @@ class Service {
 
   // Always answers, and never throws.
   Response Handle(const Request& request);
+  // Answers each as Handle would, but commits the writes of all of them together: a request's refusal
+  // undoes only that request, and no answer goes out before the commit that it depends on.
+  std::vector<Response> HandleAll(std::span<const Request> requests);
   // For tools on the machine that holds the database: no access rule applies.
   Response HandleForOperator(const Request& request);
 
+  // Ends every session of the account.
+  void CloseSessionsOf(const std::string& uid);
+  Database& database() { return *database_; }
+
  private:
-  Response Answer(const Request& request, bool forOperator);
+  std::vector<Response> Answer(std::span<const Request> requests, bool forOperator);
+  Response AnswerOne(const Request& request, bool forOperator, bool inTransaction);
+  void Announce();
   Json Run(const Caller& caller, const Request& request);
 
   Identity CheckCredential(const Json& credential) const;
@@ -47,10 +70,12 @@ class Service {
   void Report(const Caller& caller, const Request& request);
 
   ServiceOptions options;
-  Database database;
+  std::unique_ptr<Database> database_;
   Accounts accounts;
-  DocumentStore documents{database};
-  TreeStore trees{database};
+  DocumentStore documents{*database_};
+  TreeStore trees{*database_};
+  // Written by the requests of the transaction under way.
+  std::vector<std::string> changedTrees;
 };
 
 }  // namespace pt::backend

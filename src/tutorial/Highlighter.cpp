@@ -3,6 +3,7 @@
 #include "cats/Cat.h"
 #include "platform/base/Format.h"
 #include "platform/camera/Camera.h"
+#include "platform/input/Input.h"
 #include "platform/input/Screen.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/ui/PointerRouter.h"
@@ -15,6 +16,9 @@ namespace {
 constexpr float PulseSeconds = 1;
 constexpr Color PulseStart{1, 0.92156863f, 0.015686275f, 1};
 constexpr Color PulseEnd{1, 1, 0, 0};
+// Around a world object, or past the edge of a button, a tap still counts as aimed at it.
+constexpr float NearWorldTargetUnits = 90;
+constexpr float NearButtonUnits = 12;
 
 Vec2 Project(Vec3 worldPos) { return Camera::Main()->WorldToScreenPoint(worldPos); }
 
@@ -119,6 +123,41 @@ void Highlighter::ShowFinger(Locator locator) {
   locateFinger = std::move(locator);
   finger.SetActive(locateFinger().has_value());
   FollowTargets();
+}
+
+std::optional<Highlighter::Sighting> Highlighter::TargetSighting() const {
+  const Locator& locate = finger.object().activeSelf()   ? locateFinger
+                          : circle.object().activeSelf() ? locateCircle
+                                                         : Locator{};
+  std::optional<Sighting> sighting = locate ? locate() : std::nullopt;
+  if (sighting && !sighting->isInSight) sighting.reset();
+  return sighting;
+}
+
+std::optional<Vec2> Highlighter::TargetPosition() const {
+  const std::optional<Sighting> sighting = TargetSighting();
+  return sighting ? std::optional(sighting->position) : std::nullopt;
+}
+
+bool Highlighter::IsOnTarget(Vec2 screenPos) const {
+  const std::optional<Sighting> sighting = TargetSighting();
+  if (!sighting) return false;
+  const float unit = Widget::PixelsPerUnit();
+  if (sighting->halfSize == Vec2{0})
+    return glm::distance(screenPos, sighting->position) <= NearWorldTargetUnits * unit;
+  const Vec2 offset = glm::abs(screenPos - sighting->position);
+  return glm::all(glm::lessThanEqual(offset, sighting->halfSize + Vec2{NearButtonUnits * unit}));
+}
+
+void Highlighter::HoldBackTouch() {
+  tapShield.SetActive(true);
+  StartRoutine(shieldRoutine, LowerShieldOnLift());
+}
+
+// A finger lifted in this frame is still listed, so the shield is there when the release is read.
+Routine Highlighter::LowerShieldOnLift() {
+  while (!Input::Touches().empty()) co_await NextFrame();
+  tapShield.SetActive(false);
 }
 
 void Highlighter::StopCircle() {

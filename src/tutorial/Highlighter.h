@@ -38,6 +38,13 @@ class Highlighter : public Singleton<Highlighter> {
   void FingerWorldPosition(Vec3 worldPos);
   void FingerViewportPointPosition(Vec2 viewportPos);
 
+  // Whether a tap there lands on what the finger, or else the circle, shows. Near a world object counts.
+  bool IsOnTarget(Vec2 screenPos) const;
+  // Where that target is on the screen, while it is in sight.
+  std::optional<Vec2> TargetPosition() const;
+  // Keeps the finger that is down now from reaching anything under it, until it is lifted.
+  void HoldBackTouch();
+
   void StopCircle();
   void StopFinger() { finger.SetActive(false); }
   void StopAll();
@@ -64,16 +71,20 @@ class Highlighter : public Singleton<Highlighter> {
   static Locator InWorld(Ref<SceneObject> target);
   static Locator OnScreen(Ref<SceneObject> target);
   static std::optional<Sighting> Place(Widget& marker, const Locator& locate);
+  std::optional<Sighting> TargetSighting() const;
 
   void ShowCircle(Locator locator, int loops);
   void ShowFinger(Locator locator);
   void FollowTargets();
+  Routine LowerShieldOnLift();
 
   Bound<Image> circle{this, "circle"};
   Bound<Widget> finger{this, "finger"};
+  Bound<Widget> tapShield{this, "tapShield"};
   Locator locateCircle;
   Locator locateFinger;
   Tween circleHighlightSeq;
+  RoutineHandle shieldRoutine;
 };
 
 }  // namespace pt

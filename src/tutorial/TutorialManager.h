@@ -25,6 +25,7 @@
 namespace pt {
 
 class CameraController;
+class Cat;
 class CatAI;
 class CatInfoPopup;
 class FacilityBasePopup;
@@ -81,7 +82,8 @@ class TutorialManager : public Singleton<TutorialManager> {
   Ref<CatAI> TutorialCat();
   Ref<CatAI> RandomResidentCat();
 
-  // Messages. Each takes the place of the one before, and lets the tap that closes it through.
+  // Messages. Each takes the place of the one before. The tap that closes one goes on only to what the
+  // pointer shows.
   Routine OpenMessageAndWaitForClick(std::string msg, float preDelay, float closeDelay);
   Routine OpenMessageAndWaitForClickWithMargin(std::string msg, float topMargin, float bottomMargin,
                                                float preDelay, float closeDelay);
@@ -130,6 +132,9 @@ class TutorialManager : public Singleton<TutorialManager> {
   static void ShowTopBar();
   Routine Message(std::string key);
   Routine CloseOnTap(Ref<MessagePopup> box, float preDelay, float closeDelay);
+  // Screen heights, in units from the top, that a message must not cover.
+  std::vector<float> SightsToKeepClear() const;
+  Routine KeepClear(Ref<MessagePopup> box, std::pair<float, float> wanted);
   void ReplaceMessage(Ref<MessagePopup> box);
   void Clear();
   void PointAt(Ref<SceneObject> element);
@@ -140,6 +145,8 @@ class TutorialManager : public Singleton<TutorialManager> {
   static Ref<Popup> StrayScreen();
   Routine LeadPastStrayScreens(std::function<void()> point, Condition hasArrived);
   Routine LeadToTutorialCat();
+  Routine SitUntilShown(Ref<CatAI> cat);
+  Routine TakeTapsNear(Ref<Cat> cat);
   Routine LeadOutOfCatScreen();
   Routine LeadThroughUnlockScreen(std::string facilityKey);
   void PointAtRoomButton(Ref<FacilityBasePopup> houseScreen);

@@ -1,12 +1,16 @@
 // The messages, pointers and waits that every step and lesson is written with.
 
+#include <limits>
+
 #include "cat_screens/info/CatInfoPopup.h"
 #include "cat_screens/invite/InviteConditionListUI.h"
 #include "cats/Cat.h"
 #include "cats/ai/CatAI.h"
+#include "cats/interaction/CatCollider.h"
 #include "cats/talk/CatTalk.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "foundation/catalogue/GameData.h"
+#include "foundation/player/PlayData.h"
 #include "platform/camera/Camera.h"
 #include "platform/input/Screen.h"
 #include "platform/services/Device.h"
@@ -23,6 +27,8 @@
 #include "world/facilities/markers/UnlockFacilityUI.h"
 #include "world/facilities/screens/CatHouseFacilityPopup.h"
 #include "world/facilities/screens/FacilityUnlockPopup.h"
+#include "world/input/InputManager.h"
+#include "world/input/InputX.h"
 
 namespace pt {
 namespace {
@@ -35,11 +41,27 @@ constexpr float RoomAbovePanel = 280;
 constexpr float BelowTopBar = 330;
 constexpr float MessageFadeSeconds = 1;
 
+// Half the height of a message, and how far from its middle a target or a cat may be seen.
+constexpr float MessageHalfHeight = 160;
+constexpr float SightRadius = 190;
+constexpr float LowMessageBottomMargin = 160;
+
+using Margins = std::pair<float, float>;
+
 PopupManager& Popups() { return *PopupManager::Instance(); }
+
+float ScreenHeightUnits() { return static_cast<float>(Screen::Height()) / Widget::PixelsPerUnit(); }
+
+// Units from the top of the screen.
+float FromTop(Vec2 screenPos) { return ScreenHeightUnits() - screenPos.y / Widget::PixelsPerUnit(); }
+
+float MiddleOf(const Margins& margins) {
+  return margins.first + (ScreenHeightUnits() - margins.first - margins.second) / 2;
+}
 
 // The margins that keep the box off the cat on its screen, or none without a cat's screen. It goes between
 // the cat's paws and the panel when there is room, and else between the top bar and the cat's head.
-std::optional<std::pair<float, float>> MarginsOverCatScreen() {
+std::optional<Margins> MarginsOverCatScreen() {
   const Ref<CatInfoPopup> screen = Popups().CurrentCatInfoPopup;
   const Ref<SceneObject> panel = screen ? screen->Bind("catInfoMainPannel") : nullptr;
   if (!panel) return std::nullopt;
@@ -57,7 +79,44 @@ std::optional<std::pair<float, float>> MarginsOverCatScreen() {
   if (paws - bottom >= RoomAbovePanel) return std::pair(screenHeight - bottom - RoomAbovePanel, bottom);
   return std::pair(BelowTopBar, screenHeight - BelowTopBar - RoomAbovePanel);
 }
+// Where a message leaves in view what the pointer shows and what the camera looks at: where it was asked
+// for when that is clear of both, or else high up or low down, whichever is clearer.
+Margins ClearOf(const std::vector<float>& sights, Margins wanted) {
+  const auto clearance = [&](const Margins& margins) {
+    float nearest = std::numeric_limits<float>::max();
+    for (const float sight : sights) nearest = std::min(nearest, std::abs(MiddleOf(margins) - sight));
+    return nearest;
+  };
+  constexpr float Clear = MessageHalfHeight + SightRadius;
+  if (clearance(wanted) >= Clear) return wanted;
+  const float height = ScreenHeightUnits();
+  const Margins high{BelowTopBar, height - BelowTopBar - RoomAbovePanel};
+  const Margins low{height - LowMessageBottomMargin - RoomAbovePanel, LowMessageBottomMargin};
+  return clearance(high) >= clearance(low) ? high : low;
+}
+
 }  // namespace
+
+std::vector<float> TutorialManager::SightsToKeepClear() const {
+  std::vector<float> sights;
+  if (const std::optional<Vec2> target = highlighter->TargetPosition()) sights.push_back(FromTop(*target));
+  const Ref<Camera> camera = Camera::Main();
+  if (!camera) return sights;
+  if (cam->cameraMode == CameraController::CameraMode::focus && cam->cameraTarget)
+    sights.push_back(FromTop(camera->WorldToScreenPoint(cam->cameraTarget->position())));
+  // The first play's messages are mostly about its cat.
+  if (!PlayData::IsTutorialCompleteAll() && tutorialCat && tutorialCat->cat)
+    sights.push_back(FromTop(camera->WorldToScreenPoint(tutorialCat->cat->spineTransform->position())));
+  return sights;
+}
+
+// What the message is about may come into view while it is read, so it keeps moving out of the way.
+Routine TutorialManager::KeepClear(Ref<MessagePopup> box, Margins wanted) {
+  for (std::optional<Margins> shown; box && !box->isClosing(); co_await NextFrame()) {
+    const Margins margins = ClearOf(SightsToKeepClear(), wanted);
+    if (std::exchange(shown, margins) != margins) box->SetMargins(margins.first, margins.second);
+  }
+}
 
 bool TutorialManager::IsFacilityPopupOpen() { return Popups().IsFacilityPopupOpen(); }
 bool TutorialManager::IsCatInfoPopupOpen() { return Popups().IsCatInfoPopupOpen(); }
@@ -108,8 +167,11 @@ Routine TutorialManager::OpenMessageAndWaitForClick(std::string msg, float preDe
 Routine TutorialManager::OpenMessageAndWaitForClickWithMargin(std::string msg, float topMargin,
                                                               float bottomMargin, float preDelay,
                                                               float closeDelay) {
-  if (const auto margins = MarginsOverCatScreen()) std::tie(topMargin, bottomMargin) = *margins;
-  co_await CloseOnTap(Popups().OpenMessagePopup(msg, 0, topMargin, bottomMargin), preDelay, closeDelay);
+  const std::optional<Margins> overCatScreen = MarginsOverCatScreen();
+  if (overCatScreen) std::tie(topMargin, bottomMargin) = *overCatScreen;
+  const Ref<MessagePopup> box = Popups().OpenMessagePopup(msg, 0, topMargin, bottomMargin);
+  if (!overCatScreen) StartRoutine(KeepClear(box, {topMargin, bottomMargin}));
+  co_await CloseOnTap(box, preDelay, closeDelay);
   co_await Seconds(closeDelay + MessageFadeSeconds);
 }
 
@@ -120,14 +182,19 @@ Routine TutorialManager::OpenMessageAndWaitForClick(std::string msg, Ref<SceneOb
 }
 
 void TutorialManager::OpenMessage(const std::string& msg, float closeDelay) {
-  const auto [top, bottom] = MarginsOverCatScreen().value_or(std::pair(0.0f, MessageBottomMargin));
-  ReplaceMessage(Popups().OpenMessagePopup(msg, closeDelay, top, bottom, false));
+  const std::optional<Margins> overCatScreen = MarginsOverCatScreen();
+  const auto [top, bottom] = overCatScreen.value_or(Margins(0.0f, MessageBottomMargin));
+  const Ref<MessagePopup> box = Popups().OpenMessagePopup(msg, closeDelay, top, bottom, false);
+  if (!overCatScreen) StartRoutine(KeepClear(box, {top, bottom}));
+  ReplaceMessage(box);
 }
 
 Routine TutorialManager::CloseOnTap(Ref<MessagePopup> box, float preDelay, float closeDelay) {
   ReplaceMessage(box);
   co_await Seconds(preDelay);
   co_await Until(*waitForClick);
+  // Only a tap aimed at what the pointer shows goes on to it; anywhere else it only closes the message.
+  if (!highlighter->IsOnTarget(InputX::mousePosition())) highlighter->HoldBackTouch();
   if (box && !box->isClosing()) box->Close(closeDelay);
 }
 
@@ -230,8 +297,8 @@ Routine TutorialManager::HighlightInviteCondition(int index) {
 
 // Stretches of the way that several steps share.
 
-// A tap that closes a message also reaches what lies under it, so the player may open a screen that was not
-// asked for. It would hide the pointer, so the way out of it is shown first.
+// The player may open a screen that was not asked for between two messages. It would hide the pointer, so the
+// way out of it is shown first.
 Ref<Popup> TutorialManager::StrayScreen() {
   if (const Ref<Popup> screen = CurrentFacilityPopup()) return screen;
   if (const Ref<Popup> screen = CurrentCatInfoPopup()) return screen;
@@ -255,9 +322,31 @@ Routine TutorialManager::LeadPastStrayScreens(std::function<void()> point, Condi
 }
 
 Routine TutorialManager::LeadToTutorialCat() {
-  co_await LeadPastStrayScreens([this] { PointAndFlyTo(TutorialCat()->cat->spineTransform); },
-                                IsCatInfoPopupOpen);
+  const Ref<CatAI> cat = TutorialCat();
+  // A cat that walks on slips out from under the finger, and so does a small one; it sits where it is, and a
+  // tap near it counts.
+  if (!cat->IsBusy()) cat->TakeOver(SitUntilShown(cat));
+  const RoutineHandle nearTaps = StartRoutine(TakeTapsNear(cat->cat));
+  co_await LeadPastStrayScreens([this, cat] { PointAndFlyTo(cat->cat->spineTransform); }, IsCatInfoPopupOpen);
+  nearTaps.Stop();
   Clear();
+}
+
+Routine TutorialManager::SitUntilShown(Ref<CatAI> cat) {
+  while (cat && !IsCatInfoPopupOpen()) co_await cat->Idle();
+}
+
+Routine TutorialManager::TakeTapsNear(Ref<Cat> cat) {
+  for (;; co_await NextFrame()) {
+    const Vec2 down = InputX::mousePosition();
+    if (!InputX::GetMouseButtonDown(0) || InputManager::IsInputOverUI() || !highlighter->IsOnTarget(down))
+      continue;
+    // The tap is the cat's, whatever its collider or the facility behind it would make of it.
+    highlighter->HoldBackTouch();
+    co_await Until([] { return InputX::touchCount() == 0 || InputX::GetMouseButtonUp(0); });
+    const bool isTap = glm::distance(InputX::mousePosition(), down) <= InputManager::InputMoveThreshold;
+    if (cat && isTap) cat->catCollider->OnBalloonClick();
+  }
 }
 
 Routine TutorialManager::LeadOutOfCatScreen() {

@@ -11,6 +11,7 @@
 #include "platform/base/Strings.h"
 #include "platform/storage/Files.h"
 #include "support/LogWatch.h"
+#include "support/ScratchDatabase.h"
 #include "support/TempFolder.h"
 
 namespace pt::backend {
@@ -24,13 +25,21 @@ struct Player {
   std::string token;
 };
 
-class BackendService : public testing::Test {
+// Each test runs on both stores: an SQLite file, and a PostgreSQL server as several servers share it.
+class BackendService : public testing::TestWithParam<std::string> {
  protected:
+  void SetUp() override {
+    if (onServer() && scratch.address().empty()) GTEST_SKIP() << "No PostgreSQL server: run ./check";
+  }
+
+  bool onServer() const { return GetParam() == "PostgreSQL"; }
+
   ServiceOptions Options(std::span<const AccessRule> rules = GameAccessRules()) const {
     const auto check = [](const std::string& provider, const std::string& proof) {
       return proof == "forged" ? std::nullopt : std::optional(Identity{provider, proof, proof});
     };
     return {.folder = folder.path(),
+            .database = scratch.address(),
             .startingData = Assets::Path("backend"),
             .checkCredential = check,
             .rules = rules};
@@ -62,13 +71,14 @@ class BackendService : public testing::Test {
   }
 
   TempFolder folder;
+  ScratchDatabase scratch{onServer()};
   Service service{Options()};
   Player ann = SignIn("ann");
   Player bob = SignIn("bob");
   const std::string annsDocument = "users/" + ann.uid;
 };
 
-TEST_F(BackendService, AccountsFollowTheirCredentials) {
+TEST_P(BackendService, AccountsFollowTheirCredentials) {
   EXPECT_NE(ann.uid, bob.uid);
   EXPECT_EQ(SignIn("ann").uid, ann.uid);
   EXPECT_EQ(Ask({}, SignInWithCredential, "", CredentialOf("forged")).status, Unauthenticated);
@@ -81,25 +91,32 @@ TEST_F(BackendService, AccountsFollowTheirCredentials) {
   EXPECT_NE(SignIn("dora", bob).uid, bob.uid);
 }
 
-TEST_F(BackendService, SessionsEndAndAreNeverStoredInTheClear) {
+TEST_P(BackendService, SessionsEndAndAreNeverStoredInTheClear) {
   for (const auto& file : std::filesystem::directory_iterator(folder.path())) {
     EXPECT_FALSE(Strings::Contains(*Files::ReadText(file), ann.token));
   }
-  const Player thief{ann.uid,
-                     Database(folder / "backend.db").Run("SELECT token_hash FROM sessions").at(0).Text(0)};
+  const Player thief{ann.uid, service.database().Run("SELECT token_hash FROM sessions").at(0).Text(0)};
   Ask(ann, SignOut);
   Ask(bob, DeleteAccount);
   for (const Player& player : {thief, ann, bob})
     EXPECT_EQ(Ask(player, GetDocument, annsDocument).status, Unauthenticated);
+
+  ServiceOptions brief = Options();
+  brief.sessionLifetime = TimeSpan::FromTicks(1);
+  Service forgetful(brief);
+  const Player cleo =
+      PlayerOf(forgetful.Handle(RequestOf({}, SignInWithCredential, "", CredentialOf("cleo"))));
+  EXPECT_EQ(Ask(cleo, GetDocument, annsDocument).status, Unauthenticated);
 }
 
-TEST_F(BackendService, EveryAccessRuleHolds) {
+TEST_P(BackendService, EveryAccessRuleHolds) {
   const char* save = R"({"fields":{"save_data":"mine"}})";
   const char* entry = R"({"children":{"entry":{"p0":"gem"}}})";
   const char* removal = R"({"children":{"entry":null}})";
   const char* picture = R"({"content":"AAEC","maxBytes":10})";
   const std::string annsLog = "log/log/2024-05/" + ann.uid;
   const std::string annsPicture = "thumbnail/" + ann.uid.substr(0, 1) + "/" + ann.uid;
+  const std::string otherFolder = ann.uid[0] == 'a' ? "thumbnail/b/" : "thumbnail/a/";
   const Player nobody;
   const Player forger{ann.uid, ann.uid};
 
@@ -147,6 +164,8 @@ TEST_F(BackendService, EveryAccessRuleHolds) {
       {ann, ReadTree, annsLog + "/entry", "{}", PermissionDenied},
 
       {bob, PutFile, annsPicture, picture, PermissionDenied},
+      {ann, PutFile, otherFolder + ann.uid, picture, PermissionDenied},
+      {ann, PutFile, annsPicture + "_t", picture, PermissionDenied},
       {ann, PutFile, annsPicture + "_s", picture, Ok},
       {bob, PutFile, annsPicture + "_s", picture, PermissionDenied},
       {bob, GetFile, annsPicture + "_s", picture, Ok},
@@ -163,7 +182,7 @@ TEST_F(BackendService, EveryAccessRuleHolds) {
   }
 }
 
-TEST_F(BackendService, OnlyTheOwnerSeesTheGiftBox) {
+TEST_P(BackendService, OnlyTheOwnerSeesTheGiftBox) {
   Operate(SetDocument, annsDocument, R"({"fields":{"gift_data":"gifts"}})");
   Ask(ann, MergeDocument, annsDocument, R"({"fields":{"save_data":"save"}})");
   EXPECT_EQ(Ask(ann, GetDocument, annsDocument).body["fields"].Dump(),
@@ -171,11 +190,17 @@ TEST_F(BackendService, OnlyTheOwnerSeesTheGiftBox) {
   EXPECT_EQ(Ask(bob, GetDocument, annsDocument).body["fields"].Dump(), R"({"save_data":"save"})");
 }
 
-TEST_F(BackendService, KeysAreSingleSegmentsAndSizesAreCapped) {
+TEST_P(BackendService, KeysAreSingleSegmentsAndSizesAreCapped) {
   for (const std::string& key :
-       {ann.uid + "/x/y", std::string(), std::string(".."), std::string("a\0b", 3), std::string("\xFF")}) {
-    EXPECT_EQ(service.Handle({GetDocument, {"users", key}, {}, ann.token}).status, InvalidArgument);
+       {ann.uid + "/x/y", std::string(), std::string(".."), std::string("a\0b", 3), std::string("\xFF"),
+        std::string("\xC0\xAF"), std::string("\xED\xA0\x80"), std::string("\xF4\x90\x80\x80")}) {
+    EXPECT_EQ(service.Handle({GetDocument, {"users", key}, {}, ann.token}).status, InvalidArgument) << key;
   }
+  EXPECT_EQ(service.Handle({GetDocument, {"users", "\xEF\xBF\xBD"}, {}, ann.token}).status, Ok);
+  const Json::Members broken{{"save_data", std::string("\xFF")}};
+  EXPECT_EQ(service.Handle({MergeDocument, {"users", ann.uid}, Json::Members{{"fields", broken}}, ann.token})
+                .status,
+            InvalidArgument);
   EXPECT_EQ(Ask(bob, UpdateTree, "log/log/m/" + bob.uid, R"({"children":{"e":{"../x":1}}})").status,
             InvalidArgument);
   EXPECT_EQ(Ask(ann, GetDocument, "users/' OR ''='").body["version"].AsInt(), 0);
@@ -188,11 +213,10 @@ TEST_F(BackendService, KeysAreSingleSegmentsAndSizesAreCapped) {
   const Request batch{
       Report, {"analytics"}, Json::Members{{"entries", Json::Array(MaxReportsPerRequest, 1)}}};
   for (size_t sent = 0; sent <= MaxReportsPerSink; sent += MaxReportsPerRequest) service.Handle(batch);
-  EXPECT_EQ(Database(folder / "backend.db").Run("SELECT COUNT(*) FROM reports").at(0).Integer(0),
-            MaxReportsPerSink);
+  EXPECT_EQ(service.database().Run("SELECT COUNT(*) FROM reports").at(0).Integer(0), MaxReportsPerSink);
 }
 
-TEST_F(BackendService, DocumentsMergeOverwriteAndUpdate) {
+TEST_P(BackendService, DocumentsMergeOverwriteAndUpdate) {
   const auto fields = [this] { return Operate(GetDocument, "a/b/c/d").body["fields"].Dump(); };
   EXPECT_EQ(Operate(UpdateDocument, "a/b/c/d", R"({"fields":{"x":1}})").status, NotFound);
   Operate(MergeDocument, "a/b/c/d", R"({"fields":{"z":638500000000000001,"1-a.b":"x"}})");
@@ -200,12 +224,12 @@ TEST_F(BackendService, DocumentsMergeOverwriteAndUpdate) {
   EXPECT_EQ(fields(), R"({"z":638500000000000001,"y":2})");
   Operate(SetDocument, "a/b/c/d", R"({"fields":{}})");
   EXPECT_EQ(fields(), "{}");
-  EXPECT_NE(Operate(GetDocument, "a/b/c/d").body["version"].AsInt(), 0);
+  EXPECT_NE(Operate(GetDocument, "a/b/c/d").body["version"].AsInt64(), 0);
   Operate(DeleteDocument, "a/b/c/d");
-  EXPECT_EQ(Operate(GetDocument, "a/b/c/d").body["version"].AsInt(), 0);
+  EXPECT_EQ(Operate(GetDocument, "a/b/c/d").body["version"].AsInt64(), 0);
 }
 
-TEST_F(BackendService, QueriesCompareWholeTicks) {
+TEST_P(BackendService, QueriesCompareWholeTicks) {
   for (const int n : {2, 4, 1, 3}) {
     Operate(SetDocument, Format("chat/u/cat/d{0}", n),
             Format(R"({{"fields":{{"t":63850000000000000{0}}}}})", n));
@@ -222,7 +246,7 @@ TEST_F(BackendService, QueriesCompareWholeTicks) {
   EXPECT_EQ(ids(R"({"field":"t","comparison":"Equal","value":638500000000000002})"), "d2");
 }
 
-TEST_F(BackendService, TreesKeepKeyOrderAndUpdateWholeOrNotAtAll) {
+TEST_P(BackendService, TreesKeepKeyOrderAndUpdateWholeOrNotAtAll) {
   Clock::Simulate(DateTime::FromUnixMilliseconds(5000));
   Operate(UpdateTree, "chat/n",
           R"({"children":{"b":1,"a-b":2,"a":{"x":{".serverValue":"timestamp"}},"10":3,"9":4}})");
@@ -234,7 +258,7 @@ TEST_F(BackendService, TreesKeepKeyOrderAndUpdateWholeOrNotAtAll) {
   EXPECT_TRUE(Operate(ReadTree, "main/n").body["value"].isNull());
 }
 
-TEST_F(BackendService, TwoGamesOnOneFolderNeverDrawTheSameNumber) {
+TEST_P(BackendService, TwoGamesOnOneFolderNeverDrawTheSameNumber) {
   const AccessRule rules[] = {{Store::Documents, "id/sns_id", Who::Anyone, Read | Change}};
   const auto draw = [&] {
     Service game(Options(rules));
@@ -255,7 +279,7 @@ TEST_F(BackendService, TwoGamesOnOneFolderNeverDrawTheSameNumber) {
   EXPECT_EQ(Operate(GetDocument, "id/sns_id").body["fields"]["idseed"].AsInt(), 50);
 }
 
-TEST_F(BackendService, ChangedStartingDataIsPublishedButCountersStay) {
+TEST_P(BackendService, ChangedStartingDataIsPublishedButCountersStay) {
   Operate(UpdateDocument, "id/sns_id", R"({"fields":{"idseed":7}})");
   Operate(UpdateTree, "main/coupon3", R"({"children":{"tuna":{"gem":5}}})");
   ServiceOptions newer = Options();
@@ -268,7 +292,8 @@ TEST_F(BackendService, ChangedStartingDataIsPublishedButCountersStay) {
   EXPECT_EQ(Operate(GetDocument, "id/sns_id").body["fields"]["idseed"].AsInt(), 7);
 }
 
-TEST_F(BackendService, ADamagedDatabaseIsSetAsideAndANewOneBegins) {
+TEST_P(BackendService, ADamagedDatabaseIsSetAsideAndANewOneBegins) {
+  if (onServer()) GTEST_SKIP() << "A database server keeps its own files whole";
   LogWatch::ExpectError("was set aside as");
   ServiceOptions options = Options();
   options.folder = folder / "damaged";
@@ -279,6 +304,9 @@ TEST_F(BackendService, ADamagedDatabaseIsSetAsideAndANewOneBegins) {
   EXPECT_EQ(signIn.status, Ok) << signIn.message;
   EXPECT_TRUE(Files::ReadText(options.folder / "backend.db.damaged-1") == damaged);
 }
+
+INSTANTIATE_TEST_SUITE_P(Stores, BackendService, testing::Values("SQLite", "PostgreSQL"),
+                         [](const auto& store) { return store.param; });
 
 }  // namespace
 }  // namespace pt::backend

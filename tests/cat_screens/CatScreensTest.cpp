@@ -8,6 +8,7 @@
 #include "quests/QuestManager.h"
 #include "shop/ShopManager.h"
 #include "support/GameFixture.h"
+#include "ui/localization/Locale.h"
 #include "ui/popups/PopupManager.h"
 #include "world/facilities/FacilityManager.h"
 
@@ -119,6 +120,13 @@ TEST_F(CatScreens, RenamingCostsHalfAMinuteOfIncome) {
   EXPECT_EQ(cat.name, "Silver Tabby");
 }
 
+TEST_F(CatScreens, TheLevelIsWrittenInThePlayersLanguage) {
+  Start("island2");
+  Locale::SetLocale(SystemLanguage::Russian);
+  Open("ashort");
+  EXPECT_THAT(TextOf("levelText"), testing::StartsWith("Ур. "));
+}
+
 TEST_F(CatScreens, TheArrowsWrapAroundAndClosingLetsGoOfTheCat) {
   Start("island2");
   const auto cats = CatManager::Instance()->cats;
@@ -156,9 +164,10 @@ TEST_F(CatScreens, AKindThatIsNotOnTheIslandIsInvitedFromItsRecord) {
   Play("until nameInputField 60");
   Wait(0.5f);
   EXPECT_FALSE(Sees("resourceGroup"));
-  Play("type Conker");
-  Press("confirmButton");
+  // Enter answers for the confirm button.
+  Play("type Conker\nenter\nwait 0.5");
   EXPECT_EQ(record->name, "Conker");
+  EXPECT_FALSE(Sees("nameInputField"));
 }
 
 TEST_F(CatScreens, SortingIsStableAndThePromotionSkipsUnknownProducts) {

@@ -17,11 +17,15 @@ using enum CatAnimState;
 
 class CatTouch : public CatIsland {
  protected:
-  // A cat that refuses every rub, with nothing else to do.
+  // A cat that refuses every rub, with nothing else to do. A cat that has asked to be rubbed never refuses,
+  // so no cat asks while the test runs, however long it waits.
   CatInteraction& Grumpy() {
     Start("island2");
     GameData::Instance().catInteractionSuccessRate = 0;
     GameData::Instance().catInteractionSuccessRateGrade6 = 0;
+    const Ref<CatInteractionManager> requests = CatInteractionManager::Instance();
+    requests->Stop();
+    for (const Ref<Cat>& asking : std::vector(requests->requestRubCat)) requests->FinishRub(asking);
     return *StillCat().ai->catInteraction;
   }
 

@@ -15,7 +15,7 @@ TEST_F(NumbersTest, TheAlphabetCutsAndThenTurnsScientific) {
   Numbers::SetNumberFormatMode(NumberFormatMode::Korean);
   const std::pair<double, const char*> cases[] = {
       {0, "0"},          {999, "999"},
-      {999.6, "1000"},   {1000, "1A"},
+      {999.6, "999"},    {1000, "1A"},
       {1299.99, "1.2A"}, {1e6, "1B"},
       {-5000, "-5000"},  {1e78, "999.9Y"},
       {1.5e78, "1.5Z"},  {2e78, "1.9Z"},
@@ -31,6 +31,7 @@ TEST_F(NumbersTest, TheAlphabetCutsAndThenTurnsScientific) {
 TEST_F(NumbersTest, AutomaticFollowsTheLanguage) {
   Locale::SetLocale(SystemLanguage::Korean);
   EXPECT_EQ(Numbers::NumberFormat(9999.5), "9,999.5");
+  EXPECT_EQ(Numbers::NumberFormat(9999.99), "9,999.9");
   EXPECT_EQ(Numbers::NumberFormat(12345), "1.2만");
   EXPECT_EQ(Numbers::NumberFormat(12345678), "1,234.5만");
 
@@ -42,6 +43,19 @@ TEST_F(NumbersTest, AutomaticFollowsTheLanguage) {
   Settings::Override(Settings::Language, "Hungarian");
   Numbers::SetNumberFormatFirstTime();
   EXPECT_EQ(Numbers::NumberFormat(1234), "1.2A");
+}
+
+TEST_F(NumbersTest, PercentagesGroupTheirDigitsAsTheLanguageDoes) {
+  const std::tuple<SystemLanguage, double, const char*, const char*> cases[] = {
+      {SystemLanguage::English, 46.76, "P0", "4,676%"},
+      {SystemLanguage::Russian, 46.76, "P0", "4\u00A0676%"},
+      {SystemLanguage::German, 1234.5, "P1", "123\u00A0450.0%"},
+      {SystemLanguage::Korean, 0.125, "P1", "12.5%"},
+  };
+  for (const auto& [language, share, pattern, text] : cases) {
+    Locale::SetLocale(language);
+    EXPECT_EQ(Numbers::Percent(share, pattern), text) << EnumName(language);
+  }
 }
 
 }  // namespace

@@ -14,7 +14,6 @@
 #include "platform/scene/Scenes.h"
 #include "platform/services/EmbeddedBackend.h"
 #include "platform/storage/Preferences.h"
-#include "support/LogWatch.h"
 #include "ui/localization/Locale.h"
 
 namespace pt {
@@ -22,7 +21,6 @@ namespace pt {
 using backend::Operation;
 
 OnlineGame::OnlineGame() {
-  LogWatch::AllowError(" No Server Data ");
   Analytics::SetObserver([this](AnalyticsSink sink, const std::string& name, const Json& parameters) {
     events.emplace_back(sink, name, parameters.Dump());
   });

@@ -14,6 +14,7 @@
 #include "ui/popups/PopupManager.h"
 #include "world/facilities/FacilityManager.h"
 #include "world/facilities/screens/FacilityBasePopup.h"
+#include "world/marina/MarinaSlotData.h"
 
 namespace pt {
 namespace {
@@ -165,10 +166,21 @@ TEST_F(Tutorial, TheWishesCircledAreTheFishingSpotAndThenTheRoom) {
   EXPECT_EQ(roomWish->Data.mainType, InviteConditionType::house);
 }
 
-TEST_F(Tutorial, AScreenOpenedByAStrayTapIsPointedOutOf) {
+TEST_F(Tutorial, TheTapThatClosesAMessageGoesOnOnlyToWhatThePointerShows) {
+  Launch();
+  // "Go on, pop the question!", with the cat house behind it.
+  Play("follow-tutorial CatHouseUpgrade\nuntil messageText\nwait 1\ntap catHouse\nwait 2");
+  EXPECT_FALSE(Sees("messageText"));
+  EXPECT_FALSE(popups()->IsFacilityPopupOpen());
+  // Then the pointer is on the cat, and a tap there is the cat's.
+  Play("wait 2\ntap Highlighter/circle\nwait 2");
+  EXPECT_TRUE(popups()->IsCatInfoPopupOpen());
+  EXPECT_FALSE(popups()->IsFacilityPopupOpen());
+}
+
+TEST_F(Tutorial, AScreenOpenedBetweenMessagesIsPointedOutOf) {
   Launch();
   Play("follow-tutorial CatHouseUpgrade\nuntil messageText\nwait 1\ntap messageText\nwait 2");
-  // The tap that closes a message also reaches the island under it.
   if (!popups()->IsFacilityPopupOpen())
     popups()->OpenFacilityPopup(FacilityManager::Instance()->FindFacility("catHouse"));
   Wait(2);
@@ -176,6 +188,14 @@ TEST_F(Tutorial, AScreenOpenedByAStrayTapIsPointedOutOf) {
   EXPECT_TRUE(IsNear(Circled(), *close));
   Tap("CloseButton");
   Play("follow-tutorial InviteCat");
+}
+
+TEST_F(Tutorial, TheFirstVisitorSentForComesWithinMinutes) {
+  Launch();
+  Play("follow-tutorial\nfollow-lesson Quest");
+  const MarinaSlotData& slot = *PlayData::MyData().CatVisits().at(0);
+  ASSERT_NE(slot.phase, CatVisitPhase::Idle);
+  EXPECT_LE((slot.GetFinishDate() - DateTime::Parse(slot.startDate)).TotalMinutes(), 5);
 }
 
 TEST_F(Tutorial, UnlockingIsTaughtEvenWhenTheQuestLessonWasCutOffBeforeItsReward) {

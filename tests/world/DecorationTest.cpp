@@ -210,6 +210,26 @@ TEST_F(PlacementEditor, ADecorationCarriedToTheEdgeTakesTheViewAlongAndKeepsItsH
   }
 }
 
+TEST_F(PlacementEditor, TheHandlesFollowTheWholeDragFromWhereTheFingerWentDown) {
+  Play(
+      "deco give \"[summer]parasol\" 1\ntap \"Button (edit)\"\nwait 1.5\ntap summer\nwait 1\n"
+      "tap \"[summer]parasol\"\nwait 2.5");
+  const Ref<SceneObject> parasol = SceneObject::FindInScene("[summer]parasol(Clone)");
+  ASSERT_TRUE(parasol);
+  const auto yaw = [&] {
+    const Vec3 ahead = parasol->rotation() * Vec3(0, 0, 1);
+    return glm::degrees(std::atan2(ahead.x, ahead.z));
+  };
+  const float height = parasol->position().y;
+  const float facing = yaw();
+  const int up = Screen::Height() / 40;
+  const int right = Screen::Width() / 10;
+  Play(Format("pull moveYButton 0 {0} 0.4\nwait 0.5\npull rotateButton {1} 0 0.4\nwait 0.5", up, right));
+  EXPECT_NEAR(parasol->position().y - height, 19.2f / 40, 0.02f);
+  const float turned = std::remainder(yaw() - facing, 360.0f);
+  EXPECT_NEAR(std::abs(turned), 64.8f, 1.5f);
+}
+
 // A show is only seen where the editor would have let it stand, so the busiest fixture keeps every decoration
 // that seats a cat on its own ground, after a restart too.
 TEST_F(GameFixture, EachActionDecorationOfTheFullIslandStandsOnItsOwnGround) {

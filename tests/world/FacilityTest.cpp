@@ -1,8 +1,11 @@
 #include "foundation/catalogue/GameData.h"
+#include "foundation/numbers/Numbers.h"
+#include "foundation/player/PlayData.h"
 #include "platform/base/Format.h"
 #include "quests/QuestStatus.h"
 #include "support/GameFixture.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/widgets/CooldownTimer.h"
 #include "world/camera/CameraController.h"
 #include "world/facilities/FacilityManager.h"
 #include "world/facilities/screens/FacilityBasePopup.h"
@@ -45,6 +48,20 @@ TEST_F(Facilities, EveryModelHasWhatItsCatalogueRowPromises) {
   for (const Ref<Facility>& listed : FacilityManager::Instance()->OrderedFacilities()) {
     EXPECT_FALSE(listed->data->FacilityBaseData()->IsShip()) << listed->key;
   }
+}
+
+TEST_F(Facilities, AnUnlockHalfAGoldShortIsShownShort) {
+  Start("island1");
+  const auto facilities = FacilityManager::Instance()->OrderedFacilities();
+  const auto locked = std::ranges::find_if(facilities, [](const auto& each) { return !each->IsUnlocked(); });
+  ASSERT_NE(locked, facilities.end());
+  const Ref<Facility> next = *locked;
+  const double cost = next->data->FacilityBaseData()->unlockCost;
+  PlayData::SetGold(cost - 0.5);
+  PopupManager::Instance()->OpenFacilityUnlockPopup(next);
+  const std::string costText = Numbers::NumberFormat(cost);
+  EXPECT_NE(TextOf("savingsText"), costText + " / " + costText);
+  EXPECT_NE(TextOf("leftTimeText"), CooldownTimer::FormatLeftTime({}, CooldownTimeFormat::Days));
 }
 
 TEST_F(Facilities, SeatsAreLentOnceAndOnlyThoseBought) {

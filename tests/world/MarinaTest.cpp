@@ -2,6 +2,7 @@
 #include "foundation/catalogue/GameData.h"
 #include "online/ads/AdManager.h"
 #include "support/GameFixture.h"
+#include "support/LogWatch.h"
 #include "ui/popups/PopupManager.h"
 #include "world/boats/BoatManager.h"
 #include "world/facilities/FacilityManager.h"
@@ -80,6 +81,23 @@ TEST_F(Marina, TheDecorationShortensARunningSearchAndGivesTheTimeBack) {
   EXPECT_NEAR(hours(), full * GameData::Instance().ReduceMarinaWaitTimeMod, 0.001);
   MarinaManager::RevertWaitTimeByDeco();
   EXPECT_NEAR(hours(), full, 0.001);
+}
+
+TEST_F(Marina, ASlotOfAnUnknownKindLeavesTheOthersToTheDecoration) {
+  Start("island1");
+  ASSERT_GE(Slots().size(), 2u);
+  for (const auto& slot : {Slots()[0], Slots()[1]}) MarinaManager::Instance()->SearchVisitCat(slot, {});
+  Wait(1);
+  Slots()[0]->catKey = "noSuchCat";
+  const MarinaSlotData& known = *Slots()[1];
+  LogWatch::ExpectError("no catData: noSuchCat");
+  MarinaManager::ReduceWaitTimeByDeco();
+  EXPECT_FALSE(Slots()[0]->isReducedByDeco);
+  EXPECT_TRUE(known.isReducedByDeco);
+  EXPECT_GT(known.reducedHours, 0);
+  MarinaManager::RevertWaitTimeByDeco();
+  EXPECT_NEAR(known.reducedHours, 0, 1e-6);
+  EXPECT_EQ(Slots()[0]->reducedHours, 0);
 }
 
 TEST_F(Marina, BerthsAreBoughtInOrderAndRaiseTheLevelShown) {

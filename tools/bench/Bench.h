@@ -40,6 +40,9 @@ constexpr int Saves = 30;
 constexpr int Starts = 5;
 
 double MillisecondsSince(Clockwork::time_point start);
+// The backend server against the bare database: on SQLite, and on PostgreSQL when a database or a server
+// (an address without the database's name) is given.
+int BenchServer(const std::string& database, const std::string& server);
 double Time(const std::function<void()>& work);
 double Percentile(std::vector<double> values, double share);
 double Median(std::vector<double> values);

@@ -10,11 +10,9 @@ namespace {
 
 // The error lines that sound play produces.
 constexpr std::string_view AlwaysExpected[] = {
-    " No Server Data ",               // A new account has no cloud save.
     "ImageData UnloadAll",            // Said on every return from a friend's island.
     "Reset todayFiendCatTouchCount",  // Said at the first touch of a friend's cat each day.
     // The second ad network, which serves Russian, traces its ordinary events as errors.
-    "---AdYandex Initialize---",
     "RewardedAd is not ready yet",
     "Rewarded Ad is requested",
     "HandleAdLoaded",

@@ -44,7 +44,7 @@ Tappable {
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         }
     }
-    Label { name: "catName"; size: 36; height: 48; lines: 1 }
+    Label { name: "catName"; size: 36; height: 48; lines: 1; sizeGroup: "catCell.name" }
     HStack {
         id: resident
         name: "residentIcon"

@@ -5,6 +5,9 @@ Layer {
     component: "Highlighter"
     order: 50
 
+    // Swallows a touch that is not to reach the game.
+    Node { name: "tapShield"; active: false; solid: true; anchors.fill: parent }
+
     // The game draws it at two to four times this size.
     Icon { name: "circle"; active: false; floating: true; icon: "Ui.circle"; size: 78 }
 

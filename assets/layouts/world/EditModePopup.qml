@@ -31,7 +31,7 @@ Sheet {
                     edgeWidth: 4
                     lip: 6
                     Icon { name: "bgImage"; size: 174 }
-                    Label { name: "nameText"; size: 34; height: 66 }
+                    Label { name: "nameText"; size: 34; height: 66; sizeGroup: "decoSet.name" }
                     Gauge {
                         name: "progress"
                         component: "ProgressGauge"
@@ -75,7 +75,7 @@ Sheet {
                         height: 312
                         spacing: 0
                         picture.size: 162
-                        Label { name: "nameText"; size: 34; height: 78 }
+                        Label { name: "nameText"; size: 34; height: 78; sizeGroup: "decoItem.name" }
                         HStack {
                             justify: "center"
                             spacing: 6

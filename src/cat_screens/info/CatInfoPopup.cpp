@@ -8,6 +8,7 @@
 #include "cats/interaction/CatInteraction.h"
 #include "cats/talk/CatTalk.h"
 #include "foundation/collections/Lists.h"
+#include "foundation/numbers/Numbers.h"
 #include "foundation/player/PlayData.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "social/SNGManager.h"
@@ -187,13 +188,13 @@ void CatInfoPopup::UpdateDefaultInfo() {
   const CatBaseData* kind = data->CatBaseData();
   characterInfo->SetText(kind ? Locale::Get(EnumName(kind->catCharacter)) : "");
   if (kind) characterImage->SetSprite(ImageData::Get(Format("CatCharacter.{0}", kind->catCharacter)));
-  levelText->SetText(Format("Lv.{0}", data->level));
+  levelText->SetText(Locale::Get("ui.level", data->level));
   levelGauge->UpdateProgressAndText(data->xp, data->NextXP());
   ShowGrade(*gradeImage, *gradeText, data->grade);
-  catGoldBonusText->SetText(ToText(data->CatGoldBonus(), "P1"));
-  catLevelBonusText->SetText(ToText(data->CatLevelBonus(), "P1"));
-  catCostumeBonusText->SetText(ToText(data->CostumeBonus(), "P0"));
-  levelGoldBonusDelta->SetText(ToText(data->CatCommonData().goldEarningCoefficient, "P1"));
+  catGoldBonusText->SetText(Numbers::Percent(data->CatGoldBonus(), "P1"));
+  catLevelBonusText->SetText(Numbers::Percent(data->CatLevelBonus(), "P1"));
+  catCostumeBonusText->SetText(Numbers::Percent(data->CostumeBonus()));
+  levelGoldBonusDelta->SetText(Numbers::Percent(data->CatCommonData().goldEarningCoefficient, "P1"));
   gradeRewardLockImage.SetActive(!data->IsGradeRewardAvailable());
   gradeRewardNoti.SetActive(data->IsGradeRewardAvailable() || !data->IsMaxGrade());
   if (cat) ShowPoses();

@@ -7,6 +7,7 @@
 #include "cats/Cat.h"
 #include "cats/ai/CatAI.h"
 #include "cats/interaction/CatInteraction.h"
+#include "foundation/numbers/Numbers.h"
 #include "foundation/player/PlayData.h"
 #include "quests/QuestManager.h"
 #include "ui/hud/MainUI.h"
@@ -92,7 +93,7 @@ void CatInfoPopup::ShowGradeUpForm() {
                                        // The finger that fed the cat this far is lifted, and asks nothing.
                                        if (!std::exchange(isHeldIntoGradeUp, false)) GradeUp();
                                      }});
-  levelGoldBonusDelta->SetText(ToText(data->GradeUpBonusDelta(), "P1"));
+  levelGoldBonusDelta->SetText(Numbers::Percent(data->GradeUpBonusDelta(), "P1"));
   levelUpButtonText->SetKey("catInfoPopup.upGradeBtn.item");
 }
 

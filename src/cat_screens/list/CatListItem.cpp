@@ -60,7 +60,7 @@ void CatListItem::ShowRole() {
   guestIcon.SetActive(Data->type == CatType::guest);
   inHouseGO.SetActive(!isResident && Data->isInHouse);
   if (!isResident) return;
-  level->SetText(Format("Lv.{0}", Data->level));
+  level->SetText(Locale::Get("ui.level", Data->level));
   intimacyGrade->SetSprite(ImageData::Get(Format("IntimacyGrade.{0}", Data->grade)));
 }
 

@@ -5,7 +5,6 @@
 #include "core/analytics/AnalyticsManager.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/player/PlayData.h"
-#include "platform/base/Format.h"
 #include "platform/base/Log.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "shop/PriceData.h"
@@ -52,7 +51,7 @@ void PoseItem::Refresh() {
     resourceLock.SetActive(true);
     clickAction.Set(this, &PoseItem::AddPoseWithResource);
   } else if (IsLevelLocked()) {
-    levelText->SetText(Format("Lv.{0}", Data.poseSlotInfo.value));
+    levelText->SetText(Locale::Get("ui.level", Data.poseSlotInfo.value));
     levelLock.SetActive(true);
   } else {
     addPose.SetActive(true);

@@ -11,6 +11,7 @@
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Time.h"
 #include "platform/services/Device.h"
+#include "ui/localization/Locale.h"
 
 namespace pt {
 namespace {
@@ -28,7 +29,7 @@ REGISTER_COMPONENT(LoadingSceneManager);
 
 void LoadingSceneManager::OnStart() {
   Device::SetKeepAwake(true);
-  versionText->SetText("Version " + GameData::GetVersionInfo());
+  versionText->SetText(Locale::Get("ui.version", GameData::GetVersionInfo()));
   ShowProgress(0);
   StartRoutine(LoadMainScene());
 }

@@ -27,8 +27,10 @@ std::string NumberFormatter::Format(double number) const {
     if (++steps >= units.size()) return pt::Format(expFormat, number);
   }
 
+  // Cut, never rounded: 49.5 gold must not read as the 50 that something costs.
   if (steps == 0 || units[steps].empty())
-    return pt::Format(isDigit4 ? format4NoUnit : format3NoUnit, value, "");
+    return pt::Format(isDigit4 ? format4NoUnit : format3NoUnit,
+                      isDigit4 ? std::floor(value * 10) / 10 : std::floor(value), "");
   return pt::Format(isDigit4 ? format4 : format3, std::floor(value * 10) / 10, units[steps]);
 }
 

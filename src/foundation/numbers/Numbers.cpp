@@ -3,6 +3,7 @@
 #include <map>
 
 #include "foundation/numbers/NumberFormatter.h"
+#include "platform/base/Format.h"
 #include "platform/base/Log.h"
 #include "platform/base/ProcessState.h"
 #include "platform/base/Strings.h"
@@ -17,6 +18,8 @@ namespace {
 constexpr std::string_view UnitsAlphabet =
     "3,A,B,C,D,E,F,G,H,I,J,K,L,M,N,O,P,Q,R,S,T,U,V,W,X,Y,Z,aa,ab,ac,ad,ae,af,ag,ah,aj";
 constexpr std::string_view IdeographicComma = "\u3001";
+// Where a comma would be read as a decimal point, thousands are set apart by a space that never breaks.
+constexpr std::string_view SpaceGroupSeparator = "\u00A0";
 
 struct NumbersState {
   NumberFormatMode numberFormatMode = NumberFormatMode::Auto;
@@ -49,6 +52,21 @@ std::string Numbers::NumberFormat(double number, bool forceFormatMode) {
   if (forceFormatMode) return FormatterOf(Device::Language()).Format(number);
   const bool followsLanguage = numberFormatMode() == NumberFormatMode::Auto;
   return (followsLanguage ? FormatterOf(Locale::currentLanguage()) : AlphabetFormatter()).Format(number);
+}
+
+std::string Numbers::Percent(double share, std::string_view pattern) {
+  using enum SystemLanguage;
+  const std::string text = ToText(share, pattern);
+  switch (Locale::currentLanguage()) {
+    case English:
+    case ChineseSimplified:
+    case ChineseTraditional:
+    case Japanese:
+    case Korean:
+    case Thai:
+    case Hindi: return text;
+    default: return Strings::Replace(text, ",", SpaceGroupSeparator);
+  }
 }
 
 NumberFormatMode Numbers::numberFormatMode() { return state->numberFormatMode; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "foundation/numbers/NumberFormatMode.h"
 
@@ -14,6 +15,9 @@ class Numbers {
 
   // `forceFormatMode` uses the units of the device's language, whatever the player has chosen.
   static std::string NumberFormat(double number, bool forceFormatMode = false);
+
+  // A share as a percentage, with the player's language's digit grouping: "P0" or "P1".
+  static std::string Percent(double share, std::string_view pattern = "P0");
 
   static NumberFormatMode numberFormatMode();
   // Everything becomes Alphabet, except Auto on a device whose language has units of its own.

@@ -29,10 +29,10 @@ void AdManager::Init() {
   if (adPlatform) return;
   if (IsRussian()) {
     adPlatform = std::make_unique<AdYandex>();
-    if (Runtime::IsDebugBuild()) Log::Error("---AdYandex Initialize---");
+    if (Runtime::IsDebugBuild()) Log::Info("---AdYandex Initialize---");
   } else {
     adPlatform = std::make_unique<AdGoogle>();
-    Log::Warning("Initialize: google");
+    if (Runtime::IsDebugBuild()) Log::Info("Initialize: google");
   }
   StandInAds::Instance().showCard = StandInAdPopup::Open;
   adPlatform->Initialize();

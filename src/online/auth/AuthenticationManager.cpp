@@ -7,6 +7,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/Runtime.h"
 #include "platform/services/Device.h"
 #include "ui/localization/Locale.h"
 #include "ui/popups/MessagePopup.h"
@@ -33,8 +34,9 @@ constexpr CredentialLines GameCenterLines{"GameCenter User signed in successfull
                                           "GameCenter SignInWithCredentialAsync was canceled.",
                                           "GameCenter  SignInWithCredentialAsync encountered an error: "};
 
+// Only while developing: a sign-in that went well is no news, and the account's id stays out of the log.
 void LogSignedIn(const char* line, const BackendUser& user) {
-  Log::Info(Format(line, user.displayName, user.uid));
+  if (Runtime::IsDebugBuild()) Log::Info(Format(line, user.displayName, user.uid));
 }
 
 }  // namespace

@@ -30,7 +30,8 @@ OnOutcome LogOutcome(std::string what) {
 
 const std::string* SaveTextOf(const Document& document) {
   const std::string* text = document.FindText(AuthenticationManager::SAVE_KEY);
-  if (!text) Log::Error(" No Server Data ");
+  // A new account has none yet.
+  if (!text) Log::Info("There is no save in the cloud");
   return text;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/Runtime.h"
 #include "platform/services/Device.h"
 #include "social/SNGManager.h"
 
@@ -28,12 +29,12 @@ bool GameServiceManager::IsAuthenticated() {
 }
 
 void GameServiceManager::AuthenticateByFirebase(PlatformBase::OnAuthenticated callback) {
-  Log::Info("Try AuthenticateByFirebase .. ");
+  if (Runtime::IsDebugBuild()) Log::Info("Try AuthenticateByFirebase .. ");
   RunPlatformSignIn(std::move(callback));
 }
 
 void GameServiceManager::Authenticate(PlatformBase::OnAuthenticated callback) {
-  Log::Info("Try Authenticate .. ");
+  if (Runtime::IsDebugBuild()) Log::Info("Try Authenticate .. ");
   RunPlatformSignIn({this, [callback](bool success, const std::string& error) {
                        PlayData::OnSignIn(success);
                        callback(success, error);
@@ -43,7 +44,8 @@ void GameServiceManager::Authenticate(PlatformBase::OnAuthenticated callback) {
 void GameServiceManager::RunPlatformSignIn(PlatformBase::OnAuthenticated callback) {
   Init();
   callback.Add([](bool success, const std::string& error) {
-    Log::Info(Format("Authenticate result: {0}, error: {1}", success, error));
+    if (!success || Runtime::IsDebugBuild())
+      Log::Info(Format("Authenticate result: {0}, error: {1}", success, error));
   });
   platform ? platform->Authenticate(callback) : callback(false, "This platform has no game service");
 }

@@ -4,6 +4,7 @@
 #include "platform/base/Clock.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
+#include "platform/scene/Runtime.h"
 #include "social/SNGManager.h"
 
 namespace pt {
@@ -17,10 +18,12 @@ std::string NewSavedGameName() { return Format("save{0}", Clock::Now().Ticks() |
 
 }  // namespace
 
-GooglePlayPlatform::GooglePlayPlatform() { Log::Info("Try Init GooglePlayPlatform.. "); }
+GooglePlayPlatform::GooglePlayPlatform() {
+  if (Runtime::IsDebugBuild()) Log::Info("Try Init GooglePlayPlatform.. ");
+}
 
 void GooglePlayPlatform::Authenticate(OnAuthenticated callback) {
-  if (!isOnAuthenticating) Log::Info("Google Authenticate Start!");
+  if (!isOnAuthenticating && Runtime::IsDebugBuild()) Log::Info("Google Authenticate Start!");
   SignInToGameService(std::move(callback), [] { Log::Warning("Failed to sign in with Google Play Games."); });
 }
 

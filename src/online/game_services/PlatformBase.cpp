@@ -4,6 +4,7 @@
 #include "online/auth/AuthenticationManager.h"
 #include "online/cloud_save/SaveReplacement.h"
 #include "platform/base/Log.h"
+#include "platform/scene/Runtime.h"
 #include "platform/services/GameService.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Files.h"
@@ -23,7 +24,8 @@ void PlatformBase::SignInToGameService(OnAuthenticated callback, Action<const st
   if (std::exchange(isOnAuthenticating, true)) return;
   GameService::SignIn({this, [this, callback, logFailure](bool success, const std::string& error) {
                          isOnAuthenticating = false;
-                         success ? Log::Info("Login successful!") : logFailure(error);
+                         if (!success) logFailure(error);
+                         if (success && Runtime::IsDebugBuild()) Log::Info("Login successful!");
                          callback(success, error);
                        }});
 }

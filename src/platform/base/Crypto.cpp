@@ -1,6 +1,8 @@
 #include "platform/base/Crypto.h"
 
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
+#include <openssl/hmac.h>
 #include <openssl/rand.h>
 
 #include <QByteArray>
@@ -64,6 +66,19 @@ Bytes EncryptAes256Cbc(ByteView plain, ByteView key, ByteView vector) {
 
 Bytes DecryptAes256Cbc(ByteView enciphered, ByteView key, ByteView vector) {
   return RunAes(enciphered, key, vector, false);
+}
+
+Bytes HmacSha256(ByteView key, ByteView data) {
+  Bytes digest(EVP_MAX_MD_SIZE);
+  unsigned size = 0;
+  if (HMAC(EVP_sha256(), key.data(), SizeOf(key), data.data(), data.size(), digest.data(), &size) == nullptr)
+    throw std::runtime_error("Signing failed");
+  digest.resize(size);
+  return digest;
+}
+
+bool SameSecret(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
 }
 
 std::string ToBase64(ByteView data) { return ToQt(data).toBase64().toStdString(); }

@@ -11,6 +11,9 @@ namespace pt::Crypto {
 Bytes Sha256(ByteView data);
 Bytes Md5(ByteView data);
 Bytes Pbkdf2HmacSha1(ByteView password, ByteView salt, int iterations, size_t length);
+Bytes HmacSha256(ByteView key, ByteView data);
+// Takes as long whatever the texts hold, so that comparing with a secret gives nothing of it away.
+bool SameSecret(std::string_view a, std::string_view b);
 
 // With a 32-byte key, a 16-byte vector and PKCS #7 padding.
 Bytes EncryptAes256Cbc(ByteView plain, ByteView key, ByteView vector);

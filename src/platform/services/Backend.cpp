@@ -6,6 +6,7 @@
 #include "platform/services/Auth.h"
 #include "platform/services/Device.h"
 #include "platform/services/EmbeddedBackend.h"
+#include "platform/services/RemoteBackend.h"
 
 namespace pt::Backend {
 
@@ -15,6 +16,9 @@ using backend::Request;
 using backend::Response;
 
 std::function<Mishap(const Request&)> mishaps;
+
+// While a server can't be reached, requests fail at once, and one asks this often whether it is back.
+constexpr double ProbeSeconds = 5;
 
 // The service belongs to the worker thread, which opens it, uses it and closes it.
 class Line : public Object {
@@ -26,7 +30,12 @@ class Line : public Object {
   }
 
   ~Line() override {
-    Jobs::Run([this] { service.reset(); }, [] {});
+    Jobs::Run(
+        [this] {
+          service.reset();
+          remote.reset();
+        },
+        [] {});
     Jobs::WaitUntilIdle();
   }
 
@@ -69,7 +78,12 @@ class Line : public Object {
         });
   }
 
+  // On the worker.
   Response Handle(const Request& request) {
+    if (!address.empty()) {
+      if (!remote) remote = std::make_unique<RemoteBackend::Requests>(address);
+      return remote->Handle(request);
+    }
     try {
       if (!service) service = std::make_unique<backend::Service>(options);
     } catch (const std::exception& error) {
@@ -78,7 +92,16 @@ class Line : public Object {
     return service->Handle(request);
   }
 
+  void Probe() {
+    if (address.empty() || RemoteBackend::IsReachable() || probing || Time::UnscaledSinceStart() < nextProbe)
+      return;
+    probing = true;
+    nextProbe = Time::UnscaledSinceStart() + ProbeSeconds;
+    Jobs::Run([this] { return Handle({}); }, [this](const Response&) { probing = false; });
+  }
+
   void ReleaseDelayed() {
+    Probe();
     for (Pending& pending : std::exchange(delayed, {})) {
       pending.due <= Time::UnscaledSinceStart() ? Dispatch(std::move(pending))
                                                 : delayed.push_back(std::move(pending));
@@ -86,7 +109,11 @@ class Line : public Object {
   }
 
   const backend::ServiceOptions options = EmbeddedBackend::Options();
+  const std::string address = RemoteBackend::Address();
   std::unique_ptr<backend::Service> service;
+  std::unique_ptr<RemoteBackend::Requests> remote;
+  bool probing = false;
+  double nextProbe = 0;
   std::vector<Pending> delayed;
 };
 

@@ -11,6 +11,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/scene/Runtime.h"
+#include "platform/services/RemoteBackend.h"
 #include "platform/storage/Preferences.h"
 #include "platform/storage/Settings.h"
 
@@ -81,7 +82,8 @@ std::string InstallationId() {
   return Preferences::GetString(InstallationIdKey);
 }
 
-bool IsNetworkReachable() { return networkReachable; }
+// A backend server that does not answer counts as no network, as a phone would see it.
+bool IsNetworkReachable() { return networkReachable && RemoteBackend::IsReachable(); }
 void SetNetworkReachable(bool reachable) { networkReachable = reachable; }
 
 bool OpenLink(std::string_view address) {

@@ -31,7 +31,8 @@ int VersionCode();
 // Made at the first start on a data folder.
 std::string InstallationId();
 
-// The embedded backend is always within reach, unless a test cuts the line. That lasts across a restart.
+// The embedded backend is always within reach, unless a test cuts the line. That lasts across a restart. A
+// backend server is out of reach from a request that found it gone until it answers again.
 bool IsNetworkReachable();
 void SetNetworkReachable(bool reachable);
 

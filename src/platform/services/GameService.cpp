@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "backend/StandInProof.h"
 #include "platform/base/Crypto.h"
 #include "platform/base/Log.h"
 #include "platform/base/ProcessState.h"
@@ -12,6 +13,7 @@
 #include "platform/services/Device.h"
 #include "platform/services/EmbeddedBackend.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/Settings.h"
 
 namespace pt::GameService {
 
@@ -73,10 +75,15 @@ void SignIn(Action<bool, const std::string&> onDone) {
   });
 }
 
+// With the setting "game_service_key", which a backend server shares, the proof is signed; the backend
+// inside the game also takes the account's name.
 void RequestProof(std::string_view provider, Action<const std::optional<std::string>&> onAnswer) {
   const bool known = *signedIn && provider == Provider();
-  Jobs::Post([known, onAnswer = std::move(onAnswer)] {
-    onAnswer(known ? std::optional(EmbeddedBackend::AccountName()) : std::nullopt);
+  const std::string key = Settings::Get(Settings::GameServiceKey);
+  const std::string account = EmbeddedBackend::AccountName();
+  const std::string proof = key.empty() ? account : backend::StandInProof::Sign(key, account);
+  Jobs::Post([known, proof, onAnswer = std::move(onAnswer)] {
+    onAnswer(known ? std::optional(proof) : std::nullopt);
   });
 }
 

@@ -10,24 +10,34 @@
 #include "platform/base/Strings.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Time.h"
+#include "platform/services/Auth.h"
+#include "platform/services/RemoteBackend.h"
 
 namespace pt {
 
 namespace {
 
-// Chat lines live for seconds only, so a listener must look often.
+// Chat lines live for seconds only, so a listener of the backend inside the game must look often. A server
+// pushes each change instead.
 constexpr double PollSeconds = 0.5;
 
 class Listeners : public Object {
  public:
-  Listeners() { Runtime::On(Phase::Requests).Add(this, &Listeners::Poll); }
+  Listeners() {
+    Runtime::On(Phase::Requests).Add(this, &Listeners::Poll);
+    if (const std::string address = RemoteBackend::Address(); !address.empty())
+      pushes = std::make_unique<RemoteBackend::Pushes>(address);
+  }
 
   int Add(const RealtimeNode& node, OnAnswer<Json> onChange) {
     listeners.emplace(++lastNumber, Listener{node, std::move(onChange)});
+    if (pushes) pushes->Listen(lastNumber, node.path(), Auth::SessionToken());
     return lastNumber;
   }
 
-  void Remove(int number) { listeners.erase(number); }
+  void Remove(int number) {
+    if (listeners.erase(number) > 0 && pushes) pushes->StopListening(number);
+  }
 
  private:
   struct Listener {
@@ -40,7 +50,12 @@ class Listeners : public Object {
   };
 
   void Poll() {
-    std::erase_if(listeners, [](const auto& entry) { return !entry.second.onChange; });
+    std::erase_if(listeners, [this](const auto& entry) {
+      if (entry.second.onChange) return false;
+      if (pushes) pushes->StopListening(entry.first);
+      return true;
+    });
+    if (pushes) return Hear();
     for (auto& [number, listener] : listeners) {
       if (listener.asking || Time::UnscaledSinceStart() < listener.nextPoll) continue;
       listener.asking = true;
@@ -60,8 +75,23 @@ class Listeners : public Object {
     listener.onChange(answer);
   }
 
+  // Each listener reads in the name of whoever is signed in, so a new session listens anew.
+  void Hear() {
+    if (token != Auth::SessionToken()) {
+      token = Auth::SessionToken();
+      for (const auto& [number, listener] : listeners) pushes->Listen(number, listener.node.path(), token);
+    }
+    for (RemoteBackend::Heard& heard : pushes->Take()) {
+      Answer<Json> answer{{heard.response.status, heard.response.message}};
+      if (answer.ok()) answer.value = heard.response.body["value"];
+      OnRead(heard.listener, answer);
+    }
+  }
+
   std::map<int, Listener> listeners;
   int lastNumber = 0;
+  std::unique_ptr<RemoteBackend::Pushes> pushes;
+  std::string token = Auth::SessionToken();
 };
 
 ProcessState<Listeners> listeners;

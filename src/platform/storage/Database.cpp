@@ -7,8 +7,12 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QUrl>
+#include <QUrlQuery>
 #include <atomic>
+#include <optional>
 #include <thread>
+#include <unordered_map>
 
 #include "platform/base/Format.h"
 #include "platform/storage/Files.h"
@@ -21,9 +25,19 @@ constexpr int SqliteBusy = 5;
 constexpr int SqliteCorrupt = 11;
 constexpr int SqliteNotADatabase = 26;
 
+constexpr char ServerScheme[] = "postgresql";
+
 int CodeOf(const QSqlError& error) { return error.nativeErrorCode().toInt() & 0xFF; }
 
-[[noreturn]] void Throw(const QSqlError& error) {
+// A server names its errors by SQLSTATE: a failed serialization, a deadlock, or a row that another
+// transaction inserted first, all of which a second try gets past.
+bool IsConflict(const QSqlError& error) {
+  const QString state = error.nativeErrorCode();
+  return state == "40001" || state == "40P01" || state == "23505";
+}
+
+[[noreturn]] void Throw(const QSqlError& error, bool server) {
+  if (server) throw DatabaseError(error.text().toStdString(), false, IsConflict(error));
   const int code = CodeOf(error);
   throw DatabaseError(error.text().toStdString(), code == SqliteCorrupt || code == SqliteNotADatabase);
 }
@@ -40,7 +54,10 @@ QVariant ToQt(const Database::Value& value) {
 }
 
 Database::Value FromQt(const QVariant& value) {
-  if (value.typeId() == QMetaType::LongLong || value.typeId() == QMetaType::Int) {
+  // A server's driver gives an unsigned number for a positive BIGINT.
+  const int type = value.typeId();
+  if (type == QMetaType::LongLong || type == QMetaType::Int || type == QMetaType::ULongLong ||
+      type == QMetaType::UInt) {
     return static_cast<int64_t>(value.toLongLong());
   }
   if (value.typeId() != QMetaType::QByteArray) return value.toString().toStdString();
@@ -51,12 +68,13 @@ Database::Value FromQt(const QVariant& value) {
 }  // namespace
 
 struct Database::Connection {
-  Connection() {
+  explicit Connection(bool server) : server(server) {
     static std::atomic<int> count = 0;
-    database = QSqlDatabase::addDatabase("QSQLITE", QString::number(++count));
+    database = QSqlDatabase::addDatabase(server ? "QPSQL" : "QSQLITE", QString::number(++count));
   }
 
   ~Connection() {
+    prepared.clear();
     const QString name = database.connectionName();
     database = {};
     QSqlDatabase::removeDatabase(name);
@@ -68,29 +86,91 @@ struct Database::Connection {
     constexpr int MaxAttempts = 100;
     QSqlQuery query(database);
     for (int attempt = 1; !query.exec("PRAGMA journal_mode=WAL"); ++attempt) {
-      if (CodeOf(query.lastError()) != SqliteBusy || attempt == MaxAttempts) Throw(query.lastError());
+      if (CodeOf(query.lastError()) != SqliteBusy || attempt == MaxAttempts) Throw(query.lastError(), false);
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
   }
 
+  // Each statement is prepared once, and kept for the next time.
+  QSqlQuery& Prepared(const char* statement) {
+    const auto [found, fresh] = prepared.try_emplace(statement, database);
+    if (fresh) {
+      found->second.setForwardOnly(true);
+      if (!found->second.prepare(statement)) {
+        const QSqlError error = found->second.lastError();
+        prepared.erase(found);
+        Throw(error, server);
+      }
+    }
+    return found->second;
+  }
+
   QSqlDatabase database;
+  bool server;
+  std::unordered_map<std::string, QSqlQuery> prepared;
+  std::vector<std::pair<QString, std::function<void(const std::string&)>>> listeners;
 };
 
-Database::Database(const std::filesystem::path& file) : connection(std::make_unique<Connection>()) {
+Database::Database() = default;
+
+Database::Database(const std::filesystem::path& file) : connection(std::make_unique<Connection>(false)) {
   connection->database.setDatabaseName(QString::fromStdString(file.string()));
-  if (!connection->database.open()) Throw(connection->database.lastError());
+  if (!connection->database.open()) Throw(connection->database.lastError(), false);
   connection->UseWriteAheadLog();
   Run("PRAGMA synchronous=FULL");
 }
 
+bool Database::IsServerAddress(std::string_view address) {
+  return address.starts_with(std::string(ServerScheme) + "://");
+}
+
+// The address never reaches an error message, since it may hold the password.
+std::unique_ptr<Database> Database::ConnectTo(const std::string& address) {
+  const QUrl url(QString::fromStdString(address), QUrl::StrictMode);
+  if (!url.isValid() || url.scheme() != ServerScheme || url.path().size() < 2)
+    throw DatabaseError("The database address must read postgresql://user:password@host:port/name", false);
+  std::unique_ptr<Database> database(new Database());
+  database->connection = std::make_unique<Connection>(true);
+  QSqlDatabase& connection = database->connection->database;
+  const QUrlQuery query(url);
+  connection.setHostName(query.hasQueryItem("host") ? query.queryItemValue("host", QUrl::FullyDecoded)
+                                                    : url.host(QUrl::FullyDecoded));
+  connection.setPort(url.port(5432));
+  connection.setUserName(url.userName(QUrl::FullyDecoded));
+  connection.setPassword(url.password(QUrl::FullyDecoded));
+  connection.setDatabaseName(url.path(QUrl::FullyDecoded).mid(1));
+  connection.setConnectOptions("connect_timeout=10");
+  if (!connection.open()) {
+    throw DatabaseError(
+        "Cannot connect to the database server: " + connection.lastError().driverText().toStdString() + " " +
+            connection.lastError().databaseText().toStdString(),
+        false);
+  }
+  return database;
+}
+
 Database::~Database() = default;
 
+bool Database::isServer() const { return connection->server; }
+
 std::vector<Database::Row> Database::Run(const char* statement, const std::vector<Value>& parameters) {
-  QSqlQuery query(connection->database);
-  query.setForwardOnly(true);
-  if (!query.prepare(statement)) Throw(query.lastError());
-  for (const Value& parameter : parameters) query.addBindValue(ToQt(parameter));
-  if (!query.exec()) Throw(query.lastError());
+  const bool server = connection->server;
+  // A server can't prepare statements such as BEGIN, and needs no preparing of those without values.
+  std::optional<QSqlQuery> plain;
+  if (server && parameters.empty()) {
+    plain.emplace(connection->database);
+    plain->setForwardOnly(true);
+    if (!plain->exec(statement)) Throw(plain->lastError(), server);
+  }
+  QSqlQuery& query = plain ? *plain : connection->Prepared(statement);
+  if (!plain) {
+    for (int i = 0; i < static_cast<int>(parameters.size()); ++i) query.bindValue(i, ToQt(parameters[i]));
+    if (!query.exec()) {
+      const QSqlError error = query.lastError();
+      query.finish();
+      Throw(error, server);
+    }
+  }
 
   std::vector<Row> rows;
   const int columns = query.record().count();
@@ -98,12 +178,15 @@ std::vector<Database::Row> Database::Run(const char* statement, const std::vecto
     Row& row = rows.emplace_back();
     for (int column = 0; column < columns; ++column) row.values.push_back(FromQt(query.value(column)));
   }
-  if (query.lastError().isValid()) Throw(query.lastError());
+  const QSqlError error = query.lastError();
+  // A statement that is kept must not hold its read open.
+  query.finish();
+  if (error.isValid()) Throw(error, server);
   return rows;
 }
 
 void Database::Transaction(const std::function<void()>& work) {
-  Run("BEGIN IMMEDIATE");
+  Run(connection->server ? "BEGIN ISOLATION LEVEL SERIALIZABLE" : "BEGIN IMMEDIATE");
   try {
     work();
     Run("COMMIT");
@@ -112,6 +195,37 @@ void Database::Transaction(const std::function<void()>& work) {
     QSqlQuery(connection->database).exec("ROLLBACK");
     throw;
   }
+}
+
+void Database::Savepoint(const std::function<void()>& work) {
+  Run("SAVEPOINT work");
+  try {
+    work();
+  } catch (...) {
+    Run("ROLLBACK TO SAVEPOINT work");
+    Run("RELEASE SAVEPOINT work");
+    throw;
+  }
+  Run("RELEASE SAVEPOINT work");
+}
+
+void Database::Listen(const std::string& channel, std::function<void(const std::string&)> heard) {
+  if (!connection->server) throw DatabaseError("Only a database server carries notices", false);
+  QSqlDriver* const driver = connection->database.driver();
+  const QString name = QString::fromStdString(channel);
+  if (connection->listeners.empty()) {
+    QObject::connect(driver, &QSqlDriver::notification,
+                     [this](const QString& from, QSqlDriver::NotificationSource, const QVariant& payload) {
+                       for (const auto& [listened, call] : connection->listeners)
+                         if (listened == from) call(payload.toString().toStdString());
+                     });
+  }
+  if (!driver->subscribeToNotification(name)) Throw(driver->lastError(), true);
+  connection->listeners.emplace_back(name, std::move(heard));
+}
+
+void Database::Notify(const std::string& channel, const std::string& payload) {
+  if (connection->server) Run("SELECT pg_notify(?, ?)", {channel, payload});
 }
 
 void Database::CheckWhole() {

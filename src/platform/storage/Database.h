@@ -1,7 +1,8 @@
 #pragma once
 
-// One connection to an SQL database, for use by one thread at a time. Values only ever enter a statement as
-// parameters. A committed change is on the disk before the call returns.
+// One connection to an SQL database, for use by one thread at a time: an SQLite file, or a PostgreSQL server
+// for the backend's server. Values only ever enter a statement as parameters. A committed change is on the
+// disk before the call returns.
 
 #include <cstdint>
 #include <filesystem>
@@ -18,10 +19,13 @@ namespace pt {
 
 class DatabaseError : public std::runtime_error {
  public:
-  DatabaseError(const std::string& message, bool damaged) : std::runtime_error(message), damaged(damaged) {}
+  DatabaseError(const std::string& message, bool damaged, bool conflict = false)
+      : std::runtime_error(message), damaged(damaged), conflict(conflict) {}
 
   // The file itself is broken, as opposed to being locked, read-only or on a full disk.
   bool damaged;
+  // Another connection's transaction got in the way; the same work may simply be tried again.
+  bool conflict;
 };
 
 class Database {
@@ -38,13 +42,27 @@ class Database {
 
   // Opens an SQLite file, and makes it if it is missing. Every failure throws DatabaseError.
   explicit Database(const std::filesystem::path& file);
+  // Connects to "postgresql://user:password@host:port/name"; a host that starts with "/" is a socket folder.
+  static std::unique_ptr<Database> ConnectTo(const std::string& address);
+  static bool IsServerAddress(std::string_view address);
   ~Database();
+
+  bool isServer() const;
 
   // Runs one statement whose "?" marks stand for the parameters.
   std::vector<Row> Run(const char* statement, const std::vector<Value>& parameters = {});
 
-  // All or nothing: an exception undoes the work and travels on. Other writers wait meanwhile.
+  // All or nothing: an exception undoes the work and travels on. Other writers wait meanwhile; on a server,
+  // transactions are serializable, and one that meets another fails with a conflict.
   void Transaction(const std::function<void()>& work);
+  // Inside a transaction: an exception undoes only this work, and travels on.
+  void Savepoint(const std::function<void()>& work);
+
+  // On a server, calls `heard` with the payload of every notice on the channel, from any connection. It
+  // runs in the thread that owns this connection, which must run a Qt event loop.
+  void Listen(const std::string& channel, std::function<void(const std::string&)> heard);
+  // Sent when the transaction that sends it commits.
+  void Notify(const std::string& channel, const std::string& payload);
 
   // Throws a damaged DatabaseError when the file does not read back whole.
   void CheckWhole();
@@ -61,6 +79,8 @@ class Database {
 
  private:
   struct Connection;
+
+  Database();
 
   std::unique_ptr<Connection> connection;
 };

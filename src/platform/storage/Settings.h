@@ -12,6 +12,8 @@ namespace pt::Settings {
 
 inline constexpr char DataDir[] = "data_dir";
 inline constexpr char BackendDir[] = "backend_dir";
+inline constexpr char BackendUrl[] = "backend_url";
+inline constexpr char GameServiceKey[] = "game_service_key";
 inline constexpr char Account[] = "account";
 inline constexpr char Language[] = "language";
 inline constexpr char Platform[] = "platform";

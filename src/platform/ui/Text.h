@@ -23,6 +23,8 @@ class Text : public Graphic {
   void SetRich(bool rich);
   float fontSize() const;
   void SetFontSize(float units);
+  // The size it is drawn at, once it has shrunk to fit.
+  float shownFontSize() const;
   bool isBold() const;
   void SetBold(bool bold);
   // The font family for what Quicksand lacks. Empty follows the language.

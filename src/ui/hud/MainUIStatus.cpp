@@ -51,7 +51,7 @@ void MainUI::UpdateIncome() {
   incomeLine.SetActive(true);
   incomeGoldsText->SetText(Format("+{0}", Numbers::NumberFormat(income)));
   incomeGoldsPerSecondText->SetText(Locale::Get("facilityUpgradePopup.goldEarning.desc2", IncomeSeconds));
-  catGoldBonusText->SetText(ToText(CatManager::GetTotalCatGoldBonus(), "P0"));
+  catGoldBonusText->SetText(Numbers::Percent(CatManager::GetTotalCatGoldBonus()));
 }
 
 void MainUI::UpdateNotiIcons() {

@@ -3,11 +3,11 @@
 #include "foundation/catalogue/GameData.h"
 #include "foundation/player/PlayData.h"
 #include "foundation/utility/CooldownChecker.h"
-#include "platform/base/Format.h"
 #include "platform/base/Log.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Time.h"
 #include "ui/localization/ImageData.h"
+#include "ui/localization/Locale.h"
 #include "ui/popups/PopupManager.h"
 #include "world/facilities/FacilityManager.h"
 
@@ -71,7 +71,7 @@ void MiniUpgradeButton::GetEfficientFacility() {
   upgradeButton->UpdateCost(targetCost);
   facilityThumbnail->SetSprite(ImageData::Get("Facility." + choice->key));
   facilityNameText->SetKey("facilityName." + choice->key);
-  facilityLevelText->SetText(Format("Lv.{0}", choice->level));
+  facilityLevelText->SetText(Locale::Get("ui.level", choice->level));
 }
 
 bool MiniUpgradeButton::CanUpgrade() const { return targetFacility && PlayData::HaveGold(targetCost); }

@@ -3,6 +3,7 @@
 #include "foundation/numbers/Numbers.h"
 #include "platform/base/Format.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/ui/TextInput.h"
 #include "ui/hud/MainUI.h"
 #include "ui/localization/ImageData.h"
 #include "ui/popups/PopupManager.h"
@@ -35,6 +36,13 @@ void ConfirmPopup::OnCreate() {
   DialogPopup::OnCreate();
   if (confirmButton) confirmButton->onClick.Add(this, &ConfirmPopup::OnClickConfirmButton);
   if (cancelButton) cancelButton->onClick.Add(this, &ConfirmPopup::OnClickCancelButton);
+  // Enter in a text field answers as the confirm button would.
+  for (const Ref<TextInput>& field : object().GetComponentsInChildren<TextInput>()) {
+    field->onSubmit.Add(this, [this](const std::string&) {
+      if (confirmButton && confirmButton->enabled() && confirmButton->interactable() && !isClosing())
+        OnClickConfirmButton();
+    });
+  }
   resourceGroup.SetActive(false);
 }
 

@@ -52,9 +52,13 @@ void MessagePopup::OnCreate() {
   nextImage->SetEnabled(false);
 }
 
-void MessagePopup::Show(std::string_view message, float topMargin, float bottomMargin, bool showNext) {
+void MessagePopup::SetMargins(float topMargin, float bottomMargin) {
   canvasGroup->SetProperty("topMargin", double{topMargin});
   canvasGroup->SetProperty("bottomMargin", double{bottomMargin});
+}
+
+void MessagePopup::Show(std::string_view message, float topMargin, float bottomMargin, bool showNext) {
+  SetMargins(topMargin, bottomMargin);
   nextImage->SetEnabled(useNextIndicator && showNext);
   FadeIn(message, showNext);
 }

@@ -20,6 +20,9 @@ class MessagePopup : public Popup {
   void Show(std::string_view message, float topMargin = 0, float bottomMargin = 0, bool showNext = true);
   void Show(std::string_view message, Alignment vertical, Alignment horizontal = Alignment::Center);
 
+  // Moves the message to the middle of what new margins leave.
+  void SetMargins(float topMargin, float bottomMargin);
+
   void Close() override;
   // Starts to fade out after the delay.
   void Close(float delay);

@@ -223,7 +223,7 @@ void SettingsPopup::InitOtherEntries() {
   OnPress("termsOfServiceButton", OpenLink(GameData::TermsOfServiceURL()));
   OnPress("privacyButton", OpenLink(GameData::PrivacyURL()));
   OnPress("bugReportButton", [] { GameManager::Instance()->SendBugReport(); });
-  Bind<Text>("versionText")->SetText("Version " + GameData::GetVersionInfo());
+  Bind<Text>("versionText")->SetText(Locale::Get("ui.version", GameData::GetVersionInfo()));
 }
 
 void SettingsPopup::InitSNSsetting() {

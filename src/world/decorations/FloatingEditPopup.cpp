@@ -114,9 +114,14 @@ void FloatingEditPopup::EnableButtons(bool leaving, bool moving, bool others) {
 
 void FloatingEditPopup::SetEventTriggers(Ref<Button> handle, void (FloatingEditPopup::*onDrag)(Vec2)) {
   PointerHandler& pointer = handle->pointer();
-  pointer.onDown.Add(this, [this, handle] { isButtonDown = handle->enabled(); });
+  pointer.onDown.Add(this, [this, handle](const PointerEvent& press) {
+    isButtonDown = handle->enabled();
+    dragFrom = press.position;
+  });
+  // A drag is only told of once the finger has gone some way, and that way counts too.
   pointer.onDrag.Add(this, [this, onDrag](const PointerEvent& drag) {
-    if (isButtonDown && !isClosing()) (this->*onDrag)(drag.delta);
+    const Vec2 from = std::exchange(dragFrom, drag.position);
+    if (isButtonDown && !isClosing()) (this->*onDrag)(drag.position - from);
   });
   pointer.onUp.Add(this, [this] { isButtonDown = false; });
 }

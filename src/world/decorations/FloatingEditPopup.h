@@ -88,6 +88,8 @@ class FloatingEditPopup : public Popup {
   float addY = 0;
   float rotY = 0;
   bool isButtonDown = false;
+  // Where the finger on a handle was when the drag was last applied.
+  Vec2 dragFrom{0};
   bool isCarrying = false;
 };
 

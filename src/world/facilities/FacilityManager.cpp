@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "core/analytics/AnalyticsManager.h"
 #include "foundation/catalogue/GameData.h"
@@ -248,7 +249,8 @@ TimeSpan FacilityManager::GetUnlockLeftTime(Ref<Facility> facility) {
   const double missing = facility->data->FacilityBaseData()->unlockCost - PlayData::Golds().Value();
   if (missing <= 0) return {};
   const double seconds = missing / std::max(GetElapseTimeGoldEarningWithoutBonus(1), 1.0);
-  return TimeSpan::FromSeconds(std::min(seconds, LongestWaitSeconds));
+  // Up to the next whole second, so that a wait is never shown as over before it is.
+  return TimeSpan::FromSeconds(std::min(std::ceil(seconds), LongestWaitSeconds));
 }
 
 TimeSpan FacilityManager::GetNextFacilityUnlockLeftTime() const {

@@ -40,7 +40,7 @@ void FacilityListItem::UpdateUI() {
   icon->SetSprite(unlocked ? data.GetIcon() : ImageData::Get("Facility.dummyFacility"));
   nameText->SetKey("facilityName." + data.key);
   LevelGroup.SetActive(earns || isShip);
-  levelText->SetText(Format("Lv.{0}", data.level));
+  levelText->SetText(Locale::Get("ui.level", data.level));
 
   descText.SetActive(!earns && !isHouse && !isMarina);
   descText->SetText(isShip ? ShipFacilityPopup::GoalText()

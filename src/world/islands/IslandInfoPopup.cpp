@@ -59,7 +59,7 @@ void IslandInfoPopup::OnClickTransferIsland() {
 void IslandInfoPopup::UpdateIncome() {
   const auto facilities = FacilityManager::Instance();
   goldText->SetText("+" + Numbers::NumberFormat(FacilityManager::GetElapseTimeGoldEarning(IncomeSeconds)));
-  catGoldBonusText->SetText(ToText(CatManager::GetTotalCatGoldBonus(), "P0"));
+  catGoldBonusText->SetText(Numbers::Percent(CatManager::GetTotalCatGoldBonus()));
   catHouseLevelText->SetText(Format("{0}", facilities->CatHouseRoomCount()));
   residentCatsText->SetText(Format("{0}", static_cast<int>(PlayData::Data().ResidentCatDatas().size())));
 

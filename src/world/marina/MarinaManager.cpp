@@ -27,6 +27,8 @@ namespace pt {
 namespace {
 
 constexpr float HoursPerSkip = 4;
+// The visitor that the first quest sends for comes while the new player is still there to meet it.
+constexpr float FirstSearchHours = 3 / 60.0f;
 constexpr double DebugSkipCooldownSeconds = 5;
 
 SharedList<MarinaSlotData>& Slots() { return PlayData::MyData().CatVisits(); }
@@ -134,8 +136,12 @@ bool MarinaManager::ConfirmVisitCat(MarinaSlotData& data) {
   if (data.catKey.empty()) return false;
 
   data.isReducedByDeco = IsDecoBonusReceived();
-  const float hours = WaitHours(data.grade).value() *
-                      (data.isReducedByDeco ? GameData::Instance().ReduceMarinaWaitTimeMod : 1);
+  const Ref<TutorialManager> tutorial = TutorialManager::Find();
+  const bool isFirstSearch = tutorial && tutorial->currentMiniTutorial == MiniTutorial::Quest;
+  const float hours = isFirstSearch
+                          ? FirstSearchHours
+                          : WaitHours(data.grade).value() *
+                                (data.isReducedByDeco ? GameData::Instance().ReduceMarinaWaitTimeMod : 1);
   data.finishDate = DateTime::Parse(data.startDate).AddHours(hours).ToString(GameData::DateTimeFormat);
   data.reducedHours = 0;
   if (const auto tutorial = TutorialManager::Find()) tutorial->GuideCompleteCatVisit();
@@ -236,11 +242,18 @@ void MarinaManager::ReduceMarinaCooldown(MarinaSlotData& data) {
 void MarinaManager::ReduceWaitTimeByDeco() {
   for (const Slot& slot : Slots()) {
     if (slot->phase != CatVisitPhase::OnGoing || slot->isReducedByDeco) continue;
-    slot->isReducedByDeco = true;
+    // A slot that can't be shortened is left as it is, and the others are still shortened.
     const CatBaseData* kind = FindKind(slot->catKey);
-    if (!kind) return Log::Error("ReduceWaitTimeByDeco: no catData: " + slot->catKey);
+    if (!kind) {
+      Log::Error("ReduceWaitTimeByDeco: no catData: " + slot->catKey);
+      continue;
+    }
     const std::optional<float> hours = WaitHours(kind->grade);
-    if (!hours) return Log::Error(Format("ReduceWaitTimeByDeco: grade not valid: {0}", kind->grade));
+    if (!hours) {
+      Log::Error(Format("ReduceWaitTimeByDeco: grade not valid: {0}", kind->grade));
+      continue;
+    }
+    slot->isReducedByDeco = true;
     slot->reducedHours += DecoReduction(*hours);
   }
 }

@@ -153,6 +153,24 @@ TEST_F(Widgets, TextWrapsOrShrinksAndFollowsTheLanguage) {
   EXPECT_EQ(shelf->Bind<Text>("titleText")->text(), "Set by the game");
 }
 
+TEST_F(Widgets, LabelsOfOneSizeGroupShrinkTogether) {
+  const auto shown = [&](const char* name) { return shelf->Bind<Text>(name)->shownFontSize(); };
+  const std::string longName = "Summer beach by the lighthouse";
+  for (const char* name : {"cardA", "cardB", "loner"}) shelf->Bind<Text>(name)->SetText("Sun");
+  shelf->Bind<Text>("cardA")->SetText(longName);
+  shelf->Bind<Text>("loner")->SetText("Sun");
+  runtime.RunFor(0.05);
+  EXPECT_LT(shown("cardA"), 40);
+  EXPECT_EQ(shown("cardB"), shown("cardA"));
+  EXPECT_EQ(shown("loner"), 40);
+
+  // Once the long name goes, the group grows back.
+  shelf->Bind<Text>("cardA")->SetText("Moon");
+  runtime.RunFor(0.05);
+  EXPECT_EQ(shown("cardA"), 40);
+  EXPECT_EQ(shown("cardB"), 40);
+}
+
 TEST_F(Widgets, AListScrollsInsteadOfClickingAndSpringsBack) {
   const auto rows = AddRows(12);
   int clicks = 0;

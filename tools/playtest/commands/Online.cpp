@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "backend/StandInProof.h"
 #include "foundation/player/PlayData.h"
 #include "platform/scene/Jobs.h"
 #include "platform/services/Auth.h"
@@ -11,6 +12,7 @@
 #include "platform/services/Reporting.h"
 #include "platform/services/StandInAds.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/Settings.h"
 #include "playtest/Playtest.h"
 #include "playtest/Registry.h"
 
@@ -37,8 +39,11 @@ class Operator {
       if (!Auth::CurrentUser()) throw std::runtime_error("nobody has signed in on this device");
       return Auth::CurrentUser()->uid;
     }
-    const Json::Members credential{{"provider", std::string(GameService::Provider())},
-                                   {"proof", EmbeddedBackend::AccountName()}};
+    const std::string key = Settings::Get(Settings::GameServiceKey);
+    const std::string account = EmbeddedBackend::AccountName();
+    const Json::Members credential{
+        {"provider", std::string(GameService::Provider())},
+        {"proof", key.empty() ? account : backend::StandInProof::Sign(key, account)}};
     const Json grant = Ask({Operation::SignInWithCredential, {}, credential});
     Ask({.operation = Operation::SignOut, .token = grant["token"].AsString()});
     return grant["account"]["uid"].AsString();

@@ -1,5 +1,6 @@
 #include "platform/ui/items/LabelItem.h"
 
+#include <QHash>
 #include <QPainter>
 #include <cmath>
 #include <numbers>
@@ -45,6 +46,12 @@ QRectF BreakLines(QTextLayout& layout, qreal width, qreal share, QTextOption::Wr
   return {(width - widest) * share, 0, widest, y};
 }
 
+// Items live on the one UI thread.
+QHash<QString, QList<LabelItem*>>& SizeGroups() {
+  static QHash<QString, QList<LabelItem*>> groups;
+  return groups;
+}
+
 }  // namespace
 
 LabelItem::LabelItem(QQuickItem* parent) : NodeItem(parent) {
@@ -52,6 +59,42 @@ LabelItem::LabelItem(QQuickItem* parent) : NodeItem(parent) {
   SetColor(Ink);
   SetWidgets(QStringLiteral("Text"));
   layout.setCacheEnabled(true);
+}
+
+LabelItem::~LabelItem() { LeaveGroup(); }
+
+void LabelItem::LeaveGroup() {
+  if (joinedGroup.isEmpty()) return;
+  QList<LabelItem*>& members = SizeGroups()[joinedGroup];
+  members.removeAll(this);
+  if (members.isEmpty()) SizeGroups().remove(joinedGroup);
+  joinedGroup.clear();
+}
+
+void LabelItem::JoinGroup() {
+  LeaveGroup();
+  joinedGroup = sizeGroup();
+  if (!joinedGroup.isEmpty()) SizeGroups()[joinedGroup].append(this);
+  Reshape();
+}
+
+void LabelItem::MatchGroup() {
+  if (joinedGroup.isEmpty()) return;
+  const QList<LabelItem*>& members = SizeGroups().value(joinedGroup);
+  qreal shared = 0;
+  for (const LabelItem* member : members) {
+    if (member->isVisible() && member->ownSize > 0 && (shared == 0 || member->ownSize < shared))
+      shared = member->ownSize;
+  }
+  for (LabelItem* member : members) {
+    if (member->ownSize <= 0 || member->fittedTo.width() <= 0) continue;
+    const qreal wanted = member->isVisible() ? std::min(member->ownSize, shared) : member->ownSize;
+    if (member->fittedSize == wanted) continue;
+    member->LayOutAt(wanted, member->fittedTo);
+    ++member->fits;
+    member->Invalidate();
+    member->Repaint();
+  }
 }
 
 void LabelItem::Translate() {
@@ -100,22 +143,29 @@ void LabelItem::Arrange() {
 }
 
 void LabelItem::Fit(const QSizeF& room) {
-  const qreal share = align() == u"center" ? 0.5 : align() == u"end" ? 1 : 0;
   const bool mayShrink = lines() > 0 || HasOwnHeight();
   const qreal smallest = size() * SmallestShare;
   const qreal first = lines() == 1 ? std::floor(size() * room.width() / naturalWidth + 0.01) : size();
   for (qreal trial = std::clamp(first, smallest, size());; trial *= ShrinkStep) {
-    if (std::exchange(fittedSize, trial) != trial) Fill(layout, text(), trial);
-    const bool wholeWords = mayShrink && trial > size() * SmallestShareForWholeWords;
-    inked = BreakLines(layout, room.width(), share,
-                       wholeWords ? QTextOption::WordWrap : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    LayOutAt(trial, room);
     const bool holds = inked.width() <= room.width() + 1 && inked.height() <= room.height() + 1 &&
                        (lines() == 0 || layout.lineCount() <= lines());
     if (holds || !mayShrink || trial <= smallest) break;
   }
   fittedTo = room;
+  ownSize = fittedSize;
   ++fits;
   Repaint();
+  MatchGroup();
+}
+
+void LabelItem::LayOutAt(qreal trial, const QSizeF& room) {
+  const qreal share = align() == u"center" ? 0.5 : align() == u"end" ? 1 : 0;
+  const bool mayShrink = lines() > 0 || HasOwnHeight();
+  if (std::exchange(fittedSize, trial) != trial) Fill(layout, text(), trial);
+  const bool wholeWords = mayShrink && trial > size() * SmallestShareForWholeWords;
+  inked = BreakLines(layout, room.width(), share,
+                     wholeWords ? QTextOption::WordWrap : QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
 
 QImage LabelItem::Paint(const QRectF& area) const {

@@ -24,14 +24,20 @@ class LabelItem : public NodeItem {
   // "start", "center" or "end".
   ITEM_PROPERTY(QString, align, SetAlign, QStringLiteral("center"), Reshape())
   ITEM_PROPERTY(QColor, outline, SetOutline, Qt::transparent, Repaint())
+  // Labels in sight that share a group shrink together, to the size that the longest of them needs, so that
+  // sibling cards write their names alike.
+  ITEM_PROPERTY(QString, sizeGroup, SetSizeGroup, {}, JoinGroup())
 
  public:
   explicit LabelItem(QQuickItem* parent = nullptr);
+  ~LabelItem() override;
 
   // Reads the key's text and the language's font again.
   void Translate();
   // The text as it is drawn, without tags.
   QString PlainText() const;
+  // The size that the text is drawn at, once it has been fitted.
+  qreal shownSize() const { return fittedSize; }
   // How many lines a text would take at this label's width and full size.
   int CountLines(const QString& candidate) const;
 
@@ -43,6 +49,11 @@ class LabelItem : public NodeItem {
   void Reshape();
   void Fill(QTextLayout& target, const QString& marked, qreal fontSize) const;
   void Fit(const QSizeF& room);
+  void LayOutAt(qreal trial, const QSizeF& room);
+  void JoinGroup();
+  void LeaveGroup();
+  // Brings every label of the group in sight to the smallest size that one of them fits at alone.
+  void MatchGroup();
   QImage Paint(const QRectF& area) const;
 
   QTextLayout layout;
@@ -50,6 +61,9 @@ class LabelItem : public NodeItem {
   qreal naturalWidth = -1;
   QSizeF fittedTo;
   qreal fittedSize = 0;
+  // What Fit arrived at, before the group had its say.
+  qreal ownSize = 0;
+  QString joinedGroup;
   int fits = 0;
 };
 

@@ -5,10 +5,10 @@
 #include "core/network/NetworkManager.h"
 #include "foundation/catalogue/GameConstants.h"
 #include "foundation/player/PlayData.h"
-#include "platform/base/Format.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "social/SNGManager.h"
 #include "ui/hud/MainUI.h"
+#include "ui/localization/Locale.h"
 #include "ui/popups/PopupManager.h"
 #include "world/camera/CameraController.h"
 #include "world/facilities/FacilityManager.h"
@@ -55,7 +55,9 @@ void FacilityBasePopup::Show(Ref<Facility> shown) {
   Present(shown);
 }
 
-void FacilityBasePopup::UpdateDisplay() { levelText->SetText(Format("Lv.{0}", facility->data->level)); }
+void FacilityBasePopup::UpdateDisplay() {
+  levelText->SetText(Locale::Get("ui.level", facility->data->level));
+}
 
 void FacilityBasePopup::InitFacilityChangeButtons() {
   EnableChangeFacilityButton(PlayData::IsTutorialCompleteAll() &&

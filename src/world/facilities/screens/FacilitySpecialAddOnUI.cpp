@@ -4,6 +4,7 @@
 #include "platform/base/Format.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "ui/localization/ImageData.h"
+#include "ui/localization/Locale.h"
 #include "ui/popups/PopupManager.h"
 #include "world/facilities/Facility.h"
 
@@ -22,7 +23,7 @@ class SpecialAddOnInfoPopup : public Popup {
   void OnShow() override {
     int level = 0;
     for (const Ref<SceneObject>& step : bonusTexts->children()) {
-      step->FindDescendant("stepLevel")->RequireComponent<Text>()->SetText(Format("Lv.{0}", ++level));
+      step->FindDescendant("stepLevel")->RequireComponent<Text>()->SetText(Locale::Get("ui.level", ++level));
       step->FindDescendant("stepBonus")->RequireComponent<Text>()->SetText(BonusText(level));
     }
   }
@@ -44,7 +45,7 @@ void SpecialAddOnItem::UpdateUI() {
   thumbnail->SetColor(owned ? White : NotFoundYet);
   levelText.SetActive(level > 0);
   GoldBonus.SetActive(level > 0);
-  levelText->SetText(Format("Lv.{0}", level));
+  levelText->SetText(Locale::Get("ui.level", level));
   goldBonusText->SetText(BonusText(level));
 }
 

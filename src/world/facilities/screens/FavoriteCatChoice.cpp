@@ -1,8 +1,8 @@
 #include "world/facilities/screens/FavoriteCatChoice.h"
 
 #include "cats/CatData.h"
-#include "platform/base/Format.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "ui/localization/Locale.h"
 
 namespace pt {
 
@@ -12,7 +12,7 @@ REGISTER_COMPONENT(FavoriteCatChoices);
 void FavoriteCatChoice::UpdateUI() {
   portrait->SetSprite(Data->GetIcon());
   nameText->SetText(Data->Name());
-  levelText->SetText(Format("Lv.{0}", Data->level));
+  levelText->SetText(Locale::Get("ui.level", Data->level));
   rect().SetProperty("chosen", IsSelected);
 }
 

@@ -61,7 +61,7 @@ void NormalFacilityPopup::OnClose(bool exitFocus) {
 void NormalFacilityPopup::UpdateFacility() {
   const FacilityData& data = *facility->data;
   goldText->SetText(FacilityTexts::Income(data));
-  catGoldBonusText->SetText(ToText(CatManager::GetTotalCatGoldBonus(), "P0"));
+  catGoldBonusText->SetText(Numbers::Percent(CatManager::GetTotalCatGoldBonus()));
   scorePointText->SetText(Format("{0}", data.ScorePoints()));
   seatText->SetText(Format("{0}", data.seatLevel));
   goldDelta->SetText("+" + Numbers::NumberFormat(data.nextLvGoldDelta()));

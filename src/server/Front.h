@@ -1,0 +1,42 @@
+#pragma once
+
+// The server's network side: HTTP requests on /v1/request and push connections on /v1/listen, served by
+// one event loop a thread, all on one port.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace pt::server {
+
+class Committer;
+class Push;
+
+struct FrontOptions {
+  std::string host = "127.0.0.1";
+  // 0 takes a free one.
+  uint16_t port = 7350;
+  int threads = 4;
+};
+
+class Front {
+ public:
+  // Throws when the address cannot be taken.
+  Front(Committer& committer, Push& push, const FrontOptions& options);
+  ~Front();
+
+  uint16_t port() const;
+
+  // Takes no new connections and closes the idle ones; the answers on their way still go out.
+  void StopTaking();
+  // Waits until every connection is closed, or the time is up, and ends the threads.
+  void Finish(double seconds);
+
+  // What the connections share.
+  struct State;
+
+ private:
+  std::unique_ptr<State> state;
+};
+
+}  // namespace pt::server

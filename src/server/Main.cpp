@@ -1,0 +1,180 @@
+// plovertide-server: the game's backend for many players, on SQLite or on a PostgreSQL server.
+
+#include <QCoreApplication>
+#include <QTimer>
+#include <atomic>
+#include <csignal>
+#include <iostream>
+
+#include "backend/StandInProof.h"
+#include "platform/base/Assets.h"
+#include "platform/base/Format.h"
+#include "platform/base/Json.h"
+#include "platform/base/Log.h"
+#include "platform/base/Strings.h"
+#include "platform/storage/Files.h"
+#include "server/Committer.h"
+#include "server/Front.h"
+#include "server/Push.h"
+
+namespace {
+
+using namespace pt;
+
+constexpr char Usage[] = R"(Usage: plovertide-server --folder DIR [options]
+
+Serves the game's backend to many games at once, and prints the address it listens on.
+
+  --folder DIR            holds server.json, and backend.db unless --database names a server
+  --database ADDRESS      postgresql://user:password@host:port/name (also "database" in server.json)
+  --listen HOST:PORT      where to listen (127.0.0.1:7350; port 0 takes a free one)
+  --threads N             network threads (4)
+  --writers N, --readers N  database connections that write and that only read
+  --revoke-sessions UID   ends every session of the account, and quits
+
+server.json must hold "game_service_key", the key that the stand-in game service signs its proofs with.
+SIGTERM or SIGINT ends the server once the requests it has taken are answered.
+)";
+
+std::atomic<bool> ending = false;
+
+void OnSignal(int) { ending = true; }
+
+struct Arguments {
+  std::filesystem::path folder;
+  std::string database;
+  server::FrontOptions front;
+  int writers = 0;
+  int readers = -1;
+  std::string revoke;
+};
+
+int ToCount(const std::string& text) {
+  const auto number = Strings::TryParseInt(text);
+  if (!number || *number < 0 || *number > 256) throw std::invalid_argument("Not a count: " + text);
+  return *number;
+}
+
+Arguments Parse(int argc, char** argv) {
+  Arguments arguments;
+  for (int i = 1; i < argc; ++i) {
+    const std::string option = argv[i];
+    if (i + 1 == argc) throw std::invalid_argument("Missing the value of " + option);
+    const std::string value = argv[++i];
+    if (option == "--folder") {
+      arguments.folder = value;
+    } else if (option == "--database") {
+      arguments.database = value;
+    } else if (option == "--listen") {
+      const size_t colon = value.rfind(':');
+      const auto port = Strings::TryParseInt(value.substr(colon + 1));
+      if (colon == std::string::npos || !port || *port < 0 || *port > 65535)
+        throw std::invalid_argument("--listen takes HOST:PORT");
+      arguments.front.host = value.substr(0, colon);
+      arguments.front.port = static_cast<uint16_t>(*port);
+    } else if (option == "--threads") {
+      arguments.front.threads = std::max(1, ToCount(value));
+    } else if (option == "--writers") {
+      arguments.writers = std::max(1, ToCount(value));
+    } else if (option == "--readers") {
+      arguments.readers = ToCount(value);
+    } else if (option == "--revoke-sessions") {
+      arguments.revoke = value;
+    } else {
+      throw std::invalid_argument("Unknown option " + option);
+    }
+  }
+  if (arguments.folder.empty()) throw std::invalid_argument("--folder is needed");
+  return arguments;
+}
+
+// The settings hold the keys: none is built in.
+backend::ServiceOptions OptionsFrom(const Arguments& arguments) {
+  const std::filesystem::path file = arguments.folder / "server.json";
+  const auto text = Files::ReadText(file);
+  if (!text)
+    throw std::runtime_error(Format("{0} is missing: it must hold \"game_service_key\"", file.string()));
+  const Json settings = Json::Parse(*text);
+  const Json* key = settings.Find("game_service_key");
+  if (!key || !key->isString() || key->AsString().size() < 16)
+    throw std::runtime_error(
+        Format("{0} must hold \"game_service_key\", a text of at least 16 characters", file.string()));
+  backend::ServiceOptions options{.folder = arguments.folder,
+                                  .database = arguments.database,
+                                  .startingData = Assets::Path("backend"),
+                                  .checkCredential = backend::StandInProof::Check(key->AsString())};
+  if (const Json* database = settings.Find("database"); database && options.database.empty())
+    options.database = database->AsString();
+  if (!options.database.empty() && !Database::IsServerAddress(options.database))
+    throw std::runtime_error("The database must be an address postgresql://...");
+  return options;
+}
+
+int Serve(const Arguments& arguments, backend::ServiceOptions options) {
+  const bool onServer = !options.database.empty();
+  server::Push push;
+  if (!onServer) options.onTreeChanged = [&push](const std::string& path) { push.Changed(path); };
+  // One file takes one writer at a time, so more would only wait. On a database server, writers of one
+  // process would mostly meet one another; one of them, committing many requests at once, serves more.
+  const int writers = onServer ? std::max(arguments.writers, 1) : 1;
+  const int readers = arguments.readers >= 0 ? arguments.readers : 2;
+  server::Committer committer(options, writers, readers);
+  push.Attach(committer);
+
+  // Writes made through other servers on the database reach this one's listeners as notices.
+  std::unique_ptr<Database> notices;
+  if (onServer) {
+    notices = Database::ConnectTo(options.database);
+    notices->Listen(backend::TreeChannel, [&push](const std::string& path) { push.Changed(path); });
+  }
+
+  server::Front front(committer, push, arguments.front);
+  std::cout << Format("Listening on http://{0}:{1}", arguments.front.host, front.port()) << std::endl;
+
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [] {
+    if (ending) QCoreApplication::quit();
+  });
+  watch.start(50);
+  QCoreApplication::exec();
+
+  Log::Info("Stopping: answering the requests under way");
+  front.StopTaking();
+  committer.Stop();
+  front.Finish(10);
+  Log::Info("Stopped");
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
+    std::cout << Usage;
+    return 0;
+  }
+  QCoreApplication application(argc, argv);
+  std::signal(SIGTERM, OnSignal);
+  std::signal(SIGINT, OnSignal);
+  std::signal(SIGPIPE, SIG_IGN);
+  Arguments arguments;
+  try {
+    arguments = Parse(argc, argv);
+  } catch (const std::exception& error) {
+    std::cerr << error.what() << "\n\n" << Usage;
+    return 2;
+  }
+  try {
+    backend::ServiceOptions options = OptionsFrom(arguments);
+    if (!arguments.revoke.empty()) {
+      options.prepare = true;
+      backend::Service(options).CloseSessionsOf(arguments.revoke);
+      std::cout << "Every session of the account is closed" << std::endl;
+      return 0;
+    }
+    return Serve(arguments, std::move(options));
+  } catch (const std::exception& error) {
+    std::cerr << "plovertide-server cannot start: " << error.what() << std::endl;
+    return 1;
+  }
+}

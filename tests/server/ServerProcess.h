@@ -1,0 +1,127 @@
+#pragma once
+
+// The backend server as its own process, for a test: started on a free port of 127.0.0.1, and killed at the
+// end of the test if it still runs.
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/base/Assets.h"
+#include "platform/storage/Files.h"
+
+namespace pt {
+
+class ServerProcess {
+ public:
+  static constexpr char Key[] = "the game service's key for tests";
+
+  // Writes server.json with the key into the folder, unless asked not to.
+  static void Prepare(const std::filesystem::path& folder, const std::string& settings = {}) {
+    std::filesystem::create_directories(folder);
+    static_cast<void>(Files::WriteText(
+        folder / "server.json",
+        settings.empty() ? std::string(R"({"game_service_key":")") + Key + "\"}" : settings));
+  }
+
+  explicit ServerProcess(const std::filesystem::path& folder, const std::string& database = {}) {
+    std::vector<std::string> arguments{Program().string(), "--folder", folder.string(), "--listen",
+                                       "127.0.0.1:0"};
+    if (!database.empty()) arguments.insert(arguments.end(), {"--database", database});
+    Start(arguments);
+    const std::string line = ReadLine(std::chrono::seconds(30));
+    const std::string prefix = "Listening on ";
+    if (!line.starts_with(prefix)) throw std::runtime_error("The server did not start: " + line);
+    address_ = line.substr(prefix.size());
+  }
+
+  ServerProcess(const ServerProcess&) = delete;
+  ServerProcess& operator=(const ServerProcess&) = delete;
+  ~ServerProcess() {
+    if (pid > 0) Kill();
+    if (output >= 0) close(output);
+  }
+
+  // Runs the server to its end with these arguments, and gives its exit status and what it wrote.
+  static std::pair<int, std::string> RunToEnd(const std::vector<std::string>& arguments) {
+    ServerProcess process;
+    std::vector<std::string> all{Program().string()};
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    process.Start(all, true);
+    std::string written;
+    for (std::string line; !(line = process.ReadLine(std::chrono::seconds(30))).empty();)
+      written += line + "\n";
+    return {process.Wait(), written};
+  }
+
+  const std::string& address() const { return address_; }
+
+  void Kill() {
+    kill(pid, SIGKILL);
+    Wait();
+  }
+
+  // The exit status after SIGTERM.
+  int Terminate() {
+    kill(pid, SIGTERM);
+    return Wait();
+  }
+
+ private:
+  ServerProcess() = default;
+
+  static std::filesystem::path Program() { return Assets::root().parent_path() / "bin/plovertide-server"; }
+
+  void Start(const std::vector<std::string>& arguments, bool withErrors = false) {
+    int pipes[2];
+    if (pipe(pipes) != 0) throw std::runtime_error("No pipe");
+    pid = fork();
+    if (pid == 0) {
+      dup2(pipes[1], STDOUT_FILENO);
+      if (withErrors) dup2(pipes[1], STDERR_FILENO);
+      close(pipes[0]);
+      std::vector<char*> argv;
+      for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+      argv.push_back(nullptr);
+      execv(argv[0], argv.data());
+      _exit(127);
+    }
+    close(pipes[1]);
+    output = pipes[0];
+  }
+
+  // Empty at the end of the output or of the time.
+  std::string ReadLine(std::chrono::seconds patience) {
+    const auto end = std::chrono::steady_clock::now() + patience;
+    std::string line;
+    for (char c = 0; std::chrono::steady_clock::now() < end;) {
+      pollfd ready{output, POLLIN, 0};
+      if (poll(&ready, 1, 100) <= 0) continue;
+      if (read(output, &c, 1) != 1) break;
+      if (c == '\n') return line;
+      line += c;
+    }
+    return line;
+  }
+
+  int Wait() {
+    int status = 0;
+    waitpid(pid, &status, 0);
+    pid = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+  }
+
+  pid_t pid = -1;
+  int output = -1;
+  std::string address_;
+};
+
+}  // namespace pt

@@ -1,0 +1,510 @@
+// bench --server: the backend server against the bare database, in one run, and under many players at once.
+// Every client talks to 127.0.0.1 only, and every loop is bounded in count and in time.
+
+#include <fmt/format.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QTemporaryDir>
+#include <atomic>
+#include <boost/asio.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/websocket.hpp>
+#include <fstream>
+#include <mutex>
+#include <random>
+#include <thread>
+
+#include "backend/StandInProof.h"
+#include "bench/Bench.h"
+#include "platform/base/Assets.h"
+#include "platform/base/Format.h"
+#include "platform/base/Record.h"
+#include "platform/services/RemoteBackend.h"
+#include "platform/storage/Database.h"
+#include "platform/storage/Files.h"
+
+namespace pt::bench {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+namespace websocket = beast::websocket;
+using tcp = asio::ip::tcp;
+using backend::Operation;
+using backend::Status;
+
+constexpr char Key[] = "the bench's key of the game service";
+constexpr int FloorWrites = 400;
+constexpr int OneClientWrites = 400;
+constexpr double ManyClientsSeconds = 4;
+constexpr int ManyClients = 64;
+constexpr int CrowdPlayers = 5000;
+constexpr double CrowdSeconds = 20;
+// Each player sends one write in this many seconds, on average: a friend action, then a save.
+constexpr double CrowdPauseSeconds = 3;
+constexpr int SignIns = 2000;
+
+// A 300-byte answer or so: the friend action's text.
+std::string ActionText(int n) {
+  return fmt::format(R"({{"actionType":2,"value1":"{}","padding":"{}"}})", n, std::string(200, 'x'));
+}
+
+class Server {
+ public:
+  Server(const std::filesystem::path& folder, const std::string& database) {
+    std::filesystem::create_directories(folder);
+    static_cast<void>(
+        Files::WriteText(folder / "server.json", std::string(R"({"game_service_key":")") + Key + "\"}"));
+    int pipes[2];
+    if (pipe(pipes) != 0) throw std::runtime_error("no pipe");
+    const std::string program = (Assets::root().parent_path() / "bin/plovertide-server").string();
+    std::vector<std::string> arguments{program, "--folder", folder.string(), "--listen", "127.0.0.1:0"};
+    if (!database.empty()) arguments.insert(arguments.end(), {"--database", database});
+    pid = fork();
+    if (pid == 0) {
+      dup2(pipes[1], STDOUT_FILENO);
+      // A refused request is a line each; the bench counts its own.
+      const int quiet = ::open("/dev/null", O_WRONLY);
+      dup2(quiet, STDERR_FILENO);
+      std::vector<char*> argv;
+      for (auto& argument : arguments) argv.push_back(argument.data());
+      argv.push_back(nullptr);
+      execv(argv[0], argv.data());
+      _exit(127);
+    }
+    close(pipes[1]);
+    std::string line;
+    for (char c; read(pipes[0], &c, 1) == 1 && c != '\n';) line += c;
+    close(pipes[0]);
+    const size_t colon = line.rfind(':');
+    if (!line.starts_with("Listening on") || colon == std::string::npos)
+      throw std::runtime_error("the server did not start");
+    address = line.substr(line.find("http"));
+    port = line.substr(colon + 1);
+  }
+
+  ~Server() {
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+  }
+
+  // The processor time it has used, in seconds.
+  double ProcessorSeconds() const {
+    std::ifstream stat(fmt::format("/proc/{}/stat", pid));
+    std::string text((std::istreambuf_iterator<char>(stat)), {});
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string field;
+    double user = 0;
+    double system = 0;
+    for (int i = 3; i <= 15 && fields >> field; ++i) {
+      if (i == 14) user = std::stod(field);
+      if (i == 15) system = std::stod(field);
+    }
+    return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+  }
+
+  pid_t pid = -1;
+  std::string address;
+  std::string port;
+};
+
+struct Player {
+  std::string uid;
+  std::string token;
+};
+
+backend::Response Ask(RemoteBackend::Requests& line, const Player& player, Operation operation,
+                      backend::Path path, Json body = {}) {
+  return line.Handle({operation, std::move(path), std::move(body), player.token});
+}
+
+Player SignUp(RemoteBackend::Requests& line) {
+  const backend::Response answer = line.Handle({Operation::SignInAnonymously});
+  if (answer.status != Status::Ok) throw std::runtime_error("a sign-in failed: " + answer.message);
+  return {answer.body["account"]["uid"].AsString(), answer.body["token"].AsString()};
+}
+
+// The write that friends make most: one action into another player's document, under the own field. Where
+// the rules have no such row yet, the player's own save stands in.
+struct Write {
+  backend::Path path;
+  std::string field;
+};
+
+Write FriendActionOf(RemoteBackend::Requests& line, const Player& from, const Player& to) {
+  Write write{{"friendAction", to.uid}, from.uid};
+  const Json fields = Json::Members{{write.field, ActionText(0)}};
+  if (Ask(line, from, Operation::MergeDocument, write.path, Json::Members{{"fields", fields}}).status ==
+      Status::Ok)
+    return write;
+  Note("friend actions have no access rule yet: the bench writes the player's own save instead");
+  return {{"users", from.uid}, "save_data"};
+}
+
+bool Send(RemoteBackend::Requests& line, const Player& player, const Write& write, int n) {
+  const Json fields = Json::Members{{write.field, ActionText(n)}};
+  return Ask(line, player, Operation::MergeDocument, write.path, Json::Members{{"fields", fields}}).status ==
+         Status::Ok;
+}
+
+// The same rows, committed one by one by a bare connection: milliseconds a write.
+double FloorMilliseconds(const std::string& database, const std::filesystem::path& folder) {
+  auto connection =
+      database.empty() ? std::make_unique<Database>(folder / "floor.db") : Database::ConnectTo(database);
+  connection->Run(
+      "CREATE TABLE IF NOT EXISTS floor (collection TEXT, id TEXT, version BIGINT NOT NULL, fields TEXT NOT "
+      "NULL, PRIMARY KEY (collection, id))");
+  const double total = Time([&] {
+    for (int i = 0; i < FloorWrites; ++i) {
+      connection->Run(
+          "INSERT INTO floor VALUES (?, ?, ?, ?) ON CONFLICT (collection, id) DO UPDATE SET version = "
+          "excluded.version, fields = excluded.fields",
+          {std::string("friendAction"), fmt::format("player{}", i % 50), int64_t{i}, ActionText(i)});
+    }
+  });
+  if (!database.empty()) connection->Run("DROP TABLE floor");
+  return total / FloorWrites;
+}
+
+// Writes a second from `clients` players at once for a while, each on a line of its own.
+double WritesPerSecond(const std::vector<std::string>& addresses, int clients, int* errors) {
+  std::vector<std::thread> threads;
+  std::atomic<int> done = 0;
+  std::atomic<int> failed = 0;
+  const auto end = Clockwork::now() + std::chrono::duration_cast<Clockwork::duration>(
+                                          std::chrono::duration<double>(ManyClientsSeconds));
+  std::atomic<int> ready = 0;
+  for (int i = 0; i < clients; ++i) {
+    threads.emplace_back([&, i] {
+      RemoteBackend::Requests line(addresses[static_cast<size_t>(i) % addresses.size()]);
+      const Player me = SignUp(line);
+      const Player friendOf = SignUp(line);
+      const Write write = FriendActionOf(line, me, friendOf);
+      ++ready;
+      while (ready < clients) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      for (int n = 0; Clockwork::now() < end && n < 100'000; ++n) {
+        if (Send(line, me, write, n)) {
+          ++done;
+        } else {
+          ++failed;
+        }
+      }
+    });
+  }
+  const auto start = Clockwork::now();
+  for (auto& thread : threads) thread.join();
+  if (errors) *errors = failed;
+  return done / (MillisecondsSince(start) / 1000);
+}
+
+// Many players at once on asynchronous connections: each signs in, listens on a pushed node, and sends a
+// friend action and a save write now and then.
+struct Crowd {
+  struct Result {
+    int players = 0;
+    int listening = 0;
+    int requests = 0;
+    int errors = 0;
+    double p99 = 0;
+    double median = 0;
+  };
+
+  static Result Run(const Server& server, int players) {
+    Crowd crowd(server);
+    return crowd.Play(players);
+  }
+
+ private:
+  explicit Crowd(const Server& server) : server(server) {}
+
+  struct Member : std::enable_shared_from_this<Member> {
+    Member(Crowd& crowd, int n)
+        : crowd(crowd), n(n), stream(crowd.loop), socket(crowd.loop), pause(crowd.loop) {}
+
+    Crowd& crowd;
+    int n;
+    Player me;
+    std::string target;
+    beast::tcp_stream stream;
+    websocket::stream<beast::tcp_stream> socket;
+    asio::steady_timer pause;
+    beast::flat_buffer buffer;
+    beast::flat_buffer pushBuffer;
+    http::request<http::string_body> request;
+    http::response<http::string_body> response;
+    int sent = 0;
+    bool heard = false;
+    Clockwork::time_point asked;
+
+    void Start() {
+      stream.async_connect(crowd.endpoint, [self = shared_from_this()](beast::error_code error) {
+        if (error) return self->crowd.Fail();
+        self->Post(R"({"operation":"SignInAnonymously"})", "", [self](const Json& answer) {
+          self->me = {answer["account"]["uid"].AsString(), answer["token"].AsString()};
+          self->Listen();
+          self->Next();
+        });
+      });
+    }
+
+    void Listen() {
+      socket.next_layer().async_connect(crowd.endpoint, [self = shared_from_this()](beast::error_code error) {
+        if (error) return self->crowd.Fail();
+        self->socket.async_handshake("127.0.0.1", "/v1/listen", [self](beast::error_code error) {
+          if (error) return self->crowd.Fail();
+          auto message =
+              std::make_shared<std::string>(Json(Json::Members{{"listen", 1},
+                                                               {"path", Json::Parse(R"(["main","config"])")},
+                                                               {"token", self->me.token}})
+                                                .Dump());
+          self->socket.async_write(asio::buffer(*message), [self, message](beast::error_code error, size_t) {
+            if (error) return self->crowd.Fail();
+            self->ReadPush();
+          });
+        });
+      });
+    }
+
+    void ReadPush() {
+      socket.async_read(pushBuffer, [self = shared_from_this()](beast::error_code error, size_t) {
+        if (error) return;
+        if (!std::exchange(self->heard, true)) ++self->crowd.listening;
+        self->pushBuffer.consume(self->pushBuffer.size());
+        self->ReadPush();
+      });
+    }
+
+    void Next() {
+      if (Clockwork::now() >= crowd.end) return Close();
+      std::uniform_real_distribution<double> wait(0, 2 * CrowdPauseSeconds);
+      pause.expires_after(
+          std::chrono::duration_cast<Clockwork::duration>(std::chrono::duration<double>(wait(crowd.draw))));
+      pause.async_wait([self = shared_from_this()](beast::error_code) {
+        if (Clockwork::now() >= self->crowd.end) return self->Close();
+        const bool action = self->sent++ % 2 == 0;
+        const std::string uid = action ? self->crowd.FriendOf(self->n) : self->me.uid;
+        const Json fields = Json::Members{{action ? self->me.uid : "save_data", ActionText(self->sent)}};
+        const std::string body =
+            Json(Json::Members{
+                     {"operation", "MergeDocument"},
+                     {"path",
+                      Json::Parse(fmt::format(R"(["{}","{}"])",
+                                              action && self->crowd.friendActions ? "friendAction" : "users",
+                                              action && self->crowd.friendActions ? uid : self->me.uid))},
+                     {"body", Json::Members{{"fields", action && self->crowd.friendActions
+                                                           ? fields
+                                                           : Json(Json::Members{
+                                                                 {"save_data", ActionText(self->sent)}})}}}})
+                .Dump();
+        self->asked = Clockwork::now();
+        self->Post(body, self->me.token, [self](const Json&) {
+          self->crowd.Record(MillisecondsSince(self->asked));
+          self->Next();
+        });
+      });
+    }
+
+    void Post(const std::string& body, const std::string& token, std::function<void(const Json&)> then) {
+      request = {http::verb::post, "/v1/request", 11};
+      request.set(http::field::host, "127.0.0.1");
+      if (!token.empty()) request.set(http::field::authorization, "Bearer " + token);
+      request.keep_alive(true);
+      request.body() = body;
+      request.prepare_payload();
+      http::async_write(stream, request,
+                        [self = shared_from_this(), then = std::move(then)](beast::error_code error, size_t) {
+                          if (error) return self->crowd.Fail();
+                          self->response = {};
+                          http::async_read(self->stream, self->buffer, self->response,
+                                           [self, then](beast::error_code error, size_t) {
+                                             if (error) return self->crowd.Fail();
+                                             const Json answer = Json::Parse(self->response.body());
+                                             if (answer["status"].AsString() != "Ok") {
+                                               self->crowd.Fail();
+                                               return self->Next();
+                                             }
+                                             then(answer["body"]);
+                                           });
+                        });
+    }
+
+    void Close() {
+      beast::error_code ignored;
+      stream.socket().close(ignored);
+      beast::get_lowest_layer(socket).socket().close(ignored);
+    }
+  };
+
+  std::string FriendOf(int n) {
+    const std::scoped_lock lock(mutex);
+    const auto& other = members[static_cast<size_t>((n + 1) % static_cast<int>(members.size()))];
+    return other->me.uid.empty() ? members[static_cast<size_t>(n)]->me.uid : other->me.uid;
+  }
+
+  void Fail() { ++errors; }
+
+  void Record(double milliseconds) {
+    const std::scoped_lock lock(mutex);
+    latencies.push_back(milliseconds);
+  }
+
+  Result Play(int players) {
+    endpoint =
+        tcp::endpoint(asio::ip::make_address("127.0.0.1"), static_cast<uint16_t>(std::stoi(server.port)));
+    end = Clockwork::now() +
+          std::chrono::duration_cast<Clockwork::duration>(std::chrono::duration<double>(CrowdSeconds));
+    {
+      RemoteBackend::Requests line(server.address);
+      const Player a = SignUp(line);
+      const Player b = SignUp(line);
+      friendActions = FriendActionOf(line, a, b).path[0] == "friendAction";
+    }
+    for (int i = 0; i < players; ++i) members.push_back(std::make_shared<Member>(*this, i));
+    for (auto& member : members) member->Start();
+    std::vector<std::thread> threads;
+    for (int i = 0; i < 4; ++i)
+      threads.emplace_back(
+          [this] { loop.run_for(std::chrono::seconds(static_cast<int>(CrowdSeconds) + 30)); });
+    for (auto& thread : threads) thread.join();
+    Result result{
+        players,          listening, static_cast<int>(latencies.size()), errors, Percentile(latencies, 0.99),
+        Median(latencies)};
+    return result;
+  }
+
+  const Server& server;
+  asio::io_context loop;
+  tcp::endpoint endpoint;
+  Clockwork::time_point end;
+  std::mutex mutex;
+  std::vector<std::shared_ptr<Member>> members;
+  std::vector<double> latencies;
+  std::atomic<int> errors = 0;
+  std::atomic<int> listening = 0;
+  std::minstd_rand draw{1};
+  bool friendActions = false;
+};
+
+// New accounts and sign-ins a second for each second of the server's processor time.
+std::pair<double, double> SignInsPerCore(const Server& server) {
+  const auto per = [&](const std::function<void(RemoteBackend::Requests&, int)>& work) {
+    const double before = server.ProcessorSeconds();
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t) {
+      threads.emplace_back([&, t] {
+        RemoteBackend::Requests line(server.address);
+        for (int i = t; i < SignIns; i += 8) work(line, i);
+      });
+    }
+    for (auto& thread : threads) thread.join();
+    return SignIns / std::max(server.ProcessorSeconds() - before, 0.01);
+  };
+  const double accounts = per([](RemoteBackend::Requests& line, int) { SignUp(line); });
+  const auto credential = [](int i) {
+    return Json(Json::Members{{"provider", "games"},
+                              {"proof", backend::StandInProof::Sign(Key, fmt::format("player{}", i))}});
+  };
+  per([&](RemoteBackend::Requests& line, int i) {
+    line.Handle({Operation::SignInWithCredential, {}, credential(i)});
+  });
+  const double signIns = per([&](RemoteBackend::Requests& line, int i) {
+    line.Handle({Operation::SignInWithCredential, {}, credential(i)});
+  });
+  return {accounts, signIns};
+}
+
+void RaiseOpenFiles() {
+  rlimit files{};
+  getrlimit(RLIMIT_NOFILE, &files);
+  files.rlim_cur = std::min<rlim_t>(files.rlim_max, 65536);
+  setrlimit(RLIMIT_NOFILE, &files);
+}
+
+}  // namespace
+
+int BenchServer(const std::string& given, const std::string& postgres) {
+  // For 5,000 players, each with two connections, in this process and in the server it starts.
+  RaiseOpenFiles();
+  QTemporaryDir scratch;
+  const std::filesystem::path folder = scratch.path().toStdString();
+
+  const double floor = FloorMilliseconds("", folder);
+  Server server(folder / "server", "");
+  double one = 0;
+  {
+    RemoteBackend::Requests line(server.address);
+    const Player me = SignUp(line);
+    const Player friendOf = SignUp(line);
+    const Write write = FriendActionOf(line, me, friendOf);
+    one = Time([&] {
+            for (int n = 0; n < OneClientWrites; ++n) Send(line, me, write, n);
+          }) /
+          OneClientWrites;
+  }
+  int errors = 0;
+  const double many = WritesPerSecond({server.address}, ManyClients, &errors);
+  Note(fmt::format(
+      "SQLite: the bare database commits a write in {:.3f} ms ({:.0f} a second); the server takes {:.3f} ms "
+      "a write at one client, and {:.0f} writes a second at {} clients ({} errors)",
+      floor, 1000 / floor, one, many, ManyClients, errors));
+  const auto [accounts, signIns] = SignInsPerCore(server);
+  Note(fmt::format(
+      "{:.0f} new accounts and {:.0f} sign-ins a second for each second of the server's processor time",
+      accounts, signIns));
+  const Crowd::Result crowd = Crowd::Run(server, CrowdPlayers);
+  Note(fmt::format(
+      "{} players for {} s: {} listening, {} requests, {} errors, median {:.2f} ms, p99 {:.2f} ms",
+      crowd.players, CrowdSeconds, crowd.listening, crowd.requests, crowd.errors, crowd.median, crowd.p99));
+
+  Print("server_write_vs_floor", one / floor);
+  Print("server_64_rate_vs_floor", many / (1000 / floor));
+  Print("accounts_per_core_vs_400", accounts / 400);
+  Print("sign_ins_per_core_vs_900", signIns / 900);
+  Print("crowd_errors", crowd.errors);
+  Print("crowd_p99_ms", crowd.p99);
+
+  if (given.empty() && postgres.empty()) {
+    Note("no PostgreSQL server named (--database or PLOVERTIDE_TEST_POSTGRESQL): its figures are left out");
+    return 0;
+  }
+  // A database of the bench's own, on the server that the environment names.
+  const std::string name = "bench_" + std::to_string(getpid());
+  if (given.empty()) Database::ConnectTo(postgres + "postgres")->Run(("CREATE DATABASE " + name).c_str());
+  const std::string database = given.empty() ? postgres + name : given;
+  const double pgFloor = FloorMilliseconds(database, folder);
+  double pgOne = 0;
+  double oneServer = 0;
+  double twoServers = 0;
+  {
+    Server first(folder / "first", database);
+    {
+      RemoteBackend::Requests line(first.address);
+      const Player me = SignUp(line);
+      const Player friendOf = SignUp(line);
+      const Write write = FriendActionOf(line, me, friendOf);
+      pgOne = Time([&] {
+                for (int n = 0; n < OneClientWrites; ++n) Send(line, me, write, n);
+              }) /
+              OneClientWrites;
+    }
+    oneServer = WritesPerSecond({first.address}, ManyClients * 2, nullptr);
+    Server second(folder / "second", database);
+    twoServers = WritesPerSecond({first.address, second.address}, ManyClients * 2, &errors);
+  }
+  Note(fmt::format(
+      "PostgreSQL: the bare database commits a write in {:.3f} ms; the server takes {:.3f} ms at one client; "
+      "at {} clients one server commits {:.0f} writes a second, two servers {:.0f} ({} errors)",
+      pgFloor, pgOne, ManyClients * 2, oneServer, twoServers, errors));
+  Print("postgresql_write_vs_floor", pgOne / pgFloor);
+  Print("postgresql_two_servers_vs_one", twoServers / oneServer);
+  if (given.empty())
+    Database::ConnectTo(postgres + "postgres")->Run(("DROP DATABASE " + name + " WITH (FORCE)").c_str());
+  return 0;
+}
+
+}  // namespace pt::bench

@@ -1,0 +1,63 @@
+// Devices that play against a backend server, as friends' phones do: the driver starts plovertide-server
+// beside the game and points every device at it. `account` then gives the next device a player of its own.
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "platform/base/Assets.h"
+#include "platform/base/Crypto.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/Settings.h"
+#include "playtest/Playtest.h"
+#include "playtest/Registry.h"
+
+namespace pt {
+namespace {
+
+struct Server {
+  QTemporaryDir folder;
+  QProcess process;
+
+  ~Server() {
+    process.terminate();
+    if (!process.waitForFinished(10'000)) process.kill();
+  }
+};
+
+std::unique_ptr<Server> server;
+
+void StartServer(Playtest& playtest) {
+  if (!playtest.Has("--server") && !playtest.Has("--server-database")) return;
+  server = std::make_unique<Server>();
+  const std::filesystem::path folder = server->folder.path().toStdString();
+  const std::string key = Crypto::ToHex(Crypto::SecureRandom(16));
+  if (!Files::WriteText(folder / "server.json", R"({"game_service_key":")" + key + "\"}"))
+    throw std::runtime_error("the server's settings cannot be written");
+  QStringList arguments{"--folder", QString::fromStdString(folder.string()), "--listen", "127.0.0.1:0"};
+  if (playtest.Has("--server-database"))
+    arguments << "--database" << QString::fromStdString(playtest.Get("--server-database"));
+  server->process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  server->process.start(
+      QString::fromStdString((Assets::root().parent_path() / "bin/plovertide-server").string()), arguments);
+  if (!server->process.waitForStarted() || !server->process.waitForReadyRead(30'000))
+    throw std::runtime_error("the backend server did not start");
+  const std::string line = server->process.readLine().trimmed().toStdString();
+  const std::string prefix = "Listening on ";
+  if (!line.starts_with(prefix)) throw std::runtime_error("the backend server said: " + line);
+  Settings::Override(Settings::BackendUrl, line.substr(prefix.size()));
+  Settings::Override(Settings::GameServiceKey, key);
+  // The driver's own look at the backend, as its operator, opens the server's file.
+  if (!playtest.Has("--server-database")) Settings::Override(Settings::BackendDir, folder.string());
+}
+
+const Option serverOption("--server", "", "plays against a backend server that the driver starts, on SQLite");
+const Option serverDatabase("--server-database", "ADDRESS",
+                            "the same, with the server on that PostgreSQL database (postgresql://...)");
+const Preparation startServer(StartServer);
+const Command account(
+    "account", "NAME", "the game-service account of the devices started from now on",
+    [](Playtest&, const ScriptLine& line) { Settings::Override(Settings::Account, line.arguments[0]); },
+    Command::Needs::Nothing);
+
+}  // namespace
+}  // namespace pt
