@@ -44,6 +44,18 @@ bool IsCallers(const Json& field, const Attempt& attempt, std::string_view uidKe
 
 bool Has(const Json& fields, std::string_view name) { return fields.Find(name) != nullptr; }
 
+// A directory entry as every game can read it: its texts are texts and its time a whole number. A writer
+// drops an entry that it cannot read, so one that no game can read must never get in.
+bool IsBoardEntry(const Json& field) {
+  const auto entry = Record(field);
+  if (!entry || !(*entry)["uid"].isString() || !(*entry)["snsId"].isString()) return false;
+  for (const auto& [name, value] : entry->members()) {
+    const bool fits = name == "timeStamp" ? value.isInteger() : value.isString();
+    if (!fits) return false;
+  }
+  return true;
+}
+
 int TotalLength(const Json& fields) {
   int total = 0;
   for (const auto& [name, value] : fields.members())
@@ -198,17 +210,17 @@ bool BoardRewrite(const Attempt& attempt) {
   int kept = 0;
   for (const auto& [name, value] : attempt.after.members()) {
     if (name == code) {
-      if (!IsCallers(value, attempt)) return false;
+      if (!IsCallers(value, attempt) || !IsBoardEntry(value)) return false;
     } else if (const Json* old = attempt.before.Find(name); old && *old == value) {
       ++kept;
     } else {
       return false;
     }
   }
-  // Entries that give no record are dropped by every writer, and a writer who was among the first hundred
+  // Entries that no game can read are dropped by every writer, and a writer who was among the first hundred
   // keeps one other fewer.
   const auto others = std::ranges::count_if(attempt.before.members(), [&](const Json::Member& field) {
-    return field.first != code && Record(field.second);
+    return field.first != code && IsBoardEntry(field.second);
   });
   const int keeps = BoardEntries - (Has(attempt.before, code) ? 1 : 0);
   return kept >= std::min<int>(static_cast<int>(others), keeps);
@@ -219,12 +231,16 @@ bool NewEntryUnder(const Attempt& attempt, const std::string& name) {
          IsCallers(attempt.after[name], attempt);
 }
 
-bool NewEntryUnderCode(const Attempt& attempt) { return NewEntryUnder(attempt, attempt.CallersCode()); }
+bool NewEntryUnderCode(const Attempt& attempt) {
+  const std::string code = attempt.CallersCode();
+  return NewEntryUnder(attempt, code) && IsBoardEntry(attempt.after[code]);
+}
 bool NewEntryUnderUid(const Attempt& attempt) { return NewEntryUnder(attempt, attempt.caller.uid()); }
 
 bool EntryUnderCode(const Attempt& attempt) {
   const std::string code = attempt.CallersCode();
-  return !code.empty() && ChangesOnly(attempt, code) && IsCallers(attempt.after[code], attempt);
+  return !code.empty() && ChangesOnly(attempt, code) && IsCallers(attempt.after[code], attempt) &&
+         IsBoardEntry(attempt.after[code]);
 }
 
 bool OnlyCheckInfoLeft(const Attempt& attempt) {

@@ -19,6 +19,8 @@ constexpr Color PulseEnd{1, 1, 0, 0};
 // Around a world object, or past the edge of a button, a tap still counts as aimed at it.
 constexpr float NearWorldTargetUnits = 90;
 constexpr float NearButtonUnits = 12;
+// Between a circled button's corners and the circle.
+constexpr float RingMarginUnits = 12;
 
 Vec2 Project(Vec3 worldPos) { return Camera::Main()->WorldToScreenPoint(worldPos); }
 
@@ -106,10 +108,16 @@ void Highlighter::HighlightCat(Cat& cat, std::string_view transformName, bool sh
 
 void Highlighter::ShowCircle(Locator locator, int loops) {
   StopCircle();
-  if (!locator()) return;
+  const std::optional<Sighting> first = locator();
+  if (!first) return;
   locateCircle = std::move(locator);
-  const auto pulse = [this](float share) {
-    circle.object().SetLocalScale(Lerp(startScale, endScale, share));
+  // Round a button or a row rather than across its words.
+  const float startRadius = circle->widget().size().x / 2 * startScale;
+  const float wanted = glm::length(first->halfSize) / Widget::PixelsPerUnit() + RingMarginUnits;
+  const float spread =
+      first->halfSize == Vec2{0} || startRadius <= 0 ? 1 : std::max(1.0f, wanted / startRadius);
+  const auto pulse = [this, spread](float share) {
+    circle.object().SetLocalScale(Lerp(startScale, endScale, share) * spread);
     // It keeps its colour until it has nearly grown, so that a glance never misses it.
     circle->SetColor(glm::mix(PulseStart, PulseEnd, share * share * share));
   };

@@ -145,7 +145,7 @@ class TutorialManager : public Singleton<TutorialManager> {
   static Ref<Popup> StrayScreen();
   Routine LeadPastStrayScreens(std::function<void()> point, Condition hasArrived);
   Routine LeadToTutorialCat();
-  Routine SitUntilShown(Ref<CatAI> cat);
+  Routine SitWhileShown(Ref<CatAI> cat);
   Routine TakeTapsNear(Ref<Cat> cat);
   Routine LeadOutOfCatScreen();
   Routine LeadThroughUnlockScreen(std::string facilityKey);

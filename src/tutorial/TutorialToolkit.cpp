@@ -325,15 +325,17 @@ Routine TutorialManager::LeadToTutorialCat() {
   const Ref<CatAI> cat = TutorialCat();
   // A cat that walks on slips out from under the finger, and so does a small one; it sits where it is, and a
   // tap near it counts.
-  if (!cat->IsBusy()) cat->TakeOver(SitUntilShown(cat));
+  if (!cat->IsBusy()) cat->TakeOver(SitWhileShown(cat));
   const RoutineHandle nearTaps = StartRoutine(TakeTapsNear(cat->cat));
   co_await LeadPastStrayScreens([this, cat] { PointAndFlyTo(cat->cat->spineTransform); }, IsCatInfoPopupOpen);
   nearTaps.Stop();
   Clear();
 }
 
-Routine TutorialManager::SitUntilShown(Ref<CatAI> cat) {
+// It stays put while its screen is open too, so that the close-up keeps its face.
+Routine TutorialManager::SitWhileShown(Ref<CatAI> cat) {
   while (cat && !IsCatInfoPopupOpen()) co_await cat->Idle();
+  while (cat && IsCatInfoPopupOpen()) co_await cat->Idle();
 }
 
 Routine TutorialManager::TakeTapsNear(Ref<Cat> cat) {

@@ -5,7 +5,9 @@
 #include "backend/Limits.h"
 #include "backend/Service.h"
 #include "platform/base/Assets.h"
+#include "platform/base/Clock.h"
 #include "platform/base/Strings.h"
+#include "support/ScratchDatabase.h"
 #include "support/TempFolder.h"
 
 namespace pt::backend {
@@ -20,11 +22,12 @@ struct Player {
   std::string code;
 };
 
-// Three players with friend codes and one without, on the rules that the game is served with.
-class SocialRules : public testing::Test {
+// Three players with friend codes and one without, and one whose session has ended, on the rules that the
+// game is served with, on either store.
+class SocialRules : public testing::TestWithParam<std::string> {
  protected:
   SocialRules() {
-    for (Player* player : {&ann, &bob, &cleo}) {
+    for (Player* player : {&ann, &bob, &cleo, &erin}) {
       Operate(SetDocument, {"uid_to_sns_id", player->uid}, Fields({{"sns_id", player->code}}));
       Operate(SetDocument, {"sns_id_to_uid", player->code}, Fields({{"uid", player->uid}}));
     }
@@ -57,6 +60,11 @@ class SocialRules : public testing::Test {
                               {"lastUpdateDateTick", 0}});
   }
 
+  void SetUp() override {
+    if (GetParam() == "PostgreSQL" && scratch.address().empty())
+      GTEST_SKIP() << "No PostgreSQL server: run ./check";
+  }
+
   Response Ask(const Player& player, Operation operation, const Path& path, const Json& body = {}) {
     return service.Handle({operation, path, body.isNull() ? Json::EmptyObject() : body, player.token});
   }
@@ -69,6 +77,12 @@ class SocialRules : public testing::Test {
     const Response signIn = service.Handle(
         {SignInWithCredential, {}, Json::Members{{"provider", "games"}, {"proof", std::string(name)}}});
     return {signIn.body["account"]["uid"].AsString(), signIn.body["token"].AsString(), std::move(code)};
+  }
+  Player SignInLongAgo(std::string_view name, std::string code) {
+    Clock::Simulate(Clock::TrueUtcNow() - SessionLifetime - TimeSpan::FromDays(1));
+    Player player = SignIn(name, std::move(code));
+    Clock::Reset();
+    return player;
   }
 
   struct Try {
@@ -88,7 +102,9 @@ class SocialRules : public testing::Test {
   }
 
   TempFolder folder;
+  ScratchDatabase scratch{GetParam() == "PostgreSQL"};
   Service service{{.folder = folder.path(),
+                   .database = scratch.address(),
                    .startingData = Assets::Path("backend"),
                    .checkCredential = [](const std::string& provider, const std::string& proof) {
                      return std::optional(Identity{provider, proof, proof});
@@ -97,12 +113,13 @@ class SocialRules : public testing::Test {
   Player bob = SignIn("bob", "0000-0000-0202-0002");
   Player cleo = SignIn("cleo", "0000-0000-0303-0003");
   Player dora = SignIn("dora", "");
+  Player erin = SignInLongAgo("erin", "0000-0000-0505-0005");
   const Player nobody;
   // Ann's uid as a token, which no session has.
   const Player forger{ann.uid, ann.uid, ann.code};
 };
 
-TEST_F(SocialRules, PresetsAndTheFriendCodeDirectory) {
+TEST_P(SocialRules, PresetsAndTheFriendCodeDirectory) {
   const std::string doraCode = "0000-0000-0404-0004";
   ExpectEach({
       {ann, MergeDocument, {"decoPreset", ann.uid}, Fields({{"0", "{}"}, {"4", ""}}), Ok},
@@ -152,7 +169,7 @@ TEST_F(SocialRules, PresetsAndTheFriendCodeDirectory) {
   });
 }
 
-TEST_F(SocialRules, FriendActionsAreFiledUnderTheSendersOwnCode) {
+TEST_P(SocialRules, FriendActionsAreFiledUnderTheSendersOwnCode) {
   const Json compact = Text(Json::Members{{"u", bob.uid}, {"s", bob.code}, {"n", "Bob"}});
   const Json forgedCompact = Text(Json::Members{{"u", cleo.uid}, {"s", cleo.code}, {"n", "Cleo"}});
   ExpectEach({
@@ -185,7 +202,7 @@ TEST_F(SocialRules, FriendActionsAreFiledUnderTheSendersOwnCode) {
   });
 }
 
-TEST_F(SocialRules, AFullDocumentMayBeOverwrittenBySender) {
+TEST_P(SocialRules, AFullDocumentMayBeOverwrittenBySender) {
   for (const auto& [collection, cap] : {std::pair{"friendAction", 819'200}, {"friendActionOpt", 921'600}}) {
     const Json own = collection == std::string("friendAction")
                          ? Actions(bob)
@@ -203,7 +220,7 @@ TEST_F(SocialRules, AFullDocumentMayBeOverwrittenBySender) {
   }
 }
 
-TEST_F(SocialRules, AVisitorAddsOrTakesBackOneMessageOfTheirOwnWithATravellingCat) {
+TEST_P(SocialRules, AVisitorAddsOrTakesBackOneMessageOfTheirOwnWithATravellingCat) {
   Operate(SetDocument, {"friendActionStatic", ann.uid}, Fields({{"CatData", Travel({{&cleo, "hello"}})}}));
   const Path record{"friendActionStatic", ann.uid};
   const auto with = [](Json text) { return Fields({{"CatData", std::move(text)}}); };
@@ -229,7 +246,7 @@ TEST_F(SocialRules, AVisitorAddsOrTakesBackOneMessageOfTheirOwnWithATravellingCa
   });
 }
 
-TEST_F(SocialRules, FollowsAndFollowers) {
+TEST_P(SocialRules, FollowsAndFollowers) {
   ExpectEach({
       {ann, MergeDocument, {"follow", ann.uid}, Fields({{bob.uid, Info(bob)}, {cleo.uid, Info(cleo)}}), Ok},
       {ann, UpdateDocument, {"follow", ann.uid}, Fields({{cleo.uid, Json()}}), Ok},
@@ -254,7 +271,7 @@ TEST_F(SocialRules, FollowsAndFollowers) {
   });
 }
 
-TEST_F(SocialRules, BoardsAreRewrittenWholeButOnlyTheWritersEntryChanges) {
+TEST_P(SocialRules, BoardsAreRewrittenWholeButOnlyTheWritersEntryChanges) {
   const Path korean{"recommandFriend", "current_Korean"};
   const Path today{"recommandFriend", "2026-12-29"};
   const Json bobs = Info(bob, "", "Bob");
@@ -292,25 +309,33 @@ TEST_F(SocialRules, BoardsAreRewrittenWholeButOnlyTheWritersEntryChanges) {
   });
 }
 
-TEST_F(SocialRules, ABoardKeepsAHundredOthersAndTheWriter) {
+TEST_P(SocialRules, ABoardKeepsAHundredOthersAndTheWriter) {
   const Path board{"travelCat", "current"};
-  Json::Members hundred;
-  for (int i = 0; i < 101; ++i) hundred.emplace_back(Strings::PadLeft(std::to_string(i), 4, '0'), "{}");
-  Operate(SetDocument, board, Fields(hundred));
-  hundred.pop_back();
-  Json::Members trimmed = hundred;
+  const auto entry = [](int i, Json time) {
+    const std::string code = Strings::PadLeft(std::to_string(i), 4, '0');
+    return Json::Member{code, Text(Json::Members{{"uid", "u" + code}, {"snsId", code}, {"timeStamp", time}})};
+  };
+  Json::Members stored;
+  for (int i = 0; i < 101; ++i) stored.push_back(entry(i, i));
+  // One that no game can read, which every writer drops.
+  stored.push_back(entry(101, "soon"));
+  Operate(SetDocument, board, Fields(stored));
+  Json::Members trimmed(stored.begin(), stored.begin() + 100);
   trimmed.emplace_back(ann.code, Info(ann));
   EXPECT_EQ(Ask(ann, SetDocument, board, Fields(trimmed)).status, Ok);
 
-  trimmed.emplace_back("0100", "{}");
+  trimmed.push_back(stored[100]);
   EXPECT_EQ(Ask(bob, SetDocument, board, Fields(trimmed)).status, PermissionDenied);
   trimmed.pop_back();
   trimmed.erase(trimmed.begin());
-  trimmed.emplace_back(bob.code, Info(bob));
+  const Json unreadable = Text(Json::Members{{"uid", bob.uid}, {"snsId", bob.code}, {"timeStamp", "soon"}});
+  trimmed.emplace_back(bob.code, unreadable);
+  EXPECT_EQ(Ask(bob, SetDocument, board, Fields(trimmed)).status, PermissionDenied);
+  trimmed.back().second = Info(bob);
   EXPECT_EQ(Ask(bob, SetDocument, board, Fields(trimmed)).status, Ok);
 }
 
-TEST_F(SocialRules, OnlyTheOwnerWritesACatsDiaryAndOthersPageThroughTheNewest) {
+TEST_P(SocialRules, OnlyTheOwnerWritesACatsDiaryAndOthersPageThroughTheNewest) {
   const Path batch{"catChat", ann.uid, "mimi", "638700000000000001"};
   const Json lines = Fields({{"chatHistory", "{}"}, {"chatTime", int64_t{638700000000000001}}});
   const auto query = [](std::string_view comparison, int limit, bool descending = true) {
@@ -341,7 +366,7 @@ TEST_F(SocialRules, OnlyTheOwnerWritesACatsDiaryAndOthersPageThroughTheNewest) {
   });
 }
 
-TEST_F(SocialRules, BlocksAndReports) {
+TEST_P(SocialRules, BlocksAndReports) {
   const Json check = Text(Json::Members{{"isBlocked", false}});
   ExpectEach({
       {ann, MergeDocument, {"ban", ann.uid}, Fields({{bob.uid, Info(bob)}, {cleo.uid, Info(cleo)}}), Ok},
@@ -372,7 +397,7 @@ TEST_F(SocialRules, BlocksAndReports) {
   });
 }
 
-TEST_F(SocialRules, ReadsShowOthersOnlyWhatConcernsThem) {
+TEST_P(SocialRules, ReadsShowOthersOnlyWhatConcernsThem) {
   Operate(SetDocument, {"ban", ann.uid}, Fields({{bob.uid, "b"}, {cleo.uid, "c"}}));
   Operate(SetDocument, {"report", ann.uid},
           Fields({{bob.uid, "b"}, {cleo.uid, "c"}, {"reportCheckInfo", "{}"}}));
@@ -392,7 +417,7 @@ TEST_F(SocialRules, ReadsShowOthersOnlyWhatConcernsThem) {
   EXPECT_EQ(Json::Parse(seen(ann, {"users", ann.uid})).members().size(), 2u);
 }
 
-TEST_F(SocialRules, APictureLivesOnlyWhereItsOwnerBelongs) {
+TEST_P(SocialRules, APictureLivesOnlyWhereItsOwnerBelongs) {
   const std::string folder = ann.uid.substr(0, 1);
   const std::string otherFolder = folder == "z" ? "y" : "z";
   const Json picture = Json::Members{{"content", "/9j/"}};
@@ -409,9 +434,23 @@ TEST_F(SocialRules, APictureLivesOnlyWhereItsOwnerBelongs) {
   });
 }
 
+// Writes that the rows allow a signed-in player, tried with a session that has ended.
+TEST_P(SocialRules, AnEndedSessionWritesNothing) {
+  ExpectEach({
+      {erin, MergeDocument, {"friendAction", ann.uid}, Fields({{erin.code, Actions(erin)}}), Unauthenticated},
+      {erin, MergeDocument, {"follower", ann.uid}, Fields({{erin.uid, Info(erin)}}), Unauthenticated},
+      {erin, MergeDocument, {"report", ann.uid}, Fields({{erin.uid, Info(erin)}}), Unauthenticated},
+      {erin, SetDocument, {"travelCat", "current"}, Fields({{erin.code, Info(erin)}}), Unauthenticated},
+      {erin, UpdateDocument, {"uid_to_sns_id", erin.uid}, Fields({{"nickname", "Erin"}}), Unauthenticated},
+      {erin, GetDocument, {"ban", ann.uid}, {}, Unauthenticated},
+  });
+  erin = SignIn("erin", erin.code);
+  ExpectEach({{erin, MergeDocument, {"friendAction", ann.uid}, Fields({{erin.code, Actions(erin)}}), Ok}});
+}
+
 // A key from another player's record is put into paths: each that is not one plain segment is refused before
 // any rule is asked, and leaves nothing behind.
-TEST_F(SocialRules, PathTricksAreRefused) {
+TEST_P(SocialRules, PathTricksAreRefused) {
   const std::string tricks[] = {"",
                                 ".",
                                 "..",
@@ -432,6 +471,9 @@ TEST_F(SocialRules, PathTricksAreRefused) {
   EXPECT_EQ(Operate(QueryDocuments, {"follower"}).body["documents"].items().size(), 0u);
   EXPECT_EQ(Operate(QueryDocuments, {"friendAction"}).body["documents"].items().size(), 0u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Stores, SocialRules, testing::Values("SQLite", "PostgreSQL"),
+                         [](const auto& store) { return store.param; });
 
 }  // namespace
 }  // namespace pt::backend

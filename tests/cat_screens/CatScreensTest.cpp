@@ -10,6 +10,7 @@
 #include "support/GameFixture.h"
 #include "ui/localization/Locale.h"
 #include "ui/popups/PopupManager.h"
+#include "world/camera/CameraController.h"
 #include "world/facilities/FacilityManager.h"
 
 namespace pt {
@@ -125,6 +126,21 @@ TEST_F(CatScreens, TheLevelIsWrittenInThePlayersLanguage) {
   Locale::SetLocale(SystemLanguage::Russian);
   Open("ashort");
   EXPECT_THAT(TextOf("levelText"), testing::StartsWith("Ур. "));
+}
+
+// Whichever way a cat happens to face, its close-up comes round to its face.
+TEST_F(CatScreens, ACloseViewLooksTheCatInTheFace) {
+  Start("island2");
+  const Ref<CameraController> camera = CameraController::Instance();
+  for (const Ref<Cat>& cat : CatManager::Instance()->ResidentCats()) {
+    SCOPED_TRACE(cat->data->key);
+    camera->SetFocusTarget(cat->spineTransform);
+    const Vec3 toCamera = Flattened(camera->focusCam->transform().position() - cat->transform().position());
+    const Vec3 ahead = Flattened(cat->transform().forward());
+    EXPECT_GT(glm::dot(glm::normalize(toCamera), glm::normalize(ahead)), 0.8f);
+    camera->ExitFocus();
+    Wait(1.1f);
+  }
 }
 
 TEST_F(CatScreens, TheArrowsWrapAroundAndClosingLetsGoOfTheCat) {

@@ -60,6 +60,19 @@ TEST_F(Pacing, TheFirstPlayIsShortAndNeverWaitsLongForGold) {
   EXPECT_LT(player.Hours() * 60, 8);
 }
 
+// A player who keeps playing for the first hour always has a quest in reach within a few minutes, without an
+// ad: none waits for a slow income or for an hour away.
+TEST_F(Pacing, TheFirstHourAlwaysHasAGoalWithinAFewMinutes) {
+  constexpr double FewMinutes = 5;
+  SimulatedPlayer player(90);
+  player.PlayTutorial();
+  while (player.Hours() < 1.25) player.Visit();
+  for (const SimulatedPlayer::QuestTiming& timing : player.questTimings) {
+    if (timing.shownAt >= 3600) break;
+    EXPECT_LE((timing.metAt - timing.shownAt) / 60, FewMinutes) << timing.quest;
+  }
+}
+
 // Prints the table that docs/content.md shows.
 TEST_F(Pacing, EveryQuestCanBeMetInItsTurnAndOnTime) {
   constexpr double HoursInAYear = 24 * 365;

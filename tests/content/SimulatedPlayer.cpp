@@ -12,6 +12,7 @@ namespace {
 constexpr double Minute = 60;
 constexpr double Hour = 3600;
 constexpr double OfflineRate = 0.75;
+
 // The player saves for a quest's purchase once it costs no more than this many of the best upgrade.
 constexpr double SavingReach = 8;
 // Stands for any costume part that no cat has been given yet.
@@ -21,7 +22,7 @@ bool IsCatFacility(const FacilityBaseData& row) { return row.usingTime > 0; }
 
 }  // namespace
 
-SimulatedPlayer::SimulatedPlayer() {
+SimulatedPlayer::SimulatedPlayer(double firstSessionMinutes) : firstSession(firstSessionMinutes * Minute) {
   for (const FacilityBaseData& row : game.facilityBaseDatas) facilities.push_back({.row = &row});
   RepriceAll();
 }
@@ -53,6 +54,7 @@ double SimulatedPlayer::PlayTutorial() {
   items[GameData::TutorialInviteItemKey] = GiftCount;
   Require(!Invite(GameData::TutorialCatKey), "the first cat can't be invited");
   Pass(ClosingSeconds, ClosingSeconds);
+  questShownAt = seconds;
   return longestWait;
 }
 
@@ -67,7 +69,7 @@ void SimulatedPlayer::Visit() {
       break;
     }
   }
-  if (seconds < 40 * Minute) return Pass(5, 5);
+  if (seconds < firstSession) return Pass(5, 5);
   const double away = seconds < 4 * Hour ? Hour : 24 * Hour / 5;
   Pass(away, std::min<double>(away, GameData::RewardFullTimeSeconds()) * OfflineRate);
 }
@@ -151,6 +153,8 @@ void SimulatedPlayer::MoveOn() {
 }
 
 void SimulatedPlayer::Claim(const QuestData& quest) {
+  questTimings.push_back({quest.id, questShownAt, seconds});
+  questShownAt = seconds;
   const auto reward = RewardBoxData::Find(quest.rewardKey);
   gold += reward->gold + reward->goldSecond * IncomePerSecond();
   for (const auto& [key, count] : reward->AllItems())

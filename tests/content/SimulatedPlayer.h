@@ -14,11 +14,19 @@ namespace pt {
 // for, saves up when that is within reach, and otherwise takes the best upgrade that it can afford. It never
 // watches an ad or opens a box, and has only the cats and goods that quests give it.
 //
-// It plays for 40 minutes, looks in every hour until the fourth hour, and five times a day from then on.
-// A quest that it cannot meet throws, with the reason.
+// It plays for 40 minutes at first, looks in every hour until the fourth hour, and five times a day from then
+// on. A quest that it cannot meet throws, with the reason.
 class SimulatedPlayer {
  public:
-  SimulatedPlayer();
+  // When a main quest was shown and when it was met, in seconds of play.
+  struct QuestTiming {
+    std::string quest;
+    double shownAt = 0;
+    double metAt = 0;
+  };
+
+  // The first session may be made longer.
+  explicit SimulatedPlayer(double firstSessionMinutes = 40);
 
   // Returns the longest wait for gold, in seconds.
   double PlayTutorial();
@@ -34,6 +42,7 @@ class SimulatedPlayer {
 
   // When each island was left.
   std::vector<double> departureHours;
+  std::vector<QuestTiming> questTimings;
 
  private:
   struct Holding {
@@ -76,6 +85,8 @@ class SimulatedPlayer {
   double gold = game.initialGolds;
   double seconds = 0;
   size_t questIndex = 0;
+  double questShownAt = 0;
+  double firstSession;
   int upgradesThisQuest = 0;
   int expansions = 0;
 };

@@ -4,6 +4,7 @@
 #include "online/auth/AuthenticationManager.h"
 #include "platform/base/Record.h"
 #include "platform/storage/Settings.h"
+#include "server/ServerProcess.h"
 #include "social/FriendInfo.h"
 #include "social/SocialRecords.h"
 #include "social/friend_actions/FriendAction.h"
@@ -21,10 +22,20 @@ struct Player {
   std::string code;
 };
 
-// Players with devices and game-service accounts of their own, who share one backend: each turn is a start of
-// the game on that device.
-class SocialDocuments : public OnlineGame {
+// Players with devices and game-service accounts of their own, who share one backend: the game's own, or a
+// server that both reach over the network. Each turn is a start of the game on that device.
+class SocialDocuments : public OnlineGame, public testing::WithParamInterface<std::string> {
  protected:
+  SocialDocuments() {
+    if (GetParam() != "Server") return;
+    ServerProcess::Prepare(serverFolder.path());
+    server = std::make_unique<ServerProcess>(serverFolder.path());
+    Settings::Override(Settings::BackendUrl, server->address());
+    Settings::Override(Settings::GameServiceKey, ServerProcess::Key);
+    // The tests' own look at the documents, as the operator, opens the server's file.
+    Settings::Override(Settings::BackendDir, serverFolder.path().string());
+  }
+
   static AuthenticationManager& Auth() { return *AuthenticationManager::Instance(); }
 
   Player Become(const std::string& device) {
@@ -63,6 +74,8 @@ class SocialDocuments : public OnlineGame {
     return values;
   }
 
+  TempFolder serverFolder;
+  std::unique_ptr<ServerProcess> server;
   // What the last callbacks said.
   std::vector<std::string> heard;
   Action<> Hear(std::string what) {
@@ -70,7 +83,7 @@ class SocialDocuments : public OnlineGame {
   }
 };
 
-TEST_F(SocialDocuments, TwoPlayersFindEachOtherByCodeAndFollow) {
+TEST_P(SocialDocuments, TwoPlayersFindEachOtherByCodeAndFollow) {
   const Player ann = Become("ann's phone");
   EXPECT_THAT(ann.code, testing::MatchesRegex("0000-0000-[0-9]{4}-0001"));
   Auth().ChangeNickname("Ann", false, Hear("renamed"), Hear("not renamed"));
@@ -113,14 +126,14 @@ TEST_F(SocialDocuments, TwoPlayersFindEachOtherByCodeAndFollow) {
   EXPECT_EQ(list[0].snsId, bob.code);
 }
 
-TEST_F(SocialDocuments, AProfileWhoseCodeCannotBeFoundIsRepaired) {
+TEST_P(SocialDocuments, AProfileWhoseCodeCannotBeFoundIsRepaired) {
   const Player ann = Become("ann's phone");
   Operate(Operation::DeleteDocument, {"sns_id_to_uid", ann.code});
   Become("ann's phone");
   EXPECT_EQ(Operate(Operation::GetDocument, {"sns_id_to_uid", ann.code})["fields"]["uid"], Json(ann.uid));
 }
 
-TEST_F(SocialDocuments, FriendActionsArriveInOrderAndAFailedReadWritesNothing) {
+TEST_P(SocialDocuments, FriendActionsArriveInOrderAndAFailedReadWritesNothing) {
   const Player ann = Become("ann's phone");
   const Player bob = Become("bob's phone");
   for (const std::string line : {"hello", "purr", "nap"}) {
@@ -163,7 +176,7 @@ TEST_F(SocialDocuments, FriendActionsArriveInOrderAndAFailedReadWritesNothing) {
                SceneObject::FindInScene("NetWaitingPopup(Clone)")->activeSelf());
 }
 
-TEST_F(SocialDocuments, CompactActionsNeedTheCompactDocumentRead) {
+TEST_P(SocialDocuments, CompactActionsNeedTheCompactDocumentRead) {
   const Player ann = Become("ann's phone");
   const Player bob = Become("bob's phone");
   const AuthenticationManager::OnFriendAction sent{this, [this](const auto&) { heard.push_back("sent"); }};
@@ -180,7 +193,7 @@ TEST_F(SocialDocuments, CompactActionsNeedTheCompactDocumentRead) {
   EXPECT_THAT(entry.AsString(), HasSubstr(R"("fa":["v"])"));
 }
 
-TEST_F(SocialDocuments, BoardsListOtherPlayers) {
+TEST_P(SocialDocuments, BoardsListOtherPlayers) {
   const Player ann = Become("ann's phone");
   Auth().UpdateRecommandFriend(true);
   Wait(1);
@@ -199,7 +212,7 @@ TEST_F(SocialDocuments, BoardsListOtherPlayers) {
   EXPECT_EQ(travelling[0].uid, ann.uid);
 }
 
-TEST_F(SocialDocuments, BlocksReportsAndCatDiaries) {
+TEST_P(SocialDocuments, BlocksReportsAndCatDiaries) {
   const Player ann = Become("ann's phone");
   const Player bob = Become("bob's phone");
   // Unblocking needs no block list to exist.
@@ -230,6 +243,9 @@ TEST_F(SocialDocuments, BlocksReportsAndCatDiaries) {
   Wait(1);
   EXPECT_THAT(heard, ElementsAre("filed", "filed before", "written", "no such line"));
 
+  // A report that does not parse is not counted, and the others still are.
+  LogWatch::AllowError("A report does not parse");
+  Operate(Operation::MergeDocument, {"report", bob.uid}, {{"fields", Json::Members{{"junk", "{"}}}});
   Become("bob's phone");
   const ReportCheckInfo* status = nullptr;
   ReportCheckInfo seen;
@@ -245,6 +261,9 @@ TEST_F(SocialDocuments, BlocksReportsAndCatDiaries) {
   ASSERT_EQ(batches.size(), 1u);
   EXPECT_EQ(batches[0].chatHistoryList.at(0).chat, "purr");
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, SocialDocuments, testing::Values("Embedded", "Server"),
+                         [](const auto& backend) { return backend.param; });
 
 }  // namespace
 }  // namespace pt

@@ -109,6 +109,24 @@ TEST_F(CameraTest, ADragStopsAtTheOuterLimitAndSpringsBackInsideTheInner) {
   EXPECT_LT(Beyond("CameraPanLimit_InBound"), 0.05f);
 }
 
+TEST_F(CameraTest, AFlightToTheShoreFramesItWithTheIslandAndKeepsItInSight) {
+  const Ref<Collider> inner =
+      SceneObject::FindWithTag("CameraPanLimit_InBound").front()->GetComponent<Collider>();
+  const Vec3 edge = inner->ClosestPoint({500, 0, 500});
+  const Vec3 outward = glm::normalize(Flattened(Vec3(500, 0, 500) - edge));
+  for (const float offshore : {6.0f, 30.0f}) {
+    SCOPED_TRACE(offshore);
+    const Ref<SceneObject> target = SceneObject::Create("by the shore");
+    target->SetPosition(edge + outward * offshore);
+    camera->MoveTo(target);
+    runtime->RunFor(1.5);
+    EXPECT_LT(Beyond("CameraPanLimit_InBound"), std::max(0.5f, offshore - 12 + 0.5f));
+    const Vec3 seen = camera->mainCamera->WorldToViewportPoint(target->position());
+    EXPECT_TRUE(seen.x > 0.05f && seen.x < 0.95f && seen.y > 0.05f && seen.y < 0.95f)
+        << seen.x << ", " << seen.y;
+  }
+}
+
 TEST_F(CameraTest, OnTheThirdIslandTheViewKeepsToTheLandAndTheWaterBetween) {
   for (const Ref<SceneObject>& box : SceneObject::FindWithTag("CameraPanLimit_OutBound"))
     box->parent()->Destroy();

@@ -63,5 +63,39 @@ TEST_F(SightLineTest, OnlyWhatStandsBetweenTheEyeAndTheCatTurnsSeeThroughAndBack
   EXPECT_EQ(arch->sharedMaterials()[0]->shader(), Shader::standard);
 }
 
+TEST_F(SightLineTest, APoleAcrossTheEdgeOfTheFaceTurnsSeeThroughToo) {
+  const Ref<SceneObject> cat = SceneObject::Create("cat");
+  cat->SetPosition({0, 1, 10});
+  auto mesh = std::make_shared<Mesh>();
+  mesh->positions = {{0.2f, 0, 0}, {0.3f, 0, 0}, {0.3f, 4, 0}, {0.2f, 4, 0}};
+  mesh->indices.Append({0, 1, 2, 0, 2, 3});
+  mesh->Complete();
+  const Ref<SceneObject> pole = SceneObject::Create("flagpole");
+  pole->SetPosition({0, 0, 5});
+  const Ref<MeshRenderer> renderer = pole->AddComponent<MeshRenderer>();
+  renderer->SetMesh(mesh, {std::make_shared<Material>()});
+
+  SightLine sight;
+  sight.Update({0, 1, -5}, cat->position(), *cat);
+  EXPECT_FALSE(sight.IsSeeThrough(*renderer)) << "it misses the middle of the face";
+  sight.Update({0, 1, -5}, cat->position(), *cat, 0.4f);
+  EXPECT_TRUE(sight.IsSeeThrough(*renderer));
+}
+
+TEST_F(SightLineTest, AnEyeInsideARoofIsToldHowNearToComeToBeOutOfIt) {
+  const Ref<SceneObject> cat = SceneObject::Create("cat");
+  cat->SetPosition({0, 1, 10});
+  const Ref<MeshRenderer> roof = Wall("roof", 0, false);
+  SightLine sight;
+  const Vec3 eye(0, 1, 0.0f);
+  // The wall is flat, so the eye in its plane is inside its box.
+  sight.Update(eye + Vec3(0, 0, -0.01f), cat->position(), *cat);
+  ASSERT_TRUE(sight.IsSeeThrough(*roof));
+  const std::optional<float> reach = sight.ReachOutside(eye, cat->position());
+  ASSERT_TRUE(reach);
+  EXPECT_NEAR(*reach, 10 - 0.5f, 0.01f);
+  EXPECT_FALSE(sight.ReachOutside({0, 1, -5}, cat->position())) << "an eye outside every box";
+}
+
 }  // namespace
 }  // namespace pt

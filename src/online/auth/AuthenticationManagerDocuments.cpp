@@ -273,7 +273,10 @@ void AuthenticationManager::AddSNS_sns_id() {
 
 void AuthenticationManager::FindUserBySnsId(const std::string& code, OnUserFound onSuccess,
                                             Action<const std::string&> onFailed) {
-  if (!HaveUserId()) return Log::Error("FindUserBySnsId : User need to be logged in");
+  if (!HaveUserId()) {
+    Log::Error("FindUserBySnsId : User need to be logged in");
+    return onFailed(LookupError);
+  }
   // A typed code must not reach another path than a code's.
   if (!IsPathSegment(code)) return onFailed(NotFound);
   LoadFromFirestore(CodeKey, code,
@@ -288,7 +291,10 @@ void AuthenticationManager::FindUserBySnsId(const std::string& code, OnUserFound
 
 void AuthenticationManager::FindUserByUId(const std::string& uid, OnUserFound onSuccess,
                                           Action<const std::string&> onFailed) {
-  if (!HaveUserId()) return Log::Error("FindUserByUId : User need to be logged in");
+  if (!HaveUserId()) {
+    Log::Error("FindUserByUId : User need to be logged in");
+    return onFailed(LookupError);
+  }
   if (!IsPathSegment(uid)) return onFailed(NotFound);
   LoadFromFirestore(ProfileKey, uid,
                     {this,

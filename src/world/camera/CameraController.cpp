@@ -24,6 +24,7 @@ constexpr float GroundSize = 1000;
 constexpr float EventFieldOfView = 60;
 constexpr float AtelierCloseness = 20;
 constexpr float FocusFlightArc = 10;
+constexpr float LongestInlandShift = 12;
 
 constexpr std::pair<std::string_view, Rotation> RotationsByName[] = {
     {"drinkShop", Rotation::up},
@@ -65,6 +66,17 @@ float ScreenHeightOf(Offset offset) {
 }
 
 bool IsCat(const SceneObject& object) { return object.tag() == "Cat"; }
+
+// A close-up shows the cat's face, a little from the side, rather than whatever side it turned to the island.
+constexpr float FaceViewTurn = 25;
+
+std::optional<float> FaceViewYaw(const SceneObject& target) {
+  const Ref<Cat> cat = target.GetComponentInParent<Cat>();
+  if (!cat) return std::nullopt;
+  const Vec3 ahead = cat->transform().forward();
+  return CameraController::ConvertAngleToMinus(
+      CameraController::ConvertAngle(glm::degrees(std::atan2(ahead.x, ahead.z)) + 180 + FaceViewTurn));
+}
 
 float CatDistance(const SceneObject& target) {
   const Ref<Cat> cat = target.GetComponentInParent<Cat>();
@@ -187,6 +199,7 @@ void CameraController::SetDefaultFocusCamera(FocusCameraRotation rotation) {
   if (!cameraTarget) return;
   const Vec2 angles = defaultFocusCamRotXY + TurnOf(rotation);
   rot_X = rotation == Rotation::objectFront ? ClampAngle(cameraTarget->eulerAngles().y + 180) : angles.x;
+  if (rotation == Rotation::none && IsCat(*cameraTarget)) rot_X = FaceViewYaw(*cameraTarget).value_or(rot_X);
   rot_Y = angles.y;
   distance = IsCat(*cameraTarget)
                  ? CatDistance(*cameraTarget)
@@ -286,18 +299,31 @@ void CameraController::MoveTo(Ref<SceneObject> target, float targetDistance) {
     if (!anyCat) return;
     target = &anyCat->object();
   }
-  const auto approach = [&](const VirtualCamera& camera, float usual) {
+  const auto approach = [&](const VirtualCamera& camera, float usual, Vec3 aim) {
     const Vec3 back = camera.transform().forward() * (targetDistance < 0 ? usual : targetDistance);
-    return camera.transform().MoveTo(target->position() - back, moveDuration);
+    return camera.transform().MoveTo(aim - back, moveDuration);
   };
   if (cameraMode == CameraMode::normal) {
-    Fly(approach(*normalCam, distanceNormalDefault));
+    Fly(approach(*normalCam, distanceNormalDefault, InlandOf(target->position())));
   } else if (cameraMode == CameraMode::focus) {
-    approach(*focusCam, currentScreeOffsetY == Offset::cat ? defaultFocusCamZoomDist_cat
-                                                           : defaultFocusCamZoomDist_facility);
+    approach(
+        *focusCam,
+        currentScreeOffsetY == Offset::cat ? defaultFocusCamZoomDist_cat : defaultFocusCamZoomDist_facility,
+        target->position());
   } else {
     Log::Warning("not supported camera mode!!!");
   }
+}
+
+// A target by the shore is shown with the island around it rather than half the screen of sea, and one
+// out at sea still in sight.
+Vec3 CameraController::InlandOf(Vec3 point) const {
+  if (!panLimitCollider_inbound) return point;
+  const Vec3 atSea = Flattened(point);
+  Vec3 inland = Flattened(panLimitCollider_inbound.ClosestPoint(atSea) - atSea);
+  const float length = glm::length(inland);
+  if (length > LongestInlandShift) inland *= LongestInlandShift / length;
+  return point + inland;
 }
 
 void CameraController::MoveToDecoPos(Vec3 camPos, const Action<>& onStart, const Action<>& onComplete) {

@@ -141,6 +141,7 @@ class CameraController : public Singleton<CameraController> {
   void UpdateFocus();
   void KeepCatInSight();
   void KeepOrbitAboveGround();
+  Vec3 InlandOf(Vec3 point) const;
   void EaseAlongOrbit();
 
   // Each island reached brings its own box, so the view keeps to the land and the water between.

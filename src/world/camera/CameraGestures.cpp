@@ -27,6 +27,8 @@ constexpr float FollowSpeed = lerpSpeed * 5;
 // Finger speeds count in the pixels of a screen this tall, so that a small window feels like a phone.
 constexpr float ReferenceHeight = 1920;
 constexpr float rotateSpeedMobile = 0.2f;
+// How far round the focused point a cat's face reaches, for what might hide it.
+constexpr float FaceRadius = 0.35f;
 constexpr float clampDeltaPan = 3;
 
 constexpr float zoomSpeed = 100;
@@ -249,7 +251,12 @@ void CameraController::KeepOrbitAboveGround() {
 void CameraController::KeepCatInSight() {
   const Ref<Cat> cat = cameraTarget ? cameraTarget->GetComponentInParent<Cat>() : nullptr;
   if (cameraMode != CameraMode::focus || !cat) return sightLine.Clear();
-  sightLine.Update(mainCamera->transform().position(), FocusPoint(), cat->object());
+  const Vec3 eye = mainCamera->transform().position();
+  sightLine.Update(eye, FocusPoint(), cat->object(),
+                   FaceRadius * (cat->isGiant ? GameData::Instance().giantModifier : 1));
+  // Rather than from inside a roof, the cat is seen from under it.
+  if (const std::optional<float> reach = sightLine.ReachOutside(eye, FocusPoint()); reach && !IsTweening)
+    distance = std::clamp(*reach, defaultFocusCamZoomDist_catInteraction, distance);
 }
 
 // Eases from wherever the camera is now, so that nothing that has moved it leaves a jump behind.

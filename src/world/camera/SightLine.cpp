@@ -73,6 +73,12 @@ bool Blocks(const MeshRenderer& renderer, const Segment& world) {
   return false;
 }
 
+// Another cat, or what it wears or carries. Its pose moves its triangles, so its box has to do.
+bool IsOtherCat(const MeshRenderer& renderer, const SceneObject& cat) {
+  const Ref<Cat> owner = renderer.object().GetComponentInParent<Cat>();
+  return owner && &owner->object() != &cat;
+}
+
 bool IsScenery(const MeshRenderer& renderer, const SceneObject& cat) {
   if (!renderer.mesh() || renderer.isSkinned() || renderer.mesh()->positions.empty()) return false;
   static const LayerMask ground = LayerMask::Of({"Ground"});
@@ -93,17 +99,34 @@ bool IsScenery(const MeshRenderer& renderer, const SceneObject& cat) {
 
 }  // namespace
 
-void SightLine::Update(Vec3 eye, Vec3 target, const SceneObject& cat) {
+void SightLine::Update(Vec3 eye, Vec3 target, const SceneObject& cat, float faceRadius) {
   const float length = glm::distance(eye, target);
   if (length <= ClearanceAtCat) return Clear();
-  const Segment sight{eye, eye + (target - eye) * ((length - ClearanceAtCat) / length)};
+  // Lines to the middle of the face and to its edges, so that a pole across one cheek is seen too.
+  const Vec3 ahead = (target - eye) / length;
+  const Vec3 side = glm::length(glm::cross(ahead, WorldUp)) > 1e-3f
+                        ? glm::normalize(glm::cross(ahead, WorldUp))
+                        : Vec3(1, 0, 0);
+  const Vec3 up = glm::cross(side, ahead);
+  std::vector<Segment> sights;
+  for (const Vec3& offset : {Vec3(0), side, -side, up, -up}) {
+    const Vec3 point = target + offset * faceRadius;
+    const float reach = glm::distance(eye, point);
+    if (reach > ClearanceAtCat)
+      sights.push_back({eye, eye + (point - eye) * ((reach - ClearanceAtCat) / reach)});
+  }
 
   std::vector<Ref<MeshRenderer>> blocking;
   for (MeshRenderer* renderer : MeshRenderer::All()) {
-    const bool seeThroughNow = IsSeeThrough(*renderer);
-    if (!seeThroughNow && !IsScenery(*renderer, cat)) continue;
-    if (!Enters(sight, renderer->bounds()) || !Blocks(*renderer, sight)) continue;
-    blocking.emplace_back(renderer);
+    // The boxes first, as they are cheap and rule out nearly everything.
+    const auto crossed = [&](const Segment& sight) { return Enters(sight, renderer->bounds()).has_value(); };
+    if (!renderer->mesh() || std::ranges::none_of(sights, crossed)) continue;
+    const bool otherCat = IsOtherCat(*renderer, cat);
+    if (!IsSeeThrough(*renderer) && !otherCat && !IsScenery(*renderer, cat)) continue;
+    const bool blocks = std::ranges::any_of(sights, [&](const Segment& sight) {
+      return crossed(sight) && (otherCat || renderer->isSkinned() || Blocks(*renderer, sight));
+    });
+    if (blocks) blocking.emplace_back(renderer);
   }
   for (const Ref<MeshRenderer>& renderer : seeThrough) {
     if (renderer && !Contains(blocking, renderer)) renderer->SetShader(Shader::standard);
@@ -119,6 +142,20 @@ void SightLine::Clear() {
     if (renderer) renderer->SetShader(Shader::standard);
   }
   seeThrough.clear();
+}
+
+std::optional<float> SightLine::ReachOutside(Vec3 eye, Vec3 target) const {
+  constexpr float Margin = 0.5f;
+  std::optional<float> reach;
+  const float length = glm::distance(eye, target);
+  for (const Ref<MeshRenderer>& renderer : seeThrough) {
+    if (!renderer) continue;
+    const Bounds box = renderer->bounds();
+    if (!box.Contains(eye) || box.Contains(target)) continue;
+    if (const std::optional<float> entry = Enters({target, eye}, box))
+      reach = std::min(reach.value_or(length), std::max(0.0f, *entry * length - Margin));
+  }
+  return reach;
 }
 
 bool SightLine::IsSeeThrough(const MeshRenderer& renderer) const {

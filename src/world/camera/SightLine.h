@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/base/Math.h"
@@ -10,15 +11,18 @@ namespace pt {
 class MeshRenderer;
 class SceneObject;
 
-// Keeps a focused cat in sight: scenery that stands between the camera and the cat, such as an arch or a
-// parasol, is drawn see-through until it no longer does.
+// Keeps a focused cat's face in sight: scenery and other cats that stand between the camera and any part of
+// the face, such as an arch, a parasol or a pole, are drawn see-through until they no longer do.
 class SightLine {
  public:
-  // Call each frame that the camera looks at the cat.
-  void Update(Vec3 eye, Vec3 target, const SceneObject& cat);
+  // Call each frame that the camera looks at the cat. The face is a disc of that radius round the target.
+  void Update(Vec3 eye, Vec3 target, const SceneObject& cat, float faceRadius = 0);
   // Everything see-through becomes solid again.
   void Clear();
   bool IsSeeThrough(const MeshRenderer& renderer) const;
+  // How near the cat the camera has to come to be out of what it is inside of, such as a roof or an awning
+  // that stands in the way; none while it is inside nothing of the kind. What holds the cat too is left out.
+  std::optional<float> ReachOutside(Vec3 eye, Vec3 target) const;
 
  private:
   std::vector<Ref<MeshRenderer>> seeThrough;
