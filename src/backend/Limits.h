@@ -14,6 +14,8 @@ inline constexpr size_t MaxKeyBytes = 768;
 inline constexpr size_t MaxPathKeys = 16;
 inline constexpr size_t MaxDocumentBytes = 4 << 20;
 inline constexpr size_t MaxTreeWriteBytes = 256 << 10;
+// Below one player's own node of a tree, as their audit log of a month.
+inline constexpr size_t MaxLeavesPerPlayer = 20'000;
 inline constexpr size_t MaxFileBytes = 1 << 20;
 inline constexpr int MaxQueryResults = 500;
 inline constexpr size_t MaxReportBytes = 8 << 10;

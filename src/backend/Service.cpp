@@ -63,6 +63,9 @@ std::string NoticeOf(std::string path) {
   return path;
 }
 
+// Ends a transaction whose one request was refused, undoing what it wrote.
+struct Undone {};
+
 // Servers on one database each try again when their transactions meet.
 constexpr int MaxAttempts = 20;
 
@@ -107,12 +110,19 @@ std::vector<Response> Service::Answer(std::span<const Request> requests, bool fo
     changedTrees.clear();
     try {
       database_->Transaction([&] {
-        for (size_t i = 0; i < requests.size(); ++i) responses[i] = AnswerOne(requests[i], forOperator, true);
+        // A request alone needs no savepoint: its refusal undoes the whole transaction.
+        const bool alone = requests.size() == 1;
+        for (size_t i = 0; i < requests.size(); ++i)
+          responses[i] = AnswerOne(requests[i], forOperator, !alone);
+        if (alone && responses[0].status != Status::Ok) throw Undone();
         if (database_->isServer()) {
           for (const std::string& path : changedTrees) database_->Notify(TreeChannel, NoticeOf(path));
         }
       });
       break;
+    } catch (const Undone&) {
+      changedTrees.clear();
+      return responses;
     } catch (const DatabaseError& error) {
       if (error.conflict && attempt < MaxAttempts) {
         // Apart by a random while, so that the same two do not meet again.
@@ -220,6 +230,14 @@ void Service::UpdateTree(const Caller& caller, const Request& request) {
     trees.Set(caller, child, value);
     changedTrees.push_back(JoinPath(child));
   }
+  // What a player keeps under their own node, such as their audit log, is capped too.
+  const auto own = std::ranges::find(request.path, caller.uid());
+  if (caller.isOperator() || caller.uid().empty() || own == request.path.end()) return;
+  const std::string node = JoinPath({request.path.begin(), own + 1});
+  const auto count =
+      database_->Run("SELECT COUNT(*) FROM leaves WHERE path > ? AND path < ?", {node + "/", node + "0"});
+  CheckSize(static_cast<size_t>(count.at(0).Integer(0)), MaxLeavesPerPlayer,
+            "number of entries of the player");
 }
 
 Json Service::GetFile(const Caller& caller, const Request& request) {

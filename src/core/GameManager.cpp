@@ -30,6 +30,7 @@
 #include "platform/services/Reporting.h"
 #include "platform/storage/Preferences.h"
 #include "quests/QuestManager.h"
+#include "shop/ShopManager.h"
 #include "social/SNGManager.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/hud/MainUI.h"
@@ -190,7 +191,7 @@ void GameManager::InitManagers() {
   QuestManager::Instance()->Init();
   GoldBuffManager::Instance()->Init();
   // TODO(quests/season): SeasonEventManager::Init.
-  // TODO(shop): ShopManager::Init.
+  ShopManager::Instance()->Init();
   StartTutorialIf();
   ResourceSearchManager::Instance()->Init();
 }

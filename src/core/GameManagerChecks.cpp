@@ -1,6 +1,7 @@
 // What the main scene checks as it runs, and what it does as the player leaves and comes back.
 
 #include "core/GameManager.h"
+#include "online/database/DBManager.h"
 
 #include <limits>
 
@@ -14,13 +15,12 @@
 #include "foundation/player/PlayData.h"
 #include "foundation/preferences/PrefsKeys.h"
 #include "online/auth/AuthenticationManager.h"
-#include "online/database/DBManager.h"
 #include "platform/base/Assets.h"
 #include "platform/base/Clock.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Time.h"
 #include "platform/storage/Preferences.h"
-#include "quests/events/HalloweenEventManager.h"
+#include "shop/ShopManager.h"
 #include "social/SNGManager.h"
 #include "ui/hud/MainUI.h"
 #include "ui/localization/Locale.h"
@@ -100,8 +100,7 @@ void GameManager::CheckDB() {
 void GameManager::RefreshDBInfo(const Action<>& onSuccess) {
   if (GameData::Instance().debugDB) Log::Info("**************************RefreshDBInfo");
   GameData::Instance().InitDBOpenDatas();
-  // TODO(online/database): DBManager::GetConfigs(onSuccess).
-  HalloweenEventManager::ReadEventData();
+  DBManager::Instance()->GetConfigs(onSuccess);
   DBManager::Instance()->GetNoticeTextInfo();
   DBManager::Instance()->GetNoticeImageInfo();
   StampBackendRead();
@@ -176,7 +175,7 @@ void GameManager::UpdateDBInfo(bool focus) {
 }
 
 void GameManager::OnRefreshDBInfoComplete() {
-  // TODO(shop): ShopManager::TryResetRateUpCatGachaCeiling.
+  if (const Ref<ShopManager> shop = ShopManager::Find()) shop->TryResetRateUpCatGachaCeiling();
 }
 
 void GameManager::CheckUpdate(bool focus) {

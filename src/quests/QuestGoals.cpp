@@ -13,6 +13,8 @@
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
 #include "quests/QuestManager.h"
+#include "shop/screens/ShopPopup.h"
+#include "ui/popups/PopupManager.h"
 #include "ui/screenshot/Screenshot.h"
 #include "world/facilities/Facility.h"
 #include "world/facilities/FacilityData.h"
@@ -46,7 +48,6 @@ Counted CountedGoal(GoalType goal) {
     case GoalType::shareScreenshot: return {&quests.screenshot()->onShare, "CheckShareScreenshot"};
     case GoalType::catVisit: return {&quests.onCatVisit, "CheckCatVisit"};
     case GoalType::giveCatMeal: return {&CatMealManager::Instance()->onGiveMeal, "CheckCatMeal"};
-    // TODO(shop): redraw the lucky boxes of an open shop after this one counts.
     case GoalType::getLuckyBox: return {&quests.onOpenLuckyBox, "CheckLuckyBox"};
     case GoalType::getGoldBuff: return {&quests.onGoldBuff, "CheckGoldBuff"};
     case GoalType::getFreeChuruBox: return {&quests.onFreeChuruBox, "CheckFreeChuruBox"};
@@ -65,8 +66,6 @@ bool HasFavoriteCat(const Ref<Facility>& facility) { return !facility->data->fav
 // main quests that ask for one are passed over and the daily draw leaves them out. Whoever builds the
 // feature takes its goal off this list.
 constexpr GoalType UnplayableGoals[] = {
-    GoalType::getLuckyBox,                 // TODO(shop): the shop's lucky boxes.
-    GoalType::getFreeChuruBox,             // TODO(shop): the shop's free churu box.
     GoalType::search_decoItem,             // TODO(inventory): sending cats on resource searches.
     GoalType::profileTutorialComplete,     // TODO(social_screens): the profile screen and its lesson.
     GoalType::friendListTutorialComplete,  // TODO(social_screens): the friend list and its lesson.
@@ -92,9 +91,11 @@ void QuestStatus::ListenForGoal() {
   };
 
   if (const Counted counted = CountedGoal(quest.goalType); counted.hook) {
-    counted.hook->Add(owner.get(), [this, line = counted.logLine] {
+    counted.hook->Add(owner.get(), [this, line = counted.logLine, goal = quest.goalType] {
       if (line) Log::Warning(line);
       UpdateQuest();
+      const Ref<ShopPopup> shop = PopupManager::Instance()->CurrentShopPopup;
+      if (goal == GoalType::getLuckyBox && shop) shop->RefreshLuckyBoxUI();
     });
     if (quest.goalType == GoalType::facilityLevelUp && facilities->IsFacilityFullLevel()) Reach();
     return;

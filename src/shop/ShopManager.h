@@ -1,30 +1,135 @@
 #pragma once
 
+// The shop: what is on sale, and every way of taking it. One class, in a file per topic:
+//
+//   ShopManager.cpp            the catalogue: the lists by category, the event products, prices
+//   ShopManagerBuying.cpp      granting a product, the daily gift and the decoration goods
+//   ShopManagerLuckyBoxes.cpp  draws from the lucky boxes, their mileage and the rate-up ceiling
+//
+// The live-event reader fills the event lists; the shop screen rebuilds its lists from them each time it
+// opens.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "foundation/catalogue/CostumeRotation.h"
 #include "foundation/collections/Lists.h"
 #include "foundation/singletons/Singleton.h"
+#include "inventory/search/SearchTypes.h"
 #include "quests/events/PTEventInfo.h"
 
 namespace pt {
 
-// The shop.
-// TODO(shop): the product lists, buying and the lucky boxes.
+class RewardBoxData;
+class SaveData;
+class Text;
+
 class ShopManager : public Singleton<ShopManager> {
  public:
-  // Filled from the server's event configuration.
-  std::vector<std::shared_ptr<EventRateUpCatInfo>> eventRateUpCatInfos;
-  std::vector<std::shared_ptr<EventShopProductInfo>> eventShopPackageProductInfos;
-  ShopCostumeRotationInfo costumeRotationInfo;
-  // The cat that the shop last previewed brings the lucky box. Blank means any.
+  using Product = std::shared_ptr<ShopProductData>;
+  using ProductList = std::vector<Product>;
+  using Reward = std::shared_ptr<RewardBoxData>;
+
+  // The id of the item lucky box, of the costume box and of the hourly free box.
+  static constexpr char LuckyBoxId[] = "rare_lucky_box_01";
+  static constexpr char CostumeBoxId[] = "costume_box_01";
+  static constexpr char FreeLuckyBoxId[] = "free_lucky_box";
+  // The cooldown of the free box.
+  static constexpr char FreeLuckyBoxCooldown[] = "free_lucky_box";
+  // Gems for one of the decoration resources.
+  static constexpr int DecoResourcePrice = 200;
+
+  // Set by the lucky-box screens: they take their cat away while a draw runs, and bring it back after.
+  Action<> onGachaStarted;
+  Action<> onGachaFinished;
+  // The cat that the open preview screen shows; the box-opening scene shows the same one. Blank means any.
   std::string deliveryCatKey;
 
-  // Each grant of a product is counted in the inventory, under the product's id.
-  static bool IsShopProductLimitReached(const ShopProductData& data);
+  // Filled from the server's event configuration.
+  std::vector<std::shared_ptr<EventShopProductInfo>> eventShopCostumeProductInfos;
+  std::vector<std::shared_ptr<EventShopProductInfo>> eventShopPackageProductInfos;
+  std::vector<std::shared_ptr<EventCostumeInfo>> eventCostumes;
+  std::vector<std::shared_ptr<EventRateUpCatInfo>> eventRateUpCatInfos;
+  std::shared_ptr<EventGemBonusInfo> eventGemBonusInfo;
+  std::vector<std::shared_ptr<EventGemBonusInfo>> eventGemBonusInfos;
+  ShopCostumeRotationInfo costumeRotationInfo;
 
+  // What the shop lists, by category.
+  ProductList packageDataList;
+  ProductList suggestionPackageDataList;
+  ProductList costumeSetDataList;
+  ProductList costumeSetRotationDataList;
+  ProductList luckyBoxDataList;
+  ProductList adTicketDataList;
+  ProductList goldDataList;
+  ProductList gemProductDataList;
+  ProductList eventGemProductDataList;
+  ProductList dailyRewardDataList;
+  std::map<ShopProductCategory, ProductList*> productTable;
+
+  bool IsInitialized() const { return initialized; }
+
+  // The catalogue.
+  void Init();
+  void UpdateEventProducts();
+  void AddDefaultShopProducts();
+  void AddProductToList(ProductList& list, const EventShopProductInfo& item);
+  void AddProductToList(ShopProductCategory category, const std::string& productId);
+  static void RemoveProductFromList(ProductList& list, const EventShopProductInfo& item);
+  static void RemoveSuggestionProductFromList(ProductList& list);
+
+  // Each grant of a product is counted in the inventory, under the product's id. An event product that the
+  // shop builds has no limit of its own, so the catalogue row of the same id gives it.
+  static bool IsShopProductLimitReached(const ShopProductData& data);
+  static bool IsShopProductLimitReached(const std::string& productId);
+  static bool IsProductOnEvent(const EventShopProductInfo& eventProduct);
   std::shared_ptr<EventRateUpCatInfo> CurrentEventRateUpCatInfo() const {
     return FindFirst(eventRateUpCatInfos,
                      [](const PTEventInfo& info) { return PTEventInfo::IsOnEvent(&info); });
   }
+  std::shared_ptr<EventGemBonusInfo> EventGemBonusInfo() const;
+  bool IsGemBonusEvent() const;
+  static bool IsRateUpCatValid(const EventRateUpCatInfo& info);
+  std::shared_ptr<EventCostumeInfo> GetEventCostumeInfo(const std::string& costumeKey) const;
+  // Writes the price of a product; `mul` gives a multiple of it, such as the former price of an offer.
+  void UpdatePriceText(const ShopProductData& data, Text& text, float mul) const;
+  std::string PriceText(const ShopProductData& data, float mul = 1) const;
+
+  // Buying.
+  static void TryBuyProduct(const std::string& productId, const Action<>& onBuy);
+  // Refuses a product at its limit ("limit_reached") and a Gold or Gem price that the player cannot pay
+  // ("no_gold", "no_gem"), changing nothing.
+  void OnBuyProduct(const ShopProductData& data, const Action<Reward>& onSuccess = {},
+                    const Action<const std::string&>& onFail = {});
+  void GiveDailyReward(const ShopProductData& data, bool giveBaseReward);
+  // Whether the daily gift may be collected: the day it was last collected lies before `localToday`.
+  static bool AbleToGetDailyReward(const SaveData& save, DateTime localToday);
+  void BuyDecoPackage();
+  void BuyDecoResource(DecoResource resource);
+
+  // Lucky boxes.
+  void FreeGacha(const ShopProductData& data, const Action<>& onGacha);
+  void FreeGachaByTicket(const ShopProductData& data, const Action<>& onGacha);
+  void FreeGachaByAd(const ShopProductData& data, const Action<>& onGacha,
+                     const Action<>& onWatchAdWithTicket);
+  void DoFreeGachaByAd(const ShopProductData& data, const Action<>& onGacha,
+                       const Action<>& onWatchAdWithTicket);
+  static void SetFreeGachaCooldown();
+  // Whether the next single draw of the item box is the quest's free one.
+  static bool IsTutorialFreeGacha(const ShopProductData& data, int gachaCount);
+  static int GachaCost(const ShopProductData& data, int gachaCount, bool isDiscount, bool isDaily);
+  // False when it was refused for want of gems.
+  bool PaidGacha(const ShopProductData& data, int gachaCount, bool isDiscount, bool isDailyGacha,
+                 bool isDailyCostumeGacha, const std::string& rateUpCat);
+  void Gacha(const ShopProductData& data, int count, const std::string& rateUpCat);
+  Reward ProcessGachaCeiling(const std::string& rateUpCat);
+  void TryResetRateUpCatGachaCeiling();
+
+ private:
+  void ListDefaultRow(const Product& row);
+  bool initialized = false;
 };
 
 }  // namespace pt

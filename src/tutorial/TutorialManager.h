@@ -12,6 +12,7 @@
 //   QuestLessons.cpp           quests, unlocking and upgrading
 //   CatLessons.cpp             the second resident, and petting
 //   QuestGuides.cpp            the guides that lead from a daily quest to its goal
+//   ShopLessons.cpp            the shop and its lucky box
 
 #include <functional>
 #include <optional>
@@ -197,6 +198,7 @@ class TutorialManager : public Singleton<TutorialManager> {
   Routine InstallDecoItem();
   void CircleOnFloatingScreen(Ref<FloatingEditPopup> screen, Ref<SceneObject> target);
   Routine LeadToFirstTouch();
+  Routine MiniTutorialShop();
 
   Ref<CameraController> cam;
   Ref<Highlighter> highlighter;

@@ -210,6 +210,16 @@ TEST_P(BackendService, KeysAreSingleSegmentsAndSizesAreCapped) {
       Ask(ann, MergeDocument, annsDocument, Format(R"({{"fields":{{"save_data":"{0}"}}}})", huge)).status,
       TooLarge);
 
+  // The cap is one count, the same on both stores, and the server's rows go in far more slowly.
+  if (!onServer()) {
+    Json::Members entries;
+    for (size_t n = 0; n <= MaxLeavesPerPlayer; ++n) entries.emplace_back(Format("e{0}", n), 1);
+    const Json children = Json::Members{{"children", entries}};
+    EXPECT_EQ(service.Handle({UpdateTree, {"log", "log", "m", ann.uid}, children, ann.token}).status,
+              TooLarge);
+    EXPECT_EQ(Ask(ann, UpdateTree, "log/log/m/" + ann.uid, R"({"children":{"e":{"p0":1}}})").status, Ok);
+  }
+
   const Request batch{
       Report, {"analytics"}, Json::Members{{"entries", Json::Array(MaxReportsPerRequest, 1)}}};
   for (size_t sent = 0; sent <= MaxReportsPerSink; sent += MaxReportsPerRequest) service.Handle(batch);

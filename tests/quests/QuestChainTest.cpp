@@ -40,8 +40,8 @@ TEST_F(QuestChain, PassesOverWhatCantBePlayedAndStopsAtTheNextThatCan) {
     const char* next;
   };
   const Case cases[] = {
-      {"firstInteraction", "firstCostume"},  // The lucky box.
       {"catBonusUpgrade_level", "catBonusUpgrade_costume"},
+      {"levelUpFacility_drinkShop110", "levelUpFacility#tubelent130"},
       {"levelUpFacility_drinkShop90", "levelUpFacility#sunbed130"},
       {"make_decoItem_recipe", "install_decoItem"},  // The resource search.
       {"levelUpFacility#sunbed130", "levelUpFacility#springride130"},
@@ -54,33 +54,31 @@ TEST_F(QuestChain, PassesOverWhatCantBePlayedAndStopsAtTheNextThatCan) {
   EXPECT_FALSE(QuestStatus::NextMainQuest(GameData::Instance().mainQuests.back().id));
 }
 
-// They still pay: a cat further on wants the item that only the last of the workshop's quests gives.
+// They still pay what they would have paid.
 TEST_F(QuestChain, AClaimMovesOnToThePlayableQuestAndPaysThosePassedOverWithoutAScreen) {
-  Start("island1", Holding("firstInteraction", QuestPhase::WaitForReward));
-  const int tickets = Count(GameData::adTicket);
-  ASSERT_FALSE(HasSparePart("rabbit"));
+  Start("island1", Holding("levelUpFacility_drinkShop90", QuestPhase::WaitForReward));
+  const int treats = Count(GameData::churu);
   Tap("Button (quest)");
   Tap("mainQuestItem/rewardBtn");
   Play("until nextButton\nwait 1\ntap nextButton");
   Wait(1);
   EXPECT_FALSE(PopupManager::Instance()->IsRewardPopupOpen());
-  EXPECT_EQ(save().MainQuest()->questId, "firstCostume");
+  EXPECT_EQ(save().MainQuest()->questId, "levelUpFacility#sunbed130");
   EXPECT_EQ(save().MainQuest()->questPhase, QuestPhase::Started);
-  EXPECT_EQ(Count(GameData::adTicket), tickets);
-  EXPECT_TRUE(HasSparePart("rabbit"));
+  EXPECT_EQ(Count(GameData::churu), treats + 20);
   EXPECT_EQ(LogWatch::Count("PassOverQuest: "), 1);
 }
 
 TEST_F(QuestChain, ASaveThatHoldsAnUnplayableQuestMovesOnWhenLoadedAndPaysOnce) {
-  Start("island1", Holding("freeLuckyBox", QuestPhase::Started));
-  EXPECT_EQ(save().MainQuest()->questId, "firstCostume");
+  const int treats = 60;
+  Start("island1", Holding("profileTutorial", QuestPhase::Started));
+  EXPECT_EQ(save().MainQuest()->questId, "levelUpFacility#sunbed130");
   EXPECT_EQ(save().MainQuest()->questPhase, QuestPhase::Started);
-  EXPECT_TRUE(HasSparePart("rabbit"));
-  const int tickets = Count(GameData::adTicket);
+  EXPECT_EQ(Count(GameData::churu), treats + 20);
 
   Restart(60);
-  EXPECT_EQ(save().MainQuest()->questId, "firstCostume");
-  EXPECT_EQ(Count(GameData::adTicket), tickets);
+  EXPECT_EQ(save().MainQuest()->questId, "levelUpFacility#sunbed130");
+  EXPECT_EQ(Count(GameData::churu), treats + 20);
   EXPECT_EQ(LogWatch::Count("PassOverQuest: "), 1);
 }
 
@@ -92,9 +90,6 @@ TEST_F(QuestChain, AnUnplayableQuestThatWasMetBeforeKeepsItsReward) {
 
 TEST_F(QuestChain, DailiesAreDrawnOnlyFromWhatCanBePlayed) {
   Start("island2");
-  const auto& pool = GameData::Instance().dailyQuests;
-  ASSERT_TRUE(std::ranges::any_of(
-      pool, [](const QuestData& quest) { return !QuestStatus::IsPlayable(quest.goalType); }));
   std::set<std::string> drawn;
   for (int day = 0; day < 40; ++day) {
     QuestManager::Instance()->StartNewDay();

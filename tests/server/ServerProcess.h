@@ -32,9 +32,10 @@ class ServerProcess {
         settings.empty() ? std::string(R"({"game_service_key":")") + Key + "\"}" : settings));
   }
 
-  explicit ServerProcess(const std::filesystem::path& folder, const std::string& database = {}) {
+  explicit ServerProcess(const std::filesystem::path& folder, const std::string& database = {},
+                         const std::string& port = "0") {
     std::vector<std::string> arguments{Program().string(), "--folder", folder.string(), "--listen",
-                                       "127.0.0.1:0"};
+                                       "127.0.0.1:" + port};
     if (!database.empty()) arguments.insert(arguments.end(), {"--database", database});
     Start(arguments);
     const std::string line = ReadLine(std::chrono::seconds(30));
@@ -63,6 +64,7 @@ class ServerProcess {
   }
 
   const std::string& address() const { return address_; }
+  std::string port() const { return address_.substr(address_.rfind(':') + 1); }
 
   void Kill() {
     kill(pid, SIGKILL);

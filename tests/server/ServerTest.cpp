@@ -10,6 +10,7 @@
 #include "backend/StandInProof.h"
 #include "platform/base/Format.h"
 #include "platform/base/Strings.h"
+#include "platform/services/Device.h"
 #include "platform/services/RemoteBackend.h"
 #include "server/ServerProcess.h"
 #include "support/LogWatch.h"
@@ -77,6 +78,23 @@ TEST(BackendServer, StartsOnlyWithAKeyFromItsSettings) {
   ServerProcess::Prepare(folder.path(), R"({"game_service_key":"short"})");
   EXPECT_EQ(ServerProcess::RunToEnd({"--folder", folder.path().string()}).first, 1);
   EXPECT_EQ(ServerProcess::RunToEnd({"--folder", folder.path().string(), "--port", "1"}).first, 2);
+}
+
+TEST(BackendServer, AGameCountsAServerThatIsGoneAsNoNetworkUntilItIsBack) {
+  TempFolder folder;
+  ServerProcess::Prepare(folder.path());
+  auto server = std::make_unique<ServerProcess>(folder.path());
+  const std::string port = server->port();
+  RemoteBackend::Requests line(server->address());
+  const Player ann = SignIn(line, "ann");
+  server->Kill();
+  EXPECT_EQ(Call(line, ann, Operation::GetTime, "").status, Status::Unavailable);
+  EXPECT_FALSE(RemoteBackend::IsReachable());
+  EXPECT_FALSE(Device::IsNetworkReachable());
+
+  server = std::make_unique<ServerProcess>(folder.path(), "", port);
+  EXPECT_EQ(Call(line, ann, Operation::GetDocument, "users/" + ann.uid).status, Status::Ok);
+  EXPECT_TRUE(Device::IsNetworkReachable());
 }
 
 // The same tests on both stores: an SQLite file, and a PostgreSQL server.

@@ -44,15 +44,30 @@ constexpr int OneClientWrites = 400;
 constexpr double ManyClientsSeconds = 4;
 constexpr int ManyClients = 64;
 constexpr int CrowdPlayers = 5000;
-constexpr double CrowdSeconds = 20;
+constexpr double CrowdSeconds = 25;
+constexpr double WarmUpSeconds = 8;
 // Each player sends one write in this many seconds, on average: a friend action, then a save.
 constexpr double CrowdPauseSeconds = 3;
 constexpr int SignIns = 2000;
 
 // A 300-byte answer or so: the friend action's text.
-std::string ActionText(int n) {
-  return fmt::format(R"({{"actionType":2,"value1":"{}","padding":"{}"}})", n, std::string(200, 'x'));
+struct Player {
+  std::string uid;
+  std::string token;
+  std::string code;
+};
+
+// A friend action as the game writes it, with the sender's uid and code inside, about 300 bytes.
+std::string ActionText(const Player& from, int n) {
+  return Json(Json::Members{{"actions", Json::Array{Json::Members{{"uid", from.uid},
+                                                                  {"snsId", from.code},
+                                                                  {"actionType", 2},
+                                                                  {"value1", std::to_string(n)},
+                                                                  {"value2", std::string(160, 'x')}}}}})
+      .Dump();
 }
+
+std::atomic<int> codes = 0;
 
 class Server {
  public:
@@ -113,43 +128,55 @@ class Server {
   std::string port;
 };
 
-struct Player {
-  std::string uid;
-  std::string token;
-};
-
 backend::Response Ask(RemoteBackend::Requests& line, const Player& player, Operation operation,
                       backend::Path path, Json body = {}) {
   return line.Handle({operation, std::move(path), std::move(body), player.token});
 }
 
+// A new player with a friend code of their own, which a friend action must carry.
 Player SignUp(RemoteBackend::Requests& line) {
   const backend::Response answer = line.Handle({Operation::SignInAnonymously});
   if (answer.status != Status::Ok) throw std::runtime_error("a sign-in failed: " + answer.message);
-  return {answer.body["account"]["uid"].AsString(), answer.body["token"].AsString()};
+  const int n = ++codes;
+  Player player{answer.body["account"]["uid"].AsString(), answer.body["token"].AsString(),
+                fmt::format("{:04}-{:04}-{:04}-{:04}", n / 10000 % 10000, n % 10000, 1 + n % 9998, 0)};
+  const Json fields = Json::Members{{"sns_id", player.code}};
+  if (Ask(line, player, Operation::MergeDocument, {"uid_to_sns_id", player.uid},
+          Json::Members{{"fields", fields}})
+          .status != Status::Ok)
+    throw std::runtime_error("a friend code was refused");
+  return player;
 }
 
-// The write that friends make most: one action into another player's document, under the own field. Where
-// the rules have no such row yet, the player's own save stands in.
+// The write that friends make most: one action into another player's document, under the own code, with its
+// access checks.
 struct Write {
   backend::Path path;
   std::string field;
 };
 
-Write FriendActionOf(RemoteBackend::Requests& line, const Player& from, const Player& to) {
-  Write write{{"friendAction", to.uid}, from.uid};
-  const Json fields = Json::Members{{write.field, ActionText(0)}};
-  if (Ask(line, from, Operation::MergeDocument, write.path, Json::Members{{"fields", fields}}).status ==
-      Status::Ok)
-    return write;
-  Note("friend actions have no access rule yet: the bench writes the player's own save instead");
-  return {{"users", from.uid}, "save_data"};
-}
+Write FriendActionOf(const Player& from, const Player& to) { return {{"friendAction", to.uid}, from.code}; }
 
 bool Send(RemoteBackend::Requests& line, const Player& player, const Write& write, int n) {
-  const Json fields = Json::Members{{write.field, ActionText(n)}};
-  return Ask(line, player, Operation::MergeDocument, write.path, Json::Members{{"fields", fields}}).status ==
-         Status::Ok;
+  const Json fields = Json::Members{{write.field, ActionText(player, n)}};
+  const backend::Response answer =
+      Ask(line, player, Operation::MergeDocument, write.path, Json::Members{{"fields", fields}});
+  if (answer.status != Status::Ok) Note("a write failed: " + answer.message);
+  return answer.status == Status::Ok;
+}
+
+// One client writing as fast as it can, in turn as several players, each of whom stays within the
+// server's limit per player: milliseconds a write.
+double OneClientMilliseconds(RemoteBackend::Requests& line) {
+  constexpr int Senders = 20;
+  std::vector<Player> players;
+  for (int i = 0; i <= Senders; ++i) players.push_back(SignUp(line));
+  return Time([&] {
+           for (int n = 0; n < OneClientWrites; ++n) {
+             Send(line, players[n % Senders], FriendActionOf(players[n % Senders], players[Senders]), n);
+           }
+         }) /
+         OneClientWrites;
 }
 
 // The same rows, committed one by one by a bare connection: milliseconds a write.
@@ -164,7 +191,8 @@ double FloorMilliseconds(const std::string& database, const std::filesystem::pat
       connection->Run(
           "INSERT INTO floor VALUES (?, ?, ?, ?) ON CONFLICT (collection, id) DO UPDATE SET version = "
           "excluded.version, fields = excluded.fields",
-          {std::string("friendAction"), fmt::format("player{}", i % 50), int64_t{i}, ActionText(i)});
+          {std::string("friendAction"), fmt::format("player{}", i % 50), int64_t{i},
+           ActionText({"u", "t", "c"}, i)});
     }
   });
   if (!database.empty()) connection->Run("DROP TABLE floor");
@@ -182,13 +210,16 @@ double WritesPerSecond(const std::vector<std::string>& addresses, int clients, i
   for (int i = 0; i < clients; ++i) {
     threads.emplace_back([&, i] {
       RemoteBackend::Requests line(addresses[static_cast<size_t>(i) % addresses.size()]);
-      const Player me = SignUp(line);
+      // Each client writes in turn as a few players, each of whom stays within the limit per player.
+      constexpr int Senders = 4;
+      std::vector<Player> senders;
+      for (int k = 0; k < Senders; ++k) senders.push_back(SignUp(line));
       const Player friendOf = SignUp(line);
-      const Write write = FriendActionOf(line, me, friendOf);
       ++ready;
       while (ready < clients) std::this_thread::sleep_for(std::chrono::milliseconds(1));
       for (int n = 0; Clockwork::now() < end && n < 100'000; ++n) {
-        if (Send(line, me, write, n)) {
+        const Player& me = senders[static_cast<size_t>(n % Senders)];
+        if (Send(line, me, FriendActionOf(me, friendOf), n)) {
           ++done;
         } else {
           ++failed;
@@ -239,15 +270,27 @@ struct Crowd {
     http::response<http::string_body> response;
     int sent = 0;
     bool heard = false;
+    std::atomic<bool> signedIn = false;
     Clockwork::time_point asked;
 
     void Start() {
       stream.async_connect(crowd.endpoint, [self = shared_from_this()](beast::error_code error) {
         if (error) return self->crowd.Fail();
         self->Post(R"({"operation":"SignInAnonymously"})", "", [self](const Json& answer) {
-          self->me = {answer["account"]["uid"].AsString(), answer["token"].AsString()};
-          self->Listen();
-          self->Next();
+          const int n = ++codes;
+          self->me = {answer["account"]["uid"].AsString(), answer["token"].AsString(),
+                      fmt::format("{:04}-{:04}-{:04}-{:04}", n / 10000 % 10000, n % 10000, 1 + n % 9998, 0)};
+          const std::string code =
+              Json(Json::Members{
+                       {"operation", "MergeDocument"},
+                       {"path", Json::Array{"uid_to_sns_id", self->me.uid}},
+                       {"body", Json::Members{{"fields", Json::Members{{"sns_id", self->me.code}}}}}})
+                  .Dump();
+          self->Post(code, self->me.token, [self](const Json&) {
+            self->signedIn = true;
+            self->Listen();
+            self->Next();
+          });
         });
       });
     }
@@ -287,20 +330,14 @@ struct Crowd {
       pause.async_wait([self = shared_from_this()](beast::error_code) {
         if (Clockwork::now() >= self->crowd.end) return self->Close();
         const bool action = self->sent++ % 2 == 0;
-        const std::string uid = action ? self->crowd.FriendOf(self->n) : self->me.uid;
-        const Json fields = Json::Members{{action ? self->me.uid : "save_data", ActionText(self->sent)}};
-        const std::string body =
-            Json(Json::Members{
-                     {"operation", "MergeDocument"},
-                     {"path",
-                      Json::Parse(fmt::format(R"(["{}","{}"])",
-                                              action && self->crowd.friendActions ? "friendAction" : "users",
-                                              action && self->crowd.friendActions ? uid : self->me.uid))},
-                     {"body", Json::Members{{"fields", action && self->crowd.friendActions
-                                                           ? fields
-                                                           : Json(Json::Members{
-                                                                 {"save_data", ActionText(self->sent)}})}}}})
-                .Dump();
+        const Player& me = self->me;
+        const Json path =
+            Json::Array{action ? "friendAction" : "users", action ? self->crowd.FriendOf(self->n) : me.uid};
+        const Json fields = Json::Members{{action ? me.code : "save_data", ActionText(me, self->sent)}};
+        const std::string body = Json(Json::Members{{"operation", "MergeDocument"},
+                                                    {"path", path},
+                                                    {"body", Json::Members{{"fields", fields}}}})
+                                     .Dump();
         self->asked = Clockwork::now();
         self->Post(body, self->me.token, [self](const Json&) {
           self->crowd.Record(MillisecondsSince(self->asked));
@@ -340,15 +377,17 @@ struct Crowd {
     }
   };
 
+  // The next player's uid, once they have signed in; until then the own.
   std::string FriendOf(int n) {
-    const std::scoped_lock lock(mutex);
     const auto& other = members[static_cast<size_t>((n + 1) % static_cast<int>(members.size()))];
-    return other->me.uid.empty() ? members[static_cast<size_t>(n)]->me.uid : other->me.uid;
+    return other->signedIn ? other->me.uid : members[static_cast<size_t>(n)]->me.uid;
   }
 
   void Fail() { ++errors; }
 
+  // The answers of the first seconds, while thousands sign in and connect at once, are not counted.
   void Record(double milliseconds) {
+    if (Clockwork::now() < warm) return;
     const std::scoped_lock lock(mutex);
     latencies.push_back(milliseconds);
   }
@@ -358,12 +397,8 @@ struct Crowd {
         tcp::endpoint(asio::ip::make_address("127.0.0.1"), static_cast<uint16_t>(std::stoi(server.port)));
     end = Clockwork::now() +
           std::chrono::duration_cast<Clockwork::duration>(std::chrono::duration<double>(CrowdSeconds));
-    {
-      RemoteBackend::Requests line(server.address);
-      const Player a = SignUp(line);
-      const Player b = SignUp(line);
-      friendActions = FriendActionOf(line, a, b).path[0] == "friendAction";
-    }
+    warm = Clockwork::now() +
+           std::chrono::duration_cast<Clockwork::duration>(std::chrono::duration<double>(WarmUpSeconds));
     for (int i = 0; i < players; ++i) members.push_back(std::make_shared<Member>(*this, i));
     for (auto& member : members) member->Start();
     std::vector<std::thread> threads;
@@ -381,13 +416,13 @@ struct Crowd {
   asio::io_context loop;
   tcp::endpoint endpoint;
   Clockwork::time_point end;
+  Clockwork::time_point warm;
   std::mutex mutex;
   std::vector<std::shared_ptr<Member>> members;
   std::vector<double> latencies;
   std::atomic<int> errors = 0;
   std::atomic<int> listening = 0;
   std::minstd_rand draw{1};
-  bool friendActions = false;
 };
 
 // New accounts and sign-ins a second for each second of the server's processor time.
@@ -438,13 +473,7 @@ int BenchServer(const std::string& given, const std::string& postgres) {
   double one = 0;
   {
     RemoteBackend::Requests line(server.address);
-    const Player me = SignUp(line);
-    const Player friendOf = SignUp(line);
-    const Write write = FriendActionOf(line, me, friendOf);
-    one = Time([&] {
-            for (int n = 0; n < OneClientWrites; ++n) Send(line, me, write, n);
-          }) /
-          OneClientWrites;
+    one = OneClientMilliseconds(line);
   }
   int errors = 0;
   const double many = WritesPerSecond({server.address}, ManyClients, &errors);
@@ -484,13 +513,7 @@ int BenchServer(const std::string& given, const std::string& postgres) {
     Server first(folder / "first", database);
     {
       RemoteBackend::Requests line(first.address);
-      const Player me = SignUp(line);
-      const Player friendOf = SignUp(line);
-      const Write write = FriendActionOf(line, me, friendOf);
-      pgOne = Time([&] {
-                for (int n = 0; n < OneClientWrites; ++n) Send(line, me, write, n);
-              }) /
-              OneClientWrites;
+      pgOne = OneClientMilliseconds(line);
     }
     oneServer = WritesPerSecond({first.address}, ManyClients * 2, nullptr);
     Server second(folder / "second", database);

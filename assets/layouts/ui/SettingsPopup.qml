@@ -107,6 +107,7 @@ Popup {
             spacing: 12
 
             Link { name: "noticeButton"; icon: "Ui.notice"; key: "ui.settings.notice" }
+            Link { name: "couponButton"; icon: "Ui.coupon"; key: "ui.settings.coupon" }
             Link { name: "reviewButton"; icon: "Ui.star"; key: "ui.settings.review" }
             Link { name: "bugReportButton"; icon: "Ui.mail"; key: "ui.settings.bugReport" }
             Link { name: "termsOfServiceButton"; icon: "Ui.book"; key: "ui.settings.terms" }

@@ -172,6 +172,8 @@ class SaveData {
   SAVED_VALUE(int, mileageLevel, MileageLevel)
   SAVED_VALUE(int, costumeMileage, CostumeMileage)
   SAVED_VALUE(int, costumeMileageLevel, CostumeMileageLevel)
+  // The local day on which the shop's daily gift was last collected, "yyyy-MM-dd".
+  SAVED_VALUE(std::string, lastDailyRewardReceiveDate, LastDailyRewardReceiveDate, "1999-01-01")
 
   // The island and the balances. While the game runs, PlayData holds the live gold and gems.
   SAVED_VALUE(int, currentIslandIndex, CurrentIslandIndex)  // From 0.
@@ -344,7 +346,7 @@ class SaveData {
                 todayFiendCatTouchCount, todayComeVisitList, todayGoVisitCheckDate, todayGoVisitList,
                 decoPresets, currentRateUpCatKey, currentRateUpGachaPerformedCount, currentIAPSuggestionId,
                 bannedUsers, chatBannedUsers, canCollectCat, isCatMealTimeReduced, catEffects,
-                gotFreeGiantCandy);
+                gotFreeGiantCandy, lastDailyRewardReceiveDate);
 
  private:
   friend class SaveMigration;

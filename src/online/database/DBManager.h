@@ -3,15 +3,21 @@
 // The way to the realtime database: live events, notices and coupons are read from it, and the audit log is
 // written to it.
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "foundation/singletons/PersistentSingleton.h"
 #include "online/database/DBLogEventType.h"
 #include "platform/base/Format.h"
 #include "platform/services/RealtimeNode.h"
+#include "quests/events/PTEventInfo.h"
 
 namespace pt {
+
+struct CouponData;
 
 class DBManager : public PersistentSingleton<DBManager> {
  public:
@@ -31,6 +37,17 @@ class DBManager : public PersistentSingleton<DBManager> {
 
   // Reads one node of DB. A fault is logged as `errorLine`, and then `onRead` does not run.
   void Read(std::string key, std::string errorLine, Action<const Json&> onRead);
+
+  // The live-event configuration (DBManagerConfigs.cpp): one read of "config", handed to the holders of each
+  // kind of event, and then `onSuccess`.
+  void GetConfigs(const Action<>& onSuccess = {});
+  void UpdateConfigs(const Json& config);
+  // Looks a coupon up by its cleaned code (DBManagerCoupons.cpp). `onReceived` gets nothing for a node that
+  // is no coupon; the other faults are told to the player here.
+  void GetCoupon(const std::string& code, const Action<const std::optional<CouponData>&>& onReceived);
+  // Keeps a product that the catalogue opens by event, while its period runs.
+  static void CheckAndAddToEventProduct(std::vector<std::shared_ptr<EventShopProductInfo>>& list,
+                                        const std::shared_ptr<EventShopProductInfo>& info);
 
   // An entry of the audit log, which nothing waits for. Numbers stay numbers; all else becomes text. Typed
   // entries pass the level filter.
@@ -70,7 +87,16 @@ class DBManager : public PersistentSingleton<DBManager> {
   static void WriteTyped(DBLogEventType e, std::initializer_list<Json> p);
   static void WriteUntyped(std::initializer_list<Json> p);
 
+  static void UpdateCatOpen(const Json& node);
+  static void UpdateCostumeOpen(const Json& node);
+  static void UpdateEventProducts(const std::string& key, const Json& node);
+  static void UpdateRateUpCats(const Json& node);
+  static void UpdateGemBonuses(const Json& node);
+  static void UpdateDecoOpen(const Json& node, bool showpieces);
+
   bool initialized = false;
+  // The first read of the configuration also checks the names of the save's cats.
+  bool catKeyChecked = false;
 };
 
 }  // namespace pt

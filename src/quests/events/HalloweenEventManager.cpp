@@ -3,8 +3,6 @@
 #include "core/boot/ManagerInitializer.h"
 #include "core/network/NetworkManager.h"
 #include "foundation/player/PlayData.h"
-#include "online/database/DBManager.h"
-#include "platform/base/Log.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Templates.h"
 #include "platform/scene/Time.h"
@@ -15,9 +13,6 @@ namespace pt {
 namespace {
 
 constexpr float PollSeconds = 1;
-
-// The database may hold a date as text or, written by hand, as something else.
-std::string Text(const Json& value) { return value.isString() ? value.AsString() : value.Dump(); }
 
 }  // namespace
 
@@ -33,23 +28,6 @@ void ManagerInitializer::CreateHalloweenEventManager(std::shared_ptr<PTEventInfo
 void HalloweenEventManager::Receive(std::shared_ptr<PTEventInfo> info) {
   if (instance) return instance->SetEventData(std::move(info));
   if (PTEventInfo::IsOnEvent(info.get())) ManagerInitializer::CreateHalloweenEventManager(std::move(info));
-}
-
-void HalloweenEventManager::ReadEventData() {
-  // TODO(online/database): DBManager::GetConfigs, which reads this with the rest of "config" and calls
-  // Receive.
-  DBManager::Instance()
-      ->DB()
-      .Child("config")
-      .Child("halloween")
-      .Read({DBManager::Instance().get(), [](const Answer<Json>& answer) {
-               if (!answer.ok()) return Log::Warning("DBManager: can't get halloween: " + answer.ToString());
-               if (!answer.value.Find("start") || !answer.value.Find("end")) return;
-               auto info = std::make_shared<PTEventInfo>();
-               info->start = Text(answer.value["start"]);
-               info->end = Text(answer.value["end"]);
-               Receive(std::move(info));
-             }});
 }
 
 void HalloweenEventManager::OnCreate() {

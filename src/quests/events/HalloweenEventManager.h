@@ -28,8 +28,6 @@ class HalloweenEventManager : public Component {
   // The period that the live-event configuration read. A running one makes the event's object if there is
   // none; an existing object takes it whether it runs or not.
   static void Receive(std::shared_ptr<PTEventInfo> info);
-  // Reads the period alone, until the whole configuration is read in one go.
-  static void ReadEventData();
 
   void SetEventData(std::shared_ptr<PTEventInfo> info) { eventData = std::move(info); }
   void StartHalloween();

@@ -26,8 +26,8 @@ void MainUI::BindButtons() {
   attendance7Button->onClick.Set(popups, &PopupManager::OpenAttendancePopup);
 
   // TODO(cats/visits): selectSpecialVisitCatButton calls VisitManager::SelectSpecialVisitCat.
-  // TODO(shop): shopButton, giftButton and drawLots; the three offer buttons open the id of their
-  // CurrentSuggestion.
+  shopButton->onClick.Set(popups, &PopupManager::OpenShopPopup);
+  // TODO(shop): giftButton and drawLots; the three offer buttons open the id of their CurrentSuggestion.
   // TODO(inventory): resourceSearchButton.
   // TODO(cat_screens): costumeButton opens the costume book.
   // TODO(quests): seasonButton, and miniGameButton, which asks for an update first if need

@@ -7,6 +7,7 @@
 #include "foundation/numbers/Numbers.h"
 #include "foundation/player/PlayData.h"
 #include "quests/QuestManager.h"
+#include "quests/QuestStatus.h"
 #include "quests/season/SeasonEventManager.h"
 #include "shop/offers/CurrentSuggestion.h"
 #include "social/SNGManager.h"
@@ -73,7 +74,14 @@ void MainUI::UpdateNotiIcons() {
 
 void MainUI::UpdateShopButton() {
   Offer(shopButton, SNGManager::IsMyData());
-  // TODO(shop): ShopButton::UpdateUI.
+  if (!SNGManager::IsMyData()) return;
+  // A free box is waiting, or the day's half-price draw has been earned.
+  const SaveData& save = PlayData::MyData();
+  const auto& dailyAll = save.DailyAllQuest();
+  const bool dailyLuckyBox =
+      save.IsDailyGachaAvailable() && dailyAll && dailyAll->questPhase == QuestPhase::Completed;
+  ShowBadge(shopButton, PlayData::CanGetFreeReward() || dailyLuckyBox);
+  // TODO(shop): the badge of a running offer or event.
 }
 
 void MainUI::UpdateGoldBuffUI() {

@@ -48,6 +48,9 @@ class IslandInfoPopup;
 class MessagePopup;
 class NameEditPopup;
 class OfflineGiftPopup;
+class ShopPopup;
+class EventRateUpCatInfo;
+struct ShopProductData;
 class OfflineRewardPopup;
 class QuestPopup;
 class RewardBoxData;
@@ -102,8 +105,8 @@ class PopupManager : public Singleton<PopupManager> {
   Ref<TradeConfirmPopup> CurrentTradeConfirmPopup;
   Ref<DecoItemCraftPopup> CurrentDecoItemCraftPopup;
   Ref<DecoItemCountPopup> CurrentDecoItemCountPopup;
+  Ref<ShopPopup> CurrentShopPopup;
   // TODO(ui): give these their screens' types as those are built.
-  Ref<Popup> CurrentShopPopup;
   Ref<CatCostumePopup> CurrentCatCostumePopup;
   Ref<CatCostumeTradePopup> CurrentCatCostumeTradePopup;
   Ref<Popup> CurrentInventoryPopup;
@@ -269,6 +272,14 @@ class PopupManager : public Singleton<PopupManager> {
   void OpenSettingsPopup();
   Ref<ScreenshotCropPopup> OpenScreenshotCropPopup(Ref<ScreenshotUI> screenshotUI,
                                                    const Picture& originalTexture);
+
+  // The shop. A product priced in gems asks first.
+  void OpenShopPopup();
+  void ShowBuyItemPopup(const std::shared_ptr<ShopProductData>& data);
+  void OpenShopLuckyBoxPopup();
+  void OpenShopRateUpLuckyBoxPopup(std::shared_ptr<EventRateUpCatInfo> info);
+  void OpenShopCostumeBoxPopup();
+  void OpenCouponPopup();
 
   // Ads, the account and the cloud save.
   void OpenAdConfirmPopup(std::string_view title, std::string_view message, const Action<>& onConfirm,

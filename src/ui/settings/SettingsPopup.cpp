@@ -212,7 +212,8 @@ void SettingsPopup::InitNumberFormatSetting() {
 }
 
 void SettingsPopup::InitOtherEntries() {
-  // TODO(shop): the coupon button, shown unless GameManager::Is_iOS_Review.
+  OnPress("couponButton", [] { PopupManager::Instance()->OpenCouponPopup(); });
+  Bind("couponButton")->SetActive(!GameManager::Is_iOS_Review());
   OnPress("noticeButton", [] {
     PopupManager::Instance()->ShowNoticeTextPopup();
     PopupManager::Instance()->ShowNoticeImagePopup(true);

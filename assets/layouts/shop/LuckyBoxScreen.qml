@@ -1,0 +1,87 @@
+// What both lucky box screens share: the posing cat, the mileage and the three ways to draw.
+import kit
+
+Popup {
+    id: screen
+
+    default property alias extra: more.data
+    property alias below: belowStage.data
+    property color tone: Theme.gems
+
+    windowWidth: 1008
+
+    // A price button with its own covers for "not yet" and "done today".
+    component DrawButton: CostButton {
+        component: "RandomBoxBuyButton"
+        minWidth: 288
+        minHeight: 150
+        tone: screen.tone
+        label.size: 32
+        picture.icon: "Resource.gem"
+
+        Box {
+            name: "notReady"
+            floating: true
+            anchors.fill: parent
+            radius: 54
+            color: "#B0FFF8EC"
+            justify: "center"
+            Icon { icon: "Ui.lock"; size: 66 }
+        }
+        Box {
+            name: "completed"
+            floating: true
+            anchors.fill: parent
+            radius: 54
+            color: "#C0FFF8EC"
+            justify: "center"
+            Icon { icon: "Ui.check"; size: 72 }
+        }
+    }
+
+    Inset {
+        name: "stage"
+        height: 720
+        padding: 0
+        color: "#FFF1D6"
+
+        Tappable {
+            name: "skipAnimationButton"
+            anchors.fill: parent
+            color: "#00FFFFFF"
+            lip: 0
+        }
+        ModelView {
+            name: "catView"
+            anchors.fill: parent
+            span: 3.4
+            lookHeight: 1.1
+            pitch: 8
+            Spot { name: "catParent"; at: "0,0,0"; turn: -16 }
+        }
+        VStack {
+            id: more
+            floating: true
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: 24 }
+        }
+    }
+    VStack { id: belowStage; spacing: 12 }
+    HStack {
+        spacing: 18
+        Icon { icon: "Ui.star"; size: 72 }
+        VStack {
+            grow: 1
+            spacing: 6
+            Gauge { name: "mileageGauge"; component: "ProgressGauge"; tone: Theme.butter; bar.name: "progressImage"; label.name: "progressText" }
+            Caption { name: "mileageDescText"; key: "ui.shop.mileage.desc"; align: "start" }
+        }
+        PillButton { name: "mileageRewardButton"; active: false; key: "ui.btn.get"; tone: Theme.go; small: true; Sparkles {} }
+    }
+    HStack {
+        spacing: 12
+        justify: "center"
+        DrawButton { name: "dailyGachaButton"; key: "ui.shop.dailyDraw"; tone: Theme.coral }
+        DrawButton { name: "gachaButton"; key: "shopPopup.ui.pickCount1" }
+        DrawButton { name: "gacha11Button"; key: "shopPopup.ui.pickCount11" }
+    }
+}

@@ -1,0 +1,256 @@
+import kit
+
+Popup {
+    component: "ShopPopup"
+    key: "ui.hud.shop"
+    tone: Theme.coral
+    tall: true
+
+    // A group's title between two rules.
+    component Header: HStack {
+        property alias key: title.key
+        property alias icon: picture.icon
+
+        Divider { grow: 1 }
+        Icon { id: picture; size: 60 }
+        Label { id: title; size: 40; lines: 1 }
+        Divider { grow: 1 }
+    }
+    // What a package holds, one entry each.
+    component Contents: HStack {
+        spacing: 12
+        justify: "start"
+
+        Prototype {
+            VStack {
+                component: "RewardItem"
+                active: false
+                spacing: 0
+
+                Icon { name: "rewardThumbnail"; size: 78 }
+                Icon { name: "gradeThumbnail"; active: false; size: 30 }
+                Label { name: "amountText"; size: 30; lines: 1 }
+            }
+        }
+    }
+    // A product in a grid: its picture and name, and its price on the button.
+    component Tile: Card {
+        property alias tone: buy.tone
+
+        widgets: "Button Image"
+        scale: pressed ? 0.97 : 1
+        width: 282
+        padding: 18
+        spacing: 6
+        color: Theme.white
+        edge: Theme.edge
+        edgeWidth: 4
+
+        Icon { name: "productThumbnail"; size: 168 }
+        Label { name: "productTitleText"; size: 34; lines: 2; height: 90 }
+        CostButton { id: buy; name: "button"; minWidth: 240; minHeight: 110; cost.size: 40; picture.size: 54 }
+    }
+    // A package or a set, with what it holds.
+    component PackageRow: ListRow {
+        widgets: "Button Image"
+        spacing: 18
+        color: Theme.white
+        edge: Theme.rose
+        edgeWidth: 5
+
+        VStack {
+            spacing: 0
+            Icon { name: "productThumbnail"; size: 210 }
+            Tag { name: "valueBadge"; active: false; color: Theme.coral; label.name: "valueText" }
+        }
+        VStack {
+            grow: 1
+            spacing: 6
+
+            Label { name: "productTitleText"; size: 42; align: "start"; lines: 1 }
+            Caption { name: "descText"; align: "start" }
+            Contents { name: "rewardRow" }
+        }
+        CostButton { name: "button"; tone: Theme.go; minWidth: 210; cost.size: 40 }
+    }
+
+    ScrollList {
+        name: "shopPopupScrollRect"
+        spacing: 24
+
+        Header { key: "ui.shop.daily"; icon: "Ui.calendar" }
+        VStack {
+            name: "dailyRewardProductList"
+            component: "ShopProductList"
+            Prototype { PackageRow { name: "dailyGift"; component: "ShopPackageItem"; active: false; edge: Theme.butter } }
+        }
+
+        VStack {
+            name: "specialPackageGroup"
+            spacing: 18
+
+            Header { key: "ui.shop.packages"; icon: "Ui.gift" }
+            VStack {
+                name: "packageProductList"
+                component: "ShopProductList"
+                spacing: 18
+                Prototype { PackageRow { name: "package"; component: "ShopPackageItem"; active: false } }
+            }
+        }
+        VStack {
+            name: "costumeProductList"
+            component: "ShopProductList"
+            spacing: 18
+            Prototype { PackageRow { name: "costumeSet"; component: "ShopPackageItem"; active: false; edge: Theme.lilac } }
+        }
+
+        VStack {
+            name: "shopRandomBoxGroup"
+            spacing: 18
+
+            Header { key: "ui.shop.luckyBoxes"; icon: "Ui.star" }
+            ListRow {
+                name: "rateUpLuckyBoxItem"
+                widgets: "Button Image"
+                active: false
+                spacing: 18
+                color: "#FFF1EE"
+                edge: Theme.coral
+                edgeWidth: 5
+
+                Node {
+                    width: 210
+                    height: 210
+                    Sunburst { anchors.centerIn: parent; size: 300 }
+                    Portrait { size: 190; anchors.centerIn: parent; picture.name: "rateUpCatImage" }
+                    Tag { key: "ui.rateUp"; color: Theme.coral; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom } }
+                }
+                VStack {
+                    grow: 1
+                    spacing: 6
+                    Label { key: "ui.rateup_event_catItem"; size: 42; align: "start"; lines: 1 }
+                    Caption { name: "rateUpText"; align: "start" }
+                }
+                CostButton { name: "rateUpButton"; tone: Theme.coral; minWidth: 240; picture.icon: "Price.Gem"; cost.name: "rateUpPriceText" }
+            }
+            VStack {
+                name: "luckyBoxProductList"
+                component: "ShopProductList"
+                spacing: 18
+                Prototype {
+                    ListRow {
+                        name: "luckyBoxItem"
+                        component: "ShopLuckyBoxItem"
+                        widgets: "Button Image"
+                        active: false
+                        spacing: 18
+                        color: Theme.white
+                        edge: Theme.butter
+                        edgeWidth: 5
+
+                        Node {
+                            width: 210
+                            height: 210
+                            Sunburst { name: "highlight"; active: false; anchors.centerIn: parent; size: 300 }
+                            Icon { name: "productThumbnail"; size: 210; anchors.centerIn: parent }
+                        }
+                        VStack {
+                            grow: 1
+                            spacing: 6
+                            Label { name: "productTitleText"; size: 42; align: "start"; lines: 1 }
+                            Caption { name: "descText"; align: "start" }
+                        }
+                        Tappable {
+                            name: "button"
+                            justify: "center"
+                            minWidth: 240
+                            minHeight: 132
+                            paddingX: 24
+                            radius: 54
+                            lip: pressed ? 5 : 14
+                            gloss: true
+                            color: available ? Theme.gems : Theme.off
+
+                            HStack {
+                                name: "priceRow"
+                                spacing: 12
+                                Icon { name: "costIcon"; size: 60 }
+                                HudLabel { name: "costText"; size: 44 }
+                            }
+                            HStack {
+                                name: "freeGachaSceneObject"
+                                active: false
+                                spacing: 12
+                                Icon { icon: "Price.Ad"; size: 60 }
+                                HudLabel { name: "freeGachaText"; size: 44 }
+                            }
+                            HStack {
+                                name: "cooldown"
+                                active: false
+                                spacing: 9
+                                Icon { icon: "Ui.clock"; size: 54 }
+                                HudLabel { name: "cooldownTimer"; component: "CooldownTimer"; fields: ({ timeFormat: "Minutes" }); size: 38 }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        Header { key: "ui.shop.gold"; icon: "Price.Gold" }
+        Tiles {
+            name: "goldProductList"
+            component: "ShopProductList"
+            columns: 3
+            spacing: 18
+            Prototype { Tile { name: "gold"; component: "ShopProductItem"; active: false; tone: Theme.gems } }
+        }
+
+        VStack {
+            name: "gemGroup"
+            spacing: 18
+
+            Header { key: "ui.shop.gems"; icon: "Price.Gem" }
+            Tiles {
+                name: "gemProductList"
+                component: "ShopProductList"
+                columns: 3
+                spacing: 18
+                Prototype {
+                    Tile {
+                        name: "gem"
+                        component: "GemItem"
+                        active: false
+                        tone: Theme.go
+                        Tag { name: "hitBadge"; floating: true; active: false; x: -12; y: -12; color: Theme.coral; key: "ui.shop.popular" }
+                        Tag { name: "bestBadge"; floating: true; active: false; x: -12; y: -12; color: Theme.gold; key: "ui.shop.bestValue" }
+                    }
+                }
+            }
+        }
+        VStack {
+            name: "eventGemGroup"
+            active: false
+            spacing: 18
+
+            Header { key: "ui.shop.gemBonus"; icon: "Price.Gem" }
+            Tiles {
+                name: "eventGemProductList"
+                component: "ShopProductList"
+                columns: 3
+                spacing: 18
+                Prototype { Tile { name: "eventGem"; component: "GemItem"; active: false; tone: Theme.go; Tag { name: "hitBadge"; floating: true; active: false; x: -12; y: -12; key: "ui.shop.popular" } Tag { name: "bestBadge"; floating: true; active: false; x: -12; y: -12; color: Theme.gold; key: "ui.shop.bestValue" } } }
+            }
+        }
+
+        Header { key: "ui.shop.adTickets"; icon: "Resource.adTicket" }
+        Tiles {
+            name: "adTicketProductList"
+            component: "ShopProductList"
+            columns: 3
+            spacing: 18
+            Prototype { Tile { name: "adTicket"; component: "ShopProductItem"; active: false; tone: Theme.go } }
+        }
+        Caption { key: "ui.shop.nothingCostsMoney" }
+    }
+}

@@ -1,0 +1,151 @@
+#pragma once
+
+// The lucky box screens: a cat shows off the box, and the player draws once, eleven times for the price of
+// ten, or once a day at half price. Every draw counts towards the box's mileage, which pays a reward of its
+// own.
+//
+//   ShopProductPreviewPopup   the cat that poses in the screen, and what every draw button does
+//   ShopLuckyBoxPopup         the item box, which also takes free draw tickets and the quest's free draw
+//   ShopRateUpLuckyBoxPopup   the item box while a cat is featured, with the ceiling that guarantees its item
+//   ShopCostumeBoxPopup       the costume box
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "cats/animation/CatAnimState.h"
+#include "platform/base/OrderedMap.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "quests/events/PTEventInfo.h"
+#include "shop/ShopProductData.h"
+#include "ui/popups/Popup.h"
+
+namespace pt {
+
+class Cat;
+class CatData;
+class ProgressGauge;
+class RandomBoxBuyButton;
+
+class ShopProductPreviewPopup : public Popup {
+ public:
+  std::shared_ptr<ShopProductData> productData;
+
+  void ShowCatParent();
+  void HideCatParent();
+
+ protected:
+  void OnStart() override;
+  void OnShow() override;
+
+  // What the cat plays next, and how many times.
+  virtual std::pair<CatAnimState, int> GetCatAnimation() { return {CatAnimState::sit_idle_wait, 1}; }
+  virtual std::shared_ptr<CatData> InitPreviewCatData();
+  virtual void SetPreviewCatCostume(Ref<Cat> cat) {}
+  virtual void SetPreviewCatAndCostume();
+  virtual void OnClose();
+  virtual void ShowRateInfo() {}
+  virtual void RefreshButtons() = 0;
+  virtual void RefreshMileage() = 0;
+
+  Ref<Cat> GenerateCat(std::shared_ptr<CatData> catData);
+  Routine ShowCatAnim(Ref<Cat> cat);
+  static std::pair<CatAnimState, int> PickAnimation(const OrderedMap<CatAnimState, int>& table);
+
+  // The three buttons of every box.
+  void RefreshDailyGachaButton(bool isDailyAvailable, const Action<>& onPress);
+  void SetAllGachaButtonsInteractable(bool enabled, bool isDailyAvailable);
+  // Checks the server time and then draws; the buttons come back whatever the answer.
+  void RunDraw(const Action<>& draw, bool isDailyAvailable);
+  void ShowMileage(int mileage, int max, const Action<>& onReward);
+  void PayMileage(const Action<>& pay);
+
+  Bound<SceneObject> catParent{this, "catParent"};
+  Bound<Button> showRateInfoButton{this, "showRateInfoButton", Need::Optional};
+  Bound<Button> skipAnimationButton{this, "skipAnimationButton"};
+  Bound<RandomBoxBuyButton> gachaButton{this, "gachaButton"};
+  Bound<RandomBoxBuyButton> gacha11Button{this, "gacha11Button"};
+  Bound<RandomBoxBuyButton> dailyGachaButton{this, "dailyGachaButton"};
+  Bound<ProgressGauge> mileageGauge{this, "mileageGauge"};
+  Bound<SceneObject> mileageDescText{this, "mileageDescText"};
+  Bound<Button> mileageRewardButton{this, "mileageRewardButton"};
+  RoutineHandle catAnimRoutine;
+  bool skipAnimation = false;
+
+ private:
+  Vec3 defaultCatParentPosition;
+};
+
+class ShopLuckyBoxPopup : public ShopProductPreviewPopup {
+ public:
+  // The lesson points at the one-draw button.
+  Ref<RandomBoxBuyButton> GachaButton() const { return gachaButton.ref(); }
+
+ protected:
+  void OnCreate() override;
+  std::pair<CatAnimState, int> GetCatAnimation() override;
+  void SetPreviewCatCostume(Ref<Cat> cat) override;
+  void ShowRateInfo() override;
+  void RefreshButtons() override;
+  void RefreshMileage() override;
+
+  virtual void GetMileageReward();
+  virtual void OnDailyGachaButtonClick();
+  virtual void OnGachaButtonClick();
+  virtual void OnGacha11ButtonClick(bool isGacha11);
+  // The featured cat of the draws, or blank.
+  virtual std::string RateUpCat() const { return ""; }
+  virtual void AfterDraw() {}
+  // An analytics event of this screen's draws, such as "luckybox_catitem_paid".
+  virtual std::string EventName(const std::string& what) const { return what; }
+
+ private:
+  Bound<Text> deliveryCatNameText{this, "deliveryCatNameText"};
+};
+
+class ShopRateUpLuckyBoxPopup : public ShopLuckyBoxPopup {
+ public:
+  std::shared_ptr<EventRateUpCatInfo> info;
+
+  void UpdateGachaCeiling();
+
+ protected:
+  void OnShow() override;
+  void SetPreviewCatAndCostume() override;
+  std::string RateUpCat() const override { return info ? info->id : ""; }
+  void AfterDraw() override { UpdateGachaCeiling(); }
+  std::string EventName(const std::string& what) const override;
+
+ private:
+  bool HaveRateUpCat() const;
+
+  Bound<Text> eventDateText{this, "eventDateText"};
+  Bound<Text> eventDescText{this, "eventDescText"};
+  Bound<Image> catItemImage{this, "catItemImage"};
+  Bound<SceneObject> gachaCeilingCheckUI{this, "gachaCeilingCheckUI"};
+  Bound<ProgressGauge> gachaCeilingCheckGauge{this, "gachaCeilingCheckGauge"};
+  Bound<Image> gachaCeilingCatThumbnail{this, "gachaCeilingCatThumbnail"};
+  Bound<Text> gachaCeilingText{this, "gachaCeilingText"};
+};
+
+class ShopCostumeBoxPopup : public ShopProductPreviewPopup {
+ protected:
+  void OnCreate() override;
+  void OnShow() override;
+  std::pair<CatAnimState, int> GetCatAnimation() override;
+  void SetPreviewCatCostume(Ref<Cat> cat) override;
+  void RefreshButtons() override;
+  void RefreshMileage() override;
+
+ private:
+  void GetMileageReward();
+  void OnDailyGachaButtonClick();
+  void OnGachaButtonClick();
+  void OnGacha11ButtonClick();
+
+  Bound<Text> setNameText{this, "setNameText"};
+  std::string currentCostumeSetName;
+};
+
+}  // namespace pt

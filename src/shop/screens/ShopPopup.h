@@ -1,0 +1,69 @@
+#pragma once
+
+// The shop: one page of everything on sale, from the daily gift and the lucky boxes to gold and gems. A press
+// on a product goes to its own screen, to the gem confirmation, or straight to the grant.
+
+#include <memory>
+
+#include "shop/screens/ShopProductItem.h"
+#include "ui/popups/Popup.h"
+
+namespace pt {
+
+class ScrollView;
+class ShopLuckyBoxItem;
+
+class ShopPopup : public Popup {
+ public:
+  // The lesson waits for this before it points at a lucky box.
+  bool IsInitialized() const { return initialized; }
+
+  void ShowUI(bool visible);
+  void SnapToLuckyBox();
+  // In the lesson a press reaches only the item lucky box.
+  void SetTutorialMode(bool enabled);
+  void RefreshLuckyBoxUI() { luckyBoxProductList->UpdateList(); }
+  void RefreshDailyRewardUI();
+  // After a grant: drops a product that has reached its limit.
+  void TryRemoveLimitedProduct(const ShopProductData& data);
+
+ protected:
+  void OnCreate() override;
+  void OnStart() override;
+
+ private:
+  Routine Init();
+  void SetClickActions(bool tutorial);
+  void OnClickShopProduct(Ref<ShopProductItem> item);
+  void DoClickShopProduct(Ref<ShopProductItem> item);
+  void OnClickShopProductTutorial(Ref<ShopProductItem> item);
+  void BuyWithAd(const std::shared_ptr<ShopProductData>& product);
+  void ShowPackages();
+  // The item box while a cat is featured, in a cell of its own.
+  void UpdateRateUpCatLuckyBoxItem();
+  void UpdateDailyGachaHighlight();
+  Routine ScrollToLuckyBoxes();
+
+  Bound<ShopProductList> dailyRewardProductList{this, "dailyRewardProductList"};
+  Bound<SceneObject> specialPackageGroup{this, "specialPackageGroup"};
+  Bound<ShopProductList> packageProductList{this, "packageProductList"};
+  Bound<ShopProductList> costumeProductList{this, "costumeProductList"};
+  Bound<SceneObject> shopRandomBoxGroup{this, "shopRandomBoxGroup"};
+  Bound<ShopProductList> luckyBoxProductList{this, "luckyBoxProductList"};
+  Bound<Button> rateUpLuckyBoxItem{this, "rateUpLuckyBoxItem"};
+  Bound<Image> rateUpCatImage{this, "rateUpCatImage"};
+  Bound<Text> rateUpText{this, "rateUpText"};
+  Bound<Button> rateUpButton{this, "rateUpButton"};
+  Bound<Text> rateUpPriceText{this, "rateUpPriceText"};
+  Bound<ShopProductList> adTicketProductList{this, "adTicketProductList"};
+  Bound<ShopProductList> goldProductList{this, "goldProductList"};
+  Bound<SceneObject> gemGroup{this, "gemGroup"};
+  Bound<ShopProductList> gemProductList{this, "gemProductList"};
+  Bound<SceneObject> eventGemGroup{this, "eventGemGroup"};
+  Bound<ShopProductList> eventGemProductList{this, "eventGemProductList"};
+  Bound<ScrollView> shopPopupScrollRect{this, "shopPopupScrollRect"};
+
+  bool initialized = false;
+};
+
+}  // namespace pt

@@ -1,0 +1,202 @@
+#include "shop/screens/ShopProductItem.h"
+
+#include "core/analytics/AnalyticsManager.h"
+#include "core/network/NetworkManager.h"
+#include "foundation/catalogue/CostumeData.h"
+#include "foundation/catalogue/GameData.h"
+#include "foundation/numbers/Numbers.h"
+#include "foundation/player/PlayData.h"
+#include "platform/base/Format.h"
+#include "platform/base/Log.h"
+#include "platform/base/Strings.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "shop/ShopManager.h"
+#include "shop/rewards/RewardBoxData.h"
+#include "shop/rewards/RewardItem.h"
+#include "tutorial/TutorialManager.h"
+#include "ui/hud/MainUI.h"
+#include "ui/localization/ImageData.h"
+#include "ui/localization/Locale.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/widgets/CooldownTimer.h"
+#include "world/facilities/FacilityManager.h"
+
+namespace pt {
+
+namespace {
+
+// The tutorial points at the lucky boxes by these names.
+std::string CellName(const std::string& productId) {
+  if (productId == ShopManager::FreeLuckyBoxId) return "luckyBoxItem";
+  if (productId == ShopManager::LuckyBoxId) return "luckyBoxItem (1)";
+  if (productId == ShopManager::CostumeBoxId) return "luckyBoxItem (2)";
+  return "luckyBoxItem (" + productId + ")";
+}
+
+bool IsShopLesson() {
+  const Ref<TutorialManager> tutorial = TutorialManager::Find();
+  return tutorial && tutorial->currentMiniTutorial == MiniTutorial::Shop;
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(ShopProductItem);
+REGISTER_COMPONENT(ShopLuckyBoxItem);
+REGISTER_COMPONENT(ShopPackageItem);
+REGISTER_COMPONENT(GemItem);
+REGISTER_COMPONENT(ShopProductList);
+
+void ShopProductItem::SetButtonInteractable(bool enabled) { button->SetInteractable(enabled); }
+
+void ShopProductItem::OnCreate() { button->onClick.Add(this, &ShopProductItem::OnClickButton); }
+
+void ShopProductItem::OnInit() { InitShopProductItem(); }
+
+bool ShopProductItem::InitShopProductItem() {
+  // A cell goes by its product, so that a lesson or a script can find it.
+  if (!object().name().starts_with("luckyBoxItem")) object().SetName(Data->ID);
+  rewardData = RewardBoxData::Find(Data->ID);
+  if (!rewardData && Strings::Contains(Data->ID, "rotation_")) rewardData = Data->costumeRotationReward;
+  if (!rewardData) {
+    Log::Warning("ShopProductItem.OnInit(): rewardData is null! " + Data->ID);
+    return false;
+  }
+  if (GameData::Instance().debugShop) Log::Warning("ShopProductItem: " + Data->ID);
+  if (productTitleText) productTitleText->SetKey("shopItem." + rewardData->ID);
+  productThumbnail->SetSprite(ImageData::Get("Shop." + Data->ID));
+  if (priceText) {
+    // What is granted without a charge says only "Free".
+    if (priceImage) {
+      priceImage.SetActive(Data->currency != CurrencyType::Cash);
+      priceImage->SetSprite(ImageData::Get("Price." + EnumName(Data->currency)));
+    }
+    ShopManager::Instance()->UpdatePriceText(*Data, *priceText, 1);
+  }
+  return true;
+}
+
+void ShopLuckyBoxItem::OnInit() {
+  object().SetName(CellName(Data->ID));
+  if (InitShopProductItem() && descText) descText->SetKey("shopItem." + Data->ID + ".description");
+  Refresh();
+}
+
+void ShopLuckyBoxItem::Refresh() {
+  onClick.Clear();
+  cooldown.SetActive(false);
+  freeGachaSceneObject.SetActive(false);
+  if (!Data) return;
+  priceRow.SetActive(Data->ID != ShopManager::FreeLuckyBoxId);
+  if (Data->ID == ShopManager::FreeLuckyBoxId) {
+    PlayData::CanGetFreeReward() ? OfferFreeDraw() : ShowCooldown();
+  } else if (Data->ID == ShopManager::LuckyBoxId) {
+    onClick = Unowned{[] {
+      MainUI::PreventTouchUntil(10);
+      PopupManager::Instance()->OpenShopLuckyBoxPopup();
+    }};
+  } else if (Data->ID == ShopManager::CostumeBoxId) {
+    // The shop's lesson is about the other box.
+    if (IsShopLesson()) return;
+    onClick = Unowned{[] {
+      MainUI::PreventTouchUntil(10);
+      PopupManager::Instance()->OpenShopCostumeBoxPopup();
+    }};
+  } else if (!IsShopLesson()) {
+    Log::Warning("cannot find ShopProduct Data ID: " + Data->ID);
+  }
+}
+
+void ShopLuckyBoxItem::OfferFreeDraw() {
+  freeGachaSceneObject.SetActive(true);
+  freeGachaText->SetKey("ui.btn.free");
+  onClick.Set(this, &ShopLuckyBoxItem::DrawForFree);
+}
+
+void ShopLuckyBoxItem::DrawForFree() {
+  if (!NetworkManager::IsNetworkAvailable())
+    return PopupManager::Instance()->AlertError("required_connection");
+  const Action<> done{this, [this] {
+                        ShowCooldown();
+                        Refresh();
+                      }};
+  const std::shared_ptr<ShopProductData> product = Data;
+  if (PlayData::HaveAdTicket(1)) {
+    PopupManager::Instance()->OpenAdConfirmPopup(
+        Locale::Get("ui.AdConfirmPopup.title"), Locale::Get("ui.AdConfirmPopup.churu"),
+        {this, [product, done] { ShopManager::Instance()->FreeGacha(*product, done); }},
+        {this, [product, done] {
+           ShopManager::Instance()->FreeGachaByAd(
+               *product, done, Unowned{[] { AnalyticsManager::LogEvent("watch_ad_have_ticket", true); }});
+         }});
+    return;
+  }
+  ShopManager::Instance()->FreeGachaByAd(*product, done, {});
+}
+
+void ShopLuckyBoxItem::ShowCooldown() {
+  freeGachaSceneObject.SetActive(false);
+  cooldown.SetActive(true);
+  cooldownTimer->SetTimer(ShopManager::FreeLuckyBoxCooldown);
+  cooldownTimer->onTimeout.Set(this, [this] {
+    cooldown.SetActive(false);
+    OfferFreeDraw();
+  });
+}
+
+std::string ShopPackageItem::GetImageKey(const std::string& key) {
+  if (key == "gem") return "Price.Gem";
+  if (key == "gold" || key == "goldSecond") return "Price.Gold";
+  if (key == "adTicket") return "Resource.adTicket";
+  if (key == "churu") return "Resource.churu";
+  if (const InvenItemInfo* item = GameData::FindItem(key)) {
+    return item->category == InvenItemCategory::CatItem ? "CatItem." + key : "Resource." + key;
+  }
+  return "Costume." + key;
+}
+
+void ShopPackageItem::OnInit() {
+  if (!InitShopProductItem()) return;
+  if (descText) descText->SetKey("shopItem." + Data->ID + ".description");
+  if (valueBadge) valueBadge.SetActive(Data->valueDisplay != 0);
+  if (valueText) valueText->SetText(Format("{0}x", Data->valueDisplay));
+
+  // The first child is the entry that the others are copied from.
+  const Ref<SceneObject> row = rewardRow.ref();
+  for (int i = 0; i < row->childCount(); ++i) row->child(i)->SetActive(false);
+  int used = 0;
+  const auto addEntry = [&](const std::string& icon, const std::string& amount) {
+    const Ref<SceneObject> entry = ++used < row->childCount() ? row->child(used) : row->child(0)->Clone(row);
+    entry->SetActive(true);
+    const Ref<RewardItem> item = entry->GetComponent<RewardItem>();
+    item->SetRewardThumbnail(icon);
+    item->SetAmountText(amount);
+  };
+  for (const auto& [key, count] : rewardData->AllItems()) {
+    if (count <= 0) continue;
+    const std::string amount =
+        key == "goldSecond"
+            ? Numbers::NumberFormat(FacilityManager::GetElapseTimeGoldEarningWithoutBonus(count))
+            : Format("x{0}", count);
+    addEntry(GetImageKey(key), amount);
+  }
+  if (rewardData->gold > 0) addEntry("Price.Gold", Numbers::NumberFormat(rewardData->gold));
+}
+
+void ShopPackageItem::UpdateUI() {
+  if (!Data || Data->category != ShopProductCategory::dailyReward || !priceText) return;
+  const DateTime today = NetworkManager::GetCurrentTime().ToLocalTime();
+  const bool collected = !ShopManager::AbleToGetDailyReward(PlayData::MyData(), today);
+  if (collected) {
+    priceText->SetKey("ui.shop.dailyGift.tomorrow");
+  } else {
+    ShopManager::Instance()->UpdatePriceText(*Data, *priceText, 1);
+  }
+}
+
+void GemItem::OnInit() {
+  InitShopProductItem();
+  hitBadge.SetActive(Strings::Contains(Data->ID, "gem_m") && !Strings::Contains(Data->ID, "gem_mm"));
+  bestBadge.SetActive(Strings::Contains(Data->ID, "gem_xl"));
+}
+
+}  // namespace pt

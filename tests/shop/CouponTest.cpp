@@ -1,0 +1,39 @@
+#include "shop/coupons/CouponData.h"
+#include "shop/rewards/RewardBoxData.h"
+#include "support/PlayerTest.h"
+
+namespace pt {
+namespace {
+
+TEST(CouponCodes, AreLookedUpCleanedAndAsOneKey) {
+  struct Case {
+    std::string typed;
+    std::string code;
+    std::string key;
+  };
+  const std::string fifty(50, 'k');
+  for (const Case& c :
+       {Case{"Spring-Paws ", "springpaws ", "springpaws%20"}, Case{"../coupon3", "coupon3", "coupon3"},
+        Case{"ab\"c\\d/e", "ab\"c\\de", "ab%22c%5Cde"}, Case{"ねこ", "ねこ", "%E3%81%AD%E3%81%93"},
+        Case{"!?-..", "", ""}, Case{fifty + "-x", std::string(40, 'k'), std::string(40, 'k')}}) {
+    const std::string code = CouponData::Normalize(c.typed);
+    EXPECT_EQ(code, c.code) << c.typed;
+    EXPECT_EQ(CouponData::PathSegment(code), c.key) << c.typed;
+  }
+}
+
+class Coupons : public PlayerTest {};
+
+TEST_F(Coupons, AddTheCountsOfAKeyThatComesTwiceAndLetTheirGemsDecide) {
+  const CouponData coupon = CouponData::FromNode(Json::Parse(
+      R"({"gem": 100, "r": "gem_s, gem_s", "i": "fishDoll_blue#3,fishDoll_blue", "c": "rabbit,rabbit#2"})"));
+  const auto reward = coupon.GetReward();
+  EXPECT_EQ(reward->gem, 100);
+  EXPECT_EQ(reward->invenItemDic.At("fishDoll_blue"), 4);
+  EXPECT_EQ(reward->costumeDic.At("rabbit"), 3);
+  EXPECT_FALSE(coupon.t.has_value());
+  EXPECT_THROW(CouponData::FromNode(Json::Parse("[1]")), JsonError);
+}
+
+}  // namespace
+}  // namespace pt
