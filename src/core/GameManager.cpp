@@ -28,7 +28,6 @@
 #include "platform/scene/Runtime.h"
 #include "platform/services/Device.h"
 #include "platform/services/Reporting.h"
-#include "platform/storage/Preferences.h"
 #include "quests/QuestManager.h"
 #include "shop/ShopManager.h"
 #include "social/SNGManager.h"
@@ -151,6 +150,11 @@ bool GameManager::LoadSave() {
   if (PlayData::HasData()) return true;
   LogoManager::Instance()->FadeScreen(0, 0);
   ui()->ShowUI(false, 0, true, true);
+  if (PlayData::flags().isSaveFromNewerGame) {
+    PopupManager::Instance()->Alert(Locale::Get("ui.popup.newersave.title"),
+                                    Locale::Get("ui.popup.newersave.msg"), &Runtime::RequestQuit);
+    return false;
+  }
   PopupManager::Instance()->Confirm(Locale::Get("ui.popup.contest.title.error"), Locale::Get("saveLoadError"),
                                     Locale::Get("ui.btn.ok"), Locale::Get("ui.btn.no"), &SendBugReport);
   return false;
@@ -217,7 +221,7 @@ Routine GameManager::OpeningSequence() {
     const Ref<ConfirmPopup> dialog = OpenUpdatePopup();
     co_await Until([dialog] { return !dialog; });
   }
-  if (!Preferences::SetAsideFile().empty()) co_await TellOfSetAsideSave();
+  if (!PlayData::KeptSaveToTell().file.empty()) co_await TellOfSetAsideSave();
   if (Runtime::IsDebugBuild())
     PopupManager::Instance()->OpenMessagePopup("NetworkTimeSynchronizer.Synced", OpeningPause,
                                                SyncToastTopMargin);
@@ -231,21 +235,22 @@ Routine GameManager::OpeningSequence() {
   BeginNormalPlay();
 }
 
-// The save on the device could not be read, so a new one began; but the player may yet take the cloud's
-// island in its place. Taking it loads the scene anew, and this is told there: only once the player has read
-// it is it told for good.
+// The save on the device could not be read, so a new one began, or it was mended; but the player may yet take
+// the cloud's island in its place. Taking it loads the scene anew, and this is told there: only once the
+// player has read it is it told for good.
 Routine GameManager::TellOfSetAsideSave() {
   co_await Until([] { return !PlayData::flags().isLocalSaveRestricted; });
   // The frame in which the choice closes may have asked for that load.
   co_await NextFrame();
-  const std::string setAside = Preferences::SetAsideFile().string();
-  const bool fromCloud = PlayData::flags().isSaveFromCloud;
-  const Ref<Popup> dialog = PopupManager::Instance()->Alert(
-      fromCloud ? Locale::Get("ui.popup.saveaside.cloud.title") : Locale::Get("ui.popup.saveaside.title"),
-      fromCloud ? Locale::Get("ui.popup.saveaside.cloud.msg", setAside)
-                : Locale::Get("ui.popup.saveaside.msg", setAside));
+  const PlayData::KeptSave kept = PlayData::KeptSaveToTell();
+  const std::string setAside = kept.file.string();
+  const std::string told = PlayData::flags().isSaveFromCloud ? "ui.popup.saveaside.cloud"
+                           : kept.mended                     ? "ui.popup.savemended"
+                                                             : "ui.popup.saveaside";
+  const Ref<Popup> dialog =
+      PopupManager::Instance()->Alert(Locale::Get(told + ".title"), Locale::Get(told + ".msg", setAside));
   co_await Until([dialog] { return !dialog; });
-  Preferences::TakeSetAsideFile();
+  PlayData::KeptSaveTold();
 }
 
 void GameManager::BeginNormalPlay() {

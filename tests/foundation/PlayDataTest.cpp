@@ -76,9 +76,25 @@ TEST_F(PlayDataTest, AVisitKeepsEarningsInMemoryUntilHome) {
 TEST_F(PlayDataTest, AnUnreadableSaveIsKeptAside) {
   LogWatch::ExpectError("LocalSaveLoadError:");
   LoadWith(R"({"gems":12)", "");
+  const std::filesystem::path kept = DataFolder::Path("savedata.kept-1.json");
+  EXPECT_EQ(PlayData::KeptSaveToTell().file, kept);
+  EXPECT_FALSE(PlayData::KeptSaveToTell().mended);
   PlayData::AddGem(1);
   EXPECT_EQ(DeviceSave()->Gems(), 1);
-  EXPECT_EQ(Preferences::GetString(PlayData::UnreadableSaveFileName), R"({"gems":12)");
+  EXPECT_EQ(Files::ReadText(kept), R"({"gems":12)");
+  // There was no cloud copy to offer, so none is written over.
+  EXPECT_TRUE(PlayData::flags().isServerSaveRestricted);
+
+  // The same text is kept once, as at a start after a start that ended before a save; another gets a file of
+  // its own.
+  for (const auto& [text, file] : {std::pair(R"({"gems":12)", kept),
+                                   std::pair(R"({"gems":13)", DataFolder::Path("savedata.kept-2.json"))}) {
+    Preferences::SetString(PlayData::SaveFileName, text);
+    PlayData::Load();
+    EXPECT_EQ(PlayData::KeptSaveToTell().file, file);
+  }
+  PlayData::KeptSaveTold();
+  EXPECT_TRUE(PlayData::KeptSaveToTell().file.empty());
 
   LogWatch::ExpectError("ServerSaveLoadError:");
   LoadWith(R"({"gems":12})", "broken");
@@ -86,6 +102,41 @@ TEST_F(PlayDataTest, AnUnreadableSaveIsKeptAside) {
   LoadWith("broken", "broken");
   EXPECT_FALSE(PlayData::HasMyData());
   EXPECT_FALSE(PlayData::flags().isDataLoadedSuccesful);
+}
+
+// The island is played with the one value set right, and written back so, once; the text as it was is kept.
+TEST_F(PlayDataTest, AMendedSaveIsKeptAsItWasAndWrittenBackMended) {
+  const std::string text = R"({"gems":12,"facilityDatas":[{"key":"cave","level":-5}]})";
+  LoadWith(text, "");
+  EXPECT_EQ(PlayData::Gems().Value(), 12);
+  EXPECT_TRUE(PlayData::KeptSaveToTell().mended);
+  EXPECT_EQ(Files::ReadText(PlayData::KeptSaveToTell().file), text);
+  EXPECT_TRUE(DeviceSave()->Mends().empty());
+  EXPECT_EQ(DeviceSave()->FacilityDatas().at(0)->level, 0);
+  EXPECT_FALSE(PlayData::flags().isServerSaveRestricted);
+}
+
+// A later version's save is neither played nor written, wherever it is.
+TEST_F(PlayDataTest, ASaveOfANewerGameIsNotTouched) {
+  LogWatch::ExpectError("newer than this game");
+  const std::string newer = R"({"version":23,"gems":40,"playingTime":9000})";
+  for (const auto& [device, cloud] :
+       {std::pair(newer, std::string()), std::pair(std::string(R"({"gems":1})"), newer)}) {
+    LoadWith(device, cloud);
+    EXPECT_FALSE(PlayData::HasMyData());
+    EXPECT_TRUE(PlayData::flags().isSaveFromNewerGame);
+    EXPECT_EQ(PlayData::GetRawJsonString(), device);
+    EXPECT_FALSE(Files::Exists(DataFolder::Path("savedata.kept-1.json")));
+  }
+}
+
+// The earliest versions begin anew on the way up, so their text is kept first.
+TEST_F(PlayDataTest, ASaveThatStartsAnewIsKeptFirst) {
+  const std::string text = R"({"version":0,"gems":3})";
+  LoadWith(text, "");
+  EXPECT_FALSE(PlayData::KeptSaveToTell().mended);
+  EXPECT_EQ(Files::ReadText(PlayData::KeptSaveToTell().file), text);
+  EXPECT_TRUE(PlayData::flags().isServerSaveRestricted);
 }
 
 TEST_F(PlayDataTest, TheCloudCopyWinsOnlyWhenForced) {

@@ -1,4 +1,5 @@
 #include <chrono>
+#include <functional>
 
 #include "core/GameManager.h"
 #include "foundation/numbers/Numbers.h"
@@ -68,7 +69,8 @@ TEST_F(ShippedSaveTest, ALateGameSaveIsWrittenInUnderTwoMilliseconds) {
       << std::chrono::duration_cast<std::chrono::microseconds>(fastest).count() << " µs";
 }
 
-TEST_F(SaveDataTest, UnsoundTextsAreRefused) {
+// Only a text that is no save at all is refused; the player is then told and the text kept.
+TEST_F(SaveDataTest, TextsThatAreNoSaveAreRefused) {
   const std::string whole = Fixture("save_texts/every_record.json");
   const std::string texts[] = {
       "",
@@ -77,25 +79,84 @@ TEST_F(SaveDataTest, UnsoundTextsAreRefused) {
       "7",
       whole.substr(0, whole.size() / 2),
       R"({"x":)" + std::string(100'000, '['),
-      R"({"gems":"many"})",
-      R"({"gems":2147483648})",
-      R"({"golds":1e999})",
-      R"({"golds":NaN})",
-      R"({"playingTime":1e300})",
-      R"({"residentCatDatas":{}})",
-      R"({"residentCatDatas":[{"grade":-1}]})",
-      R"({"currentIslandIndex":3})",
-      R"({"currentIslandIndex":-1})",
-      R"({"graphicSetting":9})",
-      R"({"version":16,"facilityDatas":[{"key":"marina","level":2000000000}]})",
-      R"({"catVisits":[{"grade":40}]})",
-      R"({"catVisits":[{"reducedHours":1e30}]})",
-      R"({"decoData":{"installedDecos":[{"islandIndex":5}]}})",
-      R"({"cooldowns":{"_keys":["a"],"_values":[-9223372036854775807]}})",
-      R"({"friendActionsOpt":[{"f":{"keys":["a","b"],"values":[{}]}}]})",
+      "\x01\x02 not a save",
+      R"({"gems":"many","playingTime":"long"})",
   };
   for (const std::string& text : texts)
     EXPECT_THROW(SaveData::LoadFromString(text), JsonError) << text.substr(0, 80);
+  EXPECT_THROW(SaveData::LoadFromString(R"({"version":23,"gems":5})"), SaveData::NewerVersion);
+}
+
+// A value that no play could leave is set right alone, by the rule for a missing one or by clamping it into
+// its range, and everything else in the save is kept.
+TEST_F(SaveDataTest, OneBadValueIsMendedAndTheRestKept) {
+  struct Case {
+    std::string value;
+    std::function<bool(const SaveData&)> mended;
+  };
+  const auto firstCat = [](const SaveData& save) { return save.ResidentCatDatas().at(0); };
+  const Case cases[] = {
+      {R"("golds":"many")", [](const SaveData& save) { return save.Golds() == 400; }},
+      {R"("golds":-1e18)", [](const SaveData& save) { return save.Golds() == 0; }},
+      {R"("golds":1e308)", [](const SaveData& save) { return save.Golds() == 1e200; }},
+      {R"("golds":1e400)", [](const SaveData& save) { return save.Golds() == 1e200; }},
+      {R"("golds":NaN)", [](const SaveData& save) { return save.Golds() == 400; }},
+      {R"("golds":-Infinity)", [](const SaveData& save) { return save.Golds() == 0; }},
+      {R"("mileage":2147483648)", [](const SaveData& save) { return save.Mileage() == 2147483647; }},
+      {R"("playingTime":9.3e18)", [](const SaveData& save) { return save.PlayingTime() < 3.2e14; }},
+      {R"("currentIslandIndex":99)", [](const SaveData& save) { return save.CurrentIslandIndex() == 0; }},
+      {R"("currentIslandIndex":-1)", [](const SaveData& save) { return save.CurrentIslandIndex() == 0; }},
+      {R"("graphicSetting":9)",
+       [](const SaveData& save) { return save.GraphicSetting() == GraphicSetting::high; }},
+      {R"("facilityDatas":[{"key":"cave","level":-5},{"key":"ship01","level":3}])",
+       [](const SaveData& save) {
+         return save.FacilityDatas()[0]->level == 0 && save.FacilityDatas()[1]->level == 3;
+       }},
+      {R"("facilityDatas":[{"key":"marina","level":2000000000}])",
+       [](const SaveData& save) { return save.FacilityDatas()[0]->level == 100; }},
+      {R"("residentCatDatas":[{"key":"tabby","type":17,"level":4}])",
+       [&](const SaveData& save) {
+         return firstCat(save)->type == CatType::resident && firstCat(save)->level == 4;
+       }},
+      {R"("residentCatDatas":[{"key":"tabby","type":"ghost","grade":-1}])",
+       [&](const SaveData& save) {
+         return firstCat(save)->type == CatType::none && firstCat(save)->grade == 0;
+       }},
+      {R"("residentCatDatas":[7,{"key":"tabby"}])",
+       [&](const SaveData& save) {
+         return save.ResidentCatDatas().size() == 1 && firstCat(save)->key == "tabby";
+       }},
+      {R"("residentCatDatas":{})", [](const SaveData& save) { return save.ResidentCatDatas().empty(); }},
+      {R"("catVisits":[{"grade":40,"reducedHours":1e30}])",
+       [](const SaveData& save) {
+         return save.CatVisits()[0]->grade == Grade::None && save.CatVisits()[0]->reducedHours == 1e6f;
+       }},
+      {R"("decoData":{"installedDecos":[{"name":"tree","islandIndex":5}]})",
+       [](const SaveData& save) { return save.DecoData().installedDecos[0]->islandIndex == 4; }},
+      {R"("cooldowns":{"_keys":["a"],"_values":[-9223372036854775807]})",
+       [](const SaveData& save) { return save.Cooldowns().ValueOr("a") == 0; }},
+      {R"("friendActionsOpt":[{"f":{"keys":["a","b"],"values":[{}]}}])",
+       [](const SaveData& save) { return save.FriendActionsOpt().size() == 1; }},
+      {std::string("\"inviteFriendSnsID\":\"a\x01") + "b" + std::string(1, '\0') + "c\"",
+       [](const SaveData& save) { return save.InviteFriendSnsID() == std::string("a\x01") + "bc"; }},
+      {"\"inviteFriendSnsID\":\"caf\xC3\"",
+       [](const SaveData& save) { return save.InviteFriendSnsID() == "caf\uFFFD"; }},
+      {R"("inviteFriendSnsID":")" + std::string(SaveText::LongestText + 1, 'x') + R"(")",
+       [](const SaveData& save) { return save.InviteFriendSnsID().empty(); }},
+      {R"("todayDrawLots":[1,-3,300,"x"])",
+       [](const SaveData& save) { return save.TodayDrawLots() == std::vector<std::uint8_t>{1, 0, 255}; }},
+  };
+  for (const Case& given : cases) {
+    SCOPED_TRACE(given.value.substr(0, 120));
+    const auto save = SaveData::LoadFromString(R"({"gems":7,"mileageLevel":3,)" + given.value + "}");
+    EXPECT_TRUE(given.mended(*save));
+    EXPECT_EQ(save->Gems(), 7);
+    EXPECT_EQ(save->MileageLevel(), 3);
+    EXPECT_FALSE(save->Mends().empty());
+    // What was mended writes a sound save.
+    EXPECT_TRUE(SaveData::LoadFromString(save->ToJson())->Mends().empty());
+  }
+  EXPECT_TRUE(SaveData::LoadFromString(Fixture("save_texts/every_record.json"))->Mends().empty());
 }
 
 TEST_F(SaveDataTest, OddButHarmlessTextsAreMadeWhole) {
@@ -162,7 +223,7 @@ TEST_F(SaveDataTest, TheOldestSaveClimbsTheWholeLadder) {
 
 TEST_F(SaveDataTest, EachVersionStartsAtItsOwnStep) {
   AddManager<GameManager>();
-  const std::pair<int, int> stepsFrom[] = {{10, 10}, {17, 3}, {18, 3}, {21, 1}, {22, 0}, {23, 0}};
+  const std::pair<int, int> stepsFrom[] = {{10, 10}, {17, 3}, {18, 3}, {21, 1}, {22, 0}};
   for (const auto& [version, loggedSteps] : stepsFrom) {
     const int before = LogWatch::Count("<color=red>Migration");
     LoadText(Format(R"({{"version":{0}}})", version));

@@ -121,6 +121,16 @@ TEST_F(CloudSaving, ADownloadWaitsUntilTheVisitIsOver) {
   ExpectGems(InCloud, InCloud, InCloud);
 }
 
+// A later version of the game saved there since this start; this one must not write over what it added.
+TEST_F(CloudSaving, ANewerGamesSaveMetOnComingBackIsNotWrittenOver) {
+  LogWatch::ExpectError("newer than this game");
+  Start(SaveText(OnDevice, 1));
+  ComeBackTo(SaveText(InCloud, 9, {{"version", 23}}));
+  PlayData::AddGem(1);
+  SaveToCloud();
+  ExpectGems(OnDevice + 1, OnDevice + 1, InCloud);
+}
+
 TEST_F(CloudSaving, ATextThatIsNoSaveChangesNothing) {
   LogWatch::ExpectError("ServerSaveLoadError:");
   Start(SaveText(OnDevice, 1));

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "foundation/catalogue/GameData.h"
 #include "foundation/numbers/Numbers.h"
 #include "foundation/player/PlayData.h"
@@ -62,6 +64,21 @@ TEST_F(Facilities, AnUnlockHalfAGoldShortIsShownShort) {
   const std::string costText = Numbers::NumberFormat(cost);
   EXPECT_NE(TextOf("savingsText"), costText + " / " + costText);
   EXPECT_NE(TextOf("leftTimeText"), CooldownTimer::FormatLeftTime({}, CooldownTimeFormat::Days));
+}
+
+// A balance far below zero, or no number at all, waits as long as a span can say, and the screen opens.
+TEST_F(Facilities, AnUnlockOutOfAllReachStillOpens) {
+  Start("island1");
+  const auto facilities = FacilityManager::Instance()->OrderedFacilities();
+  const auto locked = std::ranges::find_if(facilities, [](const auto& each) { return !each->IsUnlocked(); });
+  ASSERT_NE(locked, facilities.end());
+  for (const double gold : {-1e300, std::numeric_limits<double>::quiet_NaN()}) {
+    PlayData::SetGold(gold);
+    EXPECT_GT(FacilityManager::GetUnlockLeftTime(*locked).TotalDays(), 365.0 * 1000);
+    PopupManager::Instance()->OpenFacilityUnlockPopup(*locked);
+    Wait(0.5);
+    Back();
+  }
 }
 
 TEST_F(Facilities, SeatsAreLentOnceAndOnlyThoseBought) {

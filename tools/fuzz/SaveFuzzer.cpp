@@ -1,6 +1,6 @@
 // Feeds arbitrary texts to the save's reader and migration, as a friend's save and as the player's own. A
-// text may be refused; it may never crash or hang, and whatever is accepted must write and read back to the
-// same bytes.
+// text may be refused, or mended; it may never crash or hang, and whatever is accepted must write a sound
+// save that reads back to the same bytes.
 //
 //   cmake --preset dev -DPLOVERTIDE_FUZZ=ON && ninja -C build fuzz_save && mkdir -p build/corpus
 //   build/bin/fuzz_save -max_total_time=600 -max_len=8192 -timeout=5 build/corpus tests/fixtures/save_texts
@@ -81,6 +81,7 @@ void Check(std::string_view text) {
   const std::string written = save->ToJson();
   const std::shared_ptr<SaveData> again = TryRead(written);
   Require(again && again->ToJson() == written, "a written save reads back to the same bytes");
+  Require(again->Mends().empty(), "a written save needs no mending");
   Look(*save);
 }
 

@@ -67,7 +67,7 @@ Popup {
             grow: 1
             spacing: 6
 
-            Label { name: "productTitleText"; size: 42; align: "start"; lines: 1 }
+            Label { name: "productTitleText"; size: 42; align: "start"; lines: 2 }
             Caption { name: "descText"; align: "start" }
             Contents { name: "rewardRow" }
         }
@@ -128,7 +128,7 @@ Popup {
                 VStack {
                     grow: 1
                     spacing: 6
-                    Label { key: "ui.rateup_event_catItem"; size: 42; align: "start"; lines: 1 }
+                    Label { key: "ui.rateup_event_catItem"; size: 42; align: "start"; lines: 2 }
                     Caption { name: "rateUpText"; align: "start" }
                 }
                 CostButton { name: "rateUpButton"; tone: Theme.coral; minWidth: 240; picture.icon: "Price.Gem"; cost.name: "rateUpPriceText" }
@@ -157,13 +157,13 @@ Popup {
                         VStack {
                             grow: 1
                             spacing: 6
-                            Label { name: "productTitleText"; size: 42; align: "start"; lines: 1 }
+                            Label { name: "productTitleText"; size: 42; align: "start"; lines: 2 }
                             Caption { name: "descText"; align: "start" }
                         }
                         Tappable {
                             name: "button"
                             justify: "center"
-                            minWidth: 240
+                            width: 250
                             minHeight: 132
                             paddingX: 24
                             radius: 54
@@ -175,14 +175,14 @@ Popup {
                                 name: "priceRow"
                                 spacing: 12
                                 Icon { name: "costIcon"; size: 60 }
-                                HudLabel { name: "costText"; size: 44 }
+                                HudLabel { name: "costText"; size: 44; lines: 1 }
                             }
                             HStack {
                                 name: "freeGachaSceneObject"
                                 active: false
                                 spacing: 12
                                 Icon { icon: "Price.Ad"; size: 60 }
-                                HudLabel { name: "freeGachaText"; size: 44 }
+                                HudLabel { name: "freeGachaText"; size: 44; lines: 1 }
                             }
                             HStack {
                                 name: "cooldown"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <source_location>
 
 #include "foundation/catalogue/DecoItem.h"
@@ -28,7 +29,8 @@ class PlayData {
     bool isServerSaveRestricted = false;  // The same, or a download is required.
     bool isSaveHeld = false;              // The island could not be set up: the save stays as it was loaded.
     bool isSaveFromCloud = false;         // The own save has been replaced by the cloud's in this run.
-    bool GotNewItem = false;              // Since the inventory was last opened.
+    bool isSaveFromNewerGame = false;  // A save of a later version was found: nothing is played or written.
+    bool GotNewItem = false;           // Since the inventory was last opened.
     bool CheckedNotice = false;
     bool ReadyToShowSuggestion = false;
   };
@@ -41,7 +43,15 @@ class PlayData {
     RECORD_FIELDS(getGoldAtFriendIsland, getGoldTimeAtFriendIsland);
   };
 
+  // Where the device's save was kept aside at this start, so that the player can be told: the text as it was
+  // when it had to be mended or could not be played, or the whole store when it was damaged.
+  struct KeptSave {
+    std::filesystem::path file;
+    bool mended = false;  // The island was kept, with a few values set right.
+  };
+
   static constexpr char SaveFileName[] = "savedata";
+  // Holds the text that could not be played only when it could not be kept in a file of its own.
   static constexpr char UnreadableSaveFileName[] = "savedata_unreadable";
   static constexpr char FriendHelpGoldFileName[] = "fhg";
 
@@ -154,6 +164,9 @@ class PlayData {
   static Bytes LoadTempFile(std::string_view filename);
   static bool IsLoaded();
   static void ResetSaveFile();
+  // Empty when there is nothing to tell, or once it has been told.
+  static KeptSave KeptSaveToTell();
+  static void KeptSaveTold();
 
   static TimeSpan TotalPlayingTime();
   // Call it with the time spent in a scene before loading another.

@@ -33,8 +33,11 @@ bool WaitsForReward(const std::shared_ptr<QuestStatus>& quest) {
 
 }  // namespace
 
+// A step, a claim or a cooldown that is marked is then often saved by AutoSave, which writes only a dirty
+// save: unmarked, it would be played or paid again after the game was killed.
 void PlayData::SetCooldown(const std::string& id, std::int64_t finishDateTicks) {
   MyData().Cooldowns()[id] = finishDateTicks;
+  SetDirty();
 }
 
 std::int64_t PlayData::GetCooldown(const std::string& id) {
@@ -69,6 +72,7 @@ void PlayData::SetTutorialComplete(TutorialProgress state) {
     if (step <= state) progress |= static_cast<int>(step);
   }
   MyData().SetTutorialProgress(progress);
+  SetDirty();
 }
 
 void PlayData::ResetTutorial() { MyData().SetTutorialProgress(0); }
@@ -98,6 +102,7 @@ bool PlayData::IsMiniTutorialComplete(MiniTutorial tutorial) {
 }
 void PlayData::SetMiniTutorialComplete(MiniTutorial tutorial) {
   AddUnique(MyData().MiniTutorialProgress(), tutorial);
+  SetDirty();
 }
 void PlayData::ResetMiniTutorial() { MyData().MiniTutorialProgress().clear(); }
 

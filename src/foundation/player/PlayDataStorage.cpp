@@ -48,22 +48,71 @@ std::shared_ptr<SaveData> NewOwnSave() {
   return save;
 }
 
-// Null when the device's text is unreadable.
-std::shared_ptr<SaveData> ReadDeviceSave() {
-  const std::string text = PlayData::GetRawJsonString();
-  std::shared_ptr<SaveData> save;
-  const bool readable = Attempt("LocalSaveLoadError:", [&] {
-    const bool isNewPlayer = Strings::IsBlank(text);
-    save = isNewPlayer ? NewOwnSave() : SaveData::LoadFromString(text);
-    if (isNewPlayer) PlayData::SetDirty();
-    PlayerState::Get().loadedTime = Clock::Now();
-    PlayerState::Get().playingTimeSpan = PlayingTimeOf(*save);
-  });
-  if (readable) return save;
-
-  // The new save will overwrite this text, which may be the only copy of weeks of play.
+// The device's text beside the store, as "savedata.kept-N.json", before anything can write over it. A text
+// kept at an earlier start is not kept twice. Where no file can be written, the store keeps it.
+std::filesystem::path KeepText(const std::string& text) {
+  constexpr int MostKeptFiles = 1000;
+  for (int number = 1; number <= MostKeptFiles; ++number) {
+    std::filesystem::path file = DataFolder::Path(Format("savedata.kept-{0}.json", number));
+    if (Files::Exists(file)) {
+      if (Files::ReadText(file) == text) return file;
+      continue;
+    }
+    if (!Files::WriteText(file, text)) break;
+    Log::Warning(Format("The save on the device was kept as {0}", file.string()));
+    return file;
+  }
   Preferences::SetString(PlayData::UnreadableSaveFileName, text);
   Preferences::Flush();
+  return DataFolder::Path("preferences.db");
+}
+
+// Null when the device's text is unreadable; throws SaveData::NewerVersion. A text that could not be played
+// as it was is kept aside, to be told of.
+std::shared_ptr<SaveData> ReadDeviceSave() {
+  const std::string text = PlayData::GetRawJsonString();
+  PlayerState& state = PlayerState::Get();
+  state.keptSave = {};
+  const bool isNewPlayer = Strings::IsBlank(text);
+  std::shared_ptr<SaveData> save;
+  try {
+    save = isNewPlayer ? NewOwnSave() : SaveData::LoadFromString(text);
+  } catch (const SaveData::NewerVersion& error) {
+    Log::Error(Format("LocalSaveLoadError:{0}", error.what()));
+    throw;
+  } catch (const std::exception& error) {
+    Log::Error(Format("LocalSaveLoadError:{0}", error.what()));
+    // The new save will write over this text, which may be the only copy of weeks of play.
+    state.keptSave = {.file = KeepText(text)};
+    return nullptr;
+  }
+
+  if (isNewPlayer) PlayData::SetDirty();
+  if (!isNewPlayer && SaveData::MigrationStartsAnew(save->version)) {
+    // Its migration would begin a new game once the island is set up, and load the island again, closing
+    // whatever the load had opened, such as the choice of the cloud's island. So the new game begins now.
+    Log::Warning(Format("The save of version {0} begins anew", save->version));
+    state.keptSave = {.file = KeepText(text)};
+    save = NewOwnSave();
+    PrefsHelper::Set(PrefsKeys::OPENED_SNG_INFO, false);
+    PlayData::SetDirty();
+  } else if (!isNewPlayer && !save->Mends().empty()) {
+    state.keptSave = {.file = KeepText(text), .mended = true};
+    // The mended save reaches the device at the end of the load, so that it is told of once.
+    PlayData::SetDirty();
+  }
+  state.loadedTime = Clock::Now();
+  state.playingTimeSpan = PlayingTimeOf(*save);
+  return save;
+}
+
+// Playing a later version's save would drop what that version added, at the first save, here and in the
+// cloud. So nothing is played, and nothing is written.
+std::shared_ptr<SaveData> RefuseNewerSave() {
+  Log::Warning("The save is of a newer version of the game: it is neither played nor written");
+  PlayData::flags().isSaveFromNewerGame = true;
+  PlayData::flags().isLocalSaveRestricted = true;
+  PlayData::flags().isServerSaveRestricted = true;
   return nullptr;
 }
 
@@ -116,19 +165,41 @@ void ReportNegativeItems(const SaveData& save) {
 
 std::shared_ptr<SaveData> LoadFromDiskAndServer() {
   if (GameData::Instance().debugSaveData) Log::Info("<color=green>-----LoadFromDiskAndServer</color>");
-  std::shared_ptr<SaveData> save = ReadDeviceSave();
+  std::shared_ptr<SaveData> save;
+  try {
+    save = ReadDeviceSave();
+  } catch (const SaveData::NewerVersion&) {
+    return RefuseNewerSave();
+  }
   const bool localFailed = !save;
+  // The player's island on this device is gone, but the cloud may still hold it.
+  const bool localLost = !PlayerState::Get().keptSave.file.empty() && !PlayerState::Get().keptSave.mended;
   if (localFailed) save = NewOwnSave();
 
+  bool cloudOffered = false;
   if (const auto account = AuthenticationManager::Instance()) {
+    bool cloudIsNewer = false;
     const bool compared = Attempt("ServerSaveLoadError:", [&] {
       if (const std::string cloudText = account->loadedData; !cloudText.empty()) {
-        save = CompareWithCloud(save, cloudText);
+        try {
+          save = CompareWithCloud(save, cloudText);
+        } catch (const SaveData::NewerVersion& error) {
+          Log::Error(Format("ServerSaveLoadError:{0}", error.what()));
+          cloudIsNewer = true;
+          return;
+        }
+        cloudOffered = true;
         account->ServerDataUseChecked();
       }
       account->OnPlayDataLoaded();
     });
+    if (cloudIsNewer) return RefuseNewerSave();
     if (!compared && localFailed) return nullptr;
+  }
+  if (localLost && !cloudOffered) {
+    // Until the cloud's copy has been weighed against the new game, the new game does not go up over it.
+    Log::Warning("The save on the device was lost: the cloud's copy is kept until it has been offered");
+    PlayData::flags().isServerSaveRestricted = true;
   }
 
   Guard("the inventory report", [&] { ReportNegativeItems(*save); });
@@ -269,6 +340,17 @@ Bytes PlayData::LoadTempFile(std::string_view filename) {
                                            GameData::Instance().tempFilePassword);
   Log::Info(Format("LoadTempFile: {0}", filename));
   return pt::ToBytes(text);
+}
+
+PlayData::KeptSave PlayData::KeptSaveToTell() {
+  if (const std::filesystem::path& store = Preferences::SetAsideFile(); !store.empty())
+    return {.file = store};
+  return PlayerState::Get().keptSave;
+}
+
+void PlayData::KeptSaveTold() {
+  Preferences::TakeSetAsideFile();
+  PlayerState::Get().keptSave = {};
 }
 
 void PlayData::ResetSaveFile() {

@@ -24,6 +24,7 @@ struct PlayerState {
   bool isDirty = false;
   bool shouldUploadToCloud = false;  // A forced download was taken, and goes back up without its flag.
   bool toldSaveFailed = false;       // Since the last save that reached the disk.
+  PlayData::KeptSave keptSave;       // The device's text, kept aside at this start.
   TimeSpan playingTimeSpan;          // Played before the current scene was loaded.
   DateTime loadedTime;
 

@@ -56,11 +56,39 @@ SaveData::SaveData() {
   AddDefaultDecoRecipe();
 }
 
+SaveData::NewerVersion::NewerVersion(int version)
+    : std::runtime_error(
+          Format("the save is of version {0}, which is newer than this game's {1}", version, LatestVersion)),
+      version(version) {}
+
 std::shared_ptr<SaveData> SaveData::LoadFromString(std::string_view json) {
   if (GameData::Instance().debugSaveData) Log::Warning(Format("SaveData.LoadFromString ... {0}", json));
+  SaveMends repairs;
+  Json tree;
+  try {
+    tree = Json::Parse(json);
+  } catch (const JsonError&) {
+    // Only a text that was not JSON pays for the second look.
+    const std::optional<std::string> mended = SaveText::Mend(json, repairs);
+    if (!mended) throw;
+    tree = Json::Parse(*mended);
+  }
+  if (!tree.isObject()) throw JsonError("expected an object");
+
   auto save = std::make_shared<SaveData>();
-  ReadJsonFields(Json::Parse(json), *save);
-  save->Validate();
+  // A text none of whose values could be read holds no island to keep.
+  int given = 0;
+  int taken = 0;
+  save->VisitFields([&](std::string_view name, auto& field) {
+    const Json& value = tree[name];
+    if (value.isNull()) return;
+    ++given;
+    if (SaveText::Read(value, field, repairs, {.field = name})) ++taken;
+  });
+  if (given > 0 && taken == 0) throw JsonError("none of its values could be read");
+  if (save->version > LatestVersion) throw NewerVersion(save->version);
+  save->Mend(repairs);
+  save->repairs = std::move(repairs);
   return save;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "foundation/collections/Maps.h"
 #include "foundation/numbers/NumberFormatMode.h"
 #include "foundation/save/InvenItemData.h"
+#include "foundation/save/SaveText.h"
 #include "platform/base/DateTime.h"
 #include "social/friend_actions/FriendActionType.h"
 #include "tutorial/TutorialProgress.h"
@@ -83,7 +85,15 @@ class SaveData {
   SaveData(const SaveData&) = delete;
   SaveData& operator=(const SaveData&) = delete;
 
-  // Throws for text that is no sound save. The result still needs its Migration.
+  // The text of a later version of the game, which this one must neither play nor write back: it would lose
+  // what that version added.
+  struct NewerVersion : std::runtime_error {
+    explicit NewerVersion(int version);
+    int version;
+  };
+
+  // Throws JsonError for text that is no save at all, and NewerVersion. A value that is wrong is set right
+  // and noted in Repairs, and the rest is kept. The result still needs its Migration.
   static std::shared_ptr<SaveData> LoadFromString(std::string_view json);
   std::string ToJson() const;
 
@@ -101,6 +111,9 @@ class SaveData {
 
   // Brings a save of an older version up to date. Throws when it cannot.
   void Migration();
+  // Whether the migration of an own save of this version replaces it by a new one, as the earliest versions
+  // do.
+  static bool MigrationStartsAnew(int version);
   // Drops the placed decorations that this catalogue does not offer.
   void DecoMigration();
   static std::string FixDateTimeFormat(std::string_view date);
@@ -153,6 +166,8 @@ class SaveData {
   DateTime SaveDate() const { return saveDate; }
   void SetSaveDate(DateTime value) { SetGuarded(saveDate, value); }
   void SetCreateDate(DateTime value) { createDate = value; }
+  // What was set right when this save was read from its text.
+  const SaveMends& Mends() const { return repairs; }
 
   int version = LatestVersion;
 
@@ -356,7 +371,7 @@ class SaveData {
     if (AbleToSetValue(SetValueCheckType::OnlySetOnMyIsland)) field = std::move(value);
   }
 
-  void Validate() const;
+  void Mend(SaveMends& repairs);
   void AddComeVisit(TodayVisitData visit);
   void StartGoVisitDay();
 
@@ -366,6 +381,7 @@ class SaveData {
 
   DateTime createDate;
   DateTime saveDate;
+  SaveMends repairs;
   mutable InvenItemIndex invenIndex;
   mutable InvenItemIndex costumeIndex;
 };

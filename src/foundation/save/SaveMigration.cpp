@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <span>
 
 #include "core/admin/Admin.h"
 #include "foundation/catalogue/GameData.h"
@@ -20,11 +21,28 @@ class SaveMigration {
   explicit SaveMigration(SaveData& save) : save(save), isOwnSave(PlayData::IsOwnSave(save)) {}
 
   void Run() {
-    struct Step {
-      int version;  // The version that the step leads to.
-      void (SaveMigration::*run)();
-      std::string_view warning;
-    };
+    for (const Step& step : Steps()) {
+      if (save.version >= step.version) continue;
+      if (!step.warning.empty()) Log::Warning(step.warning);
+      (this->*step.run)();
+    }
+  }
+
+  // Whether the own save of this version is replaced by a new one on the way.
+  static bool StartsAnew(int version) {
+    return std::ranges::any_of(Steps(), [version](const Step& step) {
+      return step.run == &SaveMigration::ResetOwnSave && version < step.version;
+    });
+  }
+
+ private:
+  struct Step {
+    int version;  // The version that the step leads to.
+    void (SaveMigration::*run)();
+    std::string_view warning;
+  };
+
+  static std::span<const Step> Steps() {
     static constexpr Step Steps[] = {
         {2, &SaveMigration::ClearMealDate, "Migration: cat meal date"},
         {3, &SaveMigration::SplitCostumeItems, "Migration: costumeItems"},
@@ -48,15 +66,9 @@ class SaveMigration {
         {21, &SaveMigration::UsePlainFriendActions, ""},
         {22, &SaveMigration::MarkSocialIntroduction, "<color=red>Migration 22: OpennedSNGInfo</color>"},
     };
-
-    for (const Step& step : Steps) {
-      if (save.version >= step.version) continue;
-      if (!step.warning.empty()) Log::Warning(step.warning);
-      (this->*step.run)();
-    }
+    return Steps;
   }
 
- private:
   static constexpr int OldGradeRewardCount = 6;
 
   std::string MainQuestId() const { return save.mainQuest ? save.mainQuest->questId : ""; }
@@ -214,6 +226,8 @@ void SaveData::Migration() {
   PlayData::SetDirty();
   Log::Info(Format("SaveData migration complete. Version: {0}", version));
 }
+
+bool SaveData::MigrationStartsAnew(int version) { return SaveMigration::StartsAnew(version); }
 
 void SaveData::DecoMigration() {
   std::erase_if(decoData.installedDecos,

@@ -1,15 +1,19 @@
+#include <algorithm>
 #include <limits>
+#include <optional>
 
+#include "foundation/catalogue/FacilityBaseData.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/save/SaveRecords.h"
+#include "foundation/save/SaveText.h"
 #include "platform/base/Format.h"
-#include "platform/base/Json.h"
+#include "quests/QuestStatus.h"
 
 namespace pt {
 
-// A save's text may come from the cloud or from another player. The game indexes tables, counts loops and
-// builds dates from the values checked here, so a text with one that no game could have written is refused
-// whole.
+// A save's text may come from the cloud or from another player, or have been damaged on the device. The game
+// indexes tables, counts loops and builds dates from the values set right here, so each is brought into a
+// range that no play could leave, the one value alone: the rest of the island is kept.
 
 namespace {
 
@@ -17,80 +21,133 @@ namespace {
 constexpr int HighestLevel = 1'000'000;
 constexpr int HighestStep = 100;
 constexpr double LongestPlayingTime = static_cast<double>(DateTime::MaxTicks) / TimeSpan::TicksPerMillisecond;
+// A playing time set right is set well inside its range, so that play does not carry it out again.
+constexpr double LongestBelievablePlayingTime = 1e13;
 constexpr float MostReducedHours = 1e6f;
+// Gold grows by powers of ten in a long game, but sums of it must stay finite.
+constexpr double MostGold = 1e200;
 
-template <class T>
-void RequireInRange(std::string_view field, T value, std::type_identity_t<T> lowest,
-                    std::type_identity_t<T> highest) {
-  if (!(value >= lowest && value <= highest))
-    throw JsonError(Format("{0}: {1} is out of range", field, value));
+class Mender {
+ public:
+  explicit Mender(SaveMends& repairs) : repairs(repairs) {}
+
+  // A value out of its range goes to the nearer end; one that is no number at all to the lower.
+  template <class T>
+  void KeepInRange(std::string_view field, T& value, std::type_identity_t<T> lowest,
+                   std::type_identity_t<T> highest, std::optional<std::type_identity_t<T>> keptAbove = {}) {
+    if (value >= lowest && value <= highest) return;
+    const T kept = value > highest ? keptAbove.value_or(highest) : lowest;
+    repairs.Note(Format("{0}: {1} is out of range, so it is now {2}", field, value, kept));
+    value = kept;
+  }
+
+  // An unknown kind becomes the one that a record without it has.
+  template <NamedEnum E>
+  void KeepDefined(std::string_view field, E& value, E fallback) {
+    if (IsEnumDefined(value)) return;
+    repairs.Note(
+        Format("{0}: {1} is no known kind, so it is now {2}", field, static_cast<int>(value), fallback));
+    value = fallback;
+  }
+
+  void KeepTicks(std::string_view field, std::int64_t& ticks) {
+    KeepInRange(field, ticks, 0, DateTime::MaxTicks);
+  }
+
+  SaveMends& repairs;
+};
+
+// The catalogue's highest level of any island: the earnings of one far above it are beyond any number.
+int HighestFacilityLevel() {
+  int highest = 0;
+  for (const IslandBaseData& island : GameData::Instance().islands) highest = std::max(highest, island.maxLv);
+  return highest > 0 ? highest : HighestLevel;
 }
 
-template <NamedEnum E>
-void RequireDefined(std::string_view field, E value) {
-  if (!IsEnumDefined(value)) throw JsonError(Format("{0}: {1} is out of range", field, value));
-}
-
-void RequireTicks(std::string_view field, std::int64_t ticks) {
-  RequireInRange(field, ticks, 0, DateTime::MaxTicks);
-}
-
-void ValidateFacility(const FacilityData& facility) {
+void MendFacility(Mender& mender, FacilityData& facility) {
   // The marina has a slot for each of its levels.
-  RequireInRange("level", facility.level, 0, facility.key == GameData::Marina ? HighestStep : HighestLevel);
-  RequireInRange("seatLevel", facility.seatLevel, 0, HighestStep);
-  RequireInRange("specialLevel", facility.specialLevel, 0, HighestStep);
-  RequireInRange("favoriteLevel", facility.favoriteLevel, 0, HighestStep);
-  RequireInRange("maxFavoriteLevel", facility.maxFavoriteLevel, 0, HighestStep);
+  mender.KeepInRange("level", facility.level, 0,
+                     facility.key == GameData::Marina ? HighestStep : HighestFacilityLevel());
+  mender.KeepInRange("seatLevel", facility.seatLevel, 0, HighestStep);
+  mender.KeepInRange("specialLevel", facility.specialLevel, 0, HighestStep);
+  mender.KeepInRange("favoriteLevel", facility.favoriteLevel, 0, HighestStep);
+  mender.KeepInRange("maxFavoriteLevel", facility.maxFavoriteLevel, 0, HighestStep);
 }
 
-void ValidateCat(const CatData& cat) {
-  RequireDefined("type", cat.type);
-  RequireInRange("level", cat.level, 0, HighestLevel);
-  RequireInRange("grade", cat.grade, 0, HighestStep);
-  RequireTicks("travelStartTimeTick", cat.messengerCatData.travelStartTimeTick);
+void MendCat(Mender& mender, CatData& cat) {
+  // A cat in this list lives here, whatever else its kind says.
+  mender.KeepDefined("type", cat.type, CatType::resident);
+  mender.KeepInRange("level", cat.level, 0, HighestLevel);
+  mender.KeepInRange("grade", cat.grade, 0, HighestStep);
+  mender.KeepTicks("travelStartTimeTick", cat.messengerCatData.travelStartTimeTick);
 }
 
-void ValidateSlots(const SaveData& save) {
-  for (const auto& slot : save.CatVisits()) {
-    RequireDefined("phase", slot->phase);
-    RequireDefined("grade", slot->grade);
-    RequireInRange("reducedHours", slot->reducedHours, -MostReducedHours, MostReducedHours);
+// The furthest island whose facilities the save holds, for a save whose island index names none.
+int IslandOfFacilities(const SaveData& save) {
+  const auto& islands = GameData::Instance().islands;
+  int furthest = 0;
+  for (const auto& facility : save.FacilityDatas()) {
+    const FacilityBaseData* row = facility->FacilityBaseData();
+    if (!row) continue;
+    const auto found = std::ranges::find(islands, row->islandKey, &IslandBaseData::key);
+    if (found != islands.end()) furthest = std::max(furthest, static_cast<int>(found - islands.begin()));
   }
-  for (const auto& slot : save.ResourceSearchData()) {
-    RequireDefined("phase", slot->phase);
-    RequireDefined("resource", slot->resource);
-    RequireInRange("reducedHours", slot->reducedHours, -MostReducedHours, MostReducedHours);
-  }
+  return furthest;
 }
 
-void ValidateMoments(const SaveData& save) {
-  RequireInRange("playingTime", save.PlayingTime(), 0, LongestPlayingTime);
-  RequireTicks("lastOnlineDateTick", save.LastOnlineDateTick());
-  RequireTicks("recommandListRefreshDate", save.RecommandListRefreshDate());
-  RequireTicks("lastSendSNGOpenLogTick", save.LastSendSNGOpenLogTick());
-  for (const auto& [id, ticks] : save.Cooldowns()) RequireTicks("cooldowns", ticks);
-  for (const auto& [key, ticks] : save.FacilityHelpGoldBuff()) RequireTicks("facilityHelpGoldBuff", ticks);
-  for (const auto& offer : save.SuggestionShopData()) RequireTicks("startDateTick", offer->startDateTick);
-  for (const auto& effect : save.CatEffects()) RequireTicks("dueTick", effect->dueTick);
-  for (const auto& rank : save.ContributionRank())
-    RequireTicks("lastAddDateTimeTick", rank->lastAddDateTimeTick);
+void MendQuest(Mender& mender, QuestStatus* quest) {
+  if (quest) mender.KeepDefined("questPhase", quest->questPhase, QuestStatus().questPhase);
 }
 
 }  // namespace
 
-void SaveData::Validate() const {
+void SaveData::Mend(SaveMends& repairs) {
+  Mender mender(repairs);
   const int lastIsland = static_cast<int>(GameData::Instance().islands.size()) - 1;
-  RequireInRange("currentIslandIndex", currentIslandIndex, 0, lastIsland);
-  RequireDefined("graphicSetting", graphicSetting);
-  RequireInRange("profileObjectLevel", profileObjectLevel, 0, HighestStep);
-  RequireInRange("lastAttendance7CheckCount", lastAttendance7CheckCount, 0, HighestStep);
-  for (const auto& facility : facilityDatas) ValidateFacility(*facility);
-  for (const auto& cat : residentCatDatas) ValidateCat(*cat);
+  if (currentIslandIndex < 0 || currentIslandIndex > lastIsland) {
+    const int island = IslandOfFacilities(*this);
+    repairs.Note(
+        Format("currentIslandIndex: {0} names no island, so it is now {1}", currentIslandIndex, island));
+    currentIslandIndex = island;
+  }
+  mender.KeepDefined("graphicSetting", graphicSetting, GraphicSetting::high);
+  mender.KeepDefined("numberFormatMode", numberFormatMode, NumberFormatMode::Auto);
+  if (std::erase_if(miniTutorialProgress, [](MiniTutorial lesson) { return !IsEnumDefined(lesson); }) > 0)
+    repairs.Note("miniTutorialProgress: lessons of no known kind were left out");
+  MendQuest(mender, mainQuest.get());
+  MendQuest(mender, dailyAllQuest.get());
+  for (const auto& quest : dailyQuests) MendQuest(mender, quest.get());
+  for (const auto& quest : currentSeasonEventQuests) MendQuest(mender, quest.get());
+  mender.KeepInRange("profileObjectLevel", profileObjectLevel, 0, HighestStep);
+  mender.KeepInRange("lastAttendance7CheckCount", lastAttendance7CheckCount, 0, HighestStep);
+  mender.KeepInRange("golds", golds, 0, MostGold);
+  mender.KeepInRange("additionalRewardGold", additionalRewardGold, 0, MostGold);
+  for (const auto& facility : facilityDatas) MendFacility(mender, *facility);
+  for (const auto& cat : residentCatDatas) MendCat(mender, *cat);
   for (const auto& deco : decoData.installedDecos)
-    RequireInRange("islandIndex", deco->islandIndex, -1, DecoData::IslandCount - 1);
-  ValidateSlots(*this);
-  ValidateMoments(*this);
+    mender.KeepInRange("islandIndex", deco->islandIndex, -1, DecoData::IslandCount - 1);
+
+  for (const auto& slot : catVisits) {
+    mender.KeepDefined("phase", slot->phase, MarinaSlotData().phase);
+    mender.KeepDefined("grade", slot->grade, MarinaSlotData().grade);
+    mender.KeepInRange("reducedHours", slot->reducedHours, -MostReducedHours, MostReducedHours);
+  }
+  for (const auto& slot : resourceSearchData) {
+    mender.KeepDefined("phase", slot->phase, DecoResourceSearchSlotData().phase);
+    mender.KeepDefined("resource", slot->resource, DecoResourceSearchSlotData().resource);
+    mender.KeepInRange("reducedHours", slot->reducedHours, -MostReducedHours, MostReducedHours);
+  }
+
+  mender.KeepInRange("playingTime", playingTime, 0, LongestPlayingTime, LongestBelievablePlayingTime);
+  mender.KeepTicks("lastOnlineDateTick", lastOnlineDateTick);
+  mender.KeepTicks("recommandListRefreshDate", recommandListRefreshDate);
+  mender.KeepTicks("lastSendSNGOpenLogTick", lastSendSNGOpenLogTick);
+  for (auto& [id, ticks] : cooldowns) mender.KeepTicks("cooldowns", ticks);
+  for (auto& [key, ticks] : facilityHelpGoldBuff) mender.KeepTicks("facilityHelpGoldBuff", ticks);
+  for (const auto& offer : suggestionShopData) mender.KeepTicks("startDateTick", offer->startDateTick);
+  for (const auto& effect : catEffects) mender.KeepTicks("dueTick", effect->dueTick);
+  for (const auto& rank : contributionRank)
+    mender.KeepTicks("lastAddDateTimeTick", rank->lastAddDateTimeTick);
 }
 
 }  // namespace pt

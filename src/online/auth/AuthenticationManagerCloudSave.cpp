@@ -48,6 +48,11 @@ std::shared_ptr<SaveData> AuthenticationManager::ParseCloudSave(const std::strin
   try {
     if (auto save = pt::SaveData::LoadFromString(text)) return save;
     Log::Error("ServerSaveLoadError: the text holds no save");
+  } catch (const SaveData::NewerVersion& error) {
+    // A later version of the game put it there, and what that version added would be lost if this one wrote
+    // over it.
+    Log::Error(std::string("ServerSaveLoadError:") + error.what());
+    PlayData::flags().isServerSaveRestricted = true;
   } catch (const std::exception& error) {
     Log::Error(std::string("ServerSaveLoadError:") + error.what());
   }

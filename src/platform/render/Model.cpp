@@ -111,11 +111,16 @@ void StartReading(const std::shared_ptr<ReadAheadList>& list, const fs::path& fo
   const fs::path file = Assets::Path(folder, FileOf(path));
   std::error_code missing;
   if (file.empty() || !fs::exists(file, missing)) return;
-  auto task = std::make_shared<std::packaged_task<std::shared_ptr<Model>()>>([list, folder, file] {
-    auto model = std::make_shared<Model>(Model::ReadOffThread(file));
-    for (const std::string& named : NamedModels(*model)) StartReading(list, folder, named);
-    return model;
-  });
+  // The task is kept in the state that the list's future shares, so it holds the list weakly: else a model
+  // read ahead and never loaded would keep the list, and all it read, for ever.
+  auto task = std::make_shared<std::packaged_task<std::shared_ptr<Model>()>>(
+      [weakList = std::weak_ptr(list), folder, file] {
+        auto model = std::make_shared<Model>(Model::ReadOffThread(file));
+        if (const auto list = weakList.lock()) {
+          for (const std::string& named : NamedModels(*model)) StartReading(list, folder, named);
+        }
+        return model;
+      });
   {
     const std::scoped_lock guard(list->lock);
     if (!list->asked.emplace(path).second) return;

@@ -49,9 +49,11 @@ class Line : public Object {
     Dispatch(std::move(pending));
   }
 
+  // A server is there to be reached, or not, as the network is: only the backend inside the game can fail to
+  // open, so a game that starts while its server is away still signs in once it is back.
   void Open(OnOutcome onDone) {
     Jobs::Run(
-        [this] { return Handle({}); },
+        [this] { return address.empty() ? Handle({}) : Response(); },
         [onDone = std::move(onDone)](Response response) { onDone({response.status, response.message}); });
   }
 

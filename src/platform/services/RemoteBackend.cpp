@@ -220,8 +220,10 @@ struct Pushes::Channel {
     });
   }
 
-  // Each listener hears of it once, and the connection is tried again after a pause.
+  // Each listener hears of it once, and the connection is tried again after a pause. Until a request gets
+  // through again, the network counts as unreachable.
   void Lost() {
+    reachable = false;
     if (std::exchange(open, false) || !outbox.empty()) outbox.clear();
     {
       const std::scoped_lock lock(mutex);

@@ -19,6 +19,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// About what one save needs on the disk.
+constexpr qsizetype ProbeBytes = 64 * 1024;
+
 class ClaimedFolder {
  public:
   ClaimedFolder() : root(fs::absolute(ChooseLocation())), lock(root / "lock") {}
@@ -30,9 +33,11 @@ class ClaimedFolder {
     if (!lock.isOpen() && !lock.open(QIODevice::WriteOnly)) throw Unwritable(root);
     // The system lets go of this lock when the process ends, however it ends.
     if (flock(lock.handle(), LOCK_EX | LOCK_NB) != 0) throw InUse(root);
-    // The lock may be left from a time when the folder could still be written.
-    if (!QTemporaryFile(QString::fromStdString((root / "probe-XXXXXX").string())).open())
-      throw Unwritable(root);
+    // The lock may be left from a time when the folder could still be written, and a full device still
+    // takes a new file that holds nothing: the probe must hold something.
+    QTemporaryFile probe(QString::fromStdString((root / "probe-XXXXXX").string()));
+    const QByteArray room(ProbeBytes, '\0');
+    if (!probe.open() || probe.write(room) != room.size() || !probe.flush()) throw Unwritable(root);
     claimed = true;
   }
 

@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <cerrno>
+#include <span>
 
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
@@ -29,6 +30,34 @@ PreferenceStore::Value Decode(int64_t kind, const Database::Value& stored) {
   if (const auto* text = std::get_if<std::string>(&stored); text && kind == TextKind) return *text;
   if (const auto* bytes = std::get_if<Bytes>(&stored); bytes && kind == TextKind) return BytesToText(*bytes);
   throw DatabaseError("a value does not match its kind", true);
+}
+
+// Damage inside a value, as bytes zeroed on the disk, leaves the file's structure whole, so each value is
+// stored with a digest of its bytes. FNV-1a: damage is no adversary.
+int64_t DigestOf(int64_t kind, const Database::Value& stored) {
+  uint64_t digest = 14695981039346656037ULL;
+  const auto add = [&digest](const void* data, size_t size) {
+    for (const auto byte : std::span(static_cast<const unsigned char*>(data), size)) {
+      digest = (digest ^ byte) * 1099511628211ULL;
+    }
+  };
+  add(&kind, sizeof kind);
+  if (const auto* number = std::get_if<int64_t>(&stored)) add(number, sizeof *number);
+  if (const auto* text = std::get_if<std::string>(&stored)) add(text->data(), text->size());
+  if (const auto* bytes = std::get_if<Bytes>(&stored)) add(bytes->data(), bytes->size());
+  return std::bit_cast<int64_t>(digest);
+}
+
+// A file of no bytes opens as a new store, which would pass for a new player. A journal that holds the
+// changes is another matter.
+bool IsEmptyFile(const std::filesystem::path& file) {
+  std::error_code error;
+  const auto size = [&error](const std::filesystem::path& part) {
+    const uintmax_t bytes = std::filesystem::file_size(part, error);
+    return error ? uintmax_t{0} : bytes;
+  };
+  return std::filesystem::exists(file, error) && size(file) == 0 && !error &&
+         size(file.string() + "-wal") == 0;
 }
 
 // There and can't be written.
@@ -67,12 +96,21 @@ PreferenceStore::~PreferenceStore() {
 }
 
 void PreferenceStore::Load(const std::filesystem::path& file) {
+  if (IsEmptyFile(file)) throw DatabaseError("the file is empty", true);
   database = std::make_unique<Database>(file);
   database->CheckWhole();
   database->Run(
       "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value BLOB)");
-  for (const auto& row : database->Run("SELECT key, kind, value FROM preferences")) {
-    values[row.Text(0)] = Decode(row.Integer(1), row.values[2]);
+  // Beside the values rather than among them, so that an older game still reads and writes the file. A value
+  // written without a digest is taken as it is.
+  database->Run("CREATE TABLE IF NOT EXISTS digests (key TEXT PRIMARY KEY, digest INTEGER NOT NULL)");
+  for (const auto& row :
+       database->Run("SELECT preferences.key, kind, value, digest IS NOT NULL, IFNULL(digest, 0) FROM "
+                     "preferences LEFT JOIN digests ON digests.key = preferences.key")) {
+    const int64_t kind = row.Integer(1);
+    if (row.Integer(3) != 0 && row.Integer(4) != DigestOf(kind, row.values[2]))
+      throw DatabaseError(Format("the value of \"{0}\" does not match its digest", row.Text(0)), true);
+    values[row.Text(0)] = Decode(kind, row.values[2]);
   }
 }
 
@@ -124,9 +162,12 @@ bool PreferenceStore::Flush() {
           row.emplace_back(key);
           row.emplace_back(static_cast<int64_t>(value->index()));
           row.push_back(Encode(*value));
+          const int64_t digest = DigestOf(static_cast<int64_t>(value->index()), row.back());
           database->Run("REPLACE INTO preferences VALUES (?, ?, ?)", row);
+          database->Run("REPLACE INTO digests VALUES (?, ?)", {key, digest});
         } else {
           database->Run("DELETE FROM preferences WHERE key = ?", {key});
+          database->Run("DELETE FROM digests WHERE key = ?", {key});
         }
       }
     });

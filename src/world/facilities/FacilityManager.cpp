@@ -23,8 +23,8 @@ constexpr std::array MoveQuests = {"moveNextIsland", "moveNextIsland02", "moveNe
                                    "moveNextIsland04"};
 // Later unlocks tell the attribution service nothing new.
 constexpr int AttributedUnlocks = 9;
-// About the most that a time span holds.
-constexpr double LongestWaitSeconds = 9e11;
+// Well inside what a time span holds (4.6e11 s), so that a date that far ahead still fits too.
+constexpr double LongestWaitSeconds = 1e11;
 
 template <class Test>
 FacilityManager::Facilities Where(FacilityManager::Facilities facilities, Test test) {
@@ -249,8 +249,10 @@ TimeSpan FacilityManager::GetUnlockLeftTime(Ref<Facility> facility) {
   const double missing = facility->data->FacilityBaseData()->unlockCost - PlayData::Golds().Value();
   if (missing <= 0) return {};
   const double seconds = missing / std::max(GetElapseTimeGoldEarningWithoutBonus(1), 1.0);
-  // Up to the next whole second, so that a wait is never shown as over before it is.
-  return TimeSpan::FromSeconds(std::min(std::ceil(seconds), LongestWaitSeconds));
+  // Up to the next whole second, so that a wait is never shown as over before it is; and at most the cap,
+  // also for a balance that is no number.
+  const double whole = std::ceil(seconds);
+  return TimeSpan::FromSeconds(whole < LongestWaitSeconds ? whole : LongestWaitSeconds);
 }
 
 TimeSpan FacilityManager::GetNextFacilityUnlockLeftTime() const {

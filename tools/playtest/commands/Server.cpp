@@ -17,6 +17,8 @@ namespace {
 struct Server {
   QTemporaryDir folder;
   QProcess process;
+  std::string database;
+  std::string address;
 
   ~Server() {
     process.terminate();
@@ -26,16 +28,12 @@ struct Server {
 
 std::unique_ptr<Server> server;
 
-void StartServer(Playtest& playtest) {
-  if (!playtest.Has("--server") && !playtest.Has("--server-database")) return;
-  server = std::make_unique<Server>();
+// Starts the server on its folder: on a free port the first time, and on the same one again after a stop.
+void Launch(const std::string& database, const std::string& port) {
   const std::filesystem::path folder = server->folder.path().toStdString();
-  const std::string key = Crypto::ToHex(Crypto::SecureRandom(16));
-  if (!Files::WriteText(folder / "server.json", R"({"game_service_key":")" + key + "\"}"))
-    throw std::runtime_error("the server's settings cannot be written");
-  QStringList arguments{"--folder", QString::fromStdString(folder.string()), "--listen", "127.0.0.1:0"};
-  if (playtest.Has("--server-database"))
-    arguments << "--database" << QString::fromStdString(playtest.Get("--server-database"));
+  QStringList arguments{"--folder", QString::fromStdString(folder.string()), "--listen",
+                        QString::fromStdString("127.0.0.1:" + port)};
+  if (!database.empty()) arguments << "--database" << QString::fromStdString(database);
   server->process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   server->process.start(
       QString::fromStdString((Assets::root().parent_path() / "bin/plovertide-server").string()), arguments);
@@ -44,16 +42,44 @@ void StartServer(Playtest& playtest) {
   const std::string line = server->process.readLine().trimmed().toStdString();
   const std::string prefix = "Listening on ";
   if (!line.starts_with(prefix)) throw std::runtime_error("the backend server said: " + line);
-  Settings::Override(Settings::BackendUrl, line.substr(prefix.size()));
+  server->address = line.substr(prefix.size());
+}
+
+void StartServer(Playtest& playtest) {
+  if (!playtest.Has("--server") && !playtest.Has("--server-database")) return;
+  server = std::make_unique<Server>();
+  const std::filesystem::path folder = server->folder.path().toStdString();
+  const std::string key = Crypto::ToHex(Crypto::SecureRandom(16));
+  if (!Files::WriteText(folder / "server.json", R"({"game_service_key":")" + key + "\"}"))
+    throw std::runtime_error("the server's settings cannot be written");
+  server->database = playtest.Get("--server-database");
+  Launch(server->database, "0");
+  Settings::Override(Settings::BackendUrl, server->address);
   Settings::Override(Settings::GameServiceKey, key);
   // The driver's own look at the backend, as its operator, opens the server's file.
-  if (!playtest.Has("--server-database")) Settings::Override(Settings::BackendDir, folder.string());
+  if (server->database.empty()) Settings::Override(Settings::BackendDir, folder.string());
+}
+
+// As a crash would: what it has answered is kept, and nothing else ends cleanly.
+void StopOrStart(Playtest&, const ScriptLine& line) {
+  if (!server) throw std::invalid_argument("there is no server: play with --server");
+  if (line.arguments[0] == "stop") {
+    server->process.kill();
+    server->process.waitForFinished();
+  } else if (line.arguments[0] == "start") {
+    Launch(server->database, server->address.substr(server->address.rfind(':') + 1));
+  } else {
+    throw std::invalid_argument("server takes stop or start");
+  }
 }
 
 const Option serverOption("--server", "", "plays against a backend server that the driver starts, on SQLite");
 const Option serverDatabase("--server-database", "ADDRESS",
                             "the same, with the server on that PostgreSQL database (postgresql://...)");
 const Preparation startServer(StartServer);
+const Command serverCommand("server", "stop|start",
+                            "kills the backend server, or starts it again where it was", StopOrStart,
+                            Command::Needs::Nothing);
 const Command account(
     "account", "NAME", "the game-service account of the devices started from now on",
     [](Playtest&, const ScriptLine& line) { Settings::Override(Settings::Account, line.arguments[0]); },
