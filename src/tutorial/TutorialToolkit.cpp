@@ -110,10 +110,11 @@ std::vector<float> TutorialManager::SightsToKeepClear() const {
   return sights;
 }
 
-// What the message is about may come into view while it is read, so it keeps moving out of the way.
+// What the message is about may come into view while it is read, and a cat's close-up is still flying in
+// when its screen opens, so the message keeps moving out of the way.
 Routine TutorialManager::KeepClear(Ref<MessagePopup> box, Margins wanted) {
   for (std::optional<Margins> shown; box && !box->isClosing(); co_await NextFrame()) {
-    const Margins margins = ClearOf(SightsToKeepClear(), wanted);
+    const Margins margins = MarginsOverCatScreen().value_or(ClearOf(SightsToKeepClear(), wanted));
     if (std::exchange(shown, margins) != margins) box->SetMargins(margins.first, margins.second);
   }
 }
@@ -167,10 +168,10 @@ Routine TutorialManager::OpenMessageAndWaitForClick(std::string msg, float preDe
 Routine TutorialManager::OpenMessageAndWaitForClickWithMargin(std::string msg, float topMargin,
                                                               float bottomMargin, float preDelay,
                                                               float closeDelay) {
-  const std::optional<Margins> overCatScreen = MarginsOverCatScreen();
-  if (overCatScreen) std::tie(topMargin, bottomMargin) = *overCatScreen;
+  const Margins wanted{topMargin, bottomMargin};
+  std::tie(topMargin, bottomMargin) = MarginsOverCatScreen().value_or(wanted);
   const Ref<MessagePopup> box = Popups().OpenMessagePopup(msg, 0, topMargin, bottomMargin);
-  if (!overCatScreen) StartRoutine(KeepClear(box, {topMargin, bottomMargin}));
+  StartRoutine(KeepClear(box, wanted));
   co_await CloseOnTap(box, preDelay, closeDelay);
   co_await Seconds(closeDelay + MessageFadeSeconds);
 }
@@ -182,10 +183,10 @@ Routine TutorialManager::OpenMessageAndWaitForClick(std::string msg, Ref<SceneOb
 }
 
 void TutorialManager::OpenMessage(const std::string& msg, float closeDelay) {
-  const std::optional<Margins> overCatScreen = MarginsOverCatScreen();
-  const auto [top, bottom] = overCatScreen.value_or(Margins(0.0f, MessageBottomMargin));
+  const Margins wanted{0.0f, MessageBottomMargin};
+  const auto [top, bottom] = MarginsOverCatScreen().value_or(wanted);
   const Ref<MessagePopup> box = Popups().OpenMessagePopup(msg, closeDelay, top, bottom, false);
-  if (!overCatScreen) StartRoutine(KeepClear(box, {top, bottom}));
+  StartRoutine(KeepClear(box, wanted));
   ReplaceMessage(box);
 }
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "platform/base/Log.h"
+#include "platform/base/Utf8.h"
 
 namespace pt {
 
@@ -21,23 +22,6 @@ namespace {
 constexpr std::string_view Replacement = "\xEF\xBF\xBD";
 constexpr std::string_view LargestNumber = "1.7976931348623157e308";
 constexpr std::string_view NegativeLargest = "-1.7976931348623157e308";
-
-// The length of the well-formed UTF-8 sequence that starts the text, or 0.
-size_t SequenceLength(std::string_view text) {
-  const auto byte = [&](size_t i) -> unsigned {
-    return i < text.size() ? static_cast<unsigned char>(text[i]) : 0;
-  };
-  const unsigned lead = byte(0);
-  if (lead < 0xC2 || lead > 0xF4) return 0;
-  const size_t length = lead < 0xE0 ? 2 : (lead < 0xF0 ? 3 : 4);
-  const unsigned lowest = lead == 0xE0 ? 0xA0 : (lead == 0xF0 ? 0x90 : 0x80);
-  const unsigned highest = lead == 0xED ? 0x9F : (lead == 0xF4 ? 0x8F : 0xBF);
-  if (byte(1) < lowest || byte(1) > highest) return 0;
-  for (size_t i = 2; i < length; ++i) {
-    if ((byte(i) & 0xC0) != 0x80) return 0;
-  }
-  return length;
-}
 
 bool IsNumberLetter(char letter) {
   return (letter >= '0' && letter <= '9') || letter == '-' || letter == '+' || letter == '.' ||
@@ -68,7 +52,7 @@ struct Mender {
       } else if (letter < 0x80) {
         out += static_cast<char>(letter);
         ++at;
-      } else if (const size_t length = SequenceLength(text.substr(at)); length > 0) {
+      } else if (const size_t length = Utf8SequenceLength(text.substr(at)); length > 0) {
         out.append(text.substr(at, length));
         at += length;
       } else {

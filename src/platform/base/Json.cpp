@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "platform/base/Assets.h"
+#include "platform/base/Utf8.h"
 
 namespace pt {
 namespace {
@@ -79,21 +80,6 @@ auto& Expect(Variant& value, const char* what) {
   auto* held = std::get_if<T>(&value);
   if (!held) throw JsonError(fmt::format("expected {}", what));
   return *held;
-}
-
-// The length of the well-formed UTF-8 sequence that starts the text, or 0.
-size_t SequenceLength(std::string_view text) {
-  const auto byte = [&](size_t i) { return i < text.size() ? static_cast<unsigned char>(text[i]) : 0; };
-  const unsigned lead = byte(0);
-  if (lead < 0xC2 || lead > 0xF4) return 0;
-  const size_t length = lead < 0xE0 ? 2 : (lead < 0xF0 ? 3 : 4);
-  const int lowest = lead == 0xE0 ? 0xA0 : (lead == 0xF0 ? 0x90 : 0x80);
-  const int highest = lead == 0xED ? 0x9F : (lead == 0xF4 ? 0x8F : 0xBF);
-  if (byte(1) < lowest || byte(1) > highest) return 0;
-  for (size_t i = 2; i < length; ++i) {
-    if ((byte(i) & 0xC0) != 0x80) return 0;
-  }
-  return length;
 }
 
 void AppendEscaped(std::string& out, char letter) {
@@ -299,7 +285,7 @@ void JsonWriter::String(std::string_view value) {
     size_t length = 1;
     if (static_cast<unsigned char>(value[0]) <= 0x7F) {
       AppendEscaped(text, value[0]);
-    } else if (const size_t sequence = SequenceLength(value)) {
+    } else if (const size_t sequence = Utf8SequenceLength(value)) {
       text += value.substr(0, length = sequence);
     } else {
       // One broken letter in a name must not make the whole save unreadable.

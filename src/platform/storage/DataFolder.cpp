@@ -35,6 +35,10 @@ class ClaimedFolder {
     if (flock(lock.handle(), LOCK_EX | LOCK_NB) != 0) throw InUse(root);
     // The lock may be left from a time when the folder could still be written, and a full device still
     // takes a new file that holds nothing: the probe must hold something.
+    // What the system keeps back for itself may take the probe, but not the saves of weeks.
+    std::error_code unknown;
+    if (const fs::space_info space = fs::space(root, unknown); !unknown && space.available < ProbeBytes)
+      throw Unwritable(root);
     QTemporaryFile probe(QString::fromStdString((root / "probe-XXXXXX").string()));
     const QByteArray room(ProbeBytes, '\0');
     if (!probe.open() || probe.write(room) != room.size() || !probe.flush()) throw Unwritable(root);
