@@ -119,11 +119,11 @@ void TutorialManager::StartMiniTutorial(MiniTutorial tutorial) {
     case MiniTutorial::InviteCat02: StartRoutine(MiniTutorialInviteCat02()); return;
     case MiniTutorial::Interaction: StartRoutine(MiniTutorialInteraction()); return;
     case MiniTutorial::Shop: StartRoutine(MiniTutorialShop()); return;
+    case MiniTutorial::Costume: StartRoutine(MiniTutorialCostume()); return;
     case MiniTutorial::BuyRecipe: StartRoutine(MiniTutorialBuyRecipe()); return;
     case MiniTutorial::InstallDecoItem: StartRoutine(InstallDecoItem()); return;
 
     // TODO(tutorial): these lessons. Until it is written, each one ends at once and is not recorded.
-    case MiniTutorial::Costume:
     case MiniTutorial::ShareScreenshot:
     case MiniTutorial::CatInviteBonus:
     case MiniTutorial::CatLevelBonus:

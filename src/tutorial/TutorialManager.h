@@ -12,7 +12,7 @@
 //   QuestLessons.cpp           quests, unlocking and upgrading
 //   CatLessons.cpp             the second resident, and petting
 //   QuestGuides.cpp            the guides that lead from a daily quest to its goal
-//   ShopLessons.cpp            the shop and its lucky box
+//   FeatureLessons.cpp         the shop's lucky box, and dressing a cat
 
 #include <functional>
 #include <optional>
@@ -199,6 +199,7 @@ class TutorialManager : public Singleton<TutorialManager> {
   void CircleOnFloatingScreen(Ref<FloatingEditPopup> screen, Ref<SceneObject> target);
   Routine LeadToFirstTouch();
   Routine MiniTutorialShop();
+  Routine MiniTutorialCostume();
 
   Ref<CameraController> cam;
   Ref<Highlighter> highlighter;

@@ -109,7 +109,8 @@ void NoticePopup::OnImageNoticeClick() {
       Device::OpenLink(data->HyperLinkURL());
     } else if (data->OnClickAction == "OnGotoShop") {
       Close();
-      // TODO(shop): PopupManager::OpenShopPopup, unless the shop is open already.
+      // The shop's opener does nothing while it is open already.
+      PopupManager::Instance()->OpenShopPopup();
     }
   }
   MainUI::PreventTouchUntil();
