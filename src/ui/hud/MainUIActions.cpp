@@ -21,6 +21,7 @@ void MainUI::BindButtons() {
   costumeButton->onClick.Set(popups, [popups] { popups->OpenCostumeBookPopup(); });
   inventoryButton->onClick = [] { PopupManager::Instance()->OpenInventoryPopup(); };
   tradeButton->onClick.Set(popups, &PopupManager::OpenTradePopup);
+  resourceSearchButton->onClick = [] { PopupManager::Instance()->OpenDecoResourceSearchPopup(); };
   marinaButton->onClick.Set(this, &MainUI::OpenMarinaPopup);
   offlineRewardButton->onClick = [] { OfflineRewardManager::Instance()->TryGetAdditionalOfflineGold(); };
   selectAirplaneButton->onClick = [] { AirplaneManager::Instance()->SelectAirplane(); };
@@ -29,7 +30,6 @@ void MainUI::BindButtons() {
   // TODO(cats/visits): selectSpecialVisitCatButton calls VisitManager::SelectSpecialVisitCat.
   shopButton->onClick.Set(popups, &PopupManager::OpenShopPopup);
   // TODO(shop): giftButton and drawLots; the three offer buttons open the id of their CurrentSuggestion.
-  // TODO(inventory): resourceSearchButton.
   // TODO(quests): seasonButton, and miniGameButton, which asks for an update first if need
   // be.
   // TODO(social_screens): friendButton and chatButton.
