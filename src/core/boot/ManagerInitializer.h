@@ -3,10 +3,14 @@
 // The boot object of the loading scene and of the main scene. It makes the managers that outlive scenes, each
 // once, whichever scene the game starts in.
 
+#include <memory>
+
 #include "platform/base/RecordFields.h"
 #include "platform/scene/Component.h"
 
 namespace pt {
+
+class PTEventInfo;
 
 class ManagerInitializer : public Component {
  public:
@@ -25,7 +29,8 @@ class ManagerInitializer : public Component {
   void CreateSNGManager();
   void DestroySNGManager();
   static void CreateUserChatManager();
-  // TODO(quests/events): CreateHalloweenEventManager, for the scene alone.
+  // Made for the scene alone, from the period that the live-event configuration read.
+  static void CreateHalloweenEventManager(std::shared_ptr<PTEventInfo> info);
 
  protected:
   void OnCreate() override;

@@ -26,6 +26,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
 #include "platform/services/Reporting.h"
+#include "quests/events/HalloweenEventManager.h"
 #include "quests/mini_game/MiniGameManager.h"
 #include "shop/ShopManager.h"
 
@@ -143,12 +144,15 @@ void DBManager::UpdateConfigs(const Json& config) {
                  (key == "minigame2" && data.useMiniGameConfigV2) ||
                  (key == "minigame3" && data.useMiniGameConfigV3)) {
         UpdateMiniGameEvents(key, node);
+      } else if (key == "halloween") {
+        auto period = std::make_shared<PTEventInfo>();
+        ReadPeriod(*period, node, key, true);
+        HalloweenEventManager::Receive(std::move(period));
       } else if (key == "costumerotation" && data.useShopCostumeRotation) {
         // TODO(shop): the weekly costume rotation's order and dates, from "data", "seed", "intervalDay" and
         // "resetTime".
       }
       // TODO(quests/season): "seasoninfo1-29-4" or "seasoninfo1-44-0" to SeasonEventManager.
-      // TODO(quests/events): "halloween" to the Halloween event.
     } catch (const std::exception& error) {
       Log::Error(Format("DBManager: the event configuration's \"{0}\" stops here: {1}", key, error.what()));
     }

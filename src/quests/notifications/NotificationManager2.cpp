@@ -110,6 +110,8 @@ void NotificationManager2::RegisterMarinaNotification() {
   if (!PlayData::IsTutorialCompleteAll() || !PlayData::MyData().MarinaNotification()) return;
   const DateTime utcNow = Clock::UtcNow();
   for (const auto& slot : PlayData::MyData().CatVisits()) {
+    // A berth without a boat out keeps a finish far in the future; it brings nobody back.
+    if (slot->phase != CatVisitPhase::OnGoing) continue;
     const DateTime finish = slot->GetFinishDate();
     if (finish < utcNow || finish.Year() > LastPlausibleYear) continue;
     Schedule(Locale::Get("notification.marina.title"), Locale::Get("notification.marina.message"),

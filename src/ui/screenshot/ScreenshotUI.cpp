@@ -10,6 +10,7 @@
 #include "platform/base/Log.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "quests/QuestManager.h"
+#include "quests/events/HalloweenEventManager.h"
 #include "social/SNGManager.h"
 #include "ui/hud/MainUI.h"
 #include "ui/localization/Locale.h"
@@ -103,7 +104,8 @@ void ScreenshotUI::ShowWorldInterface(bool visible) {
   if (!visible) {
     for (const Ref<Cat>& cat : CatManager::Instance()->cats) cat->DisplayRequestInteraction(false);
   }
-  // TODO(quests): hide and show the Halloween overlay.
+  if (const Ref<HalloweenEventManager> halloween = HalloweenEventManager::Instance())
+    visible ? halloween->Show() : halloween->Hide();
   // TODO(social): hide and show the social overlay and the chat announcements.
   if (const Ref<TouchFeedback> ripples = TouchFeedback::Instance()) ripples->SetOn(visible);
 }

@@ -38,6 +38,7 @@ class EnvironmentManager : public Singleton<EnvironmentManager> {
   void RevertSkyBox(const Action<>& onEnd = {});
   // While set, a sky decoration is remembered but not shown.
   void SetHalloweenSky(bool enabled) { halloweenSky = enabled; }
+  bool IsHalloweenSky() const { return halloweenSky; }
 
   static Islands GetIslands();
   // Depth first, active or not. A match ends the search of its parent's children.
