@@ -27,7 +27,8 @@ void MainUI::BindButtons() {
 
   // TODO(cats/visits): selectSpecialVisitCatButton calls VisitManager::SelectSpecialVisitCat.
   shopButton->onClick.Set(popups, &PopupManager::OpenShopPopup);
-  // TODO(shop): giftButton and drawLots; the three offer buttons open the id of their CurrentSuggestion.
+  giftButton->onClick.Set(popups, &PopupManager::OpenGiftPopup);
+  // TODO(shop): drawLots; the three offer buttons open the id of their CurrentSuggestion.
   // TODO(inventory): resourceSearchButton.
   // TODO(cat_screens): costumeButton opens the costume book.
   // TODO(quests): seasonButton, and miniGameButton, which asks for an update first if need

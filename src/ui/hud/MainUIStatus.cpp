@@ -9,6 +9,7 @@
 #include "quests/QuestManager.h"
 #include "quests/QuestStatus.h"
 #include "quests/season/SeasonEventManager.h"
+#include "shop/gifts/GiftManager.h"
 #include "shop/offers/CurrentSuggestion.h"
 #include "social/SNGManager.h"
 #include "social_screens/chat/UserChatManager.h"
@@ -61,6 +62,8 @@ void MainUI::UpdateNotiIcons() {
   ShowBadge(catButton, CatManager::CanMakeResidentCat() || CatManager::IsInviteItemCollected());
   ShowBadge(islandButton, FacilityManager::Instance()->CanTransferIsland());
   ShowBadge(inventoryButton, PlayData::flags().GotNewItem);
+  Offer(giftButton, SNGManager::IsMyData());
+  if (const Ref<GiftManager> gifts = GiftManager::Find()) ShowBadge(giftButton, gifts->IsNotiOn());
   // TODO(quests/season): seasonButton while SeasonEventManager::ShowNoti.
   // TODO(inventory/search): resourceSearchButton while ResourceSearchManager IsIdle or IsFinished.
   // TODO(shop): drawLots while DrawLotsManager::IsNotiOn.
