@@ -118,6 +118,8 @@ struct Front::State {
   FrontOptions options;
   CallerLimits limits;
   std::vector<std::unique_ptr<asio::io_context>> loops;
+  // A loop whose connections all wait for the database has nothing else to do, and must not end.
+  std::vector<asio::executor_work_guard<asio::io_context::executor_type>> keepRunning;
   std::vector<std::unique_ptr<tcp::acceptor>> acceptors;
   std::vector<std::thread> threads;
   uint16_t port = 0;
@@ -367,6 +369,7 @@ Front::Front(Committer& committer, Push& push, const FrontOptions& options)
   }
   state->port = port;
   for (auto& loop : state->loops) {
+    state->keepRunning.push_back(asio::make_work_guard(*loop));
     state->threads.emplace_back([&loop = *loop] { loop.run(); });
   }
 }
@@ -401,6 +404,7 @@ void Front::Finish(double seconds) {
       Log::Warning(Format("{0} connections were still open when the time was up", state->closers.size()));
     }
   }
+  state->keepRunning.clear();
   for (auto& loop : state->loops) loop->stop();
   for (std::thread& thread : state->threads) thread.join();
   state->threads.clear();

@@ -118,6 +118,11 @@ void TutorialManager::StartMiniTutorial(MiniTutorial tutorial) {
     case MiniTutorial::FacilityUpgrade02: StartRoutine(MiniTutorialFacilityUpgrade02()); return;
     case MiniTutorial::InviteCat02: StartRoutine(MiniTutorialInviteCat02()); return;
     case MiniTutorial::Interaction: StartRoutine(MiniTutorialInteraction()); return;
+    case MiniTutorial::CatLevelBonus: StartRoutine(MiniTutorialCatLevelBonus()); return;
+    case MiniTutorial::CatCostumeBonus: StartRoutine(MiniTutorialCatCostumeBonus()); return;
+    case MiniTutorial::RequestReview: StartRoutine(MiniTutorialRequestReview()); return;
+    case MiniTutorial::Pose: StartRoutine(MiniTutorialPose()); return;
+    case MiniTutorial::FavoriteCat: StartRoutine(MiniTutorialFavoriteCat()); return;
     case MiniTutorial::Shop: StartRoutine(MiniTutorialShop()); return;
     case MiniTutorial::Costume: StartRoutine(MiniTutorialCostume()); return;
     case MiniTutorial::BuyRecipe: StartRoutine(MiniTutorialBuyRecipe()); return;
@@ -126,11 +131,6 @@ void TutorialManager::StartMiniTutorial(MiniTutorial tutorial) {
     // TODO(tutorial): these lessons. Until it is written, each one ends at once and is not recorded.
     case MiniTutorial::ShareScreenshot:
     case MiniTutorial::CatInviteBonus:
-    case MiniTutorial::CatLevelBonus:
-    case MiniTutorial::CatCostumeBonus:
-    case MiniTutorial::RequestReview:
-    case MiniTutorial::Pose:
-    case MiniTutorial::FavoriteCat:
     case MiniTutorial::ResourceSearch:
     case MiniTutorial::DailyQuest:
     case MiniTutorial::OpenProfile:

@@ -198,6 +198,12 @@ class TutorialManager : public Singleton<TutorialManager> {
   Routine InstallDecoItem();
   void CircleOnFloatingScreen(Ref<FloatingEditPopup> screen, Ref<SceneObject> target);
   Routine LeadToFirstTouch();
+  Routine MiniTutorialCatLevelBonus();
+  Routine MiniTutorialCatCostumeBonus();
+  Routine MiniTutorialRequestReview();
+  Routine MiniTutorialPose();
+  static Ref<SceneObject> FirstPoseToPlay(Ref<CatInfoPopup> screen);
+  Routine MiniTutorialFavoriteCat();
   Routine MiniTutorialShop();
   Routine MiniTutorialCostume();
 

@@ -1,3 +1,4 @@
+#include "cat_screens/book/CostumeBookPopup.h"
 #include "cat_screens/costumes/CatCostumePopup.h"
 #include "cat_screens/costumes/CostumeItem.h"
 #include "cat_screens/costumes/GiveCostumePopup.h"
@@ -128,6 +129,37 @@ TEST_F(CostumeScreens, WearingAPartChangesTheCatAndItsRecord) {
   Wait(0.5f);
   EXPECT_FALSE(cat->catCostume->IsEquipped("bowTie"));
   EXPECT_FALSE(wardrobe->IsEquipped());
+}
+
+TEST_F(CostumeScreens, AnEffectChangesTheCatForItsMinutesAndOutlastsARestart) {
+  Start("island3");
+  PlayData::AddInvenItem("ghostCandy", 1);
+  ASSERT_TRUE(CatEffectItems::Use("burmese", "ghostCandy"));
+  Wait(3);
+  EXPECT_TRUE(Resident("burmese")->IsOnCatEffect());
+  Restart(60);
+  Wait(3);
+  EXPECT_TRUE(Resident("burmese")->IsOnCatEffect());
+  ASSERT_EQ(PlayData::MyData().CatEffects().size(), 1u);
+  // Ten minutes from the candy, less the minute away.
+  Wait(8 * 60);
+  EXPECT_TRUE(Resident("burmese")->IsOnCatEffect());
+  Wait(60 + 5);
+  EXPECT_FALSE(Resident("burmese")->IsOnCatEffect());
+  EXPECT_TRUE(PlayData::MyData().CatEffects().empty());
+}
+
+// Two in the chest and two cats that own it make four; an entry of nothing and no cat is not owned.
+TEST_F(CostumeScreens, TheBookCountsTheChestAndEveryCatThatOwnsAPart) {
+  Start("island3");
+  PlayData::AddCostumeItem("bowTie", 1, "test");
+  Resident("burmese")->data->AddCostume("bowTie");
+  Resident("tabbycat")->data->AddCostume("bowTie");
+  PlayData::AddCostumeItem("halo", 0, "test");
+  const OwnedCostumes owned = CostumeBookPopup::CountOwnedCostumes(PlayData::MyData());
+  EXPECT_EQ(owned.at("bowTie"), 4);
+  EXPECT_EQ(owned.at("rabbit"), 1);
+  EXPECT_FALSE(owned.contains("halo"));
 }
 
 }  // namespace

@@ -67,6 +67,8 @@ class CostumeItem : public ListItemRenderer<CostumePartData*> {
   void SetCountText(int value);
   void ShowCountText(bool visible);
   void TakeOff();
+  // Only the part, whoever has it: for a screen about the part itself.
+  void ShowPart() { ShowLook({.picture = true}); }
 
   // The bound cat owns the part.
   bool CatHasItem() const;

@@ -1,5 +1,6 @@
 #include "cat_screens/naming/NameEditPopup.h"
 
+#include "cat_screens/costumes/CatCostumePopup.h"
 #include "cat_screens/info/CatInfoPopup.h"
 #include "cats/Cat.h"
 #include "cats/CatManager.h"
@@ -63,7 +64,7 @@ void NameEditPopup::OnConfirm() {
     cat->catTalk->Talk(invite ? CatTalkSituation::InviteFinish : CatTalkSituation::NewName);
   }
   if (const Ref<CatInfoPopup> panel = popups->CurrentCatInfoPopup) panel->UpdateCatName();
-  // TODO(cat_screens): update the name in an open wardrobe.
+  if (const Ref<CatCostumePopup> wardrobe = popups->CurrentCatCostumePopup) wardrobe->UpdateCatName();
 }
 
 void NameEditPopup::ChangeName() {

@@ -18,6 +18,7 @@ void MainUI::BindButtons() {
   islandButton->onClick.Set(popups, &PopupManager::OpenIslandInfoPopup);
   editDecoButton->onClick.Set(popups, &PopupManager::OpenEditModePopup);
   settingsButton->onClick.Set(popups, &PopupManager::OpenSettingsPopup);
+  costumeButton->onClick.Set(popups, [popups] { popups->OpenCostumeBookPopup(); });
   inventoryButton->onClick = [] { PopupManager::Instance()->OpenInventoryPopup(); };
   tradeButton->onClick.Set(popups, &PopupManager::OpenTradePopup);
   marinaButton->onClick.Set(this, &MainUI::OpenMarinaPopup);
@@ -30,7 +31,6 @@ void MainUI::BindButtons() {
   giftButton->onClick.Set(popups, &PopupManager::OpenGiftPopup);
   // TODO(shop): drawLots; the three offer buttons open the id of their CurrentSuggestion.
   // TODO(inventory): resourceSearchButton.
-  // TODO(cat_screens): costumeButton opens the costume book.
   // TODO(quests): seasonButton, and miniGameButton, which asks for an update first if need
   // be.
   // TODO(social_screens): friendButton and chatButton.

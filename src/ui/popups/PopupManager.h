@@ -68,6 +68,7 @@ struct InstalledDecoData;
 struct Picture;
 struct PoseData;
 enum class CatCostumeTradeMode : int;
+enum class CostumeBookCategory : int;
 enum class CostumeCategory : int;
 enum class InventoryShowMode : int;
 enum class TradeItemMode : int;
@@ -119,6 +120,7 @@ class PopupManager : public Singleton<PopupManager> {
   Ref<Popup> CurrentNoticePopup;
   Ref<Popup> CurrentItemDetailLookPopup;
   Ref<DecoPresetPopup> CurrentDecoPresetPopup;
+  Ref<Popup> CurrentCostumeBookPopup;
 
   bool IsWaitingPopupOpen() const { return static_cast<bool>(CurrentWaitingPopup); }
   bool IsFacilityPopupOpen() const { return static_cast<bool>(CurrentFacilityPopup); }
@@ -250,6 +252,12 @@ class PopupManager : public Singleton<PopupManager> {
   void OpenCostumeBonusInfoPopup();
   // Over the open cat panel, for its cat.
   void OpenGradeInfoPopup();
+  void OpenCostumeBookPopup(CostumeBookCategory mode);
+  // On the tab of every source.
+  void OpenCostumeBookPopup();
+  void OpenCostumeTrackingPopup(const std::string& costumeName, bool isInInventory,
+                                std::vector<std::shared_ptr<CatData>> equippedCats,
+                                std::vector<std::shared_ptr<CatData>> ownedOnlyCats);
 
   // The bag, the market, the atelier and the resource search.
   void OpenInventoryPopup();

@@ -1,0 +1,85 @@
+#include "cat_screens/info/CatInfoPopup.h"
+#include "cats/Cat.h"
+#include "cats/CatManager.h"
+#include "cats/ai/CatAI.h"
+#include "cats/interaction/CatInteraction.h"
+#include "quests/QuestStatus.h"
+#include "support/GameFixture.h"
+#include "support/LogWatch.h"
+#include "tutorial/TutorialManager.h"
+#include "ui/popups/PopupManager.h"
+
+namespace pt {
+namespace {
+
+class CatBonusLessons : public GameFixture {
+ protected:
+  // On the first island, at the quest that teaches the lesson, which is not yet had.
+  void StartAt(const std::string& questId, MiniTutorial lesson) {
+    Start("island1", [questId, lesson](SaveData& save) {
+      auto quest = std::make_shared<QuestStatus>(questId);
+      quest->questPhase = QuestPhase::Started;
+      save.SetMainQuest(quest);
+      std::erase(save.MiniTutorialProgress(), lesson);
+    });
+  }
+  static Ref<CatInfoPopup> OpenResident(const std::string& key) {
+    return PopupManager::Instance()->OpenCatInfoPopup(CatManager::Instance()->FindResidentCat(key));
+  }
+  static TutorialManager& tutorial() { return *TutorialManager::Instance(); }
+};
+
+TEST_F(CatBonusLessons, AScreenOfARecordAloneIsNoPlaceForTheLesson) {
+  StartAt("catBonusUpgrade_level", MiniTutorial::CatLevelBonus);
+  ASSERT_EQ(tutorial().currentMiniTutorial, MiniTutorial::CatLevelBonus);
+  const auto record = CatManager::Instance()->FindResidentCat("ashort")->data;
+  const Ref<CatInfoPopup> recordOnly = PopupManager::Instance()->OpenCatInfoPopup(record);
+  Wait(3);
+  EXPECT_FALSE(recordOnly->preventClose);
+  recordOnly->Close();
+  Wait(1);
+
+  const Ref<CatInfoPopup> screen = OpenResident("ashort");
+  Wait(1);
+  EXPECT_TRUE(screen->preventClose);
+  Play("follow-lesson CatLevelBonus");
+  EXPECT_FALSE(screen->preventClose);
+  EXPECT_EQ(tutorial().currentMiniTutorial, MiniTutorial::None);
+}
+
+// The player closes the screen in the second before the lesson lets it go.
+TEST_F(CatBonusLessons, TheCostumeLessonEndsWellWhenItsScreenIsGone) {
+  StartAt("catBonusUpgrade_costume", MiniTutorial::CatCostumeBonus);
+  const Ref<CatInfoPopup> screen = OpenResident("ashort");
+  Wait(2.5f);
+  Tap("messageText");
+  ASSERT_TRUE(WaitUntil(3, [&] { return !screen->preventClose; }));
+  screen->Close();
+  Wait(2);
+  EXPECT_TRUE(PlayData::IsMiniTutorialComplete(MiniTutorial::CatCostumeBonus));
+  EXPECT_EQ(tutorial().currentMiniTutorial, MiniTutorial::None);
+}
+
+TEST_F(CatBonusLessons, ThePoseLessonWaitsForALevelTenCatAndEndsWithAPosePlayed) {
+  Start("island1", [](SaveData& save) {
+    auto quest = std::make_shared<QuestStatus>("firstPose");
+    quest->questPhase = QuestPhase::Started;
+    save.SetMainQuest(quest);
+    for (const auto& cat : save.ResidentCatDatas()) cat->level = std::min(cat->level, 9);
+    // It runs whatever the list says, but the list says when it is over.
+    std::erase(save.MiniTutorialProgress(), MiniTutorial::Pose);
+  });
+  EXPECT_EQ(tutorial().currentMiniTutorial, MiniTutorial::Pose);
+  EXPECT_EQ(LogWatch::Count("!!!no cat with level 10!"), 1);
+  const Ref<Cat> cat = CatManager::Instance()->FindResidentCat("ashort");
+  cat->data->level = 10;
+  // A busy cat is only told to be waited for.
+  ASSERT_TRUE(WaitUntil(120, [&] { return cat->ai->CanInteraction(); }));
+  OpenResident("ashort");
+  Play("follow-lesson Pose");
+  EXPECT_EQ(tutorial().currentMiniTutorial, MiniTutorial::None);
+  EXPECT_EQ(cat->ai->catInteraction->interActionState, InteractionState::pose);
+}
+
+}  // namespace
+}  // namespace pt
