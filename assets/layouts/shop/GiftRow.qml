@@ -18,5 +18,5 @@ ListRow {
         Icon { name: "icon"; size: 108 }
     }
     Label { name: "titleText"; grow: 1; size: 40; lines: 2; align: "start" }
-    PillButton { name: "button"; key: "ui.popup.gift.receive"; icon: "Etc.gift"; small: true }
+    PillButton { name: "collectButton"; key: "ui.popup.gift.receive"; icon: "Etc.gift"; small: true }
 }

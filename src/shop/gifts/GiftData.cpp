@@ -15,14 +15,7 @@ std::shared_ptr<RewardBoxData> GiftData::GetReward() const {
     if (!result) RewardList::AlertWrongKey(" reward: " + reward);
   }
   if (!result) result = std::make_shared<RewardBoxData>();
-  if (!Strings::IsBlank(gem)) {
-    if (const std::optional<int> gems = Strings::TryParseInt(Strings::Trim(gem))) {
-      result->gem = *gems;
-    } else {
-      RewardList::AlertWrongKey(" gem: " + gem);
-      result->gem = 0;
-    }
-  }
+  RewardList::ReplaceGems(*result, gem);
   RewardList::AddInvenItems(*result, i);
   RewardList::AddCostumes(*result, c);
   RewardList::AddDecos(*result, d);

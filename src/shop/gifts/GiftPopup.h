@@ -22,7 +22,7 @@ class GiftItem : public ListItemRenderer<GiftData> {
  private:
   Bound<Text> titleText{this, "titleText"};
   Bound<Image> icon{this, "icon"};
-  Bound<Button> button{this, "button"};
+  Bound<Button> button{this, "collectButton"};
 };
 
 using GiftList = ListUI<GiftItem>;
