@@ -66,7 +66,6 @@ bool HasFavoriteCat(const Ref<Facility>& facility) { return !facility->data->fav
 // main quests that ask for one are passed over and the daily draw leaves them out. Whoever builds the
 // feature takes its goal off this list.
 constexpr GoalType UnplayableGoals[] = {
-    GoalType::search_decoItem,             // TODO(inventory): sending cats on resource searches.
     GoalType::profileTutorialComplete,     // TODO(social_screens): the profile screen and its lesson.
     GoalType::friendListTutorialComplete,  // TODO(social_screens): the friend list and its lesson.
     GoalType::travelCatTutorialComplete,   // TODO(social): travelling cats and their lesson.

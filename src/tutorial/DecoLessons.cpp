@@ -1,4 +1,5 @@
-// The lessons on the decorations: buying the first recipe at the atelier, and placing a decoration.
+// The lessons on the decorations: buying the first recipe at the atelier, sending cats for materials, and
+// placing a decoration.
 
 #include <algorithm>
 
@@ -8,6 +9,9 @@
 #include "inventory/atelier/DecoItemCountPopup.h"
 #include "inventory/atelier/DecoItemCraftPopup.h"
 #include "inventory/atelier/DecoSetPopup.h"
+#include "inventory/search/CatSearchThumbnail.h"
+#include "inventory/search/DecoResourceSearchPopup.h"
+#include "inventory/search/ResourceSearchCatSelectPopup.h"
 #include "platform/base/Log.h"
 #include "quests/QuestManager.h"
 #include "tutorial/Highlighter.h"
@@ -31,6 +35,7 @@ constexpr char LessonSet[] = "cherryBlossom";
 constexpr char LessonRecipe[] = "[cherryBlossom]cushion";
 constexpr char DefaultDecoSet[] = "defaultDeco";
 constexpr char EditButton[] = "Button (edit)";
+constexpr char SearchButton[] = "Button (searchDecoResource)";
 constexpr int LessonCloth = 400;
 constexpr float ScrollSeconds = 0.5f;
 constexpr float MessageGuardSeconds = 0.5f;
@@ -212,6 +217,62 @@ Routine TutorialManager::InstallDecoItem() {
   Clear();
   highlighter->RevertCircleParent();
   EndLesson(MiniTutorial::InstallDecoItem);
+}
+
+Routine TutorialManager::MiniTutorialResourceSearch() {
+  if (PlayData::IsMiniTutorialComplete(MiniTutorial::ResourceSearch)) co_return;
+  BeginLesson(MiniTutorial::ResourceSearch);
+  PlayData::MyData().SetCanResourceSearch(false);
+  co_await While(IsQuestPopupOpen);
+
+  PlayData::MyData().SetCanResourceSearch(true);
+  const auto searchButton = [] { return FindActive(&MainUI::Instance()->object(), SearchButton); };
+  co_await Until([&searchButton] { return static_cast<bool>(searchButton()); });
+  highlighter->CircleScreenPointTransform(searchButton());
+  co_await Until([] { return static_cast<bool>(Popups().CurrentDecoResourceSearchPopup); });
+
+  Clear();
+  const Ref<DecoResourceSearchPopup> search = Popups().CurrentDecoResourceSearchPopup;
+  Lock(search);
+  highlighter->CircleScreenPointTransform(search->StartButton());
+  co_await Until([] { return static_cast<bool>(Popups().CurrentResourceSearchCatSelectPopup); });
+
+  Clear();
+  Lock(search, false);
+  Ref<ResourceSearchCatSelectPopup> picker = Popups().CurrentResourceSearchCatSelectPopup;
+  Lock(picker);
+  std::vector<Ref<CatSearchThumbnail>> catList = picker->CandidateList()->GetList();
+  while (!Popups().IsDecoResourceSearchEventPopupOpen()) {
+    Clear();
+    // A picker closed without sending anyone is waited for until the player opens another.
+    if (!picker || picker->isClosing()) {
+      co_await Until([] {
+        return Popups().IsDecoResourceSearchEventPopupOpen() || Popups().CurrentResourceSearchCatSelectPopup;
+      });
+      picker = Popups().CurrentResourceSearchCatSelectPopup;
+      if (picker) catList = picker->CandidateList()->GetList();
+      continue;
+    }
+    const size_t picked = picker->SelectedCats().size();
+    if (picked < 2 && picked < catList.size()) {
+      if (catList[picked]) highlighter->CircleScreenPointTransform(&catList[picked]->object());
+      co_await Until([&picker, picked] {
+        return !picker || picker->isClosing() || picker->SelectedCats().size() != picked;
+      });
+    } else {
+      co_await HighlightUIByName(picker, "confirmButton", true);
+      co_await Until([&picker] {
+        return Popups().IsDecoResourceSearchEventPopupOpen() || !picker || picker->SelectedCats().size() < 2;
+      });
+    }
+    co_await NextFrame();
+  }
+  Clear();
+  if (picker) {
+    Lock(picker, false);
+    picker->Close();
+  }
+  EndLesson(MiniTutorial::ResourceSearch);
 }
 
 // The circle rides on the floating screen, above its handles, and comes home as that screen starts to close,

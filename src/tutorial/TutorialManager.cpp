@@ -126,12 +126,12 @@ void TutorialManager::StartMiniTutorial(MiniTutorial tutorial) {
     case MiniTutorial::Shop: StartRoutine(MiniTutorialShop()); return;
     case MiniTutorial::Costume: StartRoutine(MiniTutorialCostume()); return;
     case MiniTutorial::BuyRecipe: StartRoutine(MiniTutorialBuyRecipe()); return;
+    case MiniTutorial::ResourceSearch: StartRoutine(MiniTutorialResourceSearch()); return;
     case MiniTutorial::InstallDecoItem: StartRoutine(InstallDecoItem()); return;
 
     // TODO(tutorial): these lessons. Until it is written, each one ends at once and is not recorded.
     case MiniTutorial::ShareScreenshot:
     case MiniTutorial::CatInviteBonus:
-    case MiniTutorial::ResourceSearch:
     case MiniTutorial::DailyQuest:
     case MiniTutorial::OpenProfile:
     case MiniTutorial::OpenFriendList:

@@ -195,6 +195,7 @@ class TutorialManager : public Singleton<TutorialManager> {
   Routine LeadToInvitation(std::string catKey);
   Routine MiniTutorialInteraction();
   Routine MiniTutorialBuyRecipe();
+  Routine MiniTutorialResourceSearch();
   Routine InstallDecoItem();
   void CircleOnFloatingScreen(Ref<FloatingEditPopup> screen, Ref<SceneObject> target);
   Routine LeadToFirstTouch();

@@ -43,7 +43,7 @@ TEST_F(QuestChain, PassesOverWhatCantBePlayedAndStopsAtTheNextThatCan) {
       {"catBonusUpgrade_level", "catBonusUpgrade_costume"},
       {"levelUpFacility_drinkShop110", "levelUpFacility#tubelent130"},
       {"levelUpFacility_drinkShop90", "levelUpFacility#sunbed130"},
-      {"make_decoItem_recipe", "install_decoItem"},  // The resource search.
+      {"make_decoItem_recipe", "search_decoItem"},
       {"levelUpFacility#sunbed130", "levelUpFacility#springride130"},
   };
   for (const Case& step : cases) {

@@ -16,6 +16,19 @@ Popup {
             HStack {
                 name: "buyByGemGroup"
                 justify: "start"
+                spacing: 9
+                ResourceBuyButton {}
+                ResourceBuyButton {}
+                ResourceBuyButton {}
+                ResourceBuyButton {}
+            }
+            PillButton {
+                name: "buyResourcePackageButton"
+                small: true
+                tone: Theme.gold
+                icon: "Ui.gift"
+                key: "ui.DecoItemCraftPopup.package"
+                HudLabel { name: "buyDecoPackagePriceText"; size: 34 }
             }
         }
     }

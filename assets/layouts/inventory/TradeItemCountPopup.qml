@@ -5,6 +5,7 @@ Popup {
     key: "ui.tradePopup.tab.buy"
 
     InvenItemCell { name: "item" }
+    CostumeCell { name: "costumeItem" }
     Label { key: "ui.tradePopup.howMany"; size: 38; color: Theme.softInk }
     HStack {
         justify: "center"

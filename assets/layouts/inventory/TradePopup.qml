@@ -1,4 +1,5 @@
 import kit
+import "../cat_screens"
 
 Popup {
     component: "TradePopup"
@@ -7,7 +8,6 @@ Popup {
     card.spacing: 12
 
     TabBar {
-        name: "itemKindTabs"
         Tab { name: "catItemTab"; component: "TabButton"; key: "ui.tradePopup.tab.catitem"; icon: "Resource.catItem" }
         Tab { name: "costumeTab"; component: "TabButton"; key: "ui.tradePopup.tab.costume"; icon: "Ui.costume" }
     }
@@ -30,6 +30,7 @@ Popup {
         padding: 6
 
         ScrollList {
+            anchors.fill: parent
             columns: 3
             list { name: "itemList"; component: "InvenItemList"; justify: "center" }
             Prototype { InvenItemCell { name: "good" } }
@@ -43,6 +44,31 @@ Popup {
             Caption { key: "ui.tradePopup.empty" }
         }
     }
+    VStack {
+        name: "costumeContent"
+        grow: 1
+        spacing: 6
+
+        CostumeTabs { name: "categoryTabs" }
+        Inset {
+            grow: 1
+            padding: 6
+            ScrollList {
+                anchors.fill: parent
+                list { name: "costumeNormalList"; component: "CostumeItemList"; columns: 4; spacing: 12; justify: "center" }
+                Prototype { CostumeCell { name: "costume"; active: false } }
+            }
+            VStack {
+                name: "thereIsNoCostumeText"
+                active: false
+                anchors.centerIn: parent
+                spacing: 12
+
+                Icon { icon: "Ui.costume"; size: 150; opacity: 0.5 }
+                Caption { key: "ui.tradePopup.empty" }
+            }
+        }
+    }
     HStack {
         Divider { grow: 1 }
         Icon { icon: "Ui.cart"; size: 60 }
@@ -52,12 +78,22 @@ Popup {
     Inset {
         name: "cartView"
         padding: 6
-        minHeight: 330
+        minHeight: 390
 
         ScrollList {
+            name: "cartItemsView"
             across: true
+            anchors.fill: parent
             list { name: "cartList"; component: "InvenItemList"; spacing: 6 }
             Prototype { InvenItemCell { name: "line" } }
+        }
+        ScrollList {
+            name: "cartCostumesView"
+            active: false
+            across: true
+            anchors.fill: parent
+            list { name: "costumeCartList"; component: "CostumeItemList"; spacing: 6 }
+            Prototype { CostumeCell { name: "costumeLine"; active: false } }
         }
         VStack {
             name: "selectCartItemText"

@@ -73,5 +73,5 @@ Tappable {
         Box { name: "selectedOutline"; z: -2; anchors { fill: parent; margins: -9 } radius: 57; color: Theme.go }
     }
     Label { name: "costumeName"; size: 30; height: 76 }
-    Chip { name: "tradePriceView"; icon: "Resource.catnip"; label.name: "tradePriceText" }
+    Chip { name: "tradePriceView"; icon: "Resource.skein"; label.name: "tradePriceText" }
 }

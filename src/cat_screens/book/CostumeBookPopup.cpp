@@ -175,15 +175,7 @@ void CostumeBookPopup::EnableToggleOwnedGroup(bool enabled) {
 
 void CostumeBookPopup::OnClickCostumeBookItem(Ref<CostumeBookItem> item) {
   if (!item || !item->Data) return;
-  const std::string key = item->Data->name;
-  const bool inInventory = PlayData::HaveCostumeItem(key, 1);
-  std::vector<std::shared_ptr<CatData>> wearing;
-  std::vector<std::shared_ptr<CatData>> owning;
-  for (const auto& cat : PlayData::MyData().ResidentCatDatas()) {
-    if (!cat->HaveCostume(key)) continue;
-    (Contains(cat->equippedCostumes, key) ? wearing : owning).push_back(cat);
-  }
-  PopupManager::Instance()->OpenCostumeTrackingPopup(key, inInventory, wearing, owning);
+  PopupManager::Instance()->OpenCostumeTrackingPopup(item->Data->name);
 }
 
 }  // namespace pt

@@ -3,9 +3,12 @@
 #include "cat_screens/costumes/CostumeItemList.h"
 #include "cat_screens/list/CatList.h"
 #include "cats/Cat.h"
+#include "cats/CatData.h"
 #include "cats/CatManager.h"
 #include "foundation/catalogue/CostumeData.h"
+#include "foundation/collections/Lists.h"
 #include "foundation/player/PlayData.h"
+#include "foundation/save/SaveData.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -26,6 +29,17 @@ void PopupManager::OpenCostumeTrackingPopup(const std::string& costumeName, bool
                                             std::vector<std::shared_ptr<CatData>> ownedOnlyCats) {
   Create<CostumeTrackingPopup>("cat_screens/CostumeTrackingPopup")
       ->Show(costumeName, isInInventory, std::move(equippedCats), std::move(ownedOnlyCats));
+}
+
+void PopupManager::OpenCostumeTrackingPopup(const std::string& costumeName) {
+  std::vector<std::shared_ptr<CatData>> wearing;
+  std::vector<std::shared_ptr<CatData>> owning;
+  for (const auto& cat : PlayData::MyData().ResidentCatDatas()) {
+    if (!cat->HaveCostume(costumeName)) continue;
+    (Contains(cat->equippedCostumes, costumeName) ? wearing : owning).push_back(cat);
+  }
+  OpenCostumeTrackingPopup(costumeName, PlayData::HaveCostumeItem(costumeName, 1), std::move(wearing),
+                           std::move(owning));
 }
 
 void CostumeTrackingPopup::OnCreate() {

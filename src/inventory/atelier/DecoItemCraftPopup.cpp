@@ -6,8 +6,11 @@
 #include "foundation/collections/Lists.h"
 #include "foundation/player/PlayData.h"
 #include "foundation/save/SaveData.h"
+#include "inventory/atelier/DecoResourceBuyItemButton.h"
 #include "platform/base/Log.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "shop/ShopManager.h"
+#include "shop/ShopProductData.h"
 #include "social/SNGManager.h"
 #include "ui/hud/MainUI.h"
 #include "ui/localization/Locale.h"
@@ -37,9 +40,6 @@ void DecoItemCraftPopup::OnCreate() {
   decoRecipeItemList->onClickItem.Add(this, open);
   decoCraftItemList->onClickItem.Add(this, open);
   ssDecoRecipeItemList->onClickItem.Add(this, &DecoItemCraftPopup::OnClickSSDecoRecipeItem);
-  // TODO(shop): the decoration package (ShopManager::BuyDecoPackage) and the resource packs for gems
-  // (ShopManager::BuyDecoResource), shown once the shop sells them.
-  buyByGemGroup.SetActive(false);
 }
 
 void DecoItemCraftPopup::Show(DecoSetData& set) {
@@ -53,6 +53,9 @@ void DecoItemCraftPopup::OnShow() {
   ssRecipeView.SetActive(false);
   const bool special = setData->IsSSDecoSet();
   craftView.SetActive(!special);
+  buyByGemGroup.SetActive(!special);
+  buyResourcePackageButton.SetActive(!special);
+  if (!special) UpdateShopUI();
   special ? UpdateSSUI() : UpdateUI();
 }
 
@@ -110,6 +113,20 @@ void DecoItemCraftPopup::UpdateSSUI() {
   ssDecoRecipeItemList->Show(!recipeList.empty());
   if (!recipeList.empty()) ssDecoRecipeItemList->ShowList(recipeList);
   noSSDecoItemText.SetActive(recipeList.empty());
+}
+
+void DecoItemCraftPopup::UpdateShopUI() {
+  const Ref<ShopManager> shop = ShopManager::Instance();
+  buyResourcePackageButton->onClick.Set(shop.get(), &ShopManager::BuyDecoPackage);
+  if (const auto package = GameData::FindShopProduct("decopackage"))
+    shop->UpdatePriceText(*package, *buyDecoPackagePriceText, 1);
+  const auto buttons = buyByGemGroup->GetComponentsInChildren<DecoResourceBuyItemButton>();
+  for (size_t index = 0; index < buttons.size(); ++index) {
+    const auto resource = static_cast<DecoResource>(index);
+    buttons[index]->SetResource(resource);
+    buttons[index]->RemoveCallback();
+    buttons[index]->RegisterCallback({shop.get(), [shop, resource] { shop->BuyDecoResource(resource); }});
+  }
 }
 
 void DecoItemCraftPopup::SetTutorialMode(bool on) { tutorialMode = on; }

@@ -11,6 +11,7 @@
 
 namespace pt {
 
+class DecoResourceBuyItemButton;
 class DecoSetListItem;
 
 class DecoItemCraftPopup : public Popup {
@@ -39,6 +40,8 @@ class DecoItemCraftPopup : public Popup {
   void CollectRecipesOnSale(bool onlyOnSale);
   void OnClickDecoItem(const DecoItem& item);
   void OnClickSSDecoRecipeItem(Ref<DecoRecipeItem> row);
+  // The decoration package and the materials for gems, both sold by the shop.
+  void UpdateShopUI();
 
   Bound<DecoSetListItem> setItem{this, "setItem"};
   Bound<DecoRecipeItemList> decoRecipeItemList{this, "decoRecipeItemList"};
@@ -51,6 +54,8 @@ class DecoItemCraftPopup : public Popup {
   Bound<SceneObject> noSSDecoItemText{this, "noSSDecoItemText"};
   Bound<Text> craftDescText{this, "craftDescText"};
   Bound<SceneObject> buyByGemGroup{this, "buyByGemGroup"};
+  Bound<Button> buyResourcePackageButton{this, "buyResourcePackageButton"};
+  Bound<Text> buyDecoPackagePriceText{this, "buyDecoPackagePriceText"};
   Bound<ScrollView> scrollRect{this, "scrollRect"};
 
   DecoSetData* setData = nullptr;

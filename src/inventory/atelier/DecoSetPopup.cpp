@@ -27,8 +27,6 @@ void DecoSetPopup::OnCreate() {
     list->onClickItem.Add(
         this, [this](Ref<DecoSetListItem> row) { tutorialMode ? OnClickSetTutorial(row) : OnClickSet(row); });
   searchButton->onClick.Add(this, &DecoSetPopup::OnSearchButton);
-  // TODO(inventory/search): shown once the resource search screen exists.
-  searchButton.SetActive(false);
   // TODO(shop): the super-special set, whose decorations the shop hands over (ShopManager::TryBuyProduct).
   specialSets.SetActive(false);
 }
@@ -63,7 +61,7 @@ void DecoSetPopup::OnClickSetTutorial(Ref<DecoSetListItem> row) {
 
 void DecoSetPopup::OnSearchButton() {
   MainUI::PreventTouchUntil();
-  // TODO(inventory/search): PopupManager::OpenDecoResourceSearchPopup.
+  PopupManager::Instance()->OpenDecoResourceSearchPopup();
 }
 
 }  // namespace pt

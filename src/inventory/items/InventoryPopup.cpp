@@ -2,7 +2,15 @@
 
 #include <algorithm>
 
+#include "cat_screens/costumes/CostumeCategoryTabs.h"
+#include "cat_screens/costumes/CostumeItemList.h"
+#include "cat_screens/costumes/CostumeSetItem.h"
+#include "cat_screens/costumes/CostumeSetList.h"
+#include "cats/CatData.h"
+#include "foundation/catalogue/CostumeData.h"
+#include "foundation/catalogue/CostumeSetData.h"
 #include "foundation/catalogue/GameData.h"
+#include "foundation/collections/Lists.h"
 #include "foundation/player/PlayData.h"
 #include "foundation/save/SaveData.h"
 #include "platform/base/Format.h"
@@ -63,9 +71,21 @@ std::vector<Entry> InventoryPopup::ListedItems() {
   return listed;
 }
 
+std::vector<CostumePartData*> InventoryPopup::ListedCostumes(CostumeCategory category) {
+  std::vector<CostumePartData*> parts;
+  for (const Entry& entry : PlayData::MyData().CostumeItems()) {
+    if (entry->value <= 0) continue;
+    CostumePartData* part = CostumeData::Instance().Find(entry->key);
+    if (part && (category == CostumeCategory::All || part->category == category)) parts.push_back(part);
+  }
+  return parts;
+}
+
 void InventoryPopup::OnCreate() {
   Popup::OnCreate();
   invenItemList->onClickItem.Add(this, &InventoryPopup::OnClickInvenItem);
+  costumeNormalList->onClickItem.Add(this, &InventoryPopup::OnClickNormalItem);
+  costumeSetList->onClickPartItem.Add(this, &InventoryPopup::OnClickNormalItem);
   SetInteractable(false);
   toggleCatButton->onClick.Add(this, &InventoryPopup::ToggleCat);
   showCatObject.SetActive(false);
@@ -73,31 +93,47 @@ void InventoryPopup::OnCreate() {
     ShowTabMenu(InventoryShowMode::Item);
     MainUI::PreventTouchUntil();
   });
-  // TODO(cat_screens): the costume tab, its category bar and its set view list the spare costume parts in
-  // the costume cells (CostumeItemList, CostumeSetList); a tap opens the costume tracking screen, and with a
-  // bound cat it chooses parts for that cat. Until those cells exist, the tabs stay hidden.
-  tabs.SetActive(false);
+  costumeTab->onClick.Add(this, [this] {
+    ShowTabMenu(InventoryShowMode::Costume);
+    MainUI::PreventTouchUntil();
+  });
+  categoryTabs->onSelect.Add(this, [this](int index) {
+    CostumeCategoryTabs::IsSet(index) ? ShowCostumeCategorySetItems()
+                                      : ShowCostumeCategoryItems(CostumeCategoryTabs::CategoryOf(index));
+  });
 }
 
-void InventoryPopup::Show(InventoryShowMode mode, std::shared_ptr<CatData> cat, CostumeCategory, bool) {
+void InventoryPopup::Show(InventoryShowMode mode, std::shared_ptr<CatData> cat, CostumeCategory category,
+                          bool selectCostumeSetTab) {
   data = std::move(cat);
   showMode = mode;
-  ShowItemView(mode);
+  costumeNormalList->SetCatData(data);
+  costumeNormalList->SetDisplayMode(DisplayMode::Inven);
+  costumeSetList->SetCatData(data, nullptr);
+  costumeSetList->SetDisplayMode(DisplayMode::Inven);
+  ShowItemView(mode, category, selectCostumeSetTab);
   if (mode == InventoryShowMode::Item) {
     PlayData::flags().GotNewItem = false;
     ShowTabMenu(InventoryShowMode::Item);
     confirmButton.SetActive(false);
   } else if (mode == InventoryShowMode::Costume) {
     ShowTabMenu(InventoryShowMode::Costume);
+    tabs.SetActive(false);
   } else {
     Log::Error("InventoryPopup.Show(): no showMode defined!");
   }
   Popup::Show();
 }
 
-void InventoryPopup::ShowItemView(InventoryShowMode mode) {
+void InventoryPopup::ShowItemView(InventoryShowMode mode, CostumeCategory category,
+                                  bool selectCostumeSetTab) {
+  const bool costumes = mode == InventoryShowMode::Costume;
   itemView.SetActive(mode == InventoryShowMode::Item);
-  UpdateList();
+  categoryTabs.SetActive(costumes);
+  costumeNormalView.SetActive(costumes && !selectCostumeSetTab);
+  costumeSetView.SetActive(costumes && selectCostumeSetTab);
+  if (costumes) ShowCostumeCategoryItems(category);
+  UpdateList(category, selectCostumeSetTab);
 }
 
 void InventoryPopup::ShowTabMenu(InventoryShowMode mode) {
@@ -107,17 +143,64 @@ void InventoryPopup::ShowTabMenu(InventoryShowMode mode) {
   costumeTab->Select(!items);
   itemView.SetActive(items);
   toggleCatGroup.SetActive(items);
-  if (items) UpdateList();
+  categoryTabs.SetActive(!items);
+  costumeNormalView.SetActive(!items);
+  costumeSetView.SetActive(false);
+  items ? UpdateList(CostumeCategory::All, false) : ShowCostumeCategoryItems(CostumeCategory::All);
 }
 
-void InventoryPopup::UpdateList() {
+void InventoryPopup::ShowCostumeCategoryItems(CostumeCategory category) {
+  Log::Warning(Format("ShowCategoryMenu: {0}, {1}", category, static_cast<int>(category)));
+  costumeSetView.SetActive(false);
+  costumeNormalView.SetActive(true);
+  if (category == CostumeCategory::None) return Log::Error("wrong category!");
+  categoryTabs->Select(static_cast<int>(category));
+  UpdateList(category, false);
+}
+
+void InventoryPopup::ShowCostumeCategorySetItems() {
+  Log::Warning(Format("ShowSetMenu: {0}", CostumeCategoryTabs::SetButtonIndex));
+  costumeNormalView.SetActive(false);
+  costumeSetView.SetActive(true);
+  categoryTabs->Select(CostumeCategoryTabs::SetButtonIndex);
+  UpdateList(CostumeCategory::All, true);
+}
+
+void InventoryPopup::UpdateList(CostumeCategory category, bool selectCostumeSetTab) {
   const bool anyVisible = std::ranges::any_of(PlayData::MyData().InvenItems(),
                                               [](const Entry& entry) { return IsVisible(*entry); });
   invenItemList->ShowList(ListedItems());
   thereIsNoItemText.SetActive(!anyVisible);
+  thereIsNoCostumeText.SetActive(false);
   if (showCat) {
     for (const Ref<InvenItemListItem>& row : invenItemList->GetList())
       if (row->itemInfo && row->itemInfo->category == InvenItemCategory::CatItem) row->ShowFavoriteCat(true);
+  }
+  if (costumeNormalView->activeSelf()) {
+    const auto parts = ListedCostumes(selectCostumeSetTab ? CostumeCategory::All : category);
+    costumeNormalList->ShowList(parts);
+    thereIsNoItemText.SetActive(false);
+    thereIsNoCostumeText.SetActive(parts.empty());
+  }
+  if (costumeSetView->activeSelf()) {
+    costumeSetList->ShowList(CostumeSetData::Instance().All());
+    thereIsNoItemText.SetActive(false);
+    thereIsNoCostumeText.SetActive(costumeSetList->GetList().empty());
+  }
+  MarkSelectedCostumes();
+}
+
+void InventoryPopup::MarkSelectedCostumes() {
+  if (costumeNormalView->activeSelf()) {
+    for (const Ref<CostumeItem>& cell : costumeNormalList->GetList())
+      if (Contains(selectedCostumeDatas, cell->Data)) cell->Select(true);
+  }
+  if (costumeSetView->activeSelf()) {
+    for (const Ref<CostumeSetItem>& row : costumeSetList->GetList()) {
+      for (const Ref<CostumeItem>& cell : row->SetParts())
+        if (Contains(selectedCostumeDatas, CostumeData::Instance().Find(cell->Data->name)))
+          cell->Select(true);
+    }
   }
 }
 
@@ -125,6 +208,28 @@ void InventoryPopup::OnClickInvenItem(Ref<InvenItemListItem> row) {
   Log::Warning("OnClickInvenItem: " + row->Data->key);
   // TODO(shop): PopupManager::OpenItemInfoPopup(row->Data), the item's own screen, which tells what it is
   // for.
+}
+
+void InventoryPopup::OnClickNormalItem(Ref<CostumeItem> cell) {
+  const std::string& name = cell->Data->name;
+  Log::Warning("OnClickNormalItem: " + name);
+  if (data) {
+    if (showMode == InventoryShowMode::Costume && data->HaveCostume(name)) return Log::Warning("HaveCostume");
+    if (cell->Data->intimacyGrade > data->grade) return Log::Warning("not enough intimacy!");
+    const auto chosen = std::ranges::find(selectedCostumeDatas, cell->Data);
+    if (chosen != selectedCostumeDatas.end()) {
+      Log::Warning("remove from selected");
+      selectedCostumeDatas.erase(chosen);
+      cell->Select(false);
+    } else {
+      Log::Warning("add to selected");
+      selectedCostumeDatas.push_back(cell->Data);
+      cell->Select(true);
+    }
+    SetInteractable(!selectedCostumeDatas.empty());
+    return;
+  }
+  PopupManager::Instance()->OpenCostumeTrackingPopup(name);
 }
 
 void InventoryPopup::ToggleCat() {

@@ -1,5 +1,7 @@
 #include "inventory/market/TradeConfirmPopup.h"
 
+#include "cat_screens/costumes/CostumeItemList.h"
+#include "foundation/catalogue/CostumeData.h"
 #include "inventory/items/InvenItemList.h"
 #include "platform/base/Format.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -43,8 +45,20 @@ void TradeConfirmPopup::OnShow() {
     rows.push_back(line.item);
     counts.push_back(line.count);
   }
-  itemList->ShowList(rows);
-  itemList->SetCountText(counts);
+  const bool costumes = itemMode == TradeItemMode::Costume;
+  itemView.SetActive(!costumes);
+  costumeView.SetActive(costumes);
+  if (costumes) {
+    std::vector<CostumePartData*> parts;
+    for (const auto& row : rows) parts.push_back(CostumeData::Instance().Find(row->key));
+    costumeList->SetDisplayMode(DisplayMode::TradePopup);
+    costumeList->SetTradeMode(tradeMode);
+    costumeList->ShowList(parts);
+    costumeList->SetCountText(counts);
+  } else {
+    itemList->ShowList(rows);
+    itemList->SetCountText(counts);
+  }
   SetTitle(Locale::Get(selling ? "ui.tradePopup.tab.sell" : "ui.tradePopup.tab.buy"));
   SetMessage(Locale::Get(selling ? "ui.TradeConfirmPopup.sell" : "ui.TradeConfirmPopup.buy"));
 }

@@ -12,6 +12,7 @@
 
 namespace pt {
 
+class CostumeItemList;
 class InvenItemList;
 
 class TradeConfirmPopup : public ConfirmPopup {
@@ -24,6 +25,9 @@ class TradeConfirmPopup : public ConfirmPopup {
 
  private:
   Bound<InvenItemList> itemList{this, "itemList"};
+  Bound<SceneObject> itemView{this, "itemView"};
+  Bound<CostumeItemList> costumeList{this, "costumeList"};
+  Bound<SceneObject> costumeView{this, "costumeView"};
   Bound<Text> priceText{this, "priceText"};
   Bound<Image> priceImage{this, "priceImage"};
   TradeItemMode itemMode = TradeItemMode::CatItem;

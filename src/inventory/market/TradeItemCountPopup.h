@@ -1,6 +1,7 @@
 #pragma once
 
-// Asks how many of one item go into the market's cart. When selling, no more than the player holds.
+// Asks how many of one cat item or costume part go into the market's cart. When selling, no more than the
+// player holds.
 
 #include <memory>
 
@@ -10,7 +11,9 @@
 
 namespace pt {
 
+class CostumeItem;
 class InvenItemListItem;
+struct CostumePartData;
 
 class TradeItemCountPopup : public ConfirmPopup {
  public:
@@ -20,6 +23,7 @@ class TradeItemCountPopup : public ConfirmPopup {
   Action<int> onConfirmWithCount;
 
   void Show(std::shared_ptr<InvenItemData> item, TradeMode mode);
+  void Show(CostumePartData& part, TradeMode mode);
   void AddAmount(int value);
   int Amount() const { return amount; }
   int Max() const { return max; }
@@ -32,6 +36,7 @@ class TradeItemCountPopup : public ConfirmPopup {
   void UpdateAmountText();
 
   Bound<InvenItemListItem> item{this, "item"};
+  Bound<CostumeItem> costumeItem{this, "costumeItem"};
   Bound<Button> minus1Button{this, "minus1Button"};
   Bound<Button> minus10Button{this, "minus10Button"};
   Bound<Button> plus1Button{this, "plus1Button"};
@@ -39,6 +44,7 @@ class TradeItemCountPopup : public ConfirmPopup {
   Bound<Text> amountText{this, "amountText"};
   TradeMode tradeMode = TradeMode::Buy;
   std::shared_ptr<InvenItemData> itemData;
+  CostumePartData* costumeInfo = nullptr;
   int amount = 1;
   int max = DefaultMax;
 };

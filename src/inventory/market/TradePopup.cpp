@@ -1,6 +1,9 @@
 #include "inventory/market/TradePopup.h"
 
+#include "cat_screens/costumes/CostumeCategoryTabs.h"
+#include "cat_screens/costumes/CostumeItemList.h"
 #include "cats/CatManager.h"
+#include "foundation/catalogue/CostumeData.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/player/PlayData.h"
 #include "foundation/save/SaveData.h"
@@ -26,9 +29,21 @@ using Entry = std::shared_ptr<InvenItemData>;
 
 bool IsCatItem(const InvenItemInfo& info) { return info.category == InvenItemCategory::CatItem; }
 
-int UnitPrice(const std::string& key, TradeMode mode) {
+int UnitPrice(const std::string& key, TradeItemMode items, TradeMode mode) {
+  if (items == TradeItemMode::Costume) {
+    const CostumePartData* part = CostumeData::Instance().Find(key);
+    return part ? GameData::GetCostumeTradePrice(part->costumeGrade, mode) : 0;
+  }
   const InvenItemInfo* info = GameData::FindItem(key);
   return info ? GameData::GetCatItemTradePrice(info->grade, mode) : 0;
+}
+
+// A costume line shows the player's own entry when selling, and one that holds only the name when buying.
+std::shared_ptr<InvenItemData> CostumeEntry(const CostumePartData& part, TradeMode mode) {
+  if (mode == TradeMode::Sell) {
+    if (auto owned = PlayData::FindCostumeItem(part.name)) return owned;
+  }
+  return std::make_shared<InvenItemData>(InvenItemData{.key = part.name});
 }
 
 bool HasResidentOfKind(const std::string& kindKey) { return PlayData::MyData().FindCat(kindKey) != nullptr; }
@@ -44,9 +59,9 @@ void PopupManager::OpenTradePopup() {
   PauseAndSetMiniUpgradeButtonCallbak(popup);
 }
 
-int TradePopup::CartTotal(const TradeCart& cart, TradeMode mode) {
+int TradePopup::CartTotal(const TradeCart& cart, TradeItemMode items, TradeMode mode) {
   int sum = 0;
-  for (const auto& [key, line] : cart.Items()) sum += UnitPrice(key, mode) * line.count;
+  for (const auto& [key, line] : cart.Items()) sum += UnitPrice(key, items, mode) * line.count;
   return mode == TradeMode::Buy ? -sum : sum;
 }
 
@@ -54,6 +69,14 @@ void TradePopup::OnCreate() {
   Popup::OnCreate();
   itemList->onClickItem.Add(this, &TradePopup::OnClickCatItem);
   cartList->onClickItem.Add(this, &TradePopup::OnClickCartCatItem);
+  costumeNormalList->SetDisplayMode(DisplayMode::TradePopup);
+  costumeCartList->SetDisplayMode(DisplayMode::TradePopup);
+  costumeNormalList->onClickItem.Add(this, &TradePopup::OnClickCostume);
+  costumeCartList->onClickItem.Add(this, &TradePopup::OnClickCartCostume);
+  // The market has no sets.
+  categoryTabs->Tab(CostumeCategoryTabs::SetButtonIndex)->SetActive(false);
+  categoryTabs->onSelect.Add(
+      this, [this](int index) { ShowCostumeCategoryItems(CostumeCategoryTabs::CategoryOf(index)); });
   confirmButton->onClick.Add(this, &TradePopup::OnConfirm);
   toggleCatButton->onClick.Add(this, &TradePopup::ToggleCat);
   SetConfirmButtonInteractable(false);
@@ -71,10 +94,10 @@ void TradePopup::OnCreate() {
     MainUI::PreventTouchUntil();
     ShowTabMenu(TradeItemMode::CatItem, buySellMode);
   });
-  // TODO(cat_screens): the costume pages buy the parts of the book's Exchange category and sell any spare
-  // part for skein, in the costume cells (CostumeItemList) with their category bar. Until those cells exist,
-  // the tabs stay hidden.
-  itemKindTabs.SetActive(false);
+  costumeTab->onClick.Add(this, [this] {
+    MainUI::PreventTouchUntil();
+    ShowTabMenu(TradeItemMode::Costume, buySellMode);
+  });
 }
 
 void TradePopup::Show(TradeItemMode shownItems, TradeMode shownDirection) {
@@ -83,7 +106,9 @@ void TradePopup::Show(TradeItemMode shownItems, TradeMode shownDirection) {
 }
 
 TradeCart& TradePopup::CurrentCart() const {
-  return buySellMode == TradeMode::Buy ? *cartBuyItemDatas : *cartSellItemDatas;
+  const bool buying = buySellMode == TradeMode::Buy;
+  if (itemMode == TradeItemMode::Costume) return buying ? *cartBuyCostumeDatas : *cartSellCostumeDatas;
+  return buying ? *cartBuyItemDatas : *cartSellItemDatas;
 }
 
 void TradePopup::ShowTabMenu(TradeItemMode shownItems, TradeMode shownDirection) {
@@ -93,7 +118,12 @@ void TradePopup::ShowTabMenu(TradeItemMode shownItems, TradeMode shownDirection)
   costumeTab->Select(itemMode == TradeItemMode::Costume);
   buyTab->Select(buySellMode == TradeMode::Buy);
   sellTab->Select(buySellMode == TradeMode::Sell);
-  UpdateItemList();
+  const bool costumes = itemMode == TradeItemMode::Costume;
+  inventoryView.SetActive(!costumes);
+  costumeContent.SetActive(costumes);
+  cartItemsView.SetActive(!costumes);
+  cartCostumesView.SetActive(costumes);
+  costumes ? ShowCostumeCategoryItems(CostumeCategory::All) : UpdateItemList();
   UpdateResource();
   RefreshCart();
 }
@@ -129,21 +159,55 @@ void TradePopup::UpdateItemList() {
   }
 }
 
+void TradePopup::ShowCostumeCategoryItems(CostumeCategory category) {
+  if (category == CostumeCategory::None) return Log::Error("wrong category!");
+  categoryTabs->Select(static_cast<int>(category));
+  UpdateCostumeList(category);
+}
+
+void TradePopup::UpdateCostumeList(CostumeCategory category) {
+  const bool selling = buySellMode == TradeMode::Sell;
+  modeText->SetKey(selling ? "ui.tradePopup.subTitle.inventory" : "ui.tradePopup.subTitle.itemList");
+  cartModeText->SetKey(selling ? "ui.tradePopup.subTitle.sellBasket" : "ui.tradePopup.subTitle.buyBasket");
+  costumeNormalList->SetTradeMode(buySellMode);
+  std::vector<CostumePartData*> parts;
+  for (CostumePartData* part : CostumeData::Instance().All()) {
+    if (category != CostumeCategory::All && part->category != category) continue;
+    if (!selling) {
+      if (part->getCategory == CostumeBookCategory::Exchange) parts.push_back(part);
+      continue;
+    }
+    const auto owned = PlayData::FindCostumeItem(part->name);
+    if (owned && owned->value >= 1 && !owned->isHidden) parts.push_back(part);
+  }
+  costumeNormalList->ShowList(parts);
+  thereIsNoCostumeText.SetActive(parts.empty());
+  for (const Ref<CostumeItem>& cell : costumeNormalList->GetList()) {
+    cell->object().SetName(cell->Data->name);
+    cell->ShowCountText(selling);
+    cell->ShowTradePrice(true, buySellMode);
+  }
+}
+
 void TradePopup::UpdateResource() {
-  const std::string sprite = "Resource.catnip";
+  const bool costumes = itemMode == TradeItemMode::Costume;
+  const std::string sprite = costumes ? "Resource.skein" : "Resource.catnip";
   resourceImage->SetSprite(ImageData::Get(sprite));
-  resourceText->SetText(Format("{0:#,0}", PlayData::CatnipData()->value));
+  resourceText->SetText(
+      Format("{0:#,0}", costumes ? PlayData::SkeinData()->value : PlayData::CatnipData()->value));
   cartResourceImage->SetSprite(ImageData::Get(sprite));
 }
 
 void TradePopup::UpdateCartPrice() {
-  cartPriceTotal = CartTotal(CurrentCart(), buySellMode);
+  cartPriceTotal = CartTotal(CurrentCart(), itemMode, buySellMode);
   cartPriceTotalText->SetText(Format("{0}", cartPriceTotal));
 }
 
 void TradePopup::UpdateConfirmButton() {
   const bool hasLines = !CurrentCart().empty();
-  const bool affordable = buySellMode == TradeMode::Sell || PlayData::HaveCatnip(-cartPriceTotal);
+  const bool affordable = buySellMode == TradeMode::Sell ||
+                          (itemMode == TradeItemMode::Costume ? PlayData::HaveSkein(-cartPriceTotal)
+                                                              : PlayData::HaveCatnip(-cartPriceTotal));
   SetConfirmButtonInteractable(hasLines && affordable);
 }
 
@@ -156,9 +220,20 @@ void TradePopup::UpdateCartList() {
     rows.push_back(line.item);
     counts.push_back(line.count);
   }
+  selectCartItemText.SetActive(cart.empty());
+  if (itemMode == TradeItemMode::Costume) {
+    selectCartItemLabel->SetKey(selling ? "ui.popup.inventory.selectSellCostume"
+                                        : "ui.popup.inventory.selectBuyItem");
+    std::vector<CostumePartData*> parts;
+    for (const auto& [key, line] : cart.Items()) parts.push_back(CostumeData::Instance().Find(key));
+    costumeCartList->SetTradeMode(buySellMode);
+    costumeCartList->ShowList(parts);
+    costumeCartList->SetCountText(counts);
+    for (const Ref<CostumeItem>& cell : costumeCartList->GetList()) cell->ShowTradePrice(true, buySellMode);
+    return;
+  }
   cartList->ShowList(rows);
   cartList->SetCountText(counts);
-  selectCartItemText.SetActive(cart.empty());
   selectCartItemLabel->SetKey(selling ? "ui.popup.inventory.selectSellItem"
                                       : "ui.popup.inventory.selectBuyItem");
   for (const Ref<InvenItemListItem>& row : cartList->GetList()) {
@@ -195,6 +270,17 @@ void TradePopup::OnClickCartCatItem(Ref<InvenItemListItem> row) {
   RefreshCart();
 }
 
+void TradePopup::OnClickCostume(Ref<CostumeItem> cell) {
+  const auto entry = CostumeEntry(*cell->Data, buySellMode);
+  PopupManager::Instance()->OpenTradeItemCountPopup(
+      *cell->Data, buySellMode, {this, [this, entry](int count) { OnCountChosen(entry, count); }});
+}
+
+void TradePopup::OnClickCartCostume(Ref<CostumeItem> cell) {
+  CurrentCart().Remove(cell->Data->name);
+  RefreshCart();
+}
+
 void TradePopup::ToggleCat() {
   MainUI::PreventTouchUntil();
   showCat = !showCat;
@@ -204,8 +290,10 @@ void TradePopup::ToggleCat() {
 
 void TradePopup::OnConfirm() {
   MainUI::PreventTouchUntil();
+  const bool costumes = itemMode == TradeItemMode::Costume;
   const Ref<TradeConfirmPopup> dialog = PopupManager::Instance()->OpenTradeConfirmPopup(
-      itemMode, buySellMode, cartBuyItemDatas, cartSellItemDatas, cartPriceTotal);
+      itemMode, buySellMode, costumes ? cartBuyCostumeDatas : cartBuyItemDatas,
+      costumes ? cartSellCostumeDatas : cartSellItemDatas, cartPriceTotal);
   if (dialog) dialog->onConfirm.Add(this, &TradePopup::Settle);
 }
 
@@ -214,28 +302,38 @@ void TradePopup::Settle() {
   PopupManager& popups = *PopupManager::Instance();
   if (popups.CurrentTradeConfirmPopup) popups.CurrentTradeConfirmPopup->Close();
   const bool buying = buySellMode == TradeMode::Buy;
-  if (buying && !PlayData::HaveCatnip(-cartPriceTotal)) {
-    popups.Alert(Locale::Get("ui.popup.error.title"), Locale::Get("ui.popup.error.nocatnip"));
+  const bool costumes = itemMode == TradeItemMode::Costume;
+  if (buying && !(costumes ? PlayData::HaveSkein(-cartPriceTotal) : PlayData::HaveCatnip(-cartPriceTotal))) {
+    popups.Alert(Locale::Get("ui.popup.error.title"),
+                 Locale::Get(costumes ? "ui.popup.error.noskein" : "ui.popup.error.nocatnip"));
     return;
   }
   TradeCart& cart = CurrentCart();
-  for (const auto& [key, line] : cart.Items()) PlayData::AddInvenItem(key, buying ? line.count : -line.count);
-  PlayData::AddCatnip(cartPriceTotal);
+  for (const auto& [key, line] : cart.Items()) {
+    const int change = buying ? line.count : -line.count;
+    if (costumes) {
+      PlayData::AddCostumeItem(key, change, buying ? "tradebuy" : "tradesell");
+    } else {
+      PlayData::AddInvenItem(key, change);
+    }
+  }
+  costumes ? PlayData::AddSkein(cartPriceTotal) : PlayData::AddCatnip(cartPriceTotal);
   QuestManager::Instance()->onTrade();
 
   // Only shown: everything has been granted above.
   const auto shown = std::make_shared<RewardBoxData>();
   if (buying) {
-    for (const auto& [key, line] : cart.Items()) shown->AddInvenItem(key, line.count);
+    for (const auto& [key, line] : cart.Items())
+      costumes ? shown->AddCostumeItem(key, line.count) : shown->AddInvenItem(key, line.count);
   } else {
-    shown->AddInvenItem(GameData::catnip, cartPriceTotal);
+    shown->AddInvenItem(costumes ? GameData::skein : GameData::catnip, cartPriceTotal);
   }
   popups.ShowRewards(shown);
 
   cartPriceTotal = 0;
   cart.Clear();
   PlayData::SaveToDisk();
-  UpdateItemList();
+  costumes ? ShowCostumeCategoryItems(CostumeCategory::All) : UpdateItemList();
   RefreshCart();
   UpdateResource();
 }

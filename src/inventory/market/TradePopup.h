@@ -1,11 +1,12 @@
 #pragma once
 
-// The market, run by the game itself: cat items are bought and sold for catnip. The player fills a cart for
-// one direction, checks its total against the balance and settles the whole cart at once. Each opening makes
-// a new screen, so a cart never outlives it.
+// The market, run by the game itself: cat items are bought and sold for catnip, costume parts for yarn. The
+// player fills a cart for one kind and direction, checks its total against the balance and settles the whole
+// cart at once. Each opening makes a new screen, so a cart never outlives it.
 
 #include <memory>
 
+#include "foundation/catalogue/CostumePartData.h"
 #include "foundation/catalogue/ItemRows.h"
 #include "inventory/items/InvenItemList.h"
 #include "inventory/market/TradeCart.h"
@@ -14,7 +15,11 @@
 
 namespace pt {
 
+class CostumeCategoryTabs;
+class CostumeItem;
+class CostumeItemList;
 class TabButton;
+struct CostumePartData;
 
 class TradePopup : public Popup {
  public:
@@ -25,19 +30,23 @@ class TradePopup : public Popup {
   int CartPriceTotal() const { return cartPriceTotal; }
 
   // What the cart comes to: minus the price when buying, plus it when selling.
-  static int CartTotal(const TradeCart& cart, TradeMode mode);
+  static int CartTotal(const TradeCart& cart, TradeItemMode items, TradeMode mode);
 
  protected:
   void OnCreate() override;
 
  private:
   void UpdateItemList();
+  void UpdateCostumeList(CostumeCategory category);
+  void ShowCostumeCategoryItems(CostumeCategory category);
   void UpdateCartPrice();
   void UpdateConfirmButton();
   void UpdateCartList();
   void UpdateResource();
   void OnClickCatItem(Ref<InvenItemListItem> row);
   void OnClickCartCatItem(Ref<InvenItemListItem> row);
+  void OnClickCostume(Ref<CostumeItem> cell);
+  void OnClickCartCostume(Ref<CostumeItem> cell);
   void OnCountChosen(std::shared_ptr<InvenItemData> item, int count);
   void OnConfirm();
   void Settle();
@@ -51,7 +60,6 @@ class TradePopup : public Popup {
   Bound<Button> toggleCatButton{this, "toggleCatButton"};
   Bound<SceneObject> showCatObject{this, "showCatObject"};
   Bound<Text> modeText{this, "modeText"};
-  Bound<SceneObject> itemKindTabs{this, "itemKindTabs"};
   Bound<TabButton> catItemTab{this, "catItemTab"};
   Bound<TabButton> costumeTab{this, "costumeTab"};
   Bound<TabButton> buyTab{this, "buyTab"};
@@ -65,9 +73,18 @@ class TradePopup : public Popup {
   Bound<SceneObject> selectCartItemText{this, "selectCartItemText"};
   Bound<Text> selectCartItemLabel{this, "selectCartItemLabel"};
   Bound<SceneObject> thereIsNoItemText{this, "thereIsNoItemText"};
+  Bound<SceneObject> costumeContent{this, "costumeContent"};
+  Bound<CostumeCategoryTabs> categoryTabs{this, "categoryTabs"};
+  Bound<CostumeItemList> costumeNormalList{this, "costumeNormalList"};
+  Bound<SceneObject> thereIsNoCostumeText{this, "thereIsNoCostumeText"};
+  Bound<SceneObject> cartItemsView{this, "cartItemsView"};
+  Bound<SceneObject> cartCostumesView{this, "cartCostumesView"};
+  Bound<CostumeItemList> costumeCartList{this, "costumeCartList"};
 
   std::shared_ptr<TradeCart> cartBuyItemDatas = std::make_shared<TradeCart>();
   std::shared_ptr<TradeCart> cartSellItemDatas = std::make_shared<TradeCart>();
+  std::shared_ptr<TradeCart> cartBuyCostumeDatas = std::make_shared<TradeCart>();
+  std::shared_ptr<TradeCart> cartSellCostumeDatas = std::make_shared<TradeCart>();
   bool showCat = false;
   int cartPriceTotal = 0;
   TradeMode buySellMode = TradeMode::Buy;

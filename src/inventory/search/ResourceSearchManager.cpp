@@ -10,6 +10,8 @@
 #include "foundation/player/PlayData.h"
 #include "foundation/random/RandomGenerator.h"
 #include "foundation/save/SaveData.h"
+#include "inventory/search/DecoResourceSearchEventPopup.h"
+#include "inventory/search/DecoResourceSearchPopup.h"
 #include "online/ads/AdOffers.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Log.h"
@@ -208,23 +210,30 @@ std::shared_ptr<RewardBoxData> ResourceSearchManager::GetResourceSearchReward(Sl
     AnalyticsManager::LogEvent("searchResult_invalid_reward");
     reward = RewardBoxData::GetResourceRewardData(DecoResource::wood, SearchResult::fail);
   }
+  PopupManager& popups = *PopupManager::Instance();
+  if (popups.CurrentDecoResourceSearchEventPopup)
+    popups.CurrentDecoResourceSearchEventPopup->RemoveResource(catKey);
   // The flag goes first, so that the save that the grant writes holds both: a crash can't pay twice.
   cat->receivedReward = true;
   PlayData::AddReward(reward, "searchResult");
-  PopupManager::Instance()->ShowRewards(reward, {this, [slot, onShown] {
-                                                   MainUI::Instance()->ShowCanvasOverlay(false);
-                                                   Log::Info(Format("searchData: {0}", slot->ToString()));
-                                                   if (slot->TryReset()) {
-                                                     PlayData::SetDirty();
-                                                     UpdateSearchPopup();
-                                                   }
-                                                   onShown();
-                                                 }});
+  popups.ShowRewards(reward, {this, [slot, onShown] {
+                                MainUI::Instance()->ShowCanvasOverlay(false);
+                                Log::Info(Format("searchData: {0}", slot->ToString()));
+                                if (slot->TryReset()) {
+                                  PlayData::SetDirty();
+                                  const auto scene =
+                                      PopupManager::Instance()->CurrentDecoResourceSearchEventPopup;
+                                  if (scene) scene->ExitPopup();
+                                  UpdateSearchPopup();
+                                }
+                                onShown();
+                              }});
   return reward;
 }
 
 void ResourceSearchManager::UpdateSearchPopup() {
-  // TODO(inventory/search): DecoResourceSearchPopup::UpdateUI, when the search screen is open.
+  if (const Ref<DecoResourceSearchPopup> screen = PopupManager::Instance()->CurrentDecoResourceSearchPopup)
+    screen->UpdateUI();
 }
 
 void ResourceSearchManager::OnUpdate() {

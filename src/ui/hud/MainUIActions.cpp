@@ -21,6 +21,7 @@ void MainUI::BindButtons() {
   costumeButton->onClick.Set(popups, [popups] { popups->OpenCostumeBookPopup(); });
   inventoryButton->onClick = [] { PopupManager::Instance()->OpenInventoryPopup(); };
   tradeButton->onClick.Set(popups, &PopupManager::OpenTradePopup);
+  resourceSearchButton->onClick = [] { PopupManager::Instance()->OpenDecoResourceSearchPopup(); };
   marinaButton->onClick.Set(this, &MainUI::OpenMarinaPopup);
   offlineRewardButton->onClick = [] { OfflineRewardManager::Instance()->TryGetAdditionalOfflineGold(); };
   selectAirplaneButton->onClick = [] { AirplaneManager::Instance()->SelectAirplane(); };
@@ -30,7 +31,6 @@ void MainUI::BindButtons() {
   shopButton->onClick.Set(popups, &PopupManager::OpenShopPopup);
   giftButton->onClick.Set(popups, &PopupManager::OpenGiftPopup);
   // TODO(shop): drawLots; the three offer buttons open the id of their CurrentSuggestion.
-  // TODO(inventory): resourceSearchButton.
   // TODO(quests): seasonButton, and miniGameButton, which asks for an update first if need
   // be.
   // TODO(social_screens): friendButton and chatButton.

@@ -6,6 +6,7 @@
 #include "foundation/catalogue/GameData.h"
 #include "foundation/numbers/Numbers.h"
 #include "foundation/player/PlayData.h"
+#include "inventory/search/ResourceSearchManager.h"
 #include "quests/QuestManager.h"
 #include "quests/QuestStatus.h"
 #include "quests/season/SeasonEventManager.h"
@@ -65,7 +66,7 @@ void MainUI::UpdateNotiIcons() {
   Offer(giftButton, SNGManager::IsMyData());
   if (const Ref<GiftManager> gifts = GiftManager::Find()) ShowBadge(giftButton, gifts->IsNotiOn());
   // TODO(quests/season): seasonButton while SeasonEventManager::ShowNoti.
-  // TODO(inventory/search): resourceSearchButton while ResourceSearchManager IsIdle or IsFinished.
+  ShowBadge(resourceSearchButton, ResourceSearchManager::IsIdle() || ResourceSearchManager::IsFinished());
   // TODO(shop): drawLots while DrawLotsManager::IsNotiOn.
   // TODO(quests/mini_game): miniGameButton while MiniGameManager::IsFreePlayAvailable.
   if (SNGManager::Instance()) {

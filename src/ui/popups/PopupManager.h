@@ -80,6 +80,10 @@ class DecoItemCountPopup;
 class DecoItemCraftPopup;
 struct DecoSetData;
 class TradeItemCountPopup;
+class DecoResourceSearchEventPopup;
+class DecoResourceSearchPopup;
+class ResourceSearchCatSelectPopup;
+struct DecoResourceSearchSlotData;
 
 class PopupManager : public Singleton<PopupManager> {
  public:
@@ -106,6 +110,9 @@ class PopupManager : public Singleton<PopupManager> {
   Ref<TradeConfirmPopup> CurrentTradeConfirmPopup;
   Ref<DecoItemCraftPopup> CurrentDecoItemCraftPopup;
   Ref<DecoItemCountPopup> CurrentDecoItemCountPopup;
+  Ref<DecoResourceSearchPopup> CurrentDecoResourceSearchPopup;
+  Ref<ResourceSearchCatSelectPopup> CurrentResourceSearchCatSelectPopup;
+  Ref<DecoResourceSearchEventPopup> CurrentDecoResourceSearchEventPopup;
   Ref<ShopPopup> CurrentShopPopup;
   // TODO(ui): give these their screens' types as those are built.
   Ref<CatCostumePopup> CurrentCatCostumePopup;
@@ -154,6 +161,10 @@ class PopupManager : public Singleton<PopupManager> {
   bool IsDecoPresetPopupOpen() const { return static_cast<bool>(CurrentDecoPresetPopup); }
   bool IsDecoItemCraftPopupOpen() const { return static_cast<bool>(CurrentDecoItemCraftPopup); }
   bool IsDecoItemCountPopupOpen() const { return static_cast<bool>(CurrentDecoItemCountPopup); }
+  bool IsDecoResourceSearchPopupOpen() const { return static_cast<bool>(CurrentDecoResourceSearchPopup); }
+  bool IsDecoResourceSearchEventPopupOpen() const {
+    return static_cast<bool>(CurrentDecoResourceSearchEventPopup);
+  }
 
   Ref<SceneObject> DefaultPopupUILayer() const { return popupUILayerOverlay; }
   // Whether a popup lies on top of either layer.
@@ -258,6 +269,9 @@ class PopupManager : public Singleton<PopupManager> {
   void OpenCostumeTrackingPopup(const std::string& costumeName, bool isInInventory,
                                 std::vector<std::shared_ptr<CatData>> equippedCats,
                                 std::vector<std::shared_ptr<CatData>> ownedOnlyCats);
+  // The same, for where the player's part is now: the chest, the resident cats that wear it, those that own
+  // it.
+  void OpenCostumeTrackingPopup(const std::string& costumeName);
 
   // The bag, the market, the atelier and the resource search.
   void OpenInventoryPopup();
@@ -266,11 +280,20 @@ class PopupManager : public Singleton<PopupManager> {
   void OpenTradePopup();
   Ref<TradeItemCountPopup> OpenTradeItemCountPopup(std::shared_ptr<InvenItemData> item, TradeMode mode,
                                                    const Action<int>& onCount);
+  Ref<TradeItemCountPopup> OpenTradeItemCountPopup(CostumePartData& part, TradeMode mode,
+                                                   const Action<int>& onCount);
   Ref<TradeConfirmPopup> OpenTradeConfirmPopup(TradeItemMode items, TradeMode mode,
                                                std::shared_ptr<TradeCart> buy,
                                                std::shared_ptr<TradeCart> sell, int total);
   Ref<DecoItemCraftPopup> OpenDecoItemCraftPopup(DecoSetData& set);
   Ref<DecoItemCountPopup> OpenDecoItemCountPopup(const DecoItem& item);
+  Ref<DecoResourceSearchPopup> OpenDecoResourceSearchPopup();
+  Ref<ResourceSearchCatSelectPopup> OpenResourceSearchCatSelectPopup(
+      std::shared_ptr<DecoResourceSearchSlotData> slot, const Action<>& onConfirmed);
+  Ref<DecoResourceSearchEventPopup> OpenDecoResourceSearchEventPopup_SendCats(
+      std::shared_ptr<DecoResourceSearchSlotData> slot);
+  Ref<DecoResourceSearchEventPopup> OpenDecoResourceSearchEventPopup_ArriveCats(
+      std::shared_ptr<DecoResourceSearchSlotData> slot);
 
   // Quests, settings and screenshots.
   void OpenQuestPopup();

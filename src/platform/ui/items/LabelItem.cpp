@@ -46,10 +46,10 @@ QRectF BreakLines(QTextLayout& layout, qreal width, qreal share, QTextOption::Wr
   return {(width - widest) * share, 0, widest, y};
 }
 
-// Items live on the one UI thread.
+// Items live on the one UI thread. Never destroyed, as labels may outlive the statics at the exit.
 QHash<QString, QList<LabelItem*>>& SizeGroups() {
-  static QHash<QString, QList<LabelItem*>> groups;
-  return groups;
+  static auto* const groups = new QHash<QString, QList<LabelItem*>>;
+  return *groups;
 }
 
 }  // namespace
