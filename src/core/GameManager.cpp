@@ -30,6 +30,7 @@
 #include "platform/services/Reporting.h"
 #include "quests/QuestManager.h"
 #include "shop/ShopManager.h"
+#include "shop/gifts/GiftManager.h"
 #include "social/SNGManager.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/hud/MainUI.h"
@@ -228,7 +229,7 @@ Routine GameManager::OpeningSequence() {
   co_await Seconds(OpeningPause);
 
   if (SNGManager::IsMyData()) {
-    // TODO(shop/gifts): GiftManager::ShowNoti.
+    GiftManager::Instance()->ShowNoti();
   } else {
     HairBallManager::Instance()->MakeFriendIslandHairBall();
   }

@@ -53,14 +53,7 @@ std::string CouponData::PathSegment(std::string_view code) {
 std::shared_ptr<RewardBoxData> CouponData::GetReward() const {
   auto reward = std::make_shared<RewardBoxData>();
   if (!IsBlank(r)) RewardList::AddRewards(*reward, *r);
-  if (!IsBlank(gem)) {
-    if (const std::optional<int> gems = Strings::TryParseInt(Strings::Trim(*gem))) {
-      reward->gem = *gems;
-    } else {
-      RewardList::AlertWrongKey(" gem: " + *gem);
-      reward->gem = 0;
-    }
-  }
+  if (gem) RewardList::ReplaceGems(*reward, *gem);
   if (!IsBlank(i)) RewardList::AddInvenItems(*reward, *i);
   if (!IsBlank(c)) RewardList::AddCostumes(*reward, *c);
   if (!IsBlank(d)) RewardList::AddDecos(*reward, *d);

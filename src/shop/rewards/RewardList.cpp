@@ -65,6 +65,16 @@ void AddCounts(KeyAndCount& counts, std::string_view text, Labels labels, IsKnow
 
 void RewardList::AlertWrongKey(std::string_view detail) { Alert("ui.popup.gift.wrongkey", detail); }
 
+void RewardList::ReplaceGems(RewardBoxData& reward, std::string_view text) {
+  if (Strings::IsBlank(text)) return;
+  if (const std::optional<int> gems = Strings::TryParseInt(Strings::Trim(text))) {
+    reward.gem = *gems;
+  } else {
+    AlertWrongKey(" gem: " + std::string(text));
+    reward.gem = 0;
+  }
+}
+
 void RewardList::AddInvenItems(RewardBoxData& reward, std::string_view text) {
   AddCounts(reward.invenItemDic, text, ItemLabels, [](const std::string& key) {
     const InvenItemInfo* item = GameData::FindItem(key);

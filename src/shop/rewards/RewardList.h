@@ -18,6 +18,9 @@ class RewardList {
   // The keys are rows of the reward table, and each copy is rolled on its own.
   static void AddRewards(RewardBoxData& reward, std::string_view text);
 
+  // A blank text leaves the gems alone; one that is no whole number gives none.
+  static void ReplaceGems(RewardBoxData& reward, std::string_view text);
+
   // `detail` names the field and its text, such as " gem: many".
   static void AlertWrongKey(std::string_view detail);
 };

@@ -31,7 +31,8 @@ void MainUI::BindButtons() {
 
   // TODO(cats/visits): selectSpecialVisitCatButton calls VisitManager::SelectSpecialVisitCat.
   shopButton->onClick.Set(popups, &PopupManager::OpenShopPopup);
-  // TODO(shop): giftButton and drawLots; the three offer buttons open the id of their CurrentSuggestion.
+  giftButton->onClick.Set(popups, &PopupManager::OpenGiftPopup);
+  // TODO(shop): drawLots; the three offer buttons open the id of their CurrentSuggestion.
   // TODO(quests): seasonButton.
   miniGameButton->onClick.Set(this, &MainUI::OpenMiniGame);
   // TODO(social_screens): friendButton and chatButton.

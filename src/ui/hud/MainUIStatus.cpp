@@ -11,6 +11,7 @@
 #include "quests/QuestStatus.h"
 #include "quests/mini_game/MiniGameManager.h"
 #include "quests/season/SeasonEventManager.h"
+#include "shop/gifts/GiftManager.h"
 #include "shop/offers/CurrentSuggestion.h"
 #include "social/SNGManager.h"
 #include "social_screens/chat/UserChatManager.h"
@@ -63,6 +64,8 @@ void MainUI::UpdateNotiIcons() {
   ShowBadge(catButton, CatManager::CanMakeResidentCat() || CatManager::IsInviteItemCollected());
   ShowBadge(islandButton, FacilityManager::Instance()->CanTransferIsland());
   ShowBadge(inventoryButton, PlayData::flags().GotNewItem);
+  Offer(giftButton, SNGManager::IsMyData());
+  if (const Ref<GiftManager> gifts = GiftManager::Find()) ShowBadge(giftButton, gifts->IsNotiOn());
   // TODO(quests/season): seasonButton while SeasonEventManager::ShowNoti.
   ShowBadge(resourceSearchButton, ResourceSearchManager::IsIdle() || ResourceSearchManager::IsFinished());
   // TODO(shop): drawLots while DrawLotsManager::IsNotiOn.

@@ -317,6 +317,7 @@ class PopupManager : public Singleton<PopupManager> {
   void OpenShopRateUpLuckyBoxPopup(std::shared_ptr<EventRateUpCatInfo> info);
   void OpenShopCostumeBoxPopup();
   void OpenCouponPopup();
+  void OpenGiftPopup();
 
   // Ads, the account and the cloud save.
   void OpenAdConfirmPopup(std::string_view title, std::string_view message, const Action<>& onConfirm,

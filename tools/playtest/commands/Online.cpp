@@ -65,6 +65,16 @@ void PutCloudSave(Playtest& playtest, const std::string& file) {
                Json::Members{{"fields", Json::Members{{"save_data", *text}}}}});
 }
 
+// A gift box as operators write it into the account's document: the file's text, whole.
+void PutGiftBox(Playtest&, const ScriptLine& line) {
+  const auto text = Files::ReadText(line.arguments[0]);
+  if (!text) throw std::invalid_argument("there is no file " + line.arguments[0]);
+  Operator backend;
+  backend.Ask({Operation::MergeDocument,
+               {"users", backend.PlayerUid()},
+               Json::Members{{"fields", Json::Members{{"gift_data", *text}}}}});
+}
+
 // The save text of a file, as another device or an operator would have put it in the cloud.
 void PutCloudSaveNow(Playtest&, const ScriptLine& line) {
   const auto text = Files::ReadText(line.arguments[0]);
@@ -212,6 +222,8 @@ const Preparation watchEvents([](Playtest&) {
 
 const Option cloudSave("--cloud-save", "FILE", "a save text to put in the account's cloud document",
                        PutCloudSave);
+const Command putGiftBox("gift put", "FILE",
+                         "a gift box text for the account's document, as operators write it", PutGiftBox);
 const Command printCloudSave("print cloud-save", "", "the account's cloud save, or null", PrintCloudSave);
 const Command putCloudSave("cloud put", "FILE [FLAG]",
                            "puts that save in the account's cloud document, with FLAG set if given",

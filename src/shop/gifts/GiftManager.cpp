@@ -1,0 +1,131 @@
+#include "shop/gifts/GiftManager.h"
+
+#include "core/network/NetworkManager.h"
+#include "foundation/catalogue/GameData.h"
+#include "foundation/player/PlayData.h"
+#include "online/auth/AuthenticationManager.h"
+#include "online/database/DBManager.h"
+#include "platform/base/DateTime.h"
+#include "platform/base/Log.h"
+#include "platform/base/Strings.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/Jobs.h"
+#include "shop/rewards/RewardBoxData.h"
+#include "ui/localization/Locale.h"
+#include "ui/popups/PopupManager.h"
+
+namespace pt {
+
+REGISTER_COMPONENT(GiftManager);
+
+namespace {
+
+bool Debugging() { return GameData::Instance().debugGift; }
+
+void AlertError(std::string_view code) { PopupManager::Instance()->AlertError(code, {}, "error.title"); }
+
+// Reads the cloud's text; nothing, with the alert shown, when it is no gift box.
+std::optional<GiftBoxData> ReadBox(const std::string& text) {
+  try {
+    return GiftBoxData::Read(text);
+  } catch (const JsonError& error) {
+    AlertError("parsegift");
+    Log::Error(std::string("The gift box could not be read: ") + error.what());
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
+void GiftManager::OnPause(bool paused) {
+  if (!paused) ShowNoti();
+}
+
+void GiftManager::ShowNoti() {
+  const Ref<AuthenticationManager> auth = AuthenticationManager::Instance();
+  if (!PlayData::HasMyData() || !PlayData::IsTutorialCompleteAll() || !NetworkManager::IsNetworkAvailable() ||
+      !auth || !auth->CheckUserIdLinked(false))
+    return;
+  RefreshGift({this, [this](bool) { notiOn = Count() > 0; }});
+}
+
+void GiftManager::RefreshGift(Action<bool> onEnd) {
+  const Ref<AuthenticationManager> auth = AuthenticationManager::Instance();
+  if (!auth) return;
+  auth->LoadGiftBox({this, [this, onEnd](bool success, const std::string& text) {
+                       if (Debugging()) Log::Info("RefreshGift: " + text);
+                       bool read = success;
+                       if (!success) {
+                         AlertError("refreshgift");
+                       } else if (const std::optional<GiftBoxData> box = ReadBox(text)) {
+                         giftBox = *box;
+                       } else {
+                         read = false;
+                       }
+                       Jobs::Post([onEnd, read] { onEnd(read); });
+                     }});
+}
+
+bool GiftManager::CheckDateValid(const GiftData& giftData) {
+  if (Strings::IsBlank(giftData.t)) return true;
+  const std::optional<DateTime> expiry = DateTime::TryParse(giftData.t);
+  return !expiry || !(*expiry < NetworkManager::GetCurrentTime());
+}
+
+void GiftManager::GetGift(const GiftData& recvGift, Action<bool> onEnd) {
+  Log::Warning("GetGift: " + recvGift.ToString());
+  if (!CheckDateValid(recvGift)) {
+    // Left in the cloud: the next read brings it back, and it is refused again.
+    giftBox.Remove(recvGift);
+    PopupManager::Instance()->Alert(Locale::Get("ui.popup.error.title"),
+                                    Locale::Get("ui.popup.gift.expired"));
+    return onEnd(false);
+  }
+  const Ref<AuthenticationManager> auth = AuthenticationManager::Instance();
+  if (!auth) return onEnd(false);
+  PopupManager::Instance()->ShowWaitingPopup(false);
+  // Operators may have added gifts since the last read, and this gift may have been claimed meanwhile: the
+  // box is read again, and only a gift that is really in it is taken out and granted.
+  auth->LoadGiftBox({this, [this, recvGift, onEnd](bool success, const std::string& text) {
+                       if (!success) {
+                         AlertError("failgetgift");
+                         return Jobs::Post([onEnd] { onEnd(false); });
+                       }
+                       WriteWithout(recvGift, text, onEnd);
+                     }});
+}
+
+void GiftManager::WriteWithout(const GiftData& gift, const std::string& text, Action<bool> onEnd) {
+  std::optional<GiftBoxData> box = ReadBox(text);
+  if (!box) return Jobs::Post([onEnd] { onEnd(false); });
+  if (!box->Remove(gift)) {
+    giftBox = *box;
+    AlertError("failgetgift");
+    return Jobs::Post([onEnd] { onEnd(false); });
+  }
+  const Ref<AuthenticationManager> auth = AuthenticationManager::Instance();
+  auth->GetGiftData(box->ToString(), {this, [this, gift, rest = *box, onEnd](bool written) {
+                                        Jobs::Post([self = Ref(this), gift, rest, onEnd, written] {
+                                          if (!self) return;
+                                          Log::Warning("GetGiftData");
+                                          if (written) {
+                                            self->giftBox = rest;
+                                            DBManager::LogEvent(DBLogEventType::GiftReceive, gift.title);
+                                            GetReward(gift);
+                                            PlayData::SaveToServer(SaveReason::receiveGift);
+                                          } else {
+                                            AlertError("failgetgift");
+                                          }
+                                          onEnd(written);
+                                        });
+                                      }});
+}
+
+void GiftManager::GetReward(const GiftData& giftData) {
+  Log::Warning("GetReward: " + giftData.ToString());
+  const std::shared_ptr<RewardBoxData> reward = giftData.GetReward();
+  PlayData::AddReward(reward, "giftReceive");
+  PopupManager::Instance()->ShowRewards(reward);
+}
+
+}  // namespace pt
