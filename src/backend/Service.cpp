@@ -48,6 +48,13 @@ bool OnlyReads(Operation operation) {
          operation == ReadTree || operation == GetFile;
 }
 
+// Such a request writes only at its last step, so a refusal leaves nothing of it to undo.
+bool WritesADocument(Operation operation) {
+  using enum Operation;
+  return operation == SetDocument || operation == MergeDocument || operation == UpdateDocument ||
+         operation == DeleteDocument;
+}
+
 const std::string& SignedInUid(const Caller& caller) {
   if (caller.uid().empty()) throw Refusal(Status::Unauthenticated, "Nobody is signed in");
   return caller.uid();
@@ -68,6 +75,13 @@ struct Undone {};
 
 // Servers on one database each try again when their transactions meet.
 constexpr int MaxAttempts = 20;
+
+// Apart by a random while, so that the same two do not meet again.
+void PauseBeforeAttempt(int attempt) {
+  static thread_local std::minstd_rand draw(std::random_device{}());
+  const int most = std::min(1 << attempt, 64) * 1000;
+  std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution(100, most)(draw)));
+}
 
 }  // namespace
 
@@ -106,9 +120,17 @@ std::vector<Response> Service::Answer(std::span<const Request> requests, bool fo
     for (size_t i = 0; i < requests.size(); ++i) responses[i] = AnswerOne(requests[i], forOperator, false);
     return responses;
   }
+  // On a server, a document write alone needs no transaction: its one statement that writes commits it,
+  // which spares the round trips of beginning and ending one.
+  const bool ownStatement =
+      requests.size() == 1 && database_->isServer() && WritesADocument(requests[0].operation);
   for (int attempt = 1;; ++attempt) {
     changedTrees.clear();
     try {
+      if (ownStatement) {
+        responses[0] = AnswerOne(requests[0], forOperator, false);
+        return responses;
+      }
       database_->Transaction([&] {
         // A request alone needs no savepoint: its refusal undoes the whole transaction.
         const bool alone = requests.size() == 1;
@@ -125,11 +147,7 @@ std::vector<Response> Service::Answer(std::span<const Request> requests, bool fo
       return responses;
     } catch (const DatabaseError& error) {
       if (error.conflict && attempt < MaxAttempts) {
-        // Apart by a random while, so that the same two do not meet again.
-        static thread_local std::minstd_rand draw(std::random_device{}());
-        const int most = std::min(1 << attempt, 64) * 1000;
-        std::this_thread::sleep_for(
-            std::chrono::microseconds(std::uniform_int_distribution(100, most)(draw)));
+        PauseBeforeAttempt(attempt);
         continue;
       }
       changedTrees.clear();
@@ -149,33 +167,40 @@ void Service::Announce() {
 }
 
 Response Service::AnswerOne(const Request& request, bool forOperator, bool inTransaction) {
-  Response response;
-  std::string uid;
   const size_t changesBefore = changedTrees.size();
-  const auto work = [&] {
-    CheckPath(request.path);
-    CheckText(request.body);
-    uid = accounts.UidOfSession(request.token);
-    response.body = Run(forOperator ? Caller::Operator() : Caller(uid, options.rules), request);
-  };
-  try {
-    inTransaction ? database_->Savepoint(work) : work();
-    return response;
-  } catch (const Refusal& refusal) {
-    changedTrees.resize(changesBefore);
-    // This tells a game whose session has ended to sign in again.
-    const bool expired = refusal.status == Status::PermissionDenied && !request.token.empty() && uid.empty();
-    return {expired ? Status::Unauthenticated : refusal.status, refusal.what()};
-  } catch (const JsonError& error) {
-    changedTrees.resize(changesBefore);
-    return {Status::InvalidArgument, error.what()};
-  } catch (const DatabaseError& error) {
-    if (error.conflict) throw;
-    changedTrees.resize(changesBefore);
-    return {Status::Internal, error.what()};
-  } catch (const std::exception& error) {
-    changedTrees.resize(changesBefore);
-    return {Status::Internal, error.what()};
+  for (int attempt = 1;; ++attempt) {
+    Response response;
+    std::string uid;
+    const auto work = [&] {
+      CheckPath(request.path);
+      CheckText(request.body);
+      uid = accounts.UidOfSession(request.token);
+      response.body = Run(forOperator ? Caller::Operator() : Caller(uid, options.rules), request);
+    };
+    try {
+      inTransaction && !WritesADocument(request.operation) ? database_->Savepoint(work) : work();
+      return response;
+    } catch (const ChangedMeanwhile&) {
+      // Read again and judged again: the rules may see it differently now.
+      if (attempt == MaxAttempts) return {Status::Aborted, "The document kept changing meanwhile"};
+      if (attempt > 1) PauseBeforeAttempt(attempt);
+    } catch (const Refusal& refusal) {
+      changedTrees.resize(changesBefore);
+      // This tells a game whose session has ended to sign in again.
+      const bool expired =
+          refusal.status == Status::PermissionDenied && !request.token.empty() && uid.empty();
+      return {expired ? Status::Unauthenticated : refusal.status, refusal.what()};
+    } catch (const JsonError& error) {
+      changedTrees.resize(changesBefore);
+      return {Status::InvalidArgument, error.what()};
+    } catch (const DatabaseError& error) {
+      if (error.conflict) throw;
+      changedTrees.resize(changesBefore);
+      return {Status::Internal, error.what()};
+    } catch (const std::exception& error) {
+      changedTrees.resize(changesBefore);
+      return {Status::Internal, error.what()};
+    }
   }
 }
 

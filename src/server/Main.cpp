@@ -29,7 +29,7 @@ Serves the game's backend to many games at once, and prints the address it liste
   --database ADDRESS      postgresql://user:password@host:port/name (also "database" in server.json)
   --listen HOST:PORT      where to listen (127.0.0.1:7350; port 0 takes a free one)
   --threads N             network threads (4)
-  --writers N, --readers N  database connections that write and that only read
+  --writers N, --readers N  database connections that write (4 on PostgreSQL) and that only read (2)
   --revoke-sessions UID   ends every session of the account, and quits
 
 server.json must hold "game_service_key", the key that the stand-in game service signs its proofs with.
@@ -114,9 +114,10 @@ int Serve(const Arguments& arguments, backend::ServiceOptions options) {
   const bool onServer = !options.database.empty();
   server::Push push;
   if (!onServer) options.onTreeChanged = [&push](const std::string& path) { push.Changed(path); };
-  // One file takes one writer at a time, so more would only wait. On a database server, writers of one
-  // process would mostly meet one another; one of them, committing many requests at once, serves more.
-  const int writers = onServer ? std::max(arguments.writers, 1) : 1;
+  // One file takes one writer at a time, so more would only wait. A database server takes several at once,
+  // each committing many requests together; as a write checks only its own document's version, they
+  // seldom wait for one another.
+  const int writers = onServer ? (arguments.writers > 0 ? arguments.writers : 4) : 1;
   const int readers = arguments.readers >= 0 ? arguments.readers : 2;
   server::Committer committer(options, writers, readers);
   push.Attach(committer);

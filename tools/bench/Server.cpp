@@ -41,6 +41,9 @@ using backend::Status;
 constexpr char Key[] = "the bench's key of the game service";
 constexpr int FloorWrites = 400;
 constexpr int OneClientWrites = 400;
+// One client writes in turn as this many players into one friend's document, each within the limit per
+// player.
+constexpr int OneClientSenders = 20;
 constexpr double ManyClientsSeconds = 4;
 constexpr int ManyClients = 64;
 constexpr int CrowdPlayers = 5000;
@@ -168,31 +171,51 @@ bool Send(RemoteBackend::Requests& line, const Player& player, const Write& writ
 // One client writing as fast as it can, in turn as several players, each of whom stays within the
 // server's limit per player: milliseconds a write.
 double OneClientMilliseconds(RemoteBackend::Requests& line) {
-  constexpr int Senders = 20;
+  constexpr int Senders = OneClientSenders;
   std::vector<Player> players;
   for (int i = 0; i <= Senders; ++i) players.push_back(SignUp(line));
-  return Time([&] {
-           for (int n = 0; n < OneClientWrites; ++n) {
-             Send(line, players[n % Senders], FriendActionOf(players[n % Senders], players[Senders]), n);
-           }
-         }) /
-         OneClientWrites;
+  // Where the time goes: a request that touches no database, and a read of the document that is written.
+  const double bare = Time([&] {
+                        for (int n = 0; n < OneClientWrites; ++n) line.Handle({Operation::GetTime});
+                      }) /
+                      OneClientWrites;
+  const double read =
+      Time([&] {
+        for (int n = 0; n < OneClientWrites; ++n)
+          Ask(line, players[n % Senders], Operation::GetDocument, {"friendAction", players[Senders].uid});
+      }) /
+      OneClientWrites;
+  const double write =
+      Time([&] {
+        for (int n = 0; n < OneClientWrites; ++n) {
+          Send(line, players[n % Senders], FriendActionOf(players[n % Senders], players[Senders]), n);
+        }
+      }) /
+      OneClientWrites;
+  Note(fmt::format(
+      "at one client: {:.3f} ms a request without the database, {:.3f} ms a read, {:.3f} ms a write", bare,
+      read, write));
+  return write;
 }
 
-// The same rows, committed one by one by a bare connection: milliseconds a write.
+// The same rows, committed one by one by a bare connection: the receiver's document as the writes through
+// the server leave it, with one entry of each sender. Milliseconds a write.
 double FloorMilliseconds(const std::string& database, const std::filesystem::path& folder) {
   auto connection =
       database.empty() ? std::make_unique<Database>(folder / "floor.db") : Database::ConnectTo(database);
   connection->Run(
       "CREATE TABLE IF NOT EXISTS floor (collection TEXT, id TEXT, version BIGINT NOT NULL, fields TEXT NOT "
       "NULL, PRIMARY KEY (collection, id))");
+  // A uid and a friend code as long as the real ones.
+  const Player sender{std::string(28, 'u'), "", "0000-0000-0000-0000"};
+  Json document = Json::EmptyObject();
   const double total = Time([&] {
     for (int i = 0; i < FloorWrites; ++i) {
+      document.Set(fmt::format("0000-{:04}-0001-0000", i % OneClientSenders), ActionText(sender, i));
       connection->Run(
           "INSERT INTO floor VALUES (?, ?, ?, ?) ON CONFLICT (collection, id) DO UPDATE SET version = "
           "excluded.version, fields = excluded.fields",
-          {std::string("friendAction"), fmt::format("player{}", i % 50), int64_t{i},
-           ActionText({"u", "t", "c"}, i)});
+          {std::string("friendAction"), std::string(28, 'r'), int64_t{i}, document.Dump()});
     }
   });
   if (!database.empty()) connection->Run("DROP TABLE floor");
