@@ -55,6 +55,12 @@ bool WritesADocument(Operation operation) {
          operation == DeleteDocument;
 }
 
+// A sign-in is refused, if at all, before it writes: for the credential, which is checked first.
+bool RefusedOnlyBeforeWriting(Operation operation) {
+  using enum Operation;
+  return WritesADocument(operation) || operation == SignInAnonymously || operation == SignInWithCredential;
+}
+
 const std::string& SignedInUid(const Caller& caller) {
   if (caller.uid().empty()) throw Refusal(Status::Unauthenticated, "Nobody is signed in");
   return caller.uid();
@@ -178,7 +184,7 @@ Response Service::AnswerOne(const Request& request, bool forOperator, bool inTra
       response.body = Run(forOperator ? Caller::Operator() : Caller(uid, options.rules), request);
     };
     try {
-      inTransaction && !WritesADocument(request.operation) ? database_->Savepoint(work) : work();
+      inTransaction && !RefusedOnlyBeforeWriting(request.operation) ? database_->Savepoint(work) : work();
       return response;
     } catch (const ChangedMeanwhile&) {
       // Read again and judged again: the rules may see it differently now.
@@ -207,9 +213,9 @@ Response Service::AnswerOne(const Request& request, bool forOperator, bool inTra
 Json Service::Run(const Caller& caller, const Request& request) {
   switch (request.operation) {
     case Operation::GetTime: return Json::Members{{"ticks", Clock::TrueUtcNow().Ticks()}};
-    case Operation::SignInAnonymously: return SignIn(accounts.Create(), request.token);
+    case Operation::SignInAnonymously: return SignIn({.uid = accounts.Create()}, request.token, true);
     case Operation::SignInWithCredential:
-      return SignIn(accounts.FindOrCreate(CheckCredential(request.body), caller.uid()), request.token);
+      return SignIn(accounts.FindOrCreate(CheckCredential(request.body), caller.uid()), request.token, false);
     case Operation::LinkCredential:
       accounts.Link(CheckCredential(request.body), SignedInUid(caller));
       return Json::Members{{"account", Describe(accounts.Describe(caller.uid()))}};
@@ -240,10 +246,11 @@ Identity Service::CheckCredential(const Json& credential) const {
   return *identity;
 }
 
-Json Service::SignIn(const std::string& uid, const std::string& oldToken) {
+Json Service::SignIn(const Account& account, const std::string& oldToken, bool newAccount) {
   // The old session of the same account stays open, as requests made with it may still be on their way.
-  if (accounts.UidOfSession(oldToken) != uid) accounts.CloseSession(oldToken);
-  return Json::Members{{"token", accounts.OpenSession(uid)}, {"account", Describe(accounts.Describe(uid))}};
+  if (!oldToken.empty() && accounts.UidOfSession(oldToken) != account.uid) accounts.CloseSession(oldToken);
+  return Json::Members{{"token", accounts.OpenSession(account.uid, newAccount)},
+                       {"account", Describe(account)}};
 }
 
 void Service::UpdateTree(const Caller& caller, const Request& request) {

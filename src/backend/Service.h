@@ -63,7 +63,7 @@ class Service {
   Json Run(const Caller& caller, const Request& request);
 
   Identity CheckCredential(const Json& credential) const;
-  Json SignIn(const std::string& uid, const std::string& oldToken);
+  Json SignIn(const Account& account, const std::string& oldToken, bool newAccount);
   void UpdateTree(const Caller& caller, const Request& request);
   Json GetFile(const Caller& caller, const Request& request);
   void PutFile(const Caller& caller, const Request& request);
