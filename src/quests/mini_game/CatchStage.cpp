@@ -86,10 +86,12 @@ void CatchStage::Build(const std::string& catKind, const std::vector<std::string
 }
 
 Ref<ParticleSystem> CatchStage::MakeEffect(const std::string& path, Ref<SceneObject> parent) {
-  return Templates::Instantiate(path, parent, [](SceneObject& effect) {
-           if (const Ref<ParticleSystem> particles = effect.GetComponentInChildren<ParticleSystem>(Search::All))
-             particles->playOnCreate = false;
-         })
+  return Templates::Instantiate(path, parent,
+                                [](SceneObject& effect) {
+                                  if (const Ref<ParticleSystem> particles =
+                                          effect.GetComponentInChildren<ParticleSystem>(Search::All))
+                                    particles->playOnCreate = false;
+                                })
       ->GetComponentInChildren<ParticleSystem>(Search::All);
 }
 
@@ -136,9 +138,7 @@ void CatchStage::ShowLook(Flyer& flyer, int look) const {
   for (int i = 0; i < std::ssize(flyer.looks); ++i) flyer.looks[i]->SetActive(i == look);
 }
 
-void CatchStage::Place(const Flyer& flyer, Vec3 at, Quat turn) const {
-  flyer.object->SetLocalPose(at, turn);
-}
+void CatchStage::Place(const Flyer& flyer, Vec3 at, Quat turn) const { flyer.object->SetLocalPose(at, turn); }
 
 Vec3 CatchStage::ToLocal(Vec3 world) const { return root ? root->InverseTransformPoint(world) : world; }
 

@@ -100,7 +100,8 @@ void MiniGameCatch::OnCreate() {
   for (int i = 0; i < PoolSize; ++i) {
     // Half of each, as a launch is good or bad with even odds.
     Drop drop;
-    drop.flyer = stage.MakeFlyer(i % 2 == 0);
+    drop.good = i % 2 == 0;
+    drop.flyer = stage.MakeFlyer(drop.good);
     pool.push_back(std::move(drop));
   }
   InitCatLife();
@@ -356,7 +357,8 @@ void MiniGameCatch::SpawnAndMove() {
   const bool good = Random::Range(0, 2) == 1;
   const int curve = Random::Range(0, static_cast<int>(Curves.size()));
   // Each pool holds its own kind; when one runs dry the launch is skipped, as an empty pool gives nothing.
-  const auto idle = std::ranges::find_if(pool, [good](const Drop& d) { return !d.out && d.flyer.object && d.good == good; });
+  const auto idle = std::ranges::find_if(
+      pool, [good](const Drop& d) { return !d.out && d.flyer.object && d.good == good; });
   if (idle == pool.end()) return;
   Drop& drop = *idle;
   drop.curve = curve;
@@ -365,7 +367,8 @@ void MiniGameCatch::SpawnAndMove() {
   drop.out = true;
   drop.start = stage.Mouth();
   drop.spin = Random::Visual().Range(-MostSpin, MostSpin);
-  drop.spinAxis = glm::normalize(Vec3{Random::Visual().Range(-0.4f, 0.4f), Random::Visual().Range(-0.4f, 0.4f), 1});
+  drop.spinAxis =
+      glm::normalize(Vec3{Random::Visual().Range(-0.4f, 0.4f), Random::Visual().Range(-0.4f, 0.4f), 1});
   drop.angle = Random::Visual().Range(0.0f, 360.0f);
   drop.position = CurvePoint(drop, 0);
   stage.ShowLook(drop.flyer, Random::Visual().Range(0, CatchStage::LookCount(good)));

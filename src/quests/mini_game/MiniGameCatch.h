@@ -1,9 +1,9 @@
 #pragma once
 
 // The catch game. One of the player's cats sits on a sandbank far out at sea with a paw glove; treats and
-// junk fly at it along curves. Treats are let through for the cat to eat, junk is swatted away with a tap. Every right call
-// scores a point, every five points the flights get faster and come more often, and junk that gets through
-// costs a life.
+// junk fly at it along curves. Treats are let through for the cat to eat, junk is swatted away with a tap.
+// Every right call scores a point, every five points the flights get faster and come more often, and junk
+// that gets through costs a life.
 
 #include <array>
 #include <optional>

@@ -27,13 +27,15 @@ void PlayCatch(Playtest& playtest, const ScriptLine& line) {
   const Ref<MiniGameCatch> game = RunningCatch();
   if (!game) throw std::runtime_error("no catch game is running");
   const Vec2 sand{Screen::Width() * 0.5f, Screen::Height() * 0.25f};
+  const int lives = game->Life();
+  const int scoreBefore = game->Score();
   int drags = 0;
   const double end = Time::SinceStart() + line.Seconds(0);
   while (Time::SinceStart() < end) {
     if (!game || game->CurrGameState() == MiniGameState::GameOver) break;
-    const std::optional<float> due =
-        game->CurrGameState() == MiniGameState::Game && !game->IsPaused() ? game->SecondsUntilJunkInReach()
-                                                                           : std::nullopt;
+    const std::optional<float> due = game->CurrGameState() == MiniGameState::Game && !game->IsPaused()
+                                         ? game->SecondsUntilJunkInReach()
+                                         : std::nullopt;
     if (due && *due <= Lead) {
       const Vec2 from = sand + Vec2{static_cast<float>(drags % 5) * 24 - 48, 0};
       playtest.Drag(from, from + Vec2{40, 60}, DragSeconds);
@@ -42,11 +44,19 @@ void PlayCatch(Playtest& playtest, const ScriptLine& line) {
       playtest.Step();
     }
   }
-  fmt::print("catch: {} drags, score {}\n", drags, game ? game->Score() : -1);
+  if (!game) throw std::runtime_error("the game closed during the play");
+  fmt::print("catch: {} drags, score {}\n", drags, game->Score());
+  if (game->Life() < lives)
+    throw std::runtime_error(fmt::format("junk got through: {} lives of {}", game->Life(), lives));
+  if (line.arguments.size() > 1 && game->Score() - scoreBefore < line.Number(1))
+    throw std::runtime_error(fmt::format("only {} points", game->Score() - scoreBefore));
 }
 
-const Command catchPlay("catch play", "SECONDS",
-                        "swats each piece of junk with a drag, for that long or until the play is over", PlayCatch);
+const Command catchPlay(
+    "catch play", "SECONDS [POINTS]",
+    "swats each piece of junk with a drag, for that long or until the play is over; fails when "
+    "junk gets through or it scores fewer points",
+    PlayCatch);
 
 }  // namespace
 }  // namespace pt
