@@ -57,6 +57,7 @@ void CatchStage::Build(const std::string& catKind, const std::vector<std::string
 
   hitFx = MakeEffect("Effects/catchHit", root);
   catHitFx = MakeEffect("Effects/catchCatHit", root);
+  eatFx = MakeEffect("Effects/catchEat", root);
   Follow();
 
   if (catKind.empty()) return;
@@ -182,6 +183,12 @@ void CatchStage::PlayHitFx(Vec3 at) {
   if (!hitFx) return;
   hitFx->object().SetLocalPosition(at);
   hitFx->Play();
+}
+
+void CatchStage::PlayEatFx(Vec3 at) {
+  if (!eatFx) return;
+  eatFx->object().SetLocalPosition(at);
+  eatFx->Play();
 }
 
 void CatchStage::PlayCatHitFx(Vec3 at) {

@@ -65,6 +65,8 @@ class CatchStage {
   void Tick(float dt);
   void PlayHitFx(Vec3 at);
   void PlayCatHitFx(Vec3 at);
+  // Hearts from the mouth as a treat goes down.
+  void PlayEatFx(Vec3 at);
   void ShowDizzy(bool shown);
   void PlayCatSound();
 
@@ -79,6 +81,7 @@ class CatchStage {
   Ref<SceneObject> head;
   Ref<ParticleSystem> hitFx;
   Ref<ParticleSystem> catHitFx;
+  Ref<ParticleSystem> eatFx;
   Ref<ParticleSystem> dizzyFx;
   Ref<AudioSource> catAudio;
   std::vector<std::string> catSounds;

@@ -473,6 +473,7 @@ void MiniGameCatch::Reach(Drop& drop) {
     SetComboText();
     AddScore(1);
     stage.Play("sit_minigame_yes");
+    stage.PlayEatFx(drop.position);
     SoundManager::PlaySfx(SfxClip::minigame_eat);
     stage.PlayCatSound();
     return;
