@@ -62,6 +62,8 @@ class CatchStage {
   void Play(const std::string& state, float fade = 0.05f);
   // The cat holds still for a moment, as a swing lands.
   void HitStop(float seconds);
+  // The whole beach jolts, as junk hits the cat.
+  void Shake(float seconds);
   void Tick(float dt);
   void PlayHitFx(Vec3 at);
   void PlayCatHitFx(Vec3 at);
@@ -86,6 +88,8 @@ class CatchStage {
   Ref<AudioSource> catAudio;
   std::vector<std::string> catSounds;
   float holdTimer = 0;
+  float shakeTimer = 0;
+  float shakeSeconds = 0;
 };
 
 }  // namespace pt

@@ -56,6 +56,7 @@ constexpr float MostSpin = 300;
 constexpr float TossedSpin = 3;
 constexpr float GrowSeconds = 0.12f;
 constexpr float LostHeartAlpha = 0.4f;
+constexpr float ShakeSeconds = 0.3f;
 
 Vec3 Bezier(const Curve& c, float t) {
   const Vec3 a = Lerp(c[0], c[1], t), b = Lerp(c[1], c[2], t), d = Lerp(c[2], c[3], t);
@@ -481,6 +482,7 @@ void MiniGameCatch::Reach(Drop& drop) {
   if (IsInvincible()) return;
   stage.ShowDizzy(true);
   stage.PlayCatHitFx(drop.position);
+  stage.Shake(ShakeSeconds);
   SoundManager::PlaySfx(SfxClip::minigame_hit);
   if (life > 0) {
     --life;
