@@ -27,6 +27,8 @@ class DecoItemCraftPopup : public Popup {
   void UpdateUI();
   // Rebuilds the super-special view.
   void UpdateSSUI();
+  // Rebuilds whichever of the two the set shows.
+  void Refresh();
   // While on, only the recipe of the first lesson opens.
   void SetTutorialMode(bool on);
 
