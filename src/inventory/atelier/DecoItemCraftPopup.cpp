@@ -55,6 +55,7 @@ void DecoItemCraftPopup::OnShow() {
   craftView.SetActive(!special);
   buyByGemGroup.SetActive(!special);
   buyResourcePackageButton.SetActive(!special);
+  hintText->SetKey(special ? "ui.DecoItemCraftPopup.ssHint" : "ui.DecoItemCraftPopup.hint");
   if (!special) UpdateShopUI();
   Refresh();
 }

@@ -52,6 +52,7 @@ class DecoItemCraftPopup : public Popup {
   Bound<SceneObject> recipeView{this, "recipeView"};
   Bound<SceneObject> ssRecipeView{this, "ssRecipeView"};
   Bound<SceneObject> craftView{this, "craftView"};
+  Bound<Text> hintText{this, "hintText"};
   Bound<Text> recipeDescText{this, "recipeDescText"};
   Bound<SceneObject> noSSDecoItemText{this, "noSSDecoItemText"};
   Bound<Text> craftDescText{this, "craftDescText"};
