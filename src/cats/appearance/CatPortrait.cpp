@@ -69,7 +69,8 @@ void Outline(Picture& picture) {
     const int line = reach[i] * (255 - own) / 255;
     if (line == 0) continue;
     const int total = own + line;
-    for (int c = 0; c < 3; ++c) pixel[c] = static_cast<std::uint8_t>((pixel[c] * own + Line[c] * line) / total);
+    for (int c = 0; c < 3; ++c)
+      pixel[c] = static_cast<std::uint8_t>((pixel[c] * own + Line[c] * line) / total);
     pixel[3] = static_cast<std::uint8_t>(std::min(total, 255));
   }
 }

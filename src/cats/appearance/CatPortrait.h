@@ -1,8 +1,8 @@
 #pragma once
 
 // A cat's portrait as it is dressed now. A cat that wears nothing shows its drawn portrait; a dressed one is
-// filmed in a small studio of its own, sitting as in the drawn one, and the picture is kept until what it wears
-// changes. Where nothing can draw (a game without a window), every cat shows its drawn portrait.
+// filmed in a small studio of its own, sitting as in the drawn one, and the picture is kept until what it
+// wears changes. Where nothing can draw (a game without a window), every cat shows its drawn portrait.
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-// The atelier at work, after a recipe, a craft or a super-special decoration: the screens step aside while the
-// camera watches the atelier, then `onEnd` runs. It runs on after the dialog that began it has gone, so the
-// popup manager owns it.
+// The atelier at work, after a recipe, a craft or a super-special decoration: the screens step aside while
+// the camera watches the atelier, then `onEnd` runs. It runs on after the dialog that began it has gone, so
+// the popup manager owns it.
 
 #include <string_view>
 

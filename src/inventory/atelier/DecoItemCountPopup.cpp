@@ -104,10 +104,10 @@ bool DecoItemCountPopup::MakeRecipe(const DecoItem& item, int amount) {
   }
   DecoManager::MakeDeco(item.name, amount);
   PlayData::SaveToDisk();
-  AtelierWork::Show("craft", CraftEventSeconds, {&popups, [&popups, &item, amount] {
-                                                   popups.ShowRewards(item, amount, false,
-                                                                      {&popups, &AtelierWork::RefreshScreens});
-                                                 }});
+  AtelierWork::Show("craft", CraftEventSeconds,
+                    {&popups, [&popups, &item, amount] {
+                       popups.ShowRewards(item, amount, false, {&popups, &AtelierWork::RefreshScreens});
+                     }});
   return true;
 }
 

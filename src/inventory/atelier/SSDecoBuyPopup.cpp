@@ -60,10 +60,11 @@ void SSDecoBuyPopup::OnBuySuccess() {
 
   PopupManager& popups = *PopupManager::Instance();
   const Ref<SSDecoBuyPopup> self(this);
-  AtelierWork::Show("craft", CraftEventSeconds, {&popups, [self, &popups, &item] {
-                      if (self && !self->isClosing()) self->Close();
-                      popups.ShowRewards(item, 1, false, {&popups, &AtelierWork::RefreshScreens});
-                    }});
+  AtelierWork::Show("craft", CraftEventSeconds,
+                    {&popups, [self, &popups, &item] {
+                       if (self && !self->isClosing()) self->Close();
+                       popups.ShowRewards(item, 1, false, {&popups, &AtelierWork::RefreshScreens});
+                     }});
 }
 
 }  // namespace pt
