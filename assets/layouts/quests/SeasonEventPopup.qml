@@ -75,6 +75,8 @@ Popup {
             width: 112
             spacing: 14
 
+            Icon { name: "rewardBGPreLevelImage"; anchors.fill: parent; fit: "stretch" }
+
             Node { height: 60 }
             Box {
                 width: 104

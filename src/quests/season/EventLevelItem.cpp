@@ -34,8 +34,10 @@ void EventLevelItem::OnInit() {
     object().SetName("level" + std::to_string(level));
     rewardLevelText->SetText(std::to_string(level));
   }
-  const int remain = Points() - SeasonEventManager::PointsPerLevel * level + SeasonEventManager::PointsPerLevel;
-  const float gap = Data->isRepeatLevel() ? SeasonEventManager::RepeatClaimPoints : SeasonEventManager::PointsPerLevel;
+  const int remain =
+      Points() - SeasonEventManager::PointsPerLevel * level + SeasonEventManager::PointsPerLevel;
+  const float gap =
+      Data->isRepeatLevel() ? SeasonEventManager::RepeatClaimPoints : SeasonEventManager::PointsPerLevel;
   prgoressBar->SetFillAmount(std::clamp(static_cast<float>(remain), 0.0f, gap) / gap);
   InitializeItem(gap, remain);
   UseAutomation();
@@ -65,7 +67,8 @@ void EventLevelItem::InitRegularLevel(float fill, float levelPointGap, int remai
     // The marker stands on the bar where the points reach, though never out of its row.
     const float width = prgoressBar->object().RequireComponent<Widget>()->size().x;
     const float room = std::max(0.0f, (width - pointer->size().x) / 2);
-    pointer->SetAnchoredPosition({std::clamp(width * (fill - 0.5f), -room, room), pointer->anchoredPosition().y});
+    pointer->SetAnchoredPosition(
+        {std::clamp(width * (fill - 0.5f), -room, room), pointer->anchoredPosition().y});
     pointAmountText->SetText(std::to_string(Points()));
     addEventPointBtn->onClick.Set(this, [] {
       PopupManager::Instance()->OpenSeasonEventInfoPopupPopup();
@@ -94,7 +97,8 @@ void EventLevelItem::UseAutomation() {
 void EventLevelItem::FixRepeatQuest() {
   if (Data->freeRewardPhase != EventRewardPhase::Completed) return;
   const int regular = static_cast<int>(PlayData::MyData().EventLevels().size());
-  const bool enough = Points() >= SeasonEventManager::PointsPerLevel * regular + SeasonEventManager::RepeatClaimPoints;
+  const bool enough =
+      Points() >= SeasonEventManager::PointsPerLevel * regular + SeasonEventManager::RepeatClaimPoints;
   freeRewardPhaseViewer->UpdateUI(enough ? EventRewardPhase::WaitForReward : EventRewardPhase::NotReady);
 }
 

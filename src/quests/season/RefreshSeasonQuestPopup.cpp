@@ -49,10 +49,11 @@ void RefreshSeasonQuestPopup::RefreshUI() {
 void RefreshSeasonQuestPopup::OpenBuySandGlassPopup() {
   PopupManager::Instance()->OpenBuySandGlassPopup(
       Locale::Get("ui.BuySandGlassPopup.title"),
-      Locale::Get("ui.BuySandGlassPopup.message", SeasonEventManager::SandGlassGemPrice), {this, [this] {
-        SeasonEventManager::ConfirmBuySandGlass();
-        RefreshUI();
-      }});
+      Locale::Get("ui.BuySandGlassPopup.message", SeasonEventManager::SandGlassGemPrice),
+      {this, [this] {
+         SeasonEventManager::ConfirmBuySandGlass();
+         RefreshUI();
+       }});
   MainUI::PreventTouchUntil();
 }
 

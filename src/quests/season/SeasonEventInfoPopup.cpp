@@ -57,7 +57,8 @@ void SeasonEventInfoPopup::InitSeasonImages() {
   seasonTitleBanner->SetSprite(ImageData::Get(season->seasonInfoTitleBGKey()));
   for (const Ref<Image>& image : ImagesNamed("seasonEventPointIcon"))
     image->SetSprite(ImageData::Get(season->seasonEventPointKey()));
-  for (const Ref<Image>& image : ImagesNamed("seasonPtn")) image->SetSprite(ImageData::Get(season->seasonEventPtnKey()));
+  for (const Ref<Image>& image : ImagesNamed("seasonPtn"))
+    image->SetSprite(ImageData::Get(season->seasonEventPtnKey()));
   for (const Ref<Image>& image : ImagesNamed("seasonPtnBG"))
     image->SetSprite(ImageData::Get(season->seasonPointBGKey()));
 }

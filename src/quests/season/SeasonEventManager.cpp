@@ -56,10 +56,14 @@ bool SeasonEventManager::UseAutomation() {
 }
 
 std::shared_ptr<SeasonEventInfo> SeasonEventManager::CurrentSeasonInfo() const {
-  if (!UseAutomation()) return currentSeasonInfo;
-  for (const auto& info : seasonInfos)
-    if (PTEventInfo::IsOnEvent(info.get())) return info;
-  return nullptr;
+  std::shared_ptr<SeasonEventInfo> current = UseAutomation() ? nullptr : currentSeasonInfo;
+  if (UseAutomation()) {
+    const auto on = std::ranges::find_if(seasonInfos,
+                                         [](const auto& info) { return PTEventInfo::IsOnEvent(info.get()); });
+    if (on != seasonInfos.end()) current = *on;
+  }
+  if (Runtime::IsDebugBuild()) debugInfo = current;
+  return current;
 }
 
 std::string SeasonEventManager::CurrentSeasonName() const {
@@ -264,7 +268,8 @@ void SeasonEventManager::BuyEventPoint(const std::string& productId) {
                                const auto product = GameData::FindShopProduct(productId);
                                if (!product) return Log::Error("no shop product: " + productId);
                                ShopManager::Instance()->OnBuyProduct(
-                                   *product, Unowned{[](const ShopManager::Reward&) { RefreshOpenScreens(); }},
+                                   *product,
+                                   Unowned{[](const ShopManager::Reward&) { RefreshOpenScreens(); }},
                                    Unowned{AlertBuyFail});
                              }});
 }
@@ -281,8 +286,7 @@ void SeasonEventManager::Admin_CompleteAllQuests() {
     quest->RemoveQuestListener();
     quest->questPhase = QuestPhase::WaitForReward;
   }
-  if (const auto season = PopupManager::Instance()->CurrentSeasonEventPopup)
-    season->RefreshUI();
+  if (const auto season = PopupManager::Instance()->CurrentSeasonEventPopup) season->RefreshUI();
 }
 
 }  // namespace pt

@@ -32,8 +32,11 @@ class SeasonEventManager : public Singleton<SeasonEventManager> {
   // For developers: the season runs whatever its dates, under this name.
   bool isDevTest = false;
   std::string devSeasonName = "2021summer";
+  // In a debug build, the last current season that was asked for, to look at.
+  mutable std::shared_ptr<SeasonEventInfo> debugInfo;
 
-  // Whether each season brings its own name, pictures and texts, and seasons follow each other by their dates.
+  // Whether each season brings its own name, pictures and texts, and seasons follow each other by their
+  // dates.
   static bool UseAutomation();
 
   std::shared_ptr<SeasonEventInfo> CurrentSeasonInfo() const;
@@ -91,7 +94,9 @@ class SeasonEventManager : public Singleton<SeasonEventManager> {
   void OnCreate() override;
 
  private:
-  std::string Key(std::string_view suffix) const { return "Season_" + CurrentSeasonName() + std::string(suffix); }
+  std::string Key(std::string_view suffix) const {
+    return "Season_" + CurrentSeasonName() + std::string(suffix);
+  }
   Routine Initialize();
   // Binds the catalogue's levels to the saved ones, in order, adding those that the catalogue gained.
   static void BindLevels();

@@ -12,8 +12,8 @@
 #include "quests/season/RefreshSeasonQuestPopup.h"
 #include "quests/season/RewardPhaseViewer.h"
 #include "quests/season/SeasonEventManager.h"
-#include "shop/rewards/RewardViewer.h"
 #include "shop/rewards/RewardBoxData.h"
+#include "shop/rewards/RewardViewer.h"
 #include "social/SNGManager.h"
 #include "ui/hud/MainUI.h"
 #include "ui/localization/ImageData.h"
@@ -79,6 +79,7 @@ void SeasonEventPopup::Init() {
     rewardBGPassImage->SetSprite(ImageData::Get(season->rewardBG_passKey()));
     seasonFreePassIcon->SetSprite(ImageData::Get(season->seasonFreePassKey()));
     seasonEventPassIcon->SetSprite(ImageData::Get(season->seasonEventPassKey()));
+    rewardBGPreLevelImage->SetSprite(ImageData::Get(season->rewardBG_repeatKey()));
     rewardBGRepeatImage->SetSprite(ImageData::Get(season->rewardBG_repeatKey()));
     rewardBGLevelsImage->SetSprite(ImageData::Get(season->rewardBG_levelsKey()));
     seasonPointIcon->SetSprite(ImageData::Get(season->seasonEventPointKey()));
@@ -87,11 +88,15 @@ void SeasonEventPopup::Init() {
   StartRoutine(ScrollToStart());
 }
 
-Routine SeasonEventPopup::ScrollToStart() {
+// The start of the track, and the top of the quests, once both are laid out.
+Routine SeasonEventPopup::SetScrollToDefaultPostion(Ref<ScrollView> scroll) {
   co_await EndOfFrame();
-  // The start of the track, and the top of the quests.
-  rewardScrollRect->SetNormalizedPosition(0);
-  questScrollRect->SetNormalizedPosition(1);
+  scroll->SetNormalizedPosition(scroll->isHorizontal() ? 0 : 1);
+}
+
+Routine SeasonEventPopup::ScrollToStart() {
+  co_await SetScrollToDefaultPostion(rewardScrollRect.ref());
+  co_await SetScrollToDefaultPostion(questScrollRect.ref());
   SetRecentEventItemToScrollTarget();
   StartRoutine(scrolling, ScrollToRecentEventItemCoroutine());
 }
@@ -104,7 +109,8 @@ Routine SeasonEventPopup::ScrollToRecentEventItemCoroutine() {
       co_return;
     }
     if (IsInView(scrollTarget->rect()) || rewardScrollRect->NormalizedPosition() >= 1) co_return;
-    rewardScrollRect->SetNormalizedPosition(std::min(1.0f, rewardScrollRect->NormalizedPosition() + ScrollStep));
+    rewardScrollRect->SetNormalizedPosition(
+        std::min(1.0f, rewardScrollRect->NormalizedPosition() + ScrollStep));
     co_await NextFrame();
   }
 }
@@ -196,11 +202,12 @@ void SeasonEventPopup::MoveToNextLevel() {
     season->MoveToNextEventQuest();
     RefreshUI();
   } else {
-    PopupManager::Instance()->Confirm(" ", Locale::Get("ui.popup.season.checkskip"), Locale::Get("ui.btn.yes"),
-                                      Locale::Get("ui.btn.no"), {this, [this, season] {
-                                        season->MoveToNextEventQuest();
-                                        RefreshUI();
-                                      }});
+    PopupManager::Instance()->Confirm(" ", Locale::Get("ui.popup.season.checkskip"),
+                                      Locale::Get("ui.btn.yes"), Locale::Get("ui.btn.no"),
+                                      {this, [this, season] {
+                                         season->MoveToNextEventQuest();
+                                         RefreshUI();
+                                       }});
   }
   MainUI::PreventTouchUntil();
 }

@@ -33,6 +33,7 @@ class SeasonEventPopup : public Popup {
 
  private:
   Routine ScrollToStart();
+  static Routine SetScrollToDefaultPostion(Ref<ScrollView> scroll);
   Routine ScrollToRecentEventItemCoroutine();
   bool IsInView(const Widget& item) const;
 
@@ -51,6 +52,7 @@ class SeasonEventPopup : public Popup {
   Bound<Image> rewardBGPassImage{this, "rewardBGPassImage"};
   Bound<Image> seasonFreePassIcon{this, "seasonFreePassIcon"};
   Bound<Image> seasonEventPassIcon{this, "seasonEventPassIcon"};
+  Bound<Image> rewardBGPreLevelImage{this, "rewardBGPreLevelImage"};
   Bound<Image> rewardBGLevelsImage{this, "rewardBGLevelsImage"};
   Bound<Image> rewardBGRepeatImage{this, "rewardBGRepeatImage"};
   Bound<Image> seasonPointIcon{this, "seasonPointIcon"};

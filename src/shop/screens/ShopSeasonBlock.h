@@ -2,9 +2,9 @@
 
 // The shop's season block: two packs of season points, shown while a season runs, in the season's colours.
 
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/Button.h"
 
 namespace pt {
 

@@ -67,7 +67,8 @@ void MainUI::UpdateNotiIcons() {
   Offer(giftButton, SNGManager::IsMyData());
   if (const Ref<GiftManager> gifts = GiftManager::Find()) ShowBadge(giftButton, gifts->IsNotiOn());
   // Also shows the button while a season runs.
-  if (const Ref<SeasonEventManager> season = SeasonEventManager::Find()) ShowBadge(seasonButton, season->ShowNoti());
+  if (const Ref<SeasonEventManager> season = SeasonEventManager::Find())
+    ShowBadge(seasonButton, season->ShowNoti());
   ShowBadge(resourceSearchButton, ResourceSearchManager::IsIdle() || ResourceSearchManager::IsFinished());
   // TODO(shop): drawLots while DrawLotsManager::IsNotiOn.
   ShowBadge(miniGameButton, MiniGameManager::IsFreePlayAvailable());
