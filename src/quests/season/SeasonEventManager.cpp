@@ -55,6 +55,11 @@ bool SeasonEventManager::UseAutomation() {
   return GameData::Instance().useSeasonAutomation && GameData::RemoteConfigUseSeasonAutomation();
 }
 
+bool SeasonEventManager::HasOwnLook() {
+  const Ref<SeasonEventManager> season = Find();
+  return UseAutomation() && season && !season->CurrentSeasonName().empty();
+}
+
 std::shared_ptr<SeasonEventInfo> SeasonEventManager::CurrentSeasonInfo() const {
   std::shared_ptr<SeasonEventInfo> current = UseAutomation() ? nullptr : currentSeasonInfo;
   if (UseAutomation()) {

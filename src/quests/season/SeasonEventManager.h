@@ -38,6 +38,8 @@ class SeasonEventManager : public Singleton<SeasonEventManager> {
   // Whether each season brings its own name, pictures and texts, and seasons follow each other by their
   // dates.
   static bool UseAutomation();
+  // A season of its own look runs now, so its pictures stand for the season's points and pass.
+  static bool HasOwnLook();
 
   std::shared_ptr<SeasonEventInfo> CurrentSeasonInfo() const;
   std::string CurrentSeasonName() const;
