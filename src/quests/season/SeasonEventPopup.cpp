@@ -134,6 +134,7 @@ void SeasonEventPopup::RefreshUI() {
   UpdateRewardUI();
   NetworkManager::Instance()->SyncAction({this, &SeasonEventPopup::RefreshRefreshButtonUI});
   SetRefreshCooldownTimer();
+  // TODO(devtools): the developer group's buttons, such as SeasonEventManager::Admin_CompleteAllQuests.
   adminGO.SetActive(Admin::IsOn() && Admin::switches().bShowAdmin);
 }
 
