@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "backend/Limits.h"
+#include "backend/Pictures.h"
 #include "backend/Refusal.h"
 #include "backend/Schema.h"
 #include "backend/StartingData.h"
@@ -181,7 +182,11 @@ Response Service::AnswerOne(const Request& request, bool forOperator, bool inTra
       CheckPath(request.path);
       CheckText(request.body);
       uid = accounts.UidOfSession(request.token);
-      response.body = Run(forOperator ? Caller::Operator() : Caller(uid, options.rules), request);
+      if (request.asOperator && !forOperator && !IsOperator(uid))
+        throw Refusal(Status::PermissionDenied,
+                      "Only an operator account of a development server may operate");
+      response.body =
+          Run(forOperator || request.asOperator ? Caller::Operator() : Caller(uid, options.rules), request);
     };
     try {
       inTransaction && !RefusedOnlyBeforeWriting(request.operation) ? database_->Savepoint(work) : work();
@@ -236,6 +241,10 @@ Json Service::Run(const Caller& caller, const Request& request) {
   throw Refusal(Status::InvalidArgument, "Unknown operation");
 }
 
+bool Service::IsOperator(const std::string& uid) const {
+  return !uid.empty() && std::ranges::find(options.operators, uid) != options.operators.end();
+}
+
 Identity Service::CheckCredential(const Json& credential) const {
   const std::string& provider = credential["provider"].AsString();
   CheckKey(provider);
@@ -276,8 +285,10 @@ Json Service::GetFile(const Caller& caller, const Request& request) {
   caller.Demand(Read, Store::Files, request.path);
   const auto rows = database_->Run("SELECT content FROM files WHERE path = ?", {JoinPath(request.path)});
   if (rows.empty()) throw Refusal(Status::NotFound, "There is no file " + JoinPath(request.path));
-  CheckSize(rows[0].Blob(0).size(), static_cast<size_t>(std::max(request.body["maxBytes"].AsInt(), 0)),
-            "file");
+  // A picture is read no further than a game would.
+  size_t limit = static_cast<size_t>(std::max(request.body["maxBytes"].AsInt(), 0));
+  if (IsPicturePath(request.path)) limit = std::min(limit, MaxPictureBytes);
+  CheckSize(rows[0].Blob(0).size(), limit, "file");
   return Json::Members{{"content", Crypto::ToBase64(rows[0].Blob(0))}};
 }
 
@@ -287,6 +298,7 @@ void Service::PutFile(const Caller& caller, const Request& request) {
   caller.Demand(exists ? Change : Create, Store::Files, request.path);
   const Bytes content = Crypto::FromBase64(request.body["content"].AsString());
   CheckSize(content.size(), MaxFileBytes, "file");
+  CheckPicture(request.path, content);
   database_->Run(
       "INSERT INTO files VALUES (?, ?) ON CONFLICT (path) DO UPDATE SET content = excluded.content",
       {path, content});

@@ -33,6 +33,8 @@ Serves the game's backend to many games at once, and prints the address it liste
   --revoke-sessions UID   ends every session of the account, and quits
 
 server.json must hold "game_service_key", the key that the stand-in game service signs its proofs with.
+On a development server ("development": true) it may name "operators", the uids of the accounts whose
+developer tools may act as other players.
 SIGTERM or SIGINT ends the server once the requests it has taken are answered.
 )";
 
@@ -105,6 +107,18 @@ backend::ServiceOptions OptionsFrom(const Arguments& arguments) {
                                   .checkCredential = backend::StandInProof::Check(key->AsString())};
   if (const Json* database = settings.Find("database"); database && options.database.empty())
     options.database = database->AsString();
+  // The operator's rights are for developers testing with made-up players, never on a server for players.
+  const Json* development = settings.Find("development");
+  if (const Json* operators = settings.Find("operators")) {
+    if (!development || !development->AsBool())
+      throw std::runtime_error(
+          Format("{0} names operators, which only a development server may have: set "
+                 "\"development\": true, or remove them",
+                 file.string()));
+    for (const Json& uid : operators->items()) options.operators.push_back(uid.AsString());
+    Log::Info(Format("A development server: {0} operator accounts may act as other players",
+                     options.operators.size()));
+  }
   if (!options.database.empty() && !Database::IsServerAddress(options.database))
     throw std::runtime_error("The database must be an address postgresql://...");
   return options;

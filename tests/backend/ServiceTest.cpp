@@ -125,7 +125,8 @@ TEST_P(BackendService, EveryAccessRuleHolds) {
   const char* save = R"({"fields":{"save_data":"mine"}})";
   const char* entry = R"({"children":{"entry":{"p0":"gem"}}})";
   const char* removal = R"({"children":{"entry":null}})";
-  const char* picture = R"({"content":"AAEC","maxBytes":10})";
+  // The least of a JPEG file: its start, a frame, a scan of one byte and its end.
+  const char* picture = R"({"content":"/9j/wAALCAABAAEBAREA/9oACAEBAAA/AAD/2Q==","maxBytes":100})";
   const std::string annsLog = "log/log/2024-05/" + ann.uid;
   const std::string annsPicture = "thumbnail/" + ann.uid.substr(0, 1) + "/" + ann.uid;
   const std::string otherFolder = ann.uid[0] == 'a' ? "thumbnail/b/" : "thumbnail/a/";
