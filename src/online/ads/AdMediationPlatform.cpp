@@ -79,9 +79,8 @@ void AdMediationPlatform::HandleNoAd() {
 }
 
 bool AdMediationPlatform::OpenInHouseAd() {
-  const Ref<MainUI> hud = MainUI::Find();
-  return hud && hud->OpenInHouseAd({this, &AdMediationPlatform::HandleInHouseAdWatched},
-                                   {this, [this] { Fail(AD_NO_FILL); }});
+  return MainUI::OpenInHouseAd({this, &AdMediationPlatform::HandleInHouseAdWatched},
+                               {this, [this] { Fail(AD_NO_FILL); }});
 }
 
 void AdMediationPlatform::HandleInHouseAdWatched() { HandleUserEarnedReward({}); }

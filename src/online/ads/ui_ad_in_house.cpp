@@ -120,10 +120,12 @@ void ui_ad_in_house::OnCreate() {
   code_obj_end_ad->SetActive(false);
 }
 
-bool ui_ad_in_house::Init(Action<> onSuccess_, const std::optional<std::vector<Packet_InHouseAd>>& inHouseAdList,
+bool ui_ad_in_house::Init(Action<> onSuccess_,
+                          const std::optional<std::vector<Packet_InHouseAd>>& inHouseAdList,
                           SystemLanguage systemLanguage) {
   const int64_t now = Clock::UtcNow().Ticks();
-  const int64_t last = Strings::TryParseInt64(Preferences::GetString(PrefsKeys::IN_HOUSE_AD, "0")).value_or(0);
+  const int64_t last =
+      Strings::TryParseInt64(Preferences::GetString(PrefsKeys::IN_HOUSE_AD, "0")).value_or(0);
   if (static_cast<double>(now - last) / TimeSpan::TicksPerSecond < SecondsBetweenAds) {
     AnalyticsManager::LogEvent("inHouseAd_fail_time", true);
     Remove();
@@ -173,20 +175,23 @@ void ui_ad_in_house::PlayVideo(bool isUseLocal) {
 }
 
 void ui_ad_in_house::DownloadAndSaveVideo() {
-  Fetch(this, inHouseAd.adVideoURL, MaxVideoBytes, {this, [this](const std::optional<Bytes>& bytes) {
-          if (!bytes) return FailVideo("the clip cannot be fetched from " + inHouseAd.adVideoURL);
-          if (!Mp4Duration(*bytes)) return FailVideo("what came from " + inHouseAd.adVideoURL + " is no clip");
-          if (!Files::Write(AdVideoCachePath(), *bytes)) return FailVideo("the clip cannot be kept");
-          PlayVideo(true);
-        }});
+  Fetch(this, inHouseAd.adVideoURL, MaxVideoBytes,
+        {this, [this](const std::optional<Bytes>& bytes) {
+           if (!bytes) return FailVideo("the clip cannot be fetched from " + inHouseAd.adVideoURL);
+           if (!Mp4Duration(*bytes))
+             return FailVideo("what came from " + inHouseAd.adVideoURL + " is no clip");
+           if (!Files::Write(AdVideoCachePath(), *bytes)) return FailVideo("the clip cannot be kept");
+           PlayVideo(true);
+         }});
 }
 
 void ui_ad_in_house::DownloadAppIcon() {
-  Fetch(this, inHouseAd.appIconURL, MaxIconBytes, {this, [this](const std::optional<Bytes>& bytes) {
-          std::optional<Picture> picture = bytes ? Picture::Decode(*bytes) : std::nullopt;
-          if (!picture) return Log::Warning("The in-house ad's icon cannot be had: " + inHouseAd.appIconURL);
-          code_img_app->SetPicture(std::move(*picture));
-        }});
+  Fetch(this, inHouseAd.appIconURL, MaxIconBytes,
+        {this, [this](const std::optional<Bytes>& bytes) {
+           std::optional<Picture> picture = bytes ? Picture::Decode(*bytes) : std::nullopt;
+           if (!picture) return Log::Warning("The in-house ad's icon cannot be had: " + inHouseAd.appIconURL);
+           code_img_app->SetPicture(std::move(*picture));
+         }});
 }
 
 void ui_ad_in_house::OnClick_code_btn_ok() {

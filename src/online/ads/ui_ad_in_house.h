@@ -1,7 +1,7 @@
 #pragma once
 
-// The game's own video ad, for when no ad network has one: a clip of another of our games, a lock before it may
-// be skipped, the way to that game's store page, and the ad's reward when the player closes it.
+// The game's own video ad, for when no ad network has one: a clip of another of our games, a lock before it
+// may be skipped, the way to that game's store page, and the ad's reward when the player closes it.
 
 #include <filesystem>
 #include <optional>

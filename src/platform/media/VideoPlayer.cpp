@@ -29,7 +29,8 @@ uint64_t ReadBig(ByteView bytes, size_t at, size_t count) {
 }
 
 // The box of that type among those that fill [begin, end), as its content's range.
-std::optional<std::pair<size_t, size_t>> FindBox(ByteView file, size_t begin, size_t end, std::string_view type) {
+std::optional<std::pair<size_t, size_t>> FindBox(ByteView file, size_t begin, size_t end,
+                                                 std::string_view type) {
   constexpr size_t HeaderSize = 8;
   size_t at = begin;
   while (at + HeaderSize <= end) {
@@ -103,15 +104,16 @@ class QtDecoder : public VideoPlayer::Decoder {
     sink = std::make_unique<QVideoSink>();
     player->setVideoSink(sink.get());
     // The pictures may come from the decoder's own thread.
-    QObject::connect(sink.get(), &QVideoSink::videoFrameChanged, sink.get(),
-                     [this](const QVideoFrame& frame) {
-                       // A paused player may hand over an empty picture, which would blank the screen.
-                       if (!frame.isValid() || !playing) return;
-                       Picture next = ToPicture(frame.toImage());
-                       const std::scoped_lock lock(mutex);
-                       latest = std::move(next);
-                     },
-                     Qt::DirectConnection);
+    QObject::connect(
+        sink.get(), &QVideoSink::videoFrameChanged, sink.get(),
+        [this](const QVideoFrame& frame) {
+          // A paused player may hand over an empty picture, which would blank the screen.
+          if (!frame.isValid() || !playing) return;
+          Picture next = ToPicture(frame.toImage());
+          const std::scoped_lock lock(mutex);
+          latest = std::move(next);
+        },
+        Qt::DirectConnection);
     QObject::connect(player.get(), &QMediaPlayer::mediaStatusChanged, player.get(),
                      [this](QMediaPlayer::MediaStatus status) {
                        if (status == QMediaPlayer::LoadedMedia && !prepared) {

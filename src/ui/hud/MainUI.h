@@ -61,7 +61,7 @@ class MainUI : public Singleton<MainUI> {
 
   // The game's own video ad. False when there is none to show; `onFail` hears of one whose clip cannot be
   // fetched or played. Defined beside the panel, in online/ads.
-  bool OpenInHouseAd(const Action<>& onSuccess, const Action<>& onFail = {});
+  static bool OpenInHouseAd(const Action<>& onSuccess, const Action<>& onFail = {});
 
   // For a change that should not wait for the next second.
   void UpdateGoldBuffUI();

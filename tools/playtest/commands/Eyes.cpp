@@ -57,7 +57,8 @@ void Film(Playtest& playtest, const ScriptLine& line) {
   const int frameCount = std::max(1, RoundToInt(seconds * rate));
   const int stepsPerFrame = std::max(1, RoundToInt(1 / (rate * Runtime::FrameSeconds)));
   const bool pans = line.arguments.size() > 4;
-  const Vec2 middle = Stage::Get().WindowToScreen({Stage::Get().window().width() / 2.0, Stage::Get().window().height() / 2.0});
+  const Vec2 middle = Stage::Get().WindowToScreen(
+      {Stage::Get().window().width() / 2.0, Stage::Get().window().height() / 2.0});
   const Vec2 pan = pans ? Vec2(line.Number(3), line.Number(4)) : Vec2(0);
   int first = 0;
   while (std::filesystem::exists(folder / fmt::format("{:04}.png", first))) ++first;
@@ -99,9 +100,10 @@ const Command untilGone("until-gone", "NAME [SECONDS]", "waits until it is not",
                         });
 const Command expect("expect", "NAME TEXT", "its text contains TEXT", Expect);
 const Command shot("shot", "FILE", "writes a PNG; needs --window", Shoot);
-const Command film("film", "FOLDER SECONDS [RATE [DX DY]]",
-                   "writes a frame RATE times a second (24) as numbered PNGs, dragging DX DY meanwhile; needs --window",
-                   Film);
+const Command film(
+    "film", "FOLDER SECONDS [RATE [DX DY]]",
+    "writes a frame RATE times a second (24) as numbered PNGs, dragging DX DY meanwhile; needs --window",
+    Film);
 const Command hide("hide", "NAME", "takes it off the screen, as for a clip without buttons",
                    [](Playtest& playtest, const ScriptLine& line) {
                      const Ref<SceneObject> object = Sight::Find(line.arguments[0]);
