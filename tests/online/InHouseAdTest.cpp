@@ -172,6 +172,20 @@ TEST_F(InHouseAd, AClipThatCannotBeFetchedEndsTheRequestAsOneWithoutAnAd) {
   EXPECT_FALSE(Files::Exists(DataFolder::CachePath(ui_ad_in_house::GetLocalFilePath("ads/pebblemere.mp4"))));
 }
 
+TEST_F(InHouseAd, AKeptClipThatDoesNotPlayIsFetchedAgainNextTime) {
+  StartWithoutFill();
+  const auto kept = DataFolder::CachePath(ui_ad_in_house::GetLocalFilePath("ads/pebblemere.mp4"));
+  ASSERT_TRUE(Files::Write(kept, ToBytes("half a clip")));
+  Request();
+  EXPECT_THAT(heard, ElementsAre("ad_no_fill"));
+  EXPECT_FALSE(Files::Exists(kept));
+
+  Wait(301);
+  Request();
+  EXPECT_TRUE(Shows("code_obj_video_player"));
+  EXPECT_TRUE(Files::Exists(kept));
+}
+
 TEST_F(InHouseAd, WithoutALockTheClipMaySkipAtOnceAndItsRingIsFull) {
   PublishLock(0);
   StartWithoutFill();

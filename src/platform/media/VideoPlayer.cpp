@@ -51,9 +51,24 @@ std::optional<std::pair<size_t, size_t>> FindBox(ByteView file, size_t begin, si
   return std::nullopt;
 }
 
+// Whether the boxes fill the file to its last byte, as they do in every whole MP4 file and in no cut one.
+bool BoxesFill(ByteView file) {
+  size_t at = 0;
+  while (at < file.size()) {
+    if (file.size() - at < 8) return false;
+    uint64_t size = ReadBig(file, at, 4);
+    if (size == 1 && file.size() - at >= 16) size = ReadBig(file, at + 8, 8);
+    if (size == 0) return true;
+    if (size < 8 || size > file.size() - at) return false;
+    at += static_cast<size_t>(size);
+  }
+  return !file.empty();
+}
+
 }  // namespace
 
 std::optional<float> Mp4Duration(ByteView file) {
+  if (!BoxesFill(file)) return std::nullopt;
   const auto movie = FindBox(file, 0, file.size(), "moov");
   if (!movie) return std::nullopt;
   const auto header = FindBox(file, movie->first, movie->second, "mvhd");
@@ -131,8 +146,11 @@ class QtDecoder : public VideoPlayer::Decoder {
   }
 
   ~QtDecoder() override {
+    QObject::disconnect(sink.get(), nullptr, nullptr, nullptr);
     player->stop();
     player->setVideoSink(nullptr);
+    // A picture may still be on its way in from the decoder's thread.
+    const std::scoped_lock lock(mutex);
   }
 
   void Open(const std::filesystem::path& file) override {
