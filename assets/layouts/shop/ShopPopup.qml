@@ -16,23 +16,6 @@ Popup {
         Label { id: title; size: 40; lines: 1 }
         Divider { grow: 1 }
     }
-    // What a package holds, one entry each.
-    component Contents: HStack {
-        spacing: 12
-        justify: "start"
-
-        Prototype {
-            VStack {
-                component: "RewardItem"
-                active: false
-                spacing: 0
-
-                Icon { name: "rewardThumbnail"; size: 78 }
-                Icon { name: "gradeThumbnail"; active: false; size: 30 }
-                Label { name: "amountText"; size: 30; lines: 1 }
-            }
-        }
-    }
     // A product in a grid: its picture and name, and its price on the button.
     component Tile: Card {
         property alias tone: buy.tone
@@ -69,7 +52,7 @@ Popup {
 
             Label { name: "productTitleText"; size: 42; align: "start"; lines: 2 }
             Caption { name: "descText"; align: "start" }
-            Contents { name: "rewardRow" }
+            RewardContents { name: "rewardRow" }
         }
         CostButton { name: "button"; tone: Theme.go; minWidth: 210; cost.size: 40 }
     }
@@ -83,6 +66,16 @@ Popup {
             name: "dailyRewardProductList"
             component: "ShopProductList"
             Prototype { PackageRow { name: "dailyGift"; component: "ShopPackageItem"; active: false; edge: Theme.butter } }
+        }
+
+        VStack {
+            name: "suggestionPackageGroup"
+            active: false
+            spacing: 18
+
+            Header { key: "ui.shop.offers"; icon: "Ui.clock" }
+            OfferRow { name: "suggestionProducItem"; component: "IAPSuggestionItem"; active: false }
+            OfferRow { name: "suggestionProducItem_CatBooster"; component: "IAPSuggestionItem"; active: false; tone: Theme.gold }
         }
 
         VStack {

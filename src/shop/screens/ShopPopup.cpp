@@ -8,6 +8,7 @@
 #include "online/ads/AdManager.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
+#include "platform/base/Strings.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/ui/ScrollView.h"
 #include "quests/QuestManager.h"
@@ -105,8 +106,9 @@ Routine ShopPopup::Init() {
   const bool gemBonus = shop->IsGemBonusEvent();
   gemGroup.SetActive(!gemBonus);
   eventGemGroup.SetActive(gemBonus);
-  // TODO(shop): the season block, the rate-up banner, the gem-bonus cell and the timed offer.
+  // TODO(shop): the season block, the rate-up banner and the gem-bonus cell.
   co_await Seconds(StepSeconds);
+  ShowSuggestion(true);
   UpdateDailyGachaHighlight();
   initialized = true;
 }
@@ -115,6 +117,30 @@ void ShopPopup::ShowPackages() {
   const Ref<ShopManager> shop = ShopManager::Instance();
   specialPackageGroup.SetActive(!shop->packageDataList.empty());
   if (!shop->packageDataList.empty()) packageProductList->ShowList(shop->packageDataList);
+}
+
+void ShopPopup::ShowSuggestion(bool init) {
+  const auto available = ShopManager::Instance()->AvailableSuggestions();
+  suggestionPackageGroup.SetActive(!available.empty());
+  suggestionProducItem.SetActive(false);
+  suggestionProducItem_CatBooster.SetActive(false);
+  if (available.empty()) return;
+  const auto& offer = available.front();
+  const bool booster = Strings::Contains(Strings::ToLower(offer->ID), "catbooster");
+  const Bound<IAPSuggestionItem>& cell = booster ? suggestionProducItem_CatBooster : suggestionProducItem;
+  cell.SetActive(true);
+  if (init || cell->Data != offer) cell->Init(offer);
+  for (const Bound<IAPSuggestionItem>* each : {&suggestionProducItem, &suggestionProducItem_CatBooster}) {
+    const Ref<IAPSuggestionItem> item = each->ref();
+    (*each)->onClick.Set(this, [this, item] { OnClickSuggestionItem(item); });
+  }
+}
+
+void ShopPopup::OnClickSuggestionItem(Ref<IAPSuggestionItem> item) {
+  if (!item || !item->Data) return;
+  MainUI::PreventTouchUntil(10);
+  if (ShopManager::IsShopProductLimitReached(item->Data->ID)) return;
+  PopupManager::Instance()->OpenIAPSuggestionPopupPopup(item->Data->ID, false);
 }
 
 void ShopPopup::UpdateRateUpCatLuckyBoxItem() {
@@ -204,6 +230,7 @@ void ShopPopup::DoClickShopProduct(Ref<ShopProductItem> item) {
     case CurrencyType::Ad: return BuyWithAd(product);
     case CurrencyType::Cash:
       AnalyticsManager::LogEvent("c_shop_buy_cash", {{"item_name", product->ID}}, true);
+      if (product->ID == "taste_package_new") return PopupManager::Instance()->OpenShopCostumePackagePopup(product);
       if (product->category == ShopProductCategory::dailyReward) {
         const DateTime today = NetworkManager::GetCurrentTime().ToLocalTime();
         if (ShopManager::AbleToGetDailyReward(PlayData::MyData(), today)) {
@@ -213,7 +240,10 @@ void ShopPopup::DoClickShopProduct(Ref<ShopProductItem> item) {
         }
         return;
       }
-      // TODO(shop): packages and costume sets open their own screens, with the cat that comes with them.
+      if (product->category == ShopProductCategory::costume)
+        return PopupManager::Instance()->OpenShopCostumePackagePopup(product);
+      if (product->category == ShopProductCategory::package)
+        return PopupManager::Instance()->OpenShopSpecialPackagePopup(product);
       ShopManager::TryBuyProduct(
           product->ID, {this, [product, shop] { shop->OnBuyProduct(*product, {}, Unowned{AlertBuyFail}); }});
       return;
@@ -273,6 +303,10 @@ void ShopPopup::TryRemoveLimitedProduct(const ShopProductData& data) {
     case ShopProductCategory::gemBonus:
       dropFrom(shop->eventGemProductDataList);
       eventGemProductList->ShowList(shop->eventGemProductDataList);
+      break;
+    case ShopProductCategory::suggestion:
+      dropFrom(shop->suggestionPackageDataList);
+      ShowSuggestion(false);
       break;
     case ShopProductCategory::dailyReward: RefreshDailyRewardUI(); break;
     default: break;

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "shop/offers/IAPSuggestionItem.h"
 #include "shop/screens/ShopProductItem.h"
 #include "ui/popups/Popup.h"
 
@@ -39,12 +40,18 @@ class ShopPopup : public Popup {
   void OnClickShopProductTutorial(Ref<ShopProductItem> item);
   void BuyWithAd(const std::shared_ptr<ShopProductData>& product);
   void ShowPackages();
+  // The first running timed offer, in the look of its kind.
+  void ShowSuggestion(bool init);
+  void OnClickSuggestionItem(Ref<IAPSuggestionItem> item);
   // The item box while a cat is featured, in a cell of its own.
   void UpdateRateUpCatLuckyBoxItem();
   void UpdateDailyGachaHighlight();
   Routine ScrollToLuckyBoxes();
 
   Bound<ShopProductList> dailyRewardProductList{this, "dailyRewardProductList"};
+  Bound<SceneObject> suggestionPackageGroup{this, "suggestionPackageGroup"};
+  Bound<IAPSuggestionItem> suggestionProducItem{this, "suggestionProducItem"};
+  Bound<IAPSuggestionItem> suggestionProducItem_CatBooster{this, "suggestionProducItem_CatBooster"};
   Bound<SceneObject> specialPackageGroup{this, "specialPackageGroup"};
   Bound<ShopProductList> packageProductList{this, "packageProductList"};
   Bound<ShopProductList> costumeProductList{this, "costumeProductList"};

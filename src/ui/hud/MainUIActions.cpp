@@ -10,6 +10,10 @@
 #include "world/airplane/AirplaneManager.h"
 #include "world/camera/CameraController.h"
 #include "world/facilities/FacilityManager.h"
+#include "shop/offers/CurrentSuggestion.h"
+#include "platform/scene/Runtime.h"
+#include "platform/base/Log.h"
+#include "foundation/player/PlayData.h"
 
 namespace pt {
 
@@ -32,7 +36,20 @@ void MainUI::BindButtons() {
   // TODO(cats/visits): selectSpecialVisitCatButton calls VisitManager::SelectSpecialVisitCat.
   shopButton->onClick.Set(popups, &PopupManager::OpenShopPopup);
   giftButton->onClick.Set(popups, &PopupManager::OpenGiftPopup);
-  // TODO(shop): drawLots; the three offer buttons open the id of their CurrentSuggestion.
+  // TODO(shop): drawLots.
+  const auto openSuggestion = [](SuggestionKind kind, std::string_view missing) {
+    return [kind, missing] {
+      const auto offer = CurrentSuggestion(PlayData::MyData(), kind);
+      if (!offer) {
+        if (Runtime::IsDebugBuild()) Log::Error(missing);
+        return;
+      }
+      PopupManager::Instance()->OpenIAPSuggestionPopupPopup(offer->id, true);
+    };
+  };
+  transferSupportButton->onClick.Set(this, openSuggestion(SuggestionKind::Transfer, "no transfer suggestion!"));
+  facilitySupportButton->onClick.Set(this, openSuggestion(SuggestionKind::Facility, "no facility suggestion!"));
+  catBoosterButton->onClick.Set(this, openSuggestion(SuggestionKind::CatBooster, "no catbooster suggestion!"));
   // TODO(quests): seasonButton.
   miniGameButton->onClick.Set(this, &MainUI::OpenMiniGame);
   // TODO(social_screens): friendButton and chatButton.

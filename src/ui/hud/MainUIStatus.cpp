@@ -23,6 +23,7 @@
 #include "world/facilities/FacilityManager.h"
 #include "world/marina/MarinaBadges.h"
 #include "world/marina/MarinaManager.h"
+#include "shop/ShopManager.h"
 
 namespace pt {
 namespace {
@@ -86,7 +87,7 @@ void MainUI::UpdateShopButton() {
   const bool dailyLuckyBox =
       save.IsDailyGachaAvailable() && dailyAll && dailyAll->questPhase == QuestPhase::Completed;
   ShowBadge(shopButton, PlayData::CanGetFreeReward() || dailyLuckyBox);
-  // TODO(shop): the badge of a running offer or event.
+  shopSuggestionBadge.SetActive(ShopManager::Instance()->HasLimitedOffer());
 }
 
 void MainUI::UpdateGoldBuffUI() {
@@ -149,10 +150,11 @@ void MainUI::UpdateSuggestionButtons() {
   const auto transfer = CurrentSuggestion(save, SuggestionKind::Transfer);
   const auto facility = CurrentSuggestion(save, SuggestionKind::Facility);
   const auto booster = CurrentSuggestion(save, SuggestionKind::CatBooster);
-  // TODO(shop): the first two also need ShopManager's IsTransferSuggestionValid and IsIAPSuggestionValid.
-  Offer(transferSupportButton, transfer != nullptr);
-  Offer(facilitySupportButton, facility && (facility->id == "suggestion_facilityunlock" ||
-                                            !PlayData::HaveInvenItem(facility->id, 1)));
+  Offer(transferSupportButton, transfer && ShopManager::IsTransferSuggestionValid(transfer.get()));
+  Offer(facilitySupportButton,
+        facility &&
+            (facility->id == "suggestion_facilityunlock" || !PlayData::HaveInvenItem(facility->id, 1)) &&
+            ShopManager::IsIAPSuggestionValid(facility.get()));
   Offer(catBoosterButton, booster && !PlayData::HaveInvenItem(booster->id, 1));
 }
 

@@ -316,6 +316,11 @@ class PopupManager : public Singleton<PopupManager> {
   void OpenShopLuckyBoxPopup();
   void OpenShopRateUpLuckyBoxPopup(std::shared_ptr<EventRateUpCatInfo> info);
   void OpenShopCostumeBoxPopup();
+  // The bundle screens, with the cat that comes with the bundle.
+  void OpenShopCostumePackagePopup(std::shared_ptr<ShopProductData> data);
+  void OpenShopSpecialPackagePopup(std::shared_ptr<ShopProductData> data);
+  // A timed offer; with `checkLimitReached` nothing opens for a product already taken up to its limit.
+  void OpenIAPSuggestionPopupPopup(const std::string& shopItemID, bool checkLimitReached);
   void OpenCouponPopup();
   void OpenGiftPopup();
 
