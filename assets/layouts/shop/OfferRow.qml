@@ -28,19 +28,7 @@ ListRow {
         Label { name: "catname"; size: 32; align: "start"; lines: 1; color: row.tone }
         Caption { name: "descText"; align: "start" }
         RewardContents { name: "rewardRow" }
-        HStack {
-            name: "limitedTimeBanner"
-            active: false
-            widgets: "Image"
-            stretch: false
-            paddingX: 18
-            spacing: 9
-            minHeight: 60
-            radius: Theme.round
-            color: Theme.inset
-            Icon { icon: "Ui.clock"; size: 44 }
-            Label { name: "eventTimer"; component: "CooldownTimer"; fields: ({ timeFormat: "Days" }); size: 32; lines: 1 }
-        }
+        TimeLeftChip { name: "limitedTimeBanner"; active: false }
     }
     CostButton { name: "button"; tone: Theme.go; minWidth: 200; cost.size: 40 }
 }

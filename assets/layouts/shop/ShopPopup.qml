@@ -53,6 +53,7 @@ Popup {
             Label { name: "productTitleText"; size: 42; align: "start"; lines: 2 }
             Caption { name: "descText"; align: "start" }
             RewardContents { name: "rewardRow" }
+            TimeLeftChip { name: "limitedTimeBanner"; active: false }
         }
         CostButton { name: "button"; tone: Theme.go; minWidth: 210; cost.size: 40 }
     }
@@ -61,6 +62,7 @@ Popup {
         name: "shopPopupScrollRect"
         spacing: 24
 
+        RateUpBanner { name: "rateUpEventBannerItem"; active: false }
         Header { key: "ui.shop.daily"; icon: "Ui.calendar" }
         VStack {
             name: "dailyRewardProductList"
@@ -95,6 +97,20 @@ Popup {
             component: "ShopProductList"
             spacing: 18
             Prototype { PackageRow { name: "costumeSet"; component: "ShopPackageItem"; active: false; edge: Theme.lilac } }
+        }
+        VStack {
+            name: "cotumeRotationPackageGroup"
+            active: false
+            spacing: 12
+
+            Header { key: "ui.shop.rotation"; icon: "Ui.costume" }
+            Label { name: "costumeRotationDateText"; size: 32; color: Theme.softInk }
+            VStack {
+                name: "costumeRotationProductList"
+                component: "ShopProductList"
+                spacing: 18
+                Prototype { PackageRow { name: "rotationSet"; component: "ShopPackageItem"; active: false; edge: Theme.lilac } }
+            }
         }
 
         VStack {
@@ -227,12 +243,23 @@ Popup {
             spacing: 18
 
             Header { key: "ui.shop.gemBonus"; icon: "Price.Gem" }
+            GemBonusBanner { name: "gemEventItem"; active: false }
             Tiles {
                 name: "eventGemProductList"
                 component: "ShopProductList"
                 columns: 3
                 spacing: 18
-                Prototype { Tile { name: "eventGem"; component: "GemItem"; active: false; tone: Theme.go; Tag { name: "hitBadge"; floating: true; active: false; x: -12; y: -12; key: "ui.shop.popular" } Tag { name: "bestBadge"; floating: true; active: false; x: -12; y: -12; color: Theme.gold; key: "ui.shop.bestValue" } } }
+                Prototype {
+                    Tile {
+                        name: "eventGem"
+                        component: "GemBonusItem"
+                        active: false
+                        tone: Theme.go
+                        Tag { name: "hitBadge"; floating: true; active: false; x: -12; y: -12; key: "ui.shop.popular" }
+                        Tag { name: "bestBadge"; floating: true; active: false; x: -12; y: -12; color: Theme.gold; key: "ui.shop.bestValue" }
+                        Tag { floating: true; anchors.right: parent.right; anchors.top: parent.top; anchors.margins: -12; color: Theme.go; label.name: "bonusGemText"; label.size: 28 }
+                    }
+                }
             }
         }
 

@@ -2,6 +2,7 @@
 
 #include "core/analytics/AnalyticsManager.h"
 #include "core/network/NetworkManager.h"
+#include "foundation/catalogue/CostumeData.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/numbers/Numbers.h"
 #include "foundation/player/PlayData.h"
@@ -89,12 +90,15 @@ Routine ShopPopup::Init() {
   const Ref<ShopManager> shop = ShopManager::Instance();
   MainUI::Instance()->ShowMiniUpgradeButton(false, false);
   co_await Seconds(StepSeconds);
+  UpdateRateUpCatBanner();
+  UpdateGemBonusUI();
   SetClickActions(false);
   shop->UpdateEventProducts();
   dailyRewardProductList->ShowList(shop->dailyRewardDataList);
   co_await Seconds(StepSeconds);
   ShowPackages();
   costumeProductList->ShowList(shop->costumeSetDataList);
+  ShowCostumeRotation();
   co_await Seconds(StepSeconds);
   luckyBoxProductList->ShowList(shop->luckyBoxDataList);
   UpdateRateUpCatLuckyBoxItem();
@@ -106,7 +110,7 @@ Routine ShopPopup::Init() {
   const bool gemBonus = shop->IsGemBonusEvent();
   gemGroup.SetActive(!gemBonus);
   eventGemGroup.SetActive(gemBonus);
-  // TODO(shop): the season block, the rate-up banner and the gem-bonus cell.
+  // TODO(shop): the season block.
   co_await Seconds(StepSeconds);
   ShowSuggestion(true);
   UpdateDailyGachaHighlight();
@@ -141,6 +145,36 @@ void ShopPopup::OnClickSuggestionItem(Ref<IAPSuggestionItem> item) {
   MainUI::PreventTouchUntil(10);
   if (ShopManager::IsShopProductLimitReached(item->Data->ID)) return;
   PopupManager::Instance()->OpenIAPSuggestionPopupPopup(item->Data->ID, false);
+}
+
+void ShopPopup::ShowCostumeRotation() {
+  const bool on = ShopManager::IsCostumeRotationOn();
+  cotumeRotationPackageGroup.SetActive(on);
+  const CostumeData& costumes = CostumeData::Instance();
+  costumeRotationDateText->SetText(
+      Format("({0:yyyy.MM.dd}~{1:yyyy.MM.dd})", costumes.costumeRotationStartDate, costumes.costumeRotationEndDate));
+  if (GameData::Instance().debugCostumeRotation) {
+    Log::Warning(Format("{0}, {1}, {2}", GameData::RemoteConfigCostumeRotationSet1(),
+                        GameData::RemoteConfigCostumeRotationSet2(), GameData::RemoteConfigCostumeRotationSet3()));
+  }
+  if (on) costumeRotationProductList->ShowList(ShopManager::Instance()->costumeSetRotationDataList);
+}
+
+void ShopPopup::UpdateRateUpCatBanner() {
+  const auto event = ShopManager::Instance()->CurrentEventRateUpCatInfo();
+  rateUpEventBannerItem.SetActive(event != nullptr);
+  if (!event) return;
+  rateUpEventBannerItem->Init(event);
+  rateUpEventBannerItem->onClick.Set(this, [this] {
+    MainUI::PreventTouchUntil(10);
+    SnapToLuckyBox();
+  });
+}
+
+void ShopPopup::UpdateGemBonusUI() {
+  gemGroup.SetActive(false);
+  eventGemGroup.SetActive(false);
+  gemEventItem->Init();
 }
 
 void ShopPopup::UpdateRateUpCatLuckyBoxItem() {
@@ -188,7 +222,8 @@ Routine ShopPopup::ScrollToLuckyBoxes() {
 
 void ShopPopup::SetClickActions(bool tutorial) {
   for (const Ref<ShopProductList>& list :
-       {packageProductList.ref(), costumeProductList.ref(), luckyBoxProductList.ref(),
+       {packageProductList.ref(), costumeProductList.ref(), costumeRotationProductList.ref(),
+        luckyBoxProductList.ref(),
         adTicketProductList.ref(), goldProductList.ref(), gemProductList.ref(),
         dailyRewardProductList.ref()}) {
     if (tutorial) {

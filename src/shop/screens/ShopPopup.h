@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "shop/offers/IAPSuggestionItem.h"
+#include "shop/screens/ShopEventItems.h"
 #include "shop/screens/ShopProductItem.h"
 #include "ui/popups/Popup.h"
 
@@ -45,9 +46,14 @@ class ShopPopup : public Popup {
   void OnClickSuggestionItem(Ref<IAPSuggestionItem> item);
   // The item box while a cat is featured, in a cell of its own.
   void UpdateRateUpCatLuckyBoxItem();
+  void UpdateRateUpCatBanner();
+  void UpdateGemBonusUI();
+  // This week's costume sets, while the rotation is switched on.
+  void ShowCostumeRotation();
   void UpdateDailyGachaHighlight();
   Routine ScrollToLuckyBoxes();
 
+  Bound<RateUpEventItem> rateUpEventBannerItem{this, "rateUpEventBannerItem"};
   Bound<ShopProductList> dailyRewardProductList{this, "dailyRewardProductList"};
   Bound<SceneObject> suggestionPackageGroup{this, "suggestionPackageGroup"};
   Bound<IAPSuggestionItem> suggestionProducItem{this, "suggestionProducItem"};
@@ -55,6 +61,9 @@ class ShopPopup : public Popup {
   Bound<SceneObject> specialPackageGroup{this, "specialPackageGroup"};
   Bound<ShopProductList> packageProductList{this, "packageProductList"};
   Bound<ShopProductList> costumeProductList{this, "costumeProductList"};
+  Bound<SceneObject> cotumeRotationPackageGroup{this, "cotumeRotationPackageGroup"};
+  Bound<Text> costumeRotationDateText{this, "costumeRotationDateText"};
+  Bound<ShopProductList> costumeRotationProductList{this, "costumeRotationProductList"};
   Bound<SceneObject> shopRandomBoxGroup{this, "shopRandomBoxGroup"};
   Bound<ShopProductList> luckyBoxProductList{this, "luckyBoxProductList"};
   Bound<Button> rateUpLuckyBoxItem{this, "rateUpLuckyBoxItem"};
@@ -67,6 +76,7 @@ class ShopPopup : public Popup {
   Bound<SceneObject> gemGroup{this, "gemGroup"};
   Bound<ShopProductList> gemProductList{this, "gemProductList"};
   Bound<SceneObject> eventGemGroup{this, "eventGemGroup"};
+  Bound<GemEventItem> gemEventItem{this, "gemEventItem"};
   Bound<ShopProductList> eventGemProductList{this, "eventGemProductList"};
   Bound<ScrollView> shopPopupScrollRect{this, "shopPopupScrollRect"};
 

@@ -14,6 +14,7 @@
 #include "shop/ShopManager.h"
 #include "shop/rewards/RewardBoxData.h"
 #include "shop/rewards/RewardItem.h"
+#include "shop/screens/ShopEventItems.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/hud/MainUI.h"
 #include "ui/localization/ImageData.h"
@@ -57,14 +58,25 @@ bool ShopProductItem::InitShopProductItem() {
   // A cell goes by its product, so that a lesson or a script can find it.
   if (nameByProduct && !object().name().starts_with("luckyBoxItem")) object().SetName(Data->ID);
   rewardData = RewardBoxData::Find(Data->ID);
-  if (!rewardData && Strings::Contains(Data->ID, "rotation_")) rewardData = Data->costumeRotationReward;
+  const bool rotation = !rewardData && Strings::Contains(Data->ID, "rotation_");
+  if (rotation) rewardData = Data->costumeRotationReward;
   if (!rewardData) {
     Log::Warning("ShopProductItem.OnInit(): rewardData is null! " + Data->ID);
     return false;
   }
   if (GameData::Instance().debugShop) Log::Warning("ShopProductItem: " + Data->ID);
-  if (productTitleText) productTitleText->SetKey("shopItem." + rewardData->ID);
   productThumbnail->SetSprite(ImageData::Get("Shop." + Data->ID));
+  if (rotation) {
+    // One of this week's sets: named by its set, and priced only at the grades the shop sells.
+    const std::string setName = Strings::Replace(Data->ID, "rotation_", "");
+    if (productTitleText) productTitleText->SetKey("costume.set." + setName);
+    const Grade grade = CostumeData::Instance().GetRotationCostumeGrade(setName);
+    if (priceText && (grade == Grade::Rare || grade == Grade::Special))
+      ShopManager::Instance()->UpdatePriceText(*Data, *priceText, 1);
+    if (priceImage) priceImage.SetActive(false);
+    return true;
+  }
+  if (productTitleText) productTitleText->SetKey("shopItem." + rewardData->ID);
   if (priceText) {
     // What is granted without a charge says only "Free".
     if (priceImage) {
@@ -231,16 +243,7 @@ void ShopPackageItem::ShowEventBanner() {
 }
 
 void ShopPackageItem::SetCooldown(DateTime expireDate) {
-  if (!eventTimer) {
-    if (Runtime::IsDebugBuild()) Log::Warning("no eventTimer!");
-    return;
-  }
-  PlayData::SetCooldown(Data->ID, expireDate.Ticks());
-  eventTimer->SetTimer(Data->ID);
-  eventTimer->onTimeout.Set(this, [this] {
-    eventTimer->onTimeout.Clear();
-    object().SetActive(false);
-  });
+  RunLimitedTimeTimer(object(), eventTimer.get(), Data->ID, expireDate);
 }
 
 void ShopPackageItem::UpdateUI() {
