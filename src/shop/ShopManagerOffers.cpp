@@ -1,6 +1,7 @@
 // The day-long offers that the next locked facility brings: a booster for the restaurant, goods for the tube
-// rental and the two ships, and a bundle that helps unlock the facilities of the suggestion list. The facility
-// unlock screen starts an offer; the shop, the HUD and the offer's own screen sell it until its day is over.
+// rental and the two ships, and a bundle that helps unlock the facilities of the suggestion list. The
+// facility unlock screen starts an offer; the shop, the HUD and the offer's own screen sell it until its day
+// is over.
 
 #include <functional>
 

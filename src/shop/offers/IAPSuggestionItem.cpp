@@ -65,13 +65,14 @@ void IAPSuggestionItem::OnInit() {
     }
   } else if (Strings::Contains(id, "ship02")) {
     if (descText)
-      descText->SetText(Locale::Get("shopItem." + id + ".description", reward->gem,
-                                    Numbers::NumberFormat(reward->gold)));
+      descText->SetText(
+          Locale::Get("shopItem." + id + ".description", reward->gem, Numbers::NumberFormat(reward->gold)));
     if (catname) catname->SetKey("costume.set.tennisSet");
   } else if (Strings::Contains(id, "facilityunlock")) {
     const double gold = FacilityManager::GetElapseTimeGoldEarningWithoutBonus(reward->goldSecond);
     if (descText)
-      descText->SetText(Locale::Get("shopItem." + id + ".description", reward->gem, Numbers::NumberFormat(gold)));
+      descText->SetText(
+          Locale::Get("shopItem." + id + ".description", reward->gem, Numbers::NumberFormat(gold)));
     if (catname) catname->SetKey("shopItem." + id + ".catname");
   } else if (Strings::Contains(id, "catbooster")) {
     if (productTitleText) productTitleText->SetKey("shopItem." + id);

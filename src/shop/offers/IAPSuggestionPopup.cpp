@@ -87,35 +87,33 @@ void IAPSuggestionPopup::UpdateLeftTime() {
     return;
   }
   leftTimeRoot.SetActive(true);
-  leftTimeText->SetText(Locale::Get("ui.left_time_overday", left.Days(), left.Hours(), left.Minutes(),
-                                    left.Seconds()));
+  leftTimeText->SetText(
+      Locale::Get("ui.left_time_overday", left.Days(), left.Hours(), left.Minutes(), left.Seconds()));
 }
 
 void IAPSuggestionPopup::OnBuyButtonClick(const std::string& shopItemID) {
   MainUI::PreventTouchUntil(10);
   buyButton->SetInteractable(false);
   // A failed sync gives the button back, so that the player can try again.
-  NetworkManager::Instance()->SyncAction({this,
-                                          [this, shopItemID] {
-                                            buyButton->SetInteractable(true);
-                                            Close();
-                                            ShopManager::TryBuyProduct(shopItemID, Unowned{[shopItemID] {
-                                                                         BuySuggestionProduct(shopItemID);
-                                                                       }});
-                                          }},
-                                         {this, [this] { buyButton->SetInteractable(true); }});
+  NetworkManager::Instance()->SyncAction(
+      {this,
+       [this, shopItemID] {
+         buyButton->SetInteractable(true);
+         Close();
+         ShopManager::TryBuyProduct(shopItemID, Unowned{[shopItemID] { BuySuggestionProduct(shopItemID); }});
+       }},
+      {this, [this] { buyButton->SetInteractable(true); }});
 }
 
 void IAPSuggestionPopup::BuySuggestionProduct(const std::string& shopItemID) {
   const auto row = GameData::FindShopProduct(shopItemID);
   if (!row) return;
-  ShopManager::Instance()->OnBuyProduct(
-      *row, Unowned{[shopItemID](const ShopManager::Reward&) {
-        if (shopItemID == FacilityOffer) PlayData::MyData().SetBoughtFacilitySuggestion(true);
-        AnalyticsManager::LogEvent("IAPsuggestion_buy", true);
-        AnalyticsManager::LogEvent("IAPsuggestion_buy_" + shopItemID, true);
-      }},
-      Unowned{AlertBuyFail});
+  ShopManager::Instance()->OnBuyProduct(*row, Unowned{[shopItemID](const ShopManager::Reward&) {
+    if (shopItemID == FacilityOffer) PlayData::MyData().SetBoughtFacilitySuggestion(true);
+    AnalyticsManager::LogEvent("IAPsuggestion_buy", true);
+    AnalyticsManager::LogEvent("IAPsuggestion_buy_" + shopItemID, true);
+  }},
+                                        Unowned{AlertBuyFail});
   PlayData::SaveToDisk();
   if (const Ref<FacilityUnlockPopup> unlock = PopupManager::Instance()->CurrentFacilityUnlockPopup)
     unlock->ShowSuggestionItemBanner(false);

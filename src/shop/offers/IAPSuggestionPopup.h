@@ -32,7 +32,8 @@ class IAPSuggestionPopup : public ConfirmPopup {
   Bound<Text> priceText{this, "priceText"};
   Bound<Button> buyButton{this, "buyButton"};
   Bound<IAPSuggestionDetailItem> iapSuggestionDetailItem{this, "iapSuggestionDetailItem"};
-  Bound<IAPSuggestionDetailItem> iapSuggestionDetailItem_CatBooster{this, "iapSuggestionDetailItem_CatBooster"};
+  Bound<IAPSuggestionDetailItem> iapSuggestionDetailItem_CatBooster{this,
+                                                                    "iapSuggestionDetailItem_CatBooster"};
   float leftUpdateTime = 1;
   std::shared_ptr<ShopProductData> productData;
   std::shared_ptr<SuggestionShopData> suggestionData;

@@ -48,7 +48,8 @@ void OfflineRewardPopup::OfferRunningSuggestionOnClose() {
   const DateTime now = Clock::UtcNow();
   for (const auto& offer : PlayData::MyData().SuggestionShopData()) {
     if (!offer || offer->endDate() <= now) continue;
-    if (ShopManager::IsIAPSuggestionValid(offer.get()) || ShopManager::IsTransferSuggestionValid(offer.get())) {
+    if (ShopManager::IsIAPSuggestionValid(offer.get()) ||
+        ShopManager::IsTransferSuggestionValid(offer.get())) {
       const std::string id = offer->id;
       onClose.Add(this, [id] { PopupManager::Instance()->OpenIAPSuggestionPopupPopup(id, true); });
     }

@@ -45,9 +45,7 @@ bool IsCostumeRotationSet(const ShopProductData& data, const std::shared_ptr<Rew
   return Strings::Contains(data.ID, RotationPrefix) && !reward;
 }
 
-std::string SetNameOf(const ShopProductData& data) {
-  return Strings::Replace(data.ID, RotationPrefix, "");
-}
+std::string SetNameOf(const ShopProductData& data) { return Strings::Replace(data.ID, RotationPrefix, ""); }
 
 int PartCount(const std::string& setName) {
   int count = 0;
@@ -100,15 +98,14 @@ void ShopPackagePopup::ShowOver(std::shared_ptr<ShopProductData> data, const Act
 
 void ShopPackagePopup::OnBuy(std::shared_ptr<ShopProductData> data, const Action<>& onSuccess) {
   MainUI::PreventTouchUntil(10);
-  ShopManager::TryBuyProduct(data->ID, {this, [this, data, onSuccess] {
-                                          // A refusal says why; the screen closes either way.
-                                          ShopManager::Instance()->OnBuyProduct(
-                                              *data, Unowned{[onSuccess](const ShopManager::Reward&) {
-                                                onSuccess();
-                                              }},
-                                              Unowned{AlertBuyFail});
-                                          Close();
-                                        }});
+  ShopManager::TryBuyProduct(data->ID,
+                             {this, [this, data, onSuccess] {
+                                // A refusal says why; the screen closes either way.
+                                ShopManager::Instance()->OnBuyProduct(
+                                    *data, Unowned{[onSuccess](const ShopManager::Reward&) { onSuccess(); }},
+                                    Unowned{AlertBuyFail});
+                                Close();
+                              }});
 }
 
 void ShopPackagePopup::OnBuy(std::shared_ptr<ShopProductData> data, const std::string& costumeSetName,
@@ -121,14 +118,13 @@ void ShopPackagePopup::OnBuy(std::shared_ptr<ShopProductData> data, const std::s
     Log::Error("no pId with name: " + data->ID);
   }
   MainUI::PreventTouchUntil(10);
-  ShopManager::TryBuyProduct(priceId, {this, [this, data, onSuccess] {
-                                         ShopManager::Instance()->OnBuyProduct(
-                                             *data, Unowned{[onSuccess](const ShopManager::Reward&) {
-                                               onSuccess();
-                                             }},
-                                             Unowned{AlertBuyFail});
-                                         Close();
-                                       }});
+  ShopManager::TryBuyProduct(priceId,
+                             {this, [this, data, onSuccess] {
+                                ShopManager::Instance()->OnBuyProduct(
+                                    *data, Unowned{[onSuccess](const ShopManager::Reward&) { onSuccess(); }},
+                                    Unowned{AlertBuyFail});
+                                Close();
+                              }});
 }
 
 std::string ShopPackagePopup::GetPackageCatKey() {
@@ -155,7 +151,8 @@ void ShopPackagePopup::ClearRows() {
   rowsUsed = 0;
 }
 
-void ShopPackagePopup::AddRow(const std::string& imageKey, Grade grade, int amount, const std::string& descKey) {
+void ShopPackagePopup::AddRow(const std::string& imageKey, Grade grade, int amount,
+                              const std::string& descKey) {
   const Ref<SceneObject> parent = productDetailInfoTemplateParent.ref();
   // The template is the first child; rows after it are reused before new ones are made.
   const Ref<SceneObject> row = ++rowsUsed < parent->childCount()
@@ -193,12 +190,11 @@ void ShopCostumePackagePopup::Show(std::shared_ptr<ShopProductData> data) {
     rewardData = data->costumeRotationReward;
     const std::string setName = SetNameOf(*data);
     buyButton->onClick.Set(this, [this, data, setName] {
-      OnBuy(std::make_shared<ShopProductData>(*data), setName, {this, [id = data->ID] {
-                                                                  AnalyticsManager::LogEvent("buy_rotation_costume",
-                                                                                             true);
-                                                                  AnalyticsManager::LogEvent(
-                                                                      "buy_rotation_costume_" + id, true);
-                                                                }});
+      OnBuy(std::make_shared<ShopProductData>(*data), setName,
+            {this, [id = data->ID] {
+               AnalyticsManager::LogEvent("buy_rotation_costume", true);
+               AnalyticsManager::LogEvent("buy_rotation_costume_" + id, true);
+             }});
     });
     const Grade grade = CostumeData::Instance().GetRotationCostumeGrade(setName);
     priceProduct = GetRotationCostumeProductId(grade, PartCount(setName));

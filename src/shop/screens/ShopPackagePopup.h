@@ -1,8 +1,8 @@
 #pragma once
 
-// The bundle screens: what a bundle holds, row by row, what it adds to the island's gold, and a cat that shows
-// it off. A costume bundle (or this week's costume set) dresses the cat in every part; a cat bundle brings
-// the cat that loves its item.
+// The bundle screens: what a bundle holds, row by row, what it adds to the island's gold, and a cat that
+// shows it off. A costume bundle (or this week's costume set) dresses the cat in every part; a cat bundle
+// brings the cat that loves its item.
 
 #include <memory>
 #include <string>

@@ -151,11 +151,12 @@ void ShopPopup::ShowCostumeRotation() {
   const bool on = ShopManager::IsCostumeRotationOn();
   cotumeRotationPackageGroup.SetActive(on);
   const CostumeData& costumes = CostumeData::Instance();
-  costumeRotationDateText->SetText(
-      Format("({0:yyyy.MM.dd}~{1:yyyy.MM.dd})", costumes.costumeRotationStartDate, costumes.costumeRotationEndDate));
+  costumeRotationDateText->SetText(Format(
+      "({0:yyyy.MM.dd}~{1:yyyy.MM.dd})", costumes.costumeRotationStartDate, costumes.costumeRotationEndDate));
   if (GameData::Instance().debugCostumeRotation) {
     Log::Warning(Format("{0}, {1}, {2}", GameData::RemoteConfigCostumeRotationSet1(),
-                        GameData::RemoteConfigCostumeRotationSet2(), GameData::RemoteConfigCostumeRotationSet3()));
+                        GameData::RemoteConfigCostumeRotationSet2(),
+                        GameData::RemoteConfigCostumeRotationSet3()));
   }
   if (on) costumeRotationProductList->ShowList(ShopManager::Instance()->costumeSetRotationDataList);
 }
@@ -223,8 +224,7 @@ Routine ShopPopup::ScrollToLuckyBoxes() {
 void ShopPopup::SetClickActions(bool tutorial) {
   for (const Ref<ShopProductList>& list :
        {packageProductList.ref(), costumeProductList.ref(), costumeRotationProductList.ref(),
-        luckyBoxProductList.ref(),
-        adTicketProductList.ref(), goldProductList.ref(), gemProductList.ref(),
+        luckyBoxProductList.ref(), adTicketProductList.ref(), goldProductList.ref(), gemProductList.ref(),
         dailyRewardProductList.ref()}) {
     if (tutorial) {
       list->onClickItem.Set(this, &ShopPopup::OnClickShopProductTutorial);
@@ -265,7 +265,8 @@ void ShopPopup::DoClickShopProduct(Ref<ShopProductItem> item) {
     case CurrencyType::Ad: return BuyWithAd(product);
     case CurrencyType::Cash:
       AnalyticsManager::LogEvent("c_shop_buy_cash", {{"item_name", product->ID}}, true);
-      if (product->ID == "taste_package_new") return PopupManager::Instance()->OpenShopCostumePackagePopup(product);
+      if (product->ID == "taste_package_new")
+        return PopupManager::Instance()->OpenShopCostumePackagePopup(product);
       if (product->category == ShopProductCategory::dailyReward) {
         const DateTime today = NetworkManager::GetCurrentTime().ToLocalTime();
         if (ShopManager::AbleToGetDailyReward(PlayData::MyData(), today)) {

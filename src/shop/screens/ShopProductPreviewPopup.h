@@ -18,8 +18,8 @@ namespace pt {
 class Cat;
 class CatData;
 
-// Plays what `pick` chooses, as many times as it says, then chooses again, for as long as the cat lives. A set
-// `skip` ends the running animation and holds the next press back for a second; the loop clears it.
+// Plays what `pick` chooses, as many times as it says, then chooses again, for as long as the cat lives. A
+// set `skip` ends the running animation and holds the next press back for a second; the loop clears it.
 Routine PlayShowcase(Ref<Cat> cat, std::function<std::pair<CatAnimState, int>()> pick, bool* skip = nullptr);
 // One entry of a showcase table: a key from 0 to 99 for each, the smallest winning, ties to the earlier one.
 std::pair<CatAnimState, int> PickShowcaseAnimation(const OrderedMap<CatAnimState, int>& table);

@@ -3,17 +3,17 @@
 #include "core/GameManager.h"
 #include "core/network/NetworkManager.h"
 #include "core/offline/OfflineRewardManager.h"
+#include "foundation/player/PlayData.h"
+#include "platform/base/Log.h"
+#include "platform/scene/Runtime.h"
 #include "quests/mini_game/MiniGameManager.h"
+#include "shop/offers/CurrentSuggestion.h"
 #include "ui/hud/MainUI.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screenshot/ScreenshotUI.h"
 #include "world/airplane/AirplaneManager.h"
 #include "world/camera/CameraController.h"
 #include "world/facilities/FacilityManager.h"
-#include "shop/offers/CurrentSuggestion.h"
-#include "platform/scene/Runtime.h"
-#include "platform/base/Log.h"
-#include "foundation/player/PlayData.h"
 
 namespace pt {
 
@@ -47,9 +47,12 @@ void MainUI::BindButtons() {
       PopupManager::Instance()->OpenIAPSuggestionPopupPopup(offer->id, true);
     };
   };
-  transferSupportButton->onClick.Set(this, openSuggestion(SuggestionKind::Transfer, "no transfer suggestion!"));
-  facilitySupportButton->onClick.Set(this, openSuggestion(SuggestionKind::Facility, "no facility suggestion!"));
-  catBoosterButton->onClick.Set(this, openSuggestion(SuggestionKind::CatBooster, "no catbooster suggestion!"));
+  transferSupportButton->onClick.Set(this,
+                                     openSuggestion(SuggestionKind::Transfer, "no transfer suggestion!"));
+  facilitySupportButton->onClick.Set(this,
+                                     openSuggestion(SuggestionKind::Facility, "no facility suggestion!"));
+  catBoosterButton->onClick.Set(this,
+                                openSuggestion(SuggestionKind::CatBooster, "no catbooster suggestion!"));
   // TODO(quests): seasonButton.
   miniGameButton->onClick.Set(this, &MainUI::OpenMiniGame);
   // TODO(social_screens): friendButton and chatButton.

@@ -11,6 +11,7 @@
 #include "quests/QuestStatus.h"
 #include "quests/mini_game/MiniGameManager.h"
 #include "quests/season/SeasonEventManager.h"
+#include "shop/ShopManager.h"
 #include "shop/gifts/GiftManager.h"
 #include "shop/offers/CurrentSuggestion.h"
 #include "social/SNGManager.h"
@@ -23,7 +24,6 @@
 #include "world/facilities/FacilityManager.h"
 #include "world/marina/MarinaBadges.h"
 #include "world/marina/MarinaManager.h"
-#include "shop/ShopManager.h"
 
 namespace pt {
 namespace {

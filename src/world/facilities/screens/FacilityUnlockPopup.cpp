@@ -143,8 +143,8 @@ void FacilityUnlockPopup::ShowIAPSuggestion() {
   if (!save.ShowSuggestionPopup()) return;
   const std::string productId = save.CurrentIAPSuggestionId();
   if (Strings::IsBlank(productId) || ShopManager::IsShopProductLimitReached(productId)) return;
-  if (Contains(GameData::Instance().suggestionFacilities, facility->key) && !CanOpenFacilitySuggestionPopup() &&
-      !forceShowIAPPopup)
+  if (Contains(GameData::Instance().suggestionFacilities, facility->key) &&
+      !CanOpenFacilitySuggestionPopup() && !forceShowIAPPopup)
     return;
   AnalyticsManager::LogEvent("show_IAPsuggestion", true);
   AnalyticsManager::LogEvent("show_IAPsuggestion_" + productId, true);
