@@ -78,6 +78,7 @@ struct InvenItemData;
 class TradeCart;
 class TradeConfirmPopup;
 class DecoItemCountPopup;
+class SSDecoBuyPopup;
 class DecoItemCraftPopup;
 struct DecoSetData;
 class TradeItemCountPopup;
@@ -288,6 +289,7 @@ class PopupManager : public Singleton<PopupManager> {
                                                std::shared_ptr<TradeCart> sell, int total);
   Ref<DecoItemCraftPopup> OpenDecoItemCraftPopup(DecoSetData& set);
   Ref<DecoItemCountPopup> OpenDecoItemCountPopup(const DecoItem& item);
+  Ref<SSDecoBuyPopup> OpenSSDecoBuyPopup(const DecoItem& item);
   Ref<DecoResourceSearchPopup> OpenDecoResourceSearchPopup();
   Ref<ResourceSearchCatSelectPopup> OpenResourceSearchCatSelectPopup(
       std::shared_ptr<DecoResourceSearchSlotData> slot, const Action<>& onConfirmed);
