@@ -66,6 +66,8 @@ void ShopManager::BuildCostumeRotation() {
                                                  GameData::RemoteConfigCostumeRotationSet2(),
                                                  GameData::RemoteConfigCostumeRotationSet3()};
   if (std::ranges::all_of(remoteSets, [](const std::string& set) { return set.empty(); })) {
+    // The week's sets follow the server's order; until it has come there are none to sell.
+    if (costumeRotationInfo.data.empty()) return;
     for (const SimpleCostumeSet& set :
          CostumeData::Instance().GetCurrentCostumeRotation(NetworkManager::GetCurrentTime()))
       costumeSetRotationDataList.push_back(MakeRotationProduct(set.name));

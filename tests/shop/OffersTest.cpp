@@ -5,7 +5,10 @@
 #include "shop/ShopManager.h"
 #include "shop/offers/SuggestionShopData.h"
 #include "shop/rewards/RewardBoxData.h"
+#include "shop/screens/ItemInfoPopup.h"
 #include "support/GameFixture.h"
+#include "support/PlayerTest.h"
+#include "ui/localization/Locale.h"
 #include "ui/popups/PopupManager.h"
 #include "world/facilities/FacilityManager.h"
 
@@ -166,6 +169,27 @@ TEST_F(CostumeRotation, ASetNamedByTheRemoteSettingsIsTitledByItsOwnName) {
   PopupManager::Instance()->OpenShopCostumePackagePopup(sets[1]);
   Wait(1);
   EXPECT_EQ(TextOf("productTitleText"), "Wizard Set");
+}
+
+class ItemInfo : public PlayerTest {};
+
+TEST_F(ItemInfo, EachKindOfItemSaysWhatItIsFor) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"feather_blue", "ui.ItemInfoPopup.CatItem"},
+      {"tubelentS1", "ui.ItemInfoPopup.specialAddon"},
+      {"shootingStar", "ui.ItemInfoPopup.decoresource"},
+      {"churu", "ui.ItemInfoPopup.Churu"},
+      {"sandGlass", "ui.ItemInfoPopup.sandglass"},
+      {"freeItemGachaTicket", "ui.ItemInfoPopup.freeItemGachaTicket"},
+      {"giantCandy", "ui.ItemInfoPopup.giantCandy"},
+      // The pass says nothing more than its name, and an unknown key nothing at all.
+      {"seasonEventPass", ""},
+      {"noSuchItem", ""},
+  };
+  for (const auto& [item, key] : cases) {
+    EXPECT_EQ(ItemInfoPopup::MessageKey(item), key) << item;
+    if (*key) EXPECT_TRUE(Locale::IsExist(key)) << key;
+  }
 }
 
 }  // namespace

@@ -33,36 +33,10 @@ Popup {
         Label { name: "productTitleText"; size: 34; lines: 2; height: 90 }
         CostButton { id: buy; name: "button"; minWidth: 240; minHeight: 110; cost.size: 40; picture.size: 54 }
     }
-    // A package or a set, with what it holds.
-    component PackageRow: ListRow {
-        widgets: "Button Image"
-        spacing: 18
-        color: Theme.white
-        edge: Theme.rose
-        edgeWidth: 5
-
-        VStack {
-            spacing: 0
-            Icon { name: "productThumbnail"; size: 210 }
-            Tag { name: "valueBadge"; active: false; color: Theme.coral; label.name: "valueText" }
-        }
-        VStack {
-            grow: 1
-            spacing: 6
-
-            Label { name: "productTitleText"; size: 42; align: "start"; lines: 2 }
-            Caption { name: "descText"; align: "start" }
-            RewardContents { name: "rewardRow" }
-            TimeLeftChip { name: "limitedTimeBanner"; active: false }
-        }
-        CostButton { name: "button"; tone: Theme.go; minWidth: 210; cost.size: 40 }
-    }
-
     ScrollList {
         name: "shopPopupScrollRect"
         spacing: 24
 
-        RateUpBanner { name: "rateUpEventBannerItem"; active: false }
         Header { key: "ui.shop.daily"; icon: "Ui.calendar" }
         VStack {
             name: "dailyRewardProductList"
@@ -93,31 +67,11 @@ Popup {
             }
         }
         VStack {
-            name: "costumeProductList"
-            component: "ShopProductList"
-            spacing: 18
-            Prototype { PackageRow { name: "costumeSet"; component: "ShopPackageItem"; active: false; edge: Theme.lilac } }
-        }
-        VStack {
-            name: "cotumeRotationPackageGroup"
-            active: false
-            spacing: 12
-
-            Header { key: "ui.shop.rotation"; icon: "Ui.costume" }
-            Label { name: "costumeRotationDateText"; size: 32; color: Theme.softInk }
-            VStack {
-                name: "costumeRotationProductList"
-                component: "ShopProductList"
-                spacing: 18
-                Prototype { PackageRow { name: "rotationSet"; component: "ShopPackageItem"; active: false; edge: Theme.lilac } }
-            }
-        }
-
-        VStack {
             name: "shopRandomBoxGroup"
             spacing: 18
 
             Header { key: "ui.shop.luckyBoxes"; icon: "Ui.star" }
+            RateUpBanner { name: "rateUpEventBannerItem"; active: false }
             ListRow {
                 name: "rateUpLuckyBoxItem"
                 widgets: "Button Image"
@@ -203,6 +157,28 @@ Popup {
                         }
                     }
                 }
+            }
+        }
+
+        Header { key: "ui.shop.costumeSets"; icon: "Ui.costume" }
+        VStack {
+            name: "costumeProductList"
+            component: "ShopProductList"
+            spacing: 18
+            Prototype { PackageRow { name: "costumeSet"; component: "ShopPackageItem"; active: false; edge: Theme.lilac } }
+        }
+        VStack {
+            name: "cotumeRotationPackageGroup"
+            active: false
+            spacing: 12
+
+            Header { key: "ui.shop.rotation"; icon: "Ui.costume" }
+            Label { name: "costumeRotationDateText"; size: 32; color: Theme.softInk }
+            VStack {
+                name: "costumeRotationProductList"
+                component: "ShopProductList"
+                spacing: 18
+                Prototype { PackageRow { name: "rotationSet"; component: "ShopPackageItem"; active: false; edge: Theme.lilac } }
             }
         }
 

@@ -28,9 +28,12 @@ constexpr char RotationPrefix[] = "rotation_";
 constexpr char TasterPackage[] = "taste_package_new";
 
 template <class Screen>
-void OpenPackage(PopupManager& popups, std::string_view layout, std::shared_ptr<ShopProductData> data) {
-  if (!SNGManager::IsMyData() || !data || FindOfType<ShopProductPreviewPopup>(Search::All)) return;
-  popups.Create<Screen>(layout)->Show(std::move(data));
+Ref<ShopPackagePopup> OpenPackage(PopupManager& popups, std::string_view layout,
+                                  std::shared_ptr<ShopProductData> data) {
+  if (!SNGManager::IsMyData() || !data || FindOfType<ShopProductPreviewPopup>(Search::All)) return nullptr;
+  const Ref<Screen> popup = popups.Create<Screen>(layout);
+  popup->Show(std::move(data));
+  return popup;
 }
 
 void AlertBuyFail(const std::string& code) {
@@ -61,12 +64,12 @@ REGISTER_COMPONENT(ShopPackageDetailInfo);
 REGISTER_COMPONENT(ShopCostumePackagePopup);
 REGISTER_COMPONENT(ShopSpecialPackagePopup);
 
-void PopupManager::OpenShopCostumePackagePopup(std::shared_ptr<ShopProductData> data) {
-  OpenPackage<ShopCostumePackagePopup>(*this, "shop/ShopCostumePackagePopup", std::move(data));
+Ref<ShopPackagePopup> PopupManager::OpenShopCostumePackagePopup(std::shared_ptr<ShopProductData> data) {
+  return OpenPackage<ShopCostumePackagePopup>(*this, "shop/ShopCostumePackagePopup", std::move(data));
 }
 
-void PopupManager::OpenShopSpecialPackagePopup(std::shared_ptr<ShopProductData> data) {
-  OpenPackage<ShopSpecialPackagePopup>(*this, "shop/ShopSpecialPackagePopup", std::move(data));
+Ref<ShopPackagePopup> PopupManager::OpenShopSpecialPackagePopup(std::shared_ptr<ShopProductData> data) {
+  return OpenPackage<ShopSpecialPackagePopup>(*this, "shop/ShopSpecialPackagePopup", std::move(data));
 }
 
 // A row.

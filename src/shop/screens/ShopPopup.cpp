@@ -265,8 +265,10 @@ void ShopPopup::DoClickShopProduct(Ref<ShopProductItem> item) {
     case CurrencyType::Ad: return BuyWithAd(product);
     case CurrencyType::Cash:
       AnalyticsManager::LogEvent("c_shop_buy_cash", {{"item_name", product->ID}}, true);
-      if (product->ID == "taste_package_new")
-        return PopupManager::Instance()->OpenShopCostumePackagePopup(product);
+      if (product->ID == "taste_package_new") {
+        PopupManager::Instance()->OpenShopCostumePackagePopup(product);
+        return;
+      }
       if (product->category == ShopProductCategory::dailyReward) {
         const DateTime today = NetworkManager::GetCurrentTime().ToLocalTime();
         if (ShopManager::AbleToGetDailyReward(PlayData::MyData(), today)) {
@@ -276,10 +278,14 @@ void ShopPopup::DoClickShopProduct(Ref<ShopProductItem> item) {
         }
         return;
       }
-      if (product->category == ShopProductCategory::costume)
-        return PopupManager::Instance()->OpenShopCostumePackagePopup(product);
-      if (product->category == ShopProductCategory::package)
-        return PopupManager::Instance()->OpenShopSpecialPackagePopup(product);
+      if (product->category == ShopProductCategory::costume) {
+        PopupManager::Instance()->OpenShopCostumePackagePopup(product);
+        return;
+      }
+      if (product->category == ShopProductCategory::package) {
+        PopupManager::Instance()->OpenShopSpecialPackagePopup(product);
+        return;
+      }
       ShopManager::TryBuyProduct(
           product->ID, {this, [product, shop] { shop->OnBuyProduct(*product, {}, Unowned{AlertBuyFail}); }});
       return;

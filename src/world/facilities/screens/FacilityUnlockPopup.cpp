@@ -134,6 +134,8 @@ void FacilityUnlockPopup::ShowSuggestionItemBanner(bool force) {
 
 void FacilityUnlockPopup::ShowIAPSuggestion() {
   countdown.Stop();
+  // Help towards a facility that the player has just built would come too late.
+  if (facility->IsUnlocked()) return;
   if (Runtime::IsDebugBuild()) {
     Log::Warning("facility: " + facility->key);
     Log::Warning("NextFacilityKey : " + PlayData::MyData().NextFacilityKey());
