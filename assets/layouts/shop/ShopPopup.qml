@@ -44,6 +44,8 @@ Popup {
             Prototype { PackageRow { name: "dailyGift"; component: "ShopPackageItem"; active: false; edge: Theme.butter } }
         }
 
+        ShopSeasonBlock { name: "seasonEventGroup" }
+
         VStack {
             name: "suggestionPackageGroup"
             active: false

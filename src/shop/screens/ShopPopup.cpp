@@ -110,7 +110,6 @@ Routine ShopPopup::Init() {
   const bool gemBonus = shop->IsGemBonusEvent();
   gemGroup.SetActive(!gemBonus);
   eventGemGroup.SetActive(gemBonus);
-  // TODO(shop): the season block.
   co_await Seconds(StepSeconds);
   ShowSuggestion(true);
   UpdateDailyGachaHighlight();

@@ -53,7 +53,7 @@ void MainUI::BindButtons() {
                                      openSuggestion(SuggestionKind::Facility, "no facility suggestion!"));
   catBoosterButton->onClick.Set(this,
                                 openSuggestion(SuggestionKind::CatBooster, "no catbooster suggestion!"));
-  // TODO(quests): seasonButton.
+  seasonButton->onClick.Set(popups, &PopupManager::OpenSeasonEventPopup);
   miniGameButton->onClick.Set(this, &MainUI::OpenMiniGame);
   // TODO(social_screens): friendButton and chatButton.
 
