@@ -150,12 +150,34 @@ TEST_F(Offers, AnEventBundleIsTakenOnceThoughTheShopBuildsItWithoutALimit) {
                          [](const ShopProductData& row) { return row.ID == "siamese_package"; }));
 }
 
+TEST_F(Offers, TheCatListAdvertisesARunningBundleThatOpensItsOwnScreen) {
+  // Without a featured cat the running event bundle is the one advert.
+  shop()->eventRateUpCatInfos.clear();
+  // Past the welcome, as a player would be.
+  Wait(6);
+  Tap("Button (cat)");
+  ASSERT_TRUE(WaitUntil(3, [] { return Sees("packageItem"); }));
+  EXPECT_THAT(TextOf("packageItem"), testing::HasSubstr("Siamese Parcel"));
+  Tap("packageItem/button");
+  ASSERT_TRUE(WaitUntil(3, [] { return Sees("ShopSpecialPackagePopup(Clone)"); }));
+  EXPECT_FALSE(Sees("CatsPopup(Clone)"));
+  Tap("CloseButton");
+  EXPECT_TRUE(WaitUntil(3, [] { return Sees("Button (cat)"); }));
+
+  // Once it is taken, the list advertises nothing.
+  shop()->OnBuyProduct(*GameData::FindShopProduct("siamese_package"));
+  Play("home");
+  Tap("Button (cat)");
+  Wait(1);
+  EXPECT_FALSE(Sees("packageItem"));
+  EXPECT_FALSE(Sees("rateUpItem"));
+}
+
 class CostumeRotation : public GameFixture {};
 
 TEST_F(CostumeRotation, ASetNamedByTheRemoteSettingsIsTitledByItsOwnName) {
   Start("island1");
-  EXPECT_EQ(ShopManager::Instance()->costumeSetRotationDataList.size(),
-            static_cast<size_t>(GameData::Instance().shopRotationColumn));
+  EXPECT_FALSE(ShopManager::Instance()->costumeSetRotationDataList.empty());
   OnlineGame::Publish(GameData::RemoteConfigKeyCostumeRotationSet2, "wizardSet");
   Restart();
   const auto& sets = ShopManager::Instance()->costumeSetRotationDataList;

@@ -2,6 +2,9 @@
 import kit
 
 ListRow {
+    // Off where a row beside it already says what the featured cat brings.
+    property bool described: true
+
     component: "RateUpEventItem"
     widgets: "Image"
     spacing: 18
@@ -25,7 +28,7 @@ ListRow {
             Tag { color: Theme.coral; label.name: "rateUpTag" }
             Label { name: "rateUpCatNameText"; size: 42; lines: 1; grow: 1; align: "start" }
         }
-        Caption { name: "rateUpEventDescText"; align: "start" }
+        Caption { name: "rateUpEventDescText"; active: described; align: "start" }
         TimeLeftChip { timer.name: "rateUpEventTimer" }
     }
     Icon { icon: "Ui.next"; size: 60 }

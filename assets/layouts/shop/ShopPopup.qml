@@ -73,7 +73,7 @@ Popup {
             spacing: 18
 
             Header { key: "ui.shop.luckyBoxes"; icon: "Ui.star" }
-            RateUpBanner { name: "rateUpEventBannerItem"; active: false }
+            RateUpBanner { name: "rateUpEventBannerItem"; active: false; described: false }
             ListRow {
                 name: "rateUpLuckyBoxItem"
                 widgets: "Button Image"
@@ -87,7 +87,7 @@ Popup {
                     width: 210
                     height: 210
                     Sunburst { anchors.centerIn: parent; size: 300 }
-                    Portrait { size: 190; anchors.centerIn: parent; picture.name: "rateUpCatImage" }
+                    Bobbing { anchors.centerIn: parent; Icon { name: "rateUpCatImage"; size: 170 } }
                     Tag { key: "ui.rateUp"; color: Theme.coral; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom } }
                 }
                 VStack {

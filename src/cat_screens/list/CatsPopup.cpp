@@ -90,6 +90,7 @@ void CatsPopup::ShowShopEventShopItem() {
     });
   } else if (promotion.package) {
     packageItem.SetActive(true);
+    packageItem->KeepName();
     packageItem->Init(promotion.package);
     packageItem->onClick.Set(this, [this, package = promotion.package] {
       MainUI::PreventTouchUntil(10);

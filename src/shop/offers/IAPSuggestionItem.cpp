@@ -42,7 +42,7 @@ REGISTER_COMPONENT(IAPSuggestionDetailItem);
 
 void IAPSuggestionItem::OnCreate() {
   ShopPackageItem::OnCreate();
-  nameByProduct = false;
+  KeepName();
 }
 
 void IAPSuggestionItem::OnInit() {

@@ -181,7 +181,10 @@ void ShopPopup::UpdateRateUpCatLuckyBoxItem() {
   const auto event = ShopManager::Instance()->CurrentEventRateUpCatInfo();
   rateUpLuckyBoxItem.SetActive(event != nullptr);
   if (!event) return;
-  rateUpCatImage->SetSprite(ImageData::Get("Cat." + event->id));
+  // The banner above shows the cat; this row shows what the box gives more often.
+  for (const CatBaseData* cat : GameData::Instance().AllCatBaseDatas()) {
+    if (cat->key == event->id) rateUpCatImage->SetSprite(ImageData::Get("CatItem." + cat->favoriteCatItem));
+  }
   rateUpText->SetText(Locale::Get("ui.rateup_event_desc", Locale::Get("catName." + event->id)));
   if (const auto box = GameData::FindShopProduct(ShopManager::LuckyBoxId))
     rateUpPriceText->SetText(Format("{0}", box->price));

@@ -22,6 +22,8 @@ class RewardBoxData;
 class ShopProductItem : public ListItemRenderer<std::shared_ptr<ShopProductData>> {
  public:
   void SetButtonInteractable(bool enabled);
+  // A list's cell goes by its product; a cell that a screen holds by name keeps its name.
+  void KeepName() { nameByProduct = false; }
   const std::shared_ptr<RewardBoxData>& reward() const { return rewardData; }
 
  protected:
@@ -36,7 +38,8 @@ class ShopProductItem : public ListItemRenderer<std::shared_ptr<ShopProductData>
   Bound<Text> priceText{this, "costText", Need::Optional};
   Bound<Button> button{this, "button"};
   std::shared_ptr<RewardBoxData> rewardData;
-  // A list's cell goes by its product; a cell that a screen holds by name keeps its name.
+
+ private:
   bool nameByProduct = true;
 };
 
