@@ -129,10 +129,16 @@ TEST_F(InHouseAd, ItPlaysLocksItsSkipAndPaysOnceWhenClosed) {
   EXPECT_EQ(FileReads(), 2);
 }
 
-TEST_F(InHouseAd, TheEndOfTheClipAlsoBringsTheEndCard) {
+TEST_F(InHouseAd, TheEndOfTheClipAlsoBringsTheEndCardAndTheBackgroundPausesIt) {
   StartWithoutFill();
   Request();
-  Wait(16);
+  Wait(5);
+  runtime->SetPaused(true);
+  Wait(20);
+  runtime->SetPaused(false);
+  Wait(5);
+  EXPECT_FALSE(Shows("code_obj_end_ad"));
+  Wait(6);
   EXPECT_TRUE(Shows("code_obj_end_ad"));
   EXPECT_FALSE(Shows("code_btn_skip_ad"));
 }

@@ -93,6 +93,8 @@ struct VideoPlayer::Decoder {
   virtual void Open(const std::filesystem::path& file) = 0;
   virtual void Play() = 0;
   virtual void Stop() = 0;
+  // Goes on from where Stop left it.
+  virtual void Resume() = 0;
   virtual bool isPlaying() const = 0;
   virtual float duration() const = 0;
   // Moves on by a frame's time, filling `events` and, where a new one is ready, `picture`.
@@ -169,6 +171,11 @@ class QtDecoder : public VideoPlayer::Decoder {
     player->pause();
   }
 
+  void Resume() override {
+    playing = true;
+    player->play();
+  }
+
   bool isPlaying() const override { return playing; }
   float duration() const override { return static_cast<float>(player->duration()) / 1000; }
 
@@ -216,6 +223,7 @@ class ClockDecoder : public VideoPlayer::Decoder {
   }
 
   void Stop() override { playing = false; }
+  void Resume() override { playing = length.has_value(); }
   bool isPlaying() const override { return playing; }
   float duration() const override { return length.value_or(0); }
 
@@ -249,12 +257,26 @@ VideoPlayer::~VideoPlayer() = default;
 
 void VideoPlayer::Open(const std::filesystem::path& file) { decoder->Open(file); }
 void VideoPlayer::Play() { decoder->Play(); }
-void VideoPlayer::Stop() { decoder->Stop(); }
+void VideoPlayer::Stop() {
+  resumeOnReturn = false;
+  decoder->Stop();
+}
 bool VideoPlayer::isPlaying() const { return decoder->isPlaying(); }
 float VideoPlayer::duration() const { return decoder->duration(); }
 
+void VideoPlayer::OnPause(bool paused) {
+  if (paused && decoder->isPlaying()) {
+    decoder->Stop();
+    resumeOnReturn = true;
+  } else if (!paused && std::exchange(resumeOnReturn, false)) {
+    decoder->Resume();
+  }
+}
+
 void VideoPlayer::OnUpdate() {
-  decoder->Advance(Time::UnscaledDelta());
+  // Time that passed without frames, as in the background, is not part of the clip.
+  constexpr float LongestStep = 0.25F;
+  decoder->Advance(std::min(Time::UnscaledDelta(), LongestStep));
   if (decoder->picture) {
     if (const Ref<Image> screen = GetComponent<Image>()) screen->SetPicture(std::move(*decoder->picture));
     decoder->picture.reset();
