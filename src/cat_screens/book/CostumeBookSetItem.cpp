@@ -1,5 +1,6 @@
 #include "cat_screens/book/CostumeBookSetItem.h"
 
+#include "cat_screens/costumes/CostumeSetItem.h"
 #include "core/network/NetworkManager.h"
 #include "foundation/catalogue/CostumeData.h"
 #include "foundation/catalogue/GameData.h"
@@ -30,15 +31,7 @@ REGISTER_COMPONENT(CostumeBookItemSetList);
 void CostumeBookSetItem::OnInit() {
   if (!Data) return;
   setNameText->SetKey("costume.set." + Data->setName);
-  std::vector<CostumePartData*> parts;
-  for (const CostumeSetPart& setPart : Data->parts) {
-    CostumePartData* part = CostumeData::Instance().Find(setPart.costumeKey);
-    if (!part || part->IsDummy()) {
-      Log::Error("CostumeSetItem Oninit(): CostumePartData not found: " + setPart.costumeKey);
-      break;
-    }
-    parts.push_back(part);
-  }
+  const std::vector<CostumePartData*> parts = CostumeSetItem::PartsOf(*Data);
   setPartList->SetCostumes(costumeMap);
   setPartList->onClickItem.Set(this, [this](Ref<CostumeBookItem> cell) { onClickPartItem(cell); });
   setPartList->ShowList(parts);
