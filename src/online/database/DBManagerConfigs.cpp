@@ -29,6 +29,7 @@
 #include "quests/events/HalloweenEventManager.h"
 #include "quests/mini_game/MiniGameManager.h"
 #include "shop/ShopManager.h"
+#include "shop/draw_lots/DrawLotsManager.h"
 
 namespace pt {
 
@@ -135,7 +136,9 @@ void DBManager::UpdateConfigs(const Json& config) {
       } else if (key == "draw_lots1-29-4") {
         DrawLotsDBData period;
         ReadPeriod(period, node, key, true);
-        // TODO(shop): DrawLotsManager::CheckDrawLotsData, and receivedDrawLotsData when it accepts.
+        if (const Ref<DrawLotsManager> board = DrawLotsManager::Find();
+            board && board->CheckDrawLotsData(period))
+          board->receivedDrawLotsData = true;
       } else if (key == "ssdecoopen" && data.useSSDecoOpen) {
         UpdateDecoOpen(node, true);
       } else if (key == "decosetopen" && data.useDecoSetOpen) {

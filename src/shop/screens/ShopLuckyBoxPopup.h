@@ -135,6 +135,7 @@ class ShopCostumeBoxPopup : public ShopProductPreviewPopup {
   void OnShow() override;
   std::pair<CatAnimState, int> GetCatAnimation() override;
   void SetPreviewCatCostume(Ref<Cat> cat) override;
+  void ShowRateInfo() override;
   void RefreshButtons() override;
   void RefreshMileage() override;
 

@@ -1,5 +1,6 @@
 // What the HUD's buttons do. Most only call a screen's opener, which has that screen's own rules.
 
+#include "cats/visits/VisitManager.h"
 #include "core/GameManager.h"
 #include "core/network/NetworkManager.h"
 #include "core/offline/OfflineRewardManager.h"
@@ -29,10 +30,11 @@ void MainUI::BindButtons() {
   selectAirplaneButton->onClick = [] { AirplaneManager::Instance()->SelectAirplane(); };
   attendance7Button->onClick.Set(popups, &PopupManager::OpenAttendancePopup);
 
-  // TODO(cats/visits): selectSpecialVisitCatButton calls VisitManager::SelectSpecialVisitCat.
+  selectSpecialVisitCatButton->onClick = [] { VisitManager::Instance()->SelectSpecialVisitCat(); };
   shopButton->onClick.Set(popups, &PopupManager::OpenShopPopup);
   giftButton->onClick.Set(popups, &PopupManager::OpenGiftPopup);
-  // TODO(shop): drawLots; the three offer buttons open the id of their CurrentSuggestion.
+  drawLots->onClick.Set(popups, &PopupManager::OpenDrawLotsPopup);
+  // TODO(shop): the three offer buttons open the id of their CurrentSuggestion.
   // TODO(quests): seasonButton.
   miniGameButton->onClick.Set(this, &MainUI::OpenMiniGame);
   // TODO(social_screens): friendButton and chatButton.
