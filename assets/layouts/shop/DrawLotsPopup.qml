@@ -24,8 +24,9 @@ Popup {
             spacing: 12
             justify: "center"
 
-            Box {
+            Prototype { Box {
                 name: "prize"
+                active: false
                 width: 150
                 height: 150
                 radius: 36
@@ -42,7 +43,7 @@ Popup {
                     color: "#B3FFF8EC"
                     Icon { icon: "Ui.stamp"; size: 108; rotation: -14; anchors.centerIn: parent }
                 }
-            }
+            } }
         }
     }
 
@@ -55,8 +56,9 @@ Popup {
             spacing: 24
             justify: "center"
 
-            Tappable {
+            Prototype { Tappable {
                 name: "paper"
+                active: false
                 width: 220
                 height: 220
 
@@ -66,7 +68,7 @@ Popup {
                     Icon { name: "ready"; icon: "DrawLots.paper"; size: 210; anchors.centerIn: parent }
                     Icon { name: "finished"; active: false; icon: "DrawLots.paperOpen"; size: 190; anchors.centerIn: parent }
                 }
-            }
+            } }
         }
 
         Box {

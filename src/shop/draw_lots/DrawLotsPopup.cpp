@@ -58,17 +58,19 @@ void DrawLotsPopup::OnCreate() {
   buttonUnlockCase->onClick.Set(this, &DrawLotsPopup::OnClickUnlock);
 }
 
-// The layout holds one prize and one paper; the table decides how many there are.
+// The layout holds the pattern of a prize and of a paper; the table decides how many there are.
 void DrawLotsPopup::BuildRows() {
   const int rows = static_cast<int>(GameData::Instance().drawLotsList.size());
-  for (const Ref<SceneObject>& row : {prizeRow.ref(), paperRow.ref()}) {
-    for (int i = row->childCount(); i < rows; ++i) row->child(0)->Clone(row);
-    for (int i = 0; i < row->childCount(); ++i) row->child(i)->SetActive(i < rows);
-  }
+  const auto make = [](SceneObject& row) {
+    const Ref<SceneObject> made = row.child(0)->Clone(&row);
+    made->SetActive(true);
+    return made;
+  };
   for (int i = 0; i < rows; ++i) {
-    rewardViewerIcons.push_back(prizeRow->child(i)->GetComponentInChildren<RewardViewer>());
-    const Ref<Button> paper = paperRow->child(i)->RequireComponent<Button>();
-    paperRow->child(i)->SetName(Format("paper{0}", i + 1));
+    rewardViewerIcons.push_back(make(*prizeRow)->GetComponentInChildren<RewardViewer>());
+    const Ref<SceneObject> paperObject = make(*paperRow);
+    paperObject->SetName(Format("paper{0}", i + 1));
+    const Ref<Button> paper = paperObject->RequireComponent<Button>();
     paper->onClick.Set(this, [this, i] { OnClickPaper(i); });
     buttonPaper.push_back(paper);
   }
@@ -105,7 +107,7 @@ void DrawLotsPopup::RefreshAll() {
 void DrawLotsPopup::RefreshPrizes() {
   const std::vector<DrawLotsData>& table = GameData::Instance().drawLotsList;
   for (std::size_t i = 0; i < rewardViewerIcons.size(); ++i) {
-    const Ref<SceneObject> cell = prizeRow->child(static_cast<int>(i));
+    const Ref<SceneObject> cell = prizeRow->child(static_cast<int>(i) + 1);
     if (const Ref<Button> button = cell->GetComponentInChildren<Button>()) button->SetInteractable(false);
     if (const auto reward = RewardBoxData::Find(table[i].rewardsId)) rewardViewerIcons[i]->SetReward(*reward);
     cell->FindDescendant("completed", Search::All)->SetActive(IsSet(Save().TodayDrawLots(), i));

@@ -1,0 +1,56 @@
+#include "cats/CatData.h"
+#include "cats/visits/VisitManager.h"
+#include "foundation/player/PlayData.h"
+#include "shop/ShopManager.h"
+#include "social/SNGManager.h"
+#include "support/GameFixture.h"
+
+namespace pt {
+namespace {
+
+class Visitors : public GameFixture {
+ protected:
+  void SetUp() override { Start("island2"); }
+  static Ref<VisitManager> visits() { return VisitManager::Instance(); }
+  static Ref<ShopManager> shop() { return ShopManager::Instance(); }
+};
+
+// The published sale brings the cat that its package invites; once it is bought, nothing is on offer and
+// nobody comes.
+TEST_F(Visitors, ASaleBringsTheCatOfItsPackageAndNoSaleBringsNobody) {
+  for (const bool social : {false, true}) {
+    SNGManager::SngOn() = social;
+    visits()->visitCatDatas.clear();
+    visits()->SetNextEventVisitCat(false);
+    ASSERT_FALSE(visits()->visitCatDatas.empty()) << social;
+    const auto& guest = *visits()->visitCatDatas.front();
+    EXPECT_EQ(guest.key, "ragdoll");
+    EXPECT_EQ(guest.type, CatType::eventGuest);
+    EXPECT_EQ(visits()->EventPackageKey(), "event_ragdoll_package");
+  }
+
+  PlayData::AddInvenItem("event_ragdoll_package", 1, "shop");
+  PlayData::AddInvenItem("event_pirate_set", 1, "shop");
+  for (const bool social : {false, true}) {
+    SNGManager::SngOn() = social;
+    visits()->visitCatDatas.clear();
+    visits()->SetNextEventVisitCat(false);
+    EXPECT_TRUE(visits()->visitCatDatas.empty()) << social;
+  }
+}
+
+// A visitor in a costume set's outfit wears every part of the set it tells of.
+TEST_F(Visitors, ACostumeSetAloneDressesARandomCatInIt) {
+  SNGManager::SngOn() = false;
+  PlayData::AddInvenItem("event_ragdoll_package", 1, "shop");
+  visits()->SetNextEventVisitCat(false);
+  ASSERT_EQ(visits()->visitCatDatas.size(), 1u);
+  const CatData& guest = *visits()->visitCatDatas.front();
+  EXPECT_EQ(visits()->EventCostumeKey(), "event_pirate_set");
+  EXPECT_TRUE(visits()->EventPackageKey().empty());
+  EXPECT_THAT(guest.equippedCostumes,
+              testing::UnorderedElementsAre("[pirateSet]hat", "[pirateSet]patch", "[pirateSet]chest"));
+}
+
+}  // namespace
+}  // namespace pt
