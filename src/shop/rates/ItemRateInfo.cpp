@@ -13,7 +13,7 @@
 namespace pt {
 namespace {
 
-constexpr RandomItems CatItemTypes[] = {RandomItems::churu,
+constexpr RandomItems catItemTypes[] = {RandomItems::churu,
                                         RandomItems::catItem_Normal,
                                         RandomItems::catItem_Rare,
                                         RandomItems::catItem_Special,
@@ -23,14 +23,23 @@ constexpr RandomItems CatItemTypes[] = {RandomItems::churu,
                                         RandomItems::catItem_SpecialFull,
                                         RandomItems::catItem_SuperSpecialFull,
                                         RandomItems::facilityAddOn};
-constexpr RandomItems CostumeItemTypes[] = {RandomItems::skein, RandomItems::costume_Normal,
+constexpr RandomItems costumeItemTypes[] = {RandomItems::skein, RandomItems::costume_Normal,
                                             RandomItems::costume_Rare, RandomItems::costume_Special,
                                             RandomItems::costume_SuperSpecial};
-constexpr RandomItems CatItemMileageTypes[] = {RandomItems::catItem_RareFull,
+constexpr RandomItems catItemMileageTypes[] = {RandomItems::catItem_RareFull,
                                                RandomItems::catItem_SpecialFull};
 constexpr int ChuruCount = 50;
 constexpr int SkeinCount = 15;
 constexpr int CatItemCount = 4;
+
+const char* CostumeGradePicture(Grade grade) {
+  switch (grade) {
+    case Grade::SuperSpecial: return "CostumeRateCategory.costume_superSpecial";
+    case Grade::Special: return "CostumeRateCategory.costume_special";
+    case Grade::Rare: return "CostumeRateCategory.costume_rare";
+    default: return "CostumeRateCategory.costume_normal";
+  }
+}
 
 // A thing without a grade of its own counts as Normal.
 Grade Known(Grade grade) { return grade == Grade::None ? Grade::Normal : grade; }
@@ -76,7 +85,7 @@ Grade RateTables::GradeOfName(std::string_view name) {
 
 RateTables RateTables::ForItems(bool isRateUp) {
   RateTables tables;
-  for (const RandomItems outcome : CatItemTypes) {
+  for (const RandomItems outcome : catItemTypes) {
     const std::string lower = Strings::ToLower(EnumName(outcome));
     ItemRateInfo row;
     if (Strings::Contains(lower, "full")) {
@@ -154,7 +163,7 @@ RateTables RateTables::ForItems(bool isRateUp) {
   churu.isItem = true;
   tables.byEachItem.push_back(churu);
 
-  for (const RandomItems outcome : CatItemMileageTypes) {
+  for (const RandomItems outcome : catItemMileageTypes) {
     const Grade grade = GradeOfName(EnumName(outcome));
     const int count = grade == Grade::Rare ? 30 : grade == Grade::Special ? 50 : 100;
     ItemRateInfo row = Row(MileageBox, outcome, "Resource.catItem", grade, count);
@@ -167,15 +176,13 @@ RateTables RateTables::ForItems(bool isRateUp) {
 
 RateTables RateTables::ForCostumes() {
   RateTables tables;
-  for (const RandomItems outcome : CostumeItemTypes) {
+  for (const RandomItems outcome : costumeItemTypes) {
     ItemRateInfo row;
     if (outcome == RandomItems::skein) {
       row = Row(CostumeBox, outcome, "Resource.skein", Grade::Normal, SkeinCount);
     } else {
       const Grade grade = GradeOfName(EnumName(outcome));
-      const std::string name = EnumName(grade);
-      const std::string category = grade == Grade::SuperSpecial ? "superSpecial" : Strings::ToLower(name);
-      row = Row(CostumeBox, outcome, "CostumeRateCategory.costume_" + category, grade, 0);
+      row = Row(CostumeBox, outcome, CostumeGradePicture(grade), grade, 0);
     }
     row.isCostumeType = true;
     tables.byType.push_back(row);
