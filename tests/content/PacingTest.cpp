@@ -67,10 +67,14 @@ TEST_F(Pacing, TheFirstHourAlwaysHasAGoalWithinAFewMinutes) {
   SimulatedPlayer player(90);
   player.PlayTutorial();
   while (player.Hours() < 1.25) player.Visit();
+  SimulatedPlayer::QuestTiming slowest;
   for (const SimulatedPlayer::QuestTiming& timing : player.questTimings) {
     if (timing.shownAt >= 3600) break;
     EXPECT_LE((timing.metAt - timing.shownAt) / 60, FewMinutes) << timing.quest;
+    if (timing.metAt - timing.shownAt > slowest.metAt - slowest.shownAt) slowest = timing;
   }
+  fmt::print("The slowest goal of the first hour, {}, takes {:.1f} minutes\n", slowest.quest,
+             (slowest.metAt - slowest.shownAt) / 60);
 }
 
 // Prints the table that docs/content.md shows.

@@ -1,9 +1,12 @@
 #include "content/SimulatedPlayer.h"
 
 #include "cats/CatData.h"
+#include "cats/hairballs/HairBallManager.h"
+#include "cats/interaction/CatInteraction.h"
 #include "foundation/catalogue/DecoItem.h"
 #include "quests/QuestStatus.h"
 #include "shop/rewards/RewardBoxData.h"
+#include "world/marina/MarinaManager.h"
 
 namespace pt {
 
@@ -17,6 +20,10 @@ constexpr double OfflineRate = 0.75;
 constexpr double SavingReach = 8;
 // Stands for any costume part that no cat has been given yet.
 constexpr char SparePart[] = "costume part";
+// The shedding loop sleeps this long between its looks for a cat, on top of the pause after each hairball.
+constexpr double ShedLookSeconds = 2;
+// The first day's dailies, which the quest that starts them always draws.
+constexpr const char* FirstDailies[] = {"shareScreenshot", "hairBall", "catInteraction"};
 
 bool IsCatFacility(const FacilityBaseData& row) { return row.usingTime > 0; }
 
@@ -55,6 +62,7 @@ double SimulatedPlayer::PlayTutorial() {
   Require(!Invite(GameData::TutorialCatKey), "the first cat can't be invited");
   Pass(ClosingSeconds, ClosingSeconds);
   questShownAt = seconds;
+  hairBallsTakenAt = seconds;
   return longestWait;
 }
 
@@ -100,6 +108,11 @@ std::optional<SimulatedPlayer::Need> SimulatedPlayer::Attempt(const QuestData& q
     case GoalType::travelCatTutorialComplete:
       Require(IslandNumber() > 1, "the first island does not have that");
       break;
+    case GoalType::hairBall: return CollectHairBalls(quest.goalCount);
+    case GoalType::catInteraction: return WaitFor(questShownAt + RubSeconds(quest.goalCount));
+    case GoalType::finishDailyQuest: return WaitFor(questShownAt + FirstDailiesSeconds());
+    case GoalType::catVisit: return SendForVisitor();
+    case GoalType::giveCatMeal: return GiveMeal();
     case GoalType::make_decoItem: Use("cloth", GameData::FindDecoItem(GameData::TutorialDeco)->cloth); break;
     case GoalType::install_decoItem: Use(GameData::TutorialDeco, 1); [[fallthrough]];
     case GoalType::make_decoItem_recipe:
@@ -144,6 +157,60 @@ void SimulatedPlayer::FeedFirstCat(int level) {
   RepriceAll();
 }
 
+std::optional<SimulatedPlayer::Need> SimulatedPlayer::WaitFor(double moment) const {
+  return seconds < moment ? std::optional(Need{.until = moment}) : std::nullopt;
+}
+
+std::optional<SimulatedPlayer::Need> SimulatedPlayer::CollectHairBalls(int count) {
+  if (auto need = WaitFor(questShownAt + HairBallSeconds(count))) return need;
+  hairBallsTakenAt = seconds;
+  return std::nullopt;
+}
+
+// One cat sheds at a time, and no more lie about than there are residents: the older ones roll away.
+double SimulatedPlayer::HairBallSeconds(int count) const {
+  const double perBall = HairBallManager::HairBallCreateDelay + ShedLookSeconds;
+  const int lying = std::min({CatCount(), HairBallManager::MAX_HAIRBALL_COUNT,
+                              static_cast<int>((questShownAt - hairBallsTakenAt) / perBall)});
+  return std::max(0, count - lying) * perBall;
+}
+
+// Each cat takes a rub only once in a while, and then not always.
+double SimulatedPlayer::RubSeconds(int count) const {
+  const double rubsARound = std::max(1, CatCount()) * game.catInteractionSuccessRate;
+  return std::max(0.0, std::ceil(count / rubsARound) - 1) * CatInteraction::rubCoolTime;
+}
+
+// They are played side by side.
+double SimulatedPlayer::FirstDailiesSeconds() const {
+  double longest = 0;
+  for (const char* id : FirstDailies) {
+    const auto daily = std::ranges::find(game.dailyQuests, std::string_view(id), &QuestData::id);
+    Require(daily != game.dailyQuests.end(), std::string("there is no daily ") + id);
+    if (daily->goalType == GoalType::hairBall) longest = std::max(longest, HairBallSeconds(daily->goalCount));
+    if (daily->goalType == GoalType::catInteraction)
+      longest = std::max(longest, RubSeconds(daily->goalCount));
+  }
+  return longest;
+}
+
+// A search takes a free slot until its visitor comes; an ordinary visitor is the one to reckon with.
+std::optional<SimulatedPlayer::Need> SimulatedPlayer::SendForVisitor() {
+  marinaFreeAt.resize(std::max(1, Level(GameData::Marina)), 0);
+  const auto slot = std::ranges::min_element(marinaFreeAt);
+  if (auto need = WaitFor(*slot)) return need;
+  const double hours =
+      visitorsSentFor++ == 0 ? MarinaManager::FirstSearchHours : GameData::VisitCatWaitHourNormal;
+  *slot = seconds + hours * Hour;
+  return std::nullopt;
+}
+
+std::optional<SimulatedPlayer::Need> SimulatedPlayer::GiveMeal() {
+  if (auto need = WaitFor(mealReadyAt)) return need;
+  mealReadyAt = seconds + GameData::MealCooldownMinute * Minute;
+  return std::nullopt;
+}
+
 void SimulatedPlayer::MoveOn() {
   Holding& ship = Find(fmt::format("ship{:02}", IslandNumber()));
   Require(ship.level >= game.islands.at(save.CurrentIslandIndex()).moveNextIslandLv, "the ship is not ready");
@@ -165,6 +232,12 @@ void SimulatedPlayer::Claim(const QuestData& quest) {
 
 // Makes one purchase. False when the player waits for more gold instead.
 bool SimulatedPlayer::Spend(const Need& need) {
+  // Only the clock stands in the way, and the player upgrades meanwhile.
+  if (need.until > 0) {
+    Holding* affordable = BestUpgrade(gold);
+    if (affordable) Buy(*affordable);
+    return affordable;
+  }
   const Holding* best = BestUpgrade(INFINITY);
   if (need.facility || need.isExpansion) {
     const double price = need.facility ? need.facility->price

@@ -12,7 +12,9 @@ namespace pt {
 
 // Plays the main quest line on paper, with the game's own prices and incomes. It buys what the quest asks
 // for, saves up when that is within reach, and otherwise takes the best upgrade that it can afford. It never
-// watches an ad or opens a box, and has only the cats and goods that quests give it.
+// watches an ad or opens a box, and has only the cats and goods that quests give it. Goals that the clock
+// holds back (hairballs shed one by one, cats that take a rub only now and then, a boat out searching, a meal
+// bowl that fills again hours later) wait for it, and the player goes on upgrading meanwhile.
 //
 // It plays for 40 minutes at first, looks in every hour until the fourth hour, and five times a day from then
 // on. A quest that it cannot meet throws, with the reason.
@@ -57,12 +59,21 @@ class SimulatedPlayer {
   struct Need {
     Holding* facility = nullptr;
     bool isExpansion = false;
+    // The moment, in seconds of play, before which the clock does not let the goal be met.
+    double until = 0;
   };
 
   std::optional<Need> Attempt(const QuestData& quest);
   std::optional<Need> Unlock(Holding& facility);
   std::optional<Need> Invite(const std::string& catKey);
   void FeedFirstCat(int level);
+  std::optional<Need> WaitFor(double moment) const;
+  std::optional<Need> CollectHairBalls(int count);
+  double HairBallSeconds(int count) const;
+  double RubSeconds(int count) const;
+  double FirstDailiesSeconds() const;
+  std::optional<Need> SendForVisitor();
+  std::optional<Need> GiveMeal();
   void MoveOn();
   void Claim(const QuestData& quest);
   bool Spend(const Need& need);
@@ -89,6 +100,11 @@ class SimulatedPlayer {
   double firstSession;
   int upgradesThisQuest = 0;
   int expansions = 0;
+  // When the last hairballs were picked up, and when each marina slot is free again.
+  double hairBallsTakenAt = 0;
+  std::vector<double> marinaFreeAt;
+  int visitorsSentFor = 0;
+  double mealReadyAt = 0;
 };
 
 }  // namespace pt

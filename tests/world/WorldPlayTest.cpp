@@ -12,6 +12,8 @@
 #include "platform/camera/PostEffects.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Templates.h"
+#include "platform/ui/WorldLabel.h"
+#include "playtest/Sight.h"
 #include "support/GameFixture.h"
 #include "ui/localization/Locale.h"
 #include "world/airplane/AirplaneManager.h"
@@ -45,6 +47,66 @@ class WorldPlayTest : public GameFixture {
     return drop;
   }
 };
+
+bool Overlap(const Rect& one, const Rect& other) {
+  constexpr float Slack = 1;
+  return one.x + one.width > other.x + Slack && other.x + other.width > one.x + Slack &&
+         one.y + one.height > other.y + Slack && other.y + other.height > one.y + Slack;
+}
+
+std::string Describe(const SceneObject& object, const Rect& rect) {
+  return Format("{0} at {1},{2} {3}x{4}", object.path(), rect.x, rect.y, rect.width, rect.height);
+}
+
+// What the HUD keeps clear, each part by its own shape.
+std::vector<Ref<Widget>> HudAreas() {
+  std::vector<Ref<Widget>> areas;
+  for (const char* group : {"topBar", "topMenus", "leftMenus", "rightMenus", "bottomMenus"}) {
+    for (const Ref<SceneObject>& part : Sight::FindWidget(group)->children()) {
+      if (const Ref<Widget> widget = part->GetComponent<Widget>(); widget && widget->IsVisible())
+        areas.push_back(widget);
+    }
+  }
+  return areas;
+}
+
+// Every label over the island that stands aside and shows, none of them on the HUD or on one another.
+void ExpectLabelsClear() {
+  const std::vector<Ref<Widget>> areas = HudAreas();
+  std::vector<Ref<Widget>> labels;
+  for (const Ref<Widget>& widget : Sight::VisibleWidgets()) {
+    if (widget->GetComponent<WorldLabel>() && widget->NumberProperty("standsAside") != 0 &&
+        widget->alpha() > 0)
+      labels.push_back(widget);
+  }
+  for (size_t i = 0; i < labels.size(); ++i) {
+    const Rect rect = labels[i]->ScreenRect();
+    for (const Ref<Widget>& area : areas) {
+      EXPECT_FALSE(Overlap(rect, area->ScreenRect()))
+          << Describe(labels[i]->object(), rect) << " is on " << Describe(area->object(), area->ScreenRect());
+    }
+    for (size_t j = i + 1; j < labels.size(); ++j) {
+      EXPECT_FALSE(Overlap(rect, labels[j]->ScreenRect()))
+          << Describe(labels[i]->object(), rect) << " is on "
+          << Describe(labels[j]->object(), labels[j]->ScreenRect());
+    }
+  }
+}
+
+// The island is panned so that its markers, its decorations' buttons and the cats' balloons pass under the
+// top bar, the side columns and the dock.
+TEST_F(WorldPlayTest, LabelsOverTheIslandKeepOffTheHudAndOffEachOther) {
+  Start("island5");
+  Play("dismiss notices\nhome\nwait 3");
+  for (const char* drag : {"drag 270 700 270 420 0.6", "drag 270 300 330 560 0.6", "drag 450 500 150 500 0.6",
+                           "drag 150 400 450 400 0.6", "drag 270 300 270 800 0.6"}) {
+    Play(drag);
+    for (int look = 0; look < 10; ++look) {
+      Wait(0.2f);
+      ExpectLabelsClear();
+    }
+  }
+}
 
 TEST_F(WorldPlayTest, ATicketBuysTheAirplanesCoins) {
   Start("island1_ready");

@@ -2,6 +2,7 @@
 import kit
 
 WorldLabel {
+    standsAside: false
     width: 120
     height: 0
 

@@ -1,6 +1,7 @@
 import kit
 
 WorldLabel {
+    standsAside: false
     height: 0
 
     HStack {

@@ -1,6 +1,7 @@
 import kit
 
 WorldLabel {
+    standsAside: false
     paddingBottom: 24
 
     HStack {

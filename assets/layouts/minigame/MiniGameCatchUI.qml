@@ -1,10 +1,10 @@
-// The catch game: the cat sits on the beach with a paw glove, and treats and junk fly at it.
+// The catch game: the cat sits on a sandbank with a paw glove, and treats and junk fly at it.
 import kit
 
 Backdrop {
     component: "MiniGameCatch"
     blurs: false
-    color: "#BDE8F6"
+    color: "#00000000"
     dim: "#00000000"
     fields: ({ closeImmediately: true, preventClose: true, useCanvasCamera: true })
 
@@ -12,28 +12,11 @@ Backdrop {
         name: "window"
         anchors.fill: parent
 
-        // The sky, the sea and the sand.
-        Box { anchors { left: parent.left; right: parent.right; top: parent.top } height: parent.height * 0.45; color: "#A8DDF2" }
-        Icon { icon: "Ui.cloud"; size: 220; x: 90; y: parent.height * 0.12; opacity: 0.9 }
-        Icon { icon: "Ui.cloud"; size: 160; x: parent.width - 300; y: parent.height * 0.2; opacity: 0.8 }
-        Box { anchors { left: parent.left; right: parent.right; bottom: parent.bottom } height: parent.height * 0.55; color: "#7CCBE0" }
-        Box { anchors { left: parent.left; right: parent.right; bottom: parent.bottom } height: parent.height * 0.23; color: "#FFF3D6" }
-        Box { anchors { left: parent.left; right: parent.right; bottom: parent.bottom } height: parent.height * 0.2; color: "#F6DFA8"; radius: 0 }
-
+        // The beach itself is in the world, far out at sea; this layer holds what stays over it.
         // Taps anywhere swing the paw.
         Node { name: "field"; anchors.fill: parent; solid: true }
 
-        Node {
-            name: "catParent"
-            floating: true
-            width: 360
-            height: 360
-
-            Box { anchors.horizontalCenter: parent.horizontalCenter; y: 300; width: 300; height: 60; radius: Theme.round; color: "#30000000" }
-            Portrait { name: "catFrame"; size: 320; anchors.centerIn: parent; picture.name: "catIcon"; picture.fit: "contain"; color: "#FFF8EC"; edge: Theme.ink }
-            Icon { name: "dizzy"; active: false; icon: "Ui.sparkle"; size: 140; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -70 } color: Theme.butter }
-        }
-        Icon { name: "paw"; floating: true; icon: "Ui.paw"; size: 170; color: "#FFF1D6" }
+        Icon { name: "touchMark"; active: false; floating: true; icon: "Ui.pawPlain"; size: 120; color: Theme.paper }
         Node {
             name: "hitFx"
             active: false
@@ -41,12 +24,6 @@ Backdrop {
             width: 200
             height: 200
             Sunburst { anchors.centerIn: parent; size: 260 }
-        }
-
-        Node {
-            name: "drops"
-            anchors.fill: parent
-            Prototype { Icon { name: "drop"; active: false; floating: true; size: 150 } }
         }
 
         // What stays in sight during a play.
@@ -108,12 +85,12 @@ Backdrop {
         Node {
             name: "gameOverScreen"
             anchors.fill: parent
-            HudLabel { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: parent.height * 0.3 } key: "minigame.catch.gameover"; size: 110; bold: true; color: Theme.coral }
+            HudLabel { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: parent.height * 0.16 } key: "minigame.catch.gameover"; size: 110; bold: true; color: Theme.coral }
         }
 
         Balloon {
             name: "hitGuide"
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: parent.height * 0.37 }
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: parent.height * 0.5 }
             label.key: "minigame.catch.guide"
         }
         HudLabel { name: "countDownText"; anchors { horizontalCenter: parent.horizontalCenter; top: title.bottom } text: "3"; size: 200; bold: true; color: Theme.butter }

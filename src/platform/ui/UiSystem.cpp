@@ -7,6 +7,7 @@
 #include "platform/scene/Runtime.h"
 #include "platform/ui/PointerRouter.h"
 #include "platform/ui/Stage.h"
+#include "platform/ui/WorldLabel.h"
 
 namespace pt {
 namespace {
@@ -65,6 +66,7 @@ void UiSystem::FollowLayout() {
   if (!stage) return;
   stage->worldCovered = false;
   afterLayout()();
+  WorldLabel::StandAside();
   stage->worldView().setVisible(!stage->worldCovered);
 }
 

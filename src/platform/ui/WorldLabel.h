@@ -2,12 +2,23 @@
 
 // Keeps its item over the world position of its object, as the main camera sees it: the item's pivot, which
 // is the middle of its lower edge, lands on that point. Move the object in world units, as you would a model.
+//
+// Labels stand aside: once every label has found its point, each one that stands aside (the layout's
+// `standsAside`, on by default) moves the shortest way that takes it off the areas kept clear (the HUD's bars
+// and columns of buttons) and off the labels nearer to the camera, staying on the screen. A label painted on
+// something, or one that only passes by, does not stand aside and is not in the others' way.
 
 #include "platform/ui/Control.h"
 
 namespace pt {
 
 class WorldLabel : public Control {
+ public:
+  // No label is placed over this item while it is visible. It lasts as long as the item.
+  static void KeepClearOf(Widget& area);
+  // Moves the labels projected in this frame aside. The toolkit runs it after the layout has settled.
+  static void StandAside();
+
  protected:
   void OnAttach() override;
 
@@ -15,6 +26,10 @@ class WorldLabel : public Control {
   void Project();
 
   float nearDistance = 0;
+  bool standsAside = true;
+  float depth = 0;
+  // How far it stood aside in the frame before, which it keeps while it still clears everything.
+  Vec2 aside{0};
 };
 
 }  // namespace pt

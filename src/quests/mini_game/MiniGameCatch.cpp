@@ -33,34 +33,33 @@ const std::array<Pattern, 5> Patterns{{
     {D, P, P, D, D, D},
 }};
 
-// The flight paths in the field's own measure: x across its width, y up its height, all ending at the cat.
-using Curve = std::array<Vec2, 4>;
-constexpr Vec2 Mouth{0.5f, 0.27f};
-const std::array<Curve, 5> Curves{{
-    {Vec2{-0.1f, 0.95f}, Vec2{0.2f, 1.2f}, Vec2{0.45f, 0.7f}, Mouth},
-    {Vec2{1.1f, 0.95f}, Vec2{0.8f, 1.2f}, Vec2{0.55f, 0.7f}, Mouth},
-    {Vec2{-0.1f, 0.6f}, Vec2{0.2f, 0.9f}, Vec2{0.3f, 0.5f}, Mouth},
-    {Vec2{1.1f, 0.6f}, Vec2{0.8f, 0.9f}, Vec2{0.7f, 0.5f}, Mouth},
-    {Vec2{0.5f, 1.08f}, Vec2{0.1f, 0.9f}, Vec2{0.9f, 0.6f}, Mouth},
+// The flight paths on the stage, from outside the picture to the cat's mouth (the last point, filled in at
+// the launch): from the sides, from high on either side and from straight above.
+using Curve = std::array<Vec3, 4>;
+const std::array<Curve, 6> Curves{{
+    {Vec3{-5.2f, 3.8f, -0.7f}, Vec3{-3.2f, 5.4f, -0.8f}, Vec3{-1.1f, 3.5f, -0.9f}, Vec3{}},
+    {Vec3{5.2f, 3.8f, -0.7f}, Vec3{3.2f, 5.4f, -0.8f}, Vec3{1.1f, 3.5f, -0.9f}, Vec3{}},
+    {Vec3{-5.2f, 1.6f, -0.7f}, Vec3{-3.4f, 3.8f, -0.8f}, Vec3{-1.5f, 2.7f, -0.9f}, Vec3{}},
+    {Vec3{5.2f, 1.6f, -0.7f}, Vec3{3.4f, 3.8f, -0.8f}, Vec3{1.5f, 2.7f, -0.9f}, Vec3{}},
+    {Vec3{-1.6f, 9.2f, -0.7f}, Vec3{-2.6f, 6.2f, -0.8f}, Vec3{0.8f, 3.6f, -0.9f}, Vec3{}},
+    {Vec3{1.6f, 9.2f, -0.7f}, Vec3{2.6f, 6.2f, -0.8f}, Vec3{-0.8f, 3.6f, -0.9f}, Vec3{}},
 }};
 
-const std::array<const char*, 4> GoodSprites{"minigame.fish", "minigame.churu", "minigame.milk",
-                                             "minigame.shrimp"};
-const std::array<const char*, 3> BadSprites{"minigame.cucumber", "minigame.lemon", "minigame.boot"};
-
-constexpr Vec2 CatCentre{0.5f, 0.2f};
-constexpr Vec2 PawRest{0.66f, 0.3f};
-constexpr Vec2 PawStrike{0.5f, 0.37f};
-// Of the field's width.
-constexpr float HitRadius = 0.17f;
-constexpr int PoolSize = 12;
-constexpr float TossGravity = -5000;  // Pixels a second, each second.
-constexpr float SwingSeconds = 0.18f;
+// Stage units. A swing reaches what passes this close to the glove.
+constexpr float HitRadius = 1.05f;
+constexpr int PoolSize = 10;
+constexpr float TossGravity = -32;
 constexpr float FxSeconds = 0.3f;
+constexpr float MarkSeconds = 0.25f;
+constexpr float HitStopSeconds = 0.07f;
+// How fast a flying thing turns, in degrees a second, and how much faster once swatted.
+constexpr float MostSpin = 300;
+constexpr float TossedSpin = 3;
+constexpr float GrowSeconds = 0.12f;
 
-Vec2 Bezier(const Curve& c, float t) {
-  const Vec2 a = Lerp(c[0], c[1], t), b = Lerp(c[1], c[2], t), d = Lerp(c[2], c[3], t);
-  const Vec2 ab = Lerp(a, b, t), bd = Lerp(b, d, t);
+Vec3 Bezier(const Curve& c, float t) {
+  const Vec3 a = Lerp(c[0], c[1], t), b = Lerp(c[1], c[2], t), d = Lerp(c[2], c[3], t);
+  const Vec3 ab = Lerp(a, b, t), bd = Lerp(b, d, t);
   return Lerp(ab, bd, t);
 }
 
@@ -94,25 +93,30 @@ void MiniGameCatch::OnCreate() {
   MiniGame::OnCreate();
   playStartTimeStamp = Time::SinceStart();
   SoundManager::EnableMainGameSound(false);
+  CatchStage::UseFlatLens(true);
   for (SceneObject* screen : {helpScreen.get(), gameScreen.get(), pauseScreen.get(), gameOverScreen.get()})
     screen->SetActive(false);
-  dropTemplate->SetActive(false);
-  for (int i = 0; i < PoolSize; ++i) {
-    Drop drop;
-    drop.widget = dropTemplate->Clone(drops.get())->GetComponent<Widget>();
-    pool.push_back(drop);
-  }
   SetCat();
+  for (int i = 0; i < PoolSize; ++i) {
+    // Half of each, as a launch is good or bad with even odds.
+    Drop drop;
+    drop.good = i % 2 == 0;
+    drop.flyer = stage.MakeFlyer(drop.good);
+    pool.push_back(std::move(drop));
+  }
   InitCatLife();
   hitGuide->SetActive(false);
   countDownText->SetActive(false);
+  hitFx.SetActive(false);
+  touchMark.SetActive(false);
 
-  PointerHandler::On(*field).onDown.Add(this, [this](const PointerEvent&) {
-    if (currGameState != MiniGameState::Game || isPaused || hitTimer < settings.hitCooldown) return;
-    hitTimer = 0;
-    pawSwing = SwingSeconds;
-    colliderEnableReady = true;
+  PointerHandler& finger = PointerHandler::On(*field);
+  finger.onDown.Add(this, [this](const PointerEvent& event) {
+    FollowFinger(event.position, true);
+    Swing();
   });
+  finger.onDrag.Add(this, [this](const PointerEvent& event) { FollowFinger(event.position, true); });
+  finger.onUp.Add(this, [this](const PointerEvent& event) { FollowFinger(event.position, false); });
   pauseButton->onClick.Add(this, &MiniGameCatch::OnPauseButtonClick);
   helpButton->onClick.Add(this, &MiniGameCatch::OnOpenHelpButtonClick);
   closeHelpButton->onClick.Add(this, &MiniGameCatch::OnCloseHelpButtonClick);
@@ -121,16 +125,41 @@ void MiniGameCatch::OnCreate() {
 
 void MiniGameCatch::OnDestroy() {
   SoundManager::EnableMainGameSound(true);
+  CatchStage::UseFlatLens(false);
+  stage.Tear();
   MiniGame::OnDestroy();
 }
 
+// One of the player's own cats, as a fresh cat of its kind wearing every part that it owns.
 void MiniGameCatch::SetCat() {
   const auto& cats = PlayData::MyData().ResidentCatDatas();
-  if (cats.empty()) return;
-  const int pick = Random::Range(0, static_cast<int>(cats.size()));
-  int i = 0;
-  for (const auto& cat : cats)
-    if (i++ == pick) catIcon->SetSprite(cat->GetIcon());
+  std::string kind;
+  std::vector<std::string> costumes;
+  if (!cats.empty()) {
+    const int pick = Random::Range(0, static_cast<int>(cats.size()));
+    int i = 0;
+    for (const auto& cat : cats) {
+      if (i++ != pick) continue;
+      kind = cat->key;
+      costumes = cat->costumes;
+    }
+  }
+  stage.Build(kind, costumes);
+}
+
+void MiniGameCatch::Swing() {
+  if (currGameState != MiniGameState::Game || isPaused || hitTimer < settings.hitCooldown) return;
+  hitTimer = 0;
+  colliderEnableReady = true;
+  stage.Play(Random::Range(0, 2) == 0 ? "sit_minigame_no_1" : "sit_minigame_no_2");
+}
+
+// A paw print stays under the finger while it is down, and fades when it lifts.
+void MiniGameCatch::FollowFinger(Vec2 at, bool pressed) {
+  touchMark.SetActive(true);
+  touchMark->SetScreenPosition(at);
+  touchMark->SetAlpha(pressed ? 0.85f : 0.5f);
+  markTimer = pressed ? -1 : MarkSeconds;
 }
 
 void MiniGameCatch::InitCatLife() {
@@ -228,7 +257,8 @@ void MiniGameCatch::OnFocus(bool focused) {
 void MiniGameCatch::ContinueGame() {
   life += settings.continueLife;
   UpdateCatLife();
-  dizzy->SetActive(false);
+  stage.ShowDizzy(false);
+  stage.Play("sit_minigame_idle", 0.2f);
   continuedGame = true;
   isPlaying = true;
   isPaused = true;
@@ -241,6 +271,7 @@ void MiniGameCatch::OnExitGame() {
   AnalyticsManager::LogEvent("minigame_playTime", {{"time", Time::SinceStart() - playStartTimeStamp}}, true);
   AnalyticsManager::LogEvent("minigame_score", {{"score", pending}}, true);
   MiniGameManager::CommitPendingScore(gameId);
+  CatchStage::UseFlatLens(false);
   SoundManager::EnableMainGameSound(true);
   PopupManager::Instance()->OpenMiniGameSelectPopup(true);
 }
@@ -248,11 +279,11 @@ void MiniGameCatch::OnExitGame() {
 // The clock of every frame, whatever the state.
 
 void MiniGameCatch::UpdateGame() {
-  Layout();
+  stage.Follow();
+  stage.Tick(Time::Delta());
   UpdateCountDown();
   MoveDrops();
-  if (fxTimer > 0 && (fxTimer -= Time::Delta()) <= 0) hitFx.SetActive(false);
-  if (reactTimer > 0 && (reactTimer -= Time::Delta()) <= 0) catParent->transform().SetLocalScale(Vec3{1});
+  UpdateEffects();
   MiniGame::UpdateGame();
 }
 
@@ -323,48 +354,86 @@ void MiniGameCatch::MakeDrops() {
 }
 
 void MiniGameCatch::SpawnAndMove() {
-  const auto idle = std::ranges::find_if(pool, [](const Drop& d) { return !d.out; });
+  const bool good = Random::Range(0, 2) == 1;
+  const int curve = Random::Range(0, static_cast<int>(Curves.size()));
+  // Each pool holds its own kind; when one runs dry the launch is skipped, as an empty pool gives nothing.
+  const auto idle = std::ranges::find_if(
+      pool, [good](const Drop& d) { return !d.out && d.flyer.object && d.good == good; });
   if (idle == pool.end()) return;
   Drop& drop = *idle;
-  drop.good = Random::Range(0, 2) == 1;
-  drop.curve = Random::Range(0, static_cast<int>(Curves.size()));
+  drop.curve = curve;
   drop.t = 0;
   drop.tossed = false;
   drop.out = true;
-  drop.spin = Random::Visual().Range(-5.0f, 5.0f);
-  drop.position = ToScreen(Curves[drop.curve][0]);
-  const char* sprite = drop.good
-                           ? GoodSprites[Random::Visual().Range(0, static_cast<int>(GoodSprites.size()))]
-                           : BadSprites[Random::Visual().Range(0, static_cast<int>(BadSprites.size()))];
-  drop.widget->GetComponent<Image>()->SetSprite(ImageData::Get(sprite));
-  drop.widget->SetActive(true);
-  drop.widget->SetScreenPosition(drop.position);
+  drop.start = stage.Mouth();
+  drop.spin = Random::Visual().Range(-MostSpin, MostSpin);
+  drop.spinAxis =
+      glm::normalize(Vec3{Random::Visual().Range(-0.4f, 0.4f), Random::Visual().Range(-0.4f, 0.4f), 1});
+  drop.angle = Random::Visual().Range(0.0f, 360.0f);
+  drop.position = CurvePoint(drop, 0);
+  stage.ShowLook(drop.flyer, Random::Visual().Range(0, CatchStage::LookCount(good)));
+  drop.flyer.object->SetActive(true);
+  PlaceDrop(drop);
+}
+
+Vec3 MiniGameCatch::CurvePoint(const Drop& drop, float t) const {
+  Curve curve = Curves[drop.curve];
+  curve[3] = drop.start;
+  return Bezier(curve, t);
+}
+
+std::optional<float> MiniGameCatch::SecondsUntilJunkInReach() const {
+  constexpr float Step = 1.0f / 60;
+  constexpr int Steps = 60;
+  // Where a swing's glove goes: above and before the mouth.
+  const Vec3 reach = stage.Mouth() + Vec3{0, 0.6f, -0.3f};
+  std::optional<float> soonest;
+  for (const Drop& drop : pool) {
+    if (!drop.out || drop.tossed || drop.good) continue;
+    for (int k = 0; k <= Steps; ++k) {
+      const float t = drop.t + static_cast<float>(k) * Step * pace.gameSpeed;
+      if (t > 1) break;
+      if (glm::distance(CurvePoint(drop, t), reach) < HitRadius) {
+        const float seconds = static_cast<float>(k) * Step;
+        if (!soonest || seconds < *soonest) soonest = seconds;
+        break;
+      }
+    }
+  }
+  return soonest;
+}
+
+void MiniGameCatch::PlaceDrop(Drop& drop) {
+  const float grow = drop.tossed ? 1 : std::min(1.0f, drop.t / std::max(pace.gameSpeed, 0.01f) / GrowSeconds);
+  // Swallowed: it shrinks into the mouth over the last stretch.
+  const float swallow = drop.tossed ? 1 : 1 - 0.45f * std::clamp((drop.t - 0.88f) / 0.12f, 0.0f, 1.0f);
+  drop.flyer.object->SetLocalPose(drop.position, glm::angleAxis(glm::radians(drop.angle), drop.spinAxis),
+                                  Vec3(std::max(grow, 0.05f) * swallow));
 }
 
 void MiniGameCatch::MoveDrops() {
   const float dt = Time::Delta();
-  const Vec2 strike = ToScreen(PawStrike);
-  const float radius = HitRadius * field->GetComponent<Widget>()->ScreenRect().width;
+  const Vec3 paw = stage.Paw();
   for (Drop& drop : pool) {
     if (!drop.out) continue;
-    Widget& widget = *drop.widget;
-    widget.transform().SetLocalEulerAngles({0, 0, widget.transform().localEulerAngles().z + drop.spin});
     if (drop.tossed) {
       drop.velocity.y += TossGravity * dt;
       drop.position += drop.velocity * dt;
-      widget.SetScreenPosition(drop.position);
-      if (drop.position.y < -400 || drop.t > 3) {
-        drop.out = false;
-        widget.SetActive(false);
-      }
+      drop.angle += drop.spin * TossedSpin * dt;
       drop.t += dt;
+      PlaceDrop(drop);
+      if (drop.position.y < -4 || std::abs(drop.position.x) > 9 || drop.t > 2.5f) {
+        drop.out = false;
+        drop.flyer.object->SetActive(false);
+      }
       continue;
     }
     if (isPaused) continue;
     drop.t += dt * pace.gameSpeed;
-    drop.position = ToScreen(CurvePoint(drop.curve, std::clamp(drop.t, 0.0f, 1.0f)));
-    widget.SetScreenPosition(drop.position);
-    if (hitOn && glm::length(drop.position - strike) < radius) {
+    drop.angle += drop.spin * dt;
+    drop.position = CurvePoint(drop, std::clamp(drop.t, 0.0f, 1.0f));
+    PlaceDrop(drop);
+    if (hitOn && glm::distance(drop.position, paw) < HitRadius) {
       Swat(drop);
     } else if (drop.t > 1) {
       Reach(drop);
@@ -375,10 +444,13 @@ void MiniGameCatch::MoveDrops() {
 void MiniGameCatch::Swat(Drop& drop) {
   drop.tossed = true;
   drop.t = 0;
-  const float s = Random::Visual().Range(1800.0f, 2700.0f);
-  drop.velocity = {Random::Visual().Range(-1.0f, 1.0f) * s, s};
+  const float s = Random::Visual().Range(10.0f, 15.0f);
+  drop.velocity = {Random::Visual().Range(-1.0f, 1.0f) * s, s, 0};
+  stage.PlayHitFx(drop.position);
+  stage.HitStop(HitStopSeconds);
   hitFx.SetActive(true);
-  hitFx->SetScreenPosition(drop.position);
+  hitFx->SetScreenPosition(stage.ToScreen(drop.position));
+  hitFx->transform().SetLocalScale(Vec3{0.6f});
   fxTimer = FxSeconds;
   PlayAttackSound();
   if (drop.good) {
@@ -393,22 +465,24 @@ void MiniGameCatch::Swat(Drop& drop) {
 
 void MiniGameCatch::Reach(Drop& drop) {
   drop.out = false;
-  drop.widget->SetActive(false);
+  drop.flyer.object->SetActive(false);
   if (drop.good) {
     ++comboCount;
     SetComboText();
     AddScore(1);
+    stage.Play("sit_minigame_yes");
     SoundManager::PlaySfx(SfxClip::minigame_eat);
-    catParent->transform().SetLocalScale(Vec3{1.08f});
-    reactTimer = 0.15f;
+    stage.PlayCatSound();
     return;
   }
   if (IsInvincible()) return;
-  dizzy->SetActive(true);
+  stage.ShowDizzy(true);
+  stage.PlayCatHitFx(drop.position);
   SoundManager::PlaySfx(SfxClip::minigame_hit);
-  catParent->transform().SetLocalScale(Vec3{0.92f});
-  reactTimer = 0.25f;
-  if (life > 0) --life;
+  if (life > 0) {
+    --life;
+    stage.Play("sit_minigame_fail");
+  }
   UpdateCatLife();
   if (life <= 0)
     GameOver();
@@ -420,7 +494,7 @@ void MiniGameCatch::ControlCat() {
   if (isPaused) return;
   const float dt = Time::Delta();
   invincibleTimer += dt;
-  if (!IsInvincible()) dizzy->SetActive(false);
+  if (!IsInvincible()) stage.ShowDizzy(false);
   hitTimer = std::min(hitTimer + dt, settings.hitCooldown);
   if (hitTimer > settings.hitCooldown - dt) hitOn = false;
   if (colliderEnableReady && hitTimer > settings.hitPreDelay) {
@@ -432,13 +506,14 @@ void MiniGameCatch::ControlCat() {
 void MiniGameCatch::AddScore(int n) {
   score += n;
   SetScoreText();
+  scorePop = 1;
   if (score % settings.levelUpScore == 0) pace = pace.Faster(settings);
 }
 
 void MiniGameCatch::ReturnAll() {
   for (Drop& drop : pool) {
     drop.out = false;
-    drop.widget->SetActive(false);
+    drop.flyer.object->SetActive(false);
   }
 }
 
@@ -449,25 +524,27 @@ void MiniGameCatch::GameOver() {
   hitOn = false;
   SoundManager::PlaySfx(SfxClip::TimeOut);
   ReturnAll();
+  stage.Play("sit_minigame_pose_failure", 0.15f);
   MiniGameManager::RecordGameOver(gameId, score);
   ChangeMiniGameState(MiniGameState::GameOver);
 }
 
-// Where things are drawn.
-
-void MiniGameCatch::Layout() {
-  catParent->SetScreenPosition(ToScreen(CatCentre));
-  if (pawSwing > 0) pawSwing = std::max(0.0f, pawSwing - Time::Delta());
-  const float swing = std::sin(pawSwing / SwingSeconds * 3.14159f);
-  paw->SetScreenPosition(Lerp(ToScreen(PawRest), ToScreen(PawStrike), swing));
-  paw->transform().SetLocalEulerAngles({0, 0, 20 + 50 * swing});
+// The marks of the screen layer that follow the play: the burst of a swat, the paw print under the finger and
+// the score's little jump.
+void MiniGameCatch::UpdateEffects() {
+  const float dt = Time::Delta();
+  if (fxTimer > 0) {
+    fxTimer -= dt;
+    const float grown = 1 - fxTimer / FxSeconds;
+    hitFx->transform().SetLocalScale(Vec3{0.6f + 0.7f * grown});
+    hitFx->SetAlpha(std::clamp(fxTimer / FxSeconds * 1.6f, 0.0f, 1.0f));
+    if (fxTimer <= 0) hitFx.SetActive(false);
+  }
+  if (markTimer > 0 && (markTimer -= dt) <= 0) touchMark.SetActive(false);
+  if (scorePop > 0) {
+    scorePop = std::max(0.0f, scorePop - dt * 6);
+    scoreText->transform().SetLocalScale(Vec3{1 + 0.25f * scorePop});
+  }
 }
-
-Vec2 MiniGameCatch::ToScreen(Vec2 p) const {
-  const Rect rect = field->GetComponent<Widget>()->ScreenRect();
-  return {rect.x + p.x * rect.width, rect.y + p.y * rect.height};
-}
-
-Vec2 MiniGameCatch::CurvePoint(int curve, float t) const { return Bezier(Curves[curve], t); }
 
 }  // namespace pt

@@ -1,11 +1,12 @@
 #pragma once
 
-// The catch game. One of the player's cats sits on the beach with a paw glove; treats and junk fly at it
-// along curves. Treats are let through for the cat to eat, junk is swatted away with a tap. Every right call
-// scores a point, every five points the flights get faster and come more often, and junk that gets through
-// costs a life.
+// The catch game. One of the player's cats sits on a sandbank far out at sea with a paw glove; treats and
+// junk fly at it along curves. Treats are let through for the cat to eat, junk is swatted away with a tap.
+// Every right call scores a point, every five points the flights get faster and come more often, and junk
+// that gets through costs a life.
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "platform/base/Math.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Widget.h"
+#include "quests/mini_game/CatchStage.h"
 #include "quests/mini_game/MiniGame.h"
 
 namespace pt {
@@ -51,6 +53,9 @@ class MiniGameCatch : public MiniGame {
   bool IsInvincible() const { return invincibleTimer < settings.maxInvincibleTime; }
   bool ContinuedGame() const { return continuedGame; }
   CatchPace Pace() const { return pace; }
+  // How soon the nearest junk in flight comes within reach of a swing, in seconds, looking at most a second
+  // ahead: what a watchful player sees coming.
+  std::optional<float> SecondsUntilJunkInReach() const;
   void ContinueGame() override;
   // Losing focus in a play pauses it.
   void OnFocus(bool focused) override;
@@ -78,15 +83,18 @@ class MiniGameCatch : public MiniGame {
   enum class AfterCountDown { None, StartPlay, Resume, Continue, OfferGameOver };
 
   struct Drop {
-    Ref<Widget> widget;
+    CatchStage::Flyer flyer;
     bool out = false;
     bool good = false;
     bool tossed = false;
     int curve = 0;
     float t = 0;
-    Vec2 position;
-    Vec2 velocity;
+    Vec3 start;
+    Vec3 position;
+    Vec3 velocity;
+    Vec3 spinAxis{0, 0, 1};
     float spin = 0;
+    float angle = 0;
   };
 
   void SetCat();
@@ -107,18 +115,15 @@ class MiniGameCatch : public MiniGame {
   void ReturnAll();
   void AddScore(int n);
   void GameOver();
-  void Layout();
-  Vec2 ToScreen(Vec2 fieldPoint) const;
-  Vec2 CurvePoint(int curve, float t) const;
+  void UpdateEffects();
+  void Swing();
+  void FollowFinger(Vec2 at, bool pressed);
+  Vec3 CurvePoint(const Drop& drop, float t) const;
+  void PlaceDrop(Drop& drop);
 
   Bound<SceneObject> field{this, "field"};
-  Bound<Widget> catParent{this, "catParent"};
-  Bound<Image> catIcon{this, "catIcon"};
-  Bound<SceneObject> dizzy{this, "dizzy"};
-  Bound<Widget> paw{this, "paw"};
   Bound<Widget> hitFx{this, "hitFx"};
-  Bound<SceneObject> drops{this, "drops"};
-  Bound<SceneObject> dropTemplate{this, "drop"};
+  Bound<Widget> touchMark{this, "touchMark"};
   Bound<SceneObject> lifeTemplate{this, "life"};
   Bound<Text> scoreText{this, "scoreText"};
   Bound<Text> comboText{this, "comboText"};
@@ -136,6 +141,7 @@ class MiniGameCatch : public MiniGame {
   Bound<SceneObject> hitGuide{this, "hitGuide"};
 
   CatchSettings settings;
+  CatchStage stage;
   CatchPace pace{settings.defaultSpeed, settings.defaultInterval};
   std::vector<Drop> pool;
   std::vector<Ref<SceneObject>> lives;
@@ -145,9 +151,9 @@ class MiniGameCatch : public MiniGame {
   float hitTimer = 0;
   bool colliderEnableReady = false;
   bool hitOn = false;
-  float pawSwing = 0;
   float fxTimer = 0;
-  float reactTimer = 0;
+  float markTimer = 0;
+  float scorePop = 0;
   int life = 3;
   bool continuedGame = false;
   float invincibleTimer = 2;

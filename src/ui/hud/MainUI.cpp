@@ -6,6 +6,7 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Templates.h"
 #include "platform/scene/Time.h"
+#include "platform/ui/WorldLabel.h"
 #include "social/SNGManager.h"
 #include "ui/hud/FriendGoldArrival.h"
 #include "ui/hud/MiniUpgradeButton.h"
@@ -34,6 +35,13 @@ REGISTER_COMPONENT(MainUI);
 
 void MainUI::OnBuilt() {
   for (const char* name : GroupNames) UICanvasGroups.push_back(Bind<Widget>(name));
+  // Labels over the island keep off the HUD's bars and buttons, each by its own shape.
+  for (const Ref<Widget>& group : UICanvasGroups) {
+    for (const Ref<SceneObject>& part : group->object().children()) {
+      if (const Ref<Widget> widget = part->GetComponent<Widget>()) WorldLabel::KeepClearOf(*widget);
+    }
+  }
+  WorldLabel::KeepClearOf(cameraEventSkipButton->widget());
   miniUpgradeButton = Bind<MiniUpgradeButton>("miniUpgradeButton");
 }
 

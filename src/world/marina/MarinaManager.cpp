@@ -27,8 +27,6 @@ namespace pt {
 namespace {
 
 constexpr float HoursPerSkip = 4;
-// The visitor that the first quest sends for comes while the new player is still there to meet it.
-constexpr float FirstSearchHours = 3 / 60.0f;
 constexpr double DebugSkipCooldownSeconds = 5;
 
 SharedList<MarinaSlotData>& Slots() { return PlayData::MyData().CatVisits(); }

@@ -17,6 +17,9 @@ class MarinaManager : public Singleton<MarinaManager> {
  public:
   using Slot = std::shared_ptr<MarinaSlotData>;
 
+  // The visitor that the first quest sends for comes while the new player is still there to meet it.
+  static constexpr float FirstSearchHours = 3 / 60.0f;
+
   static int MarinaLeftAdCount();
   static bool IsMarinaIdle();
   static bool IsMarinaVisitReady();
