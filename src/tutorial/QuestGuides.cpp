@@ -123,6 +123,11 @@ Routine TutorialManager::StartGuideCatVisit() {
 Routine TutorialManager::GuideWatchAdFreeChuru() {
   PopupManager::Instance()->OpenShopPopup();
   co_await Until([] { return PopupManager::Instance()->IsShopPopupOpen(); });
+  // Its rows are made a moment after it opens.
+  co_await Until([] {
+    const Ref<ShopPopup> shop = PopupManager::Instance()->CurrentShopPopup;
+    return !shop || shop->IsInitialized();
+  });
   if (const Ref<ShopPopup> shop = PopupManager::Instance()->CurrentShopPopup) {
     shop->SnapToLuckyBox();
     co_await HighlightUIByName(&shop->object(), "luckyBoxItem", true, true);

@@ -59,7 +59,9 @@ TEST_F(Shop, ListsWhatIsOnSaleAndDropsWhatHasReachedItsLimit) {
   using testing::Not;
   EXPECT_THAT(IdsOf(shop()->luckyBoxDataList),
               ElementsAre("free_lucky_box", "rare_lucky_box_01", "costume_box_01"));
-  EXPECT_THAT(IdsOf(shop()->costumeSetDataList), ElementsAre("costume_set01", "costume_set02"));
+  // The costume set of the published sale is listed with the two that are always on sale.
+  EXPECT_THAT(IdsOf(shop()->costumeSetDataList),
+              ElementsAre("costume_set01", "costume_set02", "event_pirate_set"));
   EXPECT_THAT(IdsOf(shop()->dailyRewardDataList), ElementsAre("daily_gift"));
   for (const auto& [category, list] : shop()->productTable) {
     for (const char* unlisted : {"decopackage", "seasoneventpoint_small", "shop_wood_1000"})

@@ -118,6 +118,8 @@ void VisitManager::SetNextEventVisitCat(bool forceTravelCat) {
   // TODO(social): a friend's travelling cat waiting to come (SNGManager's AbleToInviteTravelCat and
   // GetAbleToInviteTravelCatCount) caps the slots, and may take the last one with GetNextTravelCatData.
   const int waitingTravelCats = 0;
+  // No slot could be filled: the draws are not made, so that a day without a sale plays as it did.
+  if (!onPackage && !onCostume && waitingTravelCats == 0) return;
   const bool social = SNGManager::SngOn() && SNGManager::Instance();
   int slots = Random::Range(0, 2);
   if (social) {

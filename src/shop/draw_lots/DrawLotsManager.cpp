@@ -117,7 +117,8 @@ void DrawLotsManager::ResetDrawLots() {
   save.SetDrawLotsRefreshDate(LocalToday().ToString(DayPattern));
   save.TodayDrawLots().assign(TableSize(), 0);
   save.DrawLotsCheck().assign(TableSize(), 0);
-  PlayData::SetSaveData();
+  // Not while the save is held, as for an island that can't be played.
+  PlayData::SaveToDisk();
   if (const Ref<DrawLotsPopup> board = OpenBoard()) board->RefreshAll();
   RefreshDrawLotsButton();
 }

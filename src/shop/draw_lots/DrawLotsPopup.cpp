@@ -168,7 +168,7 @@ void DrawLotsPopup::ShowAd(const Action<>& onWatched) {
   AdManager::Instance()->ShowRewardedAd({this,
                                          [this, onWatched] {
                                            PlayData::MyData().SetDrawLotsAdShowed(true);
-                                           PlayData::SetSaveData();
+                                           PlayData::SaveToDisk();
                                            UnlockCase(true, false);
                                            AnalyticsManager::LogEvent("ad_success", {{"adType", "drawlots"}},
                                                                       true);
