@@ -35,7 +35,7 @@ void MainUI::BindButtons() {
   giftButton->onClick.Set(popups, &PopupManager::OpenGiftPopup);
   drawLots->onClick.Set(popups, &PopupManager::OpenDrawLotsPopup);
   // TODO(shop): the three offer buttons open the id of their CurrentSuggestion.
-  // TODO(quests): seasonButton.
+  seasonButton->onClick.Set(popups, &PopupManager::OpenSeasonEventPopup);
   miniGameButton->onClick.Set(this, &MainUI::OpenMiniGame);
   // TODO(social_screens): friendButton and chatButton.
 
