@@ -57,7 +57,7 @@ VStack {
             Label { key: "ui.catinfopopup.eventVisit.title"; size: 42; align: "start"; lines: 1 }
             Caption { key: "ui.catinfopopup.eventVisit.desc"; align: "start"; lines: 2 }
         }
-        PillButton { name: "visitRewardButton"; key: "ui.catinfopopup.eventVisit.gift"; icon: "Price.Gold"; tone: Theme.gold; width: 300 }
+        PillButton { name: "visitRewardButton"; key: "ui.catinfopopup.eventVisit.gift"; icon: "Price.Gold"; tone: Theme.gold; small: true }
     }
     Offer { name: "eventPackageItem"; component: "ShopPackageItem" }
     Offer { name: "eventCostumeItem"; component: "ShopPackageItem"; edge: Theme.lilac }

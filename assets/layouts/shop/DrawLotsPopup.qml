@@ -12,8 +12,7 @@ Popup {
     HStack {
         spacing: 18
         Tag { color: Theme.coral; label.name: "periodText"; label.lines: 2; label.size: 30 }
-        Spacer {}
-        Chip { icon: "Ui.clock"; label.name: "textLeftTime"; minHeight: 72; picture.size: 54; label.size: 36 }
+        Chip { grow: 1; stretch: true; icon: "Ui.clock"; label.name: "textLeftTime"; label.lines: 2; label.size: 34; minHeight: 72; picture.size: 54 }
     }
 
     Inset {
