@@ -42,7 +42,7 @@ VStack {
 
         HStack {
             Divider { grow: 1 }
-            Icon { icon: "Hud.season"; size: 60 }
+            Icon { name: "seasonEventIcon"; icon: "Hud.season"; size: 60 }
             Label { name: "seasonEventGroupTitleText"; size: 40; lines: 1 }
             Divider { grow: 1 }
         }

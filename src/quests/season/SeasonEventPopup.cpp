@@ -48,6 +48,9 @@ void PopupManager::OpenSeasonEventPopup() {
 
 void SeasonEventPopup::OnCreate() {
   Popup::OnCreate();
+  // A claim redraws both lists, which stay where the player had scrolled them.
+  eventLevelItemList->ResetAnchoredPosition = false;
+  eventQuestItemList->ResetAnchoredPosition = false;
   refreshBtn->onClick.Set(this, &SeasonEventPopup::MoveToNextLevel);
   infoBtn->onClick.Set(this, [] {
     PopupManager::Instance()->OpenSeasonEventInfoPopupPopup();

@@ -58,6 +58,7 @@ void ShopSeasonBlock::InitSeasonEventUI() {
     return;
   }
   seasonEventGroupTitleText->SetText(Locale::Get(season->seasonEventKey()));
+  seasonEventIcon->SetSprite(ImageData::Get(season->seasonEventKey()));
   SetImages("seasonEventPointIcon", season->seasonEventPointKey());
   SetImages("seasonPtn", season->seasonEventPtnKey());
   SetImages("seasonPtnBG", season->seasonPointBGKey());

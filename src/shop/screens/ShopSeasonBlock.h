@@ -23,6 +23,7 @@ class ShopSeasonBlock : public Component {
   void SetImages(std::string_view name, const std::string& spriteKey);
 
   Bound<Widget> seasonEventCard{this, "seasonEventCard"};
+  Bound<Image> seasonEventIcon{this, "seasonEventIcon"};
   Bound<Text> seasonEventGroupTitleText{this, "seasonEventGroupTitleText"};
   Bound<Text> buySeasonEventPointSmallText{this, "buySeasonEventPointSmallText"};
   Bound<Text> buySeasonEventPointLargeText{this, "buySeasonEventPointLargeText"};
