@@ -150,6 +150,7 @@ void DrawLotsManager::Refresh() {
          if (!popups) return;
          if (const Ref<DrawLotsPopup> board = OpenBoard(); board && board->preventRefresh) return;
          SaveData& save = PlayData::MyData();
+         FitToTable(save);
          std::optional<DateTime> last = DateTime::TryParse(save.DrawLotsRefreshDate());
          if (!last) {
            save.SetDrawLotsRefreshDate(NeverReset);
