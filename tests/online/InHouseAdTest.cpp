@@ -129,10 +129,16 @@ TEST_F(InHouseAd, ItPlaysLocksItsSkipAndPaysOnceWhenClosed) {
   EXPECT_EQ(FileReads(), 2);
 }
 
-TEST_F(InHouseAd, TheEndOfTheClipAlsoBringsTheEndCard) {
+TEST_F(InHouseAd, TheEndOfTheClipAlsoBringsTheEndCardAndTheBackgroundPausesIt) {
   StartWithoutFill();
   Request();
-  Wait(16);
+  Wait(5);
+  runtime->SetPaused(true);
+  Wait(20);
+  runtime->SetPaused(false);
+  Wait(5);
+  EXPECT_FALSE(Shows("code_obj_end_ad"));
+  Wait(6);
   EXPECT_TRUE(Shows("code_obj_end_ad"));
   EXPECT_FALSE(Shows("code_btn_skip_ad"));
 }
@@ -170,6 +176,20 @@ TEST_F(InHouseAd, AClipThatCannotBeFetchedEndsTheRequestAsOneWithoutAnAd) {
   EXPECT_THAT(heard, ElementsAre("ad_no_fill"));
   EXPECT_FALSE(Shows("code_obj_video_player"));
   EXPECT_FALSE(Files::Exists(DataFolder::CachePath(ui_ad_in_house::GetLocalFilePath("ads/pebblemere.mp4"))));
+}
+
+TEST_F(InHouseAd, AKeptClipThatDoesNotPlayIsFetchedAgainNextTime) {
+  StartWithoutFill();
+  const auto kept = DataFolder::CachePath(ui_ad_in_house::GetLocalFilePath("ads/pebblemere.mp4"));
+  ASSERT_TRUE(Files::Write(kept, ToBytes("half a clip")));
+  Request();
+  EXPECT_THAT(heard, ElementsAre("ad_no_fill"));
+  EXPECT_FALSE(Files::Exists(kept));
+
+  Wait(301);
+  Request();
+  EXPECT_TRUE(Shows("code_obj_video_player"));
+  EXPECT_TRUE(Files::Exists(kept));
 }
 
 TEST_F(InHouseAd, WithoutALockTheClipMaySkipAtOnceAndItsRingIsFull) {

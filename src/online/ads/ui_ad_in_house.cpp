@@ -148,7 +148,11 @@ bool ui_ad_in_house::Init(Action<> onSuccess_,
   videoPlayer->onPrepared.Add(this, [this] { videoPlayer->Play(); });
   videoPlayer->onEnded.Add(this, &ui_ad_in_house::OnFinishAdMovie);
   videoPlayer->onStarted.Add(this, [this] { code_obj_loading->SetActive(false); });
-  videoPlayer->onError.Add(this, [this](const std::string& error) { FailVideo(error); });
+  // A kept clip that does not play would spoil every later showing, so it is fetched again next time.
+  videoPlayer->onError.Add(this, [this](const std::string& error) {
+    Files::Delete(AdVideoCachePath());
+    FailVideo(error);
+  });
   if (Files::Exists(AdVideoCachePath())) {
     PlayVideo(true);
   } else {

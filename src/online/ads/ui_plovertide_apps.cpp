@@ -1,5 +1,6 @@
 #include "online/ads/ui_plovertide_apps.h"
 
+#include "platform/base/Format.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Templates.h"
 #include "platform/services/Device.h"
@@ -94,7 +95,7 @@ void ui_plovertide_apps::SetPageIndex(SceneObject& o, bool on) {
 
 void ui_plovertide_apps::OnClick_code_btn_download() {
   Device::OpenLink(appURL);
-  if (!pTAppPageInfos.empty()) ReportOnce("pt_app_" + EnumName(pTAppPageInfos[index].appType));
+  if (!pTAppPageInfos.empty()) ReportOnce(Format("pt_app_{0}", EnumName(pTAppPageInfos[index].appType)));
 }
 
 void ui_plovertide_apps::OnClick_code_btn_prev() {

@@ -51,9 +51,24 @@ std::optional<std::pair<size_t, size_t>> FindBox(ByteView file, size_t begin, si
   return std::nullopt;
 }
 
+// Whether the boxes fill the file to its last byte, as they do in every whole MP4 file and in no cut one.
+bool BoxesFill(ByteView file) {
+  size_t at = 0;
+  while (at < file.size()) {
+    if (file.size() - at < 8) return false;
+    uint64_t size = ReadBig(file, at, 4);
+    if (size == 1 && file.size() - at >= 16) size = ReadBig(file, at + 8, 8);
+    if (size == 0) return true;
+    if (size < 8 || size > file.size() - at) return false;
+    at += static_cast<size_t>(size);
+  }
+  return !file.empty();
+}
+
 }  // namespace
 
 std::optional<float> Mp4Duration(ByteView file) {
+  if (!BoxesFill(file)) return std::nullopt;
   const auto movie = FindBox(file, 0, file.size(), "moov");
   if (!movie) return std::nullopt;
   const auto header = FindBox(file, movie->first, movie->second, "mvhd");
@@ -78,6 +93,8 @@ struct VideoPlayer::Decoder {
   virtual void Open(const std::filesystem::path& file) = 0;
   virtual void Play() = 0;
   virtual void Stop() = 0;
+  // Goes on from where Stop left it.
+  virtual void Resume() = 0;
   virtual bool isPlaying() const = 0;
   virtual float duration() const = 0;
   // Moves on by a frame's time, filling `events` and, where a new one is ready, `picture`.
@@ -131,8 +148,11 @@ class QtDecoder : public VideoPlayer::Decoder {
   }
 
   ~QtDecoder() override {
+    QObject::disconnect(sink.get(), nullptr, nullptr, nullptr);
     player->stop();
     player->setVideoSink(nullptr);
+    // A picture may still be on its way in from the decoder's thread.
+    const std::scoped_lock lock(mutex);
   }
 
   void Open(const std::filesystem::path& file) override {
@@ -149,6 +169,11 @@ class QtDecoder : public VideoPlayer::Decoder {
   void Stop() override {
     playing = false;
     player->pause();
+  }
+
+  void Resume() override {
+    playing = true;
+    player->play();
   }
 
   bool isPlaying() const override { return playing; }
@@ -198,6 +223,7 @@ class ClockDecoder : public VideoPlayer::Decoder {
   }
 
   void Stop() override { playing = false; }
+  void Resume() override { playing = length.has_value(); }
   bool isPlaying() const override { return playing; }
   float duration() const override { return length.value_or(0); }
 
@@ -231,12 +257,26 @@ VideoPlayer::~VideoPlayer() = default;
 
 void VideoPlayer::Open(const std::filesystem::path& file) { decoder->Open(file); }
 void VideoPlayer::Play() { decoder->Play(); }
-void VideoPlayer::Stop() { decoder->Stop(); }
+void VideoPlayer::Stop() {
+  resumeOnReturn = false;
+  decoder->Stop();
+}
 bool VideoPlayer::isPlaying() const { return decoder->isPlaying(); }
 float VideoPlayer::duration() const { return decoder->duration(); }
 
+void VideoPlayer::OnPause(bool paused) {
+  if (paused && decoder->isPlaying()) {
+    decoder->Stop();
+    resumeOnReturn = true;
+  } else if (!paused && std::exchange(resumeOnReturn, false)) {
+    decoder->Resume();
+  }
+}
+
 void VideoPlayer::OnUpdate() {
-  decoder->Advance(Time::UnscaledDelta());
+  // Time that passed without frames, as in the background, is not part of the clip.
+  constexpr float LongestStep = 0.25F;
+  decoder->Advance(std::min(Time::UnscaledDelta(), LongestStep));
   if (decoder->picture) {
     if (const Ref<Image> screen = GetComponent<Image>()) screen->SetPicture(std::move(*decoder->picture));
     decoder->picture.reset();

@@ -42,10 +42,13 @@ class VideoPlayer : public Component {
   struct Decoder;
 
  protected:
+  // A clip waits while the game is in the background.
+  void OnPause(bool paused) override;
   void OnUpdate() override;
 
  private:
   std::unique_ptr<Decoder> decoder;
+  bool resumeOnReturn = false;
 };
 
 // The length in seconds of the clip in an MP4 file, from its movie header. None for anything else.
