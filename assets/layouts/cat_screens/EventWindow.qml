@@ -44,21 +44,16 @@ VStack {
     HStack {
         spacing: 18
         Box {
-            width: 120
-            height: 120
+            width: 108
+            height: 108
             radius: Theme.round
             color: Theme.butter
-            Icon { icon: "Ui.gift"; size: 90; anchors.centerIn: parent }
+            Icon { icon: "Ui.gift"; size: 84; anchors.centerIn: parent }
         }
-        VStack {
-            grow: 1
-            spacing: 0
-            align: "start"
-            Label { key: "ui.catinfopopup.eventVisit.title"; size: 42; align: "start"; lines: 1 }
-            Caption { key: "ui.catinfopopup.eventVisit.desc"; align: "start"; lines: 2 }
-        }
+        Label { key: "ui.catinfopopup.eventVisit.title"; grow: 1; size: 42; align: "start"; lines: 1 }
         PillButton { name: "visitRewardButton"; key: "ui.catinfopopup.eventVisit.gift"; icon: "Price.Gold"; tone: Theme.gold; small: true }
     }
+    Caption { key: "ui.catinfopopup.eventVisit.desc"; align: "start"; lines: 2 }
     Offer { name: "eventPackageItem"; component: "ShopPackageItem" }
     Offer { name: "eventCostumeItem"; component: "ShopPackageItem"; edge: Theme.lilac }
     Label { name: "noEventItemText"; active: false; key: "ui.catinfopopup.eventVisit.nothingOnSale"; size: 38; color: Theme.softInk; minHeight: 150 }
