@@ -1,3 +1,5 @@
+#include <map>
+
 #include "cats/CatData.h"
 #include "cats/visits/VisitManager.h"
 #include "foundation/player/PlayData.h"
@@ -15,7 +17,7 @@ class Visitors : public GameFixture {
   static Ref<ShopManager> shop() { return ShopManager::Instance(); }
 };
 
-// The published sale brings the cat that its package invites; once it is bought, nothing is on offer and
+// A published sale brings the cat that its package invites; once it is bought, nothing is on offer and
 // nobody comes.
 TEST_F(Visitors, ASaleBringsTheCatOfItsPackageAndNoSaleBringsNobody) {
   for (const bool social : {false, true}) {
@@ -24,13 +26,15 @@ TEST_F(Visitors, ASaleBringsTheCatOfItsPackageAndNoSaleBringsNobody) {
     visits()->SetNextEventVisitCat(false);
     ASSERT_FALSE(visits()->visitCatDatas.empty()) << social;
     const auto& guest = *visits()->visitCatDatas.front();
-    EXPECT_EQ(guest.key, "ragdoll");
     EXPECT_EQ(guest.type, CatType::eventGuest);
-    EXPECT_EQ(visits()->EventPackageKey(), "event_ragdoll_package");
+    const std::map<std::string, std::string> catOf{{"event_ragdoll_package", "ragdoll"},
+                                                   {"siamese_package", "siamese"}};
+    ASSERT_TRUE(catOf.contains(visits()->EventPackageKey())) << visits()->EventPackageKey();
+    EXPECT_EQ(guest.key, catOf.at(visits()->EventPackageKey()));
   }
 
-  PlayData::AddInvenItem("event_ragdoll_package", 1, "shop");
-  PlayData::AddInvenItem("event_pirate_set", 1, "shop");
+  for (const char* product : {"event_ragdoll_package", "siamese_package", "event_pirate_set"})
+    PlayData::AddInvenItem(product, 1, "shop");
   for (const bool social : {false, true}) {
     SNGManager::SngOn() = social;
     visits()->visitCatDatas.clear();
@@ -42,7 +46,8 @@ TEST_F(Visitors, ASaleBringsTheCatOfItsPackageAndNoSaleBringsNobody) {
 // A visitor in a costume set's outfit wears every part of the set it tells of.
 TEST_F(Visitors, ACostumeSetAloneDressesARandomCatInIt) {
   SNGManager::SngOn() = false;
-  PlayData::AddInvenItem("event_ragdoll_package", 1, "shop");
+  for (const char* product : {"event_ragdoll_package", "siamese_package"})
+    PlayData::AddInvenItem(product, 1, "shop");
   visits()->SetNextEventVisitCat(false);
   ASSERT_EQ(visits()->visitCatDatas.size(), 1u);
   const CatData& guest = *visits()->visitCatDatas.front();
