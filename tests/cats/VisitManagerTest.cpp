@@ -33,7 +33,8 @@ TEST_F(Visitors, ASaleBringsTheCatOfItsPackageAndNoSaleBringsNobody) {
     EXPECT_EQ(guest.key, catOf.at(visits()->EventPackageKey()));
   }
 
-  for (const char* product : {"event_ragdoll_package", "siamese_package", "event_pirate_set"})
+  for (const char* product :
+       {"event_ragdoll_package", "siamese_package", "event_pirate_set", "costume_event_bee"})
     PlayData::AddInvenItem(product, 1, "shop");
   for (const bool social : {false, true}) {
     SNGManager::SngOn() = social;
@@ -51,10 +52,13 @@ TEST_F(Visitors, ACostumeSetAloneDressesARandomCatInIt) {
   visits()->SetNextEventVisitCat(false);
   ASSERT_EQ(visits()->visitCatDatas.size(), 1u);
   const CatData& guest = *visits()->visitCatDatas.front();
-  EXPECT_EQ(visits()->EventCostumeKey(), "event_pirate_set");
   EXPECT_TRUE(visits()->EventPackageKey().empty());
+  const std::map<std::string, std::vector<std::string>> partsOf{
+      {"event_pirate_set", {"[pirateSet]hat", "[pirateSet]patch", "[pirateSet]chest"}},
+      {"costume_event_bee", {"[beeSet]feelers", "[beeSet]wings", "[beeSet]ruff"}}};
+  ASSERT_TRUE(partsOf.contains(visits()->EventCostumeKey())) << visits()->EventCostumeKey();
   EXPECT_THAT(guest.equippedCostumes,
-              testing::UnorderedElementsAre("[pirateSet]hat", "[pirateSet]patch", "[pirateSet]chest"));
+              testing::UnorderedElementsAreArray(partsOf.at(visits()->EventCostumeKey())));
 }
 
 }  // namespace
