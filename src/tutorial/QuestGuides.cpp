@@ -9,6 +9,7 @@
 #include "core/GameManager.h"
 #include "foundation/player/PlayData.h"
 #include "platform/base/Random.h"
+#include "shop/screens/ShopPopup.h"
 #include "tutorial/Highlighter.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/popups/PopupManager.h"
@@ -63,14 +64,17 @@ void TutorialManager::StartGuide(GuideType guide) {
 
 void TutorialManager::StartGuideWatchAd() {
   std::vector<char> candidates;
-  // TODO(shop): 's', the free churu box, while PlayData::CanGetFreeReward, led to by GuideWatchAdFreeChuru
-  // once PopupManager::OpenShopPopup and ShopPopup::SnapToLuckyBox exist.
+  if (PlayData::CanGetFreeReward()) candidates.push_back('s');
   if (MarinaManager::MarinaLeftAdCount() > 0 && AnyMarinaSlotIn(CatVisitPhase::OnGoing))
     candidates.push_back('m');
   // TODO(inventory/search): 'r', a resource search under way once the main quest "search_decoItem" is done,
   // led to by GuideWatchAdResource once PopupManager::OpenDecoResourceSearchPopup exists.
   if (candidates.empty()) return;
-  if (PickByKeys(candidates, 0) == 'm') StartRoutine(GuideWatchAdMarina());
+  switch (PickByKeys(candidates, 0)) {
+    case 'm': StartRoutine(GuideWatchAdMarina()); return;
+    case 's': StartRoutine(GuideWatchAdFreeChuru()); return;
+    default: return;
+  }
 }
 
 void TutorialManager::GuideComplete() {
@@ -113,6 +117,24 @@ Routine TutorialManager::StartGuideCatVisit() {
   co_await Until([this] { return !IsFacilityPopupOpen() || shouldEndGuide; });
   Clear();
   shouldEndGuide = false;
+  co_await NextFrame();
+}
+
+Routine TutorialManager::GuideWatchAdFreeChuru() {
+  PopupManager::Instance()->OpenShopPopup();
+  co_await Until([] { return PopupManager::Instance()->IsShopPopupOpen(); });
+  // Its rows are made a moment after it opens.
+  co_await Until([] {
+    const Ref<ShopPopup> shop = PopupManager::Instance()->CurrentShopPopup;
+    return !shop || shop->IsInitialized();
+  });
+  if (const Ref<ShopPopup> shop = PopupManager::Instance()->CurrentShopPopup) {
+    shop->SnapToLuckyBox();
+    co_await HighlightUIByName(&shop->object(), "luckyBoxItem", true, true);
+  }
+  co_await Until(
+      [] { return !PopupManager::Instance()->IsShopPopupOpen() || !PlayData::CanGetFreeReward(); });
+  Clear();
   co_await NextFrame();
 }
 

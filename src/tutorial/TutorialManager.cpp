@@ -128,10 +128,10 @@ void TutorialManager::StartMiniTutorial(MiniTutorial tutorial) {
     case MiniTutorial::BuyRecipe: StartRoutine(MiniTutorialBuyRecipe()); return;
     case MiniTutorial::ResourceSearch: StartRoutine(MiniTutorialResourceSearch()); return;
     case MiniTutorial::InstallDecoItem: StartRoutine(InstallDecoItem()); return;
+    case MiniTutorial::ShareScreenshot: StartRoutine(MiniTutorialShareScreenshot()); return;
+    case MiniTutorial::CatInviteBonus: StartRoutine(MiniTutorialCatInviteBonus()); return;
 
     // TODO(tutorial): these lessons. Until it is written, each one ends at once and is not recorded.
-    case MiniTutorial::ShareScreenshot:
-    case MiniTutorial::CatInviteBonus:
     case MiniTutorial::DailyQuest:
     case MiniTutorial::OpenProfile:
     case MiniTutorial::OpenFriendList:

@@ -176,6 +176,7 @@ class TutorialManager : public Singleton<TutorialManager> {
   // The guides.
   void StartGuideWatchAd();
   Routine GuideWatchAdMarina();
+  Routine GuideWatchAdFreeChuru();
   Routine StartGuideCatVisit();
   Routine StartGuideShareScreenshot();
 
@@ -207,6 +208,8 @@ class TutorialManager : public Singleton<TutorialManager> {
   Routine MiniTutorialFavoriteCat();
   Routine MiniTutorialShop();
   Routine MiniTutorialCostume();
+  Routine MiniTutorialShareScreenshot();
+  Routine MiniTutorialCatInviteBonus();
 
   Ref<CameraController> cam;
   Ref<Highlighter> highlighter;

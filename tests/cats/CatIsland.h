@@ -6,6 +6,7 @@
 #include "cats/CatManager.h"
 #include "cats/ai/CatAI.h"
 #include "cats/animation/CatAnimator.h"
+#include "cats/visits/VisitManager.h"
 #include "support/GameFixture.h"
 #include "world/boats/BoatManager.h"
 #include "world/camera/CameraController.h"
@@ -38,6 +39,11 @@ class CatIsland : public GameFixture {
 
   bool Reaches(const Cat& cat, CatAction action, float seconds = 60) {
     return WaitUntil(seconds, [&] { return cat.ai->currentAction == action; });
+  }
+
+  // Special visitors sail in two minutes after the island opens, while a sale runs.
+  static void KeepSpecialVisitorsAway() {
+    VisitManager::Instance()->nextSpecialCatVisitTime = DateTime::MaxValue();
   }
 
   bool CeremonyEnds() {

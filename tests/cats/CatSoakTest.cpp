@@ -230,7 +230,8 @@ class CatSoak : public CatIsland {
   }
 
   void CheckHarbour() {
-    const int guests = std::ssize(manager().GuestCatDatas);
+    // Special visitors come on boats of their own too.
+    const int guests = std::ssize(manager().GuestCatDatas) + VisitManager::Instance()->VisitCatCount();
     EXPECT_GE(harbour().AllBoatCount(), guests);
     EXPECT_LT(Count(spareBoatSeconds, harbour().AllBoatCount() > guests), LongestSpareBoat);
     Peak("~most guests", guests);

@@ -63,6 +63,7 @@ TEST_F(CatVisit, AFullHarbourListsNoPhantomGuest) {
 
 TEST_F(CatVisit, AnInvitationFreesTheBerthWhereverTheGuestIs) {
   Start("island1");
+  KeepSpecialVisitorsAway();
   const std::map<std::string, std::function<Cat&()>> places{
       {"at sea", [&]() -> Cat& { return *SendVisitor(); }},
       {"ashore", [&]() -> Cat& { return VisitorAshore(); }},

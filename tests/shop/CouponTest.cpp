@@ -35,5 +35,17 @@ TEST_F(Coupons, AddTheCountsOfAKeyThatComesTwiceAndLetTheirGemsDecide) {
   EXPECT_THROW(CouponData::FromNode(Json::Parse("[1]")), JsonError);
 }
 
+// Operators' records count on these: 0 gives nothing and a negative count takes away. Only a decoration,
+// whose stored stack could then be placed for ever, leaves such an entry out.
+TEST_F(Coupons, TakeItemAndCostumeCountsBelowOneAsWritten) {
+  const CouponData coupon = CouponData::FromNode(Json::Parse(
+      R"({"i": "fishDoll_blue#0, feather_blue#-2", "c": "rabbit#-1", "d": "[cherryBlossom]cushion#0"})"));
+  const auto reward = coupon.GetReward();
+  EXPECT_EQ(reward->invenItemDic.At("fishDoll_blue"), 0);
+  EXPECT_EQ(reward->invenItemDic.At("feather_blue"), -2);
+  EXPECT_EQ(reward->costumeDic.At("rabbit"), -1);
+  EXPECT_FALSE(reward->decoDic.Contains("[cherryBlossom]cushion"));
+}
+
 }  // namespace
 }  // namespace pt

@@ -151,8 +151,12 @@ TEST_F(Offers, AnEventBundleIsTakenOnceThoughTheShopBuildsItWithoutALimit) {
 }
 
 TEST_F(Offers, TheCatListAdvertisesARunningBundleThatOpensItsOwnScreen) {
-  // Without a featured cat the running event bundle is the one advert.
+  // Without a featured cat the running event bundle is the one advert; the other published bundle is left
+  // out.
   shop()->eventRateUpCatInfos.clear();
+  std::erase_if(shop()->eventShopPackageProductInfos,
+                [](const auto& info) { return info->id != "siamese_package"; });
+  shop()->UpdateEventProducts();
   // Past the welcome, as a player would be.
   Wait(6);
   Tap("Button (cat)");

@@ -30,6 +30,7 @@ Node {
             }
             ResidentWindow { name: "defaultWindow" }
             InviteWindow { name: "inviteWindow" }
+            EventWindow { name: "eventWindow"; active: false }
             Note { name: "noInviteInfoText"; key: "ui.catinfopopup.noInviteInfo" }
             Note { name: "duplicateText"; key: "ui.catinfopopup.duplicate" }
         }

@@ -59,6 +59,13 @@ Popup {
             pitch: 8
             Spot { name: "catParent"; at: "0,0,0"; turn: -16 }
         }
+        RoundButton {
+            name: "showRateInfoButton"
+            active: false
+            icon: "Ui.question"
+            size: 96
+            anchors { right: parent.right; top: parent.top; margins: 18 }
+        }
         VStack {
             id: more
             floating: true

@@ -7,9 +7,11 @@
 #include "cats/interaction/CatCollider.h"
 #include "cats/interaction/CatInteraction.h"
 #include "cats/talk/CatTalk.h"
+#include "cats/visits/VisitManager.h"
 #include "foundation/collections/Lists.h"
 #include "foundation/numbers/Numbers.h"
 #include "foundation/player/PlayData.h"
+#include "platform/base/Strings.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "social/SNGManager.h"
 #include "ui/hud/MainUI.h"
@@ -38,7 +40,10 @@ REGISTER_COMPONENT(CatInfoPopup);
 Ref<CatInfoPopup> PopupManager::OpenCatInfoPopup(Ref<Cat> cat, bool hideUI) {
   MainUI::Instance()->ShowUI(false, FadeSeconds);
   const auto popup = Create<CatInfoPopup>(Layout);
-  // TODO(cats/visits): tell the screen whether a special visitor offers a package or a costume box.
+  if (const Ref<VisitManager> visits = VisitManager::Find(); visits && VisitManager::IsVisitCat(*cat->data)) {
+    popup->isPackageEvent = !Strings::IsBlank(visits->EventPackageKey());
+    popup->isCostumeEvent = !Strings::IsBlank(visits->EventCostumeKey());
+  }
   popup->Show(cat, hideUI);
   Track(CurrentCatInfoPopup, popup);
   PauseAndSetMiniUpgradeButtonCallbak(popup);
@@ -91,7 +96,7 @@ void CatInfoPopup::Show(Ref<Cat> shown, bool hideUI) {
   EnableChangeCatButton(true);
   DisplayCatEffectUI(FindFirst(PlayData::MyData().CatEffects(),
                                [this](const CatEffectStatus& status) { return status.catKey == data->key; }));
-  // TODO(shop): a special visitor's offer and gift.
+  ShowShopPromotionItem();
   // TODO(social_screens): request a resident's diary, and label the quest button.
 }
 
@@ -108,6 +113,7 @@ void CatInfoPopup::Show(std::shared_ptr<CatData> record) {
     data->onChange.Remove(this);
   });
   TakeRecord(std::move(record));
+  HideShopItem();
   ShowPreviewCat();
   // Poses are played by a cat on the island.
   poseUI.SetActive(false);

@@ -9,6 +9,7 @@
 //   CatInfoPopupSocial.cpp       the tabs and what friends see
 //   CatInfoPopupPoses.cpp        the pose slots and the poses to play
 //   CatInfoPopupEffects.cpp      the effect items and the badge of a running effect
+//   CatInfoPopupEvent.cpp        a special visitor's gift and the sale it tells of
 
 #include <memory>
 #include <string>
@@ -33,6 +34,8 @@ struct CatEffectStatus;
 class ExButton;
 class InviteConditionListUI;
 class ProgressGauge;
+class ShopPackageItem;
+struct ShopProductData;
 class TabButton;
 class UpgradeButton;
 
@@ -49,6 +52,9 @@ class CatInfoPopup : public Popup {
   float talkUIShowTime = 15;
   // Treats for each feeding step.
   int LevelUpChuruAmount = 1;
+  // Set by the opener for a special visitor: what its sale offers.
+  bool isPackageEvent = false;
+  bool isCostumeEvent = false;
 
   // With `hideUI` the panel stays invisible until the photo mode ends.
   void Show(Ref<Cat> shown, bool hideUI);
@@ -156,6 +162,13 @@ class CatInfoPopup : public Popup {
   void UseCatEffectItem(const std::string& key);
   Routine UpdateCatEffectTimerRoutine(std::shared_ptr<CatEffectStatus> status);
 
+  void ShowShopPromotionItem();
+  void HideShopItem();
+  void GetPromotionCatVisitReward();
+  void TryBuyPromotionPackage(std::shared_ptr<ShopProductData> product);
+  void TryBuyPromotionCostume(std::shared_ptr<ShopProductData> product);
+  void TryBuyPromotion(std::shared_ptr<ShopProductData> product, bool costume);
+
   void InitTabs();
   bool IsVisitingTravelCat() const;
   void ShowSocialPart();
@@ -178,6 +191,11 @@ class CatInfoPopup : public Popup {
   Bound<SceneObject> defaultWindow{this, "defaultWindow"};
   Bound<SceneObject> noInviteInfoText{this, "noInviteInfoText"};
   Bound<SceneObject> duplicateText{this, "duplicateText"};
+  Bound<SceneObject> eventWindow{this, "eventWindow"};
+  Bound<Button> visitRewardButton{this, "visitRewardButton"};
+  Bound<ShopPackageItem> eventPackageItem{this, "eventPackageItem"};
+  Bound<ShopPackageItem> eventCostumeItem{this, "eventCostumeItem"};
+  Bound<SceneObject> noEventItemText{this, "noEventItemText"};
   Bound<SceneObject> tabs{this, "tabs"};
   Bound<TabButton> defaultTab{this, "defaultTab"};
   Bound<TabButton> diaryTab{this, "diaryTab"};

@@ -34,7 +34,7 @@ void LogInvitation(const std::string& catKey) {
 }  // namespace
 
 void CatInfoPopup::UpdateInviteWindow() {
-  // TODO(cat_screens): a special visitor's own window.
+  // A special visitor has its own window instead (CatInfoPopupEvent.cpp).
   if (data->type == CatType::eventGuest) return;
   if (!PlayData::CanShowInviteCondition()) return noInviteInfoText.SetActive(true);
   const CatBaseData* kind = data->CatBaseData();

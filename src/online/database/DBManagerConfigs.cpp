@@ -31,6 +31,7 @@
 #include "quests/mini_game/MiniGameManager.h"
 #include "quests/season/SeasonEventManager.h"
 #include "shop/ShopManager.h"
+#include "shop/draw_lots/DrawLotsManager.h"
 
 namespace pt {
 
@@ -137,7 +138,9 @@ void DBManager::UpdateConfigs(const Json& config) {
       } else if (key == "draw_lots1-29-4") {
         DrawLotsDBData period;
         ReadPeriod(period, node, key, true);
-        // TODO(shop): DrawLotsManager::CheckDrawLotsData, and receivedDrawLotsData when it accepts.
+        if (const Ref<DrawLotsManager> board = DrawLotsManager::Find();
+            board && board->CheckDrawLotsData(period))
+          board->receivedDrawLotsData = true;
       } else if (key == "ssdecoopen" && data.useSSDecoOpen) {
         UpdateDecoOpen(node, true);
       } else if (key == "decosetopen" && data.useDecoSetOpen) {

@@ -10,6 +10,7 @@
 #include "platform/base/Strings.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Jobs.h"
+#include "platform/storage/Preferences.h"
 #include "shop/rewards/RewardBoxData.h"
 #include "ui/localization/Locale.h"
 #include "ui/popups/PopupManager.h"
@@ -23,6 +24,40 @@ namespace {
 bool Debugging() { return GameData::Instance().debugGift; }
 
 void AlertError(std::string_view code) { PopupManager::Instance()->AlertError(code, {}, "error.title"); }
+
+// A gift on its way out of the cloud box: the account, then the box of every copy of it that the cloud held.
+// It reaches the device's store before the cloud is written, and leaves it in the same flush as the grant,
+// so a game killed in between pays the gift at its next read of the box, and never twice.
+constexpr char ClaimKey[] = "claimingGift";
+
+struct Claim {
+  std::string uid;
+  GiftBoxData copies;
+};
+
+std::size_t CopiesOf(const GiftBoxData& box, const GiftData& gift) {
+  return static_cast<std::size_t>(std::ranges::count(box.gifts, gift));
+}
+
+std::optional<Claim> ReadClaim() {
+  const std::string text = Preferences::GetString(ClaimKey);
+  const std::size_t line = text.find('\n');
+  if (line == std::string::npos) return std::nullopt;
+  try {
+    Claim claim{text.substr(0, line), GiftBoxData::Read(text.substr(line + 1))};
+    if (claim.copies.gifts.empty()) return std::nullopt;
+    return claim;
+  } catch (const JsonError& error) {
+    Log::Error(std::string("The gift being claimed could not be read: ") + error.what());
+    Preferences::Delete(ClaimKey);
+    return std::nullopt;
+  }
+}
+
+void WriteClaim(const std::string& uid, const GiftData& gift, std::size_t copies) {
+  Preferences::SetString(ClaimKey, uid + "\n" + GiftBoxData{std::vector<GiftData>(copies, gift)}.ToString());
+  Preferences::Flush();
+}
 
 // Reads the cloud's text; nothing, with the alert shown, when it is no gift box.
 std::optional<GiftBoxData> ReadBox(const std::string& text) {
@@ -58,6 +93,7 @@ void GiftManager::RefreshGift(Action<bool> onEnd) {
                        if (!success) {
                          AlertError("refreshgift");
                        } else if (const std::optional<GiftBoxData> box = ReadBox(text)) {
+                         SettleClaim(*box);
                          giftBox = *box;
                        } else {
                          read = false;
@@ -98,27 +134,53 @@ void GiftManager::GetGift(const GiftData& recvGift, Action<bool> onEnd) {
 void GiftManager::WriteWithout(const GiftData& gift, const std::string& text, Action<bool> onEnd) {
   std::optional<GiftBoxData> box = ReadBox(text);
   if (!box) return Jobs::Post([onEnd] { onEnd(false); });
+  SettleClaim(*box);
+  const std::size_t copies = CopiesOf(*box, gift);
   if (!box->Remove(gift)) {
     giftBox = *box;
     AlertError("failgetgift");
     return Jobs::Post([onEnd] { onEnd(false); });
   }
   const Ref<AuthenticationManager> auth = AuthenticationManager::Instance();
+  WriteClaim(auth->UserId(), gift, copies);
   auth->GetGiftData(box->ToString(), {this, [this, gift, rest = *box, onEnd](bool written) {
                                         Jobs::Post([self = Ref(this), gift, rest, onEnd, written] {
                                           if (!self) return;
                                           Log::Warning("GetGiftData");
                                           if (written) {
                                             self->giftBox = rest;
-                                            DBManager::LogEvent(DBLogEventType::GiftReceive, gift.title);
-                                            GetReward(gift);
-                                            PlayData::SaveToServer(SaveReason::receiveGift);
+                                            self->Pay(gift);
                                           } else {
+                                            // The write may have gone through all the same: the next
+                                            // read of the box settles it.
                                             AlertError("failgetgift");
                                           }
                                           onEnd(written);
                                         });
                                       }});
+}
+
+void GiftManager::SettleClaim(const GiftBoxData& cloudBox) {
+  const std::optional<Claim> claim = ReadClaim();
+  const Ref<AuthenticationManager> auth = AuthenticationManager::Instance();
+  // Another account's claim waits for that account.
+  if (!claim || !auth || claim->uid != auth->UserId()) return;
+  const GiftData& gift = claim->copies.gifts.front();
+  if (CopiesOf(cloudBox, gift) < claim->copies.gifts.size()) {
+    Log::Warning("A gift left the box before the game could pay it: " + gift.ToString());
+    Pay(gift);
+  } else {
+    Preferences::Delete(ClaimKey);
+    Preferences::Flush();
+  }
+}
+
+void GiftManager::Pay(const GiftData& gift) {
+  // Forgotten in the very flush that stores the grant.
+  Preferences::Delete(ClaimKey);
+  DBManager::LogEvent(DBLogEventType::GiftReceive, gift.title);
+  GetReward(gift);
+  PlayData::SaveToServer(SaveReason::receiveGift);
 }
 
 void GiftManager::GetReward(const GiftData& giftData) {

@@ -2,7 +2,8 @@
 
 // The gift box: the copy in memory of what operators left in the player's cloud document, the HUD badge that
 // says it holds something, and the claim of one gift. A gift leaves the cloud box before it is granted, so a
-// write that fails grants nothing and each gift is granted once.
+// write that fails grants nothing and each gift is granted once. The device notes the claim first, so that a
+// game killed before its grant was saved pays it at the next read of the box.
 
 #include "foundation/singletons/Singleton.h"
 #include "platform/base/Action.h"
@@ -31,6 +32,9 @@ class GiftManager : public Singleton<GiftManager> {
 
  private:
   static void GetReward(const GiftData& giftData);
+  // Pays a claim that the cloud box no longer holds, or forgets one that never left it.
+  void SettleClaim(const GiftBoxData& cloudBox);
+  void Pay(const GiftData& gift);
   // The cloud's box as it is now, with the gift taken out, is what is written back.
   void WriteWithout(const GiftData& gift, const std::string& text, Action<bool> onEnd);
 

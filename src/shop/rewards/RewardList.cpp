@@ -1,5 +1,7 @@
 #include "shop/rewards/RewardList.h"
 
+#include <limits>
+
 #include "foundation/catalogue/CostumeData.h"
 #include "foundation/catalogue/GameData.h"
 #include "platform/base/Log.h"
@@ -53,11 +55,14 @@ bool CheckCount(const ListEntry& entry, Labels labels) {
   return entry.count.has_value();
 }
 
+// Operators' records count on a count below 1 being taken as written: 0 grants nothing and a negative
+// count takes that many away. Only what `lowest` lets through is added.
 template <class IsKnown>
-void AddCounts(KeyAndCount& counts, std::string_view text, Labels labels, IsKnown isKnown) {
+void AddCounts(KeyAndCount& counts, std::string_view text, Labels labels, IsKnown isKnown,
+               int lowest = std::numeric_limits<int>::min()) {
   for (const ListEntry& entry : Parse(text)) {
     if (!CheckKey(isKnown(entry.key), entry, labels) || !CheckCount(entry, labels)) continue;
-    if (*entry.count > 0) AddTo(counts[entry.key], *entry.count);
+    if (*entry.count >= lowest) AddTo(counts[entry.key], *entry.count);
   }
 }
 
@@ -88,7 +93,9 @@ void RewardList::AddCostumes(RewardBoxData& reward, std::string_view text) {
 }
 
 void RewardList::AddDecos(RewardBoxData& reward, std::string_view text) {
-  AddCounts(reward.decoDic, text, ItemLabels, GameData::FindDecoItem);
+  // A stored decoration is a stack that can be placed while it exists, whatever its count, so a count below 1
+  // would leave a stack that places decorations without end: those entries are skipped.
+  AddCounts(reward.decoDic, text, ItemLabels, GameData::FindDecoItem, 1);
 }
 
 void RewardList::AddRecipes(RewardBoxData& reward, std::string_view text) {

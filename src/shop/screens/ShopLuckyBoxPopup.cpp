@@ -169,7 +169,11 @@ void ShopLuckyBoxPopup::SetPreviewCatCostume(Ref<Cat> cat) {
 }
 
 void ShopLuckyBoxPopup::ShowRateInfo() {
-  // TODO(shop): the drop-rate table of the item box.
+  if (RateUpCat().empty()) {
+    PopupManager::Instance()->OpenItemRateInfoPopup();
+  } else {
+    PopupManager::Instance()->OpenRateUpItemRateInfoPopup();
+  }
 }
 
 void ShopLuckyBoxPopup::RefreshButtons() {
@@ -362,6 +366,8 @@ void ShopCostumeBoxPopup::OnCreate() {
   LuckyBoxScreen::OnCreate();
   productData = GameData::FindShopProduct(ShopManager::CostumeBoxId);
 }
+
+void ShopCostumeBoxPopup::ShowRateInfo() { PopupManager::Instance()->OpenCostumeRateInfoPopup(); }
 
 void ShopCostumeBoxPopup::OnShow() {
   gachaButton->SetPriceText(Format("{0}", productData->price));

@@ -107,6 +107,7 @@ class ShopCostumeBoxPopup : public LuckyBoxScreen {
   void OnShow() override;
   std::pair<CatAnimState, int> GetCatAnimation() override;
   void SetPreviewCatCostume(Ref<Cat> cat) override;
+  void ShowRateInfo() override;
   void RefreshButtons() override;
   void RefreshMileage() override;
 

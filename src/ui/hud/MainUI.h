@@ -73,6 +73,9 @@ class MainUI : public Singleton<MainUI> {
   void UpdateAttendance7();
   void RefreshFriendButton();
   void RefreshChatButton();
+  void UpdateSpecialVisitCatButton();
+  // The draw board's manager decides when its button shows.
+  void OfferDrawLots(bool visible) { Offer(drawLots, visible); }
 
   Ref<SceneObject> SeasonEventGO() const { return &seasonButton.object(); }
   Ref<SceneObject> FriendButton() const { return &friendButton.object(); }
@@ -97,7 +100,6 @@ class MainUI : public Singleton<MainUI> {
   void UpdateOfflineRewardButton();
   void UpdateNoInternet();
   void UpdateMiniGameButton();
-  void UpdateSpecialVisitCatButton();
   void UpdateSeasonButton();
   void UpdateSuggestionButtons();
 

@@ -1,5 +1,6 @@
 // What the HUD's buttons do. Most only call a screen's opener, which has that screen's own rules.
 
+#include "cats/visits/VisitManager.h"
 #include "core/GameManager.h"
 #include "core/network/NetworkManager.h"
 #include "core/offline/OfflineRewardManager.h"
@@ -33,10 +34,10 @@ void MainUI::BindButtons() {
   selectAirplaneButton->onClick = [] { AirplaneManager::Instance()->SelectAirplane(); };
   attendance7Button->onClick.Set(popups, &PopupManager::OpenAttendancePopup);
 
-  // TODO(cats/visits): selectSpecialVisitCatButton calls VisitManager::SelectSpecialVisitCat.
+  selectSpecialVisitCatButton->onClick = [] { VisitManager::Instance()->SelectSpecialVisitCat(); };
   shopButton->onClick.Set(popups, &PopupManager::OpenShopPopup);
   giftButton->onClick.Set(popups, &PopupManager::OpenGiftPopup);
-  // TODO(shop): drawLots.
+  drawLots->onClick.Set(popups, &PopupManager::OpenDrawLotsPopup);
   const auto openSuggestion = [](SuggestionKind kind, std::string_view missing) {
     return [kind, missing] {
       const auto offer = CurrentSuggestion(PlayData::MyData(), kind);

@@ -1,6 +1,7 @@
 // When each badge and status button of the HUD shows. None of these rules changes the game.
 
 #include "cats/CatManager.h"
+#include "cats/visits/VisitManager.h"
 #include "core/gold_buff/GoldBuffManager.h"
 #include "core/network/NetworkManager.h"
 #include "foundation/catalogue/GameData.h"
@@ -12,6 +13,7 @@
 #include "quests/mini_game/MiniGameManager.h"
 #include "quests/season/SeasonEventManager.h"
 #include "shop/ShopManager.h"
+#include "shop/draw_lots/DrawLotsManager.h"
 #include "shop/gifts/GiftManager.h"
 #include "shop/offers/CurrentSuggestion.h"
 #include "social/SNGManager.h"
@@ -71,7 +73,7 @@ void MainUI::UpdateNotiIcons() {
   if (const Ref<SeasonEventManager> season = SeasonEventManager::Find())
     ShowBadge(seasonButton, season->ShowNoti());
   ShowBadge(resourceSearchButton, ResourceSearchManager::IsIdle() || ResourceSearchManager::IsFinished());
-  // TODO(shop): drawLots while DrawLotsManager::IsNotiOn.
+  ShowBadge(drawLots, DrawLotsManager::IsNotiOn());
   ShowBadge(miniGameButton, MiniGameManager::IsFreePlayAvailable());
   if (SNGManager::Instance()) {
     ShowBadge(friendButton, !PlayData::IsMiniTutorialComplete(MiniTutorial::OpenFriendList) &&
@@ -134,8 +136,12 @@ void MainUI::UpdateMiniGameButton() {
 }
 
 void MainUI::UpdateSpecialVisitCatButton() {
-  // TODO(cats/visits): offer selectSpecialVisitCatButton while VisitManager has cats, and show
-  // GetTodoVisitCatCount in selectSpecialVisitCatCount while that is above 0.
+  const Ref<VisitManager> visits = VisitManager::Find();
+  const int visitors = visits && SNGManager::IsMyData() ? visits->VisitCatCount() : 0;
+  Offer(selectSpecialVisitCatButton, visitors > 0);
+  const int todo = visitors > 0 ? visits->GetTodoVisitCatCount() : 0;
+  selectSpecialVisitCatCount.SetActive(todo > 0);
+  if (todo > 0) selectSpecialVisitCatCountText->SetText(Numbers::NumberFormat(todo));
 }
 
 void MainUI::UpdateSeasonButton() {

@@ -348,6 +348,11 @@ class PopupManager : public Singleton<PopupManager> {
   void OpenIAPSuggestionPopupPopup(const std::string& shopItemID, bool checkLimitReached);
   void OpenCouponPopup();
   void OpenGiftPopup();
+  void OpenDrawLotsPopup();
+  // The drop rates of the item box, of the item box with its featured cat, and of the costume box.
+  void OpenItemRateInfoPopup();
+  void OpenRateUpItemRateInfoPopup();
+  void OpenCostumeRateInfoPopup();
 
   // Ads, the account and the cloud save.
   void OpenAdConfirmPopup(std::string_view title, std::string_view message, const Action<>& onConfirm,

@@ -1,6 +1,7 @@
 #include "world/marina/MarinaFacilityPopup.h"
 
 #include "cats/CatManager.h"
+#include "cats/visits/VisitManager.h"
 #include "foundation/catalogue/GameConstants.h"
 #include "foundation/player/PlayData.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -74,9 +75,11 @@ std::vector<MarinaManager::Slot> MarinaFacilityPopup::ReadySlots() const {
 void MarinaFacilityPopup::UpdateAllVisitButton() { visitAllButton.SetActive(ReadySlots().size() > 1); }
 
 void MarinaFacilityPopup::VisitAll() {
-  // TODO(cats/visits): special visitors (VisitManager::VisitCatCount) take up room too.
-  const int room = std::max(
-      GameConstants::MaxMarinaCat - static_cast<int>(CatManager::Instance()->GuestCatDatas.size()), 0);
+  // Special visitors take up room too.
+  const Ref<VisitManager> visits = VisitManager::Find();
+  const int guests =
+      static_cast<int>(CatManager::Instance()->GuestCatDatas.size()) + (visits ? visits->VisitCatCount() : 0);
+  const int room = std::max(GameConstants::MaxMarinaCat - guests, 0);
   std::vector<MarinaManager::Slot> ready = ReadySlots();
   const bool someMustWait = std::ssize(ready) > room;
   if (someMustWait) ready.resize(room);
