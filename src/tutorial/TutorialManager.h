@@ -176,6 +176,7 @@ class TutorialManager : public Singleton<TutorialManager> {
   // The guides.
   void StartGuideWatchAd();
   Routine GuideWatchAdMarina();
+  Routine GuideWatchAdResource();
   Routine StartGuideCatVisit();
   Routine StartGuideShareScreenshot();
 
