@@ -8,8 +8,11 @@
 #include "cats/CatManager.h"
 #include "core/GameManager.h"
 #include "foundation/player/PlayData.h"
+#include "inventory/search/DecoResourceSearchPopup.h"
+#include "inventory/search/DecoResourceSearchSlotItem.h"
 #include "platform/base/Random.h"
 #include "shop/screens/ShopPopup.h"
+#include "quests/QuestManager.h"
 #include "tutorial/Highlighter.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/popups/PopupManager.h"
@@ -29,6 +32,16 @@ constexpr int ChoiceKeys = 100;
 bool AnyMarinaSlotIn(CatVisitPhase phase) {
   const auto& slots = PlayData::MyData().CatVisits();
   return std::ranges::any_of(slots, [phase](const auto& slot) { return slot->phase == phase; });
+}
+
+bool AnySearchUnderWay() {
+  const auto& slots = PlayData::MyData().ResourceSearchData();
+  return std::ranges::any_of(slots, [](const auto& slot) { return slot->phase == SearchPhase::OnGoing; });
+}
+
+bool IsResourceSearchOpen() {
+  const Ref<PopupManager> popups = PopupManager::Instance();
+  return popups && popups->IsDecoResourceSearchPopupOpen();
 }
 
 // Random keys, ascending; equal keys keep the list's order.
@@ -67,12 +80,12 @@ void TutorialManager::StartGuideWatchAd() {
   if (PlayData::CanGetFreeReward()) candidates.push_back('s');
   if (MarinaManager::MarinaLeftAdCount() > 0 && AnyMarinaSlotIn(CatVisitPhase::OnGoing))
     candidates.push_back('m');
-  // TODO(inventory/search): 'r', a resource search under way once the main quest "search_decoItem" is done,
-  // led to by GuideWatchAdResource once PopupManager::OpenDecoResourceSearchPopup exists.
+  if (QuestManager::IsQuestCompleted("search_decoItem") && AnySearchUnderWay()) candidates.push_back('r');
   if (candidates.empty()) return;
   switch (PickByKeys(candidates, 0)) {
     case 'm': StartRoutine(GuideWatchAdMarina()); return;
     case 's': StartRoutine(GuideWatchAdFreeChuru()); return;
+    case 'r': StartRoutine(GuideWatchAdResource()); return;
     default: return;
   }
 }
@@ -95,6 +108,26 @@ Routine TutorialManager::GuideWatchAdMarina() {
   if (const Ref<SceneObject> button = FirstOf(&CurrentFacilityPopup()->object(), "AdBtn", "actionBtn"))
     PointAt(button);
   co_await Until([this] { return !IsFacilityPopupOpen() || shouldEndGuide; });
+  Clear();
+  shouldEndGuide = false;
+  co_await NextFrame();
+}
+
+Routine TutorialManager::GuideWatchAdResource() {
+  PopupManager::Instance()->OpenDecoResourceSearchPopup();
+  co_await Until([] { return IsResourceSearchOpen(); });
+  Ref<SceneObject> row;
+  for (const Ref<DecoResourceSearchSlotItem>& slot :
+       PopupManager::Instance()
+           ->CurrentDecoResourceSearchPopup->GetComponentsInChildren<DecoResourceSearchSlotItem>()) {
+    if (slot->Data && slot->Data->phase == SearchPhase::OnGoing) {
+      row = &slot->object();
+      break;
+    }
+  }
+  if (!row) co_return;
+  if (const Ref<SceneObject> button = FirstOf(row, "AdBtn", "actionBtn")) PointAt(button);
+  co_await Until([this] { return !IsResourceSearchOpen() || shouldEndGuide; });
   Clear();
   shouldEndGuide = false;
   co_await NextFrame();

@@ -177,6 +177,7 @@ class TutorialManager : public Singleton<TutorialManager> {
   void StartGuideWatchAd();
   Routine GuideWatchAdMarina();
   Routine GuideWatchAdFreeChuru();
+  Routine GuideWatchAdResource();
   Routine StartGuideCatVisit();
   Routine StartGuideShareScreenshot();
 

@@ -121,7 +121,7 @@ TEST_F(Search, ASkipTakesTheWholeSearchOff) {
 
 TEST_F(Search, AnOfflineStartLeavesTheResourceFree) {
   Tap("Button (searchDecoResource)");
-  Play("wait 0.5\ntap startButton\nwait 0.5");
+  Play("wait 0.5\ntap actionBtn\nwait 0.5");
   const auto slot = PlayData::MyData().ResourceSearchData().at(0);
   const auto& residents = PlayData::MyData().ResidentCatDatas();
   Play("network off");

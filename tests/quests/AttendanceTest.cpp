@@ -62,5 +62,15 @@ TEST_F(Attendance, TheSeventhBoxEndsIt) {
   Play("until-gone \"Button (attendance)\" 2");
 }
 
+// The wait before the reward outlives the card: closed at once with the back key, the reward still comes and
+// the wait is lifted.
+TEST_F(Attendance, ClosingTheCardAtOnceStillShowsTheReward) {
+  StartRunning(0);
+  Play("tap \"Button (attendance)\"\nuntil AttendancePopup 2\ntap getButton\nback\nwait 0.1");
+  EXPECT_FALSE(Sees("AttendancePopup"));
+  Play("until RewardPopup 2");
+  EXPECT_FALSE(Sees("NetWaitingPopup"));
+}
+
 }  // namespace
 }  // namespace pt

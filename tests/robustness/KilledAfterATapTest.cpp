@@ -38,7 +38,7 @@ tap "Button (searchDecoResource)"
 wait 1
 tap cloth
 wait 0.3
-tap startButton
+tap actionBtn
 wait 1
 tap ashortD
 wait 0.3
@@ -48,8 +48,8 @@ tap confirmButton
 until sendingText 3
 until-gone DecoResourceSearchEventPopup 30
 wait 1
-until skipButton 3
-tap skipButton
+until AdBtn 3
+tap AdBtn
 wait 1
 tap confirmButton
 until showResultButton 5

@@ -58,9 +58,11 @@ TEST_F(EnvironmentTest, TheInstalledSkyOutlastsAnEventSkyAndChoosingItAgainTakes
   const Color dark = Lighting::Current().ambientSky;
   EXPECT_NE(dark, day);
 
-  environment->ApplySkyBox("Sky/halloween");
+  // As the Halloween bell does it: its flag is up while its sky is, and comes down after the revert.
+  environment->ApplySkyBox("Sky/halloween",
+                           {environment.get(), [this] { environment->SetHalloweenSky(true); }});
   EXPECT_FALSE(Shown(nightDome));
-  environment->RevertSkyBox();
+  environment->RevertSkyBox({environment.get(), [this] { environment->SetHalloweenSky(false); }});
   EXPECT_TRUE(Shown(nightDome) && !Shown("halloween(Clone)") && !Shown("defaultSky"));
   EXPECT_EQ(Lighting::Current().ambientSky, dark);
 

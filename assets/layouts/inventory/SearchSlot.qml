@@ -19,7 +19,7 @@ Inset {
             ResourceToggle { name: "seed" }
             ResourceToggle { name: "shootingStar" }
         }
-        PillButton { name: "startButton"; key: "ui.decoResourceSearchSlotItem.start"; icon: "Ui.cat"; tone: Theme.sea }
+        PillButton { name: "actionBtn"; key: "ui.decoResourceSearchSlotItem.start"; icon: "Ui.cat"; tone: Theme.sea }
     }
     VStack {
         name: "searchingGroup"
@@ -49,7 +49,7 @@ Inset {
                     label.name: "progressText"
                 }
                 Caption { name: "getRewardText"; key: "ui.decoResourceSearchSlotItem.getReward" }
-                PillButton { name: "skipButton"; key: "ui.decoResourceSearchSlotItem.skip"; icon: "Ui.ad"; tone: Theme.ad; small: true }
+                PillButton { name: "AdBtn"; key: "ui.decoResourceSearchSlotItem.skip"; icon: "Ui.ad"; tone: Theme.ad; small: true }
                 PillButton { name: "showResultButton"; key: "ui.decoResourceSearchSlotItem.showResult"; icon: "Ui.boat"; tone: Theme.go }
             }
         }

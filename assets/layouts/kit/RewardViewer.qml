@@ -6,6 +6,9 @@ Node {
     id: viewer
 
     property real size: 140
+    // A name in place of an amount may need more room where the viewer has it.
+    property real amountWidth: size + 12
+    property int amountLines: 1
 
     component: "RewardViewer"
     width: size
@@ -24,7 +27,8 @@ Node {
     HudLabel {
         name: "rewardAmount"
         size: 36
-        width: viewer.size + 12
+        lines: viewer.amountLines
+        width: viewer.amountWidth
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: -6 }
     }
 }

@@ -35,6 +35,8 @@ Popup {
         RewardViewer {
             name: "rewardViewer"
             size: day.big ? 150 : 128
+            amountWidth: 184
+            amountLines: 2
             opacity: taken.visible ? 0.4 : 1
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 36 }
 

@@ -43,11 +43,11 @@ class DecoResourceSearchSlotItem : public ListItemRenderer<std::shared_ptr<DecoR
   Bound<SearchCatList> searchingCatItems{this, "searchingCatItems"};
   Bound<SceneObject> defaultGroup{this, "defaultGroup"};
   Bound<SceneObject> resourceToggleGroup{this, "resourceToggleGroup"};
-  Bound<Button> startButton{this, "startButton"};
+  Bound<Button> startButton{this, "actionBtn"};
   Bound<SceneObject> searchingGroup{this, "searchingGroup"};
   Bound<Image> targetResourceIcon{this, "targetResourceIcon"};
   Bound<ProgressGauge> searchProgress{this, "searchProgress"};
-  Bound<Button> skipButton{this, "skipButton"};
+  Bound<Button> skipButton{this, "AdBtn"};
   Bound<Text> onGoingText{this, "onGoingText"};
   Bound<SceneObject> getRewardText{this, "getRewardText"};
   Bound<Button> showResultButton{this, "showResultButton"};

@@ -165,6 +165,12 @@ float SoundManager::PlayBGMOneTime(BGMClip track, SoundStartMode mode) {
   return length;
 }
 
+std::string SoundManager::PlayingMusic() {
+  if (!Instance()) return "";
+  const AudioSource& music = *Instance()->bgmSource;
+  return music.clip && music.isPlaying() ? music.clip->name : "";
+}
+
 void SoundManager::StopBGM() {
   if (!Instance()) return;
   Instance()->bgmSource->Stop();

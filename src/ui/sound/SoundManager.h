@@ -55,6 +55,8 @@ class SoundManager : public PersistentSingleton<SoundManager> {
   static void PlayMusic(BGMClip track);
   // Goes back to the main tune afterwards. Returns the track's length.
   static float PlayBGMOneTime(BGMClip track, SoundStartMode mode);
+  // The name of the track on now, such as "BGM_main"; empty while none plays.
+  static std::string PlayingMusic();
   static void StopBGM();
   static void StopBGMWithFade(float fadeTime);
   static void SetBGMVolume(SoundVolume level);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "foundation/catalogue/GameData.h"
 #include "foundation/player/PlayData.h"
@@ -169,10 +170,13 @@ void EnvironmentManager::ApplySkyBox(std::string_view skyTemplate, const Action<
 }
 
 void EnvironmentManager::RevertSkyBox(const Action<>& onEnd) {
+  // The event's flag keeps the player's sky choices from replacing the event's sky, not the revert itself.
+  const bool eventSky = std::exchange(halloweenSky, false);
   const DecoItem* installed = decoSky_;
   ChangeSky(nullptr);
   SetDefaultSky();
   if (installed) ChangeSky(installed);
+  halloweenSky = eventSky;
   onEnd();
 }
 

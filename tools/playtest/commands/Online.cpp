@@ -76,6 +76,26 @@ void PutGiftBox(Playtest&, const ScriptLine& line) {
                Json::Members{{"fields", Json::Members{{"gift_data", *text}}}}});
 }
 
+// Operators' data, in the form of the backend's published trees: each member of the file's object is a node
+// path and its new value, null to remove it. The players' database and its development copy both change.
+void PutTreeNodes(Playtest&, const ScriptLine& line) {
+  const auto text = Files::ReadText(line.arguments[0]);
+  if (!text) throw std::invalid_argument("there is no file " + line.arguments[0]);
+  const Json nodes = Json::Parse(*text);
+  if (!nodes.isObject()) throw std::invalid_argument("the file holds no object of node paths");
+  Operator backend;
+  for (const auto& [path, value] : nodes.members()) {
+    std::vector<std::string> steps = Strings::Split(path, '/');
+    const std::string leaf = steps.back();
+    steps.pop_back();
+    for (const char* instance : {"main", "dev"}) {
+      backend::Path parent{instance};
+      parent.insert(parent.end(), steps.begin(), steps.end());
+      backend.Ask({Operation::UpdateTree, parent, Json::Members{{"children", Json::Members{{leaf, value}}}}});
+    }
+  }
+}
+
 // The save text of a file, as another device or an operator would have put it in the cloud.
 void PutCloudSaveNow(Playtest&, const ScriptLine& line) {
   const auto text = Files::ReadText(line.arguments[0]);
@@ -235,6 +255,9 @@ const Option cloudSave("--cloud-save", "FILE", "a save text to put in the accoun
                        PutCloudSave);
 const Command putGiftBox("gift put", "FILE",
                          "a gift box text for the account's document, as operators write it", PutGiftBox);
+const Command putTree("tree put", "FILE",
+                      "writes the operators' nodes of the file, a JSON object of node paths and their values",
+                      PutTreeNodes, Command::Needs::Nothing);
 const Command printCloudSave("print cloud-save", "", "the account's cloud save, or null", PrintCloudSave);
 const Command putCloudSave("cloud put", "FILE [FLAG]",
                            "puts that save in the account's cloud document, with FLAG set if given",
