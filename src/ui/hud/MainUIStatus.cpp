@@ -7,6 +7,7 @@
 #include "foundation/numbers/Numbers.h"
 #include "foundation/player/PlayData.h"
 #include "inventory/search/ResourceSearchManager.h"
+#include "online/ads/AdOffers.h"
 #include "quests/QuestManager.h"
 #include "quests/QuestStatus.h"
 #include "quests/mini_game/MiniGameManager.h"
@@ -109,7 +110,7 @@ void MainUI::UpdateOfflineRewardButton() {
 void MainUI::UpdateMarinaButton() {
   const bool hasNews =
       SNGManager::IsMyData() && (MarinaManager::IsMarinaIdle() || MarinaManager::IsMarinaVisitReady() ||
-                                 MarinaManager::IsMarinaAdAvailable());
+                                 AdOffers::CurrentPassingOffer() == AdOffers::PassingOffer::marinaSkip);
   Offer(marinaButton, hasNews);
   if (hasNews) marinaButton->GetComponent<MarinaShortcutButton>()->UpdateUI();
 }
@@ -123,7 +124,10 @@ void MainUI::UpdateDecoButtons() {
   Offer(editDecoButton, hasAtelier && PlayData::Data().CanInstallDeco());
 }
 
-void MainUI::UpdateAirplaneButton() { Offer(selectAirplaneButton, AirplaneManager::Instance()->isMoving); }
+void MainUI::UpdateAirplaneButton() {
+  Offer(selectAirplaneButton, AirplaneManager::Instance()->isMoving &&
+                                  AdOffers::CurrentPassingOffer() == AdOffers::PassingOffer::airplane);
+}
 
 void MainUI::UpdateMiniGameButton() {
   const Ref<MiniGameManager> manager = MiniGameManager::Find();
