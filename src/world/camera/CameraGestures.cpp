@@ -230,6 +230,8 @@ void CameraController::PanAlong(Vec3 step) {
 
 void CameraController::UpdateFocus() {
   if (!cameraTarget) return;
+  if (isRotating) followsGaze = false;
+  if (followsGaze) FollowGaze();
   if (!isRotating) spin *= 1 - EaseShare(lerpSpeed);
   rot_X = ConvertAngle(rot_X + spin.x * Frames());
   rot_Y = ClampAngle(rot_Y - spin.y * Frames());
