@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cats/CatManager.h"
+#include "cats/appearance/CatPortrait.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "foundation/catalogue/CostumeData.h"
 #include "foundation/catalogue/GameData.h"
@@ -37,7 +38,7 @@ bool CatData::IsSuperSpecial() const { return CatBaseData() && CatBaseData()->gr
 bool CatData::IsVisitor() const { return type >= CatType::guest && type <= CatType::messenger; }
 int CatData::InviteItemCost() const { return catGradeStatData().inviteItemCost; }
 std::string CatData::FavoriteCatItem() const { return CatBaseData() ? CatBaseData()->favoriteCatItem : ""; }
-Sprite CatData::GetIcon() const { return ImageData::Get("Cat." + key); }
+Sprite CatData::GetIcon() const { return CatPortrait::Of(*this); }
 std::string CatData::GradeToString(int grade) { return Locale::Get(Format("cat.grade.{0}", grade)); }
 
 std::string CatData::Name() const {

@@ -29,6 +29,7 @@
 #include "platform/services/Device.h"
 #include "platform/services/Reporting.h"
 #include "quests/QuestManager.h"
+#include "quests/season/SeasonEventManager.h"
 #include "shop/ShopManager.h"
 #include "shop/gifts/GiftManager.h"
 #include "social/SNGManager.h"
@@ -195,7 +196,7 @@ void GameManager::InitManagers() {
   CatMealManager::Instance()->Init();
   QuestManager::Instance()->Init();
   GoldBuffManager::Instance()->Init();
-  // TODO(quests/season): SeasonEventManager::Init.
+  SeasonEventManager::Instance()->Init();
   ShopManager::Instance()->Init();
   StartTutorialIf();
   ResourceSearchManager::Instance()->Init();

@@ -7,10 +7,12 @@
 #include "cats/Cat.h"
 #include "cats/CatManager.h"
 #include "cats/appearance/CatCostume.h"
+#include "cats/appearance/CatPortrait.h"
 #include "cats/effects/CatEffectItems.h"
 #include "foundation/catalogue/CostumeData.h"
 #include "foundation/catalogue/GameData.h"
 #include "platform/base/Format.h"
+#include "platform/render/Renderer.h"
 #include "support/GameFixture.h"
 #include "ui/popups/PopupManager.h"
 
@@ -129,6 +131,45 @@ TEST_F(CostumeScreens, WearingAPartChangesTheCatAndItsRecord) {
   Wait(0.5f);
   EXPECT_FALSE(cat->catCostume->IsEquipped("bowTie"));
   EXPECT_FALSE(wardrobe->IsEquipped());
+}
+
+// The share of pixels that differ between two portraits.
+float Difference(const Sprite& one, const Sprite& other) {
+  const Picture a = one.Rasterize(CatPortrait::Size, CatPortrait::Size);
+  const Picture b = other.Rasterize(CatPortrait::Size, CatPortrait::Size);
+  int differing = 0;
+  for (size_t i = 0; i < a.rgba.size(); i += 4) {
+    int apart = 0;
+    for (size_t c = 0; c < 4; ++c) apart += std::abs(a.rgba[i + c] - b.rgba[i + c]);
+    differing += apart > 48;
+  }
+  return static_cast<float>(differing) / (CatPortrait::Size * CatPortrait::Size);
+}
+
+TEST_F(CostumeScreens, APortraitShowsWhatTheCatWearsAndIsFilmedAgainWhenThatChanges) {
+  Start("island3");
+  Renderer& renderer = Renderer::Instance();
+  CatData& cat = *Resident("ashort")->data;
+  ASSERT_FALSE(cat.equippedCostumes.empty());
+  // Without anything to draw with, the drawing stands in.
+  EXPECT_EQ(cat.GetIcon(), CatPortrait::Drawn(cat));
+  if (!renderer.UseOwnContext()) GTEST_SKIP() << "There is no OpenGL without a display.";
+
+  const Sprite dressed = cat.GetIcon();
+  ASSERT_NE(dressed.SourcePicture(), nullptr);
+  EXPECT_EQ(cat.GetIcon(), dressed) << "filmed once, while what it wears stays the same";
+
+  const std::vector<std::string> worn = cat.equippedCostumes;
+  cat.equippedCostumes.pop_back();
+  const Sprite lessDressed = cat.GetIcon();
+  EXPECT_NE(lessDressed, dressed);
+  EXPECT_GT(Difference(lessDressed, dressed), 0.002f) << "the part that came off shows";
+  cat.equippedCostumes.clear();
+  EXPECT_EQ(cat.GetIcon(), CatPortrait::Drawn(cat));
+  cat.equippedCostumes = worn;
+  EXPECT_GT(Difference(cat.GetIcon(), lessDressed), 0.002f);
+  CatPortrait::Forget();
+  renderer.ReleaseGraphics();
 }
 
 TEST_F(CostumeScreens, AnEffectChangesTheCatForItsMinutesAndOutlastsARestart) {

@@ -1,6 +1,8 @@
 // The switches and tuning values of the catalogue's settings.
 
 #include "contentcheck/Checks.h"
+#include "platform/base/Assets.h"
+#include "platform/base/Json.h"
 
 namespace pt::contentcheck {
 
@@ -36,8 +38,15 @@ void CheckSettings(Report& report, GameData& game) {
       {"debugVisit", game.debugVisit},
   };
   for (const auto& [name, on] : debugging) report.At(name).Require(!on, "is for developers and must be off");
+  // The seasons that follow each other are read on this switch alone, but shown only while the published
+  // remote setting is on too: the two go together.
+  const Json remote = Json::Load(Assets::Path("backend/remote_config.json"));
+  const Json* seasonAuto = remote.Find(GameData::RemoteConfigKeyUseSeasonAutomation);
+  const bool remoteOn = seasonAuto && seasonAuto->isBool() && seasonAuto->AsBool();
   report.At("useSeasonAutomation")
-      .Require(!game.useSeasonAutomation, "would hide the season unless the server also switches it on");
+      .Require(game.useSeasonAutomation == remoteOn,
+               game.useSeasonAutomation ? "would hide the season unless the server also switches it on"
+                                        : "must be on while the server's use_season_auto is");
   report.At("MoreMarinaSpecialRateMod")
       .Require(game.MoreMarinaSpecialRateMod >= 1 && game.MoreMarinaSpecialRateMod < MostSpecialRate,
                "must be from 1 to below 1.7");

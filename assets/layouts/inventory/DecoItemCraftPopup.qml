@@ -12,7 +12,7 @@ Popup {
         VStack {
             grow: 1
             spacing: 12
-            Caption { key: "ui.DecoItemCraftPopup.hint"; align: "start" }
+            Caption { name: "hintText"; key: "ui.DecoItemCraftPopup.hint"; align: "start" }
             HStack {
                 name: "buyByGemGroup"
                 justify: "start"

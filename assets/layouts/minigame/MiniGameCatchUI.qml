@@ -16,7 +16,7 @@ Backdrop {
         // Taps anywhere swing the paw.
         Node { name: "field"; anchors.fill: parent; solid: true }
 
-        Icon { name: "touchMark"; active: false; floating: true; icon: "Ui.pawPlain"; size: 120; color: Theme.paper }
+        Icon { name: "touchMark"; active: false; floating: true; icon: "Ui.pawPlain"; size: 120; color: Theme.paper; opacity: 0.8 }
         Node {
             name: "hitFx"
             active: false
@@ -64,16 +64,6 @@ Backdrop {
                 RoundButton { name: "helpButton"; icon: "Ui.help"; size: 110 }
             }
         }
-        Card {
-            name: "helpScreen"
-            anchors.centerIn: parent
-            width: 900
-            spacing: 24
-            Heading { key: "minigame.catch.title" }
-            Icon { icon: "minigame.helpcatch"; size: 560 }
-            Caption { key: "minigame.help.catch.main" }
-            PillButton { name: "closeHelpButton"; key: "ui.btn.ok" }
-        }
         Node { name: "gameScreen"; anchors.fill: parent }
         Node {
             name: "pauseScreen"
@@ -94,5 +84,16 @@ Backdrop {
             label.key: "minigame.catch.guide"
         }
         HudLabel { name: "countDownText"; anchors { horizontalCenter: parent.horizontalCenter; top: title.bottom } text: "3"; size: 200; bold: true; color: Theme.butter }
+        // Over the countdown and the hint, which go on behind it.
+        Card {
+            name: "helpScreen"
+            anchors.centerIn: parent
+            width: 900
+            spacing: 24
+            Heading { key: "minigame.catch.title" }
+            Icon { icon: "minigame.helpcatch"; size: 560 }
+            Caption { key: "minigame.help.catch.main" }
+            PillButton { name: "closeHelpButton"; key: "ui.btn.ok" }
+        }
     }
 }

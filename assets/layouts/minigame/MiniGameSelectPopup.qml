@@ -64,6 +64,7 @@ Popup {
 
     VStack {
         name: "rewardView"
+        grow: 1
         spacing: 18
         Inset {
             HStack {
@@ -72,10 +73,28 @@ Popup {
             }
         }
         ScrollList {
-            height: 900
+            name: "rewardScrollRect"
             list.name: "content"
             spacing: 12
             Prototype { MiniGameQuestRow { name: "questRow" } }
+        }
+        // Points down the list to the last milestone while it is out of sight.
+        Balloon {
+            name: "lastItemBalloon"
+            active: false
+            floating: true
+            z: 3
+            minWidth: 0
+            padding: 8
+            paddingX: 18
+            anchors { right: parent.right; rightMargin: 170; bottom: parent.bottom; bottomMargin: 16 }
+            label.active: false
+
+            HStack {
+                spacing: 6
+                Icon { icon: "Ui.crown"; size: 44 }
+                Icon { name: "lastItemBalloonThumbnail"; size: 64 }
+            }
         }
     }
 }

@@ -85,6 +85,8 @@ Popup {
             Prototype { PackageRow { name: "dailyGift"; component: "ShopPackageItem"; active: false; edge: Theme.butter } }
         }
 
+        ShopSeasonBlock { name: "seasonEventGroup" }
+
         VStack {
             name: "specialPackageGroup"
             spacing: 18

@@ -11,21 +11,5 @@ Sheet {
         Inset { padding: 6; stretch: false; Icon { name: "decoItemIcon"; size: 192 } }
         Label { name: "decoItemDescText"; grow: 1; size: 38; align: "start" }
     }
-    VStack {
-        name: "effectInfoListParent"
-        component: "SSDecoEFfectInfoItemList"
-        spacing: 12
-        Prototype {
-            Inset {
-                name: "row"
-                component: "SSDecoEffectInfoItem"
-                across: true
-                padding: 12
-                paddingX: 24
-                spacing: 18
-                Icon { name: "effectIcon"; size: 72 }
-                Label { name: "effectText"; grow: 1; size: 36; align: "start" }
-            }
-        }
-    }
+    SSDecoEffectList {}
 }

@@ -229,6 +229,7 @@ void CatCostumePopup::ShowSetMenu() {
 
 void CatCostumePopup::RefreshCostumeSlots() {
   for (const Ref<CostumeSlot>& slot : costumeSlots) slot->Refresh();
+  icon->SetSprite(data->GetIcon());
 }
 
 void CatCostumePopup::UpdateCostumeBonus() {
@@ -274,6 +275,7 @@ void CatCostumePopup::OnClickCostumeItem(Ref<CostumeItem> item) {
     }
     item->ShowEquipped(true);
     if (const Ref<CostumeSlot> slot = SlotOf(part->category)) slot->Equip(part);
+    icon->SetSprite(data->GetIcon());
     return;
   }
   if (!PlayData::HaveCostumeItem(part->name, 1)) return;
@@ -302,6 +304,7 @@ void CatCostumePopup::TakeOffFromList(Ref<CostumeItem> item) {
   } else {
     ShowCurrentTab();
   }
+  icon->SetSprite(data->GetIcon());
   item->takeOffCallback.Clear();
 }
 

@@ -121,7 +121,6 @@ void CatInfoPopup::TakeRecord(std::shared_ptr<CatData> record) {
     popupTitle->RefreshSSUI();
   }
   UpdateCatName();
-  icon->SetSprite(data->GetIcon());
   if (const CatBaseData* kind = data->CatBaseData()) {
     rarityImage->SetSprite(ImageData::Get(Format("Grade.{0}", kind->grade)));
     favoriteItemThumbnail->SetSprite(ImageData::Get("CatItem." + kind->favoriteCatItem));
@@ -165,6 +164,7 @@ void CatInfoPopup::FadePanel(bool visible, float seconds) {
 void CatInfoPopup::UpdateCatName() { nameText->SetText(data->Name()); }
 
 void CatInfoPopup::UpdateDisplay() {
+  icon->SetSprite(data->GetIcon());
   for (const Binding* part : std::initializer_list<const Binding*>{
            &inviteButton, &inviteWindow, &noInviteInfoText, &duplicateText, &tabs}) {
     part->SetActive(false);

@@ -8,9 +8,8 @@
 namespace pt {
 
 Sprite InvenItemInfo::Thumbnail() const {
-  const bool followsSeason = name == GameData::seasonEventPoint && GameData::Instance().useSeasonAutomation &&
-                             GameData::RemoteConfigUseSeasonAutomation();
-  if (followsSeason) return ImageData::Get(SeasonEventManager::Instance()->seasonEventPointKey());
+  if (name == GameData::seasonEventPoint && SeasonEventManager::HasOwnLook())
+    return ImageData::Get(SeasonEventManager::Instance()->seasonEventPointKey());
   return ImageData::Get(Format("{0}.{1}", category, name));
 }
 

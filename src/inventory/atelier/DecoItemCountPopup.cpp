@@ -4,48 +4,19 @@
 
 #include "foundation/player/PlayData.h"
 #include "foundation/save/SaveData.h"
-#include "inventory/atelier/DecoItemCraftPopup.h"
+#include "inventory/atelier/AtelierWork.h"
 #include "platform/base/Format.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "social/SNGManager.h"
-#include "ui/hud/MainUI.h"
 #include "ui/localization/Locale.h"
 #include "ui/popups/PopupManager.h"
-#include "world/camera/CameraController.h"
-#include "world/camera/CameraEvent.h"
 #include "world/decorations/DecoManager.h"
-#include "world/facilities/screens/FacilityBasePopup.h"
 
 namespace pt {
 namespace {
 
 constexpr float RecipeEventSeconds = 6.6f;
 constexpr float CraftEventSeconds = 4;
-
-// The screens step aside while the camera watches the atelier at work.
-void ShowPopups(bool shown) {
-  Widget& layer = *PopupManager::Instance()->DefaultPopupUILayer()->RequireComponent<Widget>();
-  layer.SetAlpha(shown ? 1 : 0);
-  layer.SetInteractable(shown);
-}
-
-// The atelier at work, then what it made. It runs on after the dialog has gone, so the manager owns it.
-void ShowAtelierAtWork(std::string_view animation, float seconds, const Action<>& onEnd) {
-  DecoManager::PlayAtelierAnimation(animation);
-  MainUI::Instance()->ShowCanvasOverlayCanvasGroup(false);
-  ShowPopups(false);
-  Action<> afterWork(PopupManager::Instance().get(), [] { ShowPopups(true); });
-  afterWork.Add(onEnd);
-  const Ref<CameraController> camera = CameraController::Instance();
-  camera->EnterEvent(camera->CamEvent()->DecoCraftEvent(seconds, afterWork), BlendStyle::Cut);
-}
-
-void RefreshAtelierScreens() {
-  MainUI::Instance()->ShowCanvasOverlayCanvasGroup(true);
-  PopupManager& popups = *PopupManager::Instance();
-  if (popups.CurrentDecoItemCraftPopup) popups.CurrentDecoItemCraftPopup->UpdateUI();
-  if (popups.CurrentFacilityPopup) popups.CurrentFacilityPopup->UpdateDisplay();
-}
 
 }  // namespace
 
@@ -110,12 +81,12 @@ bool DecoItemCountPopup::BuyRecipe(const DecoItem& item) {
   DecoManager::UnlockDeco(item.name);
   DecoManager::MakeDeco(item.name, 1);
   PlayData::SaveToDisk();
-  ShowAtelierAtWork("make_recipe", RecipeEventSeconds,
+  AtelierWork::Show("make_recipe", RecipeEventSeconds,
                     {&popups, [&popups, &item] {
                        popups.ShowRewards(item, 1, true, {&popups, [&popups, &item] {
                                                             popups.ShowRewards(
                                                                 item, 1, false,
-                                                                {&popups, RefreshAtelierScreens});
+                                                                {&popups, &AtelierWork::RefreshScreens});
                                                           }});
                      }});
   return true;
@@ -133,10 +104,10 @@ bool DecoItemCountPopup::MakeRecipe(const DecoItem& item, int amount) {
   }
   DecoManager::MakeDeco(item.name, amount);
   PlayData::SaveToDisk();
-  ShowAtelierAtWork("craft", CraftEventSeconds, {&popups, [&popups, &item, amount] {
-                                                   popups.ShowRewards(item, amount, false,
-                                                                      {&popups, RefreshAtelierScreens});
-                                                 }});
+  AtelierWork::Show("craft", CraftEventSeconds,
+                    {&popups, [&popups, &item, amount] {
+                       popups.ShowRewards(item, amount, false, {&popups, &AtelierWork::RefreshScreens});
+                     }});
   return true;
 }
 

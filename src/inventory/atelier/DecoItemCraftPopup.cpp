@@ -55,9 +55,12 @@ void DecoItemCraftPopup::OnShow() {
   craftView.SetActive(!special);
   buyByGemGroup.SetActive(!special);
   buyResourcePackageButton.SetActive(!special);
+  hintText->SetKey(special ? "ui.DecoItemCraftPopup.ssHint" : "ui.DecoItemCraftPopup.hint");
   if (!special) UpdateShopUI();
-  special ? UpdateSSUI() : UpdateUI();
+  Refresh();
 }
+
+void DecoItemCraftPopup::Refresh() { setData->IsSSDecoSet() ? UpdateSSUI() : UpdateUI(); }
 
 void DecoItemCraftPopup::ShowSetHeader() {
   setItem->Init(setData);
@@ -140,9 +143,7 @@ void DecoItemCraftPopup::OnClickDecoItem(const DecoItem& item) {
 void DecoItemCraftPopup::OnClickSSDecoRecipeItem(Ref<DecoRecipeItem> row) {
   MainUI::PreventTouchUntil();
   if (tutorialMode) return;
-  // TODO(shop): PopupManager::OpenSSDecoBuyPopup(*row->Data), which hands the decoration over through
-  // ShopManager::TryBuyProduct("deco_ss").
-  Log::Warning("OnClickSSDecoRecipeItem: " + row->Data->name);
+  PopupManager::Instance()->OpenSSDecoBuyPopup(*row->Data);
 }
 
 }  // namespace pt

@@ -27,6 +27,8 @@ class DecoItemCraftPopup : public Popup {
   void UpdateUI();
   // Rebuilds the super-special view.
   void UpdateSSUI();
+  // Rebuilds whichever of the two the set shows.
+  void Refresh();
   // While on, only the recipe of the first lesson opens.
   void SetTutorialMode(bool on);
 
@@ -50,6 +52,7 @@ class DecoItemCraftPopup : public Popup {
   Bound<SceneObject> recipeView{this, "recipeView"};
   Bound<SceneObject> ssRecipeView{this, "ssRecipeView"};
   Bound<SceneObject> craftView{this, "craftView"};
+  Bound<Text> hintText{this, "hintText"};
   Bound<Text> recipeDescText{this, "recipeDescText"};
   Bound<SceneObject> noSSDecoItemText{this, "noSSDecoItemText"};
   Bound<Text> craftDescText{this, "craftDescText"};

@@ -27,8 +27,6 @@ void DecoSetPopup::OnCreate() {
     list->onClickItem.Add(
         this, [this](Ref<DecoSetListItem> row) { tutorialMode ? OnClickSetTutorial(row) : OnClickSet(row); });
   searchButton->onClick.Add(this, &DecoSetPopup::OnSearchButton);
-  // TODO(shop): the super-special set, whose decorations the shop hands over (ShopManager::TryBuyProduct).
-  specialSets.SetActive(false);
 }
 
 void DecoSetPopup::UpdateDisplay() {

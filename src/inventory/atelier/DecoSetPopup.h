@@ -29,7 +29,6 @@ class DecoSetPopup : public FacilityBasePopup {
   Bound<Text> totalSetBonusText{this, "totalSetBonusText"};
   Bound<Text> completedSetCountText{this, "completedSetCountText"};
   Bound<Button> searchButton{this, "searchButton"};
-  Bound<SceneObject> specialSets{this, "specialSets"};
   Bound<DecoSetList> setListLong{this, "setListLong"};
   Bound<DecoSetList> setListShort{this, "setListShort"};
   bool tutorialMode = false;

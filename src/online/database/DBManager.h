@@ -88,6 +88,7 @@ class DBManager : public PersistentSingleton<DBManager> {
   static void WriteUntyped(std::initializer_list<Json> p);
 
   static void UpdateMiniGameEvents(const std::string& key, const Json& node);
+  static void UpdateSeasons(const std::string& key, const Json& node);
   static void UpdateCatOpen(const Json& node);
   static void UpdateCostumeOpen(const Json& node);
   static void UpdateEventProducts(const std::string& key, const Json& node);

@@ -28,6 +28,7 @@
 #include "platform/services/Reporting.h"
 #include "quests/events/HalloweenEventManager.h"
 #include "quests/mini_game/MiniGameManager.h"
+#include "quests/season/SeasonEventManager.h"
 #include "shop/ShopManager.h"
 
 namespace pt {
@@ -151,13 +152,43 @@ void DBManager::UpdateConfigs(const Json& config) {
       } else if (key == "costumerotation" && data.useShopCostumeRotation) {
         // TODO(shop): the weekly costume rotation's order and dates, from "data", "seed", "intervalDay" and
         // "resetTime".
+      } else if ((key == GameData::SeasonInfoKey && !data.useSeasonAutomation) ||
+                 (key == GameData::SeasonInfo2Key && data.useSeasonAutomation)) {
+        UpdateSeasons(key, node);
       }
-      // TODO(quests/season): "seasoninfo1-29-4" or "seasoninfo1-44-0" to SeasonEventManager.
     } catch (const std::exception& error) {
       Log::Error(Format("DBManager: the event configuration's \"{0}\" stops here: {1}", key, error.what()));
     }
   }
   if (firstRead && catsComplete) GameManager::CheckWrongNameCat();
+}
+
+// One season, or with the seasons following each other, one child per season. Either way the name is the
+// record's "id".
+void DBManager::UpdateSeasons(const std::string& key, const Json& node) {
+  const Ref<SeasonEventManager> season = SeasonEventManager::Find();
+  if (!season) return;
+  const auto read = [](const Json& record, const std::string& where) {
+    auto info = std::make_shared<SeasonEventInfo>();
+    info->id = Required(record, "id", where);
+    ReadPeriod(*info, record, where, true);
+    info->version = Required(record, "version", where);
+    return info;
+  };
+  if (key == GameData::SeasonInfoKey) {
+    const auto info = read(node, key);
+    if (!SeasonEventManager::CheckSeasonData(*info)) return;
+    season->currentSeasonInfo = info;
+    season->receivedSeasonData = true;
+    return;
+  }
+  season->seasonInfos.clear();
+  for (const auto& [childKey, child] : node.members()) {
+    const auto info = read(child, childKey);
+    if (!SeasonEventManager::CheckSeasonData(*info)) continue;
+    season->seasonInfos.push_back(info);
+    season->receivedSeasonData = true;
+  }
 }
 
 void DBManager::UpdateMiniGameEvents(const std::string& key, const Json& node) {

@@ -69,6 +69,8 @@ void Renderer::Draw(Camera& camera, int width, int height) {
   if (width > 0 && height > 0) drawer().DrawAlone(camera, {width, height}, QualityPreset::At(qualityLevel()));
 }
 
+bool Renderer::CanCapture() const { return graphics->context != nullptr; }
+
 Picture Renderer::CaptureScreen(int width, int height) { return CaptureWith(nullptr, width, height); }
 Picture Renderer::Capture(Camera& camera, int width, int height) {
   return CaptureWith(&camera, width, height);

@@ -33,6 +33,8 @@ class Renderer {
   void DrawScreen(int width, int height, int left = 0, int bottom = 0);
   // Draws one camera into the bound framebuffer, with premultiplied alpha.
   void Draw(Camera& camera, int width, int height);
+  // Whether pictures taken now show the scene: a window has drawn, or the renderer has a context of its own.
+  bool CanCapture() const;
   // The same as pictures, at any time. Where nothing can draw, they are plain background colour.
   Picture CaptureScreen(int width, int height);
   Picture Capture(Camera& camera, int width, int height);

@@ -30,6 +30,9 @@ const Vec3 LookAt{0, 2.5f, 0};
 constexpr float HalfHeight = 4.6f;
 constexpr float LeastHalfWidth = 2.75f;
 constexpr float FlyerScale = 1.2f;
+// Stage units, and jolts a second.
+constexpr float ShakeReach = 0.12f;
+constexpr float ShakeRate = 38;
 
 const std::array<const char*, 5> Treats{"MiniGame/fish", "MiniGame/salmon", "MiniGame/churu", "MiniGame/milk",
                                         "MiniGame/shrimp"};
@@ -57,6 +60,7 @@ void CatchStage::Build(const std::string& catKind, const std::vector<std::string
 
   hitFx = MakeEffect("Effects/catchHit", root);
   catHitFx = MakeEffect("Effects/catchCatHit", root);
+  eatFx = MakeEffect("Effects/catchEat", root);
   Follow();
 
   if (catKind.empty()) return;
@@ -110,7 +114,12 @@ void CatchStage::Follow() {
   const Ref<Camera> camera = Camera::Main();
   if (!root || !camera) return;
   const Quat turn = camera->object().rotation() * glm::inverse(EyeTurn());
-  const Vec3 place = camera->object().position() - turn * EyePlace();
+  Vec3 place = camera->object().position() - turn * EyePlace();
+  if (shakeTimer > 0) {
+    const float left = shakeTimer / shakeSeconds;
+    const float phase = shakeTimer * ShakeRate;
+    place += turn * Vec3{std::sin(phase * 1.3f), std::cos(phase), 0} * (ShakeReach * left);
+  }
   if (glm::distance(place, root->position()) > 1e-4f || glm::dot(turn, root->rotation()) < 0.999999f) {
     root->SetPosition(place);
     root->SetRotation(turn);
@@ -172,7 +181,10 @@ void CatchStage::HitStop(float seconds) {
   holdTimer = seconds;
 }
 
+void CatchStage::Shake(float seconds) { shakeTimer = shakeSeconds = seconds; }
+
 void CatchStage::Tick(float dt) {
+  shakeTimer = std::max(0.0f, shakeTimer - dt);
   if (holdTimer <= 0 || !cat) return;
   holdTimer -= dt;
   if (holdTimer <= 0) cat->animator->animator->speed = 1;
@@ -182,6 +194,12 @@ void CatchStage::PlayHitFx(Vec3 at) {
   if (!hitFx) return;
   hitFx->object().SetLocalPosition(at);
   hitFx->Play();
+}
+
+void CatchStage::PlayEatFx(Vec3 at) {
+  if (!eatFx) return;
+  eatFx->object().SetLocalPosition(at);
+  eatFx->Play();
 }
 
 void CatchStage::PlayCatHitFx(Vec3 at) {

@@ -62,9 +62,13 @@ class CatchStage {
   void Play(const std::string& state, float fade = 0.05f);
   // The cat holds still for a moment, as a swing lands.
   void HitStop(float seconds);
+  // The whole beach jolts, as junk hits the cat.
+  void Shake(float seconds);
   void Tick(float dt);
   void PlayHitFx(Vec3 at);
   void PlayCatHitFx(Vec3 at);
+  // Hearts from the mouth as a treat goes down.
+  void PlayEatFx(Vec3 at);
   void ShowDizzy(bool shown);
   void PlayCatSound();
 
@@ -79,10 +83,13 @@ class CatchStage {
   Ref<SceneObject> head;
   Ref<ParticleSystem> hitFx;
   Ref<ParticleSystem> catHitFx;
+  Ref<ParticleSystem> eatFx;
   Ref<ParticleSystem> dizzyFx;
   Ref<AudioSource> catAudio;
   std::vector<std::string> catSounds;
   float holdTimer = 0;
+  float shakeTimer = 0;
+  float shakeSeconds = 0;
 };
 
 }  // namespace pt

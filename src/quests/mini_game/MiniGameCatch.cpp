@@ -50,12 +50,13 @@ constexpr float HitRadius = 1.05f;
 constexpr int PoolSize = 10;
 constexpr float TossGravity = -32;
 constexpr float FxSeconds = 0.3f;
-constexpr float MarkSeconds = 0.25f;
 constexpr float HitStopSeconds = 0.07f;
 // How fast a flying thing turns, in degrees a second, and how much faster once swatted.
 constexpr float MostSpin = 300;
 constexpr float TossedSpin = 3;
 constexpr float GrowSeconds = 0.12f;
+constexpr float LostHeartAlpha = 0.4f;
+constexpr float ShakeSeconds = 0.3f;
 
 Vec3 Bezier(const Curve& c, float t) {
   const Vec3 a = Lerp(c[0], c[1], t), b = Lerp(c[1], c[2], t), d = Lerp(c[2], c[3], t);
@@ -154,12 +155,10 @@ void MiniGameCatch::Swing() {
   stage.Play(Random::Range(0, 2) == 0 ? "sit_minigame_no_1" : "sit_minigame_no_2");
 }
 
-// A paw print stays under the finger while it is down, and fades when it lifts.
+// A paw print stays under the finger while it is down, and goes when it lifts.
 void MiniGameCatch::FollowFinger(Vec2 at, bool pressed) {
-  touchMark.SetActive(true);
+  touchMark.SetActive(pressed);
   touchMark->SetScreenPosition(at);
-  touchMark->SetAlpha(pressed ? 0.85f : 0.5f);
-  markTimer = pressed ? -1 : MarkSeconds;
 }
 
 void MiniGameCatch::InitCatLife() {
@@ -171,9 +170,13 @@ void MiniGameCatch::InitCatLife() {
   }
 }
 
+// A lost heart stays in its place, empty and faded, so that the count reads at a glance.
 void MiniGameCatch::UpdateCatLife() {
-  for (int i = 0; i < std::ssize(lives); ++i)
-    lives[i]->GetComponent<Image>()->SetSprite(ImageData::Get(i < life ? "Ui.heart" : "Ui.heartEmpty"));
+  for (int i = 0; i < std::ssize(lives); ++i) {
+    const Ref<Image> heart = lives[i]->GetComponent<Image>();
+    heart->SetSprite(ImageData::Get(i < life ? "Ui.heart" : "Ui.heartEmpty"));
+    heart->SetAlpha(i < life ? 1 : LostHeartAlpha);
+  }
 }
 
 void MiniGameCatch::SetScoreText() { scoreText->SetText(Format("{0}", score)); }
@@ -471,6 +474,7 @@ void MiniGameCatch::Reach(Drop& drop) {
     SetComboText();
     AddScore(1);
     stage.Play("sit_minigame_yes");
+    stage.PlayEatFx(drop.position);
     SoundManager::PlaySfx(SfxClip::minigame_eat);
     stage.PlayCatSound();
     return;
@@ -478,6 +482,7 @@ void MiniGameCatch::Reach(Drop& drop) {
   if (IsInvincible()) return;
   stage.ShowDizzy(true);
   stage.PlayCatHitFx(drop.position);
+  stage.Shake(ShakeSeconds);
   SoundManager::PlaySfx(SfxClip::minigame_hit);
   if (life > 0) {
     --life;
@@ -529,8 +534,7 @@ void MiniGameCatch::GameOver() {
   ChangeMiniGameState(MiniGameState::GameOver);
 }
 
-// The marks of the screen layer that follow the play: the burst of a swat, the paw print under the finger and
-// the score's little jump.
+// The marks of the screen layer that follow the play: the burst of a swat and the score's little jump.
 void MiniGameCatch::UpdateEffects() {
   const float dt = Time::Delta();
   if (fxTimer > 0) {
@@ -540,7 +544,6 @@ void MiniGameCatch::UpdateEffects() {
     hitFx->SetAlpha(std::clamp(fxTimer / FxSeconds * 1.6f, 0.0f, 1.0f));
     if (fxTimer <= 0) hitFx.SetActive(false);
   }
-  if (markTimer > 0 && (markTimer -= dt) <= 0) touchMark.SetActive(false);
   if (scorePop > 0) {
     scorePop = std::max(0.0f, scorePop - dt * 6);
     scoreText->transform().SetLocalScale(Vec3{1 + 0.25f * scorePop});

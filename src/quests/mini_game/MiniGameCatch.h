@@ -152,7 +152,6 @@ class MiniGameCatch : public MiniGame {
   bool colliderEnableReady = false;
   bool hitOn = false;
   float fxTimer = 0;
-  float markTimer = 0;
   float scorePop = 0;
   int life = 3;
   bool continuedGame = false;

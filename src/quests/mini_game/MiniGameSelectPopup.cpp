@@ -4,6 +4,8 @@
 
 #include "core/GameManager.h"
 #include "core/network/NetworkManager.h"
+#include "foundation/catalogue/CostumeData.h"
+#include "foundation/catalogue/GameConstants.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/player/PlayData.h"
 #include "foundation/save/SaveData.h"
@@ -12,13 +14,20 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Time.h"
 #include "quests/mini_game/MiniGameQuestItem.h"
+#include "shop/rewards/RewardBoxData.h"
 #include "social/SNGManager.h"
 #include "ui/hud/MainUI.h"
+#include "ui/lists/UIScroll.h"
 #include "ui/localization/ImageData.h"
 #include "ui/localization/Locale.h"
 #include "ui/popups/PopupManager.h"
 
 namespace pt {
+namespace {
+
+constexpr float ScrollSeconds = 0.5f;
+
+}  // namespace
 
 REGISTER_COMPONENT(MiniGameSelectPopup);
 
@@ -76,6 +85,12 @@ void MiniGameSelectPopup::OnShow() {
 }
 
 void MiniGameSelectPopup::OnUpdate() {
+  // Claimed, the last milestone needs no pointing at any more.
+  const bool showLastItemBalloon =
+      lastRewardItem && !MiniGameManager::Instance()->IsReceived(lastRewardItem->Data);
+  const bool outOfView = lastRewardItem && !rewardScrollRect->widget().ScreenRect().Contains(
+                                               lastRewardItem->rect().ScreenPosition());
+  lastItemBalloon.SetActive(currentTab == MiniGameTab::Reward && showLastItemBalloon && outOfView);
   timer += Time::Delta();
   if (timer <= 1) return;
   timer = 0;
@@ -159,8 +174,56 @@ void MiniGameSelectPopup::ShowRewardTable() {
       item->Init(row);
       questRewards.push_back(item);
     }
+    const auto& table = GameData::Instance().miniGameRewardDatas;
+    if (!table.empty() && std::ssize(questRewards) >= std::ssize(table)) {
+      lastRewardItem = questRewards[table.size() - 1];
+      UpdateLastItemBalloon(*lastRewardItem);
+    }
+    // The first milestone still ahead of the saved total, or the last row when all are behind it.
+    const int total = PlayData::GetMiniGameTotalScore(gameData.id);
+    const auto ahead = std::ranges::find_if(
+        questRewards, [total](const Ref<MiniGameQuestItem>& item) { return item->Data.score > total; });
+    if (!questRewards.empty())
+      StartRoutine(ScrollToNextMilestone(ahead != questRewards.end() ? *ahead : questRewards.back()));
   }
   for (const Ref<MiniGameQuestItem>& item : questRewards) item->UpdateUI();
+}
+
+Routine MiniGameSelectPopup::ScrollToNextMilestone(Ref<MiniGameQuestItem> row) {
+  // Once the rows have their places.
+  co_await EndOfFrame();
+  if (row) UIScroll::SnapTo(*rewardScrollRect, row->rect(), UIScrollMode::Vertical, ScrollSeconds);
+}
+
+// The picture of the last milestone's reward: its first item, or the event's own reward.
+void MiniGameSelectPopup::UpdateLastItemBalloon(const MiniGameQuestItem& row) {
+  const Ref<MiniGameManager> manager = MiniGameManager::Instance();
+  std::string picture;
+  if (const auto box = RewardBoxData::Find(row.Data.reward)) {
+    for (const auto& [key, count] : box->AllItems()) {
+      if (count <= 0) continue;
+      if (key == "gem")
+        picture = "Resource." + key;
+      else if (box->invenItemDic.Contains(key))
+        picture = "CatItem." + key;
+      else if (box->costumeDic.Contains(key))
+        picture = "Costume." + key;
+      else
+        picture = "Resource." + key;
+      break;
+    }
+  } else if (manager->EffectiveRow(row.Data).reward == GameConstants::MiniGameDBReward) {
+    const std::string key = manager->currentMiniGameEvent ? manager->currentMiniGameEvent->reward : "";
+    if (key.empty())
+      picture = "Costume.salmonSushi";
+    else if (key == "gem")
+      picture = "Resource." + key;
+    else if (CostumeData::Instance().Find(key))
+      picture = "Costume." + key;
+    else
+      picture = "CatItem." + key;
+  }
+  if (!picture.empty()) lastItemBalloonThumbnail->SetSprite(ImageData::Get(picture));
 }
 
 void MiniGameSelectPopup::SelectNext() {

@@ -5,7 +5,9 @@
 
 #include <vector>
 
+#include "platform/scene/Routine.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
 #include "quests/mini_game/MiniGameManager.h"
 #include "ui/popups/Popup.h"
@@ -33,6 +35,8 @@ class MiniGameSelectPopup : public Popup {
   void EnablePlayButton(bool enabled);
   void ShowGameData(const MiniGameData& data);
   void ShowRewardTable();
+  void UpdateLastItemBalloon(const MiniGameQuestItem& row);
+  Routine ScrollToNextMilestone(Ref<MiniGameQuestItem> row);
   void SelectNext();
   void SelectPrev();
   void Play(MiniGamePlayWay way);
@@ -60,10 +64,15 @@ class MiniGameSelectPopup : public Popup {
   Bound<SceneObject> rowTemplate{this, "questRow"};
   Bound<Text> leftTimeText{this, "leftTimeText"};
   Bound<Text> eventDateText{this, "eventDateText"};
+  Bound<ScrollView> rewardScrollRect{this, "rewardScrollRect"};
+  Bound<SceneObject> lastItemBalloon{this, "lastItemBalloon"};
+  Bound<Image> lastItemBalloonThumbnail{this, "lastItemBalloonThumbnail"};
 
   MiniGameTab currentTab = MiniGameTab::Game;
   MiniGameData gameData;
   std::vector<Ref<MiniGameQuestItem>> questRewards;
+  // The row of the table's last milestone, which the balloon points to while it is out of sight.
+  Ref<MiniGameQuestItem> lastRewardItem;
   float timer = 0;
   bool updateLeftTime = false;
   bool isOnEvent = false;

@@ -7,6 +7,7 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "quests/GuideManager.h"
 #include "quests/screens/QuestPopup.h"
+#include "quests/season/SeasonEventPopup.h"
 #include "shop/rewards/RewardBoxData.h"
 #include "shop/rewards/RewardViewer.h"
 #include "tutorial/TutorialManager.h"

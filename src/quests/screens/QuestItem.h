@@ -54,7 +54,6 @@ class MainQuestItem : public QuestItem {
   Bound<Text> questDescription{this, "questDescription"};
 };
 
-// TODO(quests/season): SeasonQuestItem derives from this, and refreshes the season screen after its claim.
 class DailyQuestItem : public QuestItem {
  protected:
   void OnInit() override;

@@ -3,6 +3,7 @@
 #include "foundation/catalogue/CostumeData.h"
 #include "foundation/catalogue/GameData.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "quests/season/SeasonEventPopup.h"
 #include "shop/rewards/RewardBoxData.h"
 #include "shop/rewards/RewardViewer.h"
 #include "ui/hud/MainUI.h"
@@ -70,8 +71,10 @@ void RewardPhaseViewer::ShowPreviewHint(bool visible) {
 }
 
 void RewardPhaseViewer::Claim() {
+  // A second tap in the same frame must not claim twice.
+  getRewardButton->onClick = {};
   onComplete();
-  // TODO(quests/season): SeasonEventPopup::RefreshUI while the season screen is open.
+  if (const auto season = PopupManager::Instance()->CurrentSeasonEventPopup) season->RefreshUI();
   MainUI::PreventTouchUntil();
 }
 

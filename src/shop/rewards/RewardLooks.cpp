@@ -11,9 +11,7 @@
 namespace pt::RewardLooks {
 namespace {
 
-bool FollowsSeason() {
-  return GameData::Instance().useSeasonAutomation && GameData::RemoteConfigUseSeasonAutomation();
-}
+bool FollowsSeason() { return SeasonEventManager::HasOwnLook(); }
 
 std::string SeasonPassIconKey() {
   return FollowsSeason() ? SeasonEventManager::Instance()->seasonEventPassKey() : "Resource.seasonEventPass";

@@ -105,7 +105,7 @@ Routine ShopPopup::Init() {
   const bool gemBonus = shop->IsGemBonusEvent();
   gemGroup.SetActive(!gemBonus);
   eventGemGroup.SetActive(gemBonus);
-  // TODO(shop): the season block, the rate-up banner, the gem-bonus cell and the timed offer.
+  // TODO(shop): the rate-up banner, the gem-bonus cell and the timed offer.
   co_await Seconds(StepSeconds);
   UpdateDailyGachaHighlight();
   initialized = true;

@@ -24,6 +24,8 @@ class ShopPopup : public Popup {
   void SetTutorialMode(bool enabled);
   void RefreshLuckyBoxUI() { luckyBoxProductList->UpdateList(); }
   void RefreshDailyRewardUI();
+  // The season block; after a pack of season points too.
+  void UpdateSeasonEventUI();
   // After a grant: drops a product that has reached its limit.
   void TryRemoveLimitedProduct(const ShopProductData& data);
 

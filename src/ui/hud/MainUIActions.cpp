@@ -33,7 +33,7 @@ void MainUI::BindButtons() {
   shopButton->onClick.Set(popups, &PopupManager::OpenShopPopup);
   giftButton->onClick.Set(popups, &PopupManager::OpenGiftPopup);
   // TODO(shop): drawLots; the three offer buttons open the id of their CurrentSuggestion.
-  // TODO(quests): seasonButton.
+  seasonButton->onClick.Set(popups, &PopupManager::OpenSeasonEventPopup);
   miniGameButton->onClick.Set(this, &MainUI::OpenMiniGame);
   // TODO(social_screens): friendButton and chatButton.
 

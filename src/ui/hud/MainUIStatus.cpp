@@ -67,7 +67,9 @@ void MainUI::UpdateNotiIcons() {
   ShowBadge(inventoryButton, PlayData::flags().GotNewItem);
   Offer(giftButton, SNGManager::IsMyData());
   if (const Ref<GiftManager> gifts = GiftManager::Find()) ShowBadge(giftButton, gifts->IsNotiOn());
-  // TODO(quests/season): seasonButton while SeasonEventManager::ShowNoti.
+  // Also shows the button while a season runs.
+  if (const Ref<SeasonEventManager> season = SeasonEventManager::Find())
+    ShowBadge(seasonButton, season->ShowNoti());
   ShowBadge(resourceSearchButton, ResourceSearchManager::IsIdle() || ResourceSearchManager::IsFinished());
   // TODO(shop): drawLots while DrawLotsManager::IsNotiOn.
   ShowBadge(miniGameButton, MiniGameManager::IsFreePlayAvailable());
@@ -140,10 +142,10 @@ void MainUI::UpdateSpecialVisitCatButton() {
 }
 
 void MainUI::UpdateSeasonButton() {
-  if (!GameData::Instance().useSeasonAutomation || !GameData::RemoteConfigUseSeasonAutomation()) return;
-  const std::string season = SeasonEventManager::Instance()->CurrentSeasonName();
-  if (season.empty()) return;
-  const std::string key = "Season_" + season + ".seasonEvent";
+  if (!SeasonEventManager::UseAutomation() || !seasonButton->object().activeSelf()) return;
+  const Ref<SeasonEventManager> season = SeasonEventManager::Find();
+  if (!season || season->CurrentSeasonName().empty()) return;
+  const std::string key = season->seasonEventKey();
   seasonEventIcon->SetSprite(ImageData::Get(key));
   seasonEventButtonText->SetText(Locale::Get(key));
 }

@@ -56,6 +56,10 @@ class OfflineRewardPopup;
 class QuestPopup;
 class RewardBoxData;
 class RewardPopup;
+class BuySandGlassPopup;
+class RefreshSeasonQuestPopup;
+class SeasonEventInfoPopup;
+class SeasonEventPopup;
 class SSDecoPopup;
 class SaveBackupPopup;
 class ScreenshotCropPopup;
@@ -78,6 +82,7 @@ struct InvenItemData;
 class TradeCart;
 class TradeConfirmPopup;
 class DecoItemCountPopup;
+class SSDecoBuyPopup;
 class DecoItemCraftPopup;
 struct DecoSetData;
 class TradeItemCountPopup;
@@ -122,7 +127,8 @@ class PopupManager : public Singleton<PopupManager> {
   Ref<Popup> CurrentItemInfoPopup;
   Ref<GiveCostumePopup> CurrentGiveCostumePopup;
   Ref<Popup> CurrentTravelCatSelectPopup;
-  Ref<Popup> CurrentSeasonEventPopup;
+  Ref<SeasonEventPopup> CurrentSeasonEventPopup;
+  Ref<SeasonEventInfoPopup> CurrentSeasonEventInfoPopup;
   Ref<Popup> CurrentDrawLotsPopup;
   Ref<Popup> CurrentIAPSuggestionPopup;
   Ref<Popup> CurrentNoticePopup;
@@ -149,6 +155,7 @@ class PopupManager : public Singleton<PopupManager> {
   bool IsFavoriteCatSelectPopupOpen() const { return static_cast<bool>(CurrentFavoriteCatSelectPopup); }
   bool IsTravelCatSelectPopupOpen() const { return static_cast<bool>(CurrentTravelCatSelectPopup); }
   bool IsSeasonEventPopupOpen() const { return static_cast<bool>(CurrentSeasonEventPopup); }
+  bool IsSeasonEventInfoPopupOpen() const { return static_cast<bool>(CurrentSeasonEventInfoPopup); }
   bool IsDrawLotsPopupOpen() const { return static_cast<bool>(CurrentDrawLotsPopup); }
   bool IsEditModePopupOpen() const { return static_cast<bool>(CurrentEditModePopup); }
   bool IsFloatingEditPopupOpen() const { return static_cast<bool>(CurrentFloatingEditPopup); }
@@ -288,6 +295,7 @@ class PopupManager : public Singleton<PopupManager> {
                                                std::shared_ptr<TradeCart> sell, int total);
   Ref<DecoItemCraftPopup> OpenDecoItemCraftPopup(DecoSetData& set);
   Ref<DecoItemCountPopup> OpenDecoItemCountPopup(const DecoItem& item);
+  Ref<SSDecoBuyPopup> OpenSSDecoBuyPopup(const DecoItem& item);
   Ref<DecoResourceSearchPopup> OpenDecoResourceSearchPopup();
   Ref<ResourceSearchCatSelectPopup> OpenResourceSearchCatSelectPopup(
       std::shared_ptr<DecoResourceSearchSlotData> slot, const Action<>& onConfirmed);
@@ -299,6 +307,13 @@ class PopupManager : public Singleton<PopupManager> {
   // Quests, settings and screenshots.
   void OpenQuestPopup();
   void OpenAttendancePopup();
+  // The season screens, while a season runs.
+  void OpenSeasonEventPopup();
+  void OpenSeasonEventInfoPopupPopup();
+  Ref<RefreshSeasonQuestPopup> OpenRefreshSeasonQuestPopup(std::string_view title, std::string_view message,
+                                                           const Action<>& onConfirm);
+  Ref<BuySandGlassPopup> OpenBuySandGlassPopup(std::string_view title, std::string_view message,
+                                               const Action<>& onConfirm);
   void OpenMiniGameSelectPopup(bool rewardTab = false);
   Ref<MiniGame> OpenMiniGameCatch();
   void OpenMiniGamePausePopup();

@@ -7,6 +7,7 @@
 #include "cats/CatManager.h"
 #include "cats/ai/CatAI.h"
 #include "cats/animation/CatAnimator.h"
+#include "cats/appearance/CatCostume.h"
 #include "foundation/collections/Lists.h"
 #include "platform/animation/Animator.h"
 #include "platform/base/Json.h"
@@ -52,6 +53,12 @@ const Command invite("cat invite", "KEY", "lets the visitor move in, whatever it
 
 const Command leave("cat leave", "KEY", "sends the visitor home",
                     [](Playtest&, const ScriptLine& line) { FindCat(line.arguments[0]).ExitIsland(); });
+
+const Command wears("cat wears", "KEY PART", "the cat on the island has that costume part on",
+                    [](Playtest&, const ScriptLine& line) {
+                      if (!FindCat(line.arguments[0]).catCostume->IsEquipped(line.arguments[1]))
+                        throw std::runtime_error("it does not wear it");
+                    });
 
 const Command use("cat use", "KEY FACILITY", "sends the cat to that facility",
                   [](Playtest&, const ScriptLine& line) {

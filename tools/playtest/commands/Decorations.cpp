@@ -12,6 +12,8 @@
 #include "world/camera/CameraController.h"
 #include "world/decorations/ActionDecoItem.h"
 #include "world/decorations/DecoManager.h"
+#include "world/facilities/Facility.h"
+#include "world/facilities/FacilityManager.h"
 
 namespace pt {
 namespace {
@@ -35,6 +37,16 @@ const Command look("deco look", "NAME", "moves the top view to the placed decora
                      CameraController::Instance()->MoveTo(FindPlaced(line.arguments[0]), LookDistance);
                      playtest.Wait(CameraController::moveDuration * 2);
                    });
+
+// As a player pans the island to the atelier, say, before tapping it.
+const Command facilityLook("facility look", "KEY", "moves the top view to the facility",
+                           [](Playtest& playtest, const ScriptLine& line) {
+                             const Ref<Facility> facility =
+                                 FacilityManager::Instance()->FindFacility(line.arguments[0]);
+                             if (!facility) throw std::runtime_error("there is no such facility");
+                             CameraController::Instance()->MoveTo(&facility->object(), LookDistance);
+                             playtest.Wait(CameraController::moveDuration * 2);
+                           });
 
 Ref<CatAI> CatNamed(const std::string& key) {
   const Ref<Cat> cat =

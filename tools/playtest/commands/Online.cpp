@@ -5,6 +5,7 @@
 
 #include "backend/StandInProof.h"
 #include "foundation/player/PlayData.h"
+#include "platform/base/Strings.h"
 #include "platform/scene/Jobs.h"
 #include "platform/services/Auth.h"
 #include "platform/services/EmbeddedBackend.h"
@@ -187,7 +188,17 @@ void ExpectSaveField(Playtest&, const ScriptLine& line) {
   }
   if (text.empty()) throw std::runtime_error("there is no " + where + " save");
   const Json save = Json::Parse(text);
-  const Json* value = save.Find(line.arguments[1]);
+  // A path goes into members and, by number, into lists: "eventLevels/0".
+  const Json* value = &save;
+  for (const std::string& step : Strings::Split(line.arguments[1], '/')) {
+    if (value->isArray()) {
+      const std::optional<int> index = Strings::TryParseInt(step);
+      value = index && *index >= 0 && *index < std::ssize(value->items()) ? &value->items()[*index] : nullptr;
+    } else {
+      value = value->isObject() ? value->Find(step) : nullptr;
+    }
+    if (!value) break;
+  }
   const std::string found = value ? value->Dump() : "nothing";
   if (found != line.arguments[2])
     throw std::runtime_error(fmt::format("the {} save holds {} there", where, found));
@@ -246,7 +257,7 @@ const Option adsOption("--ads", "HOW", "the stand-in ads from each start on, as 
                        [](Playtest&, const std::string& how) { ScriptAdsAs(how); });
 const Command ads("ads", "HOW", "the stand-in ads: no-fill, fill, expire, fail, close-early or card",
                   ScriptAds, Command::Needs::Nothing);
-const Command expectSave("expect-save", "own|device|cloud FIELD VALUE",
+const Command expectSave("expect-save", "own|device|cloud FIELD[/KEY|/INDEX...] VALUE",
                          "that member of the save reads VALUE, as JSON", ExpectSaveField);
 const Command printEvents("print events", "", "each analytics event so far", PrintEvents);
 const Command printAudit("print audit", "", "each entry of the account's audit log: key, p0, p1...",
