@@ -254,7 +254,9 @@ void CameraController::KeepCatInSight() {
   const Ref<Cat> cat = cameraTarget ? cameraTarget->GetComponentInParent<Cat>() : nullptr;
   if (cameraMode != CameraMode::focus || !cat) return sightLine.Clear();
   const Vec3 eye = mainCamera->transform().position();
-  sightLine.Update(eye, FocusPoint(), cat->object(),
+  // The lines go to the face itself, so that the side of a tent or a counter just in front of it is seen too.
+  const Ref<SceneObject> head = cat->object().FindDescendant("Bip001 Head");
+  sightLine.Update(eye, head ? head->position() : FocusPoint(), cat->object(),
                    FaceRadius * (cat->isGiant ? GameData::Instance().giantModifier : 1));
   // Rather than from inside a roof, the cat is seen from under it.
   if (const std::optional<float> reach = sightLine.ReachOutside(eye, FocusPoint()); reach && !IsTweening)

@@ -16,8 +16,8 @@ namespace {
 constexpr float LargestSceneryWidth = 40;
 // Where an island keeps what grows all over it.
 constexpr std::string_view PlantingsGroup = "scenery";
-// What stands this close to the cat is what it sits on or in, and is left solid.
-constexpr float ClearanceAtCat = 0.6f;
+// What stands this close to the face is what the cat sits on or in, and is left solid.
+constexpr float ClearanceAtCat = 0.35f;
 
 struct Segment {
   Vec3 from;

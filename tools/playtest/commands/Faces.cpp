@@ -17,6 +17,7 @@
 #include "platform/ui/ScreenCapture.h"
 #include "playtest/Playtest.h"
 #include "playtest/Registry.h"
+#include "ui/popups/BackButtonHandler.h"
 #include "ui/popups/PopupManager.h"
 #include "world/camera/CameraController.h"
 #include "world/camera/SightLine.h"
@@ -35,6 +36,7 @@ constexpr float FaceSurface = 0.12f;
 // cosine.
 constexpr float TurnedAway = 0.1f;
 constexpr float SettleSeconds = 3;
+constexpr int MostPresses = 10;
 // What only passes in front of the face, such as a butterfly, is gone this long after.
 constexpr float PassingSeconds = 1;
 // Long enough to be looked at.
@@ -189,6 +191,11 @@ void CheckFaces(Playtest& playtest, const ScriptLine& line) {
       fmt::print("{}\n", faults.back());
       std::fflush(stdout);
       continue;
+    }
+    // A notice that has opened meanwhile is closed first, as a player would before tapping the cat.
+    for (int press = 0; press < MostPresses && BackButtonHandler::Instance()->HasOpenedUI(); ++press) {
+      playtest.Back();
+      playtest.Wait(0.5f);
     }
     // As a tap on the cat does.
     CameraController::Instance()->SetFocusTarget(cat.spineTransform);
