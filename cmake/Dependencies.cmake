@@ -1,4 +1,4 @@
-find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Qml Quick OpenGL Svg Network Sql DBus)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Qml Quick OpenGL Svg Network Sql DBus Multimedia)
 find_package(fmt REQUIRED)
 find_package(glm REQUIRED)
 find_package(nlohmann_json REQUIRED)
@@ -26,7 +26,7 @@ add_library(pt_engine_libraries INTERFACE)
 target_include_directories(pt_engine_libraries SYSTEM INTERFACE ${RECAST_INCLUDE_DIR})
 target_link_libraries(pt_engine_libraries INTERFACE
   Qt6::Core Qt6::Gui Qt6::GuiPrivate Qt6::Qml Qt6::Quick Qt6::QuickPrivate
-  Qt6::OpenGL Qt6::Svg Qt6::Network Qt6::Sql SQLite::SQLite3
+  Qt6::OpenGL Qt6::Svg Qt6::Network Qt6::Sql Qt6::Multimedia SQLite::SQLite3
   nlohmann_json::nlohmann_json OpenSSL::Crypto PkgConfig::Bullet PkgConfig::OpenAL PkgConfig::SndFile
   Recast Detour DetourCrowd tinygltf Boost::headers)
 

@@ -354,8 +354,10 @@ std::span<const AccessRule> GameAccessRules() {
       // The audit log, by month.
       {Trees,     "log/log/*/{me}/*",       SignedIn, Create},
 
-      // What the operators publish for every player: the notice banners.
+      // What the operators publish for every player: the notice banners, and the clips and icons of the
+      // game's own video ads.
       {Files,     "notices/*",              Anyone,   Read},
+      {Files,     "ads/*",                  Anyone,   Read},
       // Each player has one picture, in two sizes, in the folder of the uid's first character.
       {Files,     "thumbnail/*/*",          SignedIn, Read},
       {Files,     "thumbnail/{me[0]}/{me}", SignedIn, Create | Change},

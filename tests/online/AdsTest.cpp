@@ -137,10 +137,9 @@ TEST_F(Ads, ADeadAdIsNotHeldForEver) {
               ElementsAre(R"({"log":"s"})", R"({"log":"r_r_s"})"));
 }
 
-TEST_F(Ads, WithoutFillTheHouseAdPaysOnceAfterHalfAMinute) {
-  LogWatch::ExpectError("failed to load");
-  LogWatch::ExpectError("not filled yet");
-  StartAndLoad(false);
+TEST_F(Ads, AfterEnoughNoFillsTheHouseAdPaysOnceAfterHalfAMinute) {
+  StartAndLoad();
+  for (int count = 0; count < 3; ++count) AdManager::Instance()->TestAdNoFill();
   Request();
   Wait(28);
   PressBack();

@@ -113,6 +113,7 @@ Popup {
             Link { name: "termsOfServiceButton"; icon: "Ui.book"; key: "ui.settings.terms" }
             Link { name: "privacyButton"; icon: "Ui.lock"; key: "ui.settings.privacy" }
         }
+        PillButton { name: "otherAppsButton"; icon: "Ui.heart"; key: "ui.settings.otherApps"; tone: Theme.lilac; small: true; stretch: true }
         HStack {
             spacing: 12
 

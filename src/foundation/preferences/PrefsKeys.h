@@ -23,6 +23,8 @@ struct PrefsKeys {
   static constexpr char AD_WACHED_TOTAL[] = "adWatchedTotal";
   static constexpr char AD_NOFILL_COUNT[] = "adNoFillCount";
   static constexpr char HOUSE_AD_SHOW_COUNT[] = "houseAdShowCount";
+  // The moment of the last in-house ad, in ticks of UTC.
+  static constexpr char IN_HOUSE_AD[] = "InHouseAd";
   static constexpr char UPDATE_CHECK_COUNT[] = "updateCheckCount";
   static constexpr char LAST_INVITE_CAT_DATE[] = "lastInviteCatDate";
   static constexpr char LOGGED_GOLD[] = "loggedGold";

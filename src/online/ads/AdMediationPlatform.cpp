@@ -12,6 +12,7 @@
 #include "platform/services/Device.h"
 #include "platform/storage/Preferences.h"
 #include "quests/QuestManager.h"
+#include "ui/hud/MainUI.h"
 #include "ui/popups/PopupManager.h"
 
 namespace pt {
@@ -70,13 +71,19 @@ void AdMediationPlatform::ShowRewardedAd(Action<> onSuccess, Action<const std::s
 
 void AdMediationPlatform::HandleNoAd() {
   Log::Error("Rewarded ad is not filled yet.");
-  // TODO(online): offer the in-house video (MainUI::OpenInHouseAd), which pays through
-  // HandleUserEarnedReward, in place of the house ad.
-  if (rewardedAdLoadState != AdLoadState::Empty || !OpenHouseAd()) Fail(AD_NO_FILL);
+  // After a failed load, or once an ad has been shown, the game's own video may stand in.
+  if (rewardedAdLoadState != AdLoadState::Empty || !OpenInHouseAd()) Fail(AD_NO_FILL);
   LoadAd();
   AnalyticsManager::LogEvent("ad_fail_no_fill", true);
   DebugWarning(Format("Rewarded ad is not ready yet. status: {0}", AD_NO_FILL));
 }
+
+bool AdMediationPlatform::OpenInHouseAd() {
+  return MainUI::OpenInHouseAd({this, &AdMediationPlatform::HandleInHouseAdWatched},
+                               {this, [this] { Fail(AD_NO_FILL); }});
+}
+
+void AdMediationPlatform::HandleInHouseAdWatched() { HandleUserEarnedReward({}); }
 
 bool AdMediationPlatform::OpenHouseAd() {
   return static_cast<bool>(PopupManager::Instance()->OpenHouseAdPopup());

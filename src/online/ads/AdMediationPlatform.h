@@ -41,6 +41,8 @@ class AdMediationPlatform : public Object {
 
   // Shows the held ad.
   virtual void ShowHeldAd() = 0;
+  // The game's own video was watched: it pays as an ad of the network would, one reward of "default".
+  virtual void HandleInHouseAdWatched();
 
   static bool IsDebug();
   static void DebugWarning(const std::string& line);
@@ -64,6 +66,7 @@ class AdMediationPlatform : public Object {
 
  private:
   void HandleNoAd();
+  bool OpenInHouseAd();
   void TryResetAdNoFillCount();
   void ReloadOnReconnect();
   static bool OpenHouseAd();

@@ -14,6 +14,7 @@ class AdYandex : public AdMediationPlatform {
 
  private:
   void ShowHeldAd() override;
+  void HandleInHouseAdWatched() override { HandleRewarded({}); }
   void RequestRewardedAd();
   void DropAd();
 

@@ -59,8 +59,9 @@ class MainUI : public Singleton<MainUI> {
   bool IsScreenshotTaken() const;
   void ReadyScreenshot(bool isPopupOpen, const Action<>& onReady = {}, const Action<>& onUnready = {});
 
-  // False when there is no ad to show.
-  bool OpenInHouseAd(const Action<>& onSuccess);
+  // The game's own video ad. False when there is none to show; `onFail` hears of one whose clip cannot be
+  // fetched or played. Defined beside the panel, in online/ads.
+  static bool OpenInHouseAd(const Action<>& onSuccess, const Action<>& onFail = {});
 
   // For a change that should not wait for the next second.
   void UpdateGoldBuffUI();

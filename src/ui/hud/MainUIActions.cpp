@@ -80,10 +80,4 @@ void MainUI::ReadyScreenshot(bool isPopupOpen, const Action<>& onReady, const Ac
   screenshotUI->ReadyScreenshot();
 }
 
-bool MainUI::OpenInHouseAd(const Action<>&) {
-  // TODO(online/ads): make the in-house video panel under canvas_overlay, from
-  // GameData::RemoteConfigInHouseAd.
-  return false;
-}
-
 }  // namespace pt

@@ -339,6 +339,8 @@ class PopupManager : public Singleton<PopupManager> {
                           const Action<>& onWatchAd);
   Ref<HouseAdPopup> OpenHouseAdPopup();
   Ref<TipPopup> OpenTipPopup();
+  // The studio's other games. It sits on the overlay layer by itself, off the back key's stack.
+  void OpenOtherAppsPopup();
   Ref<AuthSelectPopup> OpenAuthSelectPopup();
   Ref<SaveBackupPopup> OpenSaveBackupPopup(bool toSave = true);
   Ref<CloudPopup> OpenCloudPopup(const std::string& serverDataString, bool force = false);

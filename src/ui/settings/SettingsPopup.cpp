@@ -218,7 +218,7 @@ void SettingsPopup::InitOtherEntries() {
     PopupManager::Instance()->ShowNoticeTextPopup();
     PopupManager::Instance()->ShowNoticeImagePopup(true);
   });
-  // TODO(online): the button of the other-apps screen.
+  OnPress("otherAppsButton", {this, &SettingsPopup::OpenOtherApps});
   OnPress("tipButton", [] { PopupManager::Instance()->OpenTipPopup(); });
   OnPress("reviewButton", OpenLink(GameData::ReviewURL()));
   OnPress("termsOfServiceButton", OpenLink(GameData::TermsOfServiceURL()));
@@ -226,6 +226,8 @@ void SettingsPopup::InitOtherEntries() {
   OnPress("bugReportButton", [] { GameManager::Instance()->SendBugReport(); });
   Bind<Text>("versionText")->SetText(Locale::Get("ui.version", GameData::GetVersionInfo()));
 }
+
+void SettingsPopup::OpenOtherApps() { PopupManager::Instance()->OpenOtherAppsPopup(); }
 
 void SettingsPopup::InitSNSsetting() {
   const bool hasOwnPages =

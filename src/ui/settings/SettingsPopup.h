@@ -32,6 +32,7 @@ class SettingsPopup : public Popup {
   void InitLanguageSetting();
   void InitNumberFormatSetting();
   void InitOtherEntries();
+  void OpenOtherApps();
   void InitSNSsetting();
   void UpdateText();
 

@@ -126,7 +126,7 @@ TEST_F(BackendClient, RemoteValuesCountOnceActivatedAndAreKept) {
   RemoteConfig::SetDefaults({{"island5_open", false}});
   EXPECT_TRUE(RemoteConfig::GetBool("island5_open"));
   EXPECT_EQ(RemoteConfig::GetDouble("auto_save_min"), 2.5);
-  EXPECT_EQ(RemoteConfig::GetString("inHouseAd"), "");
+  EXPECT_EQ(RemoteConfig::GetString("never_published"), "");
 }
 
 }  // namespace
