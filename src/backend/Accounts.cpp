@@ -20,10 +20,6 @@ constexpr size_t TokenBytes = 32;
 
 std::string HashOf(const std::string& token) { return Crypto::ToHex(Crypto::Sha256(ToBytes(token))); }
 
-std::string FirstText(const std::vector<Database::Row>& rows) {
-  return rows.empty() ? "" : rows.front().Text(0);
-}
-
 }  // namespace
 
 // Without a salt, uids are random, so that servers on one database never wait for one another's counter.
@@ -53,39 +49,60 @@ void Accounts::Delete(const std::string& uid) {
   database.Run("DELETE FROM accounts WHERE uid = ?", {uid});
 }
 
-std::string Accounts::OwnerOf(const Identity& identity) {
-  return FirstText(database.Run("SELECT uid FROM identities WHERE provider = ? AND subject = ?",
-                                {identity.provider, identity.subject}));
+// With the other game services of the same account, in one statement.
+std::optional<Account> Accounts::OwnerOf(const Identity& identity) {
+  const auto rows = database.Run(
+      "SELECT linked.uid, linked.provider, linked.display_name FROM identities AS found"
+      " JOIN identities AS linked ON linked.uid = found.uid"
+      " WHERE found.provider = ? AND found.subject = ? ORDER BY linked.provider",
+      {identity.provider, identity.subject});
+  if (rows.empty()) return std::nullopt;
+  Account account{.uid = rows[0].Text(0)};
+  for (const auto& row : rows) {
+    account.providers.push_back(row.Text(1));
+    account.displayName = row.Text(2);
+  }
+  return account;
 }
 
-std::string Accounts::FindOrCreate(const Identity& identity, const std::string& currentUid) {
-  if (std::string owner = OwnerOf(identity); !owner.empty()) return owner;
-  const bool anonymous = !currentUid.empty() && Describe(currentUid).providers.empty();
-  const std::string uid = anonymous ? currentUid : Create();
-  Link(identity, uid);
-  return uid;
+Account Accounts::FindOrCreate(const Identity& identity, const std::string& currentUid) {
+  if (auto owner = OwnerOf(identity)) return std::move(*owner);
+  Account account = currentUid.empty() ? Account() : Describe(currentUid);
+  // Only an anonymous account takes the identity in; one linked to another game service stays apart.
+  if (currentUid.empty() || !account.providers.empty()) account = {.uid = Create()};
+  Add(identity, account.uid);
+  account.providers.push_back(identity.provider);
+  std::ranges::sort(account.providers);
+  account.displayName = identity.displayName;
+  return account;
 }
 
 void Accounts::Link(const Identity& identity, const std::string& uid) {
   if (std::ranges::count(Describe(uid).providers, identity.provider) > 0) {
     throw Refusal(Status::ProviderAlreadyLinked, "The account is already linked to " + identity.provider);
   }
-  if (!OwnerOf(identity).empty())
+  if (OwnerOf(identity))
     throw Refusal(Status::CredentialAlreadyInUse, "The credential belongs to another account");
+  Add(identity, uid);
+}
+
+void Accounts::Add(const Identity& identity, const std::string& uid) {
   database.Run("INSERT INTO identities VALUES (?, ?, ?, ?)",
                {identity.provider, identity.subject, uid, identity.displayName});
 }
 
 // A session's number is the time it was opened, which orders an account's sessions.
-std::string Accounts::OpenSession(const std::string& uid) {
+std::string Accounts::OpenSession(const std::string& uid, bool newAccount) {
   const std::string token = Crypto::ToHex(Crypto::SecureRandom(TokenBytes));
   const DateTime now = Clock::TrueUtcNow();
   database.Run("INSERT INTO sessions VALUES (?, ?, ?, ?)",
                {HashOf(token), uid, now.Ticks(), (now + sessionLifetime).Ticks()});
+  if (newAccount) return token;
+  // The oldest beyond the limit, found by the index of the account's sessions; none while there are fewer.
   database.Run(
-      "DELETE FROM sessions WHERE uid = ? AND number NOT IN"
-      " (SELECT number FROM sessions WHERE uid = ? ORDER BY number DESC LIMIT ?)",
-      {uid, uid, int64_t{MaxSessionsPerAccount}});
+      "DELETE FROM sessions WHERE uid = ? AND number <"
+      " (SELECT number FROM sessions WHERE uid = ? ORDER BY number DESC LIMIT 1 OFFSET ?)",
+      {uid, uid, int64_t{MaxSessionsPerAccount - 1}});
   return token;
 }
 

@@ -38,19 +38,22 @@ class Accounts {
 
   // The account that the identity belongs to. A new identity joins the current account while that is
   // anonymous, so its progress is kept, and otherwise gets an account of its own.
-  std::string FindOrCreate(const Identity& identity, const std::string& currentUid);
+  Account FindOrCreate(const Identity& identity, const std::string& currentUid);
   void Link(const Identity& identity, const std::string& uid);
 
   // Only a hash of the returned token is stored. A session expires when it has not been used for
-  // its lifetime, and ends with signing out or with CloseSessionsOf.
-  std::string OpenSession(const std::string& uid);
+  // its lifetime, and ends with signing out or with CloseSessionsOf. An account keeps its newest
+  // sessions; a new one has none to close.
+  std::string OpenSession(const std::string& uid, bool newAccount = false);
   void CloseSession(const std::string& token);
   void CloseSessionsOf(const std::string& uid);
   // Empty for a token that is not, or no longer, a session.
   std::string UidOfSession(const std::string& token);
 
  private:
-  std::string OwnerOf(const Identity& identity);
+  // The account that the identity signs in to, if any.
+  std::optional<Account> OwnerOf(const Identity& identity);
+  void Add(const Identity& identity, const std::string& uid);
 
   Database& database;
   std::string uidSalt;

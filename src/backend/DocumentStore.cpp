@@ -1,6 +1,7 @@
 #include "backend/DocumentStore.h"
 
 #include <algorithm>
+#include <map>
 
 #include "backend/Limits.h"
 #include "backend/Refusal.h"
@@ -66,6 +67,24 @@ DocumentStore::Document DocumentStore::Load(const Path& path) {
   return {path.back(), rows[0].Integer(0), Json::Parse(rows[0].Text(1))};
 }
 
+std::pair<DocumentStore::Document, Json> DocumentStore::LoadBeside(const Path& path, const Path& beside) {
+  const std::string collection = CollectionOf(path);
+  const auto rows = database.Run(
+      "SELECT collection, id, version, fields FROM documents"
+      " WHERE (collection = ? AND id = ?) OR (collection = ? AND id = ?)",
+      {collection, path.back(), CollectionOf(beside), beside.back()});
+  Document document{.id = path.back()};
+  Json besideFields = Json::EmptyObject();
+  for (const auto& row : rows) {
+    if (row.Text(0) == collection && row.Text(1) == path.back()) {
+      document = {path.back(), row.Integer(2), Json::Parse(row.Text(3))};
+    } else {
+      besideFields = Json::Parse(row.Text(3));
+    }
+  }
+  return {std::move(document), std::move(besideFields)};
+}
+
 DocumentStore::Document DocumentStore::Readable(const Caller& caller, Rights right, const Path& path,
                                                 Document document) {
   std::erase_if(document.fields.members(),
@@ -111,7 +130,22 @@ Json DocumentStore::Query(const Caller& caller, const Path& collection, const Js
 
 void DocumentStore::Write(const Caller& caller, const Request& request) {
   const Path& path = request.path;
-  const Document old = Load(path);
+  // The rules of most shared documents ask for the writer's friend code, so the writer's profile is read
+  // with the document, in the same statement; any other document that they ask for is read once.
+  std::map<Path, Json> read;
+  Document old;
+  const Path profile{"uid_to_sns_id", caller.uid()};
+  if (!caller.uid().empty() && path != profile) {
+    auto [document, profileFields] = LoadBeside(path, profile);
+    old = std::move(document);
+    read.emplace(profile, std::move(profileFields));
+  } else {
+    old = Load(path);
+  }
+  const auto fieldsOf = [&](const Path& other) -> Json {
+    if (const auto found = read.find(other); found != read.end()) return found->second;
+    return read.emplace(other, Load(other).fields).first->second;
+  };
   const bool deleting = request.operation == Operation::DeleteDocument;
   const bool updating = request.operation == Operation::UpdateDocument;
   const Rights right = deleting ? Delete : old.exists() || updating ? Change : Create;
@@ -128,24 +162,32 @@ void DocumentStore::Write(const Caller& caller, const Request& request) {
     }
   }
   // The rules judge what the document would become, so that a rule may depend on its old and new fields.
-  caller.DemandWrite({caller, right, path, old.fields, fields, Json(),
-                      [this](const Path& other) { return Load(other).fields; }});
+  caller.DemandWrite({caller, right, path, old.fields, fields, Json(), fieldsOf});
 
   const Json& ifVersion = request.body["ifVersion"];
   if (!ifVersion.isNull() && ifVersion.AsInt64() != old.version)
     throw Refusal(Status::Aborted, "The document changed meanwhile");
   if (updating && !old.exists()) throw Refusal(Status::NotFound, "There is no document " + JoinPath(path));
   if (deleting) {
-    database.Run("DELETE FROM documents WHERE collection = ? AND id = ?", {CollectionOf(path), old.id});
+    // Deleting what is not there is done; one made meanwhile came after this request.
+    if (old.exists() && database
+                            .Run("DELETE FROM documents WHERE collection = ? AND id = ? AND version = ? "
+                                 "RETURNING version",
+                                 {CollectionOf(path), old.id, old.version})
+                            .empty())
+      throw ChangedMeanwhile();
     return;
   }
 
   const std::string text = fields.Dump();
   CheckSize(text.size(), MaxDocumentBytes, "document");
-  database.Run(
+  // A missing document has the version 0, which no stored one has.
+  const auto stored = database.Run(
       "INSERT INTO documents VALUES (?, ?, ?, ?)"
-      " ON CONFLICT (collection, id) DO UPDATE SET version = excluded.version, fields = excluded.fields",
-      {CollectionOf(path), old.id, NextVersion(database, old.version), text});
+      " ON CONFLICT (collection, id) DO UPDATE SET version = excluded.version, fields = excluded.fields"
+      " WHERE documents.version = ? RETURNING version",
+      {CollectionOf(path), old.id, NextVersion(database, old.version), text, old.version});
+  if (stored.empty()) throw ChangedMeanwhile();
 }
 
 }  // namespace pt::backend

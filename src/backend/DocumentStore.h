@@ -2,6 +2,11 @@
 
 // Documents: named fields in the order they were first written, under a collection and an id. Every write
 // gives the document a new version, on which transactions are built.
+//
+// A write stores the document only if its version is still the one that the write read and judged, in the
+// same statement, so that servers on one database need no stricter isolation than committed reads: one
+// that finds the document changed meanwhile throws ChangedMeanwhile, and the request is simply run again.
+// That statement is a write's last step, so a refused write leaves nothing behind.
 
 #include "backend/AccessRules.h"
 
@@ -10,6 +15,9 @@ class Database;
 }
 
 namespace pt::backend {
+
+// Another connection changed the document between the write's reading and its storing.
+struct ChangedMeanwhile {};
 
 class DocumentStore {
  public:
@@ -31,6 +39,8 @@ class DocumentStore {
   };
 
   Document Load(const Path& path);
+  // The document at the path, and the fields of another one (an empty object when it is missing).
+  std::pair<Document, Json> LoadBeside(const Path& path, const Path& beside);
   static Document Readable(const Caller& caller, Rights right, const Path& path, Document document);
   static Json Describe(const Document& document);
 

@@ -49,8 +49,11 @@ struct Request {
   Json body;
   // The caller's session; empty for nobody.
   std::string token;
+  // Asks for the operator's rights, as the developer tools that act as other players do. Only the operator
+  // accounts that a development server names have them; anyone else is refused.
+  bool asOperator = false;
 
-  RECORD_FIELDS(operation, path, body, token)
+  RECORD_FIELDS(operation, path, body, token, asOperator)
 };
 
 struct Response {

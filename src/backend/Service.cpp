@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "backend/Limits.h"
+#include "backend/Pictures.h"
 #include "backend/Refusal.h"
 #include "backend/Schema.h"
 #include "backend/StartingData.h"
@@ -48,6 +49,19 @@ bool OnlyReads(Operation operation) {
          operation == ReadTree || operation == GetFile;
 }
 
+// Such a request writes only at its last step, so a refusal leaves nothing of it to undo.
+bool WritesADocument(Operation operation) {
+  using enum Operation;
+  return operation == SetDocument || operation == MergeDocument || operation == UpdateDocument ||
+         operation == DeleteDocument;
+}
+
+// A sign-in is refused, if at all, before it writes: for the credential, which is checked first.
+bool RefusedOnlyBeforeWriting(Operation operation) {
+  using enum Operation;
+  return WritesADocument(operation) || operation == SignInAnonymously || operation == SignInWithCredential;
+}
+
 const std::string& SignedInUid(const Caller& caller) {
   if (caller.uid().empty()) throw Refusal(Status::Unauthenticated, "Nobody is signed in");
   return caller.uid();
@@ -68,6 +82,13 @@ struct Undone {};
 
 // Servers on one database each try again when their transactions meet.
 constexpr int MaxAttempts = 20;
+
+// Apart by a random while, so that the same two do not meet again.
+void PauseBeforeAttempt(int attempt) {
+  static thread_local std::minstd_rand draw(std::random_device{}());
+  const int most = std::min(1 << attempt, 64) * 1000;
+  std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution(100, most)(draw)));
+}
 
 }  // namespace
 
@@ -106,9 +127,17 @@ std::vector<Response> Service::Answer(std::span<const Request> requests, bool fo
     for (size_t i = 0; i < requests.size(); ++i) responses[i] = AnswerOne(requests[i], forOperator, false);
     return responses;
   }
+  // On a server, a document write alone needs no transaction: its one statement that writes commits it,
+  // which spares the round trips of beginning and ending one.
+  const bool ownStatement =
+      requests.size() == 1 && database_->isServer() && WritesADocument(requests[0].operation);
   for (int attempt = 1;; ++attempt) {
     changedTrees.clear();
     try {
+      if (ownStatement) {
+        responses[0] = AnswerOne(requests[0], forOperator, false);
+        return responses;
+      }
       database_->Transaction([&] {
         // A request alone needs no savepoint: its refusal undoes the whole transaction.
         const bool alone = requests.size() == 1;
@@ -125,11 +154,7 @@ std::vector<Response> Service::Answer(std::span<const Request> requests, bool fo
       return responses;
     } catch (const DatabaseError& error) {
       if (error.conflict && attempt < MaxAttempts) {
-        // Apart by a random while, so that the same two do not meet again.
-        static thread_local std::minstd_rand draw(std::random_device{}());
-        const int most = std::min(1 << attempt, 64) * 1000;
-        std::this_thread::sleep_for(
-            std::chrono::microseconds(std::uniform_int_distribution(100, most)(draw)));
+        PauseBeforeAttempt(attempt);
         continue;
       }
       changedTrees.clear();
@@ -149,42 +174,53 @@ void Service::Announce() {
 }
 
 Response Service::AnswerOne(const Request& request, bool forOperator, bool inTransaction) {
-  Response response;
-  std::string uid;
   const size_t changesBefore = changedTrees.size();
-  const auto work = [&] {
-    CheckPath(request.path);
-    CheckText(request.body);
-    uid = accounts.UidOfSession(request.token);
-    response.body = Run(forOperator ? Caller::Operator() : Caller(uid, options.rules), request);
-  };
-  try {
-    inTransaction ? database_->Savepoint(work) : work();
-    return response;
-  } catch (const Refusal& refusal) {
-    changedTrees.resize(changesBefore);
-    // This tells a game whose session has ended to sign in again.
-    const bool expired = refusal.status == Status::PermissionDenied && !request.token.empty() && uid.empty();
-    return {expired ? Status::Unauthenticated : refusal.status, refusal.what()};
-  } catch (const JsonError& error) {
-    changedTrees.resize(changesBefore);
-    return {Status::InvalidArgument, error.what()};
-  } catch (const DatabaseError& error) {
-    if (error.conflict) throw;
-    changedTrees.resize(changesBefore);
-    return {Status::Internal, error.what()};
-  } catch (const std::exception& error) {
-    changedTrees.resize(changesBefore);
-    return {Status::Internal, error.what()};
+  for (int attempt = 1;; ++attempt) {
+    Response response;
+    std::string uid;
+    const auto work = [&] {
+      CheckPath(request.path);
+      CheckText(request.body);
+      uid = accounts.UidOfSession(request.token);
+      if (request.asOperator && !forOperator && !IsOperator(uid))
+        throw Refusal(Status::PermissionDenied,
+                      "Only an operator account of a development server may operate");
+      response.body =
+          Run(forOperator || request.asOperator ? Caller::Operator() : Caller(uid, options.rules), request);
+    };
+    try {
+      inTransaction && !RefusedOnlyBeforeWriting(request.operation) ? database_->Savepoint(work) : work();
+      return response;
+    } catch (const ChangedMeanwhile&) {
+      // Read again and judged again: the rules may see it differently now.
+      if (attempt == MaxAttempts) return {Status::Aborted, "The document kept changing meanwhile"};
+      if (attempt > 1) PauseBeforeAttempt(attempt);
+    } catch (const Refusal& refusal) {
+      changedTrees.resize(changesBefore);
+      // This tells a game whose session has ended to sign in again.
+      const bool expired =
+          refusal.status == Status::PermissionDenied && !request.token.empty() && uid.empty();
+      return {expired ? Status::Unauthenticated : refusal.status, refusal.what()};
+    } catch (const JsonError& error) {
+      changedTrees.resize(changesBefore);
+      return {Status::InvalidArgument, error.what()};
+    } catch (const DatabaseError& error) {
+      if (error.conflict) throw;
+      changedTrees.resize(changesBefore);
+      return {Status::Internal, error.what()};
+    } catch (const std::exception& error) {
+      changedTrees.resize(changesBefore);
+      return {Status::Internal, error.what()};
+    }
   }
 }
 
 Json Service::Run(const Caller& caller, const Request& request) {
   switch (request.operation) {
     case Operation::GetTime: return Json::Members{{"ticks", Clock::TrueUtcNow().Ticks()}};
-    case Operation::SignInAnonymously: return SignIn(accounts.Create(), request.token);
+    case Operation::SignInAnonymously: return SignIn({.uid = accounts.Create()}, request.token, true);
     case Operation::SignInWithCredential:
-      return SignIn(accounts.FindOrCreate(CheckCredential(request.body), caller.uid()), request.token);
+      return SignIn(accounts.FindOrCreate(CheckCredential(request.body), caller.uid()), request.token, false);
     case Operation::LinkCredential:
       accounts.Link(CheckCredential(request.body), SignedInUid(caller));
       return Json::Members{{"account", Describe(accounts.Describe(caller.uid()))}};
@@ -205,6 +241,10 @@ Json Service::Run(const Caller& caller, const Request& request) {
   throw Refusal(Status::InvalidArgument, "Unknown operation");
 }
 
+bool Service::IsOperator(const std::string& uid) const {
+  return !uid.empty() && std::ranges::find(options.operators, uid) != options.operators.end();
+}
+
 Identity Service::CheckCredential(const Json& credential) const {
   const std::string& provider = credential["provider"].AsString();
   CheckKey(provider);
@@ -215,10 +255,11 @@ Identity Service::CheckCredential(const Json& credential) const {
   return *identity;
 }
 
-Json Service::SignIn(const std::string& uid, const std::string& oldToken) {
+Json Service::SignIn(const Account& account, const std::string& oldToken, bool newAccount) {
   // The old session of the same account stays open, as requests made with it may still be on their way.
-  if (accounts.UidOfSession(oldToken) != uid) accounts.CloseSession(oldToken);
-  return Json::Members{{"token", accounts.OpenSession(uid)}, {"account", Describe(accounts.Describe(uid))}};
+  if (!oldToken.empty() && accounts.UidOfSession(oldToken) != account.uid) accounts.CloseSession(oldToken);
+  return Json::Members{{"token", accounts.OpenSession(account.uid, newAccount)},
+                       {"account", Describe(account)}};
 }
 
 void Service::UpdateTree(const Caller& caller, const Request& request) {
@@ -244,8 +285,10 @@ Json Service::GetFile(const Caller& caller, const Request& request) {
   caller.Demand(Read, Store::Files, request.path);
   const auto rows = database_->Run("SELECT content FROM files WHERE path = ?", {JoinPath(request.path)});
   if (rows.empty()) throw Refusal(Status::NotFound, "There is no file " + JoinPath(request.path));
-  CheckSize(rows[0].Blob(0).size(), static_cast<size_t>(std::max(request.body["maxBytes"].AsInt(), 0)),
-            "file");
+  // A picture is read no further than a game would.
+  size_t limit = static_cast<size_t>(std::max(request.body["maxBytes"].AsInt(), 0));
+  if (IsPicturePath(request.path)) limit = std::min(limit, MaxPictureBytes);
+  CheckSize(rows[0].Blob(0).size(), limit, "file");
   return Json::Members{{"content", Crypto::ToBase64(rows[0].Blob(0))}};
 }
 
@@ -255,6 +298,7 @@ void Service::PutFile(const Caller& caller, const Request& request) {
   caller.Demand(exists ? Change : Create, Store::Files, request.path);
   const Bytes content = Crypto::FromBase64(request.body["content"].AsString());
   CheckSize(content.size(), MaxFileBytes, "file");
+  CheckPicture(request.path, content);
   database_->Run(
       "INSERT INTO files VALUES (?, ?) ON CONFLICT (path) DO UPDATE SET content = excluded.content",
       {path, content});

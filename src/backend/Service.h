@@ -30,6 +30,8 @@ struct ServiceOptions {
   std::string uidSalt;
   TimeSpan sessionLifetime = SessionLifetime;
   std::span<const AccessRule> rules = GameAccessRules();
+  // The accounts that may ask for the operator's rights. Only a development server names any.
+  std::vector<std::string> operators;
   // Makes the missing tables and publishes the starting data; one of several services on a database does.
   bool prepare = true;
   // Hears the path of each tree node that a committed request wrote, on the service's thread. On a
@@ -63,7 +65,8 @@ class Service {
   Json Run(const Caller& caller, const Request& request);
 
   Identity CheckCredential(const Json& credential) const;
-  Json SignIn(const std::string& uid, const std::string& oldToken);
+  bool IsOperator(const std::string& uid) const;
+  Json SignIn(const Account& account, const std::string& oldToken, bool newAccount);
   void UpdateTree(const Caller& caller, const Request& request);
   Json GetFile(const Caller& caller, const Request& request);
   void PutFile(const Caller& caller, const Request& request);

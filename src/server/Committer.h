@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -34,12 +35,21 @@ class Committer {
     backend::Request request;
     Done done;
   };
+  // Of the workers that wait, the first in order takes new work, and the next only while the first is
+  // busy, so that a quiet server keeps one thread and one database connection warm rather than waking
+  // each in turn.
   struct Queue {
     std::deque<Job> jobs;
-    std::condition_variable ready;
+    std::vector<std::unique_ptr<std::condition_variable>> wakes;
+    std::vector<bool> waiting;
+
+    void Add(size_t count);
+    // Under the mutex.
+    void WakeOne();
+    void WakeAll();
   };
 
-  void Work(backend::Service& service, Queue& queue);
+  void Work(backend::Service& service, Queue& queue, size_t index);
 
   std::mutex mutex;
   Queue writes;

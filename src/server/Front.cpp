@@ -286,6 +286,7 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
       call.operation = FromJson<backend::Operation>(body["operation"]);
       if (const Json* path = body.Find("path")) call.path = FromJson<backend::Path>(*path);
       if (const Json* given = body.Find("body")) call.body = *given;
+      if (const Json* operating = body.Find("asOperator")) call.asOperator = operating->AsBool();
     } catch (const std::exception&) {
       Log::Info("Refused a request: it is malformed");
       return Reply(http::status::bad_request, {backend::Status::InvalidArgument, "The request is malformed"},

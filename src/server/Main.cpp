@@ -29,10 +29,12 @@ Serves the game's backend to many games at once, and prints the address it liste
   --database ADDRESS      postgresql://user:password@host:port/name (also "database" in server.json)
   --listen HOST:PORT      where to listen (127.0.0.1:7350; port 0 takes a free one)
   --threads N             network threads (4)
-  --writers N, --readers N  database connections that write and that only read
+  --writers N, --readers N  database connections that write (4 on PostgreSQL) and that only read (2)
   --revoke-sessions UID   ends every session of the account, and quits
 
 server.json must hold "game_service_key", the key that the stand-in game service signs its proofs with.
+On a development server ("development": true) it may name "operators", the uids of the accounts whose
+developer tools may act as other players.
 SIGTERM or SIGINT ends the server once the requests it has taken are answered.
 )";
 
@@ -105,6 +107,18 @@ backend::ServiceOptions OptionsFrom(const Arguments& arguments) {
                                   .checkCredential = backend::StandInProof::Check(key->AsString())};
   if (const Json* database = settings.Find("database"); database && options.database.empty())
     options.database = database->AsString();
+  // The operator's rights are for developers testing with made-up players, never on a server for players.
+  const Json* development = settings.Find("development");
+  if (const Json* operators = settings.Find("operators")) {
+    if (!development || !development->AsBool())
+      throw std::runtime_error(
+          Format("{0} names operators, which only a development server may have: set "
+                 "\"development\": true, or remove them",
+                 file.string()));
+    for (const Json& uid : operators->items()) options.operators.push_back(uid.AsString());
+    Log::Info(Format("A development server: {0} operator accounts may act as other players",
+                     options.operators.size()));
+  }
   if (!options.database.empty() && !Database::IsServerAddress(options.database))
     throw std::runtime_error("The database must be an address postgresql://...");
   return options;
@@ -114,9 +128,10 @@ int Serve(const Arguments& arguments, backend::ServiceOptions options) {
   const bool onServer = !options.database.empty();
   server::Push push;
   if (!onServer) options.onTreeChanged = [&push](const std::string& path) { push.Changed(path); };
-  // One file takes one writer at a time, so more would only wait. On a database server, writers of one
-  // process would mostly meet one another; one of them, committing many requests at once, serves more.
-  const int writers = onServer ? std::max(arguments.writers, 1) : 1;
+  // One file takes one writer at a time, so more would only wait. A database server takes several at once,
+  // each committing many requests together; as a write checks only its own document's version, they
+  // seldom wait for one another.
+  const int writers = onServer ? (arguments.writers > 0 ? arguments.writers : 4) : 1;
   const int readers = arguments.readers >= 0 ? arguments.readers : 2;
   server::Committer committer(options, writers, readers);
   push.Attach(committer);

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QImage>
+
 #include "backend/Limits.h"
+#include "backend/Pictures.h"
 #include "backend/Service.h"
 #include "platform/base/Assets.h"
 #include "platform/base/Clock.h"
@@ -417,11 +421,33 @@ TEST_P(SocialRules, ReadsShowOthersOnlyWhatConcernsThem) {
   EXPECT_EQ(Json::Parse(seen(ann, {"users", ann.uid})).members().size(), 2u);
 }
 
+// A picture as the game makes one, in the given format.
+QByteArray PictureIn(const char* format) {
+  QImage image(256, 256, QImage::Format_RGB32);
+  image.fill(QColor(240, 200, 120));
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, format, 75);
+  return bytes;
+}
+
+Json Upload(const QByteArray& bytes) { return Json::Members{{"content", bytes.toBase64().toStdString()}}; }
+
 TEST_P(SocialRules, APictureLivesOnlyWhereItsOwnerBelongs) {
   const std::string folder = ann.uid.substr(0, 1);
   const std::string otherFolder = folder == "z" ? "y" : "z";
-  const Json picture = Json::Members{{"content", "/9j/"}};
+  const QByteArray jpeg = PictureIn("JPG");
+  const Json picture = Upload(jpeg);
+  // Still a whole JPEG file, with comments that make it larger than any game reads.
+  QByteArray large = jpeg;
+  for (int i = 0; i < 5; ++i) large.insert(2, QByteArray("\xFF\xFE\xFF\xFF", 4) + QByteArray(65'533, 'c'));
+  ASSERT_TRUE(IsJpeg(Bytes(large.begin(), large.end())));
   ExpectEach({
+      {ann, PutFile, {"thumbnail", folder, ann.uid}, Upload(PictureIn("PNG")), InvalidArgument},
+      {ann, PutFile, {"thumbnail", folder, ann.uid}, Upload(jpeg.left(jpeg.size() - 2)), InvalidArgument},
+      {ann, PutFile, {"thumbnail", folder, ann.uid}, Upload(jpeg.left(2) + jpeg.right(2)), InvalidArgument},
+      {ann, PutFile, {"thumbnail", folder, ann.uid}, Upload(large), TooLarge},
       {ann, PutFile, {"thumbnail", folder, ann.uid}, picture, Ok},
       {ann, PutFile, {"thumbnail", folder, ann.uid + "_s"}, picture, Ok},
       {ann, PutFile, {"thumbnail", folder, ann.uid}, picture, Ok},
@@ -432,6 +458,15 @@ TEST_P(SocialRules, APictureLivesOnlyWhereItsOwnerBelongs) {
       {nobody, PutFile, {"thumbnail", folder, ann.uid}, picture, PermissionDenied},
       {bob, GetFile, {"thumbnail", folder, ann.uid}, Json::Members{{"maxBytes", 307'200}}, Ok},
   });
+  EXPECT_EQ(Ask(bob, GetFile, {"thumbnail", folder, ann.uid}, Json::Members{{"maxBytes", 307'200}})
+                .body["content"]
+                .AsString(),
+            jpeg.toBase64().toStdString());
+  // One stored before pictures were checked is read no further than a game would, whatever it asks.
+  service.database().Run("UPDATE files SET content = ? WHERE path = ?",
+                         {Bytes(large.begin(), large.end()), JoinPath({"thumbnail", folder, ann.uid})});
+  EXPECT_EQ(Ask(bob, GetFile, {"thumbnail", folder, ann.uid}, Json::Members{{"maxBytes", 1 << 20}}).status,
+            TooLarge);
 }
 
 // Writes that the rows allow a signed-in player, tried with a session that has ended.

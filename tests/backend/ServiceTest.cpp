@@ -23,6 +23,7 @@ using enum Status;
 struct Player {
   std::string uid;
   std::string token;
+  std::string displayName;
 };
 
 // Each test runs on both stores: an SQLite file, and a PostgreSQL server as several servers share it.
@@ -64,7 +65,8 @@ class BackendService : public testing::TestWithParam<std::string> {
     return Format(R"({{"provider":"games","proof":"{0}"}})", name);
   }
   static Player PlayerOf(const Response& signIn) {
-    return {signIn.body["account"]["uid"].AsString(), signIn.body["token"].AsString()};
+    return {signIn.body["account"]["uid"].AsString(), signIn.body["token"].AsString(),
+            signIn.body["account"]["displayName"].AsString()};
   }
   Player SignIn(std::string_view name, const Player& current = {}) {
     return PlayerOf(Ask(current, SignInWithCredential, "", CredentialOf(name)));
@@ -89,6 +91,16 @@ TEST_P(BackendService, AccountsFollowTheirCredentials) {
   EXPECT_EQ(Ask({}, LinkCredential, "", CredentialOf("cleo")).status, Unauthenticated);
   EXPECT_EQ(SignIn("cleo", guest).uid, guest.uid);
   EXPECT_NE(SignIn("dora", bob).uid, bob.uid);
+  EXPECT_EQ(SignIn("cleo").displayName, "cleo");
+}
+
+TEST_P(BackendService, AnAccountKeepsOnlyItsNewestSessions) {
+  std::vector<Player> sessions{ann};
+  for (int i = 1; i < MaxSessionsPerAccount + 2; ++i) sessions.push_back(SignIn("ann"));
+  EXPECT_EQ(Ask(sessions[0], GetDocument, annsDocument).status, Unauthenticated);
+  EXPECT_EQ(Ask(sessions[1], GetDocument, annsDocument).status, Unauthenticated);
+  for (size_t i = 2; i < sessions.size(); ++i)
+    EXPECT_EQ(Ask(sessions[i], GetDocument, annsDocument).status, Ok);
 }
 
 TEST_P(BackendService, SessionsEndAndAreNeverStoredInTheClear) {
@@ -113,7 +125,8 @@ TEST_P(BackendService, EveryAccessRuleHolds) {
   const char* save = R"({"fields":{"save_data":"mine"}})";
   const char* entry = R"({"children":{"entry":{"p0":"gem"}}})";
   const char* removal = R"({"children":{"entry":null}})";
-  const char* picture = R"({"content":"AAEC","maxBytes":10})";
+  // The least of a JPEG file: its start, a frame, a scan of one byte and its end.
+  const char* picture = R"({"content":"/9j/wAALCAABAAEBAREA/9oACAEBAAA/AAD/2Q==","maxBytes":100})";
   const std::string annsLog = "log/log/2024-05/" + ann.uid;
   const std::string annsPicture = "thumbnail/" + ann.uid.substr(0, 1) + "/" + ann.uid;
   const std::string otherFolder = ann.uid[0] == 'a' ? "thumbnail/b/" : "thumbnail/a/";

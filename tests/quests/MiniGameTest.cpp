@@ -3,6 +3,8 @@
 #include "foundation/catalogue/GameData.h"
 #include "foundation/player/PlayData.h"
 #include "foundation/save/SaveData.h"
+#include "platform/camera/Camera.h"
+#include "platform/scene/SceneObject.h"
 #include "quests/mini_game/MiniGame.h"
 #include "quests/mini_game/MiniGameCatch.h"
 #include "quests/mini_game/MiniGameManager.h"
@@ -185,6 +187,25 @@ TEST_F(MiniGames, LosingFocusDuringTheResumeCountdownKeepsThePlayPaused) {
   EXPECT_EQ(game->CurrGameState(), MiniGameState::Pause);
   EXPECT_TRUE(game->IsPaused());
   EXPECT_TRUE(Sees("MiniGamePausePopup"));
+}
+
+// The beach stands far out at sea for one play, with one of the player's cats in its paw glove, and leaves
+// nothing behind: the island's camera gets its own lens back.
+TEST_F(MiniGames, TheBeachIsThereForAPlayAndGoneAfterIt) {
+  Start("island2", [](SaveData& save) { save.SetMiniGamePlayCount(2); });
+  Play("tap \"Button (miniGame)\"\nuntil MiniGameSelectPopup 3\ntap playButton\nuntil gameScreen 6");
+  const Ref<MiniGame> game = Manager()->CurrentMiniGame;
+  ASSERT_TRUE(game);
+  const Ref<SceneObject> beach = SceneObject::FindInScene("CatchStage");
+  ASSERT_TRUE(beach);
+  EXPECT_TRUE(beach->FindDescendant("catPawGlove"));
+  EXPECT_TRUE(Camera::Main()->orthographic);
+
+  game->ExitGame();
+  Wait(1);
+  EXPECT_FALSE(beach);
+  EXPECT_FALSE(Camera::Main()->orthographic);
+  EXPECT_TRUE(Sees("MiniGameSelectPopup"));
 }
 
 TEST(CatchPace, SpeedsUpToItsBounds) {

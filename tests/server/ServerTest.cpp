@@ -80,6 +80,46 @@ TEST(BackendServer, StartsOnlyWithAKeyFromItsSettings) {
   EXPECT_EQ(ServerProcess::RunToEnd({"--folder", folder.path().string(), "--port", "1"}).first, 2);
 }
 
+TEST(BackendServer, OnlyTheOperatorsOfADevelopmentServerActAsOtherPlayers) {
+  TempFolder folder;
+  ServerProcess::Prepare(folder.path());
+  Player ann;
+  Player bob;
+  {
+    const ServerProcess first(folder.path());
+    RemoteBackend::Requests line(first.address());
+    ann = SignIn(line, "ann");
+    bob = SignIn(line, "bob");
+  }
+  const std::string key = Format(R"("game_service_key":"{0}")", ServerProcess::Key);
+  ServerProcess::Prepare(folder.path(), Format(R"({{{0},"operators":["{1}"]}})", key, ann.uid));
+  const auto [refused, said] = ServerProcess::RunToEnd({"--folder", folder.path().string()});
+  EXPECT_EQ(refused, 1);
+  EXPECT_TRUE(Strings::Contains(said, "development")) << said;
+
+  ServerProcess::Prepare(folder.path(),
+                         Format(R"({{{0},"development":true,"operators":["{1}"]}})", key, ann.uid));
+  const ServerProcess server(folder.path());
+  RemoteBackend::Requests line(server.address());
+  const auto follow = [&](const Player& as, const Player& of, bool operating) {
+    const Json fields = Json::Members{{"cleo", R"({"uid":"cleo"})"}};
+    return line
+        .Handle({Operation::MergeDocument,
+                 {"follow", of.uid},
+                 Json::Members{{"fields", fields}},
+                 as.token,
+                 operating})
+        .status;
+  };
+  EXPECT_EQ(follow(bob, ann, true), Status::PermissionDenied);
+  EXPECT_EQ(follow({}, ann, true), Status::PermissionDenied);
+  EXPECT_EQ(follow(ann, bob, false), Status::PermissionDenied);
+  EXPECT_TRUE(Call(line, bob, Operation::GetDocument, "follow/" + ann.uid).body["fields"].members().empty());
+  EXPECT_EQ(follow(ann, bob, true), Status::Ok);
+  EXPECT_EQ(Call(line, bob, Operation::GetDocument, "follow/" + bob.uid).body["fields"]["cleo"].AsString(),
+            R"({"uid":"cleo"})");
+}
+
 TEST(BackendServer, AGameCountsAServerThatIsGoneAsNoNetworkUntilItIsBack) {
   TempFolder folder;
   ServerProcess::Prepare(folder.path());

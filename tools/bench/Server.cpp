@@ -39,8 +39,10 @@ using backend::Operation;
 using backend::Status;
 
 constexpr char Key[] = "the bench's key of the game service";
-constexpr int FloorWrites = 400;
 constexpr int OneClientWrites = 400;
+// One client writes in turn as this many players into one friend's document, each within the limit per
+// player.
+constexpr int OneClientSenders = 20;
 constexpr double ManyClientsSeconds = 4;
 constexpr int ManyClients = 64;
 constexpr int CrowdPlayers = 5000;
@@ -165,38 +167,82 @@ bool Send(RemoteBackend::Requests& line, const Player& player, const Write& writ
   return answer.status == Status::Ok;
 }
 
-// One client writing as fast as it can, in turn as several players, each of whom stays within the
-// server's limit per player: milliseconds a write.
-double OneClientMilliseconds(RemoteBackend::Requests& line) {
-  constexpr int Senders = 20;
+// The bare database: the receiver's document as the writes through the server leave it, with one entry of
+// each sender, committed one by one on a connection of its own.
+class Floor {
+ public:
+  Floor(const std::string& database, const std::filesystem::path& folder)
+      : database(database),
+        connection(database.empty() ? std::make_unique<Database>(folder / "floor.db")
+                                    : Database::ConnectTo(database)) {
+    connection->Run(
+        "CREATE TABLE IF NOT EXISTS floor (collection TEXT, id TEXT, version BIGINT NOT NULL, fields TEXT "
+        "NOT "
+        "NULL, PRIMARY KEY (collection, id))");
+  }
+  ~Floor() {
+    if (!database.empty()) connection->Run("DROP TABLE floor");
+  }
+
+  void Write(int n) {
+    // A uid and a friend code as long as the real ones.
+    const Player sender{std::string(28, 'u'), "", "0000-0000-0000-0000"};
+    document.Set(fmt::format("0000-{:04}-0001-0000", n % OneClientSenders), ActionText(sender, n));
+    connection->Run(
+        "INSERT INTO floor VALUES (?, ?, ?, ?) ON CONFLICT (collection, id) DO UPDATE SET version = "
+        "excluded.version, fields = excluded.fields",
+        {std::string("friendAction"), std::string(28, 'r'), int64_t{n}, document.Dump()});
+  }
+
+ private:
+  std::string database;
+  std::unique_ptr<Database> connection;
+  Json document = Json::EmptyObject();
+};
+
+struct OneClient {
+  double write = 0;
+  double floor = 0;
+};
+
+// One client writing as fast as it can, in turn as several players into one friend's document, each of
+// whom stays within the server's limit per player; and the floor's commits of the same rows. The two take
+// turns, a few writes each, so that both meet the disk in the same moments: milliseconds a write.
+OneClient OneClientAgainstFloor(const Server& server, const std::string& database,
+                                const std::filesystem::path& folder) {
+  RemoteBackend::Requests line(server.address);
+  constexpr int Senders = OneClientSenders;
   std::vector<Player> players;
   for (int i = 0; i <= Senders; ++i) players.push_back(SignUp(line));
-  return Time([&] {
-           for (int n = 0; n < OneClientWrites; ++n) {
-             Send(line, players[n % Senders], FriendActionOf(players[n % Senders], players[Senders]), n);
-           }
-         }) /
-         OneClientWrites;
-}
-
-// The same rows, committed one by one by a bare connection: milliseconds a write.
-double FloorMilliseconds(const std::string& database, const std::filesystem::path& folder) {
-  auto connection =
-      database.empty() ? std::make_unique<Database>(folder / "floor.db") : Database::ConnectTo(database);
-  connection->Run(
-      "CREATE TABLE IF NOT EXISTS floor (collection TEXT, id TEXT, version BIGINT NOT NULL, fields TEXT NOT "
-      "NULL, PRIMARY KEY (collection, id))");
-  const double total = Time([&] {
-    for (int i = 0; i < FloorWrites; ++i) {
-      connection->Run(
-          "INSERT INTO floor VALUES (?, ?, ?, ?) ON CONFLICT (collection, id) DO UPDATE SET version = "
-          "excluded.version, fields = excluded.fields",
-          {std::string("friendAction"), fmt::format("player{}", i % 50), int64_t{i},
-           ActionText({"u", "t", "c"}, i)});
-    }
-  });
-  if (!database.empty()) connection->Run("DROP TABLE floor");
-  return total / FloorWrites;
+  // Where the time goes: a request that touches no database, and a read of the document that is written.
+  const double bare = Time([&] {
+                        for (int n = 0; n < OneClientWrites; ++n) line.Handle({Operation::GetTime});
+                      }) /
+                      OneClientWrites;
+  const double read =
+      Time([&] {
+        for (int n = 0; n < OneClientWrites; ++n)
+          Ask(line, players[n % Senders], Operation::GetDocument, {"friendAction", players[Senders].uid});
+      }) /
+      OneClientWrites;
+  Floor floor(database, folder);
+  OneClient result;
+  for (int turn = 0; turn < OneClientWrites; turn += Senders) {
+    result.floor += Time([&] {
+      for (int n = turn; n < turn + Senders; ++n) floor.Write(n);
+    });
+    result.write += Time([&] {
+      for (int n = turn; n < turn + Senders; ++n)
+        Send(line, players[n % Senders], FriendActionOf(players[n % Senders], players[Senders]), n);
+    });
+  }
+  result.floor /= OneClientWrites;
+  result.write /= OneClientWrites;
+  Note(fmt::format(
+      "at one client: {:.3f} ms a request without the database, {:.3f} ms a read, {:.3f} ms a write, "
+      "{:.3f} ms the bare commit",
+      bare, read, result.write, result.floor));
+  return result;
 }
 
 // Writes a second from `clients` players at once for a while, each on a line of its own.
@@ -425,31 +471,34 @@ struct Crowd {
   std::minstd_rand draw{1};
 };
 
-// New accounts and sign-ins a second for each second of the server's processor time.
+// New accounts and sign-ins a second for each second of the server's processor time, at as many clients
+// at once as the writes above. A new account is an anonymous sign-in, which makes it and opens its first
+// session; a sign-in proves a game-service account with a signed proof and opens a session of it.
 std::pair<double, double> SignInsPerCore(const Server& server) {
-  const auto per = [&](const std::function<void(RemoteBackend::Requests&, int)>& work) {
+  std::atomic<int> failed = 0;
+  const auto per = [&](const std::function<backend::Response(RemoteBackend::Requests&, int)>& work) {
     const double before = server.ProcessorSeconds();
     std::vector<std::thread> threads;
-    for (int t = 0; t < 8; ++t) {
+    for (int t = 0; t < ManyClients; ++t) {
       threads.emplace_back([&, t] {
         RemoteBackend::Requests line(server.address);
-        for (int i = t; i < SignIns; i += 8) work(line, i);
+        for (int i = t; i < SignIns; i += ManyClients) failed += work(line, i).status != Status::Ok;
       });
     }
     for (auto& thread : threads) thread.join();
     return SignIns / std::max(server.ProcessorSeconds() - before, 0.01);
   };
-  const double accounts = per([](RemoteBackend::Requests& line, int) { SignUp(line); });
-  const auto credential = [](int i) {
-    return Json(Json::Members{{"provider", "games"},
-                              {"proof", backend::StandInProof::Sign(Key, fmt::format("player{}", i))}});
+  const double accounts =
+      per([](RemoteBackend::Requests& line, int) { return line.Handle({Operation::SignInAnonymously}); });
+  const auto signIn = [](RemoteBackend::Requests& line, int i) {
+    const Json credential = Json::Members{
+        {"provider", "games"}, {"proof", backend::StandInProof::Sign(Key, fmt::format("player{}", i))}};
+    return line.Handle({Operation::SignInWithCredential, {}, credential});
   };
-  per([&](RemoteBackend::Requests& line, int i) {
-    line.Handle({Operation::SignInWithCredential, {}, credential(i)});
-  });
-  const double signIns = per([&](RemoteBackend::Requests& line, int i) {
-    line.Handle({Operation::SignInWithCredential, {}, credential(i)});
-  });
+  // The first round makes the accounts; the second signs in to them.
+  per(signIn);
+  const double signIns = per(signIn);
+  if (failed > 0) Note(fmt::format("{} sign-ins failed", failed.load()));
   return {accounts, signIns};
 }
 
@@ -468,13 +517,8 @@ int BenchServer(const std::string& given, const std::string& postgres) {
   QTemporaryDir scratch;
   const std::filesystem::path folder = scratch.path().toStdString();
 
-  const double floor = FloorMilliseconds("", folder);
   Server server(folder / "server", "");
-  double one = 0;
-  {
-    RemoteBackend::Requests line(server.address);
-    one = OneClientMilliseconds(line);
-  }
+  const auto [one, floor] = OneClientAgainstFloor(server, "", folder);
   int errors = 0;
   const double many = WritesPerSecond({server.address}, ManyClients, &errors);
   Note(fmt::format(
@@ -485,6 +529,9 @@ int BenchServer(const std::string& given, const std::string& postgres) {
   Note(fmt::format(
       "{:.0f} new accounts and {:.0f} sign-ins a second for each second of the server's processor time",
       accounts, signIns));
+  // Every simulated player signs in from the one address, which the sign-ins above have used up to its
+  // limit for callers without a session: it fills again meanwhile.
+  std::this_thread::sleep_for(std::chrono::seconds(5));
   const Crowd::Result crowd = Crowd::Run(server, CrowdPlayers);
   Note(fmt::format(
       "{} players for {} s: {} listening, {} requests, {} errors, median {:.2f} ms, p99 {:.2f} ms",
@@ -505,16 +552,12 @@ int BenchServer(const std::string& given, const std::string& postgres) {
   const std::string name = "bench_" + std::to_string(getpid());
   if (given.empty()) Database::ConnectTo(postgres + "postgres")->Run(("CREATE DATABASE " + name).c_str());
   const std::string database = given.empty() ? postgres + name : given;
-  const double pgFloor = FloorMilliseconds(database, folder);
-  double pgOne = 0;
+  OneClient pg;
   double oneServer = 0;
   double twoServers = 0;
   {
     Server first(folder / "first", database);
-    {
-      RemoteBackend::Requests line(first.address);
-      pgOne = OneClientMilliseconds(line);
-    }
+    pg = OneClientAgainstFloor(first, database, folder);
     oneServer = WritesPerSecond({first.address}, ManyClients * 2, nullptr);
     Server second(folder / "second", database);
     twoServers = WritesPerSecond({first.address, second.address}, ManyClients * 2, &errors);
@@ -522,8 +565,8 @@ int BenchServer(const std::string& given, const std::string& postgres) {
   Note(fmt::format(
       "PostgreSQL: the bare database commits a write in {:.3f} ms; the server takes {:.3f} ms at one client; "
       "at {} clients one server commits {:.0f} writes a second, two servers {:.0f} ({} errors)",
-      pgFloor, pgOne, ManyClients * 2, oneServer, twoServers, errors));
-  Print("postgresql_write_vs_floor", pgOne / pgFloor);
+      pg.floor, pg.write, ManyClients * 2, oneServer, twoServers, errors));
+  Print("postgresql_write_vs_floor", pg.write / pg.floor);
   Print("postgresql_two_servers_vs_one", twoServers / oneServer);
   if (given.empty())
     Database::ConnectTo(postgres + "postgres")->Run(("DROP DATABASE " + name + " WITH (FORCE)").c_str());

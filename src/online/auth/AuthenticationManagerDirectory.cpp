@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 
 #include "core/analytics/AnalyticsManager.h"
 #include "core/network/NetworkManager.h"
@@ -7,6 +8,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/base/Record.h"
+#include "platform/services/Backend.h"
 #include "platform/services/Device.h"
 #include "social/FriendInfo.h"
 #include "social/SocialRecords.h"
@@ -272,11 +274,17 @@ void AuthenticationManager::AddFollow(const FriendInfo& targetFi, Action<> onSuc
     onFailed();
 }
 
+// Writes in the follower's name, which for another player only an operator of a development server may.
 void AuthenticationManager::TestAddFollow(const FriendInfo& followFi, const FriendInfo& targetFi,
                                           Action<> onSuccess, Action<> onFailed) {
   if (!IsPathSegment(followFi.uid) || !IsPathSegment(targetFi.uid)) return onFailed();
+  const bool asAnother = followFi.uid != UserId();
+  std::optional<Backend::AsOperator> operating;
+  if (asAnother) operating.emplace();
   const Action<> second{
-      this, [this, followFi, targetFi, onSuccess, onFailed] {
+      this, [this, followFi, targetFi, onSuccess, onFailed, asAnother] {
+        std::optional<Backend::AsOperator> operating;
+        if (asAnother) operating.emplace();
         if (!WriteFirestore(FollowerKey, targetFi.uid, {{followFi.uid, ToJsonText(followFi)}}, true,
                             onSuccess, onFailed))
           onFailed();

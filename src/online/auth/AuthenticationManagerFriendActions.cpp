@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "core/network/NetworkManager.h"
 #include "online/auth/AuthenticationManager.h"
 #include "platform/base/Format.h"
@@ -5,6 +7,7 @@
 #include "platform/base/Random.h"
 #include "platform/base/Record.h"
 #include "platform/base/Strings.h"
+#include "platform/services/Backend.h"
 #include "social/friend_actions/FriendActionOptimized.h"
 #include "social/friend_actions/FriendActionStatic.h"
 
@@ -315,9 +318,12 @@ void AuthenticationManager::TestAddFriendAction(const std::string& receiverUid, 
   if (!IsPathSegment(receiverUid) || !IsPathSegment(senderSnsId)) return;
   const auto action = std::make_shared<FriendAction>(FriendAction{
       actionType, senderUid, senderSnsId, nickName, value1, value2, value3, value4, Random::NewGuid()});
+  // Into another player's document only an operator of a development server may forge a sender.
   const auto write = [this, receiverUid, senderSnsId, action](std::shared_ptr<FriendActionList> list) {
     if (!list) list = std::make_shared<FriendActionList>();
     list->actions.push_back(action);
+    std::optional<Backend::AsOperator> operating;
+    if (receiverUid != UserId()) operating.emplace();
     WriteEntry(this, PlainKey, receiverUid, senderSnsId, ToJsonText(*list), true, {}, {});
   };
   LoadFromFirestore(PlainKey, receiverUid,
@@ -331,6 +337,8 @@ void AuthenticationManager::TestAddFriendAction(const std::string& receiverUid, 
 
 void AuthenticationManager::TestClearFriendAction(const std::string& uid, Action<> onSuccess) {
   if (!IsPathSegment(uid)) return onSuccess();
+  std::optional<Backend::AsOperator> operating;
+  if (uid != UserId()) operating.emplace();
   Documents::Set({PlainKey, uid}, {}, {this, [onSuccess](const Outcome& outcome) {
                                          LogWrite(outcome, "TestClearFriendAction");
                                          onSuccess();

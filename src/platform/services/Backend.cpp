@@ -120,11 +120,16 @@ class Line : public Object {
 };
 
 ProcessState<Line> line;
+int operating = 0;
 
 }  // namespace
 
+AsOperator::AsOperator() { ++operating; }
+AsOperator::~AsOperator() { --operating; }
+
 void Send(Request request, OnAnswer<Json> onAnswer) {
   request.token = Auth::SessionToken();
+  request.asOperator = request.asOperator || operating > 0;
   line->Send(std::move(request), std::move(onAnswer));
 }
 

@@ -61,6 +61,17 @@ void Ask(backend::Request request, std::function<T(const Json&)> read, OnAnswer<
        }});
 }
 
+// While one lives, the requests sent on the game thread ask for the operator's rights: for the developer
+// tools that act as other players. Only an operator account of a development server has them, and the
+// backend refuses anyone else.
+class AsOperator {
+ public:
+  AsOperator();
+  ~AsOperator();
+  AsOperator(const AsOperator&) = delete;
+  AsOperator& operator=(const AsOperator&) = delete;
+};
+
 // Opens the backend, which also happens by itself at the first request. Unlike a request it needs no network.
 void CheckAvailable(OnOutcome onDone);
 

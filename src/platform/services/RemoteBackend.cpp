@@ -87,10 +87,11 @@ struct Requests::Connection {
     message.set(http::field::content_type, "application/json");
     if (!request.token.empty()) message.set(http::field::authorization, "Bearer " + request.token);
     message.keep_alive(true);
-    message.body() = Json(Json::Members{{"operation", EnumName(request.operation)},
-                                        {"path", Json::Parse(ToJsonText(request.path))},
-                                        {"body", request.body}})
-                         .Dump();
+    Json text = Json::Members{{"operation", EnumName(request.operation)},
+                              {"path", Json::Parse(ToJsonText(request.path))},
+                              {"body", request.body}};
+    if (request.asOperator) text.Set("asOperator", true);
+    message.body() = text.Dump();
     message.prepare_payload();
     stream->expires_after(AnswerTimeout);
     Run([&](auto done) {

@@ -186,7 +186,7 @@ std::vector<Database::Row> Database::Run(const char* statement, const std::vecto
 }
 
 void Database::Transaction(const std::function<void()>& work) {
-  Run(connection->server ? "BEGIN ISOLATION LEVEL SERIALIZABLE" : "BEGIN IMMEDIATE");
+  Run(connection->server ? "BEGIN ISOLATION LEVEL READ COMMITTED" : "BEGIN IMMEDIATE");
   try {
     work();
     Run("COMMIT");

@@ -52,8 +52,9 @@ class Database {
   // Runs one statement whose "?" marks stand for the parameters.
   std::vector<Row> Run(const char* statement, const std::vector<Value>& parameters = {});
 
-  // All or nothing: an exception undoes the work and travels on. Other writers wait meanwhile; on a server,
-  // transactions are serializable, and one that meets another fails with a conflict.
+  // All or nothing: an exception undoes the work and travels on. On a file, other writers wait meanwhile. On
+  // a server, each statement reads what is committed when it starts, a row that another transaction
+  // writes waits for that one's end, and a deadlock or a duplicate key fails with a conflict.
   void Transaction(const std::function<void()>& work);
   // Inside a transaction: an exception undoes only this work, and travels on.
   void Savepoint(const std::function<void()>& work);

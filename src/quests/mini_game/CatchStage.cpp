@@ -77,7 +77,7 @@ void CatchStage::Build(const std::string& catKind, const std::vector<std::string
   for (const Ref<SceneObject>& prop : cat->animator->attachedObjects()) {
     if (!glove && prop->name().find("catPawGlove") != std::string::npos) glove = prop;
   }
-  if (!glove) glove = cat->object().FindDescendant("catPawGlove(Clone)");
+  if (!glove) glove = cat->object().FindDescendant("catPawGlove");
   if (!glove) Log::Error("catPawGlove not found!");
   head = cat->object().FindDescendant("Bip001 Head");
   if (head) {

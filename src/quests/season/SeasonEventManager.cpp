@@ -49,8 +49,6 @@ std::pair<int, std::size_t> QuestSetOf(int refreshCount) {
 
 REGISTER_COMPONENT(SeasonEventManager);
 
-void SeasonEventManager::OnCreate() { Singleton::OnCreate(); }
-
 bool SeasonEventManager::UseAutomation() {
   return GameData::Instance().useSeasonAutomation && GameData::RemoteConfigUseSeasonAutomation();
 }

@@ -92,9 +92,6 @@ class SeasonEventManager : public Singleton<SeasonEventManager> {
   void ConfirmBuyEventPoint(const std::string& productId) { BuyEventPoint(productId); }
   void Admin_CompleteAllQuests();
 
- protected:
-  void OnCreate() override;
-
  private:
   std::string Key(std::string_view suffix) const {
     return "Season_" + CurrentSeasonName() + std::string(suffix);
