@@ -1,5 +1,10 @@
 #include "shop/ShopManager.h"
 
+#include <array>
+
+#include "core/network/NetworkManager.h"
+#include "foundation/catalogue/CostumeData.h"
+#include "foundation/catalogue/CostumeSetData.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/player/PlayData.h"
 #include "platform/base/Format.h"
@@ -46,8 +51,63 @@ void ShopManager::Init() {
                   {ShopProductCategory::dailyReward, &dailyRewardDataList},
                   {ShopProductCategory::suggestion, &suggestionPackageDataList}};
   AddDefaultShopProducts();
-  // TODO(shop): the weekly costume rotation, while both of its switches are on.
+  BuildCostumeRotation();
   initialized = true;
+}
+
+bool ShopManager::IsCostumeRotationOn() {
+  return GameData::Instance().useShopCostumeRotation && GameData::RemoteConfigUseCostumeRotation();
+}
+
+void ShopManager::BuildCostumeRotation() {
+  if (!IsCostumeRotationOn()) return;
+  costumeSetRotationDataList.clear();
+  const std::array<std::string, 3> remoteSets = {GameData::RemoteConfigCostumeRotationSet1(),
+                                                 GameData::RemoteConfigCostumeRotationSet2(),
+                                                 GameData::RemoteConfigCostumeRotationSet3()};
+  if (std::ranges::all_of(remoteSets, [](const std::string& set) { return set.empty(); })) {
+    // The week's sets follow the server's order; until it has come there are none to sell.
+    if (costumeRotationInfo.data.empty()) return;
+    for (const SimpleCostumeSet& set :
+         CostumeData::Instance().GetCurrentCostumeRotation(NetworkManager::GetCurrentTime()))
+      costumeSetRotationDataList.push_back(MakeRotationProduct(set.name));
+    return;
+  }
+  // The remote settings name the sets themselves; the columns they leave blank sell the ballet set.
+  for (int i = 0; i < GameData::Instance().shopRotationColumn; ++i)
+    costumeSetRotationDataList.push_back(MakeRotationProduct("balletSet"));
+  for (size_t i = 0; i < remoteSets.size() && i < costumeSetRotationDataList.size(); ++i) {
+    const std::string& name = remoteSets[i];
+    if (name.empty()) continue;
+    if (!CostumeSetData::Instance().Find(name)) {
+      Log::Error("no costume set named: " + name);
+      continue;
+    }
+    const Product& product = costumeSetRotationDataList[i];
+    product->ID = "rotation_" + name;
+    product->costumeRotationReward->costumeDic.Clear();
+    FillRotationReward(*product->costumeRotationReward, name);
+  }
+}
+
+ShopManager::Product ShopManager::MakeRotationProduct(const std::string& setName) {
+  auto product = std::make_shared<ShopProductData>();
+  product->ID = "rotation_" + setName;
+  product->category = ShopProductCategory::costume;
+  product->currency = CurrencyType::Cash;
+  product->isOpen = true;
+  product->costumeRotationReward = std::make_shared<RewardBoxData>();
+  product->costumeRotationReward->ID = setName;
+  FillRotationReward(*product->costumeRotationReward, setName);
+  if (GameData::Instance().debugCostumeRotation) Log::Warning(setName + " is rotation!");
+  return product;
+}
+
+void ShopManager::FillRotationReward(RewardBoxData& reward, const std::string& setName) {
+  // Straight into the map: putting the set on sale announces nothing.
+  for (const CostumePartData* part : CostumeData::Instance().All()) {
+    if (Strings::Contains(part->name, setName)) reward.costumeDic[part->name] = 1;
+  }
 }
 
 void ShopManager::ListDefaultRow(const Product& row) {
@@ -98,8 +158,7 @@ void ShopManager::UpdateEventProducts() {
   };
   addEvents(eventShopCostumeProductInfos, costumeSetDataList, true, "no costume data: ");
   addEvents(eventShopPackageProductInfos, packageDataList, false, "no package data: ");
-  // TODO(shop): the timed offers of the facility unlock screen, into suggestionPackageDataList.
-  RemoveSuggestionProductFromList(suggestionPackageDataList);
+  AddSuggestionProducts();
 }
 
 void ShopManager::AddProductToList(ProductList& list, const EventShopProductInfo& item) {

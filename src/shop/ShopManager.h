@@ -5,6 +5,7 @@
 //   ShopManager.cpp            the catalogue: the lists by category, the event products, prices
 //   ShopManagerBuying.cpp      granting a product, the daily gift and the decoration goods
 //   ShopManagerLuckyBoxes.cpp  draws from the lucky boxes, their mileage and the rate-up ceiling
+//   ShopManagerOffers.cpp      the day-long offers that the next locked facility brings
 //
 // The live-event reader fills the event lists; the shop screen rebuilds its lists from them each time it
 // opens.
@@ -22,8 +23,10 @@
 
 namespace pt {
 
+class Facility;
 class RewardBoxData;
 class SaveData;
+struct SuggestionShopData;
 class Text;
 
 class ShopManager : public Singleton<ShopManager> {
@@ -73,6 +76,10 @@ class ShopManager : public Singleton<ShopManager> {
 
   // The catalogue.
   void Init();
+  // This week's costume sets, while the catalogue and the remote settings both switch the rotation on. The
+  // server's rotation settings build it again when they arrive.
+  static bool IsCostumeRotationOn();
+  void BuildCostumeRotation();
   void UpdateEventProducts();
   void AddDefaultShopProducts();
   void AddProductToList(ProductList& list, const EventShopProductInfo& item);
@@ -127,8 +134,26 @@ class ShopManager : public Singleton<ShopManager> {
   Reward ProcessGachaCeiling(const std::string& rateUpCat);
   void TryResetRateUpCatGachaCeiling();
 
+  // Timed offers. Each runs for a day from when the facility unlock screen first shows it.
+  void TryResetIAPSuggestion();
+  static std::string GetSuggestionShopProductId(const std::string& facilityKey);
+  static void AddSuggestionShopItem(const std::string& shopItemID);
+  static bool IsIAPSuggestionValid(const SuggestionShopData* data);
+  static bool IsTransferSuggestionValid(const SuggestionShopData* data);
+  static bool CheckBoughtSuggestionProduct(const std::string& facilityKey, const std::string& productId);
+  static bool IsSuggestionFacility(const Facility& facility);
+  static std::shared_ptr<SuggestionShopData> FindSuggestionShopData(const Facility& facility);
+  static Product GetAvailableSuggestionShopData(const Facility& facility);
+  // The offers that the shop lists now: those of the first saved offer that still runs.
+  ProductList AvailableSuggestions() const;
+  // An offer still below its limit runs, a cat is featured, or the gem bonus is on: the shop button says so.
+  bool HasLimitedOffer() const;
+
  private:
   void ListDefaultRow(const Product& row);
+  void AddSuggestionProducts();
+  static Product MakeRotationProduct(const std::string& setName);
+  static void FillRotationReward(RewardBoxData& reward, const std::string& setName);
   bool initialized = false;
 };
 

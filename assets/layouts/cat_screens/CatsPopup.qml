@@ -1,4 +1,5 @@
 import kit
+import "../shop"
 
 Popup {
     component: "CatsPopup"
@@ -26,6 +27,9 @@ Popup {
         Spacer {}
         PillButton { name: "sortButton"; small: true; tone: Theme.quiet; minWidth: 330; picture { name: "sortModeButtonIcon"; active: true } label.name: "sortModeText" }
     }
+    // An event of the shop, when one runs: the featured cat, or a bundle that brings a cat.
+    RateUpBanner { name: "rateUpItem"; active: false }
+    PackageRow { name: "packageItem"; component: "ShopPackageItem"; active: false }
     Page { name: "residentContainer"; list { name: "residentList"; component: "CatList" } }
     Page { name: "allContainer"; active: false; list { name: "allList"; component: "CatList" } }
 }

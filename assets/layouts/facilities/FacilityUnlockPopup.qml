@@ -1,4 +1,5 @@
 import kit
+import "../shop"
 
 Popup {
     component: "FacilityUnlockPopup"
@@ -38,5 +39,13 @@ Popup {
         name: "requestQuestComplete"
         minHeight: 156
         Label { key: "ui.popup.unlockfacility.requireQuest"; size: 36; grow: 1 }
+    }
+    VStack {
+        name: "iapBanner"
+        active: false
+        spacing: 12
+        Caption { key: "ui.popup.unlockfacility.offer" }
+        OfferRow { name: "iapSuggestionItem"; component: "IAPSuggestionItem"; active: false }
+        OfferRow { name: "iapSuggestionItem_CatBooster"; component: "IAPSuggestionItem"; active: false; tone: Theme.gold }
     }
 }

@@ -160,7 +160,26 @@ Layer {
                 DockButton { name: "Button (edit)"; icon: "Hud.edit"; key: "ui.hud.edit" }
                 DockButton { name: "Button (inventory)"; icon: "Hud.inventory"; key: "ui.hud.inventory" }
                 DockButton { name: "Button (friend)"; icon: "Hud.friend"; key: "ui.hud.friend" }
-                DockButton { name: "Button (shop)"; icon: "Hud.shop"; key: "ui.hud.shop" }
+                DockButton {
+                    name: "Button (shop)"
+                    icon: "Hud.shop"
+                    key: "ui.hud.shop"
+                    // A timed offer or an event is on.
+                    Box {
+                        name: "shopSuggestionBadge"
+                        active: false
+                        widgets: "Image"
+                        anchors { left: parent.left; top: parent.top; leftMargin: 6; topMargin: -6 }
+                        width: 60
+                        height: 60
+                        justify: "center"
+                        radius: Theme.round
+                        color: Theme.gold
+                        edge: Theme.white
+                        edgeWidth: 5
+                        Icon { icon: "Ui.clock"; size: 40 }
+                    }
+                }
             }
         }
 

@@ -1,4 +1,5 @@
 import kit
+import "../shop"
 
 Popup {
     component: "DecoItemCraftPopup"
@@ -32,6 +33,7 @@ Popup {
             }
         }
     }
+    CraftResourceStrip {}
     ScrollList {
         name: "scrollRect"
         spacing: 18

@@ -85,7 +85,7 @@ Popup {
                 color: Theme.paper
                 justify: "center"
                 Icon { name: "seasonFreePassIcon"; icon: "Ui.paw"; size: 72 }
-                Label { key: "ui.seasonEventpopup.free"; size: 30; lines: 1; width: 100 }
+                Label { key: "ui.seasonEventpopup.free"; size: 30; lines: 1; width: 100; sizeGroup: "seasonTrackSide" }
             }
             Box {
                 width: 104
@@ -96,7 +96,7 @@ Popup {
 
                 Icon { name: "rewardBGPassImage"; anchors.fill: parent; fit: "stretch" }
                 Icon { name: "seasonEventPassIcon"; icon: "Resource.seasonEventPass"; size: 72 }
-                Label { key: "ui.seasonEventpopup.pass"; size: 30; lines: 1; width: 100 }
+                Label { key: "ui.seasonEventpopup.pass"; size: 30; lines: 1; width: 100; sizeGroup: "seasonTrackSide" }
             }
         }
         ScrollList {

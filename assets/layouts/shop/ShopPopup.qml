@@ -16,23 +16,6 @@ Popup {
         Label { id: title; size: 40; lines: 1 }
         Divider { grow: 1 }
     }
-    // What a package holds, one entry each.
-    component Contents: HStack {
-        spacing: 12
-        justify: "start"
-
-        Prototype {
-            VStack {
-                component: "RewardItem"
-                active: false
-                spacing: 0
-
-                Icon { name: "rewardThumbnail"; size: 78 }
-                Icon { name: "gradeThumbnail"; active: false; size: 30 }
-                Label { name: "amountText"; size: 30; lines: 1 }
-            }
-        }
-    }
     // A product in a grid: its picture and name, and its price on the button.
     component Tile: Card {
         property alias tone: buy.tone
@@ -50,30 +33,6 @@ Popup {
         Label { name: "productTitleText"; size: 34; lines: 2; height: 90 }
         CostButton { id: buy; name: "button"; minWidth: 240; minHeight: 110; cost.size: 40; picture.size: 54 }
     }
-    // A package or a set, with what it holds.
-    component PackageRow: ListRow {
-        widgets: "Button Image"
-        spacing: 18
-        color: Theme.white
-        edge: Theme.rose
-        edgeWidth: 5
-
-        VStack {
-            spacing: 0
-            Icon { name: "productThumbnail"; size: 210 }
-            Tag { name: "valueBadge"; active: false; color: Theme.coral; label.name: "valueText" }
-        }
-        VStack {
-            grow: 1
-            spacing: 6
-
-            Label { name: "productTitleText"; size: 42; align: "start"; lines: 2 }
-            Caption { name: "descText"; align: "start" }
-            Contents { name: "rewardRow" }
-        }
-        CostButton { name: "button"; tone: Theme.go; minWidth: 210; cost.size: 40 }
-    }
-
     ScrollList {
         name: "shopPopupScrollRect"
         spacing: 24
@@ -88,6 +47,16 @@ Popup {
         ShopSeasonBlock { name: "seasonEventGroup" }
 
         VStack {
+            name: "suggestionPackageGroup"
+            active: false
+            spacing: 18
+
+            Header { key: "ui.shop.offers"; icon: "Ui.clock" }
+            OfferRow { name: "suggestionProducItem"; component: "IAPSuggestionItem"; active: false }
+            OfferRow { name: "suggestionProducItem_CatBooster"; component: "IAPSuggestionItem"; active: false; tone: Theme.gold }
+        }
+
+        VStack {
             name: "specialPackageGroup"
             spacing: 18
 
@@ -100,17 +69,11 @@ Popup {
             }
         }
         VStack {
-            name: "costumeProductList"
-            component: "ShopProductList"
-            spacing: 18
-            Prototype { PackageRow { name: "costumeSet"; component: "ShopPackageItem"; active: false; edge: Theme.lilac } }
-        }
-
-        VStack {
             name: "shopRandomBoxGroup"
             spacing: 18
 
             Header { key: "ui.shop.luckyBoxes"; icon: "Ui.star" }
+            RateUpBanner { name: "rateUpEventBannerItem"; active: false; described: false }
             ListRow {
                 name: "rateUpLuckyBoxItem"
                 widgets: "Button Image"
@@ -124,7 +87,7 @@ Popup {
                     width: 210
                     height: 210
                     Sunburst { anchors.centerIn: parent; size: 300 }
-                    Portrait { size: 190; anchors.centerIn: parent; picture.name: "rateUpCatImage" }
+                    Bobbing { anchors.centerIn: parent; Icon { name: "rateUpCatImage"; size: 170 } }
                     Tag { key: "ui.rateUp"; color: Theme.coral; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom } }
                 }
                 VStack {
@@ -199,6 +162,28 @@ Popup {
             }
         }
 
+        Header { key: "ui.shop.costumeSets"; icon: "Ui.costume" }
+        VStack {
+            name: "costumeProductList"
+            component: "ShopProductList"
+            spacing: 18
+            Prototype { PackageRow { name: "costumeSet"; component: "ShopPackageItem"; active: false; edge: Theme.lilac } }
+        }
+        VStack {
+            name: "cotumeRotationPackageGroup"
+            active: false
+            spacing: 12
+
+            Header { key: "ui.shop.rotation"; icon: "Ui.costume" }
+            Label { name: "costumeRotationDateText"; size: 32; color: Theme.softInk }
+            VStack {
+                name: "costumeRotationProductList"
+                component: "ShopProductList"
+                spacing: 18
+                Prototype { PackageRow { name: "rotationSet"; component: "ShopPackageItem"; active: false; edge: Theme.lilac } }
+            }
+        }
+
         Header { key: "ui.shop.gold"; icon: "Price.Gold" }
         Tiles {
             name: "goldProductList"
@@ -236,12 +221,23 @@ Popup {
             spacing: 18
 
             Header { key: "ui.shop.gemBonus"; icon: "Price.Gem" }
+            GemBonusBanner { name: "gemEventItem"; active: false }
             Tiles {
                 name: "eventGemProductList"
                 component: "ShopProductList"
                 columns: 3
                 spacing: 18
-                Prototype { Tile { name: "eventGem"; component: "GemItem"; active: false; tone: Theme.go; Tag { name: "hitBadge"; floating: true; active: false; x: -12; y: -12; key: "ui.shop.popular" } Tag { name: "bestBadge"; floating: true; active: false; x: -12; y: -12; color: Theme.gold; key: "ui.shop.bestValue" } } }
+                Prototype {
+                    Tile {
+                        name: "eventGem"
+                        component: "GemBonusItem"
+                        active: false
+                        tone: Theme.go
+                        Tag { name: "hitBadge"; floating: true; active: false; x: -12; y: -12; key: "ui.shop.popular" }
+                        Tag { name: "bestBadge"; floating: true; active: false; x: -12; y: -12; color: Theme.gold; key: "ui.shop.bestValue" }
+                        Tag { floating: true; anchors.right: parent.right; anchors.top: parent.top; anchors.margins: -12; color: Theme.go; label.name: "bonusGemText"; label.size: 28 }
+                    }
+                }
             }
         }
 

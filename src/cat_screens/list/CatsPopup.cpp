@@ -13,7 +13,10 @@
 #include "platform/base/Random.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "shop/ShopManager.h"
+#include "shop/screens/ShopPackagePopup.h"
+#include "shop/screens/ShopPopup.h"
 #include "social/SNGManager.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/hud/MainUI.h"
 #include "ui/localization/ImageData.h"
 #include "ui/popups/PopupManager.h"
@@ -69,7 +72,46 @@ void CatsPopup::OnShow() {
   UpdateList(false);
   residentCountText->SetText(Format("{0}/{1}", PlayData::Data().ResidentCatDatas().size(),
                                     GameData::Instance().AllCatBaseDatas().size()));
-  // TODO(shop): once the tutorial is over and no lesson runs, show DrawPromotion() in the shop's own cells.
+  ShowShopEventShopItem();
+}
+
+void CatsPopup::ShowShopEventShopItem() {
+  rateUpItem.SetActive(false);
+  packageItem.SetActive(false);
+  const Ref<TutorialManager> tutorial = TutorialManager::Find();
+  if (!PlayData::IsTutorialCompleteAll() || (tutorial && tutorial->IsMiniTutorial())) return;
+  const Promotion promotion = DrawPromotion();
+  if (promotion.rateUp) {
+    rateUpItem.SetActive(true);
+    rateUpItem->Init(promotion.rateUp);
+    rateUpItem->onClick.Set(this, [this] {
+      MainUI::PreventTouchUntil(10);
+      StartRoutine(OpenShopPopupForRateUp());
+    });
+  } else if (promotion.package) {
+    packageItem.SetActive(true);
+    packageItem->KeepName();
+    packageItem->Init(promotion.package);
+    packageItem->onClick.Set(this, [this, package = promotion.package] {
+      MainUI::PreventTouchUntil(10);
+      if (const Ref<ShopPackagePopup> screen = PopupManager::Instance()->OpenShopSpecialPackagePopup(package))
+        screen->onClose.Add(screen.get(), [] { MainUI::Instance()->ShowUI(true, 0, true); });
+      showUIWhenClosing = false;
+      Close();
+      MainUI::Instance()->ShowUI(false, 0, true);
+    });
+  }
+}
+
+Routine CatsPopup::OpenShopPopupForRateUp() {
+  const Ref<PopupManager> popups = PopupManager::Instance();
+  popups->OpenShopPopup();
+  co_await Until([popups] { return !popups || popups->IsShopPopupOpen(); });
+  co_await Seconds(0.1);
+  if (const Ref<ShopPopup> shop = popups ? popups->CurrentShopPopup : nullptr) shop->SnapToLuckyBox();
+  MainUI::Instance()->ShowUI(false, 0, true);
+  showUIWhenClosing = false;
+  Close();
 }
 
 void CatsPopup::SortCatDatas(Records& records, CatSortMode mode) {

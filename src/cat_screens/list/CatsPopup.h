@@ -7,6 +7,7 @@
 
 #include "cat_screens/list/CatList.h"
 #include "platform/base/EnumNames.h"
+#include "shop/screens/ShopEventItems.h"
 #include "ui/popups/Popup.h"
 
 namespace pt {
@@ -53,6 +54,9 @@ class CatsPopup : public Popup {
   void ShowInviteNotiIcon();
   void HideInviteNotiIcon();
   void RestoreHud();
+  // Advertises a running event of the shop: the featured cat, or a bundle.
+  void ShowShopEventShopItem();
+  Routine OpenShopPopupForRateUp();
 
   Bound<TabButton> islandTab{this, "island"};
   Bound<TabButton> allTab{this, "all"};
@@ -62,6 +66,8 @@ class CatsPopup : public Popup {
   Bound<Image> sortModeButtonIcon{this, "sortModeButtonIcon"};
   Bound<Text> sortModeText{this, "sortModeText"};
   Bound<Text> residentCountText{this, "residentCountText"};
+  Bound<RateUpEventItem> rateUpItem{this, "rateUpItem"};
+  Bound<ShopPackageItem> packageItem{this, "packageItem"};
   CatSortMode sortMode = CatSortMode::Basic;
   bool isAll = false;
 };

@@ -206,8 +206,7 @@ void InventoryPopup::MarkSelectedCostumes() {
 
 void InventoryPopup::OnClickInvenItem(Ref<InvenItemListItem> row) {
   Log::Warning("OnClickInvenItem: " + row->Data->key);
-  // TODO(shop): PopupManager::OpenItemInfoPopup(row->Data), the item's own screen, which tells what it is
-  // for.
+  PopupManager::Instance()->OpenItemInfoPopup(row->Data);
 }
 
 void InventoryPopup::OnClickNormalItem(Ref<CostumeItem> cell) {

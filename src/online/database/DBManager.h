@@ -90,6 +90,7 @@ class DBManager : public PersistentSingleton<DBManager> {
   static void UpdateMiniGameEvents(const std::string& key, const Json& node);
   static void UpdateSeasons(const std::string& key, const Json& node);
   static void UpdateCatOpen(const Json& node);
+  static void UpdateCostumeRotationInfo(const Json& node);
   static void UpdateCostumeOpen(const Json& node);
   static void UpdateEventProducts(const std::string& key, const Json& node);
   static void UpdateRateUpCats(const Json& node);

@@ -22,6 +22,7 @@
 #include "foundation/catalogue/CostumeSetData.h"
 #include "foundation/catalogue/GameData.h"
 #include "online/database/DBManager.h"
+#include "platform/base/Clock.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
@@ -150,8 +151,7 @@ void DBManager::UpdateConfigs(const Json& config) {
         ReadPeriod(*period, node, key, true);
         HalloweenEventManager::Receive(std::move(period));
       } else if (key == "costumerotation" && data.useShopCostumeRotation) {
-        // TODO(shop): the weekly costume rotation's order and dates, from "data", "seed", "intervalDay" and
-        // "resetTime".
+        UpdateCostumeRotationInfo(node);
       } else if ((key == GameData::SeasonInfoKey && !data.useSeasonAutomation) ||
                  (key == GameData::SeasonInfo2Key && data.useSeasonAutomation)) {
         UpdateSeasons(key, node);
@@ -161,6 +161,21 @@ void DBManager::UpdateConfigs(const Json& config) {
     }
   }
   if (firstRead && catsComplete) GameManager::CheckWrongNameCat();
+}
+
+void DBManager::UpdateCostumeRotationInfo(const Json& node) {
+  ShopCostumeRotationInfo info;
+  if (node.Find("data")) info.data = FieldText(node, "data");
+  if (node.Find("seed")) info.seed = static_cast<int>(RequiredFloat(node, "seed", "costumerotation"));
+  if (node.Find("intervalDay"))
+    info.intervalDay = static_cast<int>(RequiredFloat(node, "intervalDay", "costumerotation"));
+  if (node.Find("resetTime")) info.resetTime = FieldText(node, "resetTime");
+  const Ref<ShopManager> shop = ShopManager::Instance();
+  shop->costumeRotationInfo = info;
+  CostumeData::Instance().UpdateCostumeRotationStartEndDate(Clock::UtcNow());
+  // The shop may have been built before the settings came: it sells the sets of their order from now on.
+  CostumeData::Instance().InitCostumeRotationTable();
+  if (shop->IsInitialized()) shop->BuildCostumeRotation();
 }
 
 // One season, or with the seasons following each other, one child per season. Either way the name is the

@@ -52,9 +52,13 @@ void RewardPhaseViewer::UpdateUI(EventRewardPhase phase) {
 
 void RewardPhaseViewer::OpenItemDetailLookPopup() {
   if (PopupManager::Instance()->IsItemDetailLookPopupOpen()) return;
-  if (PreviewKey().empty()) return;
-  // TODO(cat_screens): PopupManager::OpenItemDetailLookPopup, with the cat whose favourite item PreviewKey()
-  // is, or with the costume part alone.
+  const std::string key = PreviewKey();
+  if (key.empty()) return;
+  if (CostumeData::Instance().Find(key)) {
+    PopupManager::Instance()->OpenItemDetailLookPopup(std::vector<std::string>{key});
+  } else if (const CatBaseData* cat = CatBaseData::GetCatKeyByItem(key)) {
+    PopupManager::Instance()->OpenItemDetailLookPopup(*cat);
+  }
 }
 
 std::string RewardPhaseViewer::PreviewKey() const {

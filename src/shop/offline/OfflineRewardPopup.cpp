@@ -5,8 +5,11 @@
 #include "foundation/numbers/Numbers.h"
 #include "foundation/player/PlayData.h"
 #include "online/ads/AdOffers.h"
+#include "platform/base/Clock.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "quests/notices/NoticeManager.h"
+#include "shop/ShopManager.h"
+#include "shop/offers/SuggestionShopData.h"
 #include "social/SNGManager.h"
 #include "ui/hud/MainUI.h"
 #include "ui/localization/Locale.h"
@@ -38,7 +41,20 @@ void OfflineRewardPopup::OnShow() {
   const Ref<NoticeManager> notices = NoticeManager::Find();
   if (notices && PlayData::IsTutorialCompleteAll())
     onClose.Add(notices.get(), &NoticeManager::RefreshNoticeData);
-  // TODO(shop): when this closes, open the first timed offer that still runs and is valid.
+  OfferRunningSuggestionOnClose();
+}
+
+void OfflineRewardPopup::OfferRunningSuggestionOnClose() {
+  const DateTime now = Clock::UtcNow();
+  for (const auto& offer : PlayData::MyData().SuggestionShopData()) {
+    if (!offer || offer->endDate() <= now) continue;
+    if (ShopManager::IsIAPSuggestionValid(offer.get()) ||
+        ShopManager::IsTransferSuggestionValid(offer.get())) {
+      const std::string id = offer->id;
+      onClose.Add(this, [id] { PopupManager::Instance()->OpenIAPSuggestionPopupPopup(id, true); });
+    }
+    return;
+  }
 }
 
 void OfflineRewardPopup::ShowGold(double minutes, double gold) {

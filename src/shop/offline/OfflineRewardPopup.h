@@ -13,6 +13,8 @@ class OfflineRewardPopup : public ConfirmPopup {
   void OnShow() override;
 
  private:
+  // Closing then opens the first timed offer that still runs, when the shop still sells it.
+  void OfferRunningSuggestionOnClose();
   void ShowGold(double minutes, double gold);
   void ShowTimeAway(double minutes);
   void DoubleByTicket();

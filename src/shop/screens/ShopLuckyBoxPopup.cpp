@@ -15,7 +15,6 @@
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
-#include "platform/physics/Collider.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "shop/ShopManager.h"
 #include "shop/rewards/RandomBoxBuyButton.h"
@@ -33,7 +32,6 @@ namespace pt {
 namespace {
 
 constexpr char DeliveryCap[] = "[deliverySet]cap";
-constexpr Vec3 OutOfView{0, -1000, 0};
 
 template <class Screen>
 void OpenPreview(PopupManager& popups, std::string_view layout) {
@@ -82,106 +80,18 @@ void PopupManager::OpenShopCostumeBoxPopup() {
   OpenPreview<ShopCostumeBoxPopup>(*this, "shop/ShopCostumeBoxPopup");
 }
 
-// The base: the posing cat and the buttons.
+// What every box screen shares: the draw buttons and the mileage.
 
-void ShopProductPreviewPopup::OnStart() {
-  if (showRateInfoButton) {
-    showRateInfoButton.SetActive(true);
-    showRateInfoButton->onClick.Add(this, [this] {
-      MainUI::PreventTouchUntil(10);
-      ShowRateInfo();
-    });
-  }
-}
-
-void ShopProductPreviewPopup::OnShow() {
-  MainUI::Instance()->ShowUI(false, 0, true, false);
-  skipAnimationButton->onClick.Add(this, [this] { skipAnimation = true; });
-  defaultCatParentPosition = catParent->transform().position();
+void LuckyBoxScreen::OnShow() {
   const Ref<ShopManager> shop = ShopManager::Instance();
   shop->onGachaStarted.Set(this, &ShopProductPreviewPopup::HideCatParent);
   shop->onGachaFinished.Set(this, &ShopProductPreviewPopup::ShowCatParent);
-  onClose.Add(this, &ShopProductPreviewPopup::OnClose);
   RefreshButtons();
   RefreshMileage();
-  SetPreviewCatAndCostume();
+  ShopProductPreviewPopup::OnShow();
 }
 
-void ShopProductPreviewPopup::ShowCatParent() {
-  if (catParent) catParent->transform().SetPosition(defaultCatParentPosition);
-}
-
-void ShopProductPreviewPopup::HideCatParent() {
-  if (catParent) catParent->transform().SetPosition(OutOfView);
-}
-
-std::shared_ptr<CatData> ShopProductPreviewPopup::InitPreviewCatData() {
-  std::vector<CatBaseData*> kinds = GameData::Instance().AllCatBaseDatas();
-  const CatBaseData* kind = kinds.empty() ? nullptr : Random::Pick(kinds);
-  if (!kind || !kind->isOpen) {
-    std::erase_if(kinds, [](const CatBaseData* row) { return row->useDBOpen; });
-    kind = kinds.empty() ? nullptr : Random::Pick(kinds);
-  }
-  if (!kind) return nullptr;
-  ShopManager::Instance()->deliveryCatKey = kind->key;
-  return std::make_shared<CatData>(kind->key);
-}
-
-Ref<Cat> ShopProductPreviewPopup::GenerateCat(std::shared_ptr<CatData> catData) {
-  if (!catData) return nullptr;
-  const Ref<Cat> cat = CatManager::SpawnRenderOnlyCat(std::move(catData), catParent.ref(), true);
-  if (!cat) return nullptr;
-  for (const Ref<Collider>& collider : cat->object().GetComponentsInChildren<Collider>())
-    collider->isTrigger = true;
-  return cat;
-}
-
-void ShopProductPreviewPopup::SetPreviewCatAndCostume() {
-  SetPreviewCatCostume(GenerateCat(InitPreviewCatData()));
-}
-
-std::pair<CatAnimState, int> ShopProductPreviewPopup::PickAnimation(
-    const OrderedMap<CatAnimState, int>& table) {
-  std::vector<std::pair<CatAnimState, int>> entries(table.begin(), table.end());
-  if (entries.empty()) return {CatAnimState::sit_idle_wait, 1};
-  return entries[PickIndex(entries)];
-}
-
-Routine ShopProductPreviewPopup::ShowCatAnim(Ref<Cat> cat) {
-  auto [anim, loops] = GetCatAnimation();
-  int count = 0;
-  while (cat) {
-    if (count >= loops) {
-      co_await NextFrame();
-      count = 0;
-      std::tie(anim, loops) = GetCatAnimation();
-      continue;
-    }
-    ++count;
-    cat->animator->StartAni(anim, false, false, -1, 1);
-    if (skipAnimation) {
-      skipAnimation = false;
-      co_await Seconds(1);
-    }
-    co_await Until([&] { return !cat || cat->animator->aniFinished || skipAnimation; });
-    if (skipAnimation) {
-      co_await NextFrame();
-      count = 0;
-      std::tie(anim, loops) = GetCatAnimation();
-    }
-  }
-}
-
-void ShopProductPreviewPopup::OnClose() {
-  const Ref<ShopManager> shop = ShopManager::Instance();
-  shop->onGachaFinished.Clear();
-  shop->deliveryCatKey = "";
-  catAnimRoutine.Stop();
-  if (const Ref<ShopPopup> shopPopup = PopupManager::Instance()->CurrentShopPopup) shopPopup->ShowUI(true);
-  MainUI::Instance()->ShowTopUI(true, 0);
-}
-
-void ShopProductPreviewPopup::RefreshDailyGachaButton(bool isDailyAvailable, const Action<>& onPress) {
+void LuckyBoxScreen::RefreshDailyGachaButton(bool isDailyAvailable, const Action<>& onPress) {
   RandomBoxBuyButton& daily = *dailyGachaButton;
   daily.SetPriceText(Format("{0}", static_cast<float>(productData->price) * 0.5f));
   daily.button->onClick.Clear();
@@ -195,7 +105,7 @@ void ShopProductPreviewPopup::RefreshDailyGachaButton(bool isDailyAvailable, con
   }
 }
 
-void ShopProductPreviewPopup::SetAllGachaButtonsInteractable(bool enabled, bool isDailyAvailable) {
+void LuckyBoxScreen::SetAllGachaButtonsInteractable(bool enabled, bool isDailyAvailable) {
   if (!enabled) {
     dailyGachaButton->button->SetInteractable(false);
   } else if (isDailyAvailable) {
@@ -205,7 +115,7 @@ void ShopProductPreviewPopup::SetAllGachaButtonsInteractable(bool enabled, bool 
   gacha11Button->button->SetInteractable(enabled);
 }
 
-void ShopProductPreviewPopup::RunDraw(const Action<>& draw, bool isDailyAvailable) {
+void LuckyBoxScreen::RunDraw(const Action<>& draw, bool isDailyAvailable) {
   MainUI::PreventTouchUntil(10);
   SetAllGachaButtonsInteractable(false, isDailyAvailable);
   // After a failed sync the buttons come back, so that the player can try again.
@@ -218,7 +128,7 @@ void ShopProductPreviewPopup::RunDraw(const Action<>& draw, bool isDailyAvailabl
                                          {this, [this] { SetAllGachaButtonsInteractable(true, true); }});
 }
 
-void ShopProductPreviewPopup::ShowMileage(int mileage, int max, const Action<>& onReward) {
+void LuckyBoxScreen::ShowMileage(int mileage, int max, const Action<>& onReward) {
   mileageGauge->UpdateProgressAndText(mileage, max);
   mileageDescText.SetActive(mileage < max);
   mileageRewardButton.SetActive(mileage >= max);
@@ -226,7 +136,7 @@ void ShopProductPreviewPopup::ShowMileage(int mileage, int max, const Action<>& 
   if (mileage >= max) mileageRewardButton->onClick = onReward;
 }
 
-void ShopProductPreviewPopup::PayMileage(const Action<>& pay) {
+void LuckyBoxScreen::PayMileage(const Action<>& pay) {
   MainUI::PreventTouchUntil(10);
   mileageRewardButton->SetInteractable(false);
   NetworkManager::Instance()->SyncAction({this,
@@ -242,7 +152,7 @@ void ShopProductPreviewPopup::PayMileage(const Action<>& pay) {
 // The item box.
 
 void ShopLuckyBoxPopup::OnCreate() {
-  ShopProductPreviewPopup::OnCreate();
+  LuckyBoxScreen::OnCreate();
   productData = GameData::FindShopProduct(ShopManager::LuckyBoxId);
 }
 
@@ -449,7 +359,7 @@ void ShopRateUpLuckyBoxPopup::UpdateGachaCeiling() {
 // The costume box.
 
 void ShopCostumeBoxPopup::OnCreate() {
-  ShopProductPreviewPopup::OnCreate();
+  LuckyBoxScreen::OnCreate();
   productData = GameData::FindShopProduct(ShopManager::CostumeBoxId);
 }
 
@@ -457,7 +367,7 @@ void ShopCostumeBoxPopup::OnShow() {
   gachaButton->SetPriceText(Format("{0}", productData->price));
   gacha11Button->SetPriceText(Format("{0}", productData->price * 10));
   gacha11Button->SetButtonText(Locale::Get("shopPopup.ui.pickCount11"));
-  ShopProductPreviewPopup::OnShow();
+  LuckyBoxScreen::OnShow();
 }
 
 std::pair<CatAnimState, int> ShopCostumeBoxPopup::GetCatAnimation() {

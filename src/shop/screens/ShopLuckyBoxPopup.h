@@ -4,7 +4,7 @@
 // ten, or once a day at half price. Every draw counts towards the box's mileage, which pays a reward of its
 // own.
 //
-//   ShopProductPreviewPopup   the cat that poses in the screen, and what every draw button does
+//   LuckyBoxScreen            what every draw button does
 //   ShopLuckyBoxPopup         the item box, which also takes free draw tickets and the quest's free draw
 //   ShopRateUpLuckyBoxPopup   the item box while a cat is featured, with the ceiling that guarantees its item
 //   ShopCostumeBoxPopup       the costume box
@@ -13,45 +13,25 @@
 #include <string>
 #include <utility>
 
-#include "cats/animation/CatAnimState.h"
-#include "platform/base/OrderedMap.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "quests/events/PTEventInfo.h"
 #include "shop/ShopProductData.h"
-#include "ui/popups/Popup.h"
+#include "shop/screens/ShopProductPreviewPopup.h"
 
 namespace pt {
 
 class Cat;
-class CatData;
 class ProgressGauge;
 class RandomBoxBuyButton;
 
-class ShopProductPreviewPopup : public Popup {
- public:
-  std::shared_ptr<ShopProductData> productData;
-
-  void ShowCatParent();
-  void HideCatParent();
-
+// A box screen: the three ways to draw and the box's mileage, over the posing cat.
+class LuckyBoxScreen : public ShopProductPreviewPopup {
  protected:
-  void OnStart() override;
   void OnShow() override;
 
-  // What the cat plays next, and how many times.
-  virtual std::pair<CatAnimState, int> GetCatAnimation() { return {CatAnimState::sit_idle_wait, 1}; }
-  virtual std::shared_ptr<CatData> InitPreviewCatData();
-  virtual void SetPreviewCatCostume(Ref<Cat> cat) {}
-  virtual void SetPreviewCatAndCostume();
-  virtual void OnClose();
-  virtual void ShowRateInfo() {}
   virtual void RefreshButtons() = 0;
   virtual void RefreshMileage() = 0;
-
-  Ref<Cat> GenerateCat(std::shared_ptr<CatData> catData);
-  Routine ShowCatAnim(Ref<Cat> cat);
-  static std::pair<CatAnimState, int> PickAnimation(const OrderedMap<CatAnimState, int>& table);
 
   // The three buttons of every box.
   void RefreshDailyGachaButton(bool isDailyAvailable, const Action<>& onPress);
@@ -61,23 +41,15 @@ class ShopProductPreviewPopup : public Popup {
   void ShowMileage(int mileage, int max, const Action<>& onReward);
   void PayMileage(const Action<>& pay);
 
-  Bound<SceneObject> catParent{this, "catParent"};
-  Bound<Button> showRateInfoButton{this, "showRateInfoButton", Need::Optional};
-  Bound<Button> skipAnimationButton{this, "skipAnimationButton"};
   Bound<RandomBoxBuyButton> gachaButton{this, "gachaButton"};
   Bound<RandomBoxBuyButton> gacha11Button{this, "gacha11Button"};
   Bound<RandomBoxBuyButton> dailyGachaButton{this, "dailyGachaButton"};
   Bound<ProgressGauge> mileageGauge{this, "mileageGauge"};
   Bound<SceneObject> mileageDescText{this, "mileageDescText"};
   Bound<Button> mileageRewardButton{this, "mileageRewardButton"};
-  RoutineHandle catAnimRoutine;
-  bool skipAnimation = false;
-
- private:
-  Vec3 defaultCatParentPosition;
 };
 
-class ShopLuckyBoxPopup : public ShopProductPreviewPopup {
+class ShopLuckyBoxPopup : public LuckyBoxScreen {
  public:
   // The lesson points at the one-draw button.
   Ref<RandomBoxBuyButton> GachaButton() const { return gachaButton.ref(); }
@@ -129,7 +101,7 @@ class ShopRateUpLuckyBoxPopup : public ShopLuckyBoxPopup {
   Bound<Text> gachaCeilingText{this, "gachaCeilingText"};
 };
 
-class ShopCostumeBoxPopup : public ShopProductPreviewPopup {
+class ShopCostumeBoxPopup : public LuckyBoxScreen {
  protected:
   void OnCreate() override;
   void OnShow() override;

@@ -2,12 +2,14 @@
 
 #include "core/analytics/AnalyticsManager.h"
 #include "core/network/NetworkManager.h"
+#include "foundation/catalogue/CostumeData.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/numbers/Numbers.h"
 #include "foundation/player/PlayData.h"
 #include "online/ads/AdManager.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
+#include "platform/base/Strings.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/ui/ScrollView.h"
 #include "quests/QuestManager.h"
@@ -88,12 +90,15 @@ Routine ShopPopup::Init() {
   const Ref<ShopManager> shop = ShopManager::Instance();
   MainUI::Instance()->ShowMiniUpgradeButton(false, false);
   co_await Seconds(StepSeconds);
+  UpdateRateUpCatBanner();
+  UpdateGemBonusUI();
   SetClickActions(false);
   shop->UpdateEventProducts();
   dailyRewardProductList->ShowList(shop->dailyRewardDataList);
   co_await Seconds(StepSeconds);
   ShowPackages();
   costumeProductList->ShowList(shop->costumeSetDataList);
+  ShowCostumeRotation();
   co_await Seconds(StepSeconds);
   luckyBoxProductList->ShowList(shop->luckyBoxDataList);
   UpdateRateUpCatLuckyBoxItem();
@@ -105,8 +110,8 @@ Routine ShopPopup::Init() {
   const bool gemBonus = shop->IsGemBonusEvent();
   gemGroup.SetActive(!gemBonus);
   eventGemGroup.SetActive(gemBonus);
-  // TODO(shop): the rate-up banner, the gem-bonus cell and the timed offer.
   co_await Seconds(StepSeconds);
+  ShowSuggestion(true);
   UpdateDailyGachaHighlight();
   initialized = true;
 }
@@ -117,11 +122,69 @@ void ShopPopup::ShowPackages() {
   if (!shop->packageDataList.empty()) packageProductList->ShowList(shop->packageDataList);
 }
 
+void ShopPopup::ShowSuggestion(bool init) {
+  const auto available = ShopManager::Instance()->AvailableSuggestions();
+  suggestionPackageGroup.SetActive(!available.empty());
+  suggestionProducItem.SetActive(false);
+  suggestionProducItem_CatBooster.SetActive(false);
+  if (available.empty()) return;
+  const auto& offer = available.front();
+  const bool booster = Strings::Contains(Strings::ToLower(offer->ID), "catbooster");
+  const Bound<IAPSuggestionItem>& cell = booster ? suggestionProducItem_CatBooster : suggestionProducItem;
+  cell.SetActive(true);
+  if (init || cell->Data != offer) cell->Init(offer);
+  for (const Bound<IAPSuggestionItem>* each : {&suggestionProducItem, &suggestionProducItem_CatBooster}) {
+    const Ref<IAPSuggestionItem> item = each->ref();
+    (*each)->onClick.Set(this, [this, item] { OnClickSuggestionItem(item); });
+  }
+}
+
+void ShopPopup::OnClickSuggestionItem(Ref<IAPSuggestionItem> item) {
+  if (!item || !item->Data) return;
+  MainUI::PreventTouchUntil(10);
+  if (ShopManager::IsShopProductLimitReached(item->Data->ID)) return;
+  PopupManager::Instance()->OpenIAPSuggestionPopupPopup(item->Data->ID, false);
+}
+
+void ShopPopup::ShowCostumeRotation() {
+  const bool on = ShopManager::IsCostumeRotationOn();
+  cotumeRotationPackageGroup.SetActive(on);
+  const CostumeData& costumes = CostumeData::Instance();
+  costumeRotationDateText->SetText(Format(
+      "({0:yyyy.MM.dd}~{1:yyyy.MM.dd})", costumes.costumeRotationStartDate, costumes.costumeRotationEndDate));
+  if (GameData::Instance().debugCostumeRotation) {
+    Log::Warning(Format("{0}, {1}, {2}", GameData::RemoteConfigCostumeRotationSet1(),
+                        GameData::RemoteConfigCostumeRotationSet2(),
+                        GameData::RemoteConfigCostumeRotationSet3()));
+  }
+  if (on) costumeRotationProductList->ShowList(ShopManager::Instance()->costumeSetRotationDataList);
+}
+
+void ShopPopup::UpdateRateUpCatBanner() {
+  const auto event = ShopManager::Instance()->CurrentEventRateUpCatInfo();
+  rateUpEventBannerItem.SetActive(event != nullptr);
+  if (!event) return;
+  rateUpEventBannerItem->Init(event);
+  rateUpEventBannerItem->onClick.Set(this, [this] {
+    MainUI::PreventTouchUntil(10);
+    SnapToLuckyBox();
+  });
+}
+
+void ShopPopup::UpdateGemBonusUI() {
+  gemGroup.SetActive(false);
+  eventGemGroup.SetActive(false);
+  gemEventItem->Init();
+}
+
 void ShopPopup::UpdateRateUpCatLuckyBoxItem() {
   const auto event = ShopManager::Instance()->CurrentEventRateUpCatInfo();
   rateUpLuckyBoxItem.SetActive(event != nullptr);
   if (!event) return;
-  rateUpCatImage->SetSprite(ImageData::Get("Cat." + event->id));
+  // The banner above shows the cat; this row shows what the box gives more often.
+  for (const CatBaseData* cat : GameData::Instance().AllCatBaseDatas()) {
+    if (cat->key == event->id) rateUpCatImage->SetSprite(ImageData::Get("CatItem." + cat->favoriteCatItem));
+  }
   rateUpText->SetText(Locale::Get("ui.rateup_event_desc", Locale::Get("catName." + event->id)));
   if (const auto box = GameData::FindShopProduct(ShopManager::LuckyBoxId))
     rateUpPriceText->SetText(Format("{0}", box->price));
@@ -162,8 +225,8 @@ Routine ShopPopup::ScrollToLuckyBoxes() {
 
 void ShopPopup::SetClickActions(bool tutorial) {
   for (const Ref<ShopProductList>& list :
-       {packageProductList.ref(), costumeProductList.ref(), luckyBoxProductList.ref(),
-        adTicketProductList.ref(), goldProductList.ref(), gemProductList.ref(),
+       {packageProductList.ref(), costumeProductList.ref(), costumeRotationProductList.ref(),
+        luckyBoxProductList.ref(), adTicketProductList.ref(), goldProductList.ref(), gemProductList.ref(),
         dailyRewardProductList.ref()}) {
     if (tutorial) {
       list->onClickItem.Set(this, &ShopPopup::OnClickShopProductTutorial);
@@ -204,6 +267,10 @@ void ShopPopup::DoClickShopProduct(Ref<ShopProductItem> item) {
     case CurrencyType::Ad: return BuyWithAd(product);
     case CurrencyType::Cash:
       AnalyticsManager::LogEvent("c_shop_buy_cash", {{"item_name", product->ID}}, true);
+      if (product->ID == "taste_package_new") {
+        PopupManager::Instance()->OpenShopCostumePackagePopup(product);
+        return;
+      }
       if (product->category == ShopProductCategory::dailyReward) {
         const DateTime today = NetworkManager::GetCurrentTime().ToLocalTime();
         if (ShopManager::AbleToGetDailyReward(PlayData::MyData(), today)) {
@@ -213,7 +280,14 @@ void ShopPopup::DoClickShopProduct(Ref<ShopProductItem> item) {
         }
         return;
       }
-      // TODO(shop): packages and costume sets open their own screens, with the cat that comes with them.
+      if (product->category == ShopProductCategory::costume) {
+        PopupManager::Instance()->OpenShopCostumePackagePopup(product);
+        return;
+      }
+      if (product->category == ShopProductCategory::package) {
+        PopupManager::Instance()->OpenShopSpecialPackagePopup(product);
+        return;
+      }
       ShopManager::TryBuyProduct(
           product->ID, {this, [product, shop] { shop->OnBuyProduct(*product, {}, Unowned{AlertBuyFail}); }});
       return;
@@ -273,6 +347,10 @@ void ShopPopup::TryRemoveLimitedProduct(const ShopProductData& data) {
     case ShopProductCategory::gemBonus:
       dropFrom(shop->eventGemProductDataList);
       eventGemProductList->ShowList(shop->eventGemProductDataList);
+      break;
+    case ShopProductCategory::suggestion:
+      dropFrom(shop->suggestionPackageDataList);
+      ShowSuggestion(false);
       break;
     case ShopProductCategory::dailyReward: RefreshDailyRewardUI(); break;
     default: break;

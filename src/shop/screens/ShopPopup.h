@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include "shop/offers/IAPSuggestionItem.h"
+#include "shop/screens/ShopEventItems.h"
 #include "shop/screens/ShopProductItem.h"
 #include "ui/popups/Popup.h"
 
@@ -41,15 +43,29 @@ class ShopPopup : public Popup {
   void OnClickShopProductTutorial(Ref<ShopProductItem> item);
   void BuyWithAd(const std::shared_ptr<ShopProductData>& product);
   void ShowPackages();
+  // The first running timed offer, in the look of its kind.
+  void ShowSuggestion(bool init);
+  void OnClickSuggestionItem(Ref<IAPSuggestionItem> item);
   // The item box while a cat is featured, in a cell of its own.
   void UpdateRateUpCatLuckyBoxItem();
+  void UpdateRateUpCatBanner();
+  void UpdateGemBonusUI();
+  // This week's costume sets, while the rotation is switched on.
+  void ShowCostumeRotation();
   void UpdateDailyGachaHighlight();
   Routine ScrollToLuckyBoxes();
 
+  Bound<RateUpEventItem> rateUpEventBannerItem{this, "rateUpEventBannerItem"};
   Bound<ShopProductList> dailyRewardProductList{this, "dailyRewardProductList"};
+  Bound<SceneObject> suggestionPackageGroup{this, "suggestionPackageGroup"};
+  Bound<IAPSuggestionItem> suggestionProducItem{this, "suggestionProducItem"};
+  Bound<IAPSuggestionItem> suggestionProducItem_CatBooster{this, "suggestionProducItem_CatBooster"};
   Bound<SceneObject> specialPackageGroup{this, "specialPackageGroup"};
   Bound<ShopProductList> packageProductList{this, "packageProductList"};
   Bound<ShopProductList> costumeProductList{this, "costumeProductList"};
+  Bound<SceneObject> cotumeRotationPackageGroup{this, "cotumeRotationPackageGroup"};
+  Bound<Text> costumeRotationDateText{this, "costumeRotationDateText"};
+  Bound<ShopProductList> costumeRotationProductList{this, "costumeRotationProductList"};
   Bound<SceneObject> shopRandomBoxGroup{this, "shopRandomBoxGroup"};
   Bound<ShopProductList> luckyBoxProductList{this, "luckyBoxProductList"};
   Bound<Button> rateUpLuckyBoxItem{this, "rateUpLuckyBoxItem"};
@@ -62,6 +78,7 @@ class ShopPopup : public Popup {
   Bound<SceneObject> gemGroup{this, "gemGroup"};
   Bound<ShopProductList> gemProductList{this, "gemProductList"};
   Bound<SceneObject> eventGemGroup{this, "eventGemGroup"};
+  Bound<GemEventItem> gemEventItem{this, "gemEventItem"};
   Bound<ShopProductList> eventGemProductList{this, "eventGemProductList"};
   Bound<ScrollView> shopPopupScrollRect{this, "shopPopupScrollRect"};
 

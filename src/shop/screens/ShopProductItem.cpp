@@ -10,9 +10,11 @@
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/Runtime.h"
 #include "shop/ShopManager.h"
 #include "shop/rewards/RewardBoxData.h"
 #include "shop/rewards/RewardItem.h"
+#include "shop/screens/ShopEventItems.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/hud/MainUI.h"
 #include "ui/localization/ImageData.h"
@@ -54,16 +56,27 @@ void ShopProductItem::OnInit() { InitShopProductItem(); }
 
 bool ShopProductItem::InitShopProductItem() {
   // A cell goes by its product, so that a lesson or a script can find it.
-  if (!object().name().starts_with("luckyBoxItem")) object().SetName(Data->ID);
+  if (nameByProduct && !object().name().starts_with("luckyBoxItem")) object().SetName(Data->ID);
   rewardData = RewardBoxData::Find(Data->ID);
-  if (!rewardData && Strings::Contains(Data->ID, "rotation_")) rewardData = Data->costumeRotationReward;
+  const bool rotation = !rewardData && Strings::Contains(Data->ID, "rotation_");
+  if (rotation) rewardData = Data->costumeRotationReward;
   if (!rewardData) {
     Log::Warning("ShopProductItem.OnInit(): rewardData is null! " + Data->ID);
     return false;
   }
   if (GameData::Instance().debugShop) Log::Warning("ShopProductItem: " + Data->ID);
-  if (productTitleText) productTitleText->SetKey("shopItem." + rewardData->ID);
   productThumbnail->SetSprite(ImageData::Get("Shop." + Data->ID));
+  if (rotation) {
+    // One of this week's sets: named by its set, and priced only at the grades the shop sells.
+    const std::string setName = Strings::Replace(Data->ID, "rotation_", "");
+    if (productTitleText) productTitleText->SetKey("costume.set." + setName);
+    const Grade grade = CostumeData::Instance().GetRotationCostumeGrade(setName);
+    if (priceText && (grade == Grade::Rare || grade == Grade::Special))
+      ShopManager::Instance()->UpdatePriceText(*Data, *priceText, 1);
+    if (priceImage) priceImage.SetActive(false);
+    return true;
+  }
+  if (productTitleText) productTitleText->SetKey("shopItem." + rewardData->ID);
   if (priceText) {
     // What is granted without a charge says only "Free".
     if (priceImage) {
@@ -154,12 +167,50 @@ std::string ShopPackageItem::GetImageKey(const std::string& key) {
   return "Costume." + key;
 }
 
+float ShopPackageItem::CostumeBonusShare(Grade grade) {
+  switch (grade) {
+    case Grade::Normal: return 0.04f;
+    case Grade::Rare: return 0.08f;
+    case Grade::Special: return 0.15f;
+    default: return 0;
+  }
+}
+
+std::string ShopPackageItem::GetSuggestionItemDesc(const std::string& shopItemID) {
+  const auto row = GameData::FindShopProduct(shopItemID);
+  const auto reward = row ? row->GetReward() : nullptr;
+  std::vector<FormatArg> arguments;
+  if (reward) {
+    for (const auto& [key, count] : reward->costumeDic) arguments.push_back(Locale::Get("costume." + key));
+    for (const auto& [key, count] : reward->invenItemDic) {
+      if (const InvenItemInfo* item = GameData::FindItem(key))
+        arguments.push_back(Locale::Get("CatItem." + item->name));
+    }
+    if (reward->gem > 0) arguments.push_back(Format("{0}", reward->gem));
+    if (reward->gold > 0) arguments.push_back(Numbers::NumberFormat(reward->gold));
+  }
+  return Locale::GetWith(Locale::currentLanguage(), "shopItem." + shopItemID + ".description", arguments);
+}
+
 void ShopPackageItem::OnInit() {
   if (!InitShopProductItem()) return;
-  if (descText) descText->SetKey("shopItem." + Data->ID + ".description");
+  // A timed offer writes its own texts.
+  if (!Strings::Contains(Data->ID, "suggestion")) {
+    if (descText) descText->SetKey("shopItem." + Data->ID + ".description");
+    if (catname) {
+      catname->SetKey(Data->ID == "taste_package_new" ? "costume.strawberry"
+                                                      : "shopItem." + Data->ID + ".catname");
+    }
+  }
+  if (showRewards) ShowRewardRow();
+  ShowEventBanner();
+}
+
+void ShopPackageItem::ShowRewardRow() {
+  if (discountBadge) discountBadge.SetActive(false);
   if (valueBadge) valueBadge.SetActive(Data->valueDisplay != 0);
   if (valueText) valueText->SetText(Format("{0}x", Data->valueDisplay));
-
+  if (!rewardRow) return;
   // The first child is the entry that the others are copied from.
   const Ref<SceneObject> row = rewardRow.ref();
   for (int i = 0; i < row->childCount(); ++i) row->child(i)->SetActive(false);
@@ -180,6 +231,19 @@ void ShopPackageItem::OnInit() {
     addEntry(GetImageKey(key), amount);
   }
   if (rewardData->gold > 0) addEntry("Price.Gold", Numbers::NumberFormat(rewardData->gold));
+}
+
+void ShopPackageItem::ShowEventBanner() {
+  if (!limitedTimeBanner || Strings::Contains(Data->ID, "suggestion")) return;
+  const auto& events = ShopManager::Instance()->eventShopPackageProductInfos;
+  const auto event = FindFirst(events, [&](const PTEventInfo& info) { return info.id == Data->ID; });
+  const std::optional<DateTime> end = event ? DateTime::TryParse(event->end) : std::nullopt;
+  limitedTimeBanner.SetActive(end.has_value());
+  if (end) SetCooldown(*end);
+}
+
+void ShopPackageItem::SetCooldown(DateTime expireDate) {
+  RunLimitedTimeTimer(object(), eventTimer.get(), Data->ID, expireDate);
 }
 
 void ShopPackageItem::UpdateUI() {

@@ -132,6 +132,7 @@ class MainUI : public Singleton<MainUI> {
   Bound<Button> inventoryButton{this, "Button (inventory)"};
   Bound<Button> friendButton{this, "Button (friend)"};
   Bound<Button> shopButton{this, "Button (shop)"};
+  Bound<SceneObject> shopSuggestionBadge{this, "shopSuggestionBadge"};
 
   Bound<Button> settingsButton{this, "Button (settings)"};
   Bound<Button> costumeButton{this, "Button (costume)"};

@@ -3,7 +3,11 @@
 #include "core/GameManager.h"
 #include "core/network/NetworkManager.h"
 #include "core/offline/OfflineRewardManager.h"
+#include "foundation/player/PlayData.h"
+#include "platform/base/Log.h"
+#include "platform/scene/Runtime.h"
 #include "quests/mini_game/MiniGameManager.h"
+#include "shop/offers/CurrentSuggestion.h"
 #include "ui/hud/MainUI.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screenshot/ScreenshotUI.h"
@@ -32,7 +36,23 @@ void MainUI::BindButtons() {
   // TODO(cats/visits): selectSpecialVisitCatButton calls VisitManager::SelectSpecialVisitCat.
   shopButton->onClick.Set(popups, &PopupManager::OpenShopPopup);
   giftButton->onClick.Set(popups, &PopupManager::OpenGiftPopup);
-  // TODO(shop): drawLots; the three offer buttons open the id of their CurrentSuggestion.
+  // TODO(shop): drawLots.
+  const auto openSuggestion = [](SuggestionKind kind, std::string_view missing) {
+    return [kind, missing] {
+      const auto offer = CurrentSuggestion(PlayData::MyData(), kind);
+      if (!offer) {
+        if (Runtime::IsDebugBuild()) Log::Error(missing);
+        return;
+      }
+      PopupManager::Instance()->OpenIAPSuggestionPopupPopup(offer->id, true);
+    };
+  };
+  transferSupportButton->onClick.Set(this,
+                                     openSuggestion(SuggestionKind::Transfer, "no transfer suggestion!"));
+  facilitySupportButton->onClick.Set(this,
+                                     openSuggestion(SuggestionKind::Facility, "no facility suggestion!"));
+  catBoosterButton->onClick.Set(this,
+                                openSuggestion(SuggestionKind::CatBooster, "no catbooster suggestion!"));
   seasonButton->onClick.Set(popups, &PopupManager::OpenSeasonEventPopup);
   miniGameButton->onClick.Set(this, &MainUI::OpenMiniGame);
   // TODO(social_screens): friendButton and chatButton.

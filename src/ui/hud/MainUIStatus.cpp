@@ -12,6 +12,7 @@
 #include "quests/QuestStatus.h"
 #include "quests/mini_game/MiniGameManager.h"
 #include "quests/season/SeasonEventManager.h"
+#include "shop/ShopManager.h"
 #include "shop/gifts/GiftManager.h"
 #include "shop/offers/CurrentSuggestion.h"
 #include "social/SNGManager.h"
@@ -89,7 +90,7 @@ void MainUI::UpdateShopButton() {
   const bool dailyLuckyBox =
       save.IsDailyGachaAvailable() && dailyAll && dailyAll->questPhase == QuestPhase::Completed;
   ShowBadge(shopButton, PlayData::CanGetFreeReward() || dailyLuckyBox);
-  // TODO(shop): the badge of a running offer or event.
+  shopSuggestionBadge.SetActive(ShopManager::Instance()->HasLimitedOffer());
 }
 
 void MainUI::UpdateGoldBuffUI() {
@@ -155,10 +156,11 @@ void MainUI::UpdateSuggestionButtons() {
   const auto transfer = CurrentSuggestion(save, SuggestionKind::Transfer);
   const auto facility = CurrentSuggestion(save, SuggestionKind::Facility);
   const auto booster = CurrentSuggestion(save, SuggestionKind::CatBooster);
-  // TODO(shop): the first two also need ShopManager's IsTransferSuggestionValid and IsIAPSuggestionValid.
-  Offer(transferSupportButton, transfer != nullptr);
-  Offer(facilitySupportButton, facility && (facility->id == "suggestion_facilityunlock" ||
-                                            !PlayData::HaveInvenItem(facility->id, 1)));
+  Offer(transferSupportButton, transfer && ShopManager::IsTransferSuggestionValid(transfer.get()));
+  Offer(facilitySupportButton,
+        facility &&
+            (facility->id == "suggestion_facilityunlock" || !PlayData::HaveInvenItem(facility->id, 1)) &&
+            ShopManager::IsIAPSuggestionValid(facility.get()));
   Offer(catBoosterButton, booster && !PlayData::HaveInvenItem(booster->id, 1));
 }
 

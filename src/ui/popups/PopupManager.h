@@ -50,6 +50,10 @@ class MessagePopup;
 class NameEditPopup;
 class OfflineGiftPopup;
 class ShopPopup;
+class ShopPackagePopup;
+class ItemInfoPopup;
+class ItemDetailLookPopup;
+struct CatBaseData;
 class EventRateUpCatInfo;
 struct ShopProductData;
 class OfflineRewardPopup;
@@ -331,6 +335,17 @@ class PopupManager : public Singleton<PopupManager> {
   void OpenShopLuckyBoxPopup();
   void OpenShopRateUpLuckyBoxPopup(std::shared_ptr<EventRateUpCatInfo> info);
   void OpenShopCostumeBoxPopup();
+  // The bundle screens, with the cat that comes with the bundle.
+  Ref<ShopPackagePopup> OpenShopCostumePackagePopup(std::shared_ptr<ShopProductData> data);
+  Ref<ShopPackagePopup> OpenShopSpecialPackagePopup(std::shared_ptr<ShopProductData> data);
+  // What an item is for, and a closer look at a cat or a costume.
+  Ref<ItemInfoPopup> OpenItemInfoPopup(std::shared_ptr<InvenItemData> itemData);
+  Ref<ItemDetailLookPopup> OpenItemDetailLookPopup(const CatBaseData& catBaseData);
+  Ref<ItemDetailLookPopup> OpenItemDetailLookPopup(std::vector<std::string> costumeKeys);
+  Ref<ItemDetailLookPopup> OpenItemDetailLookPopup(const CatBaseData& catBaseData,
+                                                   std::vector<std::string> costumeKeys);
+  // A timed offer; with `checkLimitReached` nothing opens for a product already taken up to its limit.
+  void OpenIAPSuggestionPopupPopup(const std::string& shopItemID, bool checkLimitReached);
   void OpenCouponPopup();
   void OpenGiftPopup();
 

@@ -1,0 +1,7 @@
+import kit
+
+PackageScreen {
+    component: "ShopCostumePackagePopup"
+    key: "ui.shop.costumeSet"
+    tone: Theme.lilac
+}

@@ -1,0 +1,7 @@
+import kit
+
+PackageScreen {
+    component: "ShopSpecialPackagePopup"
+    key: "ui.shop.packages"
+    tone: Theme.rose
+}

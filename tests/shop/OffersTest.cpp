@@ -1,0 +1,218 @@
+#include "core/network/NetworkManager.h"
+#include "foundation/catalogue/GameData.h"
+#include "foundation/player/PlayData.h"
+#include "online/OnlineGame.h"
+#include "shop/ShopManager.h"
+#include "shop/offers/SuggestionShopData.h"
+#include "shop/rewards/RewardBoxData.h"
+#include "shop/screens/ItemInfoPopup.h"
+#include "support/GameFixture.h"
+#include "support/PlayerTest.h"
+#include "ui/localization/Locale.h"
+#include "ui/popups/PopupManager.h"
+#include "world/facilities/FacilityManager.h"
+
+namespace pt {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+std::vector<std::string> IdsOf(const ShopManager::ProductList& list) {
+  std::vector<std::string> ids;
+  for (const auto& product : list) ids.push_back(product->ID);
+  return ids;
+}
+
+// The first island's next locked facility is the tube rental, which brings an offer of its own.
+class Offers : public GameFixture {
+ protected:
+  void SetUp() override { Start("island1"); }
+  static Ref<ShopManager> shop() { return ShopManager::Instance(); }
+  static SaveData& save() { return PlayData::MyData(); }
+  // What the unlock screen does on closing: the offer's day starts, and its screen keeps the end.
+  static std::shared_ptr<SuggestionShopData> StartOffer(const std::string& id,
+                                                        TimeSpan ago = TimeSpan::FromSeconds(1)) {
+    ShopManager::AddSuggestionShopItem(id);
+    const auto offer = save().SuggestionShopData().back();
+    offer->startDateTick -= ago.Ticks();
+    PlayData::SetCooldown(id, offer->endDate().Ticks());
+    return offer;
+  }
+};
+
+TEST_F(Offers, TheNextLockedFacilityPicksItsOfferOnceForEachNewOffer) {
+  struct Case {
+    std::string facility;
+    std::string offer;
+  };
+  for (const Case& c :
+       {Case{"tubelent", "suggestion_tubelent"}, Case{"fancyRestaurant", "suggestion_catbooster"},
+        Case{"ship01", "suggestion_ship01"}, Case{"ship02", "suggestion_ship02"},
+        Case{"cave", "suggestion_facilityunlock"}, Case{"ship03", ""}, Case{"sunbed", ""}}) {
+    EXPECT_EQ(ShopManager::GetSuggestionShopProductId(c.facility), c.offer) << c.facility;
+  }
+
+  shop()->TryResetIAPSuggestion();
+  EXPECT_EQ(save().NextFacilityKey(), "tubelent");
+  EXPECT_EQ(save().CurrentIAPSuggestionId(), "suggestion_tubelent");
+  EXPECT_TRUE(save().ShowSuggestionPopup());
+  // The same offer again is not due again.
+  shop()->TryResetIAPSuggestion();
+  EXPECT_FALSE(save().ShowSuggestionPopup());
+}
+
+TEST_F(Offers, AnOfferSellsOnlyWhileItsDayRunsAndUntilItIsTaken) {
+  shop()->TryResetIAPSuggestion();
+  const auto offer = StartOffer("suggestion_tubelent");
+  EXPECT_TRUE(ShopManager::IsIAPSuggestionValid(offer.get()));
+  shop()->UpdateEventProducts();
+  EXPECT_THAT(IdsOf(shop()->AvailableSuggestions()), ElementsAre("suggestion_tubelent"));
+  EXPECT_TRUE(shop()->HasLimitedOffer());
+
+  // Starting again the same day keeps one record.
+  ShopManager::AddSuggestionShopItem("suggestion_tubelent");
+  EXPECT_EQ(save().SuggestionShopData().size(), 1u);
+
+  // Taken once, it is gone from the shop; a second grant is refused.
+  shop()->OnBuyProduct(*GameData::FindShopProduct("suggestion_tubelent"));
+  EXPECT_FALSE(ShopManager::IsIAPSuggestionValid(offer.get()));
+  shop()->UpdateEventProducts();
+  EXPECT_THAT(shop()->AvailableSuggestions(), IsEmpty());
+  std::string failure;
+  shop()->OnBuyProduct(*GameData::FindShopProduct("suggestion_tubelent"), {},
+                       Unowned{[&failure](const std::string& code) { failure = code; }});
+  EXPECT_EQ(failure, "limit_reached");
+}
+
+TEST_F(Offers, AnOfferEndsADayAfterItStarted) {
+  shop()->TryResetIAPSuggestion();
+  StartOffer("suggestion_tubelent", TimeSpan::FromHours(23));
+  shop()->UpdateEventProducts();
+  EXPECT_THAT(IdsOf(shop()->AvailableSuggestions()), ElementsAre("suggestion_tubelent"));
+  save().SuggestionShopData().clear();
+  const auto over = StartOffer("suggestion_tubelent", TimeSpan::FromHours(25));
+  EXPECT_FALSE(ShopManager::IsIAPSuggestionValid(over.get()));
+  shop()->UpdateEventProducts();
+  EXPECT_THAT(shop()->AvailableSuggestions(), IsEmpty());
+}
+
+TEST_F(Offers, EachKindOfOfferHasItsOwnTest) {
+  shop()->TryResetIAPSuggestion();
+  // The tube rental's offer, only while the tube rental is next.
+  const auto tube = StartOffer("suggestion_tubelent");
+  save().SetNextFacilityKey("drinkShop");
+  EXPECT_FALSE(ShopManager::IsIAPSuggestionValid(tube.get()));
+
+  // The facility bundle, while a facility of the list is next and none was taken.
+  const auto bundle = StartOffer("suggestion_facilityunlock");
+  save().SetNextFacilityKey("cave");
+  EXPECT_TRUE(ShopManager::IsIAPSuggestionValid(bundle.get()));
+  save().SetBoughtFacilitySuggestion(true);
+  EXPECT_FALSE(ShopManager::IsIAPSuggestionValid(bundle.get()));
+
+  // A ship's offer, until the player holds it; it is no offer of a facility.
+  const auto ship = StartOffer("suggestion_ship01");
+  EXPECT_TRUE(ShopManager::IsTransferSuggestionValid(ship.get()));
+  EXPECT_FALSE(ShopManager::IsIAPSuggestionValid(ship.get()));
+  PlayData::AddInvenItem("suggestion_ship01", 1, "shop");
+  EXPECT_FALSE(ShopManager::IsTransferSuggestionValid(ship.get()));
+  EXPECT_FALSE(ShopManager::IsTransferSuggestionValid(nullptr));
+}
+
+TEST_F(Offers, TheOfferScreenGivesItsButtonBackWhenTheTimeCannotBeChecked) {
+  shop()->TryResetIAPSuggestion();
+  StartOffer("suggestion_tubelent");
+  PopupManager::Instance()->OpenIAPSuggestionPopupPopup("suggestion_tubelent", true);
+  Wait(1);
+  Play("network off");
+  Tap("buyButton");
+  Wait(3);
+  // The connection alert, then the button once more.
+  if (Sees("dismissButton")) Tap("dismissButton");
+  Wait(1);
+  Play("network on");
+  Wait(2);
+  Tap("buyButton");
+  ASSERT_TRUE(WaitUntil(5, [] { return Sees("RewardPopup(Clone)") || Sees("nextButton"); }));
+  EXPECT_TRUE(PlayData::HaveInvenItem("suggestion_tubelent", 1));
+}
+
+TEST_F(Offers, AnEventBundleIsTakenOnceThoughTheShopBuildsItWithoutALimit) {
+  shop()->UpdateEventProducts();
+  const auto bundle = FindFirst(shop()->packageDataList,
+                                [](const ShopProductData& row) { return row.ID == "siamese_package"; });
+  ASSERT_TRUE(bundle);
+  EXPECT_EQ(bundle->limit, 0);
+  shop()->OnBuyProduct(*bundle);
+  shop()->UpdateEventProducts();
+  EXPECT_FALSE(FindFirst(shop()->packageDataList,
+                         [](const ShopProductData& row) { return row.ID == "siamese_package"; }));
+}
+
+TEST_F(Offers, TheCatListAdvertisesARunningBundleThatOpensItsOwnScreen) {
+  // Without a featured cat the running event bundle is the one advert.
+  shop()->eventRateUpCatInfos.clear();
+  // Past the welcome, as a player would be.
+  Wait(6);
+  Tap("Button (cat)");
+  ASSERT_TRUE(WaitUntil(3, [] { return Sees("packageItem"); }));
+  EXPECT_THAT(TextOf("packageItem"), testing::HasSubstr("Siamese Parcel"));
+  Tap("packageItem/button");
+  ASSERT_TRUE(WaitUntil(3, [] { return Sees("ShopSpecialPackagePopup(Clone)"); }));
+  EXPECT_FALSE(Sees("CatsPopup(Clone)"));
+  Tap("CloseButton");
+  EXPECT_TRUE(WaitUntil(3, [] { return Sees("Button (cat)"); }));
+
+  // Once it is taken, the list advertises nothing.
+  shop()->OnBuyProduct(*GameData::FindShopProduct("siamese_package"));
+  Play("home");
+  Tap("Button (cat)");
+  Wait(1);
+  EXPECT_FALSE(Sees("packageItem"));
+  EXPECT_FALSE(Sees("rateUpItem"));
+}
+
+class CostumeRotation : public GameFixture {};
+
+TEST_F(CostumeRotation, ASetNamedByTheRemoteSettingsIsTitledByItsOwnName) {
+  Start("island1");
+  EXPECT_FALSE(ShopManager::Instance()->costumeSetRotationDataList.empty());
+  OnlineGame::Publish(GameData::RemoteConfigKeyCostumeRotationSet2, "wizardSet");
+  Restart();
+  const auto& sets = ShopManager::Instance()->costumeSetRotationDataList;
+  ASSERT_GE(sets.size(), 2u);
+  EXPECT_EQ(sets[0]->ID, "rotation_balletSet");
+  EXPECT_EQ(sets[1]->ID, "rotation_wizardSet");
+  // Its reward keeps the id of the set it took the place of.
+  EXPECT_EQ(sets[1]->costumeRotationReward->ID, "balletSet");
+  EXPECT_TRUE(sets[1]->costumeRotationReward->costumeDic.Contains("[wizardSet]hat"));
+
+  PopupManager::Instance()->OpenShopCostumePackagePopup(sets[1]);
+  Wait(1);
+  EXPECT_EQ(TextOf("productTitleText"), "Wizard Set");
+}
+
+class ItemInfo : public PlayerTest {};
+
+TEST_F(ItemInfo, EachKindOfItemSaysWhatItIsFor) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"feather_blue", "ui.ItemInfoPopup.CatItem"},
+      {"tubelentS1", "ui.ItemInfoPopup.specialAddon"},
+      {"shootingStar", "ui.ItemInfoPopup.decoresource"},
+      {"churu", "ui.ItemInfoPopup.Churu"},
+      {"sandGlass", "ui.ItemInfoPopup.sandglass"},
+      {"freeItemGachaTicket", "ui.ItemInfoPopup.freeItemGachaTicket"},
+      {"giantCandy", "ui.ItemInfoPopup.giantCandy"},
+      // The pass says nothing more than its name, and an unknown key nothing at all.
+      {"seasonEventPass", ""},
+      {"noSuchItem", ""},
+  };
+  for (const auto& [item, key] : cases) {
+    EXPECT_EQ(ItemInfoPopup::MessageKey(item), key) << item;
+    if (*key) EXPECT_TRUE(Locale::IsExist(key)) << key;
+  }
+}
+
+}  // namespace
+}  // namespace pt
