@@ -173,6 +173,22 @@ TEST_F(Offers, TheCatListAdvertisesARunningBundleThatOpensItsOwnScreen) {
   EXPECT_FALSE(Sees("rateUpItem"));
 }
 
+TEST_F(Offers, ThirtyWatchedAdsPayOneFreeDrawTicket) {
+  save().SetAdWatchedCount(29);
+  Tap("Button (shop)");
+  Play("until daily_gift 5");
+  Play("swipe-to getRewardButton");
+  Tap("getRewardButton");
+  Wait(1);
+  EXPECT_FALSE(PlayData::HaveFreeItemGachaTicket(1));
+
+  save().SetAdWatchedCount(31);
+  Wait(1.5);
+  Tap("getRewardButton");
+  EXPECT_TRUE(PlayData::HaveFreeItemGachaTicket(1));
+  EXPECT_EQ(save().AdWatchedCount(), 1);
+}
+
 class CostumeRotation : public GameFixture {};
 
 TEST_F(CostumeRotation, ASetNamedByTheRemoteSettingsIsTitledByItsOwnName) {

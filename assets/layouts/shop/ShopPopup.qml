@@ -235,7 +235,7 @@ Popup {
                         tone: Theme.go
                         Tag { name: "hitBadge"; floating: true; active: false; x: -12; y: -12; key: "ui.shop.popular" }
                         Tag { name: "bestBadge"; floating: true; active: false; x: -12; y: -12; color: Theme.gold; key: "ui.shop.bestValue" }
-                        Tag { floating: true; anchors.right: parent.right; anchors.top: parent.top; anchors.margins: -12; color: Theme.go; label.name: "bonusGemText"; label.size: 28 }
+                        Tag { floating: true; anchors.right: parent.right; anchors.top: parent.top; anchors.rightMargin: -12; anchors.topMargin: 36; color: Theme.go; label.name: "bonusGemText"; label.size: 28 }
                     }
                 }
             }
@@ -248,6 +248,32 @@ Popup {
             columns: 3
             spacing: 18
             Prototype { Tile { name: "adTicket"; component: "ShopProductItem"; active: false; tone: Theme.go } }
+        }
+        // A free draw ticket for every thirty ads watched.
+        ListRow {
+            name: "adRepeatReward"
+            component: "AdRepeatRewardItem"
+            spacing: 18
+            color: Theme.white
+            edge: Theme.gems
+            edgeWidth: 5
+
+            Icon { icon: "Resource.freeItemGachaTicket"; size: 150 }
+            VStack {
+                grow: 1
+                spacing: 9
+                Label { key: "ui.shop.adBonus"; size: 36; align: "start"; lines: 2 }
+                Gauge { name: "adProgress"; component: "ProgressGauge"; tone: Theme.gems; bar.name: "progressImage"; label.name: "progressText" }
+            }
+            PillButton {
+                name: "getRewardButton"
+                key: "ui.btn.get"
+                tone: Theme.go
+                small: true
+                minWidth: 210
+                Sparkles { name: "receiveColor" }
+                Badge { name: "receiveCaption" }
+            }
         }
         Caption { key: "ui.shop.nothingCostsMoney" }
     }

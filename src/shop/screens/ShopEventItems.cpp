@@ -1,5 +1,6 @@
 #include "shop/screens/ShopEventItems.h"
 
+#include "core/analytics/AnalyticsManager.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/player/PlayData.h"
 #include "platform/base/Format.h"
@@ -7,6 +8,7 @@
 #include "platform/base/Strings.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Runtime.h"
+#include "platform/scene/Time.h"
 #include "shop/ShopManager.h"
 #include "shop/rewards/RewardBoxData.h"
 #include "ui/hud/MainUI.h"
@@ -14,6 +16,7 @@
 #include "ui/localization/Locale.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/widgets/CooldownTimer.h"
+#include "ui/widgets/ProgressGauge.h"
 
 namespace pt {
 
@@ -31,6 +34,7 @@ const CatBaseData* FindCat(const std::string& key) {
 REGISTER_COMPONENT(RateUpEventItem);
 REGISTER_COMPONENT(GemEventItem);
 REGISTER_COMPONENT(GemBonusItem);
+REGISTER_COMPONENT(AdRepeatRewardItem);
 
 void RunLimitedTimeTimer(SceneObject& cell, CooldownTimer* timer, const std::string& id, DateTime end) {
   if (!timer) {
@@ -73,6 +77,44 @@ void GemEventItem::Init() {
   descText->SetText(Locale::Get("ui.gembonus.desc", percent));
   if (Runtime::IsDebugBuild()) Log::Warning("info.end: " + info->end);
   RunLimitedTimeTimer(object(), eventTimer.get(), "gembonus", info->EndDate());
+}
+
+void AdRepeatRewardItem::OnStart() {
+  SetActiveState(false);
+  UpdateDisplay();
+}
+
+void AdRepeatRewardItem::OnUpdate() {
+  timer += Time::Delta();
+  if (timer <= 1) return;
+  timer = 0;
+  UpdateDisplay();
+}
+
+void AdRepeatRewardItem::UpdateDisplay() {
+  adProgress->UpdateProgressAndText(PlayData::MyData().AdWatchedCount(), AdsPerReward);
+  getRewardButton->onClick.Clear();
+  const bool ready = adProgress->Progress() >= 1;
+  SetActiveState(ready);
+  if (ready) getRewardButton->onClick.Set(this, &AdRepeatRewardItem::GetReward);
+}
+
+void AdRepeatRewardItem::SetActiveState(bool active) {
+  getRewardButton->SetInteractable(active);
+  receiveColor.SetActive(active);
+  receiveCaption.SetActive(active);
+}
+
+void AdRepeatRewardItem::GetReward() {
+  getRewardButton->SetInteractable(false);
+  PlayData::AddAdWatchedCount(-AdsPerReward, "default");
+  PlayData::AddFreeItemGachaTicket(1, "default");
+  AnalyticsManager::LogEvent("ad_30bonus", true);
+  auto reward = std::make_shared<RewardBoxData>();
+  reward->AddInvenItem("freeItemGachaTicket", 1);
+  PopupManager::Instance()->ShowRewards(reward);
+  MainUI::PreventTouchUntil(10);
+  UpdateDisplay();
 }
 
 void GemBonusItem::OnInit() {

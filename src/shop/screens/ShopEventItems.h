@@ -1,7 +1,7 @@
 #pragma once
 
 // The cells of the shop's live events: the featured cat of the lucky box, and the gem bonus with its gem
-// products. Each counts down to its event's end and hides when it is over.
+// products. Each counts down to its event's end and hides when it is over. And the counter of watched ads.
 
 #include <memory>
 
@@ -14,6 +14,7 @@
 namespace pt {
 
 class CooldownTimer;
+class ProgressGauge;
 
 // Keeps `end` as the cooldown `id` and counts down to it on `timer`; when it runs out the cell hides.
 void RunLimitedTimeTimer(SceneObject& cell, CooldownTimer* timer, const std::string& id, DateTime end);
@@ -42,6 +43,27 @@ class GemEventItem : public Component {
   Bound<Text> titleText{this, "gemBonusTitleText"};
   Bound<Text> descText{this, "gemBonusDescText"};
   Bound<CooldownTimer> eventTimer{this, "gemBonusTimer", Need::Optional};
+};
+
+// Every 30 watched ads pay a free draw ticket for the lucky box.
+class AdRepeatRewardItem : public Component {
+ public:
+  static constexpr int AdsPerReward = 30;
+
+ protected:
+  void OnStart() override;
+  void OnUpdate() override;
+
+ private:
+  void UpdateDisplay();
+  void SetActiveState(bool active);
+  void GetReward();
+
+  Bound<ProgressGauge> adProgress{this, "adProgress"};
+  Bound<Button> getRewardButton{this, "getRewardButton"};
+  Bound<SceneObject> receiveColor{this, "receiveColor"};
+  Bound<SceneObject> receiveCaption{this, "receiveCaption"};
+  float timer = 0;
 };
 
 // A gem product of the bonus, with the gems it adds.
