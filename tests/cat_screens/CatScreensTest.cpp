@@ -136,7 +136,11 @@ TEST_F(CatScreens, ACloseViewLooksTheCatInTheFace) {
     SCOPED_TRACE(cat->data->key);
     camera->SetFocusTarget(cat->spineTransform);
     const Vec3 toCamera = Flattened(camera->focusCam->transform().position() - cat->transform().position());
-    const Vec3 ahead = Flattened(cat->transform().forward());
+    // Where its eyes look, which a sitting or lying cat often turns from where its body points.
+    const Vec3 eyes = (cat->object().FindDescendant("Eye L")->position() +
+                       cat->object().FindDescendant("Eye R")->position()) /
+                      2.0f;
+    const Vec3 ahead = Flattened(eyes - cat->object().FindDescendant("Bip001 Head")->position());
     EXPECT_GT(glm::dot(glm::normalize(toCamera), glm::normalize(ahead)), 0.8f);
     camera->ExitFocus();
     Wait(1.1f);

@@ -1,10 +1,14 @@
 #include "online/ads/AdOffers.h"
 
 #include "core/analytics/AnalyticsManager.h"
+#include "core/network/NetworkManager.h"
 #include "foundation/player/PlayData.h"
 #include "online/ads/AdManager.h"
 #include "quests/QuestManager.h"
+#include "social/SNGManager.h"
 #include "ui/popups/PopupManager.h"
+#include "world/airplane/AirplaneManager.h"
+#include "world/marina/MarinaManager.h"
 
 namespace pt::AdOffers {
 
@@ -28,5 +32,14 @@ void SpendTicket(std::string_view reason) {
 }
 
 void LogWatchedWithTicket() { AnalyticsManager::LogEvent("watch_ad_have_ticket", true); }
+
+PassingOffer CurrentPassingOffer() {
+  if (!SNGManager::IsMyData() || !PlayData::HasMyData()) return PassingOffer::none;
+  if (PlayData::MyData().AdditionalRewardGold() > 0 && NetworkManager::IsNetworkAvailable())
+    return PassingOffer::offlineGold;
+  if (const Ref<AirplaneManager> airplane = AirplaneManager::Find(); airplane && airplane->isMoving)
+    return PassingOffer::airplane;
+  return MarinaManager::IsMarinaAdAvailable() ? PassingOffer::marinaSkip : PassingOffer::none;
+}
 
 }  // namespace pt::AdOffers

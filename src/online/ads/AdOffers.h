@@ -1,6 +1,7 @@
 #pragma once
 
-// The two ways to pay for something that is offered for an ad: watching one, or handing in an ad ticket.
+// The two ways to pay for something that is offered for an ad: watching one, or handing in an ad ticket; and
+// which of the offers that come and go is made at the moment.
 
 #include <string>
 
@@ -15,5 +16,11 @@ void Watch(const std::string& adType, const Action<>& onWatched);
 void SpendTicket(std::string_view reason);
 // For a player who chose the ad although they hold a ticket.
 void LogWatchedWithTicket();
+
+// Beside the gold buff's button, which the HUD always has, offers come and go: the offline gold to take once
+// more, the plane that passes with coins, a shorter wait at the marina. Several at once would crowd the
+// island, so only the most pressing is made, in that order; the others wait their turn.
+enum class PassingOffer { none, offlineGold, airplane, marinaSkip };
+PassingOffer CurrentPassingOffer();
 
 }  // namespace pt::AdOffers

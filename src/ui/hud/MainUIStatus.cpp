@@ -8,6 +8,7 @@
 #include "foundation/numbers/Numbers.h"
 #include "foundation/player/PlayData.h"
 #include "inventory/search/ResourceSearchManager.h"
+#include "online/ads/AdOffers.h"
 #include "quests/QuestManager.h"
 #include "quests/QuestStatus.h"
 #include "quests/mini_game/MiniGameManager.h"
@@ -114,7 +115,7 @@ void MainUI::UpdateOfflineRewardButton() {
 void MainUI::UpdateMarinaButton() {
   const bool hasNews =
       SNGManager::IsMyData() && (MarinaManager::IsMarinaIdle() || MarinaManager::IsMarinaVisitReady() ||
-                                 MarinaManager::IsMarinaAdAvailable());
+                                 AdOffers::CurrentPassingOffer() == AdOffers::PassingOffer::marinaSkip);
   Offer(marinaButton, hasNews);
   if (hasNews) marinaButton->GetComponent<MarinaShortcutButton>()->UpdateUI();
 }
@@ -128,7 +129,10 @@ void MainUI::UpdateDecoButtons() {
   Offer(editDecoButton, hasAtelier && PlayData::Data().CanInstallDeco());
 }
 
-void MainUI::UpdateAirplaneButton() { Offer(selectAirplaneButton, AirplaneManager::Instance()->isMoving); }
+void MainUI::UpdateAirplaneButton() {
+  Offer(selectAirplaneButton, AirplaneManager::Instance()->isMoving &&
+                                  AdOffers::CurrentPassingOffer() == AdOffers::PassingOffer::airplane);
+}
 
 void MainUI::UpdateMiniGameButton() {
   const Ref<MiniGameManager> manager = MiniGameManager::Find();

@@ -70,10 +70,24 @@ bool IsCat(const SceneObject& object) { return object.tag() == "Cat"; }
 // A close-up shows the cat's face, a little from the side, rather than whatever side it turned to the island.
 constexpr float FaceViewTurn = 25;
 
+// Where the cat's eyes look, along the ground. At a facility the body is often turned from the cat's own
+// heading: up a scratching post, or across a counter.
+Vec3 Gaze(const Cat& cat) {
+  const Ref<SceneObject> head = cat.object().FindDescendant("Bip001 Head");
+  const Ref<SceneObject> left = cat.object().FindDescendant("Eye L");
+  const Ref<SceneObject> right = cat.object().FindDescendant("Eye R");
+  if (head && left && right) {
+    Vec3 gaze = (left->position() + right->position()) / 2.0f - head->position();
+    gaze.y = 0;
+    if (glm::length(gaze) > 1e-3f) return glm::normalize(gaze);
+  }
+  return cat.transform().forward();
+}
+
 std::optional<float> FaceViewYaw(const SceneObject& target) {
   const Ref<Cat> cat = target.GetComponentInParent<Cat>();
   if (!cat) return std::nullopt;
-  const Vec3 ahead = cat->transform().forward();
+  const Vec3 ahead = Gaze(*cat);
   return CameraController::ConvertAngleToMinus(
       CameraController::ConvertAngle(glm::degrees(std::atan2(ahead.x, ahead.z)) + 180 + FaceViewTurn));
 }
@@ -199,13 +213,22 @@ void CameraController::SetDefaultFocusCamera(FocusCameraRotation rotation) {
   if (!cameraTarget) return;
   const Vec2 angles = defaultFocusCamRotXY + TurnOf(rotation);
   rot_X = rotation == Rotation::objectFront ? ClampAngle(cameraTarget->eulerAngles().y + 180) : angles.x;
-  if (rotation == Rotation::none && IsCat(*cameraTarget)) rot_X = FaceViewYaw(*cameraTarget).value_or(rot_X);
+  followsGaze = rotation == Rotation::none && IsCat(*cameraTarget);
+  if (followsGaze) rot_X = FaceViewYaw(*cameraTarget).value_or(rot_X);
   rot_Y = angles.y;
   distance = IsCat(*cameraTarget)
                  ? CatDistance(*cameraTarget)
                  : defaultFocusCamZoomDist_facility - (rotation == Rotation::atelier ? AtelierCloseness : 0);
   KeepOrbitAboveGround();
   PlaceOnOrbit();
+}
+
+// A cat that turns from the camera once it has settled at a facility, as it climbs a post or leans over a
+// counter, brings the view round after its face, until the player turns the view themselves.
+void CameraController::FollowGaze() {
+  constexpr float Slack = 60;
+  const std::optional<float> yaw = FaceViewYaw(*cameraTarget);
+  if (yaw && std::abs(DeltaAngle(rot_X, *yaw)) > Slack) rot_X = *yaw;
 }
 
 void CameraController::ChangeFocusTarget(Ref<SceneObject> target, bool tween) {

@@ -139,6 +139,7 @@ class CameraController : public Singleton<CameraController> {
   void UpdateZoom();
   void UpdatePan();
   void UpdateFocus();
+  void FollowGaze();
   void KeepCatInSight();
   void KeepOrbitAboveGround();
   Vec3 InlandOf(Vec3 point) const;
@@ -176,6 +177,8 @@ class CameraController : public Singleton<CameraController> {
 
   bool isPanning = false;
   bool isRotating = false;
+  // The close-up of a cat keeps to the side its face is turned to.
+  bool followsGaze = false;
   bool isZooming = false;
   bool pressedOnUI = false;
   double pinchStartTime = 0;

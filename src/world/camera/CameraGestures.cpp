@@ -230,6 +230,8 @@ void CameraController::PanAlong(Vec3 step) {
 
 void CameraController::UpdateFocus() {
   if (!cameraTarget) return;
+  if (isRotating) followsGaze = false;
+  if (followsGaze) FollowGaze();
   if (!isRotating) spin *= 1 - EaseShare(lerpSpeed);
   rot_X = ConvertAngle(rot_X + spin.x * Frames());
   rot_Y = ClampAngle(rot_Y - spin.y * Frames());
@@ -252,7 +254,9 @@ void CameraController::KeepCatInSight() {
   const Ref<Cat> cat = cameraTarget ? cameraTarget->GetComponentInParent<Cat>() : nullptr;
   if (cameraMode != CameraMode::focus || !cat) return sightLine.Clear();
   const Vec3 eye = mainCamera->transform().position();
-  sightLine.Update(eye, FocusPoint(), cat->object(),
+  // The lines go to the face itself, so that the side of a tent or a counter just in front of it is seen too.
+  const Ref<SceneObject> head = cat->object().FindDescendant("Bip001 Head");
+  sightLine.Update(eye, head ? head->position() : FocusPoint(), cat->object(),
                    FaceRadius * (cat->isGiant ? GameData::Instance().giantModifier : 1));
   // Rather than from inside a roof, the cat is seen from under it.
   if (const std::optional<float> reach = sightLine.ReachOutside(eye, FocusPoint()); reach && !IsTweening)

@@ -14,8 +14,10 @@ namespace {
 
 // Larger than any piece of scenery: the island itself, the sea.
 constexpr float LargestSceneryWidth = 40;
-// What stands this close to the cat is what it sits on or in, and is left solid.
-constexpr float ClearanceAtCat = 0.6f;
+// Where an island keeps what grows all over it.
+constexpr std::string_view PlantingsGroup = "scenery";
+// What stands this close to the face is what the cat sits on or in, and is left solid.
+constexpr float ClearanceAtCat = 0.35f;
 
 struct Segment {
   Vec3 from;
@@ -83,8 +85,11 @@ bool IsScenery(const MeshRenderer& renderer, const SceneObject& cat) {
   if (!renderer.mesh() || renderer.isSkinned() || renderer.mesh()->positions.empty()) return false;
   static const LayerMask ground = LayerMask::Of({"Ground"});
   if (ground.Contains(renderer.object().layer())) return false;
+  // The island itself, but not the plantings that are drawn together across it, such as its ivy or orchard.
   const Vec3 size = renderer.bounds().size();
-  if (std::max(size.x, size.z) > LargestSceneryWidth) return false;
+  const Ref<SceneObject> group = renderer.object().parent();
+  const bool isPlanting = group && group->name() == PlantingsGroup;
+  if (std::max(size.x, size.z) > LargestSceneryWidth && !isPlanting) return false;
   for (const MaterialPtr& material : renderer.sharedMaterials()) {
     if (!material || material->shader() == Shader::water || material->shader() == Shader::sky ||
         material->shader() == Shader::transparent || material->shader() == Shader::ghost)
@@ -156,6 +161,12 @@ std::optional<float> SightLine::ReachOutside(Vec3 eye, Vec3 target) const {
       reach = std::min(reach.value_or(length), std::max(0.0f, *entry * length - Margin));
   }
   return reach;
+}
+
+bool SightLine::Crosses(const MeshRenderer& renderer, Vec3 from, Vec3 to) {
+  const Segment sight{from, to};
+  if (!renderer.mesh() || !Enters(sight, renderer.bounds())) return false;
+  return renderer.isSkinned() || renderer.mesh()->positions.empty() || Blocks(renderer, sight);
 }
 
 bool SightLine::IsSeeThrough(const MeshRenderer& renderer) const {

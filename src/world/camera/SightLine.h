@@ -20,6 +20,8 @@ class SightLine {
   // Everything see-through becomes solid again.
   void Clear();
   bool IsSeeThrough(const MeshRenderer& renderer) const;
+  // Whether the line from `from` to `to` meets the renderer: its triangles, or for a posed skin its box.
+  static bool Crosses(const MeshRenderer& renderer, Vec3 from, Vec3 to);
   // How near the cat the camera has to come to be out of what it is inside of, such as a roof or an awning
   // that stands in the way; none while it is inside nothing of the kind. What holds the cat too is left out.
   std::optional<float> ReachOutside(Vec3 eye, Vec3 target) const;

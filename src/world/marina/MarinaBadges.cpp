@@ -1,6 +1,7 @@
 #include "world/marina/MarinaBadges.h"
 
 #include "foundation/player/PlayData.h"
+#include "online/ads/AdOffers.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "social/SNGManager.h"
 #include "world/camera/CameraController.h"
@@ -15,7 +16,11 @@ void MarinaBadge::UpdateUI() {
   if (MarinaManager::IsMarinaVisitReady()) return ShowOnly(&visitReady);
   if (travelReturn && MarinaManager::IsTravelEnd()) return ShowOnly(&travelReturn);
   if (MarinaManager::IsMarinaIdle()) return ShowOnly(&searchReady);
-  ShowOnly(MarinaManager::IsMarinaAdAvailable() ? &canSkip : nullptr);
+  ShowOnly(OffersSkip() ? &canSkip : nullptr);
+}
+
+bool MarinaShortcutButton::OffersSkip() const {
+  return AdOffers::CurrentPassingOffer() == AdOffers::PassingOffer::marinaSkip;
 }
 
 void MarinaBadge::ShowOnly(const Bound<SceneObject>* badge) {

@@ -34,6 +34,16 @@ const Command tap("tap", "NAME", "fails when it is off the screen or covered",
                     playtest.Step(SettleFrames);
                   });
 
+// For a player who looks before touching: what is not there, or covered, is let be.
+const Command tapIf("tap-if", "NAME", "taps it if a player could, and otherwise does nothing",
+                    [](Playtest& playtest, const ScriptLine& line) {
+                      const Ref<SceneObject> target = Sight::Find(line.arguments[0]);
+                      const Sight::Aim aim = target ? Sight::AimAt(*target) : Sight::Aim{};
+                      if (!aim.point) return;
+                      playtest.Tap(*aim.point);
+                      playtest.Step(SettleFrames);
+                    });
+
 const Command hold("hold", "NAME SECONDS", "presses it for that long",
                    [](Playtest& playtest, const ScriptLine& line) {
                      playtest.Press(PointOf(playtest, line.arguments[0]), line.Seconds(1));

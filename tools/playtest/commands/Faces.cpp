@@ -1,0 +1,234 @@
+// `faces`: takes one cat to every place on the island where a cat stays, opens its close-up there, and judges
+// what the player sees of its face.
+
+#include <fmt/format.h>
+
+#include <fstream>
+
+#include "cat_screens/info/CatInfoPopup.h"
+#include "cats/Cat.h"
+#include "cats/CatManager.h"
+#include "cats/ai/CatAI.h"
+#include "foundation/catalogue/GameData.h"
+#include "foundation/player/PlayData.h"
+#include "platform/camera/Camera.h"
+#include "platform/input/Screen.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/ui/ScreenCapture.h"
+#include "playtest/Playtest.h"
+#include "playtest/Registry.h"
+#include "ui/popups/BackButtonHandler.h"
+#include "ui/popups/PopupManager.h"
+#include "world/camera/CameraController.h"
+#include "world/camera/SightLine.h"
+#include "world/decorations/ActionDecoItem.h"
+#include "world/decorations/InteractionDecoItem.h"
+#include "world/environment/Markers.h"
+#include "world/facilities/Facility.h"
+#include "world/facilities/FacilityManager.h"
+
+namespace pt {
+namespace {
+
+// A line of sight ends this far short of a point of the face, which lies on the face's own surface.
+constexpr float FaceSurface = 0.12f;
+// The face is turned away when the camera is this far or further round from where the eyes look, as the
+// cosine.
+constexpr float TurnedAway = 0.1f;
+constexpr float SettleSeconds = 3;
+constexpr int MostPresses = 10;
+// What only passes in front of the face, such as a butterfly, is gone this long after.
+constexpr float PassingSeconds = 1;
+// Long enough to be looked at.
+constexpr float StaySeconds = 600;
+
+// Somewhere a cat stays, and how to take it there.
+struct Station {
+  std::string name;
+  std::function<void(Cat&)> send;
+  std::function<bool(const Cat&)> arrived;
+};
+
+bool IsDoing(const Cat& cat, CatAI::CatAction action) { return cat.ai->currentAction == action; }
+
+std::vector<Station> Stations() {
+  std::vector<Station> stations;
+  for (const Ref<Facility>& facility : FacilityManager::Instance()->CatUsableFacilities()) {
+    const std::string key = facility->key;
+    stations.push_back({"facility " + key, [key](Cat& cat) { cat.StartFacility_test(key); },
+                        [](const Cat& cat) { return IsDoing(cat, CatAI::CatAction::usingFacility); }});
+  }
+  // Cats sit at a decoration of their own accord, and come to a show's when it calls them; some shows call
+  // no cats.
+  for (const auto& placed : PlayData::Data().DecoData().installedDecos) {
+    const Ref<ActionDecoItem> deco =
+        placed->obj ? placed->obj->GetComponentInChildren<ActionDecoItem>() : nullptr;
+    const DecoItem* item = GameData::FindDecoItem(placed->name);
+    if (!deco || !item) continue;
+    const auto using_ = [](const Cat& cat) {
+      return IsDoing(cat, CatAI::CatAction::usingActionDeco) || IsDoing(cat, CatAI::CatAction::eventMove);
+    };
+    if (item->type == DecoItemType::action) {
+      stations.push_back({"decoration " + placed->name,
+                          [deco](Cat& cat) {
+                            // It has one seat.
+                            if (deco->usingCatAI && deco->usingCatAI.get() != cat.ai.get())
+                              deco->usingCatAI->StopCurrentAction(true);
+                            cat.ai->TakeOver(cat.ai->UseActionDeco(deco));
+                          },
+                          using_});
+    } else if (const Ref<InteractionDecoItem> show = deco.As<InteractionDecoItem>();
+               show && show->ActivityAnim != CatAnimState::actionDummy) {
+      stations.push_back({"decoration " + placed->name,
+                          [show](Cat& cat) { cat.ai->MoveToInteractionDeco(show, StaySeconds); }, using_});
+    }
+  }
+  for (const char* marker : {"landPoints", "catMealSeats", "inviteEventSeats"}) {
+    const Ref<SceneObject> spots = FindMarker(marker);
+    for (int i = 0; spots && i < spots->childCount(); ++i) {
+      const Ref<SceneObject> seat = spots->child(i);
+      stations.push_back(
+          {fmt::format("spot {} {}", marker, i),
+           [seat](Cat& cat) { cat.ai->EventMove(seat, CatAnimState::sit_idle_wait, StaySeconds); },
+           [seat](const Cat& cat) {
+             return IsDoing(cat, CatAI::CatAction::eventMove) &&
+                    glm::distance(cat.transform().position(), seat->position()) < 0.8f;
+           }});
+    }
+  }
+  return stations;
+}
+
+// The eyes and the mouth, and between the eyes.
+std::vector<Vec3> FacePoints(const Cat& cat) {
+  const Ref<SceneObject> head = cat.object().FindDescendant("Bip001 Head");
+  std::vector<Vec3> points;
+  for (const char* part : {"Eye L", "Eye R", "Mouth"}) {
+    if (const Ref<SceneObject> found = cat.object().FindDescendant(part)) points.push_back(found->position());
+  }
+  if (points.size() >= 2) points.push_back((points[0] + points[1]) / 2.0f);
+  if (points.empty() && head) points.push_back(head->position());
+  return points;
+}
+
+bool IsSolid(const MeshRenderer& renderer) {
+  for (const MaterialPtr& material : renderer.sharedMaterials()) {
+    if (!material || material->shader() == Shader::transparent || material->shader() == Shader::ghost ||
+        material->shader() == Shader::water || material->shader() == Shader::sky)
+      return false;
+  }
+  return renderer.object().activeInHierarchy();
+}
+
+// What the player would find wrong with the close-up, or nothing.
+std::string Judge(const Cat& cat) {
+  const Ref<Camera> camera = Camera::Main();
+  const std::vector<Vec3> face = FacePoints(cat);
+  if (!camera || face.empty()) return "no camera or no face";
+  const Vec3 eye = camera->transform().position();
+
+  for (const Vec3& point : face) {
+    const Vec3 seen = camera->WorldToScreenPoint(point);
+    if (seen.z <= 0 || seen.x < 0 || seen.y < 0 || seen.x >= Screen::Width() || seen.y >= Screen::Height())
+      return "the face is out of the frame";
+  }
+  if (face.size() >= 3) {
+    const Ref<SceneObject> head = cat.object().FindDescendant("Bip001 Head");
+    const Vec3 looks = glm::normalize(face.back() - head->position());
+    if (glm::dot(looks, glm::normalize(eye - head->position())) < TurnedAway) return "the cat looks away";
+  }
+
+  // The face is hidden once the middle of it, or two of its points, are.
+  std::map<std::string, int> covering;
+  int hidden = 0;
+  bool middleHidden = false;
+  for (size_t i = 0; i < face.size(); ++i) {
+    const float reach = glm::distance(eye, face[i]) - FaceSurface;
+    const Vec3 end = eye + glm::normalize(face[i] - eye) * reach;
+    std::string by;
+    for (MeshRenderer* renderer : MeshRenderer::All()) {
+      if (renderer->object().IsChildOf(cat.object()) || &renderer->object() == &cat.object()) continue;
+      if (IsSolid(*renderer) && SightLine::Crosses(*renderer, eye, end)) {
+        by = renderer->object().path();
+        break;
+      }
+    }
+    if (by.empty()) continue;
+    ++covering[by];
+    ++hidden;
+    middleHidden |= i + 1 == face.size();
+  }
+  if (!middleHidden && hidden < 2) return "";
+  std::string names;
+  for (const auto& [name, count] : covering) names += (names.empty() ? "" : ", ") + name;
+  return "the face is behind " + names;
+}
+
+void Shoot(const std::string& file) {
+  const std::vector<uint8_t> png = ScreenCapture::Everything().EncodePng();
+  std::ofstream out(file, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(png.data()), std::ssize(png));
+}
+
+void CheckFaces(Playtest& playtest, const ScriptLine& line) {
+  const std::string folder = line.arguments.empty() || line.arguments[0] == "-" ? "" : line.arguments[0];
+  if (!folder.empty() && !playtest.Has("--window")) throw std::runtime_error("pictures need --window");
+  const CatManager::CatList residents = CatManager::Instance()->ResidentCats();
+  if (residents.empty()) throw std::runtime_error("no cat lives here");
+  Cat& cat = *residents.front();
+  const std::string island = FacilityManager::CurrentIslandKey();
+
+  std::vector<std::string> faults;
+  int number = 0;
+  for (const Station& station : Stations()) {
+    ++number;
+    cat.ai->StopCurrentAction(true);
+    playtest.Wait(0.5f);
+    station.send(cat);
+    if (!playtest.WaitUntil(CatAI::TimeOut * 2, [&] { return station.arrived(cat); })) {
+      faults.push_back(fmt::format("{} {}: the cat never got there, and was {}", island, station.name,
+                                   EnumName(cat.ai->currentAction)));
+      fmt::print("{}\n", faults.back());
+      std::fflush(stdout);
+      continue;
+    }
+    // A notice that has opened meanwhile is closed first, as a player would before tapping the cat.
+    for (int press = 0; press < MostPresses && BackButtonHandler::Instance()->HasOpenedUI(); ++press) {
+      playtest.Back();
+      playtest.Wait(0.5f);
+    }
+    // As a tap on the cat does.
+    CameraController::Instance()->SetFocusTarget(cat.spineTransform);
+    const Ref<CatInfoPopup> screen = PopupManager::Instance()->OpenCatInfoPopup(residents.front(), false);
+    playtest.Wait(SettleSeconds);
+    const auto judge = [&] {
+      return station.arrived(cat)
+                 ? Judge(cat)
+                 : fmt::format("the cat was {} before the camera came", EnumName(cat.ai->currentAction));
+    };
+    std::string fault = judge();
+    if (!fault.empty()) {
+      playtest.Wait(PassingSeconds);
+      if (judge().empty()) fault.clear();
+    }
+    fmt::print("{} {}: {}\n", island, station.name, fault.empty() ? "the face is seen" : fault);
+    std::fflush(stdout);
+    if (!fault.empty()) faults.push_back(fmt::format("{} {}: {}", island, station.name, fault));
+    if (!folder.empty()) Shoot(fmt::format("{}/{}-{:02}.png", folder, island, number));
+    if (screen) screen->Close();
+    playtest.Wait(1.5f);
+  }
+  if (!faults.empty()) {
+    std::string all;
+    for (const std::string& fault : faults) all += "\n  " + fault;
+    throw std::runtime_error(fmt::format("{} of {} close-ups fail:{}", faults.size(), number, all));
+  }
+}
+
+const Command faces("faces", "[FOLDER]",
+                    "takes a cat to every facility, decoration and spot where cats stay, and fails where its "
+                    "close-up does not show its face; with a folder, a picture of each",
+                    CheckFaces);
+
+}  // namespace
+}  // namespace pt
