@@ -1,4 +1,5 @@
 #include "cat_screens/book/CostumeBookPopup.h"
+#include "cat_screens/book/CostumeBookSetItem.h"
 #include "cat_screens/costumes/CatCostumePopup.h"
 #include "cat_screens/costumes/CostumeItem.h"
 #include "cat_screens/costumes/GiveCostumePopup.h"
@@ -13,6 +14,8 @@
 #include "foundation/catalogue/GameData.h"
 #include "platform/base/Format.h"
 #include "platform/render/Renderer.h"
+#include "quests/events/PTEventInfo.h"
+#include "shop/ShopManager.h"
 #include "support/GameFixture.h"
 #include "ui/popups/PopupManager.h"
 
@@ -201,6 +204,27 @@ TEST_F(CostumeScreens, TheBookCountsTheChestAndEveryCatThatOwnsAPart) {
   EXPECT_EQ(owned.at("bowTie"), 4);
   EXPECT_EQ(owned.at("rabbit"), 1);
   EXPECT_FALSE(owned.contains("halo"));
+}
+
+// A shop set that a live event sells shows once its sale has begun, online only; records that sell no
+// costume, or name a product without a reward, are passed over.
+TEST_F(CostumeScreens, AnEventSetIsInTheBookOnlineOnceItsSaleHasBegun) {
+  Start("island3");
+  ShopManager& shop = *ShopManager::Instance();
+  const CostumeSetItemData& bee = *CostumeSetData::Instance().Find("beeSet");
+  const auto sale =
+      std::make_shared<EventCostumeInfo>("costume_event_bee", "2025-06-01 00:00:00", "2027-12-31 23:59:59");
+  shop.eventCostumes = {std::make_shared<EventCostumeInfo>("costume_special_1"),
+                        std::make_shared<EventCostumeInfo>("noSuchProduct"), sale};
+  EXPECT_EQ(CostumeBookItemSetList::FindSale("beeSet"), sale);
+  EXPECT_TRUE(CostumeBookItemSetList::IsOnSale(bee));
+  sale->start = "2030-01-01 00:00:00";
+  EXPECT_FALSE(CostumeBookItemSetList::IsOnSale(bee));
+  sale->start = "2025-06-01 00:00:00";
+  Play("network off");
+  EXPECT_FALSE(CostumeBookItemSetList::IsOnSale(bee));
+  shop.eventCostumes.clear();
+  EXPECT_TRUE(CostumeBookItemSetList::IsOnSale(bee)) << "a set that no event sells";
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include <algorithm>
 
+#include "cats/Cat.h"
+#include "cats/CatManager.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/player/PlayData.h"
 #include "foundation/save/SaveData.h"
 #include "inventory/items/InventoryPopup.h"
 #include "support/GameFixture.h"
+#include "ui/popups/PopupManager.h"
 
 namespace pt {
 namespace {
@@ -47,6 +50,35 @@ TEST_F(Bag, ListsResourcesFirstAndTheFinerCatItemsBeforeTheRest) {
   }
   EXPECT_EQ(GameData::FindItem(listed.front()->key)->category, InvenItemCategory::Resource);
   EXPECT_FALSE(Sees("thereIsNoItemText"));
+}
+
+// Bound to a cat, the bag refuses what the cat cannot take; its confirm button asks, and a yes moves the
+// chosen parts from the chest to the cat.
+TEST_F(Bag, BoundToACatItHandsTheChosenPartsOverOnConfirming) {
+  Start("island3");
+  const std::shared_ptr<CatData> mocha = CatManager::Instance()->FindResidentCat("burmese")->data;
+  const int bowTies = PlayData::FindCostumeItem("bowTie")->value;
+  PopupManager::Instance()->OpenInventoryPopup(InventoryShowMode::Costume, mocha, CostumeCategory::All,
+                                               false);
+  Wait(0.5f);
+  // Too grand for Mocha, a friend of grade 2.
+  Tap("costume:[wizardSet]specs");
+  Tap("costume:bowTie");
+  Tap("costume:balloon");
+  Tap("costume:balloon");
+  const Ref<InventoryPopup> bag = PopupManager::Instance()->CurrentInventoryPopup.As<InventoryPopup>();
+  ASSERT_TRUE(bag);
+  ASSERT_EQ(bag->SelectedCostumeDatas().size(), 1u);
+  Tap("confirmButton");
+  Wait(0.5f);
+  ASSERT_TRUE(Sees("GiveCostumePopup"));
+  EXPECT_EQ(TextOf("bonusAfterText"), "4%");
+  Tap("confirmButton");
+  Wait(1);
+  EXPECT_TRUE(mocha->HaveCostume("bowTie"));
+  EXPECT_FALSE(mocha->HaveCostume("balloon"));
+  EXPECT_EQ(PlayData::FindCostumeItem("bowTie")->value, bowTies - 1);
+  EXPECT_FALSE(Sees("InventoryPopup"));
 }
 
 }  // namespace

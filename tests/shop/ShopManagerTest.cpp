@@ -59,7 +59,9 @@ TEST_F(Shop, ListsWhatIsOnSaleAndDropsWhatHasReachedItsLimit) {
   using testing::Not;
   EXPECT_THAT(IdsOf(shop()->luckyBoxDataList),
               ElementsAre("free_lucky_box", "rare_lucky_box_01", "costume_box_01"));
-  EXPECT_THAT(IdsOf(shop()->costumeSetDataList), ElementsAre("costume_set01", "costume_set02"));
+  // The bumblebee set is on sale in the live events that the backend starts with.
+  EXPECT_THAT(IdsOf(shop()->costumeSetDataList),
+              ElementsAre("costume_set01", "costume_set02", "costume_event_bee"));
   EXPECT_THAT(IdsOf(shop()->dailyRewardDataList), ElementsAre("daily_gift"));
   for (const auto& [category, list] : shop()->productTable) {
     for (const char* unlisted : {"decopackage", "seasoneventpoint_small", "shop_wood_1000"})

@@ -1,10 +1,14 @@
 #include "cat_screens/book/CostumeBookItem.h"
 
 #include "core/admin/Admin.h"
+#include "core/network/NetworkManager.h"
+#include "platform/base/Clock.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "quests/events/PTEventInfo.h"
+#include "shop/ShopManager.h"
 #include "ui/localization/ImageData.h"
 
 namespace pt {
@@ -102,13 +106,34 @@ void CostumeBookItem::SetOtherCategoryText(CostumeBookCategory source) {
   otherCategoryTag.SetActive(false);
 }
 
+void CostumeBookItem::UpdateBookEventInfo(const EventCostumeInfo& sale) {
+  if (!NetworkManager::IsNetworkAvailable()) {
+    connectionRequired.SetActive(true);
+    saleFinished.SetActive(false);
+    return;
+  }
+  const DateTime now = Clock::Now();
+  saleFinished.SetActive(now > sale.EndDate() && Data->getCategory == CostumeBookCategory::Shop);
+  if (now < sale.StartDate()) {
+    Log::Warning("isEventNotStarted: " + Data->name);
+    Show(false);
+  }
+}
+
+bool CostumeBookItem::ShowSale() {
+  const Ref<ShopManager> shop = ShopManager::Find();
+  const std::shared_ptr<EventCostumeInfo> sale =
+      shop && Data ? shop->GetEventCostumeInfo(Data->name) : nullptr;
+  if (sale) UpdateBookEventInfo(*sale);
+  return object().activeSelf();
+}
+
 void CostumeBookItemList::ShowList(const std::vector<CostumePartData*>& parts) {
   Init();
   Clear();
   for (CostumePartData* part : parts) {
     const Ref<CostumeBookItem> cell = AddRow(part);
-    // TODO(shop): a part that a live event sells shows the connection mark offline, and is hidden before its
-    // sale starts (ShopManager::GetEventCostumeInfo).
+    cell->ShowSale();
     cell->ShowOwnership(costumeMap);
   }
   FinishFill();

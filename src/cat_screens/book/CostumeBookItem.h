@@ -13,6 +13,8 @@
 
 namespace pt {
 
+class EventCostumeInfo;
+
 // Copies owned, by part key; only parts with some.
 using OwnedCostumes = std::map<std::string, int, std::less<>>;
 
@@ -34,6 +36,11 @@ class CostumeBookItem : public ListItemRenderer<CostumePartData*> {
   void SetCount(int value) { count = value; }
   // Owned or not, from the map.
   void ShowOwnership(const OwnedCostumes& owned);
+  // A part that a live event sells: the connection mark offline; online, the sale's end for a shop part, and
+  // no cell at all before the sale begins.
+  void UpdateBookEventInfo(const EventCostumeInfo& sale);
+  // Its own event check, when a live event sells the part. False when that hid the cell.
+  bool ShowSale();
 
  protected:
   void OnInit() override;

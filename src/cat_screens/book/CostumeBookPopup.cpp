@@ -1,5 +1,7 @@
 #include "cat_screens/book/CostumeBookPopup.h"
 
+#include <algorithm>
+
 #include "cat_screens/book/CostumeBookSetItem.h"
 #include "cat_screens/costumes/CostumeCategoryTabs.h"
 #include "cats/CatData.h"
@@ -127,7 +129,10 @@ void CostumeBookPopup::ShowCostume(CostumeBookCategory mode, int category, bool 
   }
   costumeBookNormalList->ShowList(parts);
   ShowTabDesc(mode);
-  thereIsNoCostumeText.SetActive(costumeBookNormalList->GetList().empty());
+  // Cells that a live event's dates hide do not count.
+  thereIsNoCostumeText.SetActive(
+      std::ranges::none_of(costumeBookNormalList->GetList(),
+                           [](const Ref<CostumeBookItem>& cell) { return cell->object().activeSelf(); }));
 }
 
 void CostumeBookPopup::ShowCostumeSet(CostumeBookCategory mode) {

@@ -1,10 +1,29 @@
 #include "cat_screens/book/CostumeBookSetItem.h"
 
+#include "cat_screens/costumes/CostumeSetItem.h"
+#include "core/network/NetworkManager.h"
 #include "foundation/catalogue/CostumeData.h"
+#include "foundation/catalogue/GameData.h"
+#include "foundation/collections/Lists.h"
 #include "platform/base/Log.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "quests/events/PTEventInfo.h"
+#include "shop/ShopManager.h"
+#include "shop/rewards/RewardBoxData.h"
 
 namespace pt {
+namespace {
+
+// The set that a part's key names between its first brackets: "[pirateSet]hat" is of "pirateSet".
+std::string SetOfKey(const std::string& key) {
+  const size_t open = key.find('[');
+  const size_t close = key.find(']');
+  return open != std::string::npos && close != std::string::npos && close > open
+             ? key.substr(open + 1, close - open - 1)
+             : std::string();
+}
+
+}  // namespace
 
 REGISTER_COMPONENT(CostumeBookSetItem);
 REGISTER_COMPONENT(CostumeBookItemSetList);
@@ -12,15 +31,7 @@ REGISTER_COMPONENT(CostumeBookItemSetList);
 void CostumeBookSetItem::OnInit() {
   if (!Data) return;
   setNameText->SetKey("costume.set." + Data->setName);
-  std::vector<CostumePartData*> parts;
-  for (const CostumeSetPart& setPart : Data->parts) {
-    CostumePartData* part = CostumeData::Instance().Find(setPart.costumeKey);
-    if (!part || part->IsDummy()) {
-      Log::Error("CostumeSetItem Oninit(): CostumePartData not found: " + setPart.costumeKey);
-      break;
-    }
-    parts.push_back(part);
-  }
+  const std::vector<CostumePartData*> parts = CostumeSetItem::PartsOf(*Data);
   setPartList->SetCostumes(costumeMap);
   setPartList->onClickItem.Set(this, [this](Ref<CostumeBookItem> cell) { onClickPartItem(cell); });
   setPartList->ShowList(parts);
@@ -34,14 +45,34 @@ void CostumeBookSetItem::OnInit() {
   }
 }
 
+std::shared_ptr<EventCostumeInfo> CostumeBookItemSetList::FindSale(const std::string& setName) {
+  const Ref<ShopManager> shop = ShopManager::Find();
+  if (!shop) return nullptr;
+  for (const std::shared_ptr<EventCostumeInfo>& sale : shop->eventCostumes) {
+    // The backend may list a product that has no reward here, or one that holds no costume.
+    const std::shared_ptr<RewardBoxData> reward = sale ? RewardBoxData::Find(sale->productName) : nullptr;
+    if (!reward || reward->costumeDic.empty()) continue;
+    if (SetOfKey(reward->costumeDic.begin()->first) == setName) return sale;
+  }
+  return nullptr;
+}
+
+bool CostumeBookItemSetList::IsOnSale(const CostumeSetItemData& set) {
+  if (CostumeSetData::Instance().GetCostumeBookCategory(set.setName) != CostumeBookCategory::Shop)
+    return true;
+  const std::shared_ptr<EventCostumeInfo> sale = FindSale(set.setName);
+  if (!sale) return true;
+  const std::vector<std::string>& alwaysOpen = GameData::Instance().alwaysOpenCostumePackage;
+  if (Contains(alwaysOpen, set.setName) || Contains(alwaysOpen, sale->productName)) return true;
+  if (!NetworkManager::IsNetworkAvailable()) return false;
+  return sale->StartDate() <= NetworkManager::GetCurrentTime();
+}
+
 void CostumeBookItemSetList::ShowList(const std::vector<CostumeSetItemData*>& sets) {
   Init();
   Clear();
   for (CostumeSetItemData* set : sets) {
-    if (!set || !CostumeSetData::Instance().IsSetOpen(set->setName)) continue;
-    // TODO(shop): a shop set that a live event sells is left out while offline and before its sale starts
-    // (ShopManager::eventCostumes), unless GameData::alwaysOpenCostumePackage lists it. Records without a
-    // reward row, or whose reward holds no costume key, are skipped.
+    if (!set || !CostumeSetData::Instance().IsSetOpen(set->setName) || !IsOnSale(*set)) continue;
     const Ref<CostumeBookSetItem> row = GetNextListItem();
     row->SetCostumes(costumeMap);
     row->SetBookMode(bookMode);

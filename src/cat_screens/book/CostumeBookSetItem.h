@@ -34,6 +34,11 @@ class CostumeBookItemSetList : public ListUI<CostumeBookSetItem> {
   void SetCostumes(OwnedCostumes owned) { costumeMap = std::move(owned); }
   void SetBookMode(CostumeBookCategory mode) { bookMode = mode; }
   void ShowList(const std::vector<CostumeSetItemData*>& sets) override;
+
+  // The live event that sells a set: the first whose reward's first part is of the set.
+  static std::shared_ptr<EventCostumeInfo> FindSale(const std::string& setName);
+  // A set that the shop sells in a live event is shown online once the sale has begun, and after it ends.
+  static bool IsOnSale(const CostumeSetItemData& set);
 };
 
 }  // namespace pt

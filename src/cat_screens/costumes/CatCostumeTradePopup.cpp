@@ -191,10 +191,7 @@ void CatCostumeTradePopup::OnConfirm() {
 // The confirmation runs its actions once and closes, so each move runs once.
 void CatCostumeTradePopup::GiveCostume(Ref<GiveCostumePopup> confirmPopup) {
   if (isClosing()) return;
-  for (const CostumePartData* part : selectedCostumeDatas) {
-    PlayData::AddCostumeItem(part->name, -1, data->key);
-    data->AddCostume(part->name);
-  }
+  GiveCostumePopup::MoveToCat(*data, selectedCostumeDatas);
   AfterMove(false);
 }
 

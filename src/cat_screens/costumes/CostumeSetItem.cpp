@@ -19,11 +19,9 @@ void CostumeSetItem::SetCatData(std::shared_ptr<CatData> cat, Ref<CatCostume> ca
   costume = catCostume;
 }
 
-void CostumeSetItem::OnInit() {
-  if (!Data) return;
-  setNameText->SetKey("costume.set." + Data->setName);
+std::vector<CostumePartData*> CostumeSetItem::PartsOf(const CostumeSetItemData& set) {
   std::vector<CostumePartData*> parts;
-  for (const CostumeSetPart& setPart : Data->parts) {
+  for (const CostumeSetPart& setPart : set.parts) {
     CostumePartData* part = CostumeData::Instance().Find(setPart.costumeKey);
     // The catalogue view leaves placeholders out.
     if (!part || part->IsDummy()) {
@@ -32,6 +30,13 @@ void CostumeSetItem::OnInit() {
     }
     parts.push_back(part);
   }
+  return parts;
+}
+
+void CostumeSetItem::OnInit() {
+  if (!Data) return;
+  setNameText->SetKey("costume.set." + Data->setName);
+  const std::vector<CostumePartData*> parts = PartsOf(*Data);
   setPartList->SetDisplayMode(popupMode);
   setPartList->SetCatData(data);
   setPartList->onClickItem.Set(this, [this](Ref<CostumeItem> cell) { onClickPartItem(cell); });

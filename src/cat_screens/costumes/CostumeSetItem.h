@@ -26,6 +26,8 @@ class CostumeSetItem : public ListItemRenderer<CostumeSetItemData*> {
   void UpdateUI() override;
   std::vector<Ref<CostumeItem>> SetParts() const;
   int GetCatOwnedSetItemCount() const;
+  // The set's parts as the catalogue has them, in order; a part that the catalogue lacks ends the list.
+  static std::vector<CostumePartData*> PartsOf(const CostumeSetItemData& set);
 
  protected:
   void OnInit() override;

@@ -3,6 +3,7 @@
 #include "cat_screens/costumes/CostumeItemList.h"
 #include "cats/CatData.h"
 #include "foundation/catalogue/CostumeData.h"
+#include "foundation/player/PlayData.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -52,6 +53,13 @@ void GiveCostumePopup::Show(std::shared_ptr<CatData> cat, std::vector<CostumePar
   InitCostumeItems();
   ShowEstimatedBonus(*data);
   DialogPopup::Show(title, message);
+}
+
+void GiveCostumePopup::MoveToCat(CatData& cat, const std::vector<CostumePartData*>& parts) {
+  for (const CostumePartData* part : parts) {
+    PlayData::AddCostumeItem(part->name, -1, cat.key);
+    cat.AddCostume(part->name);
+  }
 }
 
 void GiveCostumePopup::InitCostumeItems() {

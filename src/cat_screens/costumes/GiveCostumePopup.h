@@ -33,6 +33,8 @@ class GiveCostumePopup : public ConfirmPopup {
     bool underGrade = false;
   };
   static Estimate Estimated(const CatData& cat, const std::vector<CostumePartData*>& parts, bool isReturn);
+  // The move of a confirmed hand-over: each part leaves the chest and joins the cat's own.
+  static void MoveToCat(CatData& cat, const std::vector<CostumePartData*>& parts);
 
  private:
   void InitCostumeItems();

@@ -30,14 +30,6 @@ Ref<DecoItemCountPopup> PopupManager::OpenDecoItemCountPopup(const DecoItem& ite
   return popup;
 }
 
-void DecoItemCountPopup::OnCreate() {
-  ConfirmPopup::OnCreate();
-  minus1Button->onClick.Add(this, [this] { AddAmount(-1); });
-  minus10Button->onClick.Add(this, [this] { AddAmount(-10); });
-  plus1Button->onClick.Add(this, [this] { AddAmount(1); });
-  plus10Button->onClick.Add(this, [this] { AddAmount(10); });
-}
-
 void DecoItemCountPopup::Show(const DecoItem& item) {
   decoItem = &item;
   Popup::Show();
@@ -59,11 +51,6 @@ void DecoItemCountPopup::OnShow() {
   SetTitle(Locale::Get("deco." + item.name));
   SetConfirmButtonText(Locale::Get(owned ? "ui.DecoItemCountPopup.make" : "ui.DecoItemCountPopup.buy"));
   onConfirm.Add(this, [this, owned] { owned ? MakeRecipe(*decoItem, amount) : BuyRecipe(*decoItem); });
-  UpdateAmountText();
-}
-
-void DecoItemCountPopup::AddAmount(int value) {
-  amount = std::max(1, std::min(amount + value, max));
   UpdateAmountText();
 }
 

@@ -4,16 +4,13 @@
 // making pay at once; the atelier then shows its work.
 
 #include "inventory/atelier/DecoItemRow.h"
-#include "ui/popups/ConfirmPopup.h"
+#include "inventory/items/CountPopup.h"
 
 namespace pt {
 
-class DecoItemCountPopup : public ConfirmPopup {
+class DecoItemCountPopup : public CountPopup {
  public:
   void Show(const DecoItem& item);
-  // Keeps the amount between 1 and what may still be owned; it stays 1 when nothing more may be.
-  void AddAmount(int value);
-  int Amount() const { return amount; }
 
   // Pays the recipe's price and gives the recipe with one copy; false, with the player told, when refused.
   static bool BuyRecipe(const DecoItem& item);
@@ -21,23 +18,14 @@ class DecoItemCountPopup : public ConfirmPopup {
   static bool MakeRecipe(const DecoItem& item, int amount);
 
  protected:
-  void OnCreate() override;
   void OnShow() override;
+  void UpdateAmountText() override;
 
  private:
-  void UpdateAmountText();
-
   Bound<DecoCraftItem> decoCraftItem{this, "decoCraftItem"};
   Bound<SceneObject> recipeBuyText{this, "recipeBuyText"};
-  Bound<Button> minus1Button{this, "minus1Button"};
-  Bound<Button> minus10Button{this, "minus10Button"};
-  Bound<Button> plus1Button{this, "plus1Button"};
-  Bound<Button> plus10Button{this, "plus10Button"};
   Bound<SceneObject> craftCount{this, "craftCount"};
-  Bound<Text> amountText{this, "amountText"};
   const DecoItem* decoItem = nullptr;
-  int amount = 1;
-  int max = 99;
 };
 
 }  // namespace pt

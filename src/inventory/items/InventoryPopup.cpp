@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "cat_screens/costumes/CatCostumePopup.h"
 #include "cat_screens/costumes/CostumeCategoryTabs.h"
 #include "cat_screens/costumes/CostumeItemList.h"
 #include "cat_screens/costumes/CostumeSetItem.h"
 #include "cat_screens/costumes/CostumeSetList.h"
+#include "cat_screens/costumes/GiveCostumePopup.h"
 #include "cats/CatData.h"
 #include "foundation/catalogue/CostumeData.h"
 #include "foundation/catalogue/CostumeSetData.h"
@@ -87,6 +89,7 @@ void InventoryPopup::OnCreate() {
   costumeNormalList->onClickItem.Add(this, &InventoryPopup::OnClickNormalItem);
   costumeSetList->onClickPartItem.Add(this, &InventoryPopup::OnClickNormalItem);
   SetInteractable(false);
+  confirmButton->onClick.Add(this, &InventoryPopup::OnClickConfirm);
   toggleCatButton->onClick.Add(this, &InventoryPopup::ToggleCat);
   showCatObject.SetActive(false);
   itemTab->onClick.Add(this, [this] {
@@ -239,6 +242,23 @@ void InventoryPopup::ToggleCat() {
     if (info && info->category == InvenItemCategory::CatItem) row->ShowFavoriteCat(showCat);
   }
   MainUI::PreventTouchUntil();
+}
+
+void InventoryPopup::OnClickConfirm() {
+  MainUI::PreventTouchUntil();
+  if (showMode != InventoryShowMode::Costume || !data || selectedCostumeDatas.empty()) return;
+  const Ref<GiveCostumePopup> confirm =
+      PopupManager::Instance()->OpenGiveCostumePopup(data, selectedCostumeDatas, false);
+  if (!confirm) return;
+  confirm->onConfirm.Add(this, [this] {
+    if (isClosing()) return;
+    GiveCostumePopup::MoveToCat(*data, selectedCostumeDatas);
+    if (const Ref<CatCostumePopup> wardrobe = PopupManager::Instance()->CurrentCatCostumePopup) {
+      wardrobe->ShowCategoryMenu(0);
+      wardrobe->UpdateGiveCostumeButton();
+    }
+    Close();
+  });
 }
 
 void InventoryPopup::SetInteractable(bool interactable) {

@@ -35,6 +35,9 @@ class InventoryPopup : public Popup {
   void Show(InventoryShowMode mode, std::shared_ptr<CatData> cat, CostumeCategory category,
             bool selectCostumeSetTab);
   void ShowTabMenu(InventoryShowMode mode);
+  // In the Costume mode: asks whether the chosen parts go to the cat, with its bonus before and after; a yes
+  // hands them over and closes the bag.
+  void OnClickConfirm();
   void ShowCostumeCategoryItems(CostumeCategory category);
   void ShowCostumeCategorySetItems();
   void UpdateList(CostumeCategory category, bool selectCostumeSetTab);

@@ -35,14 +35,6 @@ Ref<TradeItemCountPopup> PopupManager::OpenTradeItemCountPopup(CostumePartData& 
   return popup;
 }
 
-void TradeItemCountPopup::OnCreate() {
-  ConfirmPopup::OnCreate();
-  minus1Button->onClick.Add(this, [this] { AddAmount(-1); });
-  minus10Button->onClick.Add(this, [this] { AddAmount(-10); });
-  plus1Button->onClick.Add(this, [this] { AddAmount(1); });
-  plus10Button->onClick.Add(this, [this] { AddAmount(10); });
-}
-
 void TradeItemCountPopup::Show(std::shared_ptr<InvenItemData> shown, TradeMode mode) {
   itemData = std::move(shown);
   tradeMode = mode;
@@ -81,12 +73,6 @@ void TradeItemCountPopup::OnShow() {
   }
   UpdateAmountText();
   onConfirm.Add(this, [this] { onConfirmWithCount(amount); });
-}
-
-void TradeItemCountPopup::AddAmount(int value) {
-  const int wanted = amount + value;
-  amount = wanted < 1 ? 1 : std::min(wanted, max);
-  UpdateAmountText();
 }
 
 void TradeItemCountPopup::UpdateAmountText() { amountText->SetText(Format("x{0}", amount)); }

@@ -7,7 +7,7 @@
 
 #include "foundation/catalogue/ItemRows.h"
 #include "foundation/save/InvenItemData.h"
-#include "ui/popups/ConfirmPopup.h"
+#include "inventory/items/CountPopup.h"
 
 namespace pt {
 
@@ -15,38 +15,24 @@ class CostumeItem;
 class InvenItemListItem;
 struct CostumePartData;
 
-class TradeItemCountPopup : public ConfirmPopup {
+class TradeItemCountPopup : public CountPopup {
  public:
-  static constexpr int DefaultMax = 99;
-
   // Receives the count when the player confirms.
   Action<int> onConfirmWithCount;
 
   void Show(std::shared_ptr<InvenItemData> item, TradeMode mode);
   void Show(CostumePartData& part, TradeMode mode);
-  void AddAmount(int value);
-  int Amount() const { return amount; }
-  int Max() const { return max; }
 
  protected:
-  void OnCreate() override;
   void OnShow() override;
+  void UpdateAmountText() override;
 
  private:
-  void UpdateAmountText();
-
   Bound<InvenItemListItem> item{this, "item"};
   Bound<CostumeItem> costumeItem{this, "costumeItem"};
-  Bound<Button> minus1Button{this, "minus1Button"};
-  Bound<Button> minus10Button{this, "minus10Button"};
-  Bound<Button> plus1Button{this, "plus1Button"};
-  Bound<Button> plus10Button{this, "plus10Button"};
-  Bound<Text> amountText{this, "amountText"};
   TradeMode tradeMode = TradeMode::Buy;
   std::shared_ptr<InvenItemData> itemData;
   CostumePartData* costumeInfo = nullptr;
-  int amount = 1;
-  int max = DefaultMax;
 };
 
 }  // namespace pt

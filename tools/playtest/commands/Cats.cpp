@@ -60,6 +60,17 @@ const Command wears("cat wears", "KEY PART", "the cat on the island has that cos
                         throw std::runtime_error("it does not wear it");
                     });
 
+// How an effect item has left the cat on the island.
+const Command looks("cat looks", "KEY giant|transparent|ghost|plain", "the cat shows that effect, or none",
+                    [](Playtest&, const ScriptLine& line) {
+                      const Cat& cat = FindCat(line.arguments[0]);
+                      const std::string shown = cat.isGiant         ? "giant"
+                                                : cat.isTransparent ? "transparent"
+                                                : cat.isGhost       ? "ghost"
+                                                                    : "plain";
+                      if (shown != line.arguments[1]) throw std::runtime_error("it looks " + shown);
+                    });
+
 const Command use("cat use", "KEY FACILITY", "sends the cat to that facility",
                   [](Playtest&, const ScriptLine& line) {
                     FindCat(line.arguments[0]).StartFacility_test(line.arguments[1]);

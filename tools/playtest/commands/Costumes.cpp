@@ -2,6 +2,7 @@
 
 #include "cat_screens/book/CostumeBookItem.h"
 #include "cat_screens/costumes/CostumeItem.h"
+#include "cat_screens/grades/GradeInfoPopup.h"
 #include "foundation/catalogue/GameData.h"
 #include "inventory/items/InvenItemListItem.h"
 #include "platform/ui/Image.h"
@@ -25,6 +26,12 @@ const Nickname effectKey([](const SceneObject& object) {
   if (!cell || !cell->Data) return std::string();
   const InvenItemInfo* info = GameData::FindItem(cell->Data->key);
   return info && info->category == InvenItemCategory::CatEffect ? "effect:" + cell->Data->key : std::string();
+});
+
+// A row of the friendship rewards answers to "grade:" and its grade.
+const Nickname gradeRow([](const SceneObject& object) {
+  const Ref<GradeInfoItem> row = object.GetComponent<GradeInfoItem>();
+  return row ? "grade:" + std::to_string(row->Data) : std::string();
 });
 
 // A cat's portrait inside NAME (a cell, a screen): "dressed" when it was filmed as the cat is dressed now,

@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 #include <malloc.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <fstream>
 
 #include "platform/base/Clock.h"
@@ -50,6 +53,14 @@ const Command network("network", "on|off", "mends or cuts the line", SwitchNetwo
 const Command printMemory("print memory", "",
                           "the time, then the resident, the peak and the heap in use, in MB", PrintMemory,
                           Command::Needs::Nothing);
+// For the tests that kill the game: the game stops where it is, as a phone's system stops a game that it is
+// about to kill, and the driver says "frozen" and waits for the kill.
+const Command freeze("freeze", "", "says \"frozen\" and stops the game where it is, to be killed",
+                     [](Playtest&, const ScriptLine&) {
+                       std::fputs("frozen\n", stdout);
+                       std::fflush(stdout);
+                       for (;;) pause();
+                     });
 const Command allowError(
     "allow-error", "TEXT", "error lines that contain TEXT no longer fail the run",
     [](Playtest& playtest, const ScriptLine& line) { playtest.errors().Allow(line.arguments[0]); },
