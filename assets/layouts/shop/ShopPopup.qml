@@ -249,6 +249,24 @@ Popup {
             spacing: 18
             Prototype { Tile { name: "adTicket"; component: "ShopProductItem"; active: false; tone: Theme.go } }
         }
+        // The workshop's materials, a thousand of each.
+        ListRow {
+            name: "decoPackageRow"
+            spacing: 18
+            color: Theme.white
+            edge: Theme.lilac
+            edgeWidth: 5
+
+            Icon { icon: "Shop.decopackage"; size: 180 }
+            VStack {
+                grow: 1
+                spacing: 6
+                Label { key: "shopItem.decopackage"; size: 42; align: "start"; lines: 2 }
+                Caption { key: "shopItem.decopackage.description"; align: "start" }
+            }
+            CostButton { name: "buyDecoPackageButton"; tone: Theme.go; minWidth: 210; picture.active: false; cost.name: "buyDecoPackagePriceText"; cost.size: 40 }
+        }
+
         // A free draw ticket for every thirty ads watched.
         ListRow {
             name: "adRepeatReward"

@@ -90,6 +90,7 @@ Routine ShopPopup::Init() {
   const Ref<ShopManager> shop = ShopManager::Instance();
   MainUI::Instance()->ShowMiniUpgradeButton(false, false);
   co_await Seconds(StepSeconds);
+  UpdateDecoShopUI();
   UpdateRateUpCatBanner();
   UpdateGemBonusUI();
   SetClickActions(false);
@@ -168,6 +169,20 @@ void ShopPopup::UpdateRateUpCatBanner() {
   rateUpEventBannerItem->onClick.Set(this, [this] {
     MainUI::PreventTouchUntil(10);
     SnapToLuckyBox();
+  });
+}
+
+void ShopPopup::UpdateDecoShopUI() {
+  const auto package = GameData::FindShopProduct("decopackage");
+  decoPackageRow.SetActive(package && !ShopManager::IsShopProductLimitReached(*package));
+  if (!package) return;
+  ShopManager::Instance()->UpdatePriceText(*package, *buyDecoPackagePriceText, 1);
+  buyDecoPackageButton->onClick.Set(this, [this] {
+    NetworkManager::Instance()->SyncAction({this, [this] {
+                                              ShopManager::Instance()->BuyDecoPackage();
+                                              MainUI::PreventTouchUntil(10);
+                                              UpdateDecoShopUI();
+                                            }});
   });
 }
 

@@ -50,6 +50,8 @@ class ShopPopup : public Popup {
   void UpdateRateUpCatLuckyBoxItem();
   void UpdateRateUpCatBanner();
   void UpdateGemBonusUI();
+  // The workshop's materials, while the player may still take them.
+  void UpdateDecoShopUI();
   // This week's costume sets, while the rotation is switched on.
   void ShowCostumeRotation();
   void UpdateDailyGachaHighlight();
@@ -80,6 +82,9 @@ class ShopPopup : public Popup {
   Bound<SceneObject> eventGemGroup{this, "eventGemGroup"};
   Bound<GemEventItem> gemEventItem{this, "gemEventItem"};
   Bound<ShopProductList> eventGemProductList{this, "eventGemProductList"};
+  Bound<SceneObject> decoPackageRow{this, "decoPackageRow"};
+  Bound<Button> buyDecoPackageButton{this, "buyDecoPackageButton"};
+  Bound<Text> buyDecoPackagePriceText{this, "buyDecoPackagePriceText"};
   Bound<ScrollView> shopPopupScrollRect{this, "shopPopupScrollRect"};
 
   bool initialized = false;
