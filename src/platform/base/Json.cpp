@@ -224,7 +224,8 @@ const Json* Json::Find(std::string_view key) const {
 Json* Json::Find(std::string_view key) { return const_cast<Json*>(std::as_const(*this).Find(key)); }
 
 const Json& Json::operator[](std::string_view key) const {
-  static const Json missing;
+  // Never destroyed: the threads that read ahead may still look things up while the process ends.
+  static const Json& missing = *new Json();
   const Json* member = Find(key);
   return member ? *member : missing;
 }

@@ -11,6 +11,7 @@
 #include "platform/host/GameWindow.h"
 #include "platform/host/QtApplication.h"
 #include "platform/input/Screen.h"
+#include "platform/render/ReadingPool.h"
 #include "platform/services/NotificationService.h"
 #include "platform/ui/Stage.h"
 #include "platform/ui/UiSystem.h"
@@ -62,6 +63,8 @@ void Host::StartGame() {
 
 void Host::StopGame() {
   if (!runtime_) return;
+  // The reads under way may still use what the game is about to take down.
+  FinishReading();
   runtime_.reset();
   // The game's scenes, models and pictures are back in the heap: its unused pages go back to the system, so
   // that the next game does not start on top of this one.

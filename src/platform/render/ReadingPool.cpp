@@ -12,12 +12,16 @@ struct Readers : QThreadPool {
   Readers() { setMaxThreadCount(std::clamp(QThread::idealThreadCount() / 4, 1, MostThreads)); }
 };
 
-}  // namespace
-
-void RunOnReadingPool(std::function<void()> task) {
+Readers& Pool() {
   // At the end of the process it waits for the tasks that it has begun.
   static Readers pool;
-  pool.start(std::move(task));
+  return pool;
 }
+
+}  // namespace
+
+void RunOnReadingPool(std::function<void()> task) { Pool().start(std::move(task)); }
+
+void FinishReading() { Pool().waitForDone(); }
 
 }  // namespace pt

@@ -11,4 +11,8 @@ namespace pt {
 // drawing has threads of its own.
 void RunOnReadingPool(std::function<void()> task);
 
+// Waits for every task begun so far, and for those they begin. A game that ends calls it before it takes
+// anything down, so that no read is left running into the end of the process.
+void FinishReading();
+
 }  // namespace pt
