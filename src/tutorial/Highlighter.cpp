@@ -21,6 +21,9 @@ constexpr float NearWorldTargetUnits = 90;
 constexpr float NearButtonUnits = 12;
 // Between a circled button's corners and the circle.
 constexpr float RingMarginUnits = 12;
+constexpr float WorldTargetHalfUnits = 44;
+// How far the ring round a button grows as it pulses.
+constexpr float RingBreath = 1.15f;
 
 Vec2 Project(Vec3 worldPos) { return Camera::Main()->WorldToScreenPoint(worldPos); }
 
@@ -111,13 +114,17 @@ void Highlighter::ShowCircle(Locator locator, int loops) {
   const std::optional<Sighting> first = locator();
   if (!first) return;
   locateCircle = std::move(locator);
-  // Round a button or a row rather than across its words.
-  const float startRadius = circle->widget().size().x / 2 * startScale;
-  const float wanted = glm::length(first->halfSize) / Widget::PixelsPerUnit() + RingMarginUnits;
-  const float spread =
-      first->halfSize == Vec2{0} || startRadius <= 0 ? 1 : std::max(1.0f, wanted / startRadius);
-  const auto pulse = [this, spread](float share) {
-    circle.object().SetLocalScale(Lerp(startScale, endScale, share) * spread);
+  if (dotSize == Vec2{0}) dotSize = circle->widget().size();
+  // Round a button or a row rather than across its words: a thin ring drawn at its full size, which only
+  // breathes, so that it stays clear of the words above and below.
+  const bool roundsTarget = first->halfSize != Vec2{0};
+  const float diameter = 2 * (glm::length(first->halfSize) / Widget::PixelsPerUnit() + RingMarginUnits);
+  circle->SetSprite(Sprite::FromKey(roundsTarget ? "Ui.ring" : "Ui.circle"));
+  circle->widget().SetSize(roundsTarget ? Vec2{diameter} : dotSize);
+  const float from = roundsTarget ? 1 : startScale;
+  const float to = roundsTarget ? RingBreath : endScale;
+  const auto pulse = [this, from, to](float share) {
+    circle.object().SetLocalScale(Lerp(from, to, share));
     // It keeps its colour until it has nearly grown, so that a glance never misses it.
     circle->SetColor(glm::mix(PulseStart, PulseEnd, share * share * share));
   };
@@ -185,8 +192,11 @@ void Highlighter::FollowTargets() {
   // The finger stays on the target's middle, where a tap lands, but the hand is drawn against the target's
   // corner, so that it hides no price or label written on it.
   if (sighting) {
-    finger->SetProperty("halfWidth", double{sighting->halfSize.x / Widget::PixelsPerUnit()});
-    finger->SetProperty("halfHeight", double{sighting->halfSize.y / Widget::PixelsPerUnit()});
+    // A cat or a gift on the island is taken to be about this big, so that the hand leaves it in view.
+    const Vec2 half = sighting->halfSize == Vec2{0} ? Vec2{WorldTargetHalfUnits}
+                                                    : sighting->halfSize / Widget::PixelsPerUnit();
+    finger->SetProperty("halfWidth", double{half.x});
+    finger->SetProperty("halfHeight", double{half.y});
   }
   const Vec2 middle = finger->ScreenPosition();
   finger->SetProperty("roomRight",

@@ -328,6 +328,16 @@ Routine TutorialManager::LeadToTutorialCat() {
   // tap near it counts.
   if (!cat->IsBusy()) cat->TakeOver(SitWhileShown(cat));
   const RoutineHandle nearTaps = StartRoutine(TakeTapsNear(cat->cat));
+  // Where it sits behind an arch or a sign, that is seen through.
+  struct InSight {
+    Ref<CameraController> camera;
+    explicit InSight(Ref<CameraController> camera, Ref<Cat> cat) : camera(camera) {
+      camera->catPointedAt = cat;
+    }
+    ~InSight() {
+      if (camera) camera->catPointedAt = nullptr;
+    }
+  } inSight(cam, cat->cat);
   co_await LeadPastStrayScreens([this, cat] { PointAndFlyTo(cat->cat->spineTransform); }, IsCatInfoPopupOpen);
   nearTaps.Stop();
   Clear();
