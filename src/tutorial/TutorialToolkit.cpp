@@ -37,6 +37,8 @@ constexpr float MessageBottomMargin = 500;
 // Over a cat's screen the box goes just above the panel, below the cat.
 constexpr float GapAbovePanel = 24;
 constexpr float RoomAbovePanel = 280;
+// What a card between the paws and the panel leaves free above and below it, at the least.
+constexpr float CardSlack = 24;
 // Clear of the top bar and of what the cat is saying.
 constexpr float BelowTopBar = 330;
 constexpr float MessageFadeSeconds = 1;
@@ -60,8 +62,9 @@ float MiddleOf(const Margins& margins) {
 }
 
 // The margins that keep the box off the cat on its screen, or none without a cat's screen. It goes between
-// the cat's paws and the panel when there is room, and else between the top bar and the cat's head.
-std::optional<Margins> MarginsOverCatScreen() {
+// the cat's paws and the panel when there is room for its card, and else between the top bar and the cat's
+// head. Without its card's height, room for three lines is wanted.
+std::optional<Margins> MarginsOverCatScreen(float cardHeight = 0) {
   const Ref<CatInfoPopup> screen = Popups().CurrentCatInfoPopup;
   const Ref<SceneObject> panel = screen ? screen->Bind("catInfoMainPannel") : nullptr;
   if (!panel) return std::nullopt;
@@ -76,7 +79,9 @@ std::optional<Margins> MarginsOverCatScreen() {
   const float paws =
       screen->cat ? Camera::Main()->WorldToScreenPoint(screen->cat->object().position()).y * unitsPerPixel
                   : screenHeight;
-  if (paws - bottom >= RoomAbovePanel) return std::pair(screenHeight - bottom - RoomAbovePanel, bottom);
+  const float room = std::min(paws - bottom, RoomAbovePanel);
+  if (room >= (cardHeight > 0 ? cardHeight + CardSlack : RoomAbovePanel))
+    return std::pair(screenHeight - bottom - room, bottom);
   return std::pair(BelowTopBar, screenHeight - BelowTopBar - RoomAbovePanel);
 }
 // Where a message leaves in view what the pointer shows and what the camera looks at: where it was asked
@@ -114,7 +119,8 @@ std::vector<float> TutorialManager::SightsToKeepClear() const {
 // when its screen opens, so the message keeps moving out of the way.
 Routine TutorialManager::KeepClear(Ref<MessagePopup> box, Margins wanted) {
   for (std::optional<Margins> shown; box && !box->isClosing(); co_await NextFrame()) {
-    const Margins margins = MarginsOverCatScreen().value_or(ClearOf(SightsToKeepClear(), wanted));
+    const Margins margins =
+        MarginsOverCatScreen(box->CardHeight()).value_or(ClearOf(SightsToKeepClear(), wanted));
     if (std::exchange(shown, margins) != margins) box->SetMargins(margins.first, margins.second);
   }
 }

@@ -183,6 +183,9 @@ class CameraController : public Singleton<CameraController> {
   bool isRotating = false;
   // The close-up of a cat keeps to the side its face is turned to.
   bool followsGaze = false;
+  // Whether this close-up comes round after the cat's face, and when the player last turned it.
+  bool mayFollowGaze = false;
+  double turnedAt = 0;
   bool isZooming = false;
   bool pressedOnUI = false;
   double pinchStartTime = 0;

@@ -29,6 +29,8 @@ constexpr float ReferenceHeight = 1920;
 constexpr float rotateSpeedMobile = 0.2f;
 // How far round the focused point a cat's face reaches, for what might hide it.
 constexpr float FaceRadius = 0.35f;
+// How long after the player last turned a close-up it comes round to the cat's face again.
+constexpr double GazeReturnSeconds = 5;
 constexpr float clampDeltaPan = 3;
 
 constexpr float zoomSpeed = 100;
@@ -230,7 +232,13 @@ void CameraController::PanAlong(Vec3 step) {
 
 void CameraController::UpdateFocus() {
   if (!cameraTarget) return;
-  if (isRotating) followsGaze = false;
+  // A finger that only taps, as to close a message, turns nothing.
+  if (isRotating && spin != Vec2(0)) {
+    followsGaze = false;
+    turnedAt = Time::SinceSceneLoad();
+  } else if (mayFollowGaze && Time::SinceSceneLoad() - turnedAt > GazeReturnSeconds) {
+    followsGaze = true;
+  }
   if (followsGaze) FollowGaze();
   if (!isRotating) spin *= 1 - EaseShare(lerpSpeed);
   rot_X = ConvertAngle(rot_X + spin.x * Frames());
