@@ -143,7 +143,9 @@ void ShopPopup::UpdateCollectCatButton() {
     MainUI::PreventTouchUntil(10);
     buyCollectCatFeatureButton.SetActive(false);
     PlayData::MyData().SetCanCollectCat(true);
-    PopupManager::Instance()->Alert(" ", Locale::Get("ui.catcollect.guidedesc"));
+    // Titled by the row, where an empty ribbon would look broken.
+    PopupManager::Instance()->Alert(Locale::Get("ui.shop.collectCats"),
+                                    Locale::Get("ui.catcollect.guidedesc"));
   });
 }
 
