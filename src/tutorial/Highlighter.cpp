@@ -115,14 +115,16 @@ void Highlighter::ShowCircle(Locator locator, int loops) {
   if (!first) return;
   locateCircle = std::move(locator);
   if (dotSize == Vec2{0}) dotSize = circle->widget().size();
-  // Round a button or a row rather than across its words: a thin ring drawn at its full size, which only
-  // breathes, so that it stays clear of the words above and below.
-  const bool roundsTarget = first->halfSize != Vec2{0};
+  // Round a button or a row that the pulsing circle would cross rather than across its words: a thin ring
+  // drawn at its full size, which only breathes, so that it stays clear of the words above and below.
   const float diameter = 2 * (glm::length(first->halfSize) / Widget::PixelsPerUnit() + RingMarginUnits);
+  const bool roundsTarget = first->halfSize != Vec2{0} && diameter > dotSize.x * endScale;
   circle->SetSprite(Sprite::FromKey(roundsTarget ? "Ui.ring" : "Ui.circle"));
   circle->widget().SetSize(roundsTarget ? Vec2{diameter} : dotSize);
-  const float from = roundsTarget ? 1 : startScale;
-  const float to = roundsTarget ? RingBreath : endScale;
+  // A smaller button still starts inside the circle.
+  const float spread = first->halfSize == Vec2{0} ? 1 : std::max(1.0f, diameter / (dotSize.x * startScale));
+  const float from = roundsTarget ? 1 : startScale * spread;
+  const float to = roundsTarget ? RingBreath : endScale * spread;
   const auto pulse = [this, from, to](float share) {
     circle.object().SetLocalScale(Lerp(from, to, share));
     // It keeps its colour until it has nearly grown, so that a glance never misses it.

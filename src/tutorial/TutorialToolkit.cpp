@@ -47,6 +47,8 @@ constexpr float MessageFadeSeconds = 1;
 constexpr float MessageHalfHeight = 160;
 constexpr float SightRadius = 190;
 constexpr float LowMessageBottomMargin = 160;
+// The steps in which the places for a message are tried, down the screen.
+constexpr float PlaceStep = 24;
 
 using Margins = std::pair<float, float>;
 
@@ -84,34 +86,48 @@ std::optional<Margins> MarginsOverCatScreen(float cardHeight = 0) {
     return std::pair(screenHeight - bottom - room, bottom);
   return std::pair(BelowTopBar, screenHeight - BelowTopBar - RoomAbovePanel);
 }
-// Where a message leaves in view what the pointer shows and what the camera looks at: where it was asked
-// for when that is clear of both, or else high up or low down, whichever is clearer.
-Margins ClearOf(const std::vector<float>& sights, Margins wanted) {
-  const auto clearance = [&](const Margins& margins) {
-    float nearest = std::numeric_limits<float>::max();
-    for (const float sight : sights) nearest = std::min(nearest, std::abs(MiddleOf(margins) - sight));
+// Where a message leaves in view what the pointer shows and what the camera looks at: where it was asked for
+// when that is clear of them all, or else the place, from just under the top bar to near the bottom, that is
+// clear of the pointer's target first, of the rest next, and nearest to where it was asked for.
+Margins ClearOf(const Sights& sights, Margins wanted) {
+  constexpr float Clear = MessageHalfHeight + SightRadius;
+  const auto clearance = [](float middle, const std::vector<float>& points) {
+    float nearest = Clear;
+    for (const float point : points) nearest = std::min(nearest, std::abs(middle - point));
     return nearest;
   };
-  constexpr float Clear = MessageHalfHeight + SightRadius;
-  if (clearance(wanted) >= Clear) return wanted;
+  std::vector<float> all = sights.others;
+  if (sights.target) all.push_back(*sights.target);
+  if (clearance(MiddleOf(wanted), all) >= Clear) return wanted;
+
+  const std::vector<float> target = sights.target ? std::vector{*sights.target} : std::vector<float>{};
   const float height = ScreenHeightUnits();
-  const Margins high{BelowTopBar, height - BelowTopBar - RoomAbovePanel};
-  const Margins low{height - LowMessageBottomMargin - RoomAbovePanel, LowMessageBottomMargin};
-  return clearance(high) >= clearance(low) ? high : low;
+  const auto score = [&](const Margins& margins) {
+    const float middle = MiddleOf(margins);
+    return clearance(middle, target) * 1e6f + clearance(middle, sights.others) * 1e3f -
+           std::abs(middle - MiddleOf(wanted));
+  };
+  Margins best{BelowTopBar, height - BelowTopBar - RoomAbovePanel};
+  for (float top = BelowTopBar; top + RoomAbovePanel + LowMessageBottomMargin <= height; top += PlaceStep) {
+    const Margins place{top, height - top - RoomAbovePanel};
+    if (score(place) > score(best)) best = place;
+  }
+  return best;
 }
 
 }  // namespace
 
-std::vector<float> TutorialManager::SightsToKeepClear() const {
-  std::vector<float> sights;
-  if (const std::optional<Vec2> target = highlighter->TargetPosition()) sights.push_back(FromTop(*target));
+Sights TutorialManager::SightsToKeepClear() const {
+  Sights sights;
+  if (const std::optional<Vec2> target = highlighter->TargetPosition()) sights.target = FromTop(*target);
   const Ref<Camera> camera = Camera::Main();
   if (!camera) return sights;
   if (cam->cameraMode == CameraController::CameraMode::focus && cam->cameraTarget)
-    sights.push_back(FromTop(camera->WorldToScreenPoint(cam->cameraTarget->position())));
+    sights.others.push_back(FromTop(camera->WorldToScreenPoint(cam->cameraTarget->position())));
   // The first play's messages are mostly about its cat.
   if (!PlayData::IsTutorialCompleteAll() && tutorialCat && tutorialCat->cat)
-    sights.push_back(FromTop(camera->WorldToScreenPoint(tutorialCat->cat->spineTransform->position())));
+    sights.others.push_back(
+        FromTop(camera->WorldToScreenPoint(tutorialCat->cat->spineTransform->position())));
   return sights;
 }
 
