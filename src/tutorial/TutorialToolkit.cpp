@@ -124,6 +124,9 @@ Sights TutorialManager::SightsToKeepClear() const {
   if (!camera) return sights;
   if (cam->cameraMode == CameraController::CameraMode::focus && cam->cameraTarget)
     sights.others.push_back(FromTop(camera->WorldToScreenPoint(cam->cameraTarget->position())));
+  // The top view is flown to what a lesson talks about, which then lies in the middle of the screen.
+  if (cam->cameraMode == CameraController::CameraMode::normal)
+    sights.others.push_back(ScreenHeightUnits() / 2);
   // The first play's messages are mostly about its cat.
   if (!PlayData::IsTutorialCompleteAll() && tutorialCat && tutorialCat->cat)
     sights.others.push_back(
