@@ -64,8 +64,10 @@ float MiddleOf(const Margins& margins) {
 }
 
 // The margins that keep the box off the cat on its screen, or none without a cat's screen. It goes between
-// the cat's paws and the panel when there is room for its card, and else between the top bar and the cat's
-// head. Without its card's height, room for three lines is wanted.
+// the cat's paws and the panel with the buttons over it when there is room for its card, or else between the
+// paws and the panel itself, over the buttons at its sides, which a message lets taps through to. Failing
+// both, it goes between the top bar and the cat's head, unless the face is there too: then just over the
+// panel. Without its card's height, room for three lines is wanted.
 std::optional<Margins> MarginsOverCatScreen(float cardHeight = 0) {
   const Ref<CatInfoPopup> screen = Popups().CurrentCatInfoPopup;
   const Ref<SceneObject> panel = screen ? screen->Bind("catInfoMainPannel") : nullptr;
@@ -78,14 +80,29 @@ std::optional<Margins> MarginsOverCatScreen(float cardHeight = 0) {
   const float unitsPerPixel = 1 / Widget::PixelsPerUnit();
   const float screenHeight = static_cast<float>(Screen::Height()) * unitsPerPixel;
   const float bottom = panelTop * unitsPerPixel + GapAbovePanel;
-  const float paws =
-      screen->cat ? Camera::Main()->WorldToScreenPoint(screen->cat->object().position()).y * unitsPerPixel
-                  : screenHeight;
-  const float room = std::min(paws - bottom, RoomAbovePanel);
-  if (room >= (cardHeight > 0 ? cardHeight + CardSlack : RoomAbovePanel))
-    return std::pair(screenHeight - bottom - room, bottom);
-  return std::pair(BelowTopBar, screenHeight - BelowTopBar - RoomAbovePanel);
+  const Ref<Widget> body = panel->GetComponent<Widget>();
+  const float bodyTop =
+      body ? (body->ScreenRect().y + body->ScreenRect().height) * unitsPerPixel + GapAbovePanel : bottom;
+  const Ref<Camera> camera = Camera::Main();
+  const Ref<SceneObject> head = screen->cat ? screen->cat->object().FindDescendant("Bip001 Head") : nullptr;
+  const float paws = screen->cat && camera
+                         ? camera->WorldToScreenPoint(screen->cat->object().position()).y * unitsPerPixel
+                         : screenHeight;
+  const float needed = cardHeight > 0 ? cardHeight + CardSlack : RoomAbovePanel;
+  for (const float floor : {bottom, std::min(bodyTop, bottom)}) {
+    const float room = std::min(paws - floor, RoomAbovePanel);
+    if (room >= needed) return std::pair(screenHeight - floor - room, floor);
+  }
+  const Margins high{BelowTopBar, screenHeight - BelowTopBar - RoomAbovePanel};
+  if (!head || !camera) return high;
+  const float face = camera->WorldToScreenPoint(head->position()).y * unitsPerPixel;
+  const bool faceUnderHigh =
+      face > high.second - SightRadius / 2 && face < screenHeight - high.first + SightRadius / 2;
+  if (!faceUnderHigh) return high;
+  const float floor = std::min(bodyTop, bottom);
+  return std::pair(screenHeight - floor - needed, floor);
 }
+
 // Where a message leaves in view what the pointer shows and what the camera looks at: where it was asked for
 // when that is clear of them all, or else the place, from just under the top bar to near the bottom, that is
 // clear of the pointer's target first, of the rest next, and nearest to where it was asked for.

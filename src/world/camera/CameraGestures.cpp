@@ -267,11 +267,12 @@ void CameraController::KeepCatInSight() {
   const Vec3 eye = mainCamera->transform().position();
   // The lines go to the face itself, so that the side of a tent or a counter just in front of it is seen too.
   const Ref<SceneObject> head = cat->object().FindDescendant("Bip001 Head");
-  sightLine.Update(eye,
-                   head      ? head->position()
-                   : focused ? FocusPoint()
-                             : cat->object().position(),
-                   cat->object(), FaceRadius * (cat->isGiant ? GameData::Instance().giantModifier : 1));
+  const Vec3 face = head ? head->position() : focused ? FocusPoint() : cat->object().position();
+  // And to the middle of its body, so that the cat is seen whole.
+  const std::optional<Vec3> body =
+      cat->spineTransform ? std::optional(cat->spineTransform->position()) : std::nullopt;
+  sightLine.Update(eye, face, cat->object(),
+                   FaceRadius * (cat->isGiant ? GameData::Instance().giantModifier : 1), body);
   if (!focused) return;
   // Rather than from inside a roof, the cat is seen from under it.
   if (const std::optional<float> reach = sightLine.ReachOutside(eye, FocusPoint()); reach && !IsTweening)

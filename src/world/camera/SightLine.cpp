@@ -104,7 +104,8 @@ bool IsScenery(const MeshRenderer& renderer, const SceneObject& cat) {
 
 }  // namespace
 
-void SightLine::Update(Vec3 eye, Vec3 target, const SceneObject& cat, float faceRadius) {
+void SightLine::Update(Vec3 eye, Vec3 target, const SceneObject& cat, float faceRadius,
+                       std::optional<Vec3> body) {
   const float length = glm::distance(eye, target);
   if (length <= ClearanceAtCat) return Clear();
   // Lines to the middle of the face and to its edges, so that a pole across one cheek is seen too.
@@ -114,8 +115,10 @@ void SightLine::Update(Vec3 eye, Vec3 target, const SceneObject& cat, float face
                         : Vec3(1, 0, 0);
   const Vec3 up = glm::cross(side, ahead);
   std::vector<Segment> sights;
-  for (const Vec3& offset : {Vec3(0), side, -side, up, -up}) {
-    const Vec3 point = target + offset * faceRadius;
+  std::vector<Vec3> points;
+  for (const Vec3& offset : {Vec3(0), side, -side, up, -up}) points.push_back(target + offset * faceRadius);
+  if (body) points.push_back(*body);
+  for (const Vec3& point : points) {
     const float reach = glm::distance(eye, point);
     if (reach > ClearanceAtCat)
       sights.push_back({eye, eye + (point - eye) * ((reach - ClearanceAtCat) / reach)});

@@ -15,8 +15,10 @@ class SceneObject;
 // the face, such as an arch, a parasol or a pole, are drawn see-through until they no longer do.
 class SightLine {
  public:
-  // Call each frame that the camera looks at the cat. The face is a disc of that radius round the target.
-  void Update(Vec3 eye, Vec3 target, const SceneObject& cat, float faceRadius = 0);
+  // Call each frame that the camera looks at the cat. The face is a disc of that radius round the target;
+  // what crosses the line to `body` too, such as a post before its chest, is drawn see-through as well.
+  void Update(Vec3 eye, Vec3 target, const SceneObject& cat, float faceRadius = 0,
+              std::optional<Vec3> body = std::nullopt);
   // Everything see-through becomes solid again.
   void Clear();
   bool IsSeeThrough(const MeshRenderer& renderer) const;
