@@ -101,6 +101,8 @@ class MiniGameCatch : public MiniGame {
   struct MiniGameDropObject {
     static constexpr float MinTossSpeed = 10;
     static constexpr float MaxTossSpeed = 15;
+    // Stage units, round a flyer's middle.
+    static constexpr float Radius = 0.4f;
 
     CatchStage::Flyer flyer;
     bool out = false;
@@ -179,7 +181,9 @@ class MiniGameCatch : public MiniGame {
   // The hint of where to tap, shown during the countdowns.
   Bound<SceneObject> hitGuideUI{this, "hitGuide"};
 
-  CatchSettings settings;
+  // The beach's own pace: the first drops come sooner than by the rules' defaults, as long gaps at the start
+  // left the player waiting with nothing to do.
+  CatchSettings settings{.defaultInterval = 1.4f};
   CatchStage stage;
   CatchPace pace{settings.defaultSpeed, settings.defaultInterval};
   std::vector<MiniGameDropObject> pool;
