@@ -67,7 +67,6 @@ class MiniGameCatch : public MiniGame {
   bool IsInvincible() const { return invincibleTimer < settings.maxInvincibleTime; }
   bool ContinuedGame() const { return continuedGame; }
   CatchPace Pace() const { return pace; }
-  CatchSettings& Settings() { return settings; }
   // How soon the nearest junk in flight comes within reach of a swing, in seconds, looking at most a second
   // ahead: what a watchful player sees coming.
   std::optional<float> SecondsUntilJunkInReach() const;
