@@ -26,15 +26,15 @@
 namespace pt {
 namespace {
 
-constexpr CatAnimState SendPoses[] = {CatAnimState::sit_pose_fighting, CatAnimState::sit_pose_ok,
+constexpr CatAnimState ani_send[] = {CatAnimState::sit_pose_fighting, CatAnimState::sit_pose_ok,
                                       CatAnimState::sit_pose_salute};
-constexpr CatAnimState SuccessPoses[] = {CatAnimState::sit_pose_salute, CatAnimState::sit_pose_ok,
+constexpr CatAnimState ani_success[] = {CatAnimState::sit_pose_salute, CatAnimState::sit_pose_ok,
                                          CatAnimState::sit_pose_hello, CatAnimState::sit_pose_wink,
                                          CatAnimState::sit_pose_chu};
-constexpr CatAnimState GreatPoses[] = {CatAnimState::sit_pose_boast, CatAnimState::sit_pose_ulaula_loop};
-constexpr CatAnimState FailPoses[] = {CatAnimState::sit_pose_angry, CatAnimState::sit_pose_failure,
+constexpr CatAnimState ani_success_great[] = {CatAnimState::sit_pose_boast, CatAnimState::sit_pose_ulaula_loop};
+constexpr CatAnimState ani_fail[] = {CatAnimState::sit_pose_angry, CatAnimState::sit_pose_failure,
                                       CatAnimState::sit_pose_shame};
-constexpr CatAnimState IdlePoses[] = {CatAnimState::sit_idle_yawn, CatAnimState::sit_idle_sneeze,
+constexpr CatAnimState ani_idle[] = {CatAnimState::sit_idle_yawn, CatAnimState::sit_idle_sneeze,
                                       CatAnimState::lie_idle_groom01, CatAnimState::lie_idle_groom02,
                                       CatAnimState::sit_idle_wait};
 
@@ -187,7 +187,7 @@ Routine DecoResourceSearchEventPopup::SendCats() {
 
 Routine DecoResourceSearchEventPopup::SendCat(Ref<Cat> cat, float delay) {
   co_await Seconds(delay);
-  co_await Pose(cat, Pick(SendPoses));
+  co_await Pose(cat, Pick(ani_send));
   if (!cat) co_return;
   const Vec3 seat = stage.boat->transform().position();
   cat->transform().RotateTo(Facing(cat->transform().position(), seat), TurnSeconds);
@@ -221,13 +221,13 @@ void DecoResourceSearchEventPopup::Show_ArriveCats() {
 Routine DecoResourceSearchEventPopup::ArriveCats(std::vector<std::shared_ptr<SearchCatData>> searching) {
   stage = SetStage();
   ResourceSearchManager& manager = *ResourceSearchManager::Instance();
-  // A cat that no longer lives here can't come ashore to be tapped, so what it found is paid at once: the
-  // slot must not wait for it for ever.
+  // A cat that no longer lives here, or whose kind the game no longer knows, has no cell to be tapped, so
+  // what it found is paid at once: the slot must not wait for it for ever.
   for (const auto& cat : searching) {
-    if (!cat->catData && !cat->receivedReward) manager.GetResourceSearchReward(searchData, cat->catKey);
+    if (!cat->CatBaseData() && !cat->receivedReward) manager.GetResourceSearchReward(searchData, cat->catKey);
   }
   for (const auto& cat : searching) {
-    if (!cat->catData) continue;
+    if (!cat->CatBaseData()) continue;
     const Ref<Cat> shown = SpawnCat(cat, stage.boat->transform().position());
     if (!shown) continue;
     shown->object().SetParent(&stage.boat->object(), Keep::WorldPose);
@@ -261,20 +261,20 @@ Routine DecoResourceSearchEventPopup::ArriveCat(Ref<Cat> cat, size_t index, Sear
   switch (result) {
     case SearchResult::success_great: {
       cat->ui->ShowSSTalkBalloon("ui.catSearch.success_great");
-      const CatAnimState pose = Pick(GreatPoses);
+      const CatAnimState pose = Pick(ani_success_great);
       co_await (pose == CatAnimState::sit_pose_ulaula_loop ? Pose(cat, pose, DanceLoops, DanceLoopSeconds)
                                                            : Pose(cat, pose));
       break;
     }
-    case SearchResult::success_normal: co_await Pose(cat, Pick(SuccessPoses)); break;
+    case SearchResult::success_normal: co_await Pose(cat, Pick(ani_success)); break;
     case SearchResult::fail:
       cat->ui->ShowSSTalkBalloon("ui.catSearch.failMessage");
-      co_await Pose(cat, Pick(FailPoses));
+      co_await Pose(cat, Pick(ani_fail));
       break;
     default: co_await Pose(cat, CatAnimState::sit_pose_ok);
   }
   co_await Pose(cat, CatAnimState::sit_idle_wait, 1, PoseHoldSeconds);
-  while (cat) co_await Pose(cat, Pick(IdlePoses));
+  while (cat) co_await Pose(cat, Pick(ani_idle));
 }
 
 void DecoResourceSearchEventPopup::OnClickCat(Ref<CatSearchThumbnail> cell) { cell->OnClickListItem(); }
