@@ -40,6 +40,7 @@ constexpr CatAnimState ani_idle[] = {CatAnimState::sit_idle_yawn, CatAnimState::
 
 // The cats stand side by side on the pier, this far apart, and face the island.
 constexpr float CatSpacing = 3;
+constexpr float PierViewDistance = 20;
 constexpr float TurnSeconds = 0.4f;
 constexpr float HopSeconds = 0.8f;
 constexpr float SailAwaySeconds = 3;
@@ -122,6 +123,8 @@ DecoResourceSearchEventPopup::Stage DecoResourceSearchEventPopup::SetStage() {
   const Ref<CameraController> camera = CameraController::Instance();
   camera->SetFocusTarget(focus, "marina");
   camera->SetFocusOffset(CameraController::ScreenOffsetY::facility);
+  // Near enough to see what each cat carries home.
+  camera->distance = PierViewDistance;
   return set;
 }
 
