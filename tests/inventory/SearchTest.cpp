@@ -158,7 +158,8 @@ TEST_F(Search, AFindOfACatThatLeftIsPaidWithoutATap) {
   EXPECT_TRUE(gone->receivedReward);
   Tap("nextButton");
   const std::string home = slot->searchCatDatas[0]->catKey;
-  Play("wait 6\ntap " + home + "\nuntil nextButton 3\ntap nextButton\nuntil-gone DecoResourceSearchEventPopup 5");
+  Play("wait 6\ntap " + home +
+       "\nuntil nextButton 3\ntap nextButton\nuntil-gone DecoResourceSearchEventPopup 5");
   EXPECT_EQ(slot->phase, SearchPhase::Idle);
 }
 

@@ -27,16 +27,17 @@ namespace pt {
 namespace {
 
 constexpr CatAnimState ani_send[] = {CatAnimState::sit_pose_fighting, CatAnimState::sit_pose_ok,
-                                      CatAnimState::sit_pose_salute};
+                                     CatAnimState::sit_pose_salute};
 constexpr CatAnimState ani_success[] = {CatAnimState::sit_pose_salute, CatAnimState::sit_pose_ok,
-                                         CatAnimState::sit_pose_hello, CatAnimState::sit_pose_wink,
-                                         CatAnimState::sit_pose_chu};
-constexpr CatAnimState ani_success_great[] = {CatAnimState::sit_pose_boast, CatAnimState::sit_pose_ulaula_loop};
+                                        CatAnimState::sit_pose_hello, CatAnimState::sit_pose_wink,
+                                        CatAnimState::sit_pose_chu};
+constexpr CatAnimState ani_success_great[] = {CatAnimState::sit_pose_boast,
+                                              CatAnimState::sit_pose_ulaula_loop};
 constexpr CatAnimState ani_fail[] = {CatAnimState::sit_pose_angry, CatAnimState::sit_pose_failure,
-                                      CatAnimState::sit_pose_shame};
+                                     CatAnimState::sit_pose_shame};
 constexpr CatAnimState ani_idle[] = {CatAnimState::sit_idle_yawn, CatAnimState::sit_idle_sneeze,
-                                      CatAnimState::lie_idle_groom01, CatAnimState::lie_idle_groom02,
-                                      CatAnimState::sit_idle_wait};
+                                     CatAnimState::lie_idle_groom01, CatAnimState::lie_idle_groom02,
+                                     CatAnimState::sit_idle_wait};
 
 // The cats stand side by side on the pier, this far apart, and face the island.
 constexpr float CatSpacing = 3;
