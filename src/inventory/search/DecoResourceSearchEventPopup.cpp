@@ -42,6 +42,8 @@ constexpr CatAnimState ani_idle[] = {CatAnimState::sit_idle_yawn, CatAnimState::
 // The cats stand side by side on the pier, this far apart, and face the island.
 constexpr float CatSpacing = 3;
 constexpr float PierViewDistance = 20;
+// In the boat one sits in the bow and one in the stern, this far apart.
+constexpr float SeatSpacing = 1;
 constexpr float TurnSeconds = 0.4f;
 constexpr float HopSeconds = 0.8f;
 constexpr float SailAwaySeconds = 3;
@@ -135,6 +137,12 @@ Vec3 DecoResourceSearchEventPopup::StandingPlace(size_t index) const {
   return stage.land + side * (index == 0 ? -CatSpacing / 2 : CatSpacing / 2);
 }
 
+Vec3 DecoResourceSearchEventPopup::Seat(size_t index) const {
+  const Transform& boat = stage.boat->transform();
+  const Vec3 ahead = boat.rotation() * Vec3{0, 0, 1};
+  return boat.position() + ahead * (index == 0 ? SeatSpacing / 2 : -SeatSpacing / 2);
+}
+
 Ref<Cat> DecoResourceSearchEventPopup::SpawnCat(const std::shared_ptr<SearchCatData>& cat, Vec3 at) {
   const Ref<Cat> shown = CatManager::SpawnRenderOnlyCat(cat->catData, cast, false);
   if (!shown) return nullptr;
@@ -181,7 +189,7 @@ Routine DecoResourceSearchEventPopup::SendCats() {
   }
   co_await stage.boat->Go(stage.park);
   for (size_t index = 0; index < cats.size(); ++index)
-    StartRoutine(SendCat(cats[index], index == 0 ? 0 : Random::Range(FirstDelay, SecondCatDelayMax)));
+    StartRoutine(SendCat(cats[index], index, index == 0 ? 0 : Random::Range(FirstDelay, SecondCatDelayMax)));
   co_await Until([this] { return sendCompleteCount >= static_cast<int>(cats.size()); });
   // Everyone aboard: the boat sails out of sight.
   stage.boat->StartRoutine(stage.boat->Go(BoatManager::Instance()->startPoint->position()));
@@ -189,11 +197,11 @@ Routine DecoResourceSearchEventPopup::SendCats() {
   ExitPopup();
 }
 
-Routine DecoResourceSearchEventPopup::SendCat(Ref<Cat> cat, float delay) {
+Routine DecoResourceSearchEventPopup::SendCat(Ref<Cat> cat, size_t index, float delay) {
   co_await Seconds(delay);
   co_await Pose(cat, Pick(ani_send));
   if (!cat) co_return;
-  const Vec3 seat = stage.boat->transform().position();
+  const Vec3 seat = Seat(index);
   cat->transform().RotateTo(Facing(cat->transform().position(), seat), TurnSeconds);
   cat->animator->StartAni(CatAnimState::stand_run_fast);
   co_await Seconds(TurnSeconds);
@@ -232,7 +240,7 @@ Routine DecoResourceSearchEventPopup::ArriveCats(std::vector<std::shared_ptr<Sea
   }
   for (const auto& cat : searching) {
     if (!cat->CatBaseData()) continue;
-    const Ref<Cat> shown = SpawnCat(cat, stage.boat->transform().position());
+    const Ref<Cat> shown = SpawnCat(cat, Seat(cats.size()));
     if (!shown) continue;
     shown->object().SetParent(&stage.boat->object(), Keep::WorldPose);
     if (!cat->receivedReward) shown->RenderResourceResult(searchData->resource, cat->searchResult);
