@@ -26,6 +26,15 @@ void Toast(const std::string& message) {
     popups->OpenMessagePopup(message, ToastSeconds, ToastTopMargin);
 }
 
+// The cloud can't be reached while the network, or the backend server, is away: say so at once, as the link
+// buttons do, rather than leave the tap unanswered.
+bool RequireNetwork() {
+  if (Device::IsNetworkReachable()) return true;
+  PopupManager::Instance()->Alert(Locale::Get("ui.btn.ok"),
+                                  Locale::Get("ui.popup.auth.networkShouldReachable"));
+  return false;
+}
+
 bool RequireLinkedAccount() {
   if (Runtime::IsDebugBuild() || AuthenticationManager::Instance()->IsLinked()) return true;
   PopupManager::Instance()->AlertError("notauthenticated");
@@ -76,17 +85,13 @@ void AuthSelectPopup::OnClickCopy() {
 }
 
 void AuthSelectPopup::OnClickLink() {
-  if (!Device::IsNetworkReachable()) {
-    PopupManager::Instance()->Alert(Locale::Get("ui.btn.ok"),
-                                    Locale::Get("ui.popup.auth.networkShouldReachable"));
-    return;
-  }
+  if (!RequireNetwork()) return;
   AuthenticationManager::Instance()->AuthenticateFirebaseAndLinkToGooglePlay();
   MainUI::PreventTouchUntil();
 }
 
 void AuthSelectPopup::OnClickSaveToCloud() {
-  if (!RequireLinkedAccount()) return;
+  if (!RequireLinkedAccount() || !RequireNetwork()) return;
   PopupManager::Instance()->Confirm(
       Locale::Get("ui.popup.warning"), Locale::Get("ui.btn.savetocloud.confirm.msg"),
       Locale::Get("ui.btn.cloud.confirm.yes"), Locale::Get("ui.btn.cloud.confirm.no"), SaveByHand);
@@ -94,7 +99,7 @@ void AuthSelectPopup::OnClickSaveToCloud() {
 
 void AuthSelectPopup::OnClickLoadFromCloud() {
   MainUI::PreventTouchUntil();
-  if (!RequireLinkedAccount()) return;
+  if (!RequireLinkedAccount() || !RequireNetwork()) return;
   AuthenticationManager::Instance()->LoadDataString(
       {this, [](const std::string& text) { PopupManager::Instance()->OpenCloudPopup(text, true); }}, true);
 }
