@@ -1,14 +1,18 @@
 #include <cmath>
 #include <map>
+#include <utility>
 
 #include "foundation/catalogue/CostumeData.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/player/PlayData.h"
+#include "online/database/DBManager.h"
+#include "platform/base/Json.h"
 #include "quests/QuestStatus.h"
 #include "shop/ShopManager.h"
 #include "shop/rewards/RandomBoxData.h"
 #include "shop/rewards/RewardBoxData.h"
 #include "support/GameFixture.h"
+#include "support/LogWatch.h"
 
 namespace pt {
 namespace {
@@ -121,6 +125,26 @@ TEST_F(Shop, AnEventProductKeepsTheLimitOfItsCatalogueRow) {
   CloseScreens();
   EXPECT_EQ(Buy(*list[0]).failure, "limit_reached");
   EXPECT_EQ(Counter("start_package"), 1);
+}
+
+// The single gem bonus record of the older configuration: one that can't be read is no bonus at all, though
+// its blank dates would otherwise count as always on.
+TEST_F(Shop, ABrokenSingleGemBonusIsNoBonus) {
+  GameData& game = GameData::Instance();
+  const bool alternative = std::exchange(game.useAlternativeGemBonus, false);
+  const auto read = [](const char* node) {
+    DBManager::Instance()->UpdateConfigs(Json::Parse(std::string(R"({"gembonus":)") + node + "}"));
+  };
+  read(R"({"start":"2025-06-01 00:00:00","end":"2099-12-31 23:59:59","mod":0.5})");
+  LogWatch::ExpectError(R"(configuration's "gembonus" stops here)");
+  EXPECT_TRUE(shop()->IsGemBonusEvent());
+  for (const char* broken :
+       {R"({"mod":0.5})", R"({"start":"2025-06-01 00:00:00","end":"2099-12-31 23:59:59"})", R"("nothing")"}) {
+    read(broken);
+    EXPECT_EQ(shop()->EventGemBonusInfo(), nullptr) << broken;
+    EXPECT_FALSE(shop()->IsGemBonusEvent()) << broken;
+  }
+  game.useAlternativeGemBonus = alternative;
 }
 
 TEST(DailyGift, IsCollectableOnAnyLaterLocalDay) {

@@ -12,8 +12,9 @@ Popup {
         property bool big: false
 
         component: "RewardPhaseViewer"
-        width: big ? 424 : 200
-        height: 272
+        // Three to a row, so that a reward's name has the width of two lines and needs no shrinking.
+        width: big ? 584 : 280
+        height: 280
 
         Tappable {
             name: "getRewardButton"
@@ -35,16 +36,20 @@ Popup {
         RewardViewer {
             name: "rewardViewer"
             size: day.big ? 150 : 128
-            amountWidth: 184
+            // Wider than its picture, so that the grade and the cat who loves it sit beside it rather than on
+            // it; and taller, so that a name of two lines stays under the picture.
+            width: day.big ? 250 : 200
+            height: size + (day.big ? 30 : 54)
+            amountWidth: 256
             amountLines: 2
             opacity: taken.visible ? 0.4 : 1
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 36 }
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 18 }
 
             Label {
                 name: "titleText"
                 size: 34
                 lines: 1
-                width: 180
+                width: 256
                 color: ready.visible ? Theme.ink : Theme.softInk
                 anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.top; bottomMargin: 4 }
             }
@@ -71,14 +76,18 @@ Popup {
             Day { name: "day1" }
             Day { name: "day2" }
             Day { name: "day3" }
-            Day { name: "day4" }
         }
         HStack {
             spacing: 24
             justify: "center"
 
+            Day { name: "day4" }
             Day { name: "day5" }
             Day { name: "day6" }
+        }
+        HStack {
+            justify: "center"
+
             Day { name: "day7"; big: true }
         }
     }

@@ -33,6 +33,29 @@ Popup {
         Label { name: "productTitleText"; size: 34; lines: 2; height: 90 }
         CostButton { id: buy; name: "button"; minWidth: 240; minHeight: 110; cost.size: 40; picture.size: 54 }
     }
+    // A present of the shop: a free row, taken once.
+    component Present: ListRow {
+        property alias icon: picture.icon
+        property alias key: title.key
+        property alias desc: caption.key
+
+        widgets: "Button Image"
+        active: false
+        scale: pressed ? 0.98 : 1
+        spacing: 18
+        color: Theme.white
+        edge: Theme.butter
+        edgeWidth: 5
+
+        Icon { id: picture; size: 150 }
+        VStack {
+            grow: 1
+            spacing: 6
+            Label { id: title; size: 40; align: "start"; lines: 2 }
+            Caption { id: caption; align: "start" }
+        }
+        PillButton { widgets: "Image"; key: "ui.btn.free"; small: true; minWidth: 210 }
+    }
     ScrollList {
         name: "shopPopupScrollRect"
         spacing: 24
@@ -293,6 +316,10 @@ Popup {
                 Badge { name: "receiveCaption" }
             }
         }
+        // Two presents of the shop, each taken once.
+        Present { name: "getFreeGiantCandyButton"; icon: "CatEffect.giantCandy"; key: "ui.shop.freeGiantCandy"; desc: "ui.shop.freeGiantCandy.desc" }
+        Present { name: "buyCollectCatFeatureButton"; icon: "Ui.paw"; key: "ui.shop.collectCats"; desc: "ui.shop.collectCats.desc" }
+
         Caption { key: "ui.shop.nothingCostsMoney" }
     }
 }

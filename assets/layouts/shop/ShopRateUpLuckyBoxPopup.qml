@@ -12,7 +12,13 @@ LuckyBoxScreen {
         Tag { name: "deliveryCatName"; color: Theme.butter; label.name: "deliveryCatNameText"; label.outline: "#B07A12" }
     }
     below: [
+        TabBar {
+            Tab { name: "eventTab"; component: "TabButton"; key: "ui.event"; icon: "Ui.star"; tone: Theme.coral }
+            Tab { name: "rewardTab"; component: "TabButton"; key: "ui.pacakgeItems"; icon: "Ui.gift"; tone: Theme.coral }
+        },
+        // The featured cat's week.
         Inset {
+            name: "eventView"
             padding: 18
             spacing: 6
             HStack {
@@ -23,6 +29,47 @@ LuckyBoxScreen {
                     spacing: 0
                     Caption { name: "eventDescText"; align: "start" }
                     Label { name: "eventDateText"; size: 34; color: Theme.softInk; align: "start" }
+                }
+            }
+        },
+        // What the box holds, at this week's rates.
+        ScrollList {
+            name: "rewardView"
+            active: false
+            height: 300
+            spacing: 6
+
+            VStack {
+                name: "rewardList"
+                component: "ItemRateInfoList"
+                spacing: 6
+
+                Prototype {
+                    ListRow {
+                        name: "rate"
+                        component: "ItemRateInfoItem"
+                        active: false
+                        minHeight: 96
+                        padding: 6
+                        spacing: 12
+
+                        Node {
+                            width: 84
+                            height: 84
+                            Box { name: "highlightBg"; active: false; anchors.fill: parent; radius: 24; color: Theme.butter }
+                            Icon { name: "thumbnail"; size: 78; anchors.centerIn: parent }
+                            Icon { name: "grade"; size: 36; anchors { left: parent.left; top: parent.top; margins: -6 } }
+                            HudLabel { name: "count"; size: 28; anchors { right: parent.right; bottom: parent.bottom; margins: -4 } }
+                        }
+                        HStack {
+                            grow: 1
+                            spacing: 12
+                            justify: "start"
+                            Label { name: "nameText"; size: 34; lines: 2; align: "start"; grow: 1 }
+                            Tag { name: "rateUp"; active: false; color: Theme.coral; key: "ui.rateinfo.rateUp"; label.size: 26 }
+                        }
+                        Label { name: "probabilityText"; size: 36; lines: 1; color: Theme.ink }
+                    }
                 }
             }
         },
@@ -37,6 +84,7 @@ LuckyBoxScreen {
                 Gauge { name: "gachaCeilingCheckGauge"; component: "ProgressGauge"; tone: Theme.coral; bar.name: "progressImage"; label.name: "progressText" }
                 Caption { name: "gachaCeilingText"; align: "start" }
             }
+            RoundButton { name: "gachaCeilingInfoButton"; icon: "Ui.question"; size: 84 }
         }
     ]
 }

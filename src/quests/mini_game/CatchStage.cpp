@@ -57,36 +57,48 @@ CatchStage::~CatchStage() { Tear(); }
 void CatchStage::Build(const std::string& catKind, const std::vector<std::string>& costumes) {
   root = SceneObject::Create("CatchStage");
   Templates::Instantiate("MiniGame/beach", root);
-
-  hitFx = MakeEffect("Effects/catchHit", root);
-  catHitFx = MakeEffect("Effects/catchCatHit", root);
-  eatFx = MakeEffect("Effects/catchEat", root);
   Follow();
 
-  if (catKind.empty()) return;
-  cat = CatManager::SpawnRenderOnlyCat(std::make_shared<CatData>(catKind), root, false);
+  if (!catKind.empty()) cat = CatManager::SpawnRenderOnlyCat(std::make_shared<CatData>(catKind), root, false);
+  if (cat) {
+    // It sits on its towel and faces the camera.
+    cat->transform().SetLocalPose({0, 0.33f, 0}, FromEuler({0, 180, 0}));
+    SetCatCostume(costumes);
+    cat->animator->animator->SetController("CatMiniGame");
+    cat->animator->AttachObjectImmediate({"catPawGlove"});
+    for (const Ref<SceneObject>& prop : cat->animator->attachedObjects()) {
+      if (!glove && prop->name().find("catPawGlove") != std::string::npos) glove = prop;
+    }
+    if (!glove) glove = cat->object().FindDescendant("catPawGlove");
+    if (!glove) Log::Error("catPawGlove not found!");
+    head = cat->object().FindDescendant("Bip001 Head");
+  }
+  InitFx();
   if (!cat) return;
-  // It sits on its towel and faces the camera.
-  cat->transform().SetLocalPose({0, 0.33f, 0}, FromEuler({0, 180, 0}));
+  InitCatSound();
+  Play("sit_minigame_idle", 0);
+}
+
+void CatchStage::SetCatCostume(const std::vector<std::string>& costumes) {
   for (const std::string& key : costumes) {
     if (const CostumePartData* part = CostumeData::Instance().Find(key))
       cat->catCostume->ApplyCostume(part->category, key);
   }
-  cat->animator->animator->SetController("CatMiniGame");
-  cat->animator->AttachObjectImmediate({"catPawGlove"});
-  for (const Ref<SceneObject>& prop : cat->animator->attachedObjects()) {
-    if (!glove && prop->name().find("catPawGlove") != std::string::npos) glove = prop;
-  }
-  if (!glove) glove = cat->object().FindDescendant("catPawGlove");
-  if (!glove) Log::Error("catPawGlove not found!");
-  head = cat->object().FindDescendant("Bip001 Head");
-  if (head) {
-    dizzyFx = MakeEffect("Effects/catDizzy", head);
-    dizzyFx->object().SetLocalPosition({0, -0.1f, 0});
-  }
+}
+
+// Made once a play and moved to where they play; the dizzy stars sit on the cat's head.
+void CatchStage::InitFx() {
+  hitFx = MakeEffect("Effects/catchHit", root);
+  catHitFx = MakeEffect("Effects/catchCatHit", root);
+  eatFx = MakeEffect("Effects/catchEat", root);
+  if (!head) return;
+  dizzyFx = MakeEffect("Effects/catDizzy", head);
+  dizzyFx->object().SetLocalPosition({0, -0.1f, 0});
+}
+
+void CatchStage::InitCatSound() {
   catAudio = cat->object().AddComponent<AudioSource>();
   for (const char* name : CatSounds) catSounds.emplace_back(name);
-  Play("sit_minigame_idle", 0);
 }
 
 Ref<ParticleSystem> CatchStage::MakeEffect(const std::string& path, Ref<SceneObject> parent) {
@@ -177,8 +189,16 @@ void CatchStage::Play(const std::string& state, float fade) {
 
 void CatchStage::HitStop(float seconds) {
   if (!cat) return;
-  cat->animator->animator->speed = 0;
+  PauseAnim();
   holdTimer = seconds;
+}
+
+void CatchStage::PauseAnim() {
+  if (cat) cat->animator->animator->speed = 0;
+}
+
+void CatchStage::ResumeAnim() {
+  if (cat) cat->animator->animator->speed = 1;
 }
 
 void CatchStage::Shake(float seconds) { shakeTimer = shakeSeconds = seconds; }
@@ -187,7 +207,7 @@ void CatchStage::Tick(float dt) {
   shakeTimer = std::max(0.0f, shakeTimer - dt);
   if (holdTimer <= 0 || !cat) return;
   holdTimer -= dt;
-  if (holdTimer <= 0) cat->animator->animator->speed = 1;
+  if (holdTimer <= 0) ResumeAnim();
 }
 
 void CatchStage::PlayHitFx(Vec3 at) {
@@ -220,6 +240,7 @@ void CatchStage::ShowDizzy(bool shown) {
 void CatchStage::PlayCatSound() {
   if (!catAudio || catSounds.empty()) return;
   const std::string& name = catSounds[Random::Visual().Range(0, static_cast<int>(catSounds.size()))];
+  Log::Info("catSounds[rnd]: " + name);
   catAudio->Stop();
   catAudio->pitch = Random::Visual().Range(0.8f, 1.2f);
   catAudio->PlayOneShot(SoundManager::GetCatSoundClip(name));

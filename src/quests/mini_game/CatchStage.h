@@ -62,6 +62,8 @@ class CatchStage {
   void Play(const std::string& state, float fade = 0.05f);
   // The cat holds still for a moment, as a swing lands.
   void HitStop(float seconds);
+  void PauseAnim();
+  void ResumeAnim();
   // The whole beach jolts, as junk hits the cat.
   void Shake(float seconds);
   void Tick(float dt);
@@ -75,6 +77,9 @@ class CatchStage {
   Ref<Cat> cat;
 
  private:
+  void SetCatCostume(const std::vector<std::string>& costumes);
+  void InitFx();
+  void InitCatSound();
   Ref<ParticleSystem> MakeEffect(const std::string& path, Ref<SceneObject> parent);
   Vec3 ToLocal(Vec3 world) const;
 

@@ -42,7 +42,13 @@ void MiniGame::ScreenExit(MiniGameState state) {
 }
 
 void MiniGame::UpdateGame() {
-  if (currGameState == MiniGameState::Game) GameScreenUpdate();
+  switch (currGameState) {
+    case MiniGameState::Title: return TitleScreenUpdate();
+    case MiniGameState::Help: return HelpScreenUpdate();
+    case MiniGameState::Game: return GameScreenUpdate();
+    case MiniGameState::Pause: return PauseScreenUpdate();
+    case MiniGameState::GameOver: return GameOverScreenUpdate();
+  }
 }
 
 void MiniGame::ExitGame() {

@@ -47,15 +47,19 @@ class MiniGame : public Popup {
   virtual void OnExitGame() {}
 
   virtual void TitleScreenEnter() {}
+  virtual void TitleScreenUpdate() {}
   virtual void TitleScreenExit() {}
   virtual void HelpScreenEnter() {}
+  virtual void HelpScreenUpdate() {}
   virtual void HelpScreenExit() {}
   virtual void GameScreenEnter() {}
   virtual void GameScreenUpdate() {}
   virtual void GameScreenExit() {}
   virtual void PauseScreenEnter() {}
+  virtual void PauseScreenUpdate() {}
   virtual void PauseScreenExit() {}
   virtual void GameOverScreenEnter() {}
+  virtual void GameOverScreenUpdate() {}
   virtual void GameOverScreenExit() {}
 
   MiniGameState currGameState = MiniGameState::Title;

@@ -21,22 +21,21 @@
 namespace pt {
 namespace {
 
-using Pattern = std::vector<MiniGameDropObjectType>;
 constexpr auto P = MiniGameDropObjectType::Pass;
 constexpr auto D = MiniGameDropObjectType::Drop;
 
-const std::array<Pattern, 5> Patterns{{
-    {D, D, P, D},
-    {D, P, D, P, D},
-    {D, D, D, P},
-    {P, D, P, D, D},
-    {D, P, P, D, D, D},
+const std::array<PatternTable, 5> patterns{{
+    {{D, D, P, D}},
+    {{D, P, D, P, D}},
+    {{D, D, D, P}},
+    {{P, D, P, D, D}},
+    {{D, P, P, D, D, D}},
 }};
 
 // The flight paths on the stage, from outside the picture to the cat's mouth (the last point, filled in at
 // the launch): from the sides, from high on either side and from straight above.
 using Curve = std::array<Vec3, 4>;
-const std::array<Curve, 6> Curves{{
+const std::array<Curve, 6> curves{{
     {Vec3{-5.2f, 3.8f, -0.7f}, Vec3{-3.2f, 5.4f, -0.8f}, Vec3{-1.1f, 3.5f, -0.9f}, Vec3{}},
     {Vec3{5.2f, 3.8f, -0.7f}, Vec3{3.2f, 5.4f, -0.8f}, Vec3{1.1f, 3.5f, -0.9f}, Vec3{}},
     {Vec3{-5.2f, 1.6f, -0.7f}, Vec3{-3.4f, 3.8f, -0.8f}, Vec3{-1.5f, 2.7f, -0.9f}, Vec3{}},
@@ -45,8 +44,6 @@ const std::array<Curve, 6> Curves{{
     {Vec3{1.6f, 9.2f, -0.7f}, Vec3{2.6f, 6.2f, -0.8f}, Vec3{-0.8f, 3.6f, -0.9f}, Vec3{}},
 }};
 
-// Stage units. A swing reaches what passes this close to the glove.
-constexpr float HitRadius = 1.05f;
 constexpr int PoolSize = 10;
 constexpr float TossGravity = -32;
 constexpr float FxSeconds = 0.3f;
@@ -85,6 +82,13 @@ Ref<MiniGame> PopupManager::OpenMiniGameCatch() {
   return game;
 }
 
+void MiniGameCatch::MiniGameDropObject::TossUpward() {
+  tossed = true;
+  t = 0;
+  const float s = Random::Visual().Range(MinTossSpeed, MaxTossSpeed);
+  velocity = {Random::Visual().Range(-1.0f, 1.0f) * s, s, 0};
+}
+
 CatchPace CatchPace::Faster(const CatchSettings& s) const {
   return {std::min(gameSpeed * s.deltaGameSpeed, s.maxGameSpeed),
           std::max(dropInterval * s.deltaDropInterval, s.minDropInterval)};
@@ -97,17 +101,17 @@ void MiniGameCatch::OnCreate() {
   CatchStage::UseFlatLens(true);
   for (SceneObject* screen : {helpScreen.get(), gameScreen.get(), pauseScreen.get(), gameOverScreen.get()})
     screen->SetActive(false);
-  SetCat();
+  SetCatAndCostume();
   for (int i = 0; i < PoolSize; ++i) {
     // Half of each, as a launch is good or bad with even odds.
-    Drop drop;
+    MiniGameDropObject drop;
     drop.good = i % 2 == 0;
     drop.flyer = stage.MakeFlyer(drop.good);
     pool.push_back(std::move(drop));
   }
   InitCatLife();
-  hitGuide->SetActive(false);
-  countDownText->SetActive(false);
+  hitGuideUI->SetActive(false);
+  ShowCountDownText(false);
   hitFx.SetActive(false);
   touchMark.SetActive(false);
 
@@ -131,29 +135,32 @@ void MiniGameCatch::OnDestroy() {
   MiniGame::OnDestroy();
 }
 
-// One of the player's own cats, as a fresh cat of its kind wearing every part that it owns.
-void MiniGameCatch::SetCat() {
+// One of the player's own cats, at random; none when no cat lives on the island.
+std::shared_ptr<CatData> MiniGameCatch::InitPreviewCatData() {
   const auto& cats = PlayData::MyData().ResidentCatDatas();
-  std::string kind;
-  std::vector<std::string> costumes;
-  if (!cats.empty()) {
-    const int pick = Random::Range(0, static_cast<int>(cats.size()));
-    int i = 0;
-    for (const auto& cat : cats) {
-      if (i++ != pick) continue;
-      kind = cat->key;
-      costumes = cat->costumes;
-    }
-  }
-  stage.Build(kind, costumes);
+  if (cats.empty()) return nullptr;
+  const int pick = Random::Range(0, static_cast<int>(cats.size()));
+  int i = 0;
+  for (const auto& cat : cats)
+    if (i++ == pick) return cat;
+  return nullptr;
+}
+
+// The picked cat as a fresh cat of its kind, wearing every part that it owns.
+void MiniGameCatch::SetCatAndCostume() {
+  playerCatData = InitPreviewCatData();
+  if (!playerCatData) return stage.Build("", {});
+  stage.Build(playerCatData->key, playerCatData->costumes);
 }
 
 void MiniGameCatch::Swing() {
   if (currGameState != MiniGameState::Game || isPaused || hitTimer < settings.hitCooldown) return;
   hitTimer = 0;
   colliderEnableReady = true;
-  stage.Play(Random::Range(0, 2) == 0 ? "sit_minigame_no_1" : "sit_minigame_no_2");
+  ChangeAnim(Random::Range(0, 2) == 0 ? "sit_minigame_no_1" : "sit_minigame_no_2");
 }
+
+void MiniGameCatch::ChangeAnim(const std::string& state, float fade) { stage.Play(state, fade); }
 
 // A paw print stays under the finger while it is down, and goes when it lifts.
 void MiniGameCatch::FollowFinger(Vec2 at, bool pressed) {
@@ -172,6 +179,7 @@ void MiniGameCatch::InitCatLife() {
 
 // A lost heart stays in its place, empty and faded, so that the count reads at a glance.
 void MiniGameCatch::UpdateCatLife() {
+  Log::Info("UpdateCatLife");
   for (int i = 0; i < std::ssize(lives); ++i) {
     const Ref<Image> heart = lives[i]->GetComponent<Image>();
     heart->SetSprite(ImageData::Get(i < life ? "Ui.heart" : "Ui.heartEmpty"));
@@ -181,6 +189,10 @@ void MiniGameCatch::UpdateCatLife() {
 
 void MiniGameCatch::SetScoreText() { scoreText->SetText(Format("{0}", score)); }
 void MiniGameCatch::SetComboText() { comboText->SetText(Format("{0}", comboCount)); }
+void MiniGameCatch::SetHighScoreText(int n) { highScoreText->SetText(Format("{0}", n)); }
+void MiniGameCatch::UpdateTimeCount(int n) { countDownText->SetText(Format("{0}", n)); }
+void MiniGameCatch::ShowPauseButton(bool shown) { pauseButton.SetActive(shown); }
+void MiniGameCatch::ShowCountDownText(bool shown) { countDownText->SetActive(shown); }
 
 // The states.
 
@@ -189,7 +201,7 @@ void MiniGameCatch::TitleScreenEnter() {
   score = 0;
   SetScoreText();
   SetComboText();
-  highScoreText->SetText(Format("{0}", PlayData::GetMiniGameHighScore(gameId)));
+  SetHighScoreText(PlayData::GetMiniGameHighScore(gameId));
   OnStartGame();
 }
 
@@ -199,7 +211,7 @@ void MiniGameCatch::HelpScreenExit() { helpScreen->SetActive(false); }
 
 void MiniGameCatch::OnStartGame() {
   MiniGameManager::SetPendingScore(gameId, 0);
-  hitGuide->SetActive(true);
+  hitGuideUI->SetActive(true);
   CountDown(CountDownSeconds, AfterCountDown::StartPlay, true);
 }
 
@@ -231,16 +243,16 @@ void MiniGameCatch::GameScreenExit() { gameScreen->SetActive(false); }
 
 void MiniGameCatch::PauseScreenEnter() {
   pauseScreen->SetActive(true);
-  pauseButton.SetActive(false);
+  ShowPauseButton(false);
   isPaused = true;
   // A resume countdown still running would otherwise end the pause behind the popup.
   afterCountDown = AfterCountDown::None;
-  countDownText->SetActive(false);
+  ShowCountDownText(false);
 }
 
 void MiniGameCatch::PauseScreenExit() {
   pauseScreen->SetActive(false);
-  hitGuide->SetActive(true);
+  hitGuideUI->SetActive(true);
   CountDown(CountDownSeconds, AfterCountDown::Resume, true);
 }
 
@@ -261,11 +273,11 @@ void MiniGameCatch::ContinueGame() {
   life += settings.continueLife;
   UpdateCatLife();
   stage.ShowDizzy(false);
-  stage.Play("sit_minigame_idle", 0.2f);
+  ChangeAnim("sit_minigame_idle", 0.2f);
   continuedGame = true;
   isPlaying = true;
   isPaused = true;
-  hitGuide->SetActive(true);
+  hitGuideUI->SetActive(true);
   CountDown(CountDownSeconds, AfterCountDown::Continue, true);
 }
 
@@ -295,14 +307,14 @@ void MiniGameCatch::CountDown(int seconds, AfterCountDown then, bool showText) {
   countLeft = seconds;
   countTimer = 0;
   countShowsText = showText;
-  countDownText->SetActive(showText);
+  ShowCountDownText(showText);
   ShowCountDownNumber();
 }
 
 void MiniGameCatch::ShowCountDownNumber() {
   if (!countShowsText) return;
   PlayCountDownSound(countLeft);
-  countDownText->SetText(Format("{0}", countLeft));
+  UpdateTimeCount(countLeft);
 }
 
 void MiniGameCatch::UpdateCountDown() {
@@ -311,20 +323,20 @@ void MiniGameCatch::UpdateCountDown() {
   if (countTimer < 1) return;
   countTimer -= 1;
   if (--countLeft > 0) return ShowCountDownNumber();
-  countDownText->SetActive(false);
+  ShowCountDownText(false);
   const AfterCountDown then = std::exchange(afterCountDown, AfterCountDown::None);
   switch (then) {
     case AfterCountDown::StartPlay:
-      hitGuide->SetActive(false);
+      hitGuideUI->SetActive(false);
       ChangeMiniGameState(MiniGameState::Game);
       break;
     case AfterCountDown::Resume:
       isPaused = false;
-      hitGuide->SetActive(false);
-      pauseButton.SetActive(true);
+      hitGuideUI->SetActive(false);
+      ShowPauseButton(true);
       break;
     case AfterCountDown::Continue:
-      hitGuide->SetActive(false);
+      hitGuideUI->SetActive(false);
       ChangeMiniGameState(MiniGameState::Game);
       isPaused = false;
       break;
@@ -339,13 +351,19 @@ void MiniGameCatch::UpdateCountDown() {
 
 void MiniGameCatch::MakeDrops() {
   if (isPlaying && !isPaused) poolTimer += Time::Delta();
-  if (currentPattern.empty()) {
-    const int index = Random::Range(0, static_cast<int>(Patterns.size()));
-    currentPattern = Patterns[index];
+  if (currentPatternIndex < 0) {
+    currentPatternIndex = Random::Range(0, static_cast<int>(patterns.size()));
+    currentPattern = patterns[currentPatternIndex].drops;
     nextDrop = 0;
+    Log::Info(Format("currentPattern: {0}", currentPatternIndex));
+    std::string steps;
+    for (const MiniGameDropObjectType step : currentPattern)
+      steps += (steps.empty() ? "" : ", ") + std::string(EnumName(step));
+    Log::Info("currentPatternTable: " + steps);
   }
   if (nextDrop >= std::ssize(currentPattern)) {
     currentPattern.clear();
+    currentPatternIndex = -1;
     nextDrop = -1;
     if (poolTimer > pace.dropInterval) poolTimer = 0;
     return;
@@ -356,14 +374,17 @@ void MiniGameCatch::MakeDrops() {
   ++nextDrop;
 }
 
+int MiniGameCatch::GetRandomCurve() const { return Random::Range(0, static_cast<int>(curves.size())); }
+
 void MiniGameCatch::SpawnAndMove() {
   const bool good = Random::Range(0, 2) == 1;
-  const int curve = Random::Range(0, static_cast<int>(Curves.size()));
+  const int curve = GetRandomCurve();
   // Each pool holds its own kind; when one runs dry the launch is skipped, as an empty pool gives nothing.
   const auto idle = std::ranges::find_if(
-      pool, [good](const Drop& d) { return !d.out && d.flyer.object && d.good == good; });
+      pool, [good](const MiniGameDropObject& d) { return !d.out && d.flyer.object && d.good == good; });
   if (idle == pool.end()) return;
-  Drop& drop = *idle;
+  MiniGameDropObject& drop = *idle;
+  drop.behavesGood = settings.forceGoodObject || (!settings.forceBadObject && good);
   drop.curve = curve;
   drop.t = 0;
   drop.tossed = false;
@@ -379,8 +400,8 @@ void MiniGameCatch::SpawnAndMove() {
   PlaceDrop(drop);
 }
 
-Vec3 MiniGameCatch::CurvePoint(const Drop& drop, float t) const {
-  Curve curve = Curves[drop.curve];
+Vec3 MiniGameCatch::CurvePoint(const MiniGameDropObject& drop, float t) const {
+  Curve curve = curves[drop.curve];
   curve[3] = drop.start;
   return Bezier(curve, t);
 }
@@ -391,12 +412,12 @@ std::optional<float> MiniGameCatch::SecondsUntilJunkInReach() const {
   // Where a swing's glove goes: above and before the mouth.
   const Vec3 reach = stage.Mouth() + Vec3{0, 0.6f, -0.3f};
   std::optional<float> soonest;
-  for (const Drop& drop : pool) {
-    if (!drop.out || drop.tossed || drop.good) continue;
+  for (const MiniGameDropObject& drop : pool) {
+    if (!drop.out || drop.tossed || drop.behavesGood) continue;
     for (int k = 0; k <= Steps; ++k) {
       const float t = drop.t + static_cast<float>(k) * Step * pace.gameSpeed;
       if (t > 1) break;
-      if (glm::distance(CurvePoint(drop, t), reach) < HitRadius) {
+      if (glm::distance(CurvePoint(drop, t), reach) < settings.hitRadius) {
         const float seconds = static_cast<float>(k) * Step;
         if (!soonest || seconds < *soonest) soonest = seconds;
         break;
@@ -406,7 +427,7 @@ std::optional<float> MiniGameCatch::SecondsUntilJunkInReach() const {
   return soonest;
 }
 
-void MiniGameCatch::PlaceDrop(Drop& drop) {
+void MiniGameCatch::PlaceDrop(MiniGameDropObject& drop) {
   const float grow = drop.tossed ? 1 : std::min(1.0f, drop.t / std::max(pace.gameSpeed, 0.01f) / GrowSeconds);
   // Swallowed: it shrinks into the mouth over the last stretch.
   const float swallow = drop.tossed ? 1 : 1 - 0.45f * std::clamp((drop.t - 0.88f) / 0.12f, 0.0f, 1.0f);
@@ -417,7 +438,7 @@ void MiniGameCatch::PlaceDrop(Drop& drop) {
 void MiniGameCatch::MoveDrops() {
   const float dt = Time::Delta();
   const Vec3 paw = stage.Paw();
-  for (Drop& drop : pool) {
+  for (MiniGameDropObject& drop : pool) {
     if (!drop.out) continue;
     if (drop.tossed) {
       drop.velocity.y += TossGravity * dt;
@@ -436,7 +457,7 @@ void MiniGameCatch::MoveDrops() {
     drop.angle += drop.spin * dt;
     drop.position = CurvePoint(drop, std::clamp(drop.t, 0.0f, 1.0f));
     PlaceDrop(drop);
-    if (hitOn && glm::distance(drop.position, paw) < HitRadius) {
+    if (hitOn && glm::distance(drop.position, paw) < settings.hitRadius) {
       Swat(drop);
     } else if (drop.t > 1) {
       Reach(drop);
@@ -444,55 +465,49 @@ void MiniGameCatch::MoveDrops() {
   }
 }
 
-void MiniGameCatch::Swat(Drop& drop) {
-  drop.tossed = true;
-  drop.t = 0;
-  const float s = Random::Visual().Range(10.0f, 15.0f);
-  drop.velocity = {Random::Visual().Range(-1.0f, 1.0f) * s, s, 0};
+void MiniGameCatch::Swat(MiniGameDropObject& drop) {
+  drop.TossUpward();
   stage.PlayHitFx(drop.position);
-  stage.HitStop(HitStopSeconds);
+  HitFeedback(HitStopSeconds);
   hitFx.SetActive(true);
   hitFx->SetScreenPosition(stage.ToScreen(drop.position));
   hitFx->transform().SetLocalScale(Vec3{0.6f});
   fxTimer = FxSeconds;
   PlayAttackSound();
-  if (drop.good) {
-    comboCount = 0;
-    SetComboText();
+  if (drop.behavesGood) {
+    ComboStop();
   } else {
-    ++comboCount;
-    SetComboText();
+    ComboContinue();
     AddScore(1);
   }
 }
 
-void MiniGameCatch::Reach(Drop& drop) {
+void MiniGameCatch::Reach(MiniGameDropObject& drop) {
   drop.out = false;
   drop.flyer.object->SetActive(false);
-  if (drop.good) {
-    ++comboCount;
-    SetComboText();
+  if (drop.behavesGood) {
+    ComboContinue();
     AddScore(1);
-    stage.Play("sit_minigame_yes");
+    ChangeAnim("sit_minigame_yes");
     stage.PlayEatFx(drop.position);
     SoundManager::PlaySfx(SfxClip::minigame_eat);
     stage.PlayCatSound();
     return;
   }
-  if (IsInvincible()) return;
-  stage.ShowDizzy(true);
+  if (settings.isTestMode || IsInvincible()) return;
+  PlayDizzyFx();
   stage.PlayCatHitFx(drop.position);
   stage.Shake(ShakeSeconds);
   SoundManager::PlaySfx(SfxClip::minigame_hit);
   if (life > 0) {
     --life;
-    stage.Play("sit_minigame_fail");
+    ChangeAnim("sit_minigame_fail");
   }
   UpdateCatLife();
   if (life <= 0)
     GameOver();
   else
-    invincibleTimer = 0;
+    SetInvincible();
 }
 
 void MiniGameCatch::ControlCat() {
@@ -512,11 +527,30 @@ void MiniGameCatch::AddScore(int n) {
   score += n;
   SetScoreText();
   scorePop = 1;
+  MakeGameFaster();
+}
+
+void MiniGameCatch::MakeGameFaster() {
   if (score % settings.levelUpScore == 0) pace = pace.Faster(settings);
 }
 
+void MiniGameCatch::ComboContinue() {
+  ++comboCount;
+  SetComboText();
+}
+
+void MiniGameCatch::ComboStop() {
+  comboCount = 0;
+  SetComboText();
+}
+
+void MiniGameCatch::PlayDizzyFx() { stage.ShowDizzy(true); }
+
+// The cat holds still for a moment, so that a swat is felt.
+void MiniGameCatch::HitFeedback(float stopDuration) { stage.HitStop(stopDuration); }
+
 void MiniGameCatch::ReturnAll() {
-  for (Drop& drop : pool) {
+  for (MiniGameDropObject& drop : pool) {
     drop.out = false;
     drop.flyer.object->SetActive(false);
   }
@@ -529,7 +563,7 @@ void MiniGameCatch::GameOver() {
   hitOn = false;
   SoundManager::PlaySfx(SfxClip::TimeOut);
   ReturnAll();
-  stage.Play("sit_minigame_pose_failure", 0.15f);
+  ChangeAnim("sit_minigame_pose_failure", 0.15f);
   MiniGameManager::RecordGameOver(gameId, score);
   ChangeMiniGameState(MiniGameState::GameOver);
 }

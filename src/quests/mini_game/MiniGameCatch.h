@@ -6,7 +6,9 @@
 // that gets through costs a life.
 
 #include <array>
+#include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/base/Math.h"
@@ -21,6 +23,11 @@ namespace pt {
 
 NAMED_ENUM(MiniGameDropObjectType, Pass = 0, Drop = 1);
 
+// One drop pattern: a launch or a pause at each tick of the drop clock.
+struct PatternTable {
+  std::vector<MiniGameDropObjectType> drops;
+};
+
 // The rules of a play, with their starting values.
 struct CatchSettings {
   float defaultInterval = 2;
@@ -31,10 +38,17 @@ struct CatchSettings {
   float deltaGameSpeed = 1.2f;
   float hitCooldown = 0.2f;
   float hitPreDelay = 0.05f;
+  // Stage units: a swing reaches what passes this close to the glove.
+  float hitRadius = 1.05f;
   float maxInvincibleTime = 2;
   int continueLife = 2;
   int levelUpScore = 5;
   int startLife = 3;
+  // For trying the game out: junk that gets through costs nothing, or everything behaves as a treat, or as
+  // junk.
+  bool isTestMode = false;
+  bool forceGoodObject = false;
+  bool forceBadObject = false;
 };
 
 // The speed-up at a multiple of the level-up score.
@@ -53,6 +67,7 @@ class MiniGameCatch : public MiniGame {
   bool IsInvincible() const { return invincibleTimer < settings.maxInvincibleTime; }
   bool ContinuedGame() const { return continuedGame; }
   CatchPace Pace() const { return pace; }
+  CatchSettings& Settings() { return settings; }
   // How soon the nearest junk in flight comes within reach of a swing, in seconds, looking at most a second
   // ahead: what a watchful player sees coming.
   std::optional<float> SecondsUntilJunkInReach() const;
@@ -82,10 +97,17 @@ class MiniGameCatch : public MiniGame {
  private:
   enum class AfterCountDown { None, StartPlay, Resume, Continue, OfferGameOver };
 
-  struct Drop {
+  // One thing in flight, kept in the pool of its kind between launches.
+  struct MiniGameDropObject {
+    static constexpr float MinTossSpeed = 10;
+    static constexpr float MaxTossSpeed = 15;
+
     CatchStage::Flyer flyer;
     bool out = false;
+    // Its pool: a treat's looks or junk's.
     bool good = false;
+    // What it does when it arrives or is swatted; the test switches may make it differ from its looks.
+    bool behavesGood = false;
     bool tossed = false;
     int curve = 0;
     float t = 0;
@@ -95,31 +117,47 @@ class MiniGameCatch : public MiniGame {
     Vec3 spinAxis{0, 0, 1};
     float spin = 0;
     float angle = 0;
+
+    // Off the glove: up and to one side, at random.
+    void TossUpward();
   };
 
-  void SetCat();
+  void SetCatAndCostume();
+  std::shared_ptr<CatData> InitPreviewCatData();
   void InitCatLife();
   void UpdateCatLife();
   void SetScoreText();
+  void SetHighScoreText(int n);
   void SetComboText();
+  void ShowPauseButton(bool shown);
+  void ShowCountDownText(bool shown);
+  void UpdateTimeCount(int n);
   void CountDown(int seconds, AfterCountDown then, bool showText);
   void UpdateCountDown();
   void ShowCountDownNumber();
 
   void MakeDrops();
+  int GetRandomCurve() const;
   void SpawnAndMove();
   void MoveDrops();
   void ControlCat();
-  void Swat(Drop& drop);
-  void Reach(Drop& drop);
+  void Swat(MiniGameDropObject& drop);
+  void Reach(MiniGameDropObject& drop);
   void ReturnAll();
   void AddScore(int n);
+  void MakeGameFaster();
+  void ComboContinue();
+  void ComboStop();
+  void SetInvincible() { invincibleTimer = 0; }
+  void ChangeAnim(const std::string& state, float fade = 0.05f);
+  void PlayDizzyFx();
+  void HitFeedback(float stopDuration);
   void GameOver();
   void UpdateEffects();
   void Swing();
   void FollowFinger(Vec2 at, bool pressed);
-  Vec3 CurvePoint(const Drop& drop, float t) const;
-  void PlaceDrop(Drop& drop);
+  Vec3 CurvePoint(const MiniGameDropObject& drop, float t) const;
+  void PlaceDrop(MiniGameDropObject& drop);
 
   Bound<SceneObject> field{this, "field"};
   Bound<Widget> hitFx{this, "hitFx"};
@@ -138,14 +176,17 @@ class MiniGameCatch : public MiniGame {
   Bound<SceneObject> gameScreen{this, "gameScreen"};
   Bound<SceneObject> pauseScreen{this, "pauseScreen"};
   Bound<SceneObject> gameOverScreen{this, "gameOverScreen"};
-  Bound<SceneObject> hitGuide{this, "hitGuide"};
+  // The hint of where to tap, shown during the countdowns.
+  Bound<SceneObject> hitGuideUI{this, "hitGuide"};
 
   CatchSettings settings;
   CatchStage stage;
   CatchPace pace{settings.defaultSpeed, settings.defaultInterval};
-  std::vector<Drop> pool;
+  std::vector<MiniGameDropObject> pool;
   std::vector<Ref<SceneObject>> lives;
+  std::shared_ptr<CatData> playerCatData;
   std::vector<MiniGameDropObjectType> currentPattern;
+  int currentPatternIndex = -1;
   int nextDrop = -1;
   float poolTimer = 0;
   float hitTimer = 0;

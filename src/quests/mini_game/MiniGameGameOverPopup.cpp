@@ -45,7 +45,12 @@ void MiniGameGameOverPopup::OnShow() {
     continueButton->onClick.Set(this, &MiniGameGameOverPopup::OnContinueButtonClickWithAd);
   if (ticket) useAdTicketButton->onClick.Set(this, &MiniGameGameOverPopup::OnContinueButtonClickWithAdTicket);
   nextRewardItem->SetGameId(id);
-  nextRewardItem->Init(MiniGameManager::NextRewardRow(id));
+  nextRewardItem->Init(GetNextReward());
+}
+
+// The first milestone ahead of the saved total, without the play just ended.
+MiniGameRewardData MiniGameGameOverPopup::GetNextReward() const {
+  return MiniGameManager::NextRewardRow(MiniGameManager::Instance()->currentMiniGameId);
 }
 
 void MiniGameGameOverPopup::OnContinueButtonClickWithAd() {

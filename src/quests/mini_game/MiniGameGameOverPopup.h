@@ -3,6 +3,7 @@
 // The end of a play: its score, the best and the total, the next milestone, and one continue for an ad.
 
 #include "platform/ui/Text.h"
+#include "quests/mini_game/MiniGameRewardData.h"
 #include "ui/popups/Popup.h"
 
 namespace pt {
@@ -22,6 +23,7 @@ class MiniGameGameOverPopup : public Popup {
   void OnContinueButtonClickWithAdTicket();
   void OnExitButtonClick();
   void Continue();
+  MiniGameRewardData GetNextReward() const;
 
   Bound<Text> scoreText{this, "scoreText"};
   Bound<Text> highScoreText{this, "highScoreText"};

@@ -62,15 +62,15 @@ void MiniGameQuestItem::UpdateUI() {
     SetInteractable(false);
     return;
   }
-  if (!manager->IsReceived(Data)) {
-    canGetReward.SetActive(true);
-    SetInteractable(true);
-    getRewardButton->onClick.Set(this, &MiniGameQuestItem::Claim);
-  } else {
-    canGetReward.SetActive(false);
-    SetInteractable(false);
-    rewardReceived.SetActive(true);
-  }
+  UpdatePhase();
+}
+
+void MiniGameQuestItem::UpdatePhase() {
+  const bool received = MiniGameManager::Instance()->IsReceived(Data);
+  canGetReward.SetActive(!received);
+  SetInteractable(!received);
+  rewardReceived.SetActive(received);
+  if (!received) getRewardButton->onClick.Set(this, &MiniGameQuestItem::Claim);
 }
 
 void MiniGameQuestItem::SetInteractable(bool interactable) { getRewardButton->SetInteractable(interactable); }

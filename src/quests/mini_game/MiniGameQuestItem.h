@@ -26,6 +26,8 @@ class MiniGameQuestItem : public ListItemRenderer<MiniGameRewardData> {
 
  private:
   void SetInteractable(bool interactable);
+  // Reached: claimable, or marked as received.
+  void UpdatePhase();
   void Claim();
 
   Bound<SceneObject> canGetReward{this, "canGetReward"};

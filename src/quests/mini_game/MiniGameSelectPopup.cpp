@@ -43,6 +43,17 @@ void MiniGameSelectPopup::OnCreate() {
   const Ref<MiniGameManager> manager = MiniGameManager::Instance();
   manager->RefreshGameDatas();
   if (!manager->MiniGameDatas().empty()) gameData = manager->MiniGameDatas().front();
+  InitTabButtons();
+  prevButton->onClick.Set(this, &MiniGameSelectPopup::SelectPrev);
+  nextButton->onClick.Set(this, &MiniGameSelectPopup::SelectNext);
+  playButton->onClick.Set(this, &MiniGameSelectPopup::PlayGame);
+  playWithAdButton->onClick.Set(this, &MiniGameSelectPopup::PlayGameWithAd);
+  playWithTicketButton->onClick.Set(this, &MiniGameSelectPopup::PlayGameWithAdTicket);
+  playWithGemButton->onClick.Set(this, &MiniGameSelectPopup::PlayGameWithGem);
+  rowTemplate->SetActive(false);
+}
+
+void MiniGameSelectPopup::InitTabButtons() {
   gameTab->onClick = {this, [this] {
                         ShowTabMenu(MiniGameTab::Game);
                         MainUI::PreventTouchUntil(10);
@@ -51,17 +62,6 @@ void MiniGameSelectPopup::OnCreate() {
                           ShowTabMenu(MiniGameTab::Reward);
                           MainUI::PreventTouchUntil(10);
                         }};
-  prevButton->onClick.Set(this, &MiniGameSelectPopup::SelectPrev);
-  nextButton->onClick.Set(this, &MiniGameSelectPopup::SelectNext);
-  playButton->onClick = {this, [this] { Play(MiniGamePlayWay::Free); }};
-  playWithAdButton->onClick = {this, [this] { Play(MiniGamePlayWay::RewardedAd); }};
-  playWithTicketButton->onClick = {this, [this] { Play(MiniGamePlayWay::AdTicket); }};
-  playWithGemButton->onClick = {this, [this] { Play(MiniGamePlayWay::Gems); }};
-  helpButton->onClick = {this, [this] {
-                           PopupManager::Instance()->ShowMiniGameHelpPopup(gameData.id);
-                           MainUI::PreventTouchUntil(10);
-                         }};
-  rowTemplate->SetActive(false);
 }
 
 void MiniGameSelectPopup::OnShow() {
@@ -71,9 +71,7 @@ void MiniGameSelectPopup::OnShow() {
     return;
   }
   const Ref<MiniGameManager> manager = MiniGameManager::Instance();
-  const bool many = manager->MiniGameDatas().size() > 1;
-  prevButton.SetActive(many);
-  nextButton.SetActive(many);
+  EnableChangeGame(manager->MiniGameDatas().size() > 1);
   manager->UpdateMiniGameEventInfo();
   manager->TryReset();
   ShowTabMenu(currentTab);
@@ -97,21 +95,29 @@ void MiniGameSelectPopup::OnUpdate() {
   if (updateLeftTime) UpdateEventLeftTimeText();
 }
 
+void MiniGameSelectPopup::EnableChangeGame(bool enabled) {
+  prevButton.SetActive(enabled);
+  nextButton.SetActive(enabled);
+}
+
 void MiniGameSelectPopup::ShowTabMenu(MiniGameTab tab) {
   currentTab = tab;
   gameTabOn.SetActive(tab == MiniGameTab::Game);
   rewardTabOn.SetActive(tab == MiniGameTab::Reward);
   gameView.SetActive(tab == MiniGameTab::Game);
   rewardView.SetActive(tab == MiniGameTab::Reward);
-  if (tab == MiniGameTab::Reward) {
+  if (tab == MiniGameTab::Reward)
     updateLeftTime = false;
-    totalScoreText->SetText(Format("{0}", PlayData::GetMiniGameTotalScore(gameData.id)));
-    highScoreText->SetText(Format("{0}", PlayData::GetMiniGameHighScore(gameData.id)));
-    ShowRewardTable();
-  } else {
+  else
     UpdateEventLeftTime();
-    ShowGameData(gameData);
-  }
+  RefreshView(currentTab);
+}
+
+void MiniGameSelectPopup::RefreshView(MiniGameTab tab) {
+  if (tab == MiniGameTab::Game) return ShowGameData(gameData);
+  totalScoreText->SetText(Format("{0}", PlayData::GetMiniGameTotalScore(gameData.id)));
+  highScoreText->SetText(Format("{0}", PlayData::GetMiniGameHighScore(gameData.id)));
+  ShowRewardTable();
 }
 
 void MiniGameSelectPopup::UpdateEventLeftTime() {
@@ -159,6 +165,15 @@ void MiniGameSelectPopup::ShowGameData(const MiniGameData& data) {
   miniGameThumbnail->SetSprite(ImageData::Get(data.thumbnail));
   miniGameTitle->SetText(data.title);
   miniGameDesc->SetText(data.desc);
+  const std::string id = data.id;
+  helpButton->onClick = {this, [this, id] {
+                           ShowHelp(id);
+                           MainUI::PreventTouchUntil(10);
+                         }};
+}
+
+void MiniGameSelectPopup::ShowHelp(const std::string& gameId) {
+  PopupManager::Instance()->ShowMiniGameHelpPopup(gameId);
 }
 
 void MiniGameSelectPopup::ShowRewardTable() {
@@ -226,25 +241,33 @@ void MiniGameSelectPopup::UpdateLastItemBalloon(const MiniGameQuestItem& row) {
   if (!picture.empty()) lastItemBalloonThumbnail->SetSprite(ImageData::Get(picture));
 }
 
-void MiniGameSelectPopup::SelectNext() {
-  MainUI::PreventTouchUntil(10);
+// The game so many steps along the list, round at both ends.
+MiniGameData MiniGameSelectPopup::GetNextGame(int step) const {
   const auto& list = MiniGameManager::Instance()->MiniGameDatas();
-  if (list.empty()) return;
+  if (list.empty()) return gameData;
   const auto at = std::ranges::find_if(list, [this](const MiniGameData& d) { return d.id == gameData.id; });
   const auto n = std::ssize(list);
-  gameData = list[((at - list.begin()) + 1) % n];
+  auto j = ((at - list.begin()) + step) % n;
+  if (j < 0) j = n - 1;
+  return list[j];
+}
+
+void MiniGameSelectPopup::SelectNext() {
+  MainUI::PreventTouchUntil(10);
+  gameData = GetNextGame(1);
   ShowGameData(gameData);
 }
 
 void MiniGameSelectPopup::SelectPrev() {
   MainUI::PreventTouchUntil(10);
-  const auto& list = MiniGameManager::Instance()->MiniGameDatas();
-  if (list.empty()) return;
-  const auto at = std::ranges::find_if(list, [this](const MiniGameData& d) { return d.id == gameData.id; });
-  const auto n = std::ssize(list);
-  gameData = list[((at - list.begin()) - 1 + n) % n];
+  gameData = GetNextGame(-1);
   ShowGameData(gameData);
 }
+
+void MiniGameSelectPopup::PlayGame() { Play(MiniGamePlayWay::Free); }
+void MiniGameSelectPopup::PlayGameWithAd() { Play(MiniGamePlayWay::RewardedAd); }
+void MiniGameSelectPopup::PlayGameWithAdTicket() { Play(MiniGamePlayWay::AdTicket); }
+void MiniGameSelectPopup::PlayGameWithGem() { Play(MiniGamePlayWay::Gems); }
 
 void MiniGameSelectPopup::Play(MiniGamePlayWay way) {
   MainUI::PreventTouchUntil(10);

@@ -29,6 +29,9 @@ class MiniGameSelectPopup : public Popup {
   void OnUpdate() override;
 
  private:
+  void InitTabButtons();
+  void EnableChangeGame(bool enabled);
+  void RefreshView(MiniGameTab tab);
   void UpdateEventLeftTime();
   void UpdateEventLeftTimeText();
   void UpdatePlayButton();
@@ -37,8 +40,15 @@ class MiniGameSelectPopup : public Popup {
   void ShowRewardTable();
   void UpdateLastItemBalloon(const MiniGameQuestItem& row);
   Routine ScrollToNextMilestone(Ref<MiniGameQuestItem> row);
+  MiniGameData GetNextGame(int step) const;
   void SelectNext();
   void SelectPrev();
+  void ShowHelp(const std::string& gameId);
+  void PlayGame();
+  void PlayGameWithAd();
+  void PlayGameWithAdTicket();
+  void PlayGameWithGem();
+  // The four ways share their checks.
   void Play(MiniGamePlayWay way);
   void OnStartMiniGame();
 

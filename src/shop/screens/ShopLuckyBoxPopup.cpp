@@ -297,13 +297,49 @@ void ShopRateUpLuckyBoxPopup::OnShow() {
     return Close();
   }
   ShopLuckyBoxPopup::OnShow();
+  InitTabs();
   ShopManager::Instance()->TryResetRateUpCatGachaCeiling();
+  gachaCeilingInfoButton->onClick.Set(this, [] {
+    MainUI::PreventTouchUntil(10);
+    PopupManager::Instance()->OpenLuckyBoxCeilingInfoPopup();
+  });
   eventDateText->SetText(Format("{0:yyyy.MM.dd}~{1:yyyy.MM.dd}", info->StartDate(), info->EndDate()));
   eventDescText->SetText(Locale::Get("ui.rateup_event_desc", Locale::Get("catName." + info->id)));
   for (const CatBaseData* cat : GameData::Instance().AllCatBaseDatas()) {
     if (cat->key == info->id) catItemImage->SetSprite(ImageData::Get("CatItem." + cat->favoriteCatItem));
   }
   UpdateGachaCeiling();
+}
+
+void ShopRateUpLuckyBoxPopup::InitTabs() {
+  eventTab->Init(TabButtonData{static_cast<int>(ShowMode::Event), Locale::Get("ui.event")});
+  rewardTab->Init(TabButtonData{static_cast<int>(ShowMode::Reward), Locale::Get("ui.pacakgeItems")});
+  const auto press = [this](ShowMode mode) {
+    return [this, mode] {
+      ShowTabMenu(mode);
+      MainUI::PreventTouchUntil(10);
+    };
+  };
+  eventTab->button->onClick.Set(this, press(ShowMode::Event));
+  rewardTab->button->onClick.Set(this, press(ShowMode::Reward));
+  // What the box holds, by kind, at the featured rates.
+  rewardList->ShowList(RateTables::ForItems(true).byType);
+  eventTab->Select(true);
+  rewardTab->Select(false);
+}
+
+void ShopRateUpLuckyBoxPopup::ShowTabMenu(ShowMode mode) {
+  Log::Warning(Format("ShowTabMenu: {0}", mode == ShowMode::Event ? "Event" : "Reward"));
+  const bool event = mode == ShowMode::Event;
+  eventTab->Select(event);
+  eventView.SetActive(event);
+  rewardTab->Select(!event);
+  rewardView.SetActive(!event);
+}
+
+void PopupManager::OpenLuckyBoxCeilingInfoPopup() {
+  Alert(Locale::Get("ui.ShopLuckyBoxPopup.luckyBoxCeiling.title"),
+        Locale::Get("ui.ShopLuckyBoxPopup.luckyBoxCeiling.info", GameData::Instance().maxGachaCeilingCount));
 }
 
 void ShopRateUpLuckyBoxPopup::SetPreviewCatAndCostume() {

@@ -17,7 +17,9 @@
 #include "platform/ui/Text.h"
 #include "quests/events/PTEventInfo.h"
 #include "shop/ShopProductData.h"
+#include "shop/rates/RateInfoPopup.h"
 #include "shop/screens/ShopProductPreviewPopup.h"
+#include "ui/widgets/TabButton.h"
 
 namespace pt {
 
@@ -78,6 +80,9 @@ class ShopLuckyBoxPopup : public LuckyBoxScreen {
 
 class ShopRateUpLuckyBoxPopup : public ShopLuckyBoxPopup {
  public:
+  // The featured cat's week, or what the box holds.
+  enum class ShowMode { Event, Reward };
+
   std::shared_ptr<EventRateUpCatInfo> info;
 
   void UpdateGachaCeiling();
@@ -91,7 +96,15 @@ class ShopRateUpLuckyBoxPopup : public ShopLuckyBoxPopup {
 
  private:
   bool HaveRateUpCat() const;
+  void InitTabs();
+  void ShowTabMenu(ShowMode mode);
 
+  Bound<TabButton> eventTab{this, "eventTab"};
+  Bound<TabButton> rewardTab{this, "rewardTab"};
+  Bound<SceneObject> eventView{this, "eventView"};
+  Bound<SceneObject> rewardView{this, "rewardView"};
+  Bound<ItemRateInfoList> rewardList{this, "rewardList"};
+  Bound<Button> gachaCeilingInfoButton{this, "gachaCeilingInfoButton"};
   Bound<Text> eventDateText{this, "eventDateText"};
   Bound<Text> eventDescText{this, "eventDescText"};
   Bound<Image> catItemImage{this, "catItemImage"};

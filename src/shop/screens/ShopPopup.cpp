@@ -29,6 +29,8 @@ namespace pt {
 namespace {
 
 constexpr float StepSeconds = 0.01f;
+constexpr char FreeGiantCandy[] = "giantCandy";
+constexpr int FreeGiantCandies = 5;
 
 void AlertBuyFail(const std::string& code) {
   PopupManager::Instance()->Alert(Locale::Get("ui.popup.buy_failed.title"),
@@ -90,6 +92,9 @@ Routine ShopPopup::Init() {
   const Ref<ShopManager> shop = ShopManager::Instance();
   MainUI::Instance()->ShowMiniUpgradeButton(false, false);
   co_await Seconds(StepSeconds);
+  UpdateGetFreeGiantCandyButton();
+  UpdateCollectCatButton();
+  co_await Seconds(StepSeconds);
   UpdateDecoShopUI();
   UpdateRateUpCatBanner();
   UpdateGemBonusUI();
@@ -115,6 +120,33 @@ Routine ShopPopup::Init() {
   ShowSuggestion(true);
   UpdateDailyGachaHighlight();
   initialized = true;
+}
+
+void ShopPopup::UpdateGetFreeGiantCandyButton() {
+  if (!GameData::Instance().useGiantCandy) return getFreeGiantCandyButton.SetActive(false);
+  getFreeGiantCandyButton.SetActive(!PlayData::MyData().GotFreeGiantCandy());
+  getFreeGiantCandyButton->onClick.Set(this, [this] {
+    MainUI::PreventTouchUntil(10);
+    getFreeGiantCandyButton.SetActive(false);
+    if (PlayData::MyData().GotFreeGiantCandy()) return;
+    PlayData::MyData().SetGotFreeGiantCandy(true);
+    PlayData::AddInvenItem(FreeGiantCandy, FreeGiantCandies, "freeShop");
+    auto reward = std::make_shared<RewardBoxData>();
+    reward->AddInvenItem(FreeGiantCandy, FreeGiantCandies);
+    PopupManager::Instance()->ShowRewards(reward, {}, false);
+  });
+}
+
+void ShopPopup::UpdateCollectCatButton() {
+  buyCollectCatFeatureButton.SetActive(!PlayData::MyData().CanCollectCat());
+  buyCollectCatFeatureButton->onClick.Set(this, [this] {
+    MainUI::PreventTouchUntil(10);
+    buyCollectCatFeatureButton.SetActive(false);
+    PlayData::MyData().SetCanCollectCat(true);
+    // Titled by the row, where an empty ribbon would look broken.
+    PopupManager::Instance()->Alert(Locale::Get("ui.shop.collectCats"),
+                                    Locale::Get("ui.catcollect.guidedesc"));
+  });
 }
 
 void ShopPopup::ShowPackages() {

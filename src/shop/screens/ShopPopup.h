@@ -37,6 +37,9 @@ class ShopPopup : public Popup {
 
  private:
   Routine Init();
+  // Two presents of the shop, each taken once: five giant candies, and cats that come to a double tap.
+  void UpdateGetFreeGiantCandyButton();
+  void UpdateCollectCatButton();
   void SetClickActions(bool tutorial);
   void OnClickShopProduct(Ref<ShopProductItem> item);
   void DoClickShopProduct(Ref<ShopProductItem> item);
@@ -57,6 +60,8 @@ class ShopPopup : public Popup {
   void UpdateDailyGachaHighlight();
   Routine ScrollToLuckyBoxes();
 
+  Bound<Button> getFreeGiantCandyButton{this, "getFreeGiantCandyButton"};
+  Bound<Button> buyCollectCatFeatureButton{this, "buyCollectCatFeatureButton"};
   Bound<RateUpEventItem> rateUpEventBannerItem{this, "rateUpEventBannerItem"};
   Bound<ShopProductList> dailyRewardProductList{this, "dailyRewardProductList"};
   Bound<SceneObject> suggestionPackageGroup{this, "suggestionPackageGroup"};

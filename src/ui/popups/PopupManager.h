@@ -353,6 +353,8 @@ class PopupManager : public Singleton<PopupManager> {
   void OpenItemRateInfoPopup();
   void OpenRateUpItemRateInfoPopup();
   void OpenCostumeRateInfoPopup();
+  // What the featured box's ceiling promises.
+  void OpenLuckyBoxCeilingInfoPopup();
 
   // Ads, the account and the cloud save.
   void OpenAdConfirmPopup(std::string_view title, std::string_view message, const Action<>& onConfirm,
