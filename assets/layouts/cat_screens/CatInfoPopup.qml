@@ -136,14 +136,17 @@ Node {
             Box {
                 name: "catEffectItemListGO"
                 active: false
-                padding: 9
+                padding: 12
                 radius: 48
-                color: Theme.glass
+                color: Theme.paper
+                edge: Theme.edge
+                edgeWidth: 4
+                shadow: 6
                 HStack {
                     name: "catEffectItemList"
                     component: "InvenItemList"
-                    spacing: 9
-                    Prototype { InvenItemCell { name: "candy"; active: false; scale: 0.8 } }
+                    spacing: 6
+                    Prototype { InvenItemCell { name: "candy"; active: false; width: 204 } }
                 }
             }
             Box {

@@ -15,6 +15,7 @@ Popup {
         paddingX: 6
         spacing: 0
         label.size: 30
+        label.lines: 2
         Label { id: countLabel; size: 28; lines: 1; color: Theme.softInk }
     }
 

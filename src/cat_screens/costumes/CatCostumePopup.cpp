@@ -212,6 +212,8 @@ void CatCostumePopup::ShowCategoryMenu(int index) {
   costumeNormalList->ShowList(owned);
   for (const Ref<CostumeItem>& cell : costumeNormalList->GetList())
     cell->ShowEquipped(costume->IsEquipped(cell->Part().name));
+  if (category != CostumeCategory::All && costume->IsEquipped(category))
+    Log::Warning("!!!equipped: " + costume->GetEquippedCostumeKey(category));
   UpdateCostumeBonus();
 }
 

@@ -25,30 +25,30 @@ void CostumeCategoryTabs::OnCreate() {
       MainUI::PreventTouchUntil();
       onSelect(index);
     });
-    tabs.push_back(tab);
+    categoryButtons.push_back(tab);
   }
 }
 
 void CostumeCategoryTabs::Select(int index) {
-  for (const Ref<TabButton>& tab : tabs) tab->Select(tab->Data.index == index);
+  for (const Ref<TabButton>& tab : categoryButtons) tab->Select(tab->Data.index == index);
   if (categoryName && index >= 0 && index <= SetButtonIndex)
     categoryName->SetKey("costume.category." + TabName(index));
 }
 
 int CostumeCategoryTabs::SelectedIndex() const {
-  for (const Ref<TabButton>& tab : tabs) {
+  for (const Ref<TabButton>& tab : categoryButtons) {
     if (tab->IsSelected()) return tab->Data.index;
   }
   return -1;
 }
 
 void CostumeCategoryTabs::ShowAllOnly() {
-  for (const Ref<TabButton>& tab : tabs) tab->SetActive(tab->Data.index == 0);
-  tabs.front()->SetInteractable(false);
+  for (const Ref<TabButton>& tab : categoryButtons) tab->SetActive(tab->Data.index == 0);
+  categoryButtons.front()->SetInteractable(false);
 }
 
 Ref<TabButton> CostumeCategoryTabs::Tab(int index) const {
-  return index >= 0 && index < std::ssize(tabs) ? tabs[index] : nullptr;
+  return index >= 0 && index < std::ssize(categoryButtons) ? categoryButtons[index] : nullptr;
 }
 
 }  // namespace pt

@@ -36,7 +36,7 @@ class CostumeCategoryTabs : public Component {
 
  private:
   Bound<Text> categoryName{this, "categoryName", Need::Optional};
-  std::vector<Ref<TabButton>> tabs;
+  std::vector<Ref<TabButton>> categoryButtons;
 };
 
 }  // namespace pt

@@ -39,7 +39,11 @@ std::string GradeInfoItem::LevelText(int grade, bool superSpecial) {
 void GradeInfoItem::UpdateUI() {
   gradeName->SetKey(Format("cat.grade.{0}", Data));
   gradeIcon->SetSprite(ImageData::Get(Format("IntimacyGrade.{0}", Data)));
-  if (const std::string band = LevelText(Data, isSuperSpecial); !band.empty()) levelBand->SetText(band);
+  SetLevelText(*levelBand, Data);
+}
+
+void GradeInfoItem::SetLevelText(Text& gradeText, int grade) const {
+  if (const std::string band = LevelText(grade, isSuperSpecial); !band.empty()) gradeText.SetText(band);
 }
 
 void GradeInfoPopup::Show(std::shared_ptr<CatData> data) {
@@ -63,14 +67,16 @@ void GradeInfoPopup::InitGradeRewardButtons() {
   gradeInfoItems->onInitItem.Set(this,
                                  [this](Ref<GradeInfoItem> row) { row->SetSuperSpecial(isSuperSpecial); });
   gradeInfoItems->ShowList(grades);
+  rewardButtons.clear();
+  for (const Ref<GradeInfoItem>& row : gradeInfoItems->GetList()) rewardButtons.push_back(row->rewardButton);
   UpdateGradeRewardButtons();
 }
 
 void GradeInfoPopup::UpdateGradeRewardButtons() {
-  for (const Ref<GradeInfoItem>& row : gradeInfoItems->GetList()) {
-    const int grade = row->Data;
-    row->rewardButton->Init(catData->gradeRewardStatus[grade], catData->GradeUpGemReward(grade),
-                            {this, [this, grade] { OnClaim(grade); }});
+  for (int i = 0; i < std::ssize(rewardButtons); ++i) {
+    const int grade = FirstGrade + i;
+    rewardButtons[i]->Init(catData->gradeRewardStatus[grade], catData->GradeUpGemReward(grade),
+                           {this, [this, grade] { OnClaim(grade); }});
   }
 }
 

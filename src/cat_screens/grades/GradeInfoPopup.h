@@ -25,6 +25,8 @@ class GradeInfoItem : public ListItemRenderer<int> {
   void SetSuperSpecial(bool superSpecial) { isSuperSpecial = superSpecial; }
   // The levels of a grade, or nothing for a grade that is not listed.
   static std::string LevelText(int grade, bool superSpecial);
+  // Writes the levels of a grade; a grade that is not listed leaves the text as it is.
+  void SetLevelText(Text& gradeText, int grade) const;
 
  private:
   Bound<Text> gradeName{this, "gradeName"};
@@ -41,6 +43,8 @@ class GradeInfoPopup : public Popup {
 
   std::shared_ptr<CatData> catData;
   bool isSuperSpecial = false;
+  // One per grade row, in row order.
+  std::vector<Ref<GradeRewardButton>> rewardButtons;
 
   void Show(std::shared_ptr<CatData> data);
   void InitGradeRewardButtons();

@@ -47,16 +47,24 @@ void PoseItem::Refresh() {
     poseThumbnail->SetSprite(Data.Image());
     pose.SetActive(true);
   } else if (IsResourceLocked()) {
-    resourceText->SetText(ToText(Data.poseSlotInfo.value));
-    resourceLock.SetActive(true);
-    clickAction.Set(this, &PoseItem::AddPoseWithResource);
+    SetResourceLock();
   } else if (IsLevelLocked()) {
-    levelText->SetText(Locale::Get("ui.level", Data.poseSlotInfo.value));
-    levelLock.SetActive(true);
+    SetLevelLock();
   } else {
     addPose.SetActive(true);
     clickAction.Set(this, &PoseItem::AddPoseWithLevel);
   }
+}
+
+void PoseItem::SetResourceLock() {
+  resourceText->SetText(ToText(Data.poseSlotInfo.value));
+  resourceLock.SetActive(true);
+  clickAction.Set(this, &PoseItem::AddPoseWithResource);
+}
+
+void PoseItem::SetLevelLock() {
+  levelText->SetText(Locale::Get("ui.level", Data.poseSlotInfo.value));
+  levelLock.SetActive(true);
 }
 
 void PoseItem::OnClickButton() {

@@ -27,6 +27,9 @@ class PoseItem : public ListItemRenderer<PoseData> {
   bool IsUnlocked() const;
   bool IsResourceLocked() const;
   bool IsLevelLocked() const;
+  // A slot for gems shows its price and buys on a tap; one for a level not reached shows the level and waits.
+  void SetResourceLock();
+  void SetLevelLock();
   void AddPoseWithLevel();
   void AddPoseWithResource();
   // Buys the slot: the gems go, the pose comes and the save is written at once, so that a pose paid for is

@@ -44,7 +44,7 @@ void CatCostume::ApplyCostume(CostumeCategory category, std::string costumeDataK
   CostumePartData* part = FindPart(costumeDataKey);
   if (!part) return;
 
-  WornPart& wornPart = worn[category];
+  WornPart& wornPart = equippedCostumeMap[category];
   wornPart.key = costumeDataKey;
   for (TargetNameCatListPair& placement : part->targetNameCatListPairs) {
     if (const Ref<SceneObject> model = PutOnBone(costumeDataKey, placement)) wornPart.models.push_back(model);
@@ -81,7 +81,7 @@ Ref<SceneObject> CatCostume::PutOnBone(const std::string& partKey, TargetNameCat
 }
 
 void CatCostume::RemoveCostume(CostumeCategory category) {
-  if (auto removed = worn.extract(category)) {
+  if (auto removed = equippedCostumeMap.extract(category)) {
     for (const Ref<SceneObject>& model : removed.mapped().models) model->DestroyImmediately();
     std::erase(data->equippedCostumes, removed.mapped().key);
   }
@@ -89,8 +89,8 @@ void CatCostume::RemoveCostume(CostumeCategory category) {
 }
 
 std::string CatCostume::GetEquippedCostumeKey(CostumeCategory category) const {
-  const auto found = worn.find(category);
-  return found == worn.end() ? std::string() : found->second.key;
+  const auto found = equippedCostumeMap.find(category);
+  return found == equippedCostumeMap.end() ? std::string() : found->second.key;
 }
 
 bool CatCostume::IsEquipped(std::string_view costumeKey) const {
@@ -113,7 +113,7 @@ void CatCostume::UpdateSSCatCostumeSet() {
 
 void CatCostume::ChangeCostumeMaterials(Shader shader) {
   shader_ = shader;
-  for (const auto& [category, part] : worn) {
+  for (const auto& [category, part] : equippedCostumeMap) {
     for (const Ref<SceneObject>& model : part.models) SetShader(*model, shader);
   }
 }

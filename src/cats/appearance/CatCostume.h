@@ -25,8 +25,8 @@ class CatCostume : public Component {
   // Empty when the category wears nothing.
   std::string GetEquippedCostumeKey(CostumeCategory category) const;
   bool IsEquipped(std::string_view costumeKey) const;
-  bool IsEquipped(CostumeCategory category) const { return worn.contains(category); }
-  bool IsEquippedAnyCostume() const { return !worn.empty(); }
+  bool IsEquipped(CostumeCategory category) const { return equippedCostumeMap.contains(category); }
+  bool IsEquippedAnyCostume() const { return !equippedCostumeMap.empty(); }
 
   // Shows the glow of a super-special cat in its whole set.
   void UpdateSSCatCostumeSet();
@@ -45,7 +45,7 @@ class CatCostume : public Component {
   Bound<CatRenderer> catRenderer{this, ""};
   Bound<SceneObject> ssCostumeSetFx{this, "ssCostumeSetFx"};
   std::shared_ptr<CatData> data;
-  std::map<CostumeCategory, WornPart> worn;
+  std::map<CostumeCategory, WornPart> equippedCostumeMap;
   Shader shader_ = Shader::standard;
 };
 
