@@ -39,6 +39,11 @@ Ref<CatInfoPopup> ResidentCatScreen() {
   return screen && screen->cat->data->type == CatType::resident ? screen : nullptr;
 }
 
+bool IsCameraInEvent() {
+  const Ref<CameraController> camera = CameraController::Find();
+  return camera && camera->cameraMode == CameraController::CameraMode::eventCam;
+}
+
 bool HasLevelTenCat() {
   return std::ranges::any_of(CatManager::Instance()->ResidentCats(),
                              [](const Ref<Cat>& cat) { return cat && cat->data->level >= PoseLevel; });
@@ -181,7 +186,8 @@ Routine TutorialManager::MiniTutorialFavoriteCat() {
   if (PlayData::IsMiniTutorialComplete(MiniTutorial::FavoriteCat)) co_return;
   BeginLesson(MiniTutorial::FavoriteCat);
   PlayData::MyData().SetCanAddFavoriteCat(false);
-  co_await While(IsQuestPopupOpen);
+  // At a start the island's opening flight has the camera, which would not turn to the fishing spot.
+  co_await While([] { return IsQuestPopupOpen() || IsCameraInEvent(); });
   const Ref<FacilityManager> facilities = FacilityManager::Instance();
   const Ref<Facility> fishingSpot = facilities->FindFacility(FishingSpot);
   if (!fishingSpot) co_return EndLesson(MiniTutorial::FavoriteCat);

@@ -1,6 +1,10 @@
+#include "foundation/player/PlayData.h"
 #include "shop/coupons/CouponData.h"
+#include "shop/coupons/CouponPopup.h"
 #include "shop/rewards/RewardBoxData.h"
+#include "support/GameFixture.h"
 #include "support/PlayerTest.h"
+#include "ui/popups/PopupManager.h"
 
 namespace pt {
 namespace {
@@ -45,6 +49,24 @@ TEST_F(Coupons, TakeItemAndCostumeCountsBelowOneAsWritten) {
   EXPECT_EQ(reward->invenItemDic.At("feather_blue"), -2);
   EXPECT_EQ(reward->costumeDic.At("rabbit"), -1);
   EXPECT_FALSE(reward->decoDic.Contains("[cherryBlossom]cushion"));
+}
+
+class CouponScreen : public GameFixture {};
+
+// Two presses of confirm send two requests; whichever answer comes second finds the coupon used.
+TEST_F(CouponScreen, PaysACouponOnceThoughTwoAnswersCome) {
+  Start("island1");
+  Wait(6);
+  PopupManager::Instance()->OpenCouponPopup();
+  Wait(1);
+  const Ref<CouponPopup> screen = FindOfType<CouponPopup>(Search::All);
+  ASSERT_TRUE(screen);
+  const CouponData coupon = CouponData::FromNode(Json::Parse(R"({"gem": 100})"));
+  const int gems = PlayData::Gems().Value();
+  screen->ValidateCoupon("springpaws", coupon);
+  screen->ValidateCoupon("springpaws", coupon);
+  EXPECT_EQ(PlayData::Gems().Value(), gems + 100);
+  EXPECT_EQ(std::ranges::count(PlayData::MyData().Coupons(), "springpaws"), 1);
 }
 
 }  // namespace

@@ -7,12 +7,14 @@
 #include "foundation/player/PlayData.h"
 #include "online/database/DBManager.h"
 #include "platform/base/Json.h"
+#include "platform/services/Reporting.h"
 #include "quests/QuestStatus.h"
 #include "shop/ShopManager.h"
 #include "shop/rewards/RandomBoxData.h"
 #include "shop/rewards/RewardBoxData.h"
 #include "support/GameFixture.h"
 #include "support/LogWatch.h"
+#include "ui/popups/PopupManager.h"
 
 namespace pt {
 namespace {
@@ -196,6 +198,62 @@ TEST_F(Shop, TheQuestsFreeDrawCostsNothingAndARefusedDrawChangesNothing) {
   EXPECT_EQ(PlayData::Gems().Value(), 0);
   EXPECT_EQ(save.Mileage(), 1);
   EXPECT_EQ(save.CurrentRateUpGachaPerformedCount(), 0);
+}
+
+// The item box's screen by taps: ten tickets make the multi-draw a draw of ten, a check of the time that
+// fails gives the buttons back, the caption goes back to eleven once the tickets are spent, and a draw
+// refused for want of gems is not counted as made.
+TEST_F(Shop, TheItemBoxButtonsFollowTheTicketsAndCountOnlyTheDrawsMade) {
+  std::vector<std::string> events;
+  Analytics::SetObserver([&events](AnalyticsSink sink, const std::string& name, const Json&) {
+    if (sink == AnalyticsSink::Main && name.starts_with("luckybox_")) events.push_back(name);
+  });
+  PlayData::AddFreeItemGachaTicket(10 - PlayData::FindInvenItem("freeItemGachaTicket")->value);
+  PlayData::SetGem(0);
+  Wait(6);
+  PopupManager::Instance()->OpenShopLuckyBoxPopup();
+  ASSERT_TRUE(WaitUntil(3, [] { return Sees("gacha11Button"); }));
+  Wait(1);
+  EXPECT_EQ(TextOf("gacha11Button/ButtonText"), "Draw 10");
+
+  Play("network off");
+  Tap("gacha11Button");
+  Wait(3);
+  if (Sees("dismissButton")) Tap("dismissButton");
+  Play("network on");
+  Wait(2);
+  Tap("gacha11Button");
+  ASSERT_TRUE(WaitUntil(5, [] { return Sees("RewardPopup(Clone)"); }));
+  CloseScreens();
+  EXPECT_FALSE(PlayData::HaveFreeItemGachaTicket(1));
+  EXPECT_EQ(TextOf("gacha11Button/ButtonText"), "Draw 11");
+  EXPECT_EQ(PlayData::MyData().Mileage(), 10);
+
+  for (const char* button : {"gacha11Button", "gachaButton"}) {
+    Tap(button);
+    ASSERT_TRUE(WaitUntil(3, [] { return Sees("messageText"); })) << button;
+    EXPECT_THAT(TextOf("messageText"), testing::HasSubstr("Not enough gems"));
+    Tap("dismissButton");
+    Wait(0.5);
+  }
+  EXPECT_EQ(PlayData::MyData().Mileage(), 10);
+  EXPECT_THAT(events, testing::ElementsAre("luckybox_catitem_paid11"));
+  Analytics::SetObserver(nullptr);
+}
+
+// A product's button is taken while the time is checked, and given back when the check fails.
+TEST_F(Shop, AProductGivesItsButtonBackWhenTheTimeCannotBeChecked) {
+  Wait(6);
+  Tap("Button (shop)");
+  Play("until daily_gift 5\nswipe-to gold_1h/button\nwait 0.5");
+  Play("network off");
+  Tap("gold_1h/button");
+  Wait(3);
+  if (Sees("dismissButton")) Tap("dismissButton");
+  Play("network on");
+  Wait(2);
+  Tap("gold_1h/button");
+  EXPECT_TRUE(WaitUntil(5, [] { return Sees("confirmButton"); }));
 }
 
 TEST_F(Shop, TheCeilingPaysOnceAtExactlyTheMaximum) {
