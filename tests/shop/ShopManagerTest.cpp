@@ -149,6 +149,19 @@ TEST_F(Shop, ABrokenSingleGemBonusIsNoBonus) {
   game.useAlternativeGemBonus = alternative;
 }
 
+// A sale's record may name a product that the catalogue lacks: it is passed over, and the sale behind it
+// still found.
+TEST_F(Shop, ASaleOfAnUnknownProductIsPassedOverWhenACostumeIsLookedUp) {
+  shop()->eventCostumes.clear();
+  auto unknown = std::make_shared<EventShopProductInfo>();
+  unknown->id = unknown->p = "no_such_set";
+  shop()->eventShopCostumeProductInfos.insert(shop()->eventShopCostumeProductInfos.begin(), unknown);
+  const auto info = shop()->GetEventCostumeInfo("[beeSet]feelers");
+  ASSERT_TRUE(info);
+  EXPECT_EQ(info->productName, "costume_event_bee");
+  EXPECT_EQ(shop()->GetEventCostumeInfo("no_such_part"), nullptr);
+}
+
 TEST(DailyGift, IsCollectableOnAnyLaterLocalDay) {
   struct Case {
     std::string stored;

@@ -32,11 +32,11 @@ LuckyBoxScreen {
                 }
             }
         },
-        // What the box holds, at this week's rates.
+        // What the box holds, at this week's rates, in no more room than the week's own view takes.
         ScrollList {
             name: "rewardView"
             active: false
-            height: 300
+            height: 170
             spacing: 6
 
             VStack {
@@ -49,26 +49,26 @@ LuckyBoxScreen {
                         name: "rate"
                         component: "ItemRateInfoItem"
                         active: false
-                        minHeight: 96
-                        padding: 6
+                        minHeight: 72
+                        padding: 4
                         spacing: 12
 
                         Node {
-                            width: 84
-                            height: 84
-                            Box { name: "highlightBg"; active: false; anchors.fill: parent; radius: 24; color: Theme.butter }
-                            Icon { name: "thumbnail"; size: 78; anchors.centerIn: parent }
-                            Icon { name: "grade"; size: 36; anchors { left: parent.left; top: parent.top; margins: -6 } }
-                            HudLabel { name: "count"; size: 28; anchors { right: parent.right; bottom: parent.bottom; margins: -4 } }
+                            width: 66
+                            height: 66
+                            Box { name: "highlightBg"; active: false; anchors.fill: parent; radius: 20; color: Theme.butter }
+                            Icon { name: "thumbnail"; size: 60; anchors.centerIn: parent }
+                            Icon { name: "grade"; size: 30; anchors { left: parent.left; top: parent.top; margins: -6 } }
+                            HudLabel { name: "count"; size: 24; anchors { right: parent.right; bottom: parent.bottom; margins: -4 } }
                         }
                         HStack {
                             grow: 1
                             spacing: 12
                             justify: "start"
-                            Label { name: "nameText"; size: 34; lines: 2; align: "start"; grow: 1 }
+                            Label { name: "nameText"; size: 32; lines: 1; align: "start"; grow: 1 }
                             Tag { name: "rateUp"; active: false; color: Theme.coral; key: "ui.rateinfo.rateUp"; label.size: 26 }
                         }
-                        Label { name: "probabilityText"; size: 36; lines: 1; color: Theme.ink }
+                        Label { name: "probabilityText"; size: 34; lines: 1; color: Theme.ink }
                     }
                 }
             }
