@@ -21,6 +21,16 @@ constexpr float NearWorldTargetUnits = 90;
 constexpr float NearButtonUnits = 12;
 // Between a circled button's corners and the circle.
 constexpr float RingMarginUnits = 12;
+constexpr float WorldTargetHalfUnits = 44;
+// How far the ring round a button grows as it pulses.
+constexpr float RingBreath = 1.06f;
+// A target this many times as wide as it is high, or as high as wide, is ringed rather than circled.
+constexpr float LongTarget = 1.4f;
+// The ring's line, and the butter inside it, in layout units.
+constexpr float RingInkUnits = 12;
+constexpr float RingButterUnits = 7;
+constexpr Color Ink{0x5B / 255.0f, 0x46 / 255.0f, 0x36 / 255.0f, 1};
+constexpr Color Butter{1, 0xD6 / 255.0f, 0x6B / 255.0f, 1};
 
 Vec2 Project(Vec3 worldPos) { return Camera::Main()->WorldToScreenPoint(worldPos); }
 
@@ -31,6 +41,39 @@ bool IsUnderAnotherScreen(const SceneObject& target, Vec2 screenPos) {
   const Ref<Widget> top = PointerRouter::WidgetAt(screenPos);
   const Ref<Popup> screen = top ? top->GetComponentInParent<Popup>() : nullptr;
   return screen && !target.IsChildOf(screen->object());
+}
+
+// How much of a pixel lies between the two distances from an edge.
+float Band(float distance, float inner, float outer) {
+  return std::clamp(std::min(distance - inner, outer - distance) + 0.5f, 0.0f, 1.0f);
+}
+
+// A ring as round as a pill, hugging the inside of a picture of that many pixels: ink, with butter along its
+// middle, as the circle's picture is drawn.
+Picture RingAround(Vec2 pixels) {
+  const int width = std::max(1, RoundToInt(pixels.x));
+  const int height = std::max(1, RoundToInt(pixels.y));
+  Picture ring{width, height, std::vector<std::uint8_t>(static_cast<size_t>(width) * height * 4)};
+  const float ink = RingInkUnits * Widget::PixelsPerUnit();
+  const float butter = RingButterUnits * Widget::PixelsPerUnit();
+  const Vec2 half{width / 2.0f, height / 2.0f};
+  const float radius = std::min(half.x, half.y);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      // How far the pixel's middle lies outside the pill; negative inside it.
+      const Vec2 from = glm::abs(Vec2{x + 0.5f, y + 0.5f} - half) - (half - Vec2{radius});
+      const float outside =
+          glm::length(glm::max(from, Vec2{0})) + std::min(std::max(from.x, from.y), 0.0f) - radius;
+      const float line = Band(outside, -ink, 0);
+      const float middle = Band(outside, -(ink + butter) / 2, -(ink - butter) / 2);
+      const Color colour = glm::mix(Ink, Butter, middle);
+      std::uint8_t* pixel = &ring.rgba[(static_cast<size_t>(y) * width + x) * 4];
+      for (int channel = 0; channel < 3; ++channel)
+        pixel[channel] = static_cast<std::uint8_t>(colour[channel] * 255);
+      pixel[3] = static_cast<std::uint8_t>(line * 255);
+    }
+  }
+  return ring;
 }
 
 }  // namespace
@@ -111,13 +154,28 @@ void Highlighter::ShowCircle(Locator locator, int loops) {
   const std::optional<Sighting> first = locator();
   if (!first) return;
   locateCircle = std::move(locator);
-  // Round a button or a row rather than across its words.
-  const float startRadius = circle->widget().size().x / 2 * startScale;
-  const float wanted = glm::length(first->halfSize) / Widget::PixelsPerUnit() + RingMarginUnits;
-  const float spread =
-      first->halfSize == Vec2{0} || startRadius <= 0 ? 1 : std::max(1.0f, wanted / startRadius);
-  const auto pulse = [this, spread](float share) {
-    circle.object().SetLocalScale(Lerp(startScale, endScale, share) * spread);
+  if (dotSize == Vec2{0}) dotSize = circle->widget().size();
+  // Round a long button or a row, or one that the pulsing circle would cross, rather than across its words:
+  // a thin ring hugging it, drawn at its size, which only breathes.
+  const Vec2 half = first->halfSize / Widget::PixelsPerUnit();
+  const float diameter = 2 * (glm::length(half) + RingMarginUnits);
+  const bool roundsTarget =
+      half != Vec2{0} &&
+      (half.x > LongTarget * half.y || half.y > LongTarget * half.x || diameter > dotSize.x * endScale);
+  if (roundsTarget) {
+    const Vec2 size = 2.0f * (half + Vec2{RingMarginUnits});
+    circle->SetPicture(RingAround(size * Widget::PixelsPerUnit()));
+    circle->widget().SetSize(size);
+  } else {
+    circle->SetSprite(Sprite::FromKey("Ui.circle"));
+    circle->widget().SetSize(dotSize);
+  }
+  // A smaller button still starts inside the circle.
+  const float spread = half == Vec2{0} ? 1 : std::max(1.0f, diameter / (dotSize.x * startScale));
+  const float from = roundsTarget ? 1 : startScale * spread;
+  const float to = roundsTarget ? RingBreath : endScale * spread;
+  const auto pulse = [this, from, to](float share) {
+    circle.object().SetLocalScale(Lerp(from, to, share));
     // It keeps its colour until it has nearly grown, so that a glance never misses it.
     circle->SetColor(glm::mix(PulseStart, PulseEnd, share * share * share));
   };
@@ -185,8 +243,11 @@ void Highlighter::FollowTargets() {
   // The finger stays on the target's middle, where a tap lands, but the hand is drawn against the target's
   // corner, so that it hides no price or label written on it.
   if (sighting) {
-    finger->SetProperty("halfWidth", double{sighting->halfSize.x / Widget::PixelsPerUnit()});
-    finger->SetProperty("halfHeight", double{sighting->halfSize.y / Widget::PixelsPerUnit()});
+    // A cat or a gift on the island is taken to be about this big, so that the hand leaves it in view.
+    const Vec2 half = sighting->halfSize == Vec2{0} ? Vec2{WorldTargetHalfUnits}
+                                                    : sighting->halfSize / Widget::PixelsPerUnit();
+    finger->SetProperty("halfWidth", double{half.x});
+    finger->SetProperty("halfHeight", double{half.y});
   }
   const Vec2 middle = finger->ScreenPosition();
   finger->SetProperty("roomRight",

@@ -81,6 +81,8 @@ class Highlighter : public Singleton<Highlighter> {
   Bound<Image> circle{this, "circle"};
   Bound<Widget> finger{this, "finger"};
   Bound<Widget> tapShield{this, "tapShield"};
+  // The circle's size in the layout, for a target that is a point.
+  Vec2 dotSize{0};
   Locator locateCircle;
   Locator locateFinger;
   Tween circleHighlightSeq;

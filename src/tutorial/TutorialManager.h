@@ -37,6 +37,13 @@ class MessagePopup;
 class Popup;
 class QuestPopup;
 
+// Screen heights, in units from the top, that a message must not cover: what the pointer shows, which comes
+// first, and the others.
+struct Sights {
+  std::optional<float> target;
+  std::vector<float> others;
+};
+
 class TutorialManager : public Singleton<TutorialManager> {
  public:
   // The daily quests have guides: their buttons show.
@@ -133,8 +140,7 @@ class TutorialManager : public Singleton<TutorialManager> {
   static void ShowTopBar();
   Routine Message(std::string key);
   Routine CloseOnTap(Ref<MessagePopup> box, float preDelay, float closeDelay);
-  // Screen heights, in units from the top, that a message must not cover.
-  std::vector<float> SightsToKeepClear() const;
+  Sights SightsToKeepClear() const;
   Routine KeepClear(Ref<MessagePopup> box, std::pair<float, float> wanted);
   void ReplaceMessage(Ref<MessagePopup> box);
   void Clear();

@@ -37,6 +37,8 @@ constexpr float MessageBottomMargin = 500;
 // Over a cat's screen the box goes just above the panel, below the cat.
 constexpr float GapAbovePanel = 24;
 constexpr float RoomAbovePanel = 280;
+// What a card between the paws and the panel leaves free above and below it, at the least.
+constexpr float CardSlack = 24;
 // Clear of the top bar and of what the cat is saying.
 constexpr float BelowTopBar = 330;
 constexpr float MessageFadeSeconds = 1;
@@ -45,6 +47,8 @@ constexpr float MessageFadeSeconds = 1;
 constexpr float MessageHalfHeight = 160;
 constexpr float SightRadius = 190;
 constexpr float LowMessageBottomMargin = 160;
+// The steps in which the places for a message are tried, down the screen.
+constexpr float PlaceStep = 24;
 
 using Margins = std::pair<float, float>;
 
@@ -60,8 +64,9 @@ float MiddleOf(const Margins& margins) {
 }
 
 // The margins that keep the box off the cat on its screen, or none without a cat's screen. It goes between
-// the cat's paws and the panel when there is room, and else between the top bar and the cat's head.
-std::optional<Margins> MarginsOverCatScreen() {
+// the cat's paws and the panel when there is room for its card, and else between the top bar and the cat's
+// head. Without its card's height, room for three lines is wanted.
+std::optional<Margins> MarginsOverCatScreen(float cardHeight = 0) {
   const Ref<CatInfoPopup> screen = Popups().CurrentCatInfoPopup;
   const Ref<SceneObject> panel = screen ? screen->Bind("catInfoMainPannel") : nullptr;
   if (!panel) return std::nullopt;
@@ -76,37 +81,56 @@ std::optional<Margins> MarginsOverCatScreen() {
   const float paws =
       screen->cat ? Camera::Main()->WorldToScreenPoint(screen->cat->object().position()).y * unitsPerPixel
                   : screenHeight;
-  if (paws - bottom >= RoomAbovePanel) return std::pair(screenHeight - bottom - RoomAbovePanel, bottom);
+  const float room = std::min(paws - bottom, RoomAbovePanel);
+  if (room >= (cardHeight > 0 ? cardHeight + CardSlack : RoomAbovePanel))
+    return std::pair(screenHeight - bottom - room, bottom);
   return std::pair(BelowTopBar, screenHeight - BelowTopBar - RoomAbovePanel);
 }
-// Where a message leaves in view what the pointer shows and what the camera looks at: where it was asked
-// for when that is clear of both, or else high up or low down, whichever is clearer.
-Margins ClearOf(const std::vector<float>& sights, Margins wanted) {
-  const auto clearance = [&](const Margins& margins) {
-    float nearest = std::numeric_limits<float>::max();
-    for (const float sight : sights) nearest = std::min(nearest, std::abs(MiddleOf(margins) - sight));
+// Where a message leaves in view what the pointer shows and what the camera looks at: where it was asked for
+// when that is clear of them all, or else the place, from just under the top bar to near the bottom, that is
+// clear of the pointer's target first, of the rest next, and nearest to where it was asked for.
+Margins ClearOf(const Sights& sights, Margins wanted) {
+  constexpr float Clear = MessageHalfHeight + SightRadius;
+  const auto clearance = [](float middle, const std::vector<float>& points) {
+    float nearest = Clear;
+    for (const float point : points) nearest = std::min(nearest, std::abs(middle - point));
     return nearest;
   };
-  constexpr float Clear = MessageHalfHeight + SightRadius;
-  if (clearance(wanted) >= Clear) return wanted;
+  std::vector<float> all = sights.others;
+  if (sights.target) all.push_back(*sights.target);
+  if (clearance(MiddleOf(wanted), all) >= Clear) return wanted;
+
+  const std::vector<float> target = sights.target ? std::vector{*sights.target} : std::vector<float>{};
   const float height = ScreenHeightUnits();
-  const Margins high{BelowTopBar, height - BelowTopBar - RoomAbovePanel};
-  const Margins low{height - LowMessageBottomMargin - RoomAbovePanel, LowMessageBottomMargin};
-  return clearance(high) >= clearance(low) ? high : low;
+  const auto score = [&](const Margins& margins) {
+    const float middle = MiddleOf(margins);
+    return clearance(middle, target) * 1e6f + clearance(middle, sights.others) * 1e3f -
+           std::abs(middle - MiddleOf(wanted));
+  };
+  Margins best{BelowTopBar, height - BelowTopBar - RoomAbovePanel};
+  for (float top = BelowTopBar; top + RoomAbovePanel + LowMessageBottomMargin <= height; top += PlaceStep) {
+    const Margins place{top, height - top - RoomAbovePanel};
+    if (score(place) > score(best)) best = place;
+  }
+  return best;
 }
 
 }  // namespace
 
-std::vector<float> TutorialManager::SightsToKeepClear() const {
-  std::vector<float> sights;
-  if (const std::optional<Vec2> target = highlighter->TargetPosition()) sights.push_back(FromTop(*target));
+Sights TutorialManager::SightsToKeepClear() const {
+  Sights sights;
+  if (const std::optional<Vec2> target = highlighter->TargetPosition()) sights.target = FromTop(*target);
   const Ref<Camera> camera = Camera::Main();
   if (!camera) return sights;
   if (cam->cameraMode == CameraController::CameraMode::focus && cam->cameraTarget)
-    sights.push_back(FromTop(camera->WorldToScreenPoint(cam->cameraTarget->position())));
+    sights.others.push_back(FromTop(camera->WorldToScreenPoint(cam->cameraTarget->position())));
+  // The top view is flown to what a lesson talks about, which then lies in the middle of the screen.
+  if (cam->cameraMode == CameraController::CameraMode::normal)
+    sights.others.push_back(ScreenHeightUnits() / 2);
   // The first play's messages are mostly about its cat.
   if (!PlayData::IsTutorialCompleteAll() && tutorialCat && tutorialCat->cat)
-    sights.push_back(FromTop(camera->WorldToScreenPoint(tutorialCat->cat->spineTransform->position())));
+    sights.others.push_back(
+        FromTop(camera->WorldToScreenPoint(tutorialCat->cat->spineTransform->position())));
   return sights;
 }
 
@@ -114,7 +138,8 @@ std::vector<float> TutorialManager::SightsToKeepClear() const {
 // when its screen opens, so the message keeps moving out of the way.
 Routine TutorialManager::KeepClear(Ref<MessagePopup> box, Margins wanted) {
   for (std::optional<Margins> shown; box && !box->isClosing(); co_await NextFrame()) {
-    const Margins margins = MarginsOverCatScreen().value_or(ClearOf(SightsToKeepClear(), wanted));
+    const Margins margins =
+        MarginsOverCatScreen(box->CardHeight()).value_or(ClearOf(SightsToKeepClear(), wanted));
     if (std::exchange(shown, margins) != margins) box->SetMargins(margins.first, margins.second);
   }
 }
@@ -328,6 +353,16 @@ Routine TutorialManager::LeadToTutorialCat() {
   // tap near it counts.
   if (!cat->IsBusy()) cat->TakeOver(SitWhileShown(cat));
   const RoutineHandle nearTaps = StartRoutine(TakeTapsNear(cat->cat));
+  // Where it sits behind an arch or a sign, that is seen through.
+  struct InSight {
+    Ref<CameraController> camera;
+    explicit InSight(Ref<CameraController> camera, Ref<Cat> cat) : camera(camera) {
+      camera->catPointedAt = cat;
+    }
+    ~InSight() {
+      if (camera) camera->catPointedAt = nullptr;
+    }
+  } inSight(cam, cat->cat);
   co_await LeadPastStrayScreens([this, cat] { PointAndFlyTo(cat->cat->spineTransform); }, IsCatInfoPopupOpen);
   nearTaps.Stop();
   Clear();

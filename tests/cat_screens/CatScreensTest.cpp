@@ -147,6 +147,35 @@ TEST_F(CatScreens, ACloseViewLooksTheCatInTheFace) {
   }
 }
 
+// A player who swings the close-up round to the cat's back may look for a while, but the view comes back to
+// the face once they let it be.
+TEST_F(CatScreens, ACloseViewTurnedByThePlayerComesBackToTheFace) {
+  Start("island2");
+  const Ref<Cat> cat = CatManager::Instance()->ResidentCats().front();
+  const Ref<CameraController> camera = CameraController::Instance();
+  camera->SetFocusTarget(cat->spineTransform);
+  popups()->OpenCatInfoPopup(cat, false);
+  Wait(2);
+  const auto facing = [&] {
+    const Vec3 toCamera = Flattened(camera->focusCam->transform().position() - cat->transform().position());
+    const Vec3 eyes = (cat->object().FindDescendant("Eye L")->position() +
+                       cat->object().FindDescendant("Eye R")->position()) /
+                      2.0f;
+    const Vec3 ahead = Flattened(eyes - cat->object().FindDescendant("Bip001 Head")->position());
+    return glm::dot(glm::normalize(toCamera), glm::normalize(ahead));
+  };
+  ASSERT_GT(facing(), 0.5f);
+  for (int swing = 0; swing < 3 && facing() > -0.3f; ++swing) {
+    Play("drag 100 300 440 300 0.4");
+    Wait(0.5f);
+  }
+  ASSERT_LT(facing(), -0.3f) << "the drags did not take the view round to its back";
+  Wait(2);
+  EXPECT_LT(facing(), 0) << "the view turned back while the player was still looking";
+  Wait(6);
+  EXPECT_GT(facing(), 0.5f);
+}
+
 TEST_F(CatScreens, TheArrowsWrapAroundAndClosingLetsGoOfTheCat) {
   Start("island2");
   const auto cats = CatManager::Instance()->cats;

@@ -1,9 +1,11 @@
 #include "cat_screens/info/CatInfoPopup.h"
 #include "cat_screens/invite/InviteConditionListUI.h"
 #include "cat_screens/list/CatsPopup.h"
+#include "cats/Cat.h"
 #include "cats/CatManager.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/player/PlayData.h"
+#include "platform/camera/Camera.h"
 #include "platform/services/Reporting.h"
 #include "playtest/Pupil.h"
 #include "playtest/Sight.h"
@@ -11,7 +13,9 @@
 #include "support/GameFixture.h"
 #include "tutorial/Highlighter.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/popups/MessagePopup.h"
 #include "ui/popups/PopupManager.h"
+#include "world/camera/CameraController.h"
 #include "world/facilities/FacilityManager.h"
 #include "world/facilities/screens/FacilityBasePopup.h"
 #include "world/marina/MarinaSlotData.h"
@@ -176,6 +180,29 @@ TEST_F(Tutorial, TheTapThatClosesAMessageGoesOnOnlyToWhatThePointerShows) {
   Play("wait 2\ntap Highlighter/circle\nwait 2");
   EXPECT_TRUE(popups()->IsCatInfoPopupOpen());
   EXPECT_FALSE(popups()->IsFacilityPopupOpen());
+}
+
+// The first play talks over the cat's screen a good deal, the wish list open or not: its words never lie over
+// the cat's face.
+TEST_F(Tutorial, MessagesOverACatsScreenLeaveTheFaceInView) {
+  Launch();
+  int looks = 0;
+  Follow([&] {
+    const Ref<CameraController> camera = CameraController::Find();
+    const Ref<PopupManager> screens = PopupManager::Find();
+    const Ref<CatInfoPopup> screen = screens ? screens->CurrentCatInfoPopup : nullptr;
+    const Ref<SceneObject> words = Sight::FindWidget("messageText");
+    const Ref<MessagePopup> message = words ? words->GetComponentInParent<MessagePopup>() : nullptr;
+    if (camera && screen && screen->cat && message && !message->isFadingOut() && !camera->IsTweening) {
+      const Vec2 face =
+          Camera::Main()->WorldToScreenPoint(screen->cat->object().FindDescendant("Bip001 Head")->position());
+      EXPECT_FALSE(words->RequireComponent<Widget>()->ScreenRect().Contains(face))
+          << TextOf("messageText") << " lies over the face at " << face.x << "," << face.y;
+      ++looks;
+    }
+    return PlayData::IsTutorialComplete(TutorialProgress::CatHouseBuild);
+  });
+  EXPECT_GT(looks, 0);
 }
 
 TEST_F(Tutorial, AScreenOpenedBetweenMessagesIsPointedOutOf) {

@@ -4,12 +4,18 @@
 
 #include <fstream>
 #include <iostream>
+#include <sstream>
 
 #include "playtest/Playtest.h"
 #include "playtest/Registry.h"
 
 namespace pt {
 namespace {
+
+const Option live(
+    "--live", "",
+    "plays the lines of standard input as they come, as a player at the keyboard does: a line that "
+    "fails is told and the play goes on, and each line ends with \"ready\"");
 
 struct Invocation {
   Playtest::Options options;
@@ -49,7 +55,34 @@ void OnLine(const ScriptLine& line, const std::function<void()>& work) {
   }
 }
 
+// Each line is read, checked and played before the next is asked for, so that whoever types them can look at
+// the screen between two. A wrong line only costs that line.
+void PlayLive(const Invocation& invocation) {
+  Playtest playtest(invocation.options);
+  int number = 0;
+  for (std::string text; std::getline(std::cin, text);) {
+    std::istringstream one(text);
+    std::vector<ScriptLine> lines = ReadScript(one);
+    ++number;
+    for (ScriptLine& line : lines) {
+      line.number = number;
+      try {
+        const Command& command = Command::Resolve(line);
+        if (command.needs == Command::Needs::RunningGame) playtest.RequireGame();
+        command.run(playtest, line);
+        playtest.errors().Check();
+      } catch (const std::exception& error) {
+        fmt::print("line {}: {}: {}\n", line.number, line.text, error.what());
+      }
+    }
+    fmt::print("ready\n");
+    std::fflush(stdout);
+  }
+  if (playtest.isRunning()) playtest.Finish();
+}
+
 void Play(const Invocation& invocation) {
+  if (invocation.options.contains("--live")) return PlayLive(invocation);
   std::vector<ScriptLine> script = LoadScript(invocation.script);
   // A misspelt line fails now, not after minutes of play.
   std::vector<const Command*> commands;

@@ -3,6 +3,7 @@
 #include "cat_screens/info/CatInfoPopup.h"
 #include "cats/Cat.h"
 #include "cats/interaction/CatInteraction.h"
+#include "cats/world_ui/CatAttachUI.h"
 #include "platform/base/Format.h"
 #include "social/SNGManager.h"
 #include "world/input/InputX.h"
@@ -32,6 +33,7 @@ void CatInfoPopup::DisplayCatTalk(const std::string& talkStr) {
   talkBalloonScaleTween.Kill();
   talkRoutine.Stop();
   talkBalloon.SetActive(!catTalkText->text().empty());
+  if (cat && cat->ui && !catTalkText->text().empty()) cat->ui->HideCatTalkUI();
   if (cat && cat->sngQuest) {
     // A request stays up until it is met.
     talkBalloon->SetAlpha(1);

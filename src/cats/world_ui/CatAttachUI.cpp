@@ -22,11 +22,6 @@ constexpr double CounterInterval = 0.12;
 constexpr float CounterRise = 45;
 constexpr float TalkFaceScale = 1.5f;
 
-void Dismiss(Ref<SceneObject>& balloon) {
-  if (balloon) balloon->DestroyImmediately();
-  balloon = nullptr;
-}
-
 void Pop(SceneObject& balloon, float scale) {
   Tween::Sequence(&balloon)
       .Append(balloon.ScaleTo(scale * 1.2f, 0.2f).SetEase(Ease::InOutSine))
@@ -51,6 +46,11 @@ Ref<T> PartOf(Ref<SceneObject> balloon, std::string_view name) {
 }  // namespace
 
 REGISTER_COMPONENT(CatAttachUI);
+
+void CatAttachUI::Dismiss(Ref<SceneObject>& balloon) {
+  if (balloon) balloon->DestroyImmediately();
+  balloon = nullptr;
+}
 
 void CatAttachUI::Show(bool show) {
   isShown = show;

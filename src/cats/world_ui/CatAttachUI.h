@@ -26,6 +26,9 @@ class CatAttachUI : public Component {
   void DiplayChuru(int num);
   void DisplayCatTalkUI(TalkBallonType type);
   void ShowSSTalkBalloon(const std::string& talkKey);
+  // For when the words themselves are shown, as the cat's screen does: the balloon that says the cat is
+  // talking would only stand in their way.
+  void HideCatTalkUI() { Dismiss(talkUI); }
 
   // These stay until they are hidden.
   void ShowInviteIcon(bool show);
@@ -40,6 +43,7 @@ class CatAttachUI : public Component {
   void OnLateUpdate() override;
 
  private:
+  static void Dismiss(Ref<SceneObject>& balloon);
   void PlaceAnchor();
   Ref<SceneObject> MakeBalloon(const char* layout);
   void ShowMark(Ref<SceneObject>& mark, const char* layout, bool show);

@@ -57,6 +57,13 @@ void MessagePopup::SetMargins(float topMargin, float bottomMargin) {
   canvasGroup->SetProperty("bottomMargin", double{bottomMargin});
 }
 
+float MessagePopup::CardHeight() const {
+  // The card's padding, lip and edges round the words, as the layout has them.
+  constexpr float Frame = 2 * 36 + 12 + 2 * 6;
+  const float words = messageText->widget().size().y;
+  return words > 0 ? words + Frame : 0;
+}
+
 void MessagePopup::Show(std::string_view message, float topMargin, float bottomMargin, bool showNext) {
   SetMargins(topMargin, bottomMargin);
   nextImage->SetEnabled(useNextIndicator && showNext);

@@ -22,6 +22,8 @@ class MessagePopup : public Popup {
 
   // Moves the message to the middle of what new margins leave.
   void SetMargins(float topMargin, float bottomMargin);
+  // The height of the card that holds the words, in layout units; 0 before it is laid out.
+  float CardHeight() const;
 
   void Close() override;
   // Starts to fade out after the delay.

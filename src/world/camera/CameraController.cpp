@@ -213,7 +213,7 @@ void CameraController::SetDefaultFocusCamera(FocusCameraRotation rotation) {
   if (!cameraTarget) return;
   const Vec2 angles = defaultFocusCamRotXY + TurnOf(rotation);
   rot_X = rotation == Rotation::objectFront ? ClampAngle(cameraTarget->eulerAngles().y + 180) : angles.x;
-  followsGaze = rotation == Rotation::none && IsCat(*cameraTarget);
+  followsGaze = mayFollowGaze = rotation == Rotation::none && IsCat(*cameraTarget);
   if (followsGaze) rot_X = FaceViewYaw(*cameraTarget).value_or(rot_X);
   rot_Y = angles.y;
   distance = IsCat(*cameraTarget)
@@ -224,7 +224,8 @@ void CameraController::SetDefaultFocusCamera(FocusCameraRotation rotation) {
 }
 
 // A cat that turns from the camera once it has settled at a facility, as it climbs a post or leans over a
-// counter, brings the view round after its face, until the player turns the view themselves.
+// counter, brings the view round after its face. The player may turn the view themselves; once they have let
+// it be for a few seconds, it follows the face again.
 void CameraController::FollowGaze() {
   constexpr float Slack = 60;
   const std::optional<float> yaw = FaceViewYaw(*cameraTarget);

@@ -13,6 +13,7 @@
 
 namespace pt {
 
+class Cat;
 class CameraEvent;
 class Collider;
 struct Touch;
@@ -56,6 +57,9 @@ class CameraController : public Singleton<CameraController> {
   // While set, a sequence owns the screen and taps on the world are ignored.
   bool onEventSequence = false;
   ScreenOffsetY currentScreeOffsetY = ScreenOffsetY::none;
+  // A cat that a lesson points at in the top view. What stands between it and the camera is drawn
+  // see-through, as for a focused cat, so that the player sees what to tap.
+  Ref<Cat> catPointedAt;
   // The base screen offset that the screen asking for a focus gives it: 0.2 for a cat picked from a list, 0.5
   // for the cat house opened from an invitation's shortcut.
   float uiOffsetBase = 0.5f;
@@ -179,6 +183,9 @@ class CameraController : public Singleton<CameraController> {
   bool isRotating = false;
   // The close-up of a cat keeps to the side its face is turned to.
   bool followsGaze = false;
+  // Whether this close-up comes round after the cat's face, and when the player last turned it.
+  bool mayFollowGaze = false;
+  double turnedAt = 0;
   bool isZooming = false;
   bool pressedOnUI = false;
   double pinchStartTime = 0;

@@ -29,6 +29,8 @@ constexpr float ReferenceHeight = 1920;
 constexpr float rotateSpeedMobile = 0.2f;
 // How far round the focused point a cat's face reaches, for what might hide it.
 constexpr float FaceRadius = 0.35f;
+// How long after the player last turned a close-up it comes round to the cat's face again.
+constexpr double GazeReturnSeconds = 5;
 constexpr float clampDeltaPan = 3;
 
 constexpr float zoomSpeed = 100;
@@ -230,7 +232,13 @@ void CameraController::PanAlong(Vec3 step) {
 
 void CameraController::UpdateFocus() {
   if (!cameraTarget) return;
-  if (isRotating) followsGaze = false;
+  // A finger that only taps, as to close a message, turns nothing.
+  if (isRotating && spin != Vec2(0)) {
+    followsGaze = false;
+    turnedAt = Time::SinceSceneLoad();
+  } else if (mayFollowGaze && Time::SinceSceneLoad() - turnedAt > GazeReturnSeconds) {
+    followsGaze = true;
+  }
   if (followsGaze) FollowGaze();
   if (!isRotating) spin *= 1 - EaseShare(lerpSpeed);
   rot_X = ConvertAngle(rot_X + spin.x * Frames());
@@ -249,15 +257,22 @@ void CameraController::KeepOrbitAboveGround() {
   spin.y = 0;
 }
 
-// The camera keeps to its orbit; what stands in the way of a focused cat is drawn see-through instead.
+// The camera keeps to its orbit; what stands in the way of a focused cat is drawn see-through instead. So is
+// what hides a cat that a lesson points at from the top view.
 void CameraController::KeepCatInSight() {
-  const Ref<Cat> cat = cameraTarget ? cameraTarget->GetComponentInParent<Cat>() : nullptr;
-  if (cameraMode != CameraMode::focus || !cat) return sightLine.Clear();
+  const Ref<Cat> focused =
+      cameraMode == CameraMode::focus && cameraTarget ? cameraTarget->GetComponentInParent<Cat>() : nullptr;
+  const Ref<Cat> cat = focused ? focused : cameraMode == CameraMode::normal ? catPointedAt : nullptr;
+  if (!cat) return sightLine.Clear();
   const Vec3 eye = mainCamera->transform().position();
   // The lines go to the face itself, so that the side of a tent or a counter just in front of it is seen too.
   const Ref<SceneObject> head = cat->object().FindDescendant("Bip001 Head");
-  sightLine.Update(eye, head ? head->position() : FocusPoint(), cat->object(),
-                   FaceRadius * (cat->isGiant ? GameData::Instance().giantModifier : 1));
+  sightLine.Update(eye,
+                   head      ? head->position()
+                   : focused ? FocusPoint()
+                             : cat->object().position(),
+                   cat->object(), FaceRadius * (cat->isGiant ? GameData::Instance().giantModifier : 1));
+  if (!focused) return;
   // Rather than from inside a roof, the cat is seen from under it.
   if (const std::optional<float> reach = sightLine.ReachOutside(eye, FocusPoint()); reach && !IsTweening)
     distance = std::clamp(*reach, defaultFocusCamZoomDist_catInteraction, distance);

@@ -3,8 +3,9 @@
 namespace pt {
 namespace {
 
-// For a solid material that is swapped to the transparent shader.
-constexpr float SwappedOpacity = 0.42f;
+// For a solid material that is swapped to the transparent shader, as what stands before a focused cat is:
+// faint enough that the face behind reads clearly.
+constexpr float SwappedOpacity = 0.25f;
 
 unsigned ShapeFeatures(const DrawList::Draw& draw) {
   unsigned features = draw.material->shader() == Shader::foliage ? Programs::Sway : 0;
