@@ -239,27 +239,23 @@ void Boards(Playtest& playtest, const ScriptLine&) {
   playtest.Wait(1);
 }
 
+// Hears a board's entries, and whether one of them is that uid's.
+template <class Entry>
+Action<const std::vector<Entry>*> Board(Reply& reply, bool& listed, const std::string& uid) {
+  return {&reply, [&reply, &listed, uid](const std::vector<Entry>* found) {
+            for (const Entry& entry : found ? *found : std::vector<Entry>{})
+              listed = listed || entry.uid == uid;
+            reply.answered = reply.ok = true;
+          }};
+}
+
 void ExpectOnBoards(Playtest& playtest, const ScriptLine& line) {
   const Player& wanted = Named(line.arguments[0]);
   AwaitTrue(playtest, line.arguments[0] + " is not on both boards", [&](Playtest& playtest) {
     Reply recommended, travelling;
     bool onFriends = false, onCats = false;
-    Auth().GetRecommandFriend(1,
-                              {&recommended,
-                               [&](const std::vector<FriendInfo>* found) {
-                                 for (const FriendInfo& info : found ? *found : std::vector<FriendInfo>{})
-                                   onFriends = onFriends || info.uid == wanted.uid;
-                                 recommended.answered = recommended.ok = true;
-                               }},
-                              recommended.Fail());
-    Auth().GetTravelCat(
-        {&travelling,
-         [&](const std::vector<RecommandTravelCat>* found) {
-           for (const RecommandTravelCat& cat : found ? *found : std::vector<RecommandTravelCat>{})
-             onCats = onCats || cat.uid == wanted.uid;
-           travelling.answered = travelling.ok = true;
-         }},
-        travelling.Fail());
+    Auth().GetRecommandFriend(1, Board<FriendInfo>(recommended, onFriends, wanted.uid), recommended.Fail());
+    Auth().GetTravelCat(Board<RecommandTravelCat>(travelling, onCats, wanted.uid), travelling.Fail());
     recommended.Await(playtest, "reading the recommended friends");
     travelling.Await(playtest, "reading the travelling cats");
     return onFriends && onCats;
