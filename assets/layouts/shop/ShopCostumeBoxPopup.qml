@@ -5,6 +5,12 @@ LuckyBoxScreen {
     key: "shopItem.costume_box_01"
     tone: Theme.lilac
 
-    Tag { name: "setName"; color: Theme.lilac; label.name: "setNameText" }
+    HStack {
+        justify: "center"
+        spacing: 12
+        Tag { name: "setName"; color: Theme.lilac; label.name: "setNameText" }
+        // The costume book, at the parts that the star pays.
+        RoundButton { name: "costumeBookButton"; icon: "Ui.book"; size: 84 }
+    }
     Caption { key: "shopItem.costume_box_01.description" }
 }

@@ -8,6 +8,7 @@
 #include "core/analytics/AnalyticsManager.h"
 #include "core/network/NetworkManager.h"
 #include "foundation/catalogue/CostumeData.h"
+#include "foundation/catalogue/CostumePartData.h"
 #include "foundation/catalogue/CostumeSetData.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/player/PlayData.h"
@@ -409,7 +410,12 @@ void ShopCostumeBoxPopup::OnShow() {
   gachaButton->SetPriceText(Format("{0}", productData->price));
   gacha11Button->SetPriceText(Format("{0}", productData->price * 10));
   gacha11Button->SetButtonText(Locale::Get("shopPopup.ui.pickCount11"));
+  costumeBookButton->onClick.Set(this, &ShopCostumeBoxPopup::OpenCostumeBookPopup);
   LuckyBoxScreen::OnShow();
+}
+
+void ShopCostumeBoxPopup::OpenCostumeBookPopup() {
+  PopupManager::Instance()->OpenCostumeBookPopup(CostumeBookCategory::Mileage);
 }
 
 std::pair<CatAnimState, int> ShopCostumeBoxPopup::GetCatAnimation() {

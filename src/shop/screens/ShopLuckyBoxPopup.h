@@ -129,8 +129,11 @@ class ShopCostumeBoxPopup : public LuckyBoxScreen {
   void OnDailyGachaButtonClick();
   void OnGachaButtonClick();
   void OnGacha11ButtonClick();
+  // The costume book at the parts that the box's star pays.
+  void OpenCostumeBookPopup();
 
   Bound<Text> setNameText{this, "setNameText"};
+  Bound<Button> costumeBookButton{this, "costumeBookButton"};
   std::string currentCostumeSetName;
 };
 
