@@ -457,7 +457,8 @@ void MiniGameCatch::MoveDrops() {
     drop.angle += drop.spin * dt;
     drop.position = CurvePoint(drop, std::clamp(drop.t, 0.0f, 1.0f));
     PlaceDrop(drop);
-    if (hitOn && glm::distance(drop.position, paw) < settings.hitRadius) {
+    // The glove meets the thing, not its middle: a swing lands as soon as it touches the flyer's edge.
+    if (hitOn && glm::distance(drop.position, paw) < settings.hitRadius + MiniGameDropObject::Radius) {
       Swat(drop);
     } else if (drop.t > 1) {
       Reach(drop);

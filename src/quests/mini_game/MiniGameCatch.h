@@ -67,7 +67,6 @@ class MiniGameCatch : public MiniGame {
   bool IsInvincible() const { return invincibleTimer < settings.maxInvincibleTime; }
   bool ContinuedGame() const { return continuedGame; }
   CatchPace Pace() const { return pace; }
-  CatchSettings& Settings() { return settings; }
   // How soon the nearest junk in flight comes within reach of a swing, in seconds, looking at most a second
   // ahead: what a watchful player sees coming.
   std::optional<float> SecondsUntilJunkInReach() const;
@@ -101,6 +100,8 @@ class MiniGameCatch : public MiniGame {
   struct MiniGameDropObject {
     static constexpr float MinTossSpeed = 10;
     static constexpr float MaxTossSpeed = 15;
+    // Stage units, round a flyer's middle.
+    static constexpr float Radius = 0.4f;
 
     CatchStage::Flyer flyer;
     bool out = false;
@@ -179,7 +180,9 @@ class MiniGameCatch : public MiniGame {
   // The hint of where to tap, shown during the countdowns.
   Bound<SceneObject> hitGuideUI{this, "hitGuide"};
 
-  CatchSettings settings;
+  // The beach's own pace: the first drops come sooner than by the rules' defaults, as long gaps at the start
+  // left the player waiting with nothing to do.
+  CatchSettings settings{.defaultInterval = 1.4f};
   CatchStage stage;
   CatchPace pace{settings.defaultSpeed, settings.defaultInterval};
   std::vector<MiniGameDropObject> pool;
