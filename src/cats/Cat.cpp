@@ -167,7 +167,7 @@ void Cat::DisplayRequestSocialCatRequest(bool show) {
 void Cat::RenderResourceResult(DecoResource resource, SearchResult result) {
   if (result != SearchResult::success_great && result != SearchResult::success_normal) return;
   const std::string key = Format(result == SearchResult::success_great ? "{0}_L" : "{0}_S", resource);
-  animator->AttachResource(key, Layer::Named("UI"));
+  animator->AttachResource(key, object().layer());
 }
 
 void Cat::RemoveResource() { animator->DetachResource(); }

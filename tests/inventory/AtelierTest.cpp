@@ -51,6 +51,33 @@ TEST_F(Atelier, RefusesWhatThePlayerCannotPayAndChangesNothing) {
   EXPECT_EQ(Copies(PhotoZone), 0);
 }
 
+// A price in two resources is paid in both or in neither, whichever of the two falls short.
+TEST_F(Atelier, APriceInTwoResourcesIsPaidInBothOrNeither) {
+  DecoItem recipe = Deco(Parasol);  // 300 cloth for the recipe, 100 cloth a copy.
+  recipe.recipe_wood = 500;
+  recipe.wood = 50;
+  const struct {
+    int wood, cloth;
+    bool paid;
+  } cases[] = {{500, 299, false}, {499, 300, false}, {500, 300, true}};
+  for (const auto& [wood, cloth, paid] : cases) {
+    PlayData::WoodData()->value = wood;
+    PlayData::ClothData()->value = cloth;
+    EXPECT_EQ(DecoItemCountPopup::BuyRecipe(recipe), paid) << wood << " " << cloth;
+    EXPECT_EQ(PlayData::WoodData()->value, paid ? 0 : wood) << wood << " " << cloth;
+    EXPECT_EQ(PlayData::ClothData()->value, paid ? 0 : cloth) << wood << " " << cloth;
+  }
+  // Two copies: 100 wood and 200 cloth.
+  PlayData::WoodData()->value = 100;
+  PlayData::ClothData()->value = 199;
+  EXPECT_FALSE(DecoItemCountPopup::MakeRecipe(recipe, 2));
+  EXPECT_EQ(PlayData::WoodData()->value, 100);
+  PlayData::ClothData()->value = 200;
+  EXPECT_TRUE(DecoItemCountPopup::MakeRecipe(recipe, 2));
+  EXPECT_EQ(PlayData::WoodData()->value, 0);
+  EXPECT_EQ(PlayData::ClothData()->value, 0);
+}
+
 TEST_F(Atelier, KeepsTheAmountWithinWhatMayStillBeOwned) {
   PlayData::MyData().DecoRecipes().push_back(PhotoZone);
   PlayData::MyData().DecoData().AddDecoToInven(Deco(PhotoZone), 2, true);

@@ -1,10 +1,12 @@
 #include "cats/CatData.h"
+#include "core/network/NetworkTimeSynchronizer.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/player/PlayData.h"
 #include "foundation/save/SaveData.h"
 #include "inventory/search/DecoResourceSearchPopup.h"
 #include "inventory/search/ResourceSearchManager.h"
 #include "support/GameFixture.h"
+#include "support/LogWatch.h"
 
 namespace pt {
 namespace {
@@ -117,6 +119,48 @@ TEST_F(Search, ASkipTakesTheWholeSearchOff) {
   EXPECT_FLOAT_EQ(slot->reducedHours, 8);
   Wait(6);
   EXPECT_EQ(slot->phase, SearchPhase::Finished);
+}
+
+// Two ads watched while the server's clock can't be read: each takes its eight hours off once the clock is
+// back, and later readings take nothing more.
+TEST_F(Search, AdsWatchedBeforeTheClockIsReadAreEachPaidOnce) {
+  const auto slot = FinishedSlot();
+  slot->phase = SearchPhase::OnGoing;
+  Play("backend fail GetTime");
+  NetworkTimeSynchronizer::Instance()->SyncOnlineTime();
+  ASSERT_TRUE(WaitUntil(5, [] { return !NetworkTimeSynchronizer::Synced(); }));
+  for (int ad = 0; ad < 2; ++ad) {
+    Manager().SkipByAd(slot);
+    Wait(8);
+    ASSERT_FALSE(Sees("AlertPopup(Clone)")) << TextOf("AlertPopup(Clone)");
+  }
+  EXPECT_FLOAT_EQ(slot->reducedHours, 0);
+
+  Play("backend mend");
+  ASSERT_TRUE(WaitUntil(5, [] { return NetworkTimeSynchronizer::Synced(); }));
+  Wait(1);
+  EXPECT_FLOAT_EQ(slot->reducedHours, 16);
+  Wait(2 * NetworkTimeSynchronizer::syncIntervalTime);
+  EXPECT_FLOAT_EQ(slot->reducedHours, 16);
+}
+
+// A cat that left the island while it was away has no cell to tap: its find is paid as the boat comes in,
+// and the other cat's tap then ends the search.
+TEST_F(Search, AFindOfACatThatLeftIsPaidWithoutATap) {
+  const auto slot = FinishedSlot();
+  slot->reducedHours = DecoResourceSearchSlotData::SearchHours;
+  const auto gone = slot->searchCatDatas[1];
+  gone->catKey = "noSuchCat";
+  gone->catData = nullptr;
+  LogWatch::ExpectError("noSuchCat");
+  Tap("Button (searchDecoResource)");
+  Play("wait 1\ntap showResultButton\nuntil DecoResourceSearchEventPopup 5\nuntil nextButton 5");
+  EXPECT_TRUE(gone->receivedReward);
+  Tap("nextButton");
+  const std::string home = slot->searchCatDatas[0]->catKey;
+  Play("wait 6\ntap " + home +
+       "\nuntil nextButton 3\ntap nextButton\nuntil-gone DecoResourceSearchEventPopup 5");
+  EXPECT_EQ(slot->phase, SearchPhase::Idle);
 }
 
 TEST_F(Search, AnOfflineStartLeavesTheResourceFree) {

@@ -5,7 +5,7 @@ Popup {
     component: "TradePopup"
     key: "ui.popup.trade.title"
     tall: true
-    card.spacing: 12
+    card.spacing: 6
 
     TabBar {
         Tab { name: "catItemTab"; component: "TabButton"; key: "ui.tradePopup.tab.catitem"; icon: "Resource.catItem" }
@@ -71,14 +71,14 @@ Popup {
     }
     HStack {
         Divider { grow: 1 }
-        Icon { icon: "Ui.cart"; size: 60 }
-        Label { name: "cartModeText"; size: 38; lines: 1 }
+        Icon { icon: "Ui.cart"; size: 48 }
+        Label { name: "cartModeText"; size: 36; lines: 1 }
         Divider { grow: 1 }
     }
     Inset {
         name: "cartView"
         padding: 6
-        minHeight: 390
+        minHeight: 364
 
         ScrollList {
             name: "cartItemsView"
@@ -97,11 +97,12 @@ Popup {
         }
         VStack {
             name: "selectCartItemText"
-            anchors.centerIn: parent
+            anchors { fill: parent; margins: 24 }
+            justify: "center"
             spacing: 6
 
             Icon { icon: "Ui.finger"; size: 96; opacity: 0.6 }
-            Caption { name: "selectCartItemLabel" }
+            Caption { name: "selectCartItemLabel"; lines: 2 }
         }
     }
     HStack {

@@ -95,8 +95,10 @@ void CostumeItem::UpdateUI() {
     costumeGrade.SetActive(true);
     intimacyGrade.SetActive(true);
     setIcon.SetActive(isSet);
-    costumeThumbnail->SetSprite(
-        ImageData::Get((tradeMode == TradeMode::Buy ? "CostumeExchange." : "Costume.") + Data->name));
+    // A part on the stall may have a picture of its own; without one it shows as it does in the bag.
+    const Sprite onStall =
+        tradeMode == TradeMode::Buy ? Sprite::FromKey("CostumeExchange." + Data->name) : Sprite();
+    costumeThumbnail->SetSprite(onStall ? onStall : Data->Thumbnail());
     costume.SetActive(true);
     return ShowTradePrice(true, tradeMode);
   }

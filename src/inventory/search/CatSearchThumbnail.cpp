@@ -82,7 +82,8 @@ bool CatSearchThumbnail::IsReceived() const {
 
 void CatSearchThumbnail::OnClickListItem() {
   Log::Info("CatListItem onClick");
-  if (!canCollect || GetResult() == SearchResult::None) return;
+  if (GetResult() == SearchResult::None) return Log::Info("SearchResult.None");
+  if (!canCollect) return;
   canCollect = false;
   ResourceSearchManager::Instance()->GetResourceSearchReward(searchData, Data->catKey);
   UpdateUI();

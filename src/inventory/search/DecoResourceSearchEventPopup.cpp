@@ -26,20 +26,24 @@
 namespace pt {
 namespace {
 
-constexpr CatAnimState SendPoses[] = {CatAnimState::sit_pose_fighting, CatAnimState::sit_pose_ok,
-                                      CatAnimState::sit_pose_salute};
-constexpr CatAnimState SuccessPoses[] = {CatAnimState::sit_pose_salute, CatAnimState::sit_pose_ok,
-                                         CatAnimState::sit_pose_hello, CatAnimState::sit_pose_wink,
-                                         CatAnimState::sit_pose_chu};
-constexpr CatAnimState GreatPoses[] = {CatAnimState::sit_pose_boast, CatAnimState::sit_pose_ulaula_loop};
-constexpr CatAnimState FailPoses[] = {CatAnimState::sit_pose_angry, CatAnimState::sit_pose_failure,
-                                      CatAnimState::sit_pose_shame};
-constexpr CatAnimState IdlePoses[] = {CatAnimState::sit_idle_yawn, CatAnimState::sit_idle_sneeze,
-                                      CatAnimState::lie_idle_groom01, CatAnimState::lie_idle_groom02,
-                                      CatAnimState::sit_idle_wait};
+constexpr CatAnimState ani_send[] = {CatAnimState::sit_pose_fighting, CatAnimState::sit_pose_ok,
+                                     CatAnimState::sit_pose_salute};
+constexpr CatAnimState ani_success[] = {CatAnimState::sit_pose_salute, CatAnimState::sit_pose_ok,
+                                        CatAnimState::sit_pose_hello, CatAnimState::sit_pose_wink,
+                                        CatAnimState::sit_pose_chu};
+constexpr CatAnimState ani_success_great[] = {CatAnimState::sit_pose_boast,
+                                              CatAnimState::sit_pose_ulaula_loop};
+constexpr CatAnimState ani_fail[] = {CatAnimState::sit_pose_angry, CatAnimState::sit_pose_failure,
+                                     CatAnimState::sit_pose_shame};
+constexpr CatAnimState ani_idle[] = {CatAnimState::sit_idle_yawn, CatAnimState::sit_idle_sneeze,
+                                     CatAnimState::lie_idle_groom01, CatAnimState::lie_idle_groom02,
+                                     CatAnimState::sit_idle_wait};
 
 // The cats stand side by side on the pier, this far apart, and face the island.
 constexpr float CatSpacing = 3;
+constexpr float PierViewDistance = 20;
+// In the boat one sits in the bow and one in the stern, this far apart.
+constexpr float SeatSpacing = 1;
 constexpr float TurnSeconds = 0.4f;
 constexpr float HopSeconds = 0.8f;
 constexpr float SailAwaySeconds = 3;
@@ -122,6 +126,8 @@ DecoResourceSearchEventPopup::Stage DecoResourceSearchEventPopup::SetStage() {
   const Ref<CameraController> camera = CameraController::Instance();
   camera->SetFocusTarget(focus, "marina");
   camera->SetFocusOffset(CameraController::ScreenOffsetY::facility);
+  // Near enough to see what each cat carries home.
+  camera->distance = PierViewDistance;
   return set;
 }
 
@@ -129,6 +135,12 @@ Vec3 DecoResourceSearchEventPopup::StandingPlace(size_t index) const {
   const Quat facingIsland = Facing(stage.park, stage.land);
   const Vec3 side = facingIsland * Vec3{1, 0, 0};
   return stage.land + side * (index == 0 ? -CatSpacing / 2 : CatSpacing / 2);
+}
+
+Vec3 DecoResourceSearchEventPopup::Seat(size_t index) const {
+  const Transform& boat = stage.boat->transform();
+  const Vec3 ahead = boat.rotation() * Vec3{0, 0, 1};
+  return boat.position() + ahead * (index == 0 ? SeatSpacing / 2 : -SeatSpacing / 2);
 }
 
 Ref<Cat> DecoResourceSearchEventPopup::SpawnCat(const std::shared_ptr<SearchCatData>& cat, Vec3 at) {
@@ -177,7 +189,7 @@ Routine DecoResourceSearchEventPopup::SendCats() {
   }
   co_await stage.boat->Go(stage.park);
   for (size_t index = 0; index < cats.size(); ++index)
-    StartRoutine(SendCat(cats[index], index == 0 ? 0 : Random::Range(FirstDelay, SecondCatDelayMax)));
+    StartRoutine(SendCat(cats[index], index, index == 0 ? 0 : Random::Range(FirstDelay, SecondCatDelayMax)));
   co_await Until([this] { return sendCompleteCount >= static_cast<int>(cats.size()); });
   // Everyone aboard: the boat sails out of sight.
   stage.boat->StartRoutine(stage.boat->Go(BoatManager::Instance()->startPoint->position()));
@@ -185,11 +197,11 @@ Routine DecoResourceSearchEventPopup::SendCats() {
   ExitPopup();
 }
 
-Routine DecoResourceSearchEventPopup::SendCat(Ref<Cat> cat, float delay) {
+Routine DecoResourceSearchEventPopup::SendCat(Ref<Cat> cat, size_t index, float delay) {
   co_await Seconds(delay);
-  co_await Pose(cat, Pick(SendPoses));
+  co_await Pose(cat, Pick(ani_send));
   if (!cat) co_return;
-  const Vec3 seat = stage.boat->transform().position();
+  const Vec3 seat = Seat(index);
   cat->transform().RotateTo(Facing(cat->transform().position(), seat), TurnSeconds);
   cat->animator->StartAni(CatAnimState::stand_run_fast);
   co_await Seconds(TurnSeconds);
@@ -221,14 +233,14 @@ void DecoResourceSearchEventPopup::Show_ArriveCats() {
 Routine DecoResourceSearchEventPopup::ArriveCats(std::vector<std::shared_ptr<SearchCatData>> searching) {
   stage = SetStage();
   ResourceSearchManager& manager = *ResourceSearchManager::Instance();
-  // A cat that no longer lives here can't come ashore to be tapped, so what it found is paid at once: the
-  // slot must not wait for it for ever.
+  // A cat that no longer lives here, or whose kind the game no longer knows, has no cell to be tapped, so
+  // what it found is paid at once: the slot must not wait for it for ever.
   for (const auto& cat : searching) {
-    if (!cat->catData && !cat->receivedReward) manager.GetResourceSearchReward(searchData, cat->catKey);
+    if (!cat->CatBaseData() && !cat->receivedReward) manager.GetResourceSearchReward(searchData, cat->catKey);
   }
   for (const auto& cat : searching) {
-    if (!cat->catData) continue;
-    const Ref<Cat> shown = SpawnCat(cat, stage.boat->transform().position());
+    if (!cat->CatBaseData()) continue;
+    const Ref<Cat> shown = SpawnCat(cat, Seat(cats.size()));
     if (!shown) continue;
     shown->object().SetParent(&stage.boat->object(), Keep::WorldPose);
     if (!cat->receivedReward) shown->RenderResourceResult(searchData->resource, cat->searchResult);
@@ -261,20 +273,20 @@ Routine DecoResourceSearchEventPopup::ArriveCat(Ref<Cat> cat, size_t index, Sear
   switch (result) {
     case SearchResult::success_great: {
       cat->ui->ShowSSTalkBalloon("ui.catSearch.success_great");
-      const CatAnimState pose = Pick(GreatPoses);
+      const CatAnimState pose = Pick(ani_success_great);
       co_await (pose == CatAnimState::sit_pose_ulaula_loop ? Pose(cat, pose, DanceLoops, DanceLoopSeconds)
                                                            : Pose(cat, pose));
       break;
     }
-    case SearchResult::success_normal: co_await Pose(cat, Pick(SuccessPoses)); break;
+    case SearchResult::success_normal: co_await Pose(cat, Pick(ani_success)); break;
     case SearchResult::fail:
       cat->ui->ShowSSTalkBalloon("ui.catSearch.failMessage");
-      co_await Pose(cat, Pick(FailPoses));
+      co_await Pose(cat, Pick(ani_fail));
       break;
     default: co_await Pose(cat, CatAnimState::sit_pose_ok);
   }
   co_await Pose(cat, CatAnimState::sit_idle_wait, 1, PoseHoldSeconds);
-  while (cat) co_await Pose(cat, Pick(IdlePoses));
+  while (cat) co_await Pose(cat, Pick(ani_idle));
 }
 
 void DecoResourceSearchEventPopup::OnClickCat(Ref<CatSearchThumbnail> cell) { cell->OnClickListItem(); }

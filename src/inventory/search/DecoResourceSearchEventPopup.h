@@ -44,8 +44,9 @@ class DecoResourceSearchEventPopup : public Popup {
   Stage SetStage();
   Ref<Cat> SpawnCat(const std::shared_ptr<SearchCatData>& cat, Vec3 at);
   Vec3 StandingPlace(size_t index) const;
+  Vec3 Seat(size_t index) const;
   Routine SendCats();
-  Routine SendCat(Ref<Cat> cat, float delay);
+  Routine SendCat(Ref<Cat> cat, size_t index, float delay);
   Routine ArriveCats(std::vector<std::shared_ptr<SearchCatData>> cats);
   Routine ArriveCat(Ref<Cat> cat, size_t index, SearchResult result, float delay);
   Routine Pose(Ref<Cat> cat, CatAnimState state, int loops = 1, float loopTime = -1);

@@ -176,9 +176,13 @@ void ResourceSearchManager::SkipByAd(Slot slot, const Action<>& onWatchAdWithTic
                      };
                      if (NetworkTimeSynchronizer::Synced()) return reduce();
                      // The ad is watched; its hours wait for the clock, behind the waiting
-                     // popup. A second skip that waits too adds its own.
+                     // popup. A second skip that waits too adds its own, and each is paid at the
+                     // next reading alone: the first to run empties the list that they all ran from.
                      PopupManager::Instance()->ShowWaitingPopup(false);
-                     NetworkTimeSynchronizer::listeners().onSyncedResourceSearch.Add(Unowned{reduce});
+                     NetworkTimeSynchronizer::listeners().onSyncedResourceSearch.Add(Unowned{[reduce] {
+                       NetworkTimeSynchronizer::listeners().onSyncedResourceSearch.Clear();
+                       reduce();
+                     }});
                    }});
 }
 
