@@ -114,19 +114,27 @@ void Accounts::CloseSessionsOf(const std::string& uid) {
   database.Run("DELETE FROM sessions WHERE uid = ?", {uid});
 }
 
-// A session in use is kept open: it ends a lifetime after its last day of use.
+std::string Accounts::HashOfToken(const std::string& token) {
+  return token.empty() || token.size() > MaxKeyBytes ? "" : HashOf(token);
+}
+
 std::string Accounts::UidOfSession(const std::string& token) {
-  if (token.empty() || token.size() > MaxKeyBytes) return "";
-  const std::string hash = HashOf(token);
+  const std::string hash = HashOfToken(token);
+  if (hash.empty()) return "";
   const auto rows = database.Run("SELECT uid, expires FROM sessions WHERE token_hash = ?", {hash});
+  return rows.empty() ? "" : UidOfSession(hash, rows[0].Text(0), rows[0].Integer(1));
+}
+
+// A session in use is kept open: it ends a lifetime after its last day of use.
+std::string Accounts::UidOfSession(const std::string& hash, const std::string& uid, int64_t expires) {
   const DateTime now = Clock::TrueUtcNow();
-  if (rows.empty() || rows[0].Integer(1) <= now.Ticks()) return "";
+  if (expires <= now.Ticks()) return "";
   // Moved on at most once in a tenth of the lifetime, which spares a write on nearly every request.
-  if (rows[0].Integer(1) < now.Ticks() + sessionLifetime.Ticks() / 10 * 9) {
+  if (expires < now.Ticks() + sessionLifetime.Ticks() / 10 * 9) {
     database.Run("UPDATE sessions SET expires = ? WHERE token_hash = ?",
                  {(now + sessionLifetime).Ticks(), hash});
   }
-  return rows[0].Text(0);
+  return uid;
 }
 
 }  // namespace pt::backend

@@ -49,6 +49,10 @@ class Accounts {
   void CloseSessionsOf(const std::string& uid);
   // Empty for a token that is not, or no longer, a session.
   std::string UidOfSession(const std::string& token);
+  // The same for a session row read elsewhere, with its uid and expiry as stored.
+  std::string UidOfSession(const std::string& hash, const std::string& uid, int64_t expires);
+  // What a session is stored under; empty for a token that can be none.
+  static std::string HashOfToken(const std::string& token);
 
  private:
   // The account that the identity signs in to, if any.

@@ -128,6 +128,30 @@ Json DocumentStore::Query(const Caller& caller, const Path& collection, const Js
   return Json::Members{{"documents", documents}};
 }
 
+std::optional<std::pair<std::string, int64_t>> DocumentStore::LoadWithSession(const std::string& hash,
+                                                                              const Path& path) {
+  loaded.reset();
+  const std::string collection = CollectionOf(path);
+  const auto rows = database.Run(
+      "SELECT 0, uid, '', expires, '' FROM sessions WHERE token_hash = ?"
+      " UNION ALL SELECT 1, collection, id, version, fields FROM documents"
+      " WHERE (collection = ? AND id = ?)"
+      " OR (collection = 'uid_to_sns_id' AND id = (SELECT uid FROM sessions WHERE token_hash = ?))",
+      {hash, collection, path.back(), hash});
+  const auto session = std::ranges::find_if(rows, [](const auto& row) { return row.Integer(0) == 0; });
+  if (session == rows.end()) return std::nullopt;
+  Loaded found{path, session->Text(1), {.id = path.back()}, Json::EmptyObject()};
+  for (const auto& row : rows) {
+    if (row.Integer(0) == 0) continue;
+    if (row.Text(1) == collection && row.Text(2) == path.back())
+      found.document = {path.back(), row.Integer(3), Json::Parse(row.Text(4))};
+    if (row.Text(1) == "uid_to_sns_id" && row.Text(2) == found.uid) found.profile = Json::Parse(row.Text(4));
+  }
+  const std::pair<std::string, int64_t> stored{found.uid, session->Integer(3)};
+  loaded = std::move(found);
+  return stored;
+}
+
 void DocumentStore::Write(const Caller& caller, const Request& request) {
   const Path& path = request.path;
   // The rules of most shared documents ask for the writer's friend code, so the writer's profile is read
@@ -135,7 +159,11 @@ void DocumentStore::Write(const Caller& caller, const Request& request) {
   std::map<Path, Json> read;
   Document old;
   const Path profile{"uid_to_sns_id", caller.uid()};
-  if (!caller.uid().empty() && path != profile) {
+  const std::optional<Loaded> given = std::exchange(loaded, std::nullopt);
+  if (given && !caller.uid().empty() && given->path == path && given->uid == caller.uid()) {
+    old = given->document;
+    if (path != profile) read.emplace(profile, given->profile);
+  } else if (!caller.uid().empty() && path != profile) {
     auto [document, profileFields] = LoadBeside(path, profile);
     old = std::move(document);
     read.emplace(profile, std::move(profileFields));

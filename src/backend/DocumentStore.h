@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 // Documents: named fields in the order they were first written, under a collection and an id. Every write
 // gives the document a new version, on which transactions are built.
 //
@@ -29,6 +31,13 @@ class DocumentStore {
   // Sets, merges, updates or deletes, as the request says.
   void Write(const Caller& caller, const Request& request);
 
+  // On a database server, the session of a document write and the documents that its rules read first
+  // (the document, and the writer's profile for their friend code) come in one statement, which spares a
+  // round trip each. Gives the session's uid and expiry as stored, or nothing; the documents wait for the
+  // Write of that path by that uid that follows.
+  std::optional<std::pair<std::string, int64_t>> LoadWithSession(const std::string& hash, const Path& path);
+  void ForgetLoaded() { loaded.reset(); }
+
  private:
   struct Document {
     std::string id;
@@ -44,7 +53,15 @@ class DocumentStore {
   static Document Readable(const Caller& caller, Rights right, const Path& path, Document document);
   static Json Describe(const Document& document);
 
+  struct Loaded {
+    Path path;
+    std::string uid;
+    Document document;
+    Json profile;
+  };
+
   Database& database;
+  std::optional<Loaded> loaded;
 };
 
 }  // namespace pt::backend

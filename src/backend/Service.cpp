@@ -181,7 +181,15 @@ Response Service::AnswerOne(const Request& request, bool forOperator, bool inTra
     const auto work = [&] {
       CheckPath(request.path);
       CheckText(request.body);
-      uid = accounts.UidOfSession(request.token);
+      documents.ForgetLoaded();
+      const std::string hash = Accounts::HashOfToken(request.token);
+      if (database_->isServer() && WritesADocument(request.operation) && !hash.empty() &&
+          request.path.size() >= 2 && request.path.size() % 2 == 0) {
+        const auto session = documents.LoadWithSession(hash, request.path);
+        uid = session ? accounts.UidOfSession(hash, session->first, session->second) : "";
+      } else {
+        uid = accounts.UidOfSession(request.token);
+      }
       if (request.asOperator && !forOperator && !IsOperator(uid))
         throw Refusal(Status::PermissionDenied,
                       "Only an operator account of a development server may operate");

@@ -138,7 +138,9 @@ void Playtest::SwitchDevice(const std::string& name, const std::string& savePath
     Settings::Override(Settings::BackendDir, EmbeddedBackend::Folder().string());
   Finish();
   const std::string folder = scratch.filePath(QString::fromStdString("devices/" + name)).toStdString();
-  if (std::filesystem::exists(folder)) throw std::invalid_argument("there is a device " + name + " already");
+  // A phone used before is picked up again as it was left, so it takes no save of its own.
+  if (std::filesystem::exists(folder) && !savePath.empty())
+    throw std::invalid_argument("there is a device " + name + " already");
   Application::SetDataFolder(folder);
   deviceSave = savePath;
   Start();

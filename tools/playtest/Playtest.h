@@ -32,7 +32,8 @@ class Playtest {
   void RequireGame();
   void Restart(float secondsAway);
   // Quits, and starts the game on another device: a data folder of its own, with the save at `savePath` on
-  // it when that is given, and the same backend and game-service account.
+  // it when that is given, and the same backend and game-service account. A device of that name that was
+  // played before is picked up again with its folder as it was.
   void SwitchDevice(const std::string& name, const std::string& savePath);
   void Background(float seconds);
   void Finish();

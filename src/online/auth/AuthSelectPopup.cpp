@@ -26,6 +26,14 @@ void Toast(const std::string& message) {
     popups->OpenMessagePopup(message, ToastSeconds, ToastTopMargin);
 }
 
+// The cloud can't be reached while the network, or the backend server, is away: say so at once rather than
+// leave the tap unanswered.
+bool RequireNetwork(std::string_view titleKey) {
+  if (Device::IsNetworkReachable()) return true;
+  PopupManager::Instance()->Alert(Locale::Get(titleKey), Locale::Get("ui.popup.auth.networkShouldReachable"));
+  return false;
+}
+
 bool RequireLinkedAccount() {
   if (Runtime::IsDebugBuild() || AuthenticationManager::Instance()->IsLinked()) return true;
   PopupManager::Instance()->AlertError("notauthenticated");
@@ -76,17 +84,13 @@ void AuthSelectPopup::OnClickCopy() {
 }
 
 void AuthSelectPopup::OnClickLink() {
-  if (!Device::IsNetworkReachable()) {
-    PopupManager::Instance()->Alert(Locale::Get("ui.btn.ok"),
-                                    Locale::Get("ui.popup.auth.networkShouldReachable"));
-    return;
-  }
+  if (!RequireNetwork("ui.btn.ok")) return;
   AuthenticationManager::Instance()->AuthenticateFirebaseAndLinkToGooglePlay();
   MainUI::PreventTouchUntil();
 }
 
 void AuthSelectPopup::OnClickSaveToCloud() {
-  if (!RequireLinkedAccount()) return;
+  if (!RequireLinkedAccount() || !RequireNetwork("ui.popup.error.title")) return;
   PopupManager::Instance()->Confirm(
       Locale::Get("ui.popup.warning"), Locale::Get("ui.btn.savetocloud.confirm.msg"),
       Locale::Get("ui.btn.cloud.confirm.yes"), Locale::Get("ui.btn.cloud.confirm.no"), SaveByHand);
@@ -94,7 +98,7 @@ void AuthSelectPopup::OnClickSaveToCloud() {
 
 void AuthSelectPopup::OnClickLoadFromCloud() {
   MainUI::PreventTouchUntil();
-  if (!RequireLinkedAccount()) return;
+  if (!RequireLinkedAccount() || !RequireNetwork("ui.popup.error.title")) return;
   AuthenticationManager::Instance()->LoadDataString(
       {this, [](const std::string& text) { PopupManager::Instance()->OpenCloudPopup(text, true); }}, true);
 }

@@ -207,9 +207,34 @@ class AuthenticationManager : public PersistentSingleton<AuthenticationManager> 
   void LoadFriendData(const std::string& userId, Action<const std::string&> onSuccess, Action<> onFailed);
 
   // What friends did for each other, filed under the receiver: in the plain form, the compact form, or both.
+  // Compact mode reads the compact document first, then the plain one; the plain read's failure still
+  // answers with the compact map alone.
   using OnFriendActionMaps = Action<const FieldTexts*, const FieldTexts*>;
   void GetFriendActionDataUnified(bool useOptimizedFriendAction, const std::string& uid,
                                   OnFriendActionMaps onSuccess, Action<> onFailed);
+  // The plain document, with `optData` (the compact map, or null) passed through.
+  void GetFriendActionData(const std::string& uid, const FieldTexts* optData, OnFriendActionMaps onSuccess,
+                           Action<> onFailed);
+  void GetFriendActionDataOpt(const std::string& uid, Action<const FieldTexts&> onSuccess, Action<> onFailed);
+  // My entry in a receiver's document, or a new list. `setOpetion` says how to write it back: true merges it
+  // beside the other senders', false overwrites the document, once it has grown past its cap. A stored entry
+  // that does not parse throws.
+  std::shared_ptr<FriendActionList> ParseFriendActionList(const FieldTexts& x, bool& setOpetion) const;
+  static std::shared_ptr<FriendActionListOptimized> ParseFriendActionListOpt(const FieldTexts& x,
+                                                                             const std::string& uid,
+                                                                             const std::string& snsId,
+                                                                             const std::string& nickname,
+                                                                             bool& setOpetion);
+  // My whole list into a receiver's document; in compact mode it is folded into a compact list first. False,
+  // with nothing called back, without a friend code or a signed-in player.
+  bool WriteSNSFriendAction(bool useOptimizedFriendAction, const std::string& friendUid,
+                            const FriendActionList& friendActionList, bool setOption, Action<> onSuccess,
+                            Action<> onFailed);
+  bool WriteSNSFriendActionOpt(const std::string& friendUid,
+                               const FriendActionListOptimized& friendActionListOpt, bool setOption,
+                               Action<> onSuccess, Action<> onFailed);
+  // The name of a request's failure, for the log.
+  static std::string GetFirestoreExceptionType(const Outcome& outcome);
   void ClearFriendAction(Action<> onSuccess, Action<> onFailed);
   void ClearFriendActionOpt(Action<> onSuccess, Action<> onFailed);
   static std::shared_ptr<FriendAction> MakeFriendAction(FriendActionType actionType,
@@ -240,6 +265,9 @@ class AuthenticationManager : public PersistentSingleton<AuthenticationManager> 
                            FriendActionType actionType, const std::string& value1, const std::string& value2,
                            const std::string& value3, const std::string& value4);
   void TestClearFriendAction(const std::string& uid, Action<> onSuccess);
+  // Merges a list under that friend code, as the developer tools forge it; nothing is called back.
+  bool TestWriteSNSFriendAction(const std::string& documentUIid, const std::string& friendSnsId,
+                                const FriendActionList& friendActions);
 
   // Boards of recommended friends and travelling cats.
   static std::string GetRecommandKey(int callCount);
@@ -330,6 +358,14 @@ class AuthenticationManager : public PersistentSingleton<AuthenticationManager> 
                            const std::vector<std::shared_ptr<FriendAction>>& actions, Action<> onSuccess,
                            Action<> onFailed);
   void RunNextAppend(const std::string& friendUid);
+  // The queries behind a cat's diary: the batches newer than a time, and the one that holds a line.
+  void LoadChatFromFirestore(const std::string& uid, const std::string& catKey, int64_t maxTimeTick,
+                             int limit, Action<const std::vector<ChatHistory>&, int64_t> onSuccess,
+                             Action<> onFailed);
+  void RemoveChatFromFirestore(const std::string& uid, const std::string& catKey,
+                               const ChatHistoryData& chatData, Action<> onSuccess, Action<> onFailed);
+  void ReadFriendActionDocument(const char* collection, const std::string& uid,
+                                Action<const FieldTexts&> onRead, Action<> onFailed);
 
   using SavedDecos = std::vector<std::shared_ptr<InstalledDecoData>>;
   void OnDecoWriteSuccess();
@@ -338,7 +374,7 @@ class AuthenticationManager : public PersistentSingleton<AuthenticationManager> 
   void OnDecoLoadFail();
   // The slot's placed decorations, or none after the slot's own message.
   std::optional<SavedDecos> GetSavedDecos(const Document& snapshot);
-  Routine LoadDecoPresetSequence(SavedDecos savedDecos);
+  Routine LoadDecoPresetCoroutine(SavedDecos savedDecos);
   void UninstallAllDecoToInven();
   void InstallSavedDecos(const SavedDecos& savedDecos);
   Action<> onDecoPresetSaveFinish;

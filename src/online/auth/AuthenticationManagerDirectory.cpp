@@ -360,6 +360,13 @@ void AuthenticationManager::GetChatHistory(const std::string& uid, const std::st
                                            int64_t maxTimeTick, int limit,
                                            Action<const std::vector<ChatHistory>&, int64_t> onSuccess,
                                            Action<> onFailed) {
+  LoadChatFromFirestore(uid, catKey, maxTimeTick, limit, std::move(onSuccess), std::move(onFailed));
+}
+
+void AuthenticationManager::LoadChatFromFirestore(const std::string& uid, const std::string& catKey,
+                                                  int64_t maxTimeTick, int limit,
+                                                  Action<const std::vector<ChatHistory>&, int64_t> onSuccess,
+                                                  Action<> onFailed) {
   if (!HaveUserId() || !IsPathSegment(uid) || !IsPathSegment(catKey)) return onFailed();
   const DocumentQuery query{ChatTimeKey, backend::Comparison::Greater, maxTimeTick, true, limit};
   Documents::Query({CatChatKey, uid, catKey}, query,
@@ -377,6 +384,12 @@ void AuthenticationManager::GetChatHistory(const std::string& uid, const std::st
 void AuthenticationManager::RemoveChatHistory(const std::string& uid, const std::string& catKey,
                                               const ChatHistoryData& chatData, Action<> onSuccess,
                                               Action<> onFailed) {
+  RemoveChatFromFirestore(uid, catKey, chatData, std::move(onSuccess), std::move(onFailed));
+}
+
+void AuthenticationManager::RemoveChatFromFirestore(const std::string& uid, const std::string& catKey,
+                                                    const ChatHistoryData& chatData, Action<> onSuccess,
+                                                    Action<> onFailed) {
   if (!HaveUserId() || !IsPathSegment(uid) || !IsPathSegment(catKey)) return onFailed();
   const DocumentQuery query{ChatTimeKey, backend::Comparison::Equal, chatData.tick};
   Documents::Query(

@@ -35,50 +35,98 @@ bool IsFull(const FieldTexts& texts, int above) {
   return total > above;
 }
 
-void LogWrite(const Outcome& outcome, const char* name) {
-  if (outcome.ok()) return Log::Info(Format("{0} task is succeed.", name));
-  outcome.cancelled() ? Log::Info(Format("{0} task is canceled.", name))
-                      : Log::Error(Format("{0} task is faulted: {1}", name, EnumName(outcome.status)));
+// What the log says at the end of one kind of write.
+struct WriteLines {
+  const char* succeeded;
+  const char* canceled;
+  const char* faulted;
+};
+constexpr WriteLines FriendActionWrite{"WriteSNSFriendAction task is succeed.",
+                                       "WriteSNSFriendAction task is canceled.", "WriteSNSFriendAction"};
+constexpr WriteLines StaticWrite{"WriteSNSFriendActionStatic task is succeed.",
+                                 "WriteSNSFriendActionStatic task is canceled.",
+                                 "WriteSNSFriendActionStatic"};
+constexpr WriteLines ClearWrite{"TestClearFriendAction task is succeed.",
+                                "TestClearFriendAction task is canceled.", "TestClearFriendAction"};
+
+void LogWrite(const Outcome& outcome, const WriteLines& lines) {
+  if (outcome.ok()) return Log::Info(lines.succeeded);
+  outcome.cancelled() ? Log::Info(lines.canceled)
+                      : Log::Error(Format("{0} task is faulted: {1}", lines.faulted,
+                                          AuthenticationManager::GetFirestoreExceptionType(outcome)));
+}
+
+OnOutcome WriteDone(Object* owner, Action<> onSuccess, Action<> onFailed, const WriteLines& lines) {
+  return {owner, [onSuccess, onFailed, &lines](const Outcome& outcome) {
+            LogWrite(outcome, lines);
+            outcome.ok() ? onSuccess() : onFailed();
+          }};
 }
 
 // Writes one sender's entry into a receiver's document.
-bool WriteEntry(Object* owner, const char* collection, const std::string& friendUid, const std::string& code,
-                std::string json, bool merge, Action<> onSuccess, Action<> onFailed) {
-  if (code.empty() || !AuthenticationManager::IsPathSegment(friendUid)) return false;
-  const OnOutcome done{owner, [onSuccess, onFailed](const Outcome& outcome) {
-                         LogWrite(outcome, "WriteSNSFriendAction");
-                         outcome.ok() ? onSuccess() : onFailed();
-                       }};
+void WriteEntry(const char* collection, const std::string& friendUid, const std::string& code,
+                std::string json, bool merge, const OnOutcome& done) {
   const BackendPath path{collection, friendUid};
   Documents::Fields fields{{code, std::move(json)}};
   merge ? Documents::Merge(path, std::move(fields), done) : Documents::Set(path, std::move(fields), done);
-  return true;
 }
 
 }  // namespace
 
-void AuthenticationManager::GetFriendActionDataUnified(bool useOptimizedFriendAction, const std::string& uid,
-                                                       OnFriendActionMaps onSuccess, Action<> onFailed) {
+std::string AuthenticationManager::GetFirestoreExceptionType(const Outcome& outcome) {
+  return EnumName(outcome.status);
+}
+
+// One friend-action document of a receiver, as its fields' texts. A document that is not there reads as none.
+void AuthenticationManager::ReadFriendActionDocument(const char* collection, const std::string& uid,
+                                                     Action<const FieldTexts&> onRead, Action<> onFailed) {
   if (!HaveUserId()) {
     Log::Error("Add SNS ID error : User need to be logged in");
     return onFailed();
   }
-  const auto readPlain = [this, uid, onSuccess, onFailed](std::optional<FieldTexts> compact) {
-    LoadFromFirestore(PlainKey, uid,
-                      {this,
-                       [onSuccess, compact](const Document& document) {
-                         const FieldTexts plain = TextsOf(document);
-                         onSuccess(&plain, compact ? &*compact : nullptr);
-                       }},
-                      {this, [onSuccess, onFailed, compact] {
-                         Log::Info("GetFriendActionData id is faulted.");
-                         compact ? onSuccess(nullptr, &*compact) : onFailed();
-                       }});
-  };
-  if (!useOptimizedFriendAction) return readPlain(std::nullopt);
-  LoadFromFirestore(CompactKey, uid,
-                    {this, [readPlain](const Document& document) { readPlain(TextsOf(document)); }},
-                    {this, [readPlain] { readPlain(std::nullopt); }});
+  if (!IsPathSegment(uid)) return onFailed();
+  Documents::Get({collection, uid},
+                 {this, [onRead, onFailed](const Answer<Document>& answer) {
+                    if (!answer.ok()) {
+                      Log::Info(answer.cancelled() ? "GetFriendActionData id is canceled."
+                                                   : "GetFriendActionData id is faulted.");
+                      return onFailed();
+                    }
+                    try {
+                      onRead(TextsOf(answer.value));
+                    } catch (const std::exception& error) {
+                      Log::Error(std::string("A friend-action document does not read: ") + error.what());
+                      onFailed();
+                    }
+                  }});
+}
+
+void AuthenticationManager::GetFriendActionData(const std::string& uid, const FieldTexts* optData,
+                                                OnFriendActionMaps onSuccess, Action<> onFailed) {
+  const std::optional<FieldTexts> compact = optData ? std::optional(*optData) : std::nullopt;
+  ReadFriendActionDocument(
+      PlainKey, uid,
+      {this,
+       [onSuccess, compact](const FieldTexts& plain) { onSuccess(&plain, compact ? &*compact : nullptr); }},
+      {this, [onSuccess, onFailed, compact] {
+         // The compact document alone is still an answer.
+         compact ? onSuccess(nullptr, &*compact) : onFailed();
+       }});
+}
+
+void AuthenticationManager::GetFriendActionDataOpt(const std::string& uid,
+                                                   Action<const FieldTexts&> onSuccess, Action<> onFailed) {
+  ReadFriendActionDocument(CompactKey, uid, std::move(onSuccess), std::move(onFailed));
+}
+
+void AuthenticationManager::GetFriendActionDataUnified(bool useOptimizedFriendAction, const std::string& uid,
+                                                       OnFriendActionMaps onSuccess, Action<> onFailed) {
+  if (!useOptimizedFriendAction) return GetFriendActionData(uid, nullptr, onSuccess, onFailed);
+  GetFriendActionDataOpt(
+      uid,
+      {this, [this, uid, onSuccess, onFailed](
+                 const FieldTexts& compact) { GetFriendActionData(uid, &compact, onSuccess, onFailed); }},
+      {this, [this, uid, onSuccess, onFailed] { GetFriendActionData(uid, nullptr, onSuccess, onFailed); }});
 }
 
 void AuthenticationManager::ClearFriendAction(Action<> onSuccess, Action<> onFailed) {
@@ -86,7 +134,7 @@ void AuthenticationManager::ClearFriendAction(Action<> onSuccess, Action<> onFai
   Documents::Set({PlainKey, UserId()}, {},
                  {this, [onSuccess, onFailed](const Outcome& outcome) {
                     if (outcome.faulted())
-                      Log::Error("ClearFriendAction task is faulted: " + EnumName(outcome.status));
+                      Log::Error("ClearFriendAction task is faulted: " + GetFirestoreExceptionType(outcome));
                     outcome.ok() ? onSuccess() : onFailed();
                   }});
 }
@@ -96,7 +144,7 @@ void AuthenticationManager::ClearFriendActionOpt(Action<> onSuccess, Action<> on
   Documents::Set({CompactKey, UserId()}, {},
                  {this, [onSuccess, onFailed](const Outcome& outcome) {
                     if (outcome.faulted())
-                      Log::Error("ClearFriendAction task is faulted: " + EnumName(outcome.status));
+                      Log::Error("ClearFriendAction task is faulted: " + GetFirestoreExceptionType(outcome));
                     outcome.ok() ? onSuccess() : onFailed();
                   }});
 }
@@ -157,31 +205,23 @@ void AuthenticationManager::AppendFriendActions(const std::string& friendUid, bo
           // Without the document as it stands, a write would replace my earlier actions.
           const FieldTexts* read = useOptimizedFriendAction ? compact : plain;
           if (!read) return fail();
-          const std::string* mine = EntryOf(*read, snsId);
-          std::string json;
+          bool merge = true;
+          bool started = false;
           try {
             if (useOptimizedFriendAction) {
-              auto list = mine ? FromJsonText<FriendActionListOptimized>(*mine) : nullptr;
-              if (!list)
-                list = std::make_shared<FriendActionListOptimized>(actions[0]->uid, actions[0]->snsId,
-                                                                   actions[0]->nickname);
+              const auto list = ParseFriendActionListOpt(*read, actions[0]->uid, actions[0]->snsId,
+                                                         actions[0]->nickname, merge);
               for (const auto& action : actions) list->Add(*action);
-              json = ToJsonText(*list);
+              started = WriteSNSFriendActionOpt(friendUid, *list, merge, succeed, fail);
             } else {
-              auto list = mine ? FromJsonText<FriendActionList>(*mine) : nullptr;
-              if (!list) list = std::make_shared<FriendActionList>();
+              const auto list = ParseFriendActionList(*read, merge);
               list->actions.insert(list->actions.end(), actions.begin(), actions.end());
-              json = ToJsonText(*list);
+              started = WriteSNSFriendAction(false, friendUid, *list, merge, succeed, fail);
             }
           } catch (const std::exception& error) {
             Log::Error(std::string("A stored friend-action entry does not parse: ") + error.what());
-            return fail();
           }
-          const bool merge =
-              !IsFull(*read, useOptimizedFriendAction ? CompactOverwriteAbove : PlainOverwriteAbove);
-          if (!WriteEntry(this, useOptimizedFriendAction ? CompactKey : PlainKey, friendUid, snsId,
-                          std::move(json), merge, succeed, fail))
-            fail();
+          if (!started) fail();
         };
         GetFriendActionDataUnified(useOptimizedFriendAction, friendUid, {this, onRead}, fail);
       }};
@@ -220,35 +260,75 @@ void AuthenticationManager::RemoveFriendActionChat(const std::string& friendUid,
                           const FieldTexts* plain, const FieldTexts* compact) {
     const FieldTexts* read = useOptimizedFriendAction ? compact : plain;
     if (!read) return fail();
-    const std::string* mine = EntryOf(*read, snsId);
     // A line that is not stored is already gone.
-    if (!mine) return succeed();
-    std::string json;
+    if (!EntryOf(*read, snsId)) return succeed();
+    bool merge = true;
+    bool started = false;
     try {
       if (useOptimizedFriendAction) {
-        auto list = FromJsonText<FriendActionListOptimized>(*mine);
-        if (!list) return succeed();
+        const auto list = ParseFriendActionListOpt(*read, UserId(), snsId, snsNickname, merge);
         list->RemoveChat(friendAction->value1, friendAction->value3);
-        json = ToJsonText(*list);
+        started = WriteSNSFriendActionOpt(friendUid, *list, true, succeed, fail);
       } else {
-        auto list = FromJsonText<FriendActionList>(*mine);
-        if (!list) return succeed();
+        const auto list = ParseFriendActionList(*read, merge);
         const auto found = std::ranges::find_if(list->actions, [&](const auto& action) {
           return action && action->value1 == friendAction->value1 && action->value3 == friendAction->value3;
         });
         if (found == list->actions.end()) return succeed();
         list->actions.erase(found);
-        json = ToJsonText(*list);
+        started = WriteSNSFriendAction(false, friendUid, *list, true, succeed, fail);
       }
     } catch (const std::exception& error) {
       Log::Error(std::string("A stored friend-action entry does not parse: ") + error.what());
-      return fail();
     }
-    if (!WriteEntry(this, useOptimizedFriendAction ? CompactKey : PlainKey, friendUid, snsId, std::move(json),
-                    true, succeed, fail))
-      fail();
+    if (!started) fail();
   };
   GetFriendActionDataUnified(useOptimizedFriendAction, friendUid, {this, onRead}, fail);
+}
+
+std::shared_ptr<FriendActionList> AuthenticationManager::ParseFriendActionList(const FieldTexts& x,
+                                                                               bool& setOpetion) const {
+  std::shared_ptr<FriendActionList> list;
+  if (const std::string* mine = EntryOf(x, snsId)) list = FromJsonText<FriendActionList>(*mine);
+  if (!list) list = std::make_shared<FriendActionList>();
+  setOpetion = !IsFull(x, PlainOverwriteAbove);
+  return list;
+}
+
+std::shared_ptr<FriendActionListOptimized> AuthenticationManager::ParseFriendActionListOpt(
+    const FieldTexts& x, const std::string& uid, const std::string& snsId, const std::string& nickname,
+    bool& setOpetion) {
+  std::shared_ptr<FriendActionListOptimized> list;
+  if (const std::string* entry = EntryOf(x, snsId)) list = FromJsonText<FriendActionListOptimized>(*entry);
+  if (!list) list = std::make_shared<FriendActionListOptimized>(uid, snsId, nickname);
+  setOpetion = !IsFull(x, CompactOverwriteAbove);
+  return list;
+}
+
+bool AuthenticationManager::WriteSNSFriendAction(bool useOptimizedFriendAction, const std::string& friendUid,
+                                                 const FriendActionList& friendActionList, bool setOption,
+                                                 Action<> onSuccess, Action<> onFailed) {
+  if (useOptimizedFriendAction) {
+    FriendActionListOptimized compact(UserId(), snsId, snsNickname);
+    for (const auto& action : friendActionList.actions)
+      if (action) compact.Add(*action);
+    return WriteSNSFriendActionOpt(friendUid, compact, setOption, std::move(onSuccess), std::move(onFailed));
+  }
+  if (!MayWrite("WriteSNSAction ID error : User need to be logged in") || !IsPathSegment(friendUid))
+    return false;
+  WriteEntry(PlainKey, friendUid, snsId, ToJsonText(friendActionList), setOption,
+             WriteDone(this, std::move(onSuccess), std::move(onFailed), FriendActionWrite));
+  return true;
+}
+
+bool AuthenticationManager::WriteSNSFriendActionOpt(const std::string& friendUid,
+                                                    const FriendActionListOptimized& friendActionListOpt,
+                                                    bool setOption, Action<> onSuccess, Action<> onFailed) {
+  if (!MayWrite("WriteSNSAction ID error : User need to be logged in") || !IsPathSegment(friendUid))
+    return false;
+  WriteEntry(CompactKey, friendUid, snsId, ToJsonText(friendActionListOpt), setOption,
+             WriteDone(this, std::move(onSuccess), std::move(onFailed), FriendActionWrite));
+  return true;
 }
 
 bool AuthenticationManager::WriteSNSFriendActionAllAdmin(const std::string& friendUid,
@@ -258,10 +338,7 @@ bool AuthenticationManager::WriteSNSFriendActionAllAdmin(const std::string& frie
     return false;
   Documents::Fields written;
   for (const auto& [name, text] : fields) written.emplace_back(name, text);
-  const OnOutcome done{this, [onSuccess, onFailed](const Outcome& outcome) {
-                         LogWrite(outcome, "WriteSNSFriendAction");
-                         outcome.ok() ? onSuccess() : onFailed();
-                       }};
+  const OnOutcome done = WriteDone(this, std::move(onSuccess), std::move(onFailed), FriendActionWrite);
   merge ? Documents::Merge({PlainKey, friendUid}, std::move(written), done)
         : Documents::Set({PlainKey, friendUid}, std::move(written), done);
   return true;
@@ -269,27 +346,21 @@ bool AuthenticationManager::WriteSNSFriendActionAllAdmin(const std::string& frie
 
 void AuthenticationManager::GetFriendActionDataStatic(
     const std::string& uid, Action<const std::shared_ptr<FriendActionStatic>&> onSuccess, Action<> onFailed) {
-  if (!HaveUserId()) {
-    Log::Error("Add SNS ID error : User need to be logged in");
-    return onFailed();
-  }
-  LoadFromFirestore(StaticKey, uid,
-                    {this,
-                     [onSuccess](const Document& document) {
-                       std::shared_ptr<FriendActionStatic> record;
-                       if (const std::string* text = document.FindText(EnumName(FriendActionType::CatData))) {
-                         try {
-                           record = FromJsonText<FriendActionStatic>(*text);
-                         } catch (const std::exception& error) {
-                           Log::Error(std::string("A travelling cat does not parse: ") + error.what());
-                         }
-                       }
-                       onSuccess(record);
-                     }},
-                    {this, [onFailed] {
-                       Log::Info("GetFriendActionData id is faulted.");
-                       onFailed();
-                     }});
+  ReadFriendActionDocument(
+      StaticKey, uid,
+      {this,
+       [onSuccess](const FieldTexts& texts) {
+         std::shared_ptr<FriendActionStatic> record;
+         if (const std::string* text = EntryOf(texts, EnumName(FriendActionType::CatData))) {
+           try {
+             record = FromJsonText<FriendActionStatic>(*text);
+           } catch (const std::exception& error) {
+             Log::Error(std::string("A travelling cat does not parse: ") + error.what());
+           }
+         }
+         onSuccess(record);
+       }},
+      std::move(onFailed));
 }
 
 bool AuthenticationManager::WriteSNSFriendActionStatic(const std::string& friendUid,
@@ -303,10 +374,7 @@ bool AuthenticationManager::WriteSNSFriendActionStatic(const std::string& friend
   record.catData = FromJsonText<CatData>(ToJsonText(catData));
   record.lastUpdateDateTick = lastUpdateDateTick;
   Documents::Merge({StaticKey, friendUid}, {{EnumName(actionType), ToJsonText(record)}},
-                   {this, [onSuccess, onFailed](const Outcome& outcome) {
-                      LogWrite(outcome, "WriteSNSFriendActionStatic");
-                      outcome.ok() ? onSuccess() : onFailed();
-                    }});
+                   WriteDone(this, std::move(onSuccess), std::move(onFailed), StaticWrite));
   return true;
 }
 
@@ -318,13 +386,10 @@ void AuthenticationManager::TestAddFriendAction(const std::string& receiverUid, 
   if (!IsPathSegment(receiverUid) || !IsPathSegment(senderSnsId)) return;
   const auto action = std::make_shared<FriendAction>(FriendAction{
       actionType, senderUid, senderSnsId, nickName, value1, value2, value3, value4, Random::NewGuid()});
-  // Into another player's document only an operator of a development server may forge a sender.
   const auto write = [this, receiverUid, senderSnsId, action](std::shared_ptr<FriendActionList> list) {
     if (!list) list = std::make_shared<FriendActionList>();
     list->actions.push_back(action);
-    std::optional<Backend::AsOperator> operating;
-    if (receiverUid != UserId()) operating.emplace();
-    WriteEntry(this, PlainKey, receiverUid, senderSnsId, ToJsonText(*list), true, {}, {});
+    TestWriteSNSFriendAction(receiverUid, senderSnsId, *list);
   };
   LoadFromFirestore(PlainKey, receiverUid,
                     {this,
@@ -340,9 +405,21 @@ void AuthenticationManager::TestClearFriendAction(const std::string& uid, Action
   std::optional<Backend::AsOperator> operating;
   if (uid != UserId()) operating.emplace();
   Documents::Set({PlainKey, uid}, {}, {this, [onSuccess](const Outcome& outcome) {
-                                         LogWrite(outcome, "TestClearFriendAction");
+                                         LogWrite(outcome, ClearWrite);
                                          onSuccess();
                                        }});
+}
+
+bool AuthenticationManager::TestWriteSNSFriendAction(const std::string& documentUIid,
+                                                     const std::string& friendSnsId,
+                                                     const FriendActionList& friendActions) {
+  if (!IsPathSegment(documentUIid) || !IsPathSegment(friendSnsId)) return false;
+  // Into another player's document only an operator of a development server may forge a sender.
+  std::optional<Backend::AsOperator> operating;
+  if (documentUIid != UserId()) operating.emplace();
+  WriteEntry(PlainKey, documentUIid, friendSnsId, ToJsonText(friendActions), true,
+             {this, [](const Outcome& outcome) { LogWrite(outcome, FriendActionWrite); }});
+  return true;
 }
 
 }  // namespace pt

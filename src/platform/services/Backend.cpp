@@ -24,6 +24,7 @@ constexpr double ProbeSeconds = 5;
 class Line : public Object {
  public:
   Line() {
+    RemoteBackend::StartAfresh();
     Runtime::On(Phase::Requests).Add(this, &Line::ReleaseDelayed);
     // State is dropped newest first, and the destructor needs the worker.
     Jobs::WaitUntilIdle();

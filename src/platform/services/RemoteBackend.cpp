@@ -54,6 +54,8 @@ std::string Address() { return Settings::Get(Settings::BackendUrl); }
 
 bool IsReachable() { return reachable; }
 
+void StartAfresh() { reachable = true; }
+
 struct Requests::Connection {
   asio::io_context loop;
   std::optional<beast::tcp_stream> stream;

@@ -17,6 +17,8 @@ std::string Address();
 
 // False from a request that found no server until one gets through again. From any thread.
 bool IsReachable();
+// A game that starts takes the server to be there until a request finds none.
+void StartAfresh();
 
 class Requests {
  public:

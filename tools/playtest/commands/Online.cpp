@@ -264,7 +264,8 @@ const Command putCloudSave("cloud put", "FILE [FLAG]",
                            PutCloudSaveNow);
 const Command device(
     "device", "NAME [SAVE]",
-    "quits, and starts a new device with the same backend and account, and SAVE on it",
+    "quits, and starts a new device with the same backend and account, and SAVE on it, or picks up the "
+    "device of that name again",
     [](Playtest& playtest, const ScriptLine& line) {
       playtest.SwitchDevice(line.arguments[0], line.arguments.size() > 1 ? line.arguments[1] : "");
     },

@@ -1,11 +1,16 @@
 // Devices that play against a backend server, as friends' phones do: the driver starts plovertide-server
 // beside the game and points every device at it. `account` then gives the next device a player of its own.
 
+#include <fmt/format.h>
+
 #include <QProcess>
 #include <QTemporaryDir>
+#include <cstdio>
+#include <cstdlib>
 
 #include "platform/base/Assets.h"
 #include "platform/base/Crypto.h"
+#include "platform/storage/Database.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Settings.h"
 #include "playtest/Playtest.h"
@@ -14,19 +19,50 @@
 namespace pt {
 namespace {
 
+// What ./check exits with for a test that cannot run here, and the tests' runner counts as skipped.
+constexpr int SkippedStatus = 77;
+
+struct Server;
+std::unique_ptr<Server> server;
+
 struct Server {
   QTemporaryDir folder;
   QProcess process;
   std::string database;
   std::string address;
+  // A database that the run made for itself on a PostgreSQL server, and the connection that made it, kept
+  // open to remove it at the end: by then the game and its database drivers are gone.
+  std::unique_ptr<Database> scratchServer;
+  std::string scratchName;
 
   ~Server() {
     process.terminate();
     if (!process.waitForFinished(10'000)) process.kill();
+    if (!scratchServer) return;
+    try {
+      scratchServer->Run(("DROP DATABASE " + scratchName + " WITH (FORCE)").c_str());
+    } catch (const DatabaseError& error) {
+      std::fprintf(stderr, "The scratch database %s stays: %s\n", scratchName.c_str(), error.what());
+    }
+  }
+
+  // On the server that the tests' runner names; without one, the run is skipped.
+  void MakeScratchDatabase() {
+    const char* named = std::getenv("PLOVERTIDE_TEST_POSTGRESQL");
+    if (!named || !*named) {
+      std::fputs("skipped: no PostgreSQL server is named in PLOVERTIDE_TEST_POSTGRESQL\n", stdout);
+      std::fflush(stdout);
+      std::exit(SkippedStatus);
+    }
+    scratchServer = Database::ConnectTo(std::string(named) + "postgres");
+    scratchName = "play_" + Crypto::ToHex(Crypto::SecureRandom(8));
+    scratchServer->Run(("CREATE DATABASE " + scratchName).c_str());
+    database = named + scratchName;
+    // The database drivers' own state is torn down at exit in the reverse order of its making, which came
+    // after this server's: so it goes now, while they still work.
+    std::atexit([] { server.reset(); });
   }
 };
-
-std::unique_ptr<Server> server;
 
 // Starts the server on its folder: on a free port the first time, and on the same one again after a stop.
 void Launch(const std::string& database, const std::string& port) {
@@ -46,13 +82,15 @@ void Launch(const std::string& database, const std::string& port) {
 }
 
 void StartServer(Playtest& playtest) {
-  if (!playtest.Has("--server") && !playtest.Has("--server-database")) return;
+  const bool scratch = playtest.Has("--server-postgresql");
+  if (!playtest.Has("--server") && !playtest.Has("--server-database") && !scratch) return;
   server = std::make_unique<Server>();
   const std::filesystem::path folder = server->folder.path().toStdString();
   const std::string key = Crypto::ToHex(Crypto::SecureRandom(16));
   if (!Files::WriteText(folder / "server.json", R"({"game_service_key":")" + key + "\"}"))
     throw std::runtime_error("the server's settings cannot be written");
   server->database = playtest.Get("--server-database");
+  if (scratch) server->MakeScratchDatabase();
   Launch(server->database, "0");
   Settings::Override(Settings::BackendUrl, server->address);
   Settings::Override(Settings::GameServiceKey, key);
@@ -76,6 +114,9 @@ void StopOrStart(Playtest&, const ScriptLine& line) {
 const Option serverOption("--server", "", "plays against a backend server that the driver starts, on SQLite");
 const Option serverDatabase("--server-database", "ADDRESS",
                             "the same, with the server on that PostgreSQL database (postgresql://...)");
+const Option serverPostgresql("--server-postgresql", "",
+                              "the same, on a database of its own on the PostgreSQL server named in "
+                              "PLOVERTIDE_TEST_POSTGRESQL; without one the run is skipped, with status 77");
 const Preparation startServer(StartServer);
 const Command serverCommand("server", "stop|start",
                             "kills the backend server, or starts it again where it was", StopOrStart,
