@@ -2,6 +2,9 @@
 // beside the game and points every device at it. `account` then gives the next device a player of its own.
 
 #include <fmt/format.h>
+#include <sys/prctl.h>
+
+#include <csignal>
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -71,6 +74,8 @@ void Launch(const std::string& database, const std::string& port) {
                         QString::fromStdString("127.0.0.1:" + port)};
   if (!database.empty()) arguments << "--database" << QString::fromStdString(database);
   server->process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  // A driver that crashes takes its server with it, rather than leave it serving nobody.
+  server->process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
   server->process.start(
       QString::fromStdString((Assets::root().parent_path() / "bin/plovertide-server").string()), arguments);
   if (!server->process.waitForStarted() || !server->process.waitForReadyRead(30'000))
