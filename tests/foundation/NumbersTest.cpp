@@ -45,7 +45,7 @@ TEST_F(NumbersTest, AutomaticFollowsTheLanguage) {
   EXPECT_EQ(Numbers::NumberFormat(1234), "1.2A");
 }
 
-TEST_F(NumbersTest, PercentagesGroupTheirDigitsAsTheLanguageDoes) {
+TEST_F(NumbersTest, PercentagesAndCountsGroupTheirDigitsAsTheLanguageDoes) {
   const std::tuple<SystemLanguage, double, const char*, const char*> cases[] = {
       {SystemLanguage::English, 46.76, "P0", "4,676%"},
       {SystemLanguage::Russian, 46.76, "P0", "4\u00A0676%"},
@@ -56,6 +56,11 @@ TEST_F(NumbersTest, PercentagesGroupTheirDigitsAsTheLanguageDoes) {
     Locale::SetLocale(language);
     EXPECT_EQ(Numbers::Percent(share, pattern), text) << EnumName(language);
   }
+
+  Locale::SetLocale(SystemLanguage::Russian);
+  EXPECT_EQ(Numbers::Count(1500), "1\u00A0500");
+  Locale::SetLocale(SystemLanguage::Japanese);
+  EXPECT_EQ(Numbers::Count(1234567), "1,234,567");
 }
 
 }  // namespace

@@ -44,19 +44,9 @@ const NumberFormatter& FormatterOf(SystemLanguage language) {
 
 const NumberFormatter& AlphabetFormatter() { return FormatterOf(SystemLanguage::Unknown); }
 
-}  // namespace
-
-void Numbers::Init() { state->languageUnitMap.clear(); }
-
-std::string Numbers::NumberFormat(double number, bool forceFormatMode) {
-  if (forceFormatMode) return FormatterOf(Device::Language()).Format(number);
-  const bool followsLanguage = numberFormatMode() == NumberFormatMode::Auto;
-  return (followsLanguage ? FormatterOf(Locale::currentLanguage()) : AlphabetFormatter()).Format(number);
-}
-
-std::string Numbers::Percent(double share, std::string_view pattern) {
+// Sets a number written with comma groups in the player's language.
+std::string GroupedForLanguage(const std::string& text) {
   using enum SystemLanguage;
-  const std::string text = ToText(share, pattern);
   switch (Locale::currentLanguage()) {
     case English:
     case ChineseSimplified:
@@ -68,6 +58,22 @@ std::string Numbers::Percent(double share, std::string_view pattern) {
     default: return Strings::Replace(text, ",", SpaceGroupSeparator);
   }
 }
+
+}  // namespace
+
+void Numbers::Init() { state->languageUnitMap.clear(); }
+
+std::string Numbers::NumberFormat(double number, bool forceFormatMode) {
+  if (forceFormatMode) return FormatterOf(Device::Language()).Format(number);
+  const bool followsLanguage = numberFormatMode() == NumberFormatMode::Auto;
+  return (followsLanguage ? FormatterOf(Locale::currentLanguage()) : AlphabetFormatter()).Format(number);
+}
+
+std::string Numbers::Percent(double share, std::string_view pattern) {
+  return GroupedForLanguage(ToText(share, pattern));
+}
+
+std::string Numbers::Count(double count) { return GroupedForLanguage(Format("{0:#,0}", count)); }
 
 NumberFormatMode Numbers::numberFormatMode() { return state->numberFormatMode; }
 

@@ -18,6 +18,8 @@ class Numbers {
 
   // A share as a percentage, with the player's language's digit grouping: "P0" or "P1".
   static std::string Percent(double share, std::string_view pattern = "P0");
+  // A whole count, such as the materials at hand, with the player's language's digit grouping.
+  static std::string Count(double count);
 
   static NumberFormatMode numberFormatMode();
   // Everything becomes Alphabet, except Auto on a device whose language has units of its own.

@@ -5,6 +5,7 @@
 #include "cats/CatManager.h"
 #include "foundation/catalogue/CostumeData.h"
 #include "foundation/catalogue/GameData.h"
+#include "foundation/numbers/Numbers.h"
 #include "foundation/player/PlayData.h"
 #include "foundation/save/SaveData.h"
 #include "inventory/market/TradeConfirmPopup.h"
@@ -194,7 +195,7 @@ void TradePopup::UpdateResource() {
   const std::string sprite = costumes ? "Resource.skein" : "Resource.catnip";
   resourceImage->SetSprite(ImageData::Get(sprite));
   resourceText->SetText(
-      Format("{0:#,0}", costumes ? PlayData::SkeinData()->value : PlayData::CatnipData()->value));
+      Numbers::Count(costumes ? PlayData::SkeinData()->value : PlayData::CatnipData()->value));
   cartResourceImage->SetSprite(ImageData::Get(sprite));
 }
 
