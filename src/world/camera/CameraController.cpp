@@ -191,6 +191,7 @@ void CameraController::EnterFocus(FocusCameraRotation rotation, BlendStyle blend
   FadeUnlockMarker(0);
   SetDefaultBlend(blendStyle);
   cameraMode = CameraMode::focus;
+  visitor = nullptr;
   flight.Kill();
   StopGliding();
   SetDefaultFocusCamera(rotation);
@@ -230,6 +231,12 @@ void CameraController::FollowGaze() {
   constexpr float Slack = 60;
   const std::optional<float> yaw = FaceViewYaw(*cameraTarget);
   if (yaw && std::abs(DeltaAngle(rot_X, *yaw)) > Slack) rot_X = *yaw;
+}
+
+std::optional<Vec3> CameraController::FaceSideOf(const SceneObject& target) {
+  const std::optional<float> yaw = FaceViewYaw(target);
+  if (!yaw) return std::nullopt;
+  return glm::normalize(Flattened(Orbit{*yaw, 0, 1}.offset()));
 }
 
 void CameraController::ChangeFocusTarget(Ref<SceneObject> target, bool tween) {

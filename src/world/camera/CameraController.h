@@ -60,6 +60,10 @@ class CameraController : public Singleton<CameraController> {
   // A cat that a lesson points at in the top view. What stands between it and the camera is drawn
   // see-through, as for a focused cat, so that the player sees what to tap.
   Ref<Cat> catPointedAt;
+  // A visitor that a sequence shows coming ashore. What stands before it is drawn see-through too, from the
+  // boat to the end of the sequence; the first visitor, which waits on the pier to be greeted, until a
+  // close-up.
+  Ref<Cat> visitor;
   // The base screen offset that the screen asking for a focus gives it: 0.2 for a cat picked from a list, 0.5
   // for the cat house opened from an invitation's shortcut.
   float uiOffsetBase = 0.5f;
@@ -100,6 +104,9 @@ class CameraController : public Singleton<CameraController> {
   void SetNormalCamDefaultPosition();
   // Slides the top view over the ground, no further than where a view comes to rest (the inner pan limit).
   void PanAlong(Vec3 step);
+
+  // Along the ground, the way from a cat to where a view of its face stands; none for what is not a cat.
+  static std::optional<Vec3> FaceSideOf(const SceneObject& target);
 
   static float ConvertAngle(float angle);
   static float ClampAngle(float angle);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cats/Cat.h"
 #include "core/loading/LogoManager.h"
 #include "foundation/player/PlayData.h"
 #include "platform/animation/Animator.h"
@@ -35,9 +36,16 @@ constexpr float VisitorFrameHeight = 20;
 constexpr float LongestLens = 26;
 // Its feet are a little under the middle.
 constexpr float VisitorScreenY = 0.56f;
+// How far, in degrees, the view of a visitor may stand from the side its face is turned to, and how fast it
+// comes round when it stands further.
+constexpr float VisitorSlack = 60;
+constexpr float VisitorTurnSpeed = 2;
 constexpr float UpgradeScreenY = 0.3f;
 constexpr float RunawayBack = 30;
 constexpr float RunawayRise = 25;
+
+// The share of the way left that an easing at that speed covers in this frame.
+float EaseShareOf(float speed) { return 1 - std::exp(-speed * Time::Delta()); }
 
 Ref<MainUI> Hud() { return MainUI::Instance(); }
 
@@ -104,13 +112,31 @@ void CameraEvent::Watch(Ref<SceneObject> target) {
   eventCam()->screenY = VisitorScreenY;
 }
 
-// Zooms out as the boat comes in, so that its passenger is as easy to see at sea as on the pier.
+// Zooms out as the boat comes in, so that its passenger is as easy to see at sea as on the pier, and comes
+// round to the visitor's face once it turns from the view, as it steps ashore and walks off along the pier.
 Routine CameraEvent::TrackVisitor(Ref<SceneObject> cat, float seconds) {
+  bool comingRound = false;
   for (float elapsed = 0; elapsed < seconds; elapsed += Time::Delta()) {
     if (cat) {
-      const float away = glm::distance(cat->position(), eventCam()->transform().position());
+      Transform& view = eventCam()->transform();
+      const float away = glm::distance(cat->position(), view.position());
       const float lens = 2 * glm::degrees(std::atan2(VisitorFrameHeight / 2, away));
       eventCam()->fieldOfView = std::clamp(lens, LongestLens, WideLens);
+      const Vec3 offset = view.position() - cat->position();
+      const Vec3 flat(offset.x, 0, offset.z);
+      const std::optional<Vec3> faceSide = CameraController::FaceSideOf(*cat);
+      if (faceSide && glm::length(flat) > 1e-3f) {
+        const Vec3 toView = glm::normalize(flat);
+        const float facing = glm::dot(toView, *faceSide);
+        // A little of the side is fine; the back is not.
+        if (facing < std::cos(glm::radians(VisitorSlack))) comingRound = true;
+        if (facing > std::cos(glm::radians(VisitorSlack / 3))) comingRound = false;
+        if (comingRound) {
+          const float share = EaseShareOf(VisitorTurnSpeed);
+          const Vec3 turned = glm::normalize(Lerp(toView, *faceSide, share) + Vec3(1e-4f, 0, 0));
+          view.SetPosition(cat->position() + turned * glm::length(flat) + WorldUp * offset.y);
+        }
+      }
     }
     co_await NextFrame();
   }
@@ -185,6 +211,7 @@ Routine CameraEvent::FirstVisitEvent(Ref<SceneObject> targetCat) {
   Init();
   TakePose("catVisitCam");
   Watch(targetCat);
+  cam->visitor = targetCat ? targetCat->GetComponentInParent<Cat>() : nullptr;
   cam->StartRoutine(FadeIn(1));
   co_await TrackVisitor(targetCat, 11);
   co_await PlayFlight("introCameraAni", 6, 1.5f);
@@ -202,10 +229,12 @@ Routine CameraEvent::VisitEvent(Ref<SceneObject> targetCat) {
   OfferSkip({this, [this] { SkipCameraEvent(ObjectOf(FacilityManager::Instance()->Marina()), false); }});
   TakePose("catVisitCam");
   Watch(targetCat);
+  cam->visitor = targetCat ? targetCat->GetComponentInParent<Cat>() : nullptr;
   ShowHud(false, 1);
   cam->StartRoutine(FadeIn(1));
   co_await TrackVisitor(targetCat, 9);
 
+  cam->visitor = nullptr;
   Watch(nullptr);
   ShowHud(true, 1);
   Hud()->ShowCanvasOverlay(true);
@@ -317,6 +346,7 @@ void CameraEvent::SkipCameraEvent(Ref<SceneObject> moveTo, bool showTopUIOnly, c
   if (const auto highlighter = Highlighter::Find()) highlighter->StopAll();
 
   Watch(nullptr);
+  cam->visitor = nullptr;
   Hud()->ShowCanvasOverlay(true);
   showTopUIOnly ? Hud()->ShowTopUI(true, 1) : ShowHud(true, 1);
   cam->onEventSequence = false;

@@ -258,11 +258,15 @@ void CameraController::KeepOrbitAboveGround() {
 }
 
 // The camera keeps to its orbit; what stands in the way of a focused cat is drawn see-through instead. So is
-// what hides a cat that a lesson points at from the top view.
+// what hides a cat that a lesson points at from the top view, or a visitor coming ashore.
 void CameraController::KeepCatInSight() {
   const Ref<Cat> focused =
       cameraMode == CameraMode::focus && cameraTarget ? cameraTarget->GetComponentInParent<Cat>() : nullptr;
-  const Ref<Cat> cat = focused ? focused : cameraMode == CameraMode::normal ? catPointedAt : nullptr;
+  const Ref<Cat> watched = cameraMode == CameraMode::eventCam ? visitor : nullptr;
+  const Ref<Cat> cat = focused                            ? focused
+                       : watched                          ? watched
+                       : cameraMode == CameraMode::normal ? (catPointedAt ? catPointedAt : visitor)
+                                                          : nullptr;
   if (!cat) return sightLine.Clear();
   const Vec3 eye = mainCamera->transform().position();
   // The lines go to the face itself, so that the side of a tent or a counter just in front of it is seen too.
