@@ -11,6 +11,7 @@
 #include "world/camera/CameraController.h"
 #include "world/facilities/FacilityManager.h"
 #include "world/facilities/screens/FacilityBasePopup.h"
+#include "world/facilities/screens/FacilityTexts.h"
 #include "world/facilities/screens/FavoriteCatSelectPopup.h"
 #include "world/islands/FacilityListItem.h"
 
@@ -67,6 +68,13 @@ TEST_F(Facilities, AnUnlockHalfAGoldShortIsShownShort) {
 }
 
 // A balance far below zero, or no number at all, waits as long as a span can say, and the screen opens.
+TEST_F(Facilities, TheNextLevelsGainIsNeverShownAsNothing) {
+  const std::pair<double, const char*> cases[] = {
+      {0.36, "+0.3"}, {0.04, "+0.1"}, {0, "+0"}, {3.7, "+3"}, {1, "+1"},
+  };
+  for (const auto& [gain, text] : cases) EXPECT_EQ(FacilityTexts::GoldGain(gain), text) << gain;
+}
+
 TEST_F(Facilities, AnUnlockOutOfAllReachStillOpens) {
   Start("island1");
   const auto facilities = FacilityManager::Instance()->OrderedFacilities();

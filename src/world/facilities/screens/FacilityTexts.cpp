@@ -1,5 +1,8 @@
 #include "world/facilities/screens/FacilityTexts.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "foundation/numbers/Numbers.h"
 #include "ui/localization/ImageData.h"
 #include "ui/localization/Locale.h"
@@ -11,6 +14,12 @@ std::string Income(const FacilityData& facility) {
   return Numbers::NumberFormat(facility.GoldEarningPerInterval()) + " " +
          Locale::Get("facilityUpgradePopup.goldEarning.desc2",
                      facility.FacilityBaseData()->goldEarningInterval);
+}
+
+std::string GoldGain(double gain) {
+  if (!(gain > 0) || gain >= 1) return "+" + Numbers::NumberFormat(gain);
+  // Cut, as every amount is, but never to nothing.
+  return "+" + Format("{0:0.#}", std::max(0.1, std::floor(gain * 10) / 10));
 }
 
 std::string ScoreName(ScoreType type) {

@@ -64,7 +64,7 @@ void NormalFacilityPopup::UpdateFacility() {
   catGoldBonusText->SetText(Numbers::Percent(CatManager::GetTotalCatGoldBonus()));
   scorePointText->SetText(Format("{0}", data.ScorePoints()));
   seatText->SetText(Format("{0}", data.seatLevel));
-  goldDelta->SetText("+" + Numbers::NumberFormat(data.nextLvGoldDelta()));
+  goldDelta->SetText(FacilityTexts::GoldGain(data.nextLvGoldDelta()));
   scorePointDelta->SetText(Format("+{0}", data.nextLvEnvPointDelta()));
   UpgradeListSeat.SetActive(!data.IsMaxSeats());
   if (!data.IsMaxSeats()) UpgradeButtonSeat->UpdateCost(data.AddSeatCost());
