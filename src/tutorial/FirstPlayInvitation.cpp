@@ -9,6 +9,8 @@
 #include "tutorial/TutorialManager.h"
 #include "ui/popups/PopupManager.h"
 #include "world/camera/CameraController.h"
+#include "world/facilities/Facility.h"
+#include "world/facilities/FacilityManager.h"
 
 namespace pt {
 
@@ -43,7 +45,10 @@ Routine TutorialManager::TutorialNameEdit() {
     PlayData::MyData().SetCanOpenFacilityInfoPopup(allowed);
   };
   ShowTopBar();
-  cam->MoveTo(&TutorialCat()->object());
+  // The two messages welcome the cat to its new home: the top view frames the house, with the cat by its
+  // door, so that the messages, which keep off the middle of the view, leave the house in sight.
+  const Ref<Facility> home = FacilityManager::Instance()->CatHouse();
+  cam->MoveTo(home ? &home->object() : &TutorialCat()->object());
   Log::Warning("TutorialNameEdit");
   allowTaps(false);
   co_await Seconds(2);
