@@ -1,5 +1,6 @@
 #include "platform/ui/Text.h"
 
+#include "platform/ui/Stage.h"
 #include "platform/ui/items/LabelItem.h"
 
 namespace pt {
@@ -22,6 +23,14 @@ bool Text::isBold() const { return label().bold(); }
 void Text::SetBold(bool bold) { label().SetBold(bold); }
 std::string Text::FontName() const { return label().family().toStdString(); }
 void Text::SetFont(std::string_view family) { label().SetFamily(QString::fromUtf8(family)); }
+
+Rect Text::InkRect() const {
+  Widget::RebuildLayouts();
+  if (label().text().isEmpty()) return {};
+  const QRectF rect = item().mapRectToScene(label().InkedArea());
+  const Vec2 corner = Stage::Get().WindowToScreen(rect.bottomLeft());
+  return {corner.x, corner.y, static_cast<float>(rect.width()), static_cast<float>(rect.height())};
+}
 
 int Text::CountLines(std::string_view text) const {
   Widget::RebuildLayouts();

@@ -31,6 +31,10 @@ class Text : public Graphic {
   std::string FontName() const;
   void SetFont(std::string_view family);
 
+  // Where its words are drawn on the screen, which may be much less than the label's own rectangle; empty
+  // without words.
+  Rect InkRect() const;
+
   // How many lines a text would take in this label, at full size.
   int CountLines(std::string_view text) const;
 

@@ -38,6 +38,8 @@ class LabelItem : public NodeItem {
   QString PlainText() const;
   // The size that the text is drawn at, once it has been fitted.
   qreal shownSize() const { return fittedSize; }
+  // Where the words are drawn, in the item's own coordinates.
+  QRectF InkedArea() const { return inked.translated(0, (height() - inked.height()) / 2); }
   // How many lines a text would take at this label's width and full size.
   int CountLines(const QString& candidate) const;
 
