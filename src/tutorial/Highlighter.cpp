@@ -137,10 +137,12 @@ constexpr Highlighter::Patch HandShape[] = {
 };
 
 // Where the fingertip may touch a target of that half size, and how the hand then lies: from below on the
-// right, as it is best read, then on the left, leaning over, from the sides and from above.
+// right, as it is best read, then on the left, leaning over, from the sides and from above; and then the
+// same at the very corners, for a target with words near its own.
 constexpr std::pair<Vec2, float> HandPoses[] = {
-    {{0.7f, 0.7f}, -27}, {{-0.7f, 0.7f}, 27}, {{0.7f, 0.7f}, -62},  {{-0.7f, 0.7f}, 62},
-    {{0.9f, 0}, -100},   {{-0.9f, 0}, 100},   {{0.7f, -0.7f}, 207}, {{-0.7f, -0.7f}, 153},
+    {{0.7f, 0.7f}, -27},   {{-0.7f, 0.7f}, 27},   {{0.7f, 0.7f}, -62},    {{-0.7f, 0.7f}, 62},
+    {{0.9f, 0}, -100},     {{-0.9f, 0}, 100},     {{0.7f, -0.7f}, 207},   {{-0.7f, -0.7f}, 153},
+    {{0.95f, 0.95f}, -27}, {{-0.95f, 0.95f}, 27}, {{0.95f, -0.95f}, 207}, {{-0.95f, -0.95f}, 153},
 };
 
 // The patches of a hand posed so, on the screen, in pixels.
@@ -205,7 +207,7 @@ int PointsOnWords(const std::vector<Vec2>& points, const std::vector<Rect>& word
 }  // namespace
 
 // The "!" on a badge is a mark rather than words, and a ring may pass over its edge.
-bool Highlighter::IsMark(const Text& text) { return text.text() == "!"; }
+bool Highlighter::IsMark(std::string_view words) { return words == "!"; }
 
 REGISTER_COMPONENT(Highlighter);
 
@@ -252,9 +254,7 @@ Highlighter::Locator Highlighter::OnScreen(Ref<SceneObject> target) {
     const bool isLeaving = screen && screen->isClosing();
     // Its words may stand out past its edges, as on a tag, and the ring and the hand go round those too.
     Rect rect = widget->ScreenRect();
-    for (const Ref<Text>& text : widget->object().GetComponentsInChildren<Text>()) {
-      if (text->widget().IsVisible()) rect = Around(rect, text->InkRect());
-    }
+    for (const Text::Seen& words : Text::WordsWithin(*widget)) rect = Around(rect, words.ink);
     return Sighting{
         rect.center(),
         widget->IsVisible() && !isLeaving && !IsUnderAnotherScreen(widget->object(), rect.center()),
@@ -387,12 +387,10 @@ Highlighter::HandPose Highlighter::ChooseHandPose(const Sighting& target, const 
   return best;
 }
 
-std::vector<Rect> Highlighter::WordsInSight() const {
+std::vector<Rect> Highlighter::WordsInSight() {
   std::vector<Rect> found;
-  for (const Ref<Text>& text : FindAllOfType<Text>()) {
-    if (text->object().IsChildOf(object()) || !text->widget().IsVisible() || IsMark(*text)) continue;
-    const Rect ink = text->InkRect();
-    if (ink.width > 0 && ink.height > 0) found.push_back(ink);
+  for (const Text::Seen& seen : Text::WordsOnScreen()) {
+    if (!IsMark(seen.words)) found.push_back(seen.ink);
   }
   return found;
 }

@@ -13,7 +13,6 @@
 namespace pt {
 
 class Cat;
-class Text;
 
 class Highlighter : public Singleton<Highlighter> {
  public:
@@ -54,7 +53,7 @@ class Highlighter : public Singleton<Highlighter> {
   };
   std::vector<Patch> RingLine() const;
   std::vector<Patch> HandPatches() const;
-  static bool IsMark(const Text& text);
+  static bool IsMark(std::string_view words);
 
   // Keeps the finger that is down now from reaching anything under it, until it is lifted.
   void HoldBackTouch();
@@ -105,7 +104,7 @@ class Highlighter : public Singleton<Highlighter> {
   static std::optional<Sighting> Place(Widget& marker, const Locator& locate);
   std::optional<Sighting> TargetSighting() const;
   // Where the words on the screen are, in pixels, but for the pointer's own.
-  std::vector<Rect> WordsInSight() const;
+  static std::vector<Rect> WordsInSight();
   static RingShape ChooseRing(const Sighting& target, const std::vector<Rect>& words);
   static HandPose ChooseHandPose(const Sighting& target, const std::vector<Rect>& words);
   void DrawRing(Vec2 half, RingShape shape);

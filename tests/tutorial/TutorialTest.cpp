@@ -219,13 +219,8 @@ class TutorialSights : public Tutorial {
 
   static std::vector<std::pair<std::string, Rect>> Words() {
     std::vector<std::pair<std::string, Rect>> words;
-    for (const Ref<Widget>& widget : Sight::VisibleWidgets()) {
-      const Ref<Text> text = widget->GetComponent<Text>();
-      if (!text || widget->object().IsChildOf(Highlighter::Instance()->object()) ||
-          Highlighter::IsMark(*text))
-        continue;
-      const Rect ink = text->InkRect();
-      if (ink.width > 0) words.emplace_back(text->text(), ink);
+    for (const Text::Seen& seen : Text::WordsOnScreen()) {
+      if (!Highlighter::IsMark(seen.words)) words.emplace_back(seen.words, seen.ink);
     }
     return words;
   }
@@ -273,9 +268,18 @@ class TutorialSights : public Tutorial {
         }
       }
     };
+    // A screen that is still opening moves its buttons, and the pointer follows them a moment later.
+    const std::optional<Rect> area = pointer->TargetArea();
+    const bool isSettled = area && lastArea &&
+                           glm::distance(Vec2{area->x, area->y}, Vec2{lastArea->x, lastArea->y}) < 1 &&
+                           std::abs(area->width - lastArea->width) < 1;
+    lastArea = area;
+    if (!isSettled) return;
     covers(pointer->RingLine(), "the ring crosses");
     covers(pointer->HandPatches(), "the hand covers");
   }
+
+  std::optional<Rect> lastArea;
 
   int looks = 0;
   std::set<std::string> faults;
