@@ -47,9 +47,15 @@ Bytes RunAes(ByteView input, ByteView key, ByteView vector, bool encrypt) {
 
 QByteArray ToQt(ByteView data) { return QByteArrayView(data.data(), SizeOf(data)).toByteArray(); }
 
+// Fetched once: looking the method up again on every call costs more than hashing a short text.
+const EVP_MD* Sha256Method() {
+  static EVP_MD* const method = EVP_MD_fetch(nullptr, "SHA256", nullptr);
+  return method ? method : EVP_sha256();
+}
+
 }  // namespace
 
-Bytes Sha256(ByteView data) { return Digest(EVP_sha256(), data); }
+Bytes Sha256(ByteView data) { return Digest(Sha256Method(), data); }
 Bytes Md5(ByteView data) { return Digest(EVP_md5(), data); }
 
 Bytes Pbkdf2HmacSha1(ByteView password, ByteView salt, int iterations, size_t length) {
@@ -69,9 +75,12 @@ Bytes DecryptAes256Cbc(ByteView enciphered, ByteView key, ByteView vector) {
 }
 
 Bytes HmacSha256(ByteView key, ByteView data) {
+  const std::unique_ptr<HMAC_CTX, decltype(&HMAC_CTX_free)> context(HMAC_CTX_new(), HMAC_CTX_free);
   Bytes digest(EVP_MAX_MD_SIZE);
   unsigned size = 0;
-  if (HMAC(EVP_sha256(), key.data(), SizeOf(key), data.data(), data.size(), digest.data(), &size) == nullptr)
+  if (!context || !HMAC_Init_ex(context.get(), key.data(), SizeOf(key), Sha256Method(), nullptr) ||
+      !HMAC_Update(context.get(), data.data(), data.size()) ||
+      !HMAC_Final(context.get(), digest.data(), &size))
     throw std::runtime_error("Signing failed");
   digest.resize(size);
   return digest;
