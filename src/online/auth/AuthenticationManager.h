@@ -376,7 +376,7 @@ class AuthenticationManager : public PersistentSingleton<AuthenticationManager> 
   void OnDecoLoadFail();
   // The slot's placed decorations, or none after the slot's own message.
   std::optional<SavedDecos> GetSavedDecos(const Document& snapshot);
-  Routine LoadDecoPresetSequence(SavedDecos savedDecos);
+  Routine LoadDecoPresetCoroutine(SavedDecos savedDecos);
   void UninstallAllDecoToInven();
   void InstallSavedDecos(const SavedDecos& savedDecos);
   Action<> onDecoPresetSaveFinish;

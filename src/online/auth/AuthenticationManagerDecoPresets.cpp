@@ -87,7 +87,7 @@ void AuthenticationManager::OnDecoLoadSuccess(const Document& snapshot) {
   std::optional<SavedDecos> saved = GetSavedDecos(snapshot);
   if (!saved) return;
   Alert("ui.DecoSetSaveConfirmPopup.load.success");
-  StartRoutine(LoadDecoPresetSequence(std::move(*saved)));
+  StartRoutine(LoadDecoPresetCoroutine(std::move(*saved)));
 }
 
 std::optional<AuthenticationManager::SavedDecos> AuthenticationManager::GetSavedDecos(
@@ -126,7 +126,7 @@ std::optional<AuthenticationManager::SavedDecos> AuthenticationManager::GetSaved
 
 // The old decorations' root is gone only once the frame that destroyed it has ended, and the new ones are put
 // under the new root, which has the same name.
-Routine AuthenticationManager::LoadDecoPresetSequence(SavedDecos savedDecos) {
+Routine AuthenticationManager::LoadDecoPresetCoroutine(SavedDecos savedDecos) {
   co_await EndOfFrame{};
   UninstallAllDecoToInven();
   co_await NextFrame{};

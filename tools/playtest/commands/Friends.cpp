@@ -83,6 +83,28 @@ void AwaitTrue(Playtest& playtest, const std::string& what, const std::function<
   throw std::runtime_error(what);
 }
 
+// The player who owns a friend code, as the search field of the friend list finds them.
+Player FindByCode(Playtest& playtest, const std::string& typed) {
+  Player found{"", AuthenticationManager::MakeSnsID(typed), ""};
+  Reply answer;
+  std::string missing;
+  Auth().FindUserBySnsId(found.code,
+                         {&answer,
+                          [&](const std::string& uid, const std::map<std::string, std::string>& profile) {
+                            found.uid = uid;
+                            if (const auto name = profile.find("nickname"); name != profile.end())
+                              found.nickname = name->second;
+                            answer.answered = answer.ok = true;
+                          }},
+                         {&answer, [&](const std::string& key) { missing = key, answer.answered = true; }});
+  if (!playtest.WaitUntil(AnswerSeconds, [&answer] { return answer.answered; }))
+    throw std::runtime_error("finding " + found.code + ": no answer came");
+  if (!answer.ok) throw std::runtime_error("finding " + found.code + ": " + missing);
+  return found;
+}
+
+// Names the player of this device, or, given a friend code as another player would type it, the player who
+// owns that code, as on a device of its own.
 void LearnCode(Playtest& playtest, const ScriptLine& line) {
   AuthenticationManager& auth = Auth();
   if (!playtest.WaitUntil(AnswerSeconds, [&auth] { return auth.HaveUserId(); }))
@@ -90,6 +112,10 @@ void LearnCode(Playtest& playtest, const ScriptLine& line) {
   if (!auth.HaveSNSId()) auth.GetMySNSId({});
   if (!playtest.WaitUntil(AnswerSeconds, [&auth] { return auth.HaveSNSId(); }))
     throw std::runtime_error("the device got no friend code");
+  if (line.arguments.size() > 1) {
+    players[line.arguments[0]] = FindByCode(playtest, line.arguments[1]);
+    return;
+  }
   players[line.arguments[0]] = {auth.UserId(), auth.snsId, auth.snsNickname};
   fmt::print("{}\t{}\t{}\n", line.arguments[0], auth.snsId, auth.UserId());
 }
@@ -105,22 +131,11 @@ void Rename(Playtest& playtest, const ScriptLine& line) {
 
 void Find(Playtest& playtest, const ScriptLine& line) {
   const Player& wanted = Named(line.arguments[0]);
-  Reply answer;
-  std::string uid, nickname, missing;
-  Auth().FindUserBySnsId(AuthenticationManager::MakeSnsID(wanted.code),
-                         {&answer,
-                          [&](const std::string& found, const std::map<std::string, std::string>& profile) {
-                            uid = found;
-                            if (const auto name = profile.find("nickname"); name != profile.end())
-                              nickname = name->second;
-                            answer.answered = answer.ok = true;
-                          }},
-                         {&answer, [&](const std::string& key) { missing = key, answer.answered = true; }});
-  answer.Await(playtest, "finding " + wanted.code + " (" + missing + ")");
-  if (uid != wanted.uid) throw std::runtime_error("the code " + wanted.code + " found " + uid);
-  if (line.arguments.size() > 1 && nickname != line.arguments[1])
-    throw std::runtime_error("the profile says " + nickname);
-  fmt::print("found\t{}\t{}\n", wanted.code, nickname);
+  const Player found = FindByCode(playtest, wanted.code);
+  if (found.uid != wanted.uid) throw std::runtime_error("the code " + wanted.code + " found " + found.uid);
+  if (line.arguments.size() > 1 && found.nickname != line.arguments[1])
+    throw std::runtime_error("the profile says " + found.nickname);
+  fmt::print("found\t{}\t{}\n", wanted.code, found.nickname);
 }
 
 void Follow(Playtest& playtest, const ScriptLine& line) {
@@ -446,8 +461,9 @@ void ExpectOnBoards(Playtest& playtest, const ScriptLine& line) {
   });
 }
 
-const Command code("friend code", "NAME",
-                   "waits for the device's friend code, prints it, and names the player for later commands",
+const Command code("friend code", "NAME [CODE]",
+                   "waits for the device's friend code, prints it, and names the player for later commands; "
+                   "with a CODE, names the player who owns that code",
                    LearnCode);
 const Command rename("friend nickname", "NICKNAME", "changes the player's nickname", Rename);
 const Command find("friend find", "NAME [NICKNAME]", "finds that player by friend code, with that nickname",
