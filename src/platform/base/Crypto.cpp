@@ -3,9 +3,10 @@
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
-#include <openssl/rand.h>
+#include <sys/random.h>
 
 #include <QByteArray>
+#include <cerrno>
 #include <memory>
 #include <stdexcept>
 
@@ -101,11 +102,25 @@ Bytes FromBase64(std::string_view text) {
   return {result.decoded.begin(), result.decoded.end()};
 }
 
-std::string ToHex(ByteView data) { return ToQt(data).toHex().toStdString(); }
+std::string ToHex(ByteView data) {
+  static constexpr char Digits[] = "0123456789abcdef";
+  std::string text(data.size() * 2, '0');
+  for (size_t i = 0; i < data.size(); ++i) {
+    text[2 * i] = Digits[data[i] >> 4];
+    text[2 * i + 1] = Digits[data[i] & 0xF];
+  }
+  return text;
+}
 
+// Straight from the kernel's generator, which every server's session and account asks of.
 Bytes SecureRandom(size_t length) {
   Bytes bytes(length);
-  Check(RAND_bytes(bytes.data(), SizeOf(bytes)), "The system gives no random numbers");
+  for (size_t filled = 0; filled < length;) {
+    const ssize_t count = getrandom(bytes.data() + filled, length - filled, 0);
+    if (count < 0 && errno == EINTR) continue;
+    Check(count > 0 ? 1 : 0, "The system gives no random numbers");
+    filled += static_cast<size_t>(count);
+  }
   return bytes;
 }
 
