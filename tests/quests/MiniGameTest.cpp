@@ -1,9 +1,14 @@
+#include <cmath>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "foundation/catalogue/GameData.h"
 #include "foundation/player/PlayData.h"
 #include "foundation/save/SaveData.h"
 #include "platform/camera/Camera.h"
+#include "platform/host/QtApplication.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/SceneObject.h"
 #include "quests/mini_game/MiniGame.h"
 #include "quests/mini_game/MiniGameCatch.h"
@@ -206,6 +211,51 @@ TEST_F(MiniGames, TheBeachIsThereForAPlayAndGoneAfterIt) {
   EXPECT_FALSE(beach);
   EXPECT_FALSE(Camera::Main()->orthographic);
   EXPECT_TRUE(Sees("MiniGameSelectPopup"));
+}
+
+// One play of the catch game after a look at the cats, whose dressed portraits only a run that draws films.
+class CatchDrops : public GameFixture {
+ public:
+  void TestBody() override {}
+
+  // Each launch as it appears on the beach: treat or junk, and where its flight begins.
+  std::vector<std::string> Launches(bool drawing) {
+    options["--now"] = "2027-01-10 12:00:00";
+    Start("minigame");
+    if (drawing && !Renderer::Instance().UseOwnContext()) return {};
+    Play(
+        "tap \"Button (cat)\"\nuntil CatsPopup 5\nwait 1\nback\nuntil-gone CatsPopup 3\nwait 1\n"
+        "tap \"Button (miniGame)\"\nuntil MiniGameSelectPopup 3\ntap playButton\nuntil gameScreen 6");
+    std::vector<std::string> launches;
+    std::vector<Ref<SceneObject>> flying;
+    static_cast<void>(WaitUntil(20, [&] {
+      const Ref<SceneObject> beach = SceneObject::FindInScene("CatchStage");
+      if (!beach) return true;
+      std::vector<Ref<SceneObject>> now;
+      for (const Ref<SceneObject>& flyer : beach->children()) {
+        if ((flyer->name() != "treat" && flyer->name() != "junk") || !flyer->activeSelf()) continue;
+        now.push_back(flyer);
+        if (std::ranges::find(flying, flyer) != flying.end()) continue;
+        const Vec3 at = flyer->localPosition();
+        launches.push_back(flyer->name() + " from " + std::to_string(std::lround(at.x * 10)) + "," +
+                           std::to_string(std::lround(at.y * 10)));
+      }
+      flying = std::move(now);
+      return false;
+    }));
+    Renderer::Instance().ReleaseGraphics();
+    return launches;
+  }
+};
+
+// Drawing a portrait makes a stand-in cat, like any cat; its dice must not be the game's.
+TEST(CatchDropsTest, ASeedThrowsTheSameWhetherOrNotTheGameDraws) {
+  QtApplication::Ensure();
+  const std::vector<std::string> plain = CatchDrops().Launches(false);
+  const std::vector<std::string> drawn = CatchDrops().Launches(true);
+  if (drawn.empty()) GTEST_SKIP() << "There is no OpenGL without a display.";
+  EXPECT_GE(plain.size(), 4U);
+  EXPECT_EQ(drawn, plain);
 }
 
 TEST(CatchPace, SpeedsUpToItsBounds) {
