@@ -10,6 +10,7 @@
 #include "platform/host/QtApplication.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneObject.h"
+#include "playtest/Sight.h"
 #include "quests/mini_game/MiniGame.h"
 #include "quests/mini_game/MiniGameCatch.h"
 #include "quests/mini_game/MiniGameManager.h"
@@ -213,16 +214,20 @@ TEST_F(MiniGames, TheBeachIsThereForAPlayAndGoneAfterIt) {
   EXPECT_TRUE(Sees("MiniGameSelectPopup"));
 }
 
-// One play of the catch game after a look at the cats, whose dressed portraits only a run that draws films.
-class CatchDrops : public GameFixture {
+// A game of its own, on the winter event's day, for a test that plays more than one.
+class OwnGame : public GameFixture {
  public:
-  void TestBody() override {}
-
-  // Each launch as it appears on the beach: treat or junk, and where its flight begins.
-  std::vector<std::string> Launches(bool drawing) {
+  explicit OwnGame(const std::string& size = "") {
     options["--now"] = "2027-01-10 12:00:00";
+    if (!size.empty()) options["--size"] = size;
     Start("minigame");
-    if (drawing && !Renderer::Instance().UseOwnContext()) return {};
+  }
+  void TestBody() override {}
+  using GameFixture::Play;
+
+  // One play after a look at the cats, whose dressed portraits only a run that draws films: each launch as it
+  // appears on the beach, treat or junk, and where its flight begins.
+  std::vector<std::string> Launches() {
     Play(
         "tap \"Button (cat)\"\nuntil CatsPopup 5\nwait 1\nback\nuntil-gone CatsPopup 3\nwait 1\n"
         "tap \"Button (miniGame)\"\nuntil MiniGameSelectPopup 3\ntap playButton\nuntil gameScreen 6");
@@ -243,19 +248,38 @@ class CatchDrops : public GameFixture {
       flying = std::move(now);
       return false;
     }));
-    Renderer::Instance().ReleaseGraphics();
     return launches;
   }
 };
 
 // Drawing a portrait makes a stand-in cat, like any cat; its dice must not be the game's.
-TEST(CatchDropsTest, ASeedThrowsTheSameWhetherOrNotTheGameDraws) {
+TEST(CatchDrops, ASeedThrowsTheSameWhetherOrNotTheGameDraws) {
   QtApplication::Ensure();
-  const std::vector<std::string> plain = CatchDrops().Launches(false);
-  const std::vector<std::string> drawn = CatchDrops().Launches(true);
-  if (drawn.empty()) GTEST_SKIP() << "There is no OpenGL without a display.";
+  const std::vector<std::string> plain = OwnGame().Launches();
+  std::vector<std::string> drawn;
+  {
+    OwnGame game;
+    if (!Renderer::Instance().UseOwnContext()) GTEST_SKIP() << "There is no OpenGL without a display.";
+    drawn = game.Launches();
+    Renderer::Instance().ReleaseGraphics();
+  }
   EXPECT_GE(plain.size(), 4U);
   EXPECT_EQ(drawn, plain);
+}
+
+// The balloon that points past the rows to the last milestone lies over none of them, on a phone and a
+// tablet.
+TEST(MiniGameRewards, TheLastMilestonesBalloonLiesOverNoRow) {
+  for (const char* size : {"540x960", "768x1024"}) {
+    OwnGame game(size);
+    game.Play(
+        "tap \"Button (miniGame)\"\nuntil MiniGameSelectPopup 3\ntap rewardTab\nuntil lastItemBalloon 3");
+    const Rect balloon = Sight::Find("lastItemBalloon")->RequireComponent<Widget>()->ScreenRect();
+    const Rect rows = Sight::Find("rewardScrollRect")->RequireComponent<Widget>()->ScreenRect();
+    const bool apart = balloon.y >= rows.y + rows.height || balloon.y + balloon.height <= rows.y ||
+                       balloon.x >= rows.x + rows.width || balloon.x + balloon.width <= rows.x;
+    EXPECT_TRUE(apart) << size;
+  }
 }
 
 TEST(CatchPace, SpeedsUpToItsBounds) {
