@@ -206,8 +206,11 @@ TEST_P(SocialDocuments, AnAppendOrRemovalThatCannotGoOnFails) {
   Auth().AddFollow(InfoOf(ann), Hear("followed"), Hear("not followed"));
   Auth().UnFollow(ann.uid, Hear("unfollowed"), Hear("not unfollowed"));
   Auth().AddBanUser({ann.uid, ann.code, "Ann", true, 0}, Hear("blocked"), Hear("not blocked"));
+  Auth().AddReportUser(ann.uid, {bob.uid, "", "Bob", 0},
+                       {this, [this](bool) { heard.push_back("reported"); }}, Hear("not reported"));
   Wait(1);
-  EXPECT_THAT(heard, ElementsAre("failed", "failed", "not followed", "not unfollowed", "not blocked"));
+  EXPECT_THAT(heard, ElementsAre("failed", "failed", "not followed", "not unfollowed", "not blocked",
+                                 "not reported"));
   EXPECT_FALSE(Shows("NetWaitingPopup(Clone)") &&
                SceneObject::FindInScene("NetWaitingPopup(Clone)")->activeSelf());
 }
