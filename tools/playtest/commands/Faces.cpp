@@ -120,8 +120,21 @@ bool IsSolid(const MeshRenderer& renderer) {
   return renderer.object().activeInHierarchy();
 }
 
-// What the player would find wrong with the close-up, or nothing.
-std::string Judge(const Cat& cat) {
+// The first solid thing between the eye and the point, less what the cat itself wears or is; none when the
+// point is in plain sight.
+std::string Covering(const Cat& cat, Vec3 eye, Vec3 point) {
+  const float reach = glm::distance(eye, point) - FaceSurface;
+  const Vec3 end = eye + glm::normalize(point - eye) * reach;
+  for (MeshRenderer* renderer : MeshRenderer::All()) {
+    if (renderer->object().IsChildOf(cat.object()) || &renderer->object() == &cat.object()) continue;
+    if (IsSolid(*renderer) && SightLine::Crosses(*renderer, eye, end)) return renderer->object().path();
+  }
+  return "";
+}
+
+// What the player would find wrong with the close-up, or nothing. A cat that should be seen whole has its
+// chest and its hips in plain sight too.
+std::string Judge(const Cat& cat, bool whole = false) {
   const Ref<Camera> camera = Camera::Main();
   const std::vector<Vec3> face = FacePoints(cat);
   if (!camera || face.empty()) return "no camera or no face";
@@ -143,22 +156,21 @@ std::string Judge(const Cat& cat) {
   int hidden = 0;
   bool middleHidden = false;
   for (size_t i = 0; i < face.size(); ++i) {
-    const float reach = glm::distance(eye, face[i]) - FaceSurface;
-    const Vec3 end = eye + glm::normalize(face[i] - eye) * reach;
-    std::string by;
-    for (MeshRenderer* renderer : MeshRenderer::All()) {
-      if (renderer->object().IsChildOf(cat.object()) || &renderer->object() == &cat.object()) continue;
-      if (IsSolid(*renderer) && SightLine::Crosses(*renderer, eye, end)) {
-        by = renderer->object().path();
-        break;
-      }
-    }
+    const std::string by = Covering(cat, eye, face[i]);
     if (by.empty()) continue;
     ++covering[by];
     ++hidden;
     middleHidden |= i + 1 == face.size();
   }
-  if (!middleHidden && hidden < 2) return "";
+  if (!middleHidden && hidden < 2) {
+    if (!whole) return "";
+    for (const char* part : {"Bip001 Spine2", "Bip001 Pelvis"}) {
+      const Ref<SceneObject> found = cat.object().FindDescendant(part);
+      const std::string by = found ? Covering(cat, eye, found->position()) : "";
+      if (!by.empty()) return fmt::format("the cat's {} is behind {}", part, by);
+    }
+    return "";
+  }
   std::string names;
   for (const auto& [name, count] : covering) names += (names.empty() ? "" : ", ") + name;
   return "the face is behind " + names;
@@ -224,6 +236,41 @@ void CheckFaces(Playtest& playtest, const ScriptLine& line) {
     throw std::runtime_error(fmt::format("{} of {} close-ups fail:{}", faults.size(), number, all));
   }
 }
+
+// The last frame of a visitor's arrival, that the sequence ends on before the camera leaves it, shows its
+// face and the whole of it. Without a kind, the visitor is the one that the first play brings.
+void CheckArrival(Playtest& playtest, const ScriptLine& line) {
+  constexpr float LongestArrival = 60;
+  if (!line.arguments.empty())
+    CatManager::Instance()->SpawnBoatCat(std::make_shared<CatData>(line.arguments[0]), "", true);
+  // The first play's island may still be loading.
+  const auto watched = []() -> Ref<Cat> {
+    const Ref<CameraController> camera = CameraController::Find();
+    if (!camera || !camera->eventCam || camera->cameraMode != CameraController::CameraMode::eventCam)
+      return nullptr;
+    const Ref<SceneObject> target = camera->eventCam->lookAt;
+    return target ? target->GetComponentInParent<Cat>() : nullptr;
+  };
+  if (!playtest.WaitUntil(LongestArrival, [&] { return watched() != nullptr; }))
+    throw std::runtime_error("no visitor came");
+  const Ref<Cat> visitor = watched();
+  std::string fault;
+  const bool ended = playtest.WaitUntil(LongestArrival, [&] {
+    if (watched() != visitor) return true;
+    fault = Judge(*visitor, true);
+    return false;
+  });
+  if (!ended) throw std::runtime_error("the arrival never ended");
+  fmt::print("the arrival of {}: {}\n", visitor->data->key, fault.empty() ? "the face is seen" : fault);
+  std::fflush(stdout);
+  if (!fault.empty()) throw std::runtime_error("the arrival ends badly: " + fault);
+}
+
+const Command arrival(
+    "arrival", "[KEY]",
+    "brings a visitor of that kind by boat, or waits for the first play's, and fails unless "
+    "the last frame of its arrival shows its face and the whole of it",
+    CheckArrival);
 
 const Command faces("faces", "[FOLDER]",
                     "takes a cat to every facility, decoration and spot where cats stay, and fails where its "
