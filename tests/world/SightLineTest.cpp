@@ -82,6 +82,42 @@ TEST_F(SightLineTest, APoleAcrossTheEdgeOfTheFaceTurnsSeeThroughToo) {
   EXPECT_TRUE(sight.IsSeeThrough(*renderer));
 }
 
+TEST_F(SightLineTest, APostAcrossTheHipsTurnsSeeThroughWhenTheHipsAreAsked) {
+  const Ref<SceneObject> cat = SceneObject::Create("cat");
+  cat->SetPosition({0, 1, 10});
+  // A post at x = 1, from the ground to a height of 4, halfway between the eye and the cat.
+  auto mesh = std::make_shared<Mesh>();
+  mesh->positions = {{0.9f, 0, 0}, {1.1f, 0, 0}, {1.1f, 4, 0}, {0.9f, 4, 0}};
+  mesh->indices.Append({0, 1, 2, 0, 2, 3});
+  mesh->Complete();
+  const Ref<SceneObject> post = SceneObject::Create("arch post");
+  post->SetPosition({0, 0, 5});
+  const Ref<MeshRenderer> renderer = post->AddComponent<MeshRenderer>();
+  renderer->SetMesh(mesh, {std::make_shared<Material>()});
+
+  SightLine sight;
+  const Vec3 eye(0, 1, -5);
+  const Vec3 chest(0.5f, 1, 10);
+  const Vec3 hips(1.5f, 1, 10);
+  sight.Update(eye, cat->position(), *cat, 0.35f, {chest});
+  EXPECT_FALSE(sight.IsSeeThrough(*renderer)) << "the face and the chest are clear";
+  sight.Update(eye, cat->position(), *cat, 0.35f, {chest, hips});
+  EXPECT_TRUE(sight.IsSeeThrough(*renderer));
+}
+
+TEST_F(SightLineTest, APlaceForTheCameraInsideARoofIsBroughtOutOfItButNotOneUnderAnArch) {
+  const Ref<SceneObject> cat = SceneObject::Create("cat");
+  cat->SetPosition({0, 1, 10});
+  Wall("roof", 0, false);
+  Wall("arch", 20, true);
+  // The walls are flat, so an eye in the plane of one is inside its box.
+  const std::optional<float> reach = SightLine::ReachOutside({0, 1, 0}, cat->position(), *cat);
+  ASSERT_TRUE(reach);
+  EXPECT_NEAR(*reach, 10 - 0.5f, 0.01f);
+  EXPECT_FALSE(SightLine::ReachOutside({0, 1, 20}, cat->position(), *cat)) << "in the way through the arch";
+  EXPECT_FALSE(SightLine::ReachOutside({0, 1, -5}, cat->position(), *cat)) << "in the open";
+}
+
 TEST_F(SightLineTest, AnEyeInsideARoofIsToldHowNearToComeToBeOutOfIt) {
   const Ref<SceneObject> cat = SceneObject::Create("cat");
   cat->SetPosition({0, 1, 10});

@@ -7,6 +7,7 @@
 #include "foundation/player/PlayData.h"
 #include "foundation/save/SaveData.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Time.h"
 #include "world/camera/CameraEvent.h"
@@ -21,6 +22,7 @@ using Rotation = CameraController::FocusCameraRotation;
 using Offset = CameraController::ScreenOffsetY;
 
 constexpr float GroundSize = 1000;
+constexpr char GroundName[] = "groundQuad";
 constexpr float EventFieldOfView = 60;
 constexpr float AtelierCloseness = 20;
 constexpr float FocusFlightArc = 10;
@@ -92,6 +94,45 @@ std::optional<float> FaceViewYaw(const SceneObject& target) {
       CameraController::ConvertAngle(glm::degrees(std::atan2(ahead.x, ahead.z)) + 180 + FaceViewTurn));
 }
 
+// How many of the points along the ground between the cat and a view from that yaw are land, rather than the
+// sea: those make the lower part of the picture.
+int LandBefore(Vec3 cat, float yaw) {
+  constexpr float Steps[] = {2, 4, 6, 8, 10};
+  constexpr float Reach = 50;
+  const Vec3 toView = Flattened(FromEuler({0, yaw, 0}) * Vec3(0, 0, -1));
+  int land = 0;
+  for (const float step : Steps) {
+    const Vec3 point = cat + toView * step;
+    const std::optional<RaycastHit> hit =
+        Physics::Linecast(point + WorldUp * Reach, point - WorldUp * Reach, LayerMask::Of({"Ground", "Map"}));
+    if (hit && hit->collider && hit->collider->object().name() != GroundName) ++land;
+  }
+  return land;
+}
+
+// A cat at the shore faces the sea as often as not. Its close-up then stands a little round to the side where
+// the island lies below the cat, rather than over empty water, as long as the face is still seen.
+float Landward(Vec3 cat, float faceYaw) {
+  constexpr float Turns[] = {0, -15, 15, -30, 30};
+  float best = faceYaw;
+  int most = -1;
+  for (const float turn : Turns) {
+    const int land = LandBefore(cat, faceYaw + turn);
+    if (land > most) {
+      most = land;
+      best = faceYaw + turn;
+    }
+  }
+  return CameraController::ConvertAngleToMinus(CameraController::ConvertAngle(best));
+}
+
+// The close-up's own yaw: the face, seen over land where the cat sits by the sea.
+std::optional<float> CloseUpYaw(const SceneObject& target) {
+  const std::optional<float> yaw = FaceViewYaw(target);
+  if (!yaw) return std::nullopt;
+  return Landward(target.position(), *yaw);
+}
+
 float CatDistance(const SceneObject& target) {
   const Ref<Cat> cat = target.GetComponentInParent<Cat>();
   if (!cat) Log::Error("this is not cat: " + target.name());
@@ -107,7 +148,7 @@ void FadeUnlockMarker(float alpha) {
 
 // So that a ray finds ground wherever it meets the sea.
 void CreateGround() {
-  SceneObject::Create("groundQuad", nullptr, [](SceneObject& ground) {
+  SceneObject::Create(GroundName, nullptr, [](SceneObject& ground) {
     ground.SetLayer(Layer::Named("Ground"));
     const Ref<BoxCollider> slab = ground.AddComponent<BoxCollider>();
     slab->size = {GroundSize, 2, GroundSize};
@@ -215,7 +256,7 @@ void CameraController::SetDefaultFocusCamera(FocusCameraRotation rotation) {
   const Vec2 angles = defaultFocusCamRotXY + TurnOf(rotation);
   rot_X = rotation == Rotation::objectFront ? ClampAngle(cameraTarget->eulerAngles().y + 180) : angles.x;
   followsGaze = mayFollowGaze = rotation == Rotation::none && IsCat(*cameraTarget);
-  if (followsGaze) rot_X = FaceViewYaw(*cameraTarget).value_or(rot_X);
+  if (followsGaze) rot_X = CloseUpYaw(*cameraTarget).value_or(rot_X);
   rot_Y = angles.y;
   distance = IsCat(*cameraTarget)
                  ? CatDistance(*cameraTarget)
@@ -230,7 +271,7 @@ void CameraController::SetDefaultFocusCamera(FocusCameraRotation rotation) {
 void CameraController::FollowGaze() {
   constexpr float Slack = 60;
   const std::optional<float> yaw = FaceViewYaw(*cameraTarget);
-  if (yaw && std::abs(DeltaAngle(rot_X, *yaw)) > Slack) rot_X = *yaw;
+  if (yaw && std::abs(DeltaAngle(rot_X, *yaw)) > Slack) rot_X = CloseUpYaw(*cameraTarget).value_or(*yaw);
 }
 
 std::optional<Vec3> CameraController::FaceSideOf(const SceneObject& target) {

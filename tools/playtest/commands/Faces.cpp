@@ -176,11 +176,13 @@ std::string Judge(const Cat& cat, bool whole = false) {
   return "the face is behind " + names;
 }
 
-void Shoot(const std::string& file) {
-  const std::vector<uint8_t> png = ScreenCapture::Everything().EncodePng();
+void Save(const Picture& picture, const std::string& file) {
+  const std::vector<uint8_t> png = picture.EncodePng();
   std::ofstream out(file, std::ios::binary);
   out.write(reinterpret_cast<const char*>(png.data()), std::ssize(png));
 }
+
+void Shoot(const std::string& file) { Save(ScreenCapture::Everything(), file); }
 
 void CheckFaces(Playtest& playtest, const ScriptLine& line) {
   const std::string folder = line.arguments.empty() || line.arguments[0] == "-" ? "" : line.arguments[0];
@@ -241,8 +243,10 @@ void CheckFaces(Playtest& playtest, const ScriptLine& line) {
 // face and the whole of it. Without a kind, the visitor is the one that the first play brings.
 void CheckArrival(Playtest& playtest, const ScriptLine& line) {
   constexpr float LongestArrival = 60;
-  if (!line.arguments.empty())
-    CatManager::Instance()->SpawnBoatCat(std::make_shared<CatData>(line.arguments[0]), "", true);
+  const std::string kind = line.arguments.empty() || line.arguments[0] == "-" ? "" : line.arguments[0];
+  const std::string file = line.arguments.size() > 1 ? line.arguments[1] : "";
+  if (!file.empty() && !playtest.Has("--window")) throw std::runtime_error("a picture needs --window");
+  if (!kind.empty()) CatManager::Instance()->SpawnBoatCat(std::make_shared<CatData>(kind), "", true);
   // The first play's island may still be loading.
   const auto watched = []() -> Ref<Cat> {
     const Ref<CameraController> camera = CameraController::Find();
@@ -255,22 +259,25 @@ void CheckArrival(Playtest& playtest, const ScriptLine& line) {
     throw std::runtime_error("no visitor came");
   const Ref<Cat> visitor = watched();
   std::string fault;
+  std::optional<Picture> last;
   const bool ended = playtest.WaitUntil(LongestArrival, [&] {
     if (watched() != visitor) return true;
     fault = Judge(*visitor, true);
+    if (!file.empty()) last = ScreenCapture::Everything();
     return false;
   });
   if (!ended) throw std::runtime_error("the arrival never ended");
+  if (last) Save(*last, file);
   fmt::print("the arrival of {}: {}\n", visitor->data->key, fault.empty() ? "the face is seen" : fault);
   std::fflush(stdout);
   if (!fault.empty()) throw std::runtime_error("the arrival ends badly: " + fault);
 }
 
-const Command arrival(
-    "arrival", "[KEY]",
-    "brings a visitor of that kind by boat, or waits for the first play's, and fails unless "
-    "the last frame of its arrival shows its face and the whole of it",
-    CheckArrival);
+const Command arrival("arrival", "[KEY|-] [FILE]",
+                      "brings a visitor of that kind by boat, or waits for the first play's, and fails "
+                      "unless the last frame of "
+                      "its arrival shows its face and the whole of it; with a file, a picture of that frame",
+                      CheckArrival);
 
 const Command faces("faces", "[FOLDER]",
                     "takes a cat to every facility, decoration and spot where cats stay, and fails where its "
