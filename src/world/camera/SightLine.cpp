@@ -186,6 +186,20 @@ bool SightLine::Crosses(const MeshRenderer& renderer, Vec3 from, Vec3 to) {
   return renderer.isSkinned() || renderer.mesh()->positions.empty() || Blocks(renderer, sight);
 }
 
+bool SightLine::ReachesSea(Vec3 from, Vec3 to) {
+  for (MeshRenderer* renderer : MeshRenderer::All()) {
+    if (!renderer->mesh() || renderer->isSkinned() || renderer->mesh()->positions.empty() ||
+        !renderer->object().activeInHierarchy())
+      continue;
+    const bool solid = std::ranges::none_of(renderer->sharedMaterials(), [](const MaterialPtr& material) {
+      return !material || material->shader() == Shader::water || material->shader() == Shader::sky ||
+             material->shader() == Shader::transparent || material->shader() == Shader::ghost;
+    });
+    if (solid && Crosses(*renderer, from, to)) return false;
+  }
+  return true;
+}
+
 bool SightLine::IsSeeThrough(const MeshRenderer& renderer) const {
   return std::ranges::any_of(seeThrough,
                              [&](const Ref<MeshRenderer>& each) { return each.get() == &renderer; });

@@ -23,6 +23,9 @@ class SightLine {
   // Everything see-through becomes solid again.
   void Clear();
   bool IsSeeThrough(const MeshRenderer& renderer) const;
+  // Whether the line from `from` to `to`, a point of the sea, meets nothing solid on the way: no land, no
+  // pier, nothing that stands on them. Cats and what is see-through don't count.
+  static bool ReachesSea(Vec3 from, Vec3 to);
   // Whether the line from `from` to `to` meets the renderer: its triangles, or for a posed skin its box.
   static bool Crosses(const MeshRenderer& renderer, Vec3 from, Vec3 to);
   // How near the cat the camera has to come to be out of what it is inside of, such as a roof or an awning

@@ -35,6 +35,8 @@ constexpr float FaceSurface = 0.12f;
 // The face is turned away when the camera is this far or further round from where the eyes look, as the
 // cosine.
 constexpr float TurnedAway = 0.1f;
+// A cat that should be seen whole is seen from no more than 60 degrees round from where its eyes look.
+constexpr float SeenSquarely = 0.5f;
 constexpr float SettleSeconds = 3;
 constexpr int MostPresses = 10;
 // What only passes in front of the face, such as a butterfly, is gone this long after.
@@ -132,8 +134,8 @@ std::string Covering(const Cat& cat, Vec3 eye, Vec3 point) {
   return "";
 }
 
-// What the player would find wrong with the close-up, or nothing. A cat that should be seen whole has its
-// chest and its hips in plain sight too.
+// What the player would find wrong with the close-up, or nothing. A cat that should be seen whole is seen
+// more nearly from the front, and has its chest and its hips in plain sight too.
 std::string Judge(const Cat& cat, bool whole = false) {
   const Ref<Camera> camera = Camera::Main();
   const std::vector<Vec3> face = FacePoints(cat);
@@ -148,7 +150,8 @@ std::string Judge(const Cat& cat, bool whole = false) {
   if (face.size() >= 3) {
     const Ref<SceneObject> head = cat.object().FindDescendant("Bip001 Head");
     const Vec3 looks = glm::normalize(face.back() - head->position());
-    if (glm::dot(looks, glm::normalize(eye - head->position())) < TurnedAway) return "the cat looks away";
+    if (glm::dot(looks, glm::normalize(eye - head->position())) < (whole ? SeenSquarely : TurnedAway))
+      return "the cat looks away";
   }
 
   // The face is hidden once the middle of it, or two of its points, are.
@@ -174,6 +177,30 @@ std::string Judge(const Cat& cat, bool whole = false) {
   std::string names;
   for (const auto& [name, count] : covering) names += (names.empty() ? "" : ", ") + name;
   return "the face is behind " + names;
+}
+
+// The share of the picture above the cat screen that is open sea, out to the horizon: the rays through it
+// that meet the sea before anything else. The cat screen takes the lower part of the picture.
+float SeaShare() {
+  constexpr int Columns = 12;
+  constexpr int Rows = 12;
+  constexpr float ScreenTop = 0.45f;
+  // Just over the water, so that the shallows count as sea.
+  constexpr float OverSea = 0.05f;
+  const Ref<Camera> camera = Camera::Main();
+  int sea = 0;
+  for (int row = 0; row < Rows; ++row) {
+    for (int column = 0; column < Columns; ++column) {
+      const Vec2 point((column + 0.5f) / Columns * Screen::Width(),
+                       (ScreenTop + (1 - ScreenTop) * (row + 0.5f) / Rows) * Screen::Height());
+      const Ray ray = camera->ScreenPointToRay(point);
+      // Above the horizon is sky, which is the sea's too.
+      if (ray.direction.y > -1e-3f ||
+          SightLine::ReachesSea(ray.origin, ray.PointAt((OverSea - ray.origin.y) / ray.direction.y)))
+        ++sea;
+    }
+  }
+  return static_cast<float>(sea) / (Columns * Rows);
 }
 
 void Save(const Picture& picture, const std::string& file) {
@@ -225,7 +252,8 @@ void CheckFaces(Playtest& playtest, const ScriptLine& line) {
       playtest.Wait(PassingSeconds);
       if (judge().empty()) fault.clear();
     }
-    fmt::print("{} {}: {}\n", island, station.name, fault.empty() ? "the face is seen" : fault);
+    fmt::print("{} {}: {} ({:.0f}% sea)\n", island, station.name, fault.empty() ? "the face is seen" : fault,
+               SeaShare() * 100);
     std::fflush(stdout);
     if (!fault.empty()) faults.push_back(fmt::format("{} {}: {}", island, station.name, fault));
     if (!folder.empty()) Shoot(fmt::format("{}/{}-{:02}.png", folder, island, number));
