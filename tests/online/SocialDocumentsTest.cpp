@@ -176,6 +176,45 @@ TEST_P(SocialDocuments, FriendActionsArriveInOrderAndAFailedReadWritesNothing) {
                SceneObject::FindInScene("NetWaitingPopup(Clone)")->activeSelf());
 }
 
+// Whatever stops an append or a removal on the way, its caller hears a failure, and the wait is over.
+TEST_P(SocialDocuments, AnAppendOrRemovalThatCannotGoOnFails) {
+  const Player ann = Become("ann's phone");
+  const Player bob = Become("bob's phone");
+  const auto line =
+      AuthenticationManager::MakeFriendAction(FriendActionType::ChatOnIslandCat, "purr", "", "mimi", "");
+  const AuthenticationManager::OnFriendAction onDone{this, [this](const auto&) { heard.push_back("done"); }};
+  const AuthenticationManager::OnFriendAction onFailed{this,
+                                                       [this](const auto&) { heard.push_back("failed"); }};
+  const auto tryAll = [&] {
+    Auth().AddFriendAction(ann.uid, FriendActionType::Visit, false, "", "", "", "", onDone, onFailed);
+    Wait(1);
+    Auth().RemoveFriendActionChat(ann.uid, false, line, onDone, onFailed);
+    Wait(1);
+  };
+
+  // A stored entry of mine that does not parse.
+  LogWatch::AllowError("A stored friend-action entry does not parse");
+  Operate(Operation::MergeDocument, {"friendAction", ann.uid}, {{"fields", Json::Members{{bob.code, "{"}}}});
+  tryAll();
+  EXPECT_THAT(heard, ElementsAre("failed", "failed"));
+  EXPECT_EQ(Operate(Operation::GetDocument, {"friendAction", ann.uid})["fields"][bob.code], Json("{"));
+
+  // No friend code yet: the writes are refused, and the callers hear so, as do following and blocking.
+  heard.clear();
+  Auth().snsId.clear();
+  tryAll();
+  Auth().AddFollow(InfoOf(ann), Hear("followed"), Hear("not followed"));
+  Auth().UnFollow(ann.uid, Hear("unfollowed"), Hear("not unfollowed"));
+  Auth().AddBanUser({ann.uid, ann.code, "Ann", true, 0}, Hear("blocked"), Hear("not blocked"));
+  Auth().AddReportUser(ann.uid, {bob.uid, "", "Bob", 0},
+                       {this, [this](bool) { heard.push_back("reported"); }}, Hear("not reported"));
+  Wait(1);
+  EXPECT_THAT(heard, ElementsAre("failed", "failed", "not followed", "not unfollowed", "not blocked",
+                                 "not reported"));
+  EXPECT_FALSE(Shows("NetWaitingPopup(Clone)") &&
+               SceneObject::FindInScene("NetWaitingPopup(Clone)")->activeSelf());
+}
+
 TEST_P(SocialDocuments, CompactActionsNeedTheCompactDocumentRead) {
   const Player ann = Become("ann's phone");
   const Player bob = Become("bob's phone");
@@ -221,6 +260,14 @@ TEST_P(SocialDocuments, BlocksReportsAndCatDiaries) {
   Auth().AddBanUser({ann.uid, ann.code, "Ann", true, 0}, Hear("blocked"), Hear("not blocked"));
   Wait(1);
   EXPECT_THAT(heard, ElementsAre("unblocked", "blocked"));
+  // Unblocking everybody empties this device's list too, even where the backend's holds nobody.
+  Operate(Operation::DeleteDocument, {"ban", bob.uid});
+  PlayData::MyData().BannedUsers() = {ann.uid};
+  Auth().RemoveAllBannedUser();
+  Wait(1);
+  EXPECT_THAT(PlayData::MyData().BannedUsers(), testing::IsEmpty());
+  Auth().AddBanUser({ann.uid, ann.code, "Ann", true, 0}, {}, {});
+  Wait(1);
 
   heard.clear();
   Become("ann's phone");

@@ -125,6 +125,13 @@ TEST_F(DecoPresets, ASlotKeepsItsNameAndCostUntilItsLayoutIsStored) {
   EXPECT_THAT(Messages(), ElementsAre(HasSubstr("Layout saved")));
   EXPECT_EQ(slot->presetName, "Beach");
   EXPECT_EQ(slot->decoCost, Decorations().GetCurrentDecoCost());
+
+  // Without a friend code the write is refused, which the player hears as a failed one.
+  Play("tap dismissButton\ntap \"decoPresetRow/saveButton\"\nuntil DecoPresetSaveLoadPopup 1");
+  Auth().snsId.clear();
+  Play("tap nameEditButton\ntype \"Garden\"\ntap confirmButton\nwait 1");
+  EXPECT_THAT(Messages(), ElementsAre(HasSubstr("couldn't be saved")));
+  EXPECT_EQ(slot->presetName, "Beach");
 }
 
 }  // namespace

@@ -349,6 +349,8 @@ class AuthenticationManager : public PersistentSingleton<AuthenticationManager> 
 
   // Social documents.
   bool MayWrite(std::string_view errorLine) const;
+  // The common read, whose failure hears whether the read was cancelled rather than faulted.
+  void ReadSocialDocument(BackendPath path, Action<const Document&> onLoadSuccess, Action<bool> onLoadFailed);
   FriendInfo MyInfo() const;
   void AddReport(const char* collection, const std::string& reportUserUid, const std::string& reporterUid,
                  const std::string& recordJson, Action<bool> onSuccess, Action<> onFailed);

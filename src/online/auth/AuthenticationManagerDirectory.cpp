@@ -107,22 +107,23 @@ void AuthenticationManager::GetRecommandFriend(int callCount,
     Log::Error("GetRecommandFriend : User need to be logged in");
     return onFailed();
   }
-  LoadFromFirestore(RecommendationsKey, GetRecommandKey(callCount),
-                    {this,
-                     [this, onSuccess](const Document& document) {
-                       if (!document.exists()) return onSuccess(nullptr);
-                       std::vector<FriendInfo> found;
-                       for (const auto& [entry, code] : SortedEntries<RecommandFriend>(TextsOf(document))) {
-                         if (entry.uid == UserId()) continue;
-                         found.push_back({entry.uid, entry.snsId, entry.nickname, entry.message, "", ""});
-                         if (static_cast<int>(found.size()) == MaxRecommendationsShown) break;
-                       }
-                       onSuccess(&found);
-                     }},
-                    {this, [onFailed] {
-                       onFailed();
-                       Log::Info("GetRecommandFriend id is faulted.");
-                     }});
+  ReadSocialDocument(
+      {RecommendationsKey, GetRecommandKey(callCount)},
+      {this,
+       [this, onSuccess](const Document& document) {
+         if (!document.exists()) return onSuccess(nullptr);
+         std::vector<FriendInfo> found;
+         for (const auto& [entry, code] : SortedEntries<RecommandFriend>(TextsOf(document))) {
+           if (entry.uid == UserId()) continue;
+           found.push_back({entry.uid, entry.snsId, entry.nickname, entry.message, "", ""});
+           if (static_cast<int>(found.size()) == MaxRecommendationsShown) break;
+         }
+         onSuccess(&found);
+       }},
+      {this, [onFailed](bool cancelled) {
+         onFailed();
+         Log::Info(cancelled ? "GetRecommandFriend id is canceled." : "GetRecommandFriend id is faulted.");
+       }});
 }
 
 void AuthenticationManager::UpdateRecommandFriend(bool forceToUpdate) {
@@ -149,16 +150,17 @@ void AuthenticationManager::UpdateRecommandFriend(bool forceToUpdate) {
       PlayData::SetSaveData();
     }
   };
-  LoadFromFirestore(RecommendationsKey, board,
-                    {this,
-                     [this, rewrite](const Document& document) {
-                       pendingUpdateRecommandFriend = false;
-                       rewrite(TextsOf(document));
-                     }},
-                    {this, [this] {
-                       pendingUpdateRecommandFriend = false;
-                       Log::Info("UpdateRecommandFriend id is faulted.");
-                     }});
+  ReadSocialDocument({RecommendationsKey, board},
+                     {this,
+                      [this, rewrite](const Document& document) {
+                        pendingUpdateRecommandFriend = false;
+                        rewrite(TextsOf(document));
+                      }},
+                     {this, [this](bool cancelled) {
+                        pendingUpdateRecommandFriend = false;
+                        Log::Info(cancelled ? "UpdateRecommandFriend id is canceled."
+                                            : "UpdateRecommandFriend id is faulted.");
+                      }});
 }
 
 void AuthenticationManager::GetTravelCat(Action<const std::vector<RecommandTravelCat>*> onSuccess,
@@ -167,8 +169,8 @@ void AuthenticationManager::GetTravelCat(Action<const std::vector<RecommandTrave
     Log::Error("GetTravelCat : User need to be logged in");
     return onFailed();
   }
-  LoadFromFirestore(
-      TravelCatKey, CurrentKey,
+  ReadSocialDocument(
+      {TravelCatKey, CurrentKey},
       {this,
        [this, onSuccess](const Document& document) {
          if (!document.exists()) return onSuccess(nullptr);
@@ -180,9 +182,9 @@ void AuthenticationManager::GetTravelCat(Action<const std::vector<RecommandTrave
          if (found.size() > MaxTravelCatsShown) found.resize(MaxTravelCatsShown);
          onSuccess(&found);
        }},
-      {this, [onFailed] {
+      {this, [onFailed](bool cancelled) {
          onFailed();
-         Log::Info("GetRecommandFriend id is faulted.");
+         Log::Info(cancelled ? "GetRecommandFriend id is canceled." : "GetRecommandFriend id is faulted.");
        }});
 }
 
@@ -192,8 +194,8 @@ void AuthenticationManager::StartTravelCat(const std::string& uid, const std::st
   const DateTime now = NetworkManager::GetCurrentTime();
   const std::string entry =
       ToJsonText(RecommandTravelCat{uid, code, EnumName(Locale::currentLanguage()), now.Ticks()});
-  LoadFromFirestore(
-      TravelCatKey, CurrentKey,
+  ReadSocialDocument(
+      {TravelCatKey, CurrentKey},
       {this,
        [this, code, entry, now](const Document& document) {
          const FieldTexts kept =
@@ -204,7 +206,9 @@ void AuthenticationManager::StartTravelCat(const std::string& uid, const std::st
                      now] { WriteFirestore(TravelCatKey, UtcDay(now), {{code, entry}}, true, {}, {}); }},
              {});
        }},
-      {this, [] { Log::Info("UpdateTravelCat id is faulted."); }});
+      {this, [](bool cancelled) {
+         Log::Info(cancelled ? "UpdateTravelCat id is canceled." : "UpdateTravelCat id is faulted.");
+       }});
 }
 
 // Follows.

@@ -58,9 +58,8 @@ void GenerateNewSNSIDReq::OnFailed() {
 }
 
 std::string GenerateNewSNSIDReq::CodeOf(int64_t counter, int64_t random) {
-  const auto group = [](int64_t value) { return Strings::PadLeft(std::to_string(value), 4, '0'); };
-  return group(counter / 100'000'000) + "-" + group(counter / 10'000 % 10'000) + "-" + group(random) + "-" +
-         group(counter % 10'000);
+  return Format("{0:0000}-{1:0000}-{2:0000}-{3:0000}", counter / 100'000'000, counter / 10'000 % 10'000,
+                random, counter % 10'000);
 }
 
 bool AuthenticationManager::IsPathSegment(std::string_view key) {
@@ -90,14 +89,21 @@ void AuthenticationManager::LoadFromFirestore(const std::string& collectionKey,
                                               Action<const Document&> onLoadSuccess, Action<> onLoadFailed) {
   BackendPath path{collectionKey, documentKey};
   if (!innerCollectionKey.empty()) path.insert(path.end(), {innerCollectionKey, innerDocumentKey});
-  if (!HaveUserId() || !std::ranges::all_of(path, IsPathSegment)) return onLoadFailed();
-  Documents::Get(path,
+  ReadSocialDocument(std::move(path), std::move(onLoadSuccess),
+                     {this, [onLoadFailed](bool) { onLoadFailed(); }});
+}
+
+void AuthenticationManager::ReadSocialDocument(BackendPath path, Action<const Document&> onLoadSuccess,
+                                               Action<bool> onLoadFailed) {
+  if (!HaveUserId() || !std::ranges::all_of(path, IsPathSegment)) return onLoadFailed(false);
+  Documents::Get(std::move(path),
                  {this, [onLoadSuccess, onLoadFailed](const Answer<Document>& answer) {
                     if (!answer.ok()) {
                       Log::Info(answer.cancelled() ? "Load task is canceled." : "Load task is faulted.");
-                      return onLoadFailed();
+                      return onLoadFailed(answer.cancelled());
                     }
-                    Guarded([&] { onLoadSuccess(answer.value); }, onLoadFailed);
+                    Guarded([&] { onLoadSuccess(answer.value); },
+                            Unowned{[onLoadFailed] { onLoadFailed(false); }});
                   }});
 }
 

@@ -88,7 +88,12 @@ void AuthenticationManager::RemoveAllBannedUser() {
   LoadFromFirestore(BanKey, UserId(),
                     {this,
                      [this](const Document& document) {
-                       if (document.fields.members().empty()) return Log::Warning("no banned users!");
+                       // A player who never blocked anybody has no list; what this device still holds goes.
+                       if (document.fields.members().empty()) {
+                         Log::Warning("no banned users!");
+                         if (PlayData::HasMyData()) PlayData::MyData().BannedUsers().clear();
+                         return;
+                       }
                        const Action<> emptied{this, [] {
                                                 Alert("ui.sng.removeBan.success");
                                                 if (PlayData::HasMyData())
