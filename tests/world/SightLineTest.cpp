@@ -30,6 +30,19 @@ Ref<MeshRenderer> Wall(const std::string& name, float z, bool arch, Ref<SceneObj
   return renderer;
 }
 
+// A pole from x0 to x1, from the ground to a height of 4, across the z axis at z = 5.
+Ref<MeshRenderer> Pole(const std::string& name, float x0, float x1) {
+  auto mesh = std::make_shared<Mesh>();
+  mesh->positions = {{x0, 0, 0}, {x1, 0, 0}, {x1, 4, 0}, {x0, 4, 0}};
+  mesh->indices.Append({0, 1, 2, 0, 2, 3});
+  mesh->Complete();
+  const Ref<SceneObject> pole = SceneObject::Create(name);
+  pole->SetPosition({0, 0, 5});
+  const Ref<MeshRenderer> renderer = pole->AddComponent<MeshRenderer>();
+  renderer->SetMesh(mesh, {std::make_shared<Material>()});
+  return renderer;
+}
+
 class SightLineTest : public PlayerTest {};
 
 TEST_F(SightLineTest, OnlyWhatStandsBetweenTheEyeAndTheCatTurnsSeeThroughAndBackAgain) {
@@ -66,14 +79,7 @@ TEST_F(SightLineTest, OnlyWhatStandsBetweenTheEyeAndTheCatTurnsSeeThroughAndBack
 TEST_F(SightLineTest, APoleAcrossTheEdgeOfTheFaceTurnsSeeThroughToo) {
   const Ref<SceneObject> cat = SceneObject::Create("cat");
   cat->SetPosition({0, 1, 10});
-  auto mesh = std::make_shared<Mesh>();
-  mesh->positions = {{0.2f, 0, 0}, {0.3f, 0, 0}, {0.3f, 4, 0}, {0.2f, 4, 0}};
-  mesh->indices.Append({0, 1, 2, 0, 2, 3});
-  mesh->Complete();
-  const Ref<SceneObject> pole = SceneObject::Create("flagpole");
-  pole->SetPosition({0, 0, 5});
-  const Ref<MeshRenderer> renderer = pole->AddComponent<MeshRenderer>();
-  renderer->SetMesh(mesh, {std::make_shared<Material>()});
+  const Ref<MeshRenderer> renderer = Pole("flagpole", 0.2f, 0.3f);
 
   SightLine sight;
   sight.Update({0, 1, -5}, cat->position(), *cat);
@@ -85,15 +91,7 @@ TEST_F(SightLineTest, APoleAcrossTheEdgeOfTheFaceTurnsSeeThroughToo) {
 TEST_F(SightLineTest, APostAcrossTheHipsTurnsSeeThroughWhenTheHipsAreAsked) {
   const Ref<SceneObject> cat = SceneObject::Create("cat");
   cat->SetPosition({0, 1, 10});
-  // A post at x = 1, from the ground to a height of 4, halfway between the eye and the cat.
-  auto mesh = std::make_shared<Mesh>();
-  mesh->positions = {{0.9f, 0, 0}, {1.1f, 0, 0}, {1.1f, 4, 0}, {0.9f, 4, 0}};
-  mesh->indices.Append({0, 1, 2, 0, 2, 3});
-  mesh->Complete();
-  const Ref<SceneObject> post = SceneObject::Create("arch post");
-  post->SetPosition({0, 0, 5});
-  const Ref<MeshRenderer> renderer = post->AddComponent<MeshRenderer>();
-  renderer->SetMesh(mesh, {std::make_shared<Material>()});
+  const Ref<MeshRenderer> renderer = Pole("arch post", 0.9f, 1.1f);
 
   SightLine sight;
   const Vec3 eye(0, 1, -5);
@@ -131,6 +129,15 @@ TEST_F(SightLineTest, AnEyeInsideARoofIsToldHowNearToComeToBeOutOfIt) {
   ASSERT_TRUE(reach);
   EXPECT_NEAR(*reach, 10 - 0.5f, 0.01f);
   EXPECT_FALSE(sight.ReachOutside({0, 1, -5}, cat->position())) << "an eye outside every box";
+}
+
+TEST_F(SightLineTest, ALineReachesTheSeaOnlyPastWhatIsSolid) {
+  const Ref<MeshRenderer> pier = Wall("pier", 5, false);
+  const Vec3 eye(0, 2, -5);
+  EXPECT_FALSE(SightLine::ReachesSea(eye, {0, 0, 10})) << "the pier stands in the way";
+  EXPECT_TRUE(SightLine::ReachesSea(eye, {0, 0, 3})) << "short of the pier";
+  pier->SetShader(Shader::transparent);
+  EXPECT_TRUE(SightLine::ReachesSea(eye, {0, 0, 10})) << "what is see-through";
 }
 
 }  // namespace

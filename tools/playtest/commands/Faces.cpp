@@ -14,6 +14,7 @@
 #include "platform/camera/Camera.h"
 #include "platform/input/Screen.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/scene/Runtime.h"
 #include "platform/ui/ScreenCapture.h"
 #include "playtest/Playtest.h"
 #include "playtest/Registry.h"
@@ -287,15 +288,24 @@ void CheckArrival(Playtest& playtest, const ScriptLine& line) {
     throw std::runtime_error("no visitor came");
   const Ref<Cat> visitor = watched();
   std::string fault;
+  // Nor does the view go into a roof or an awning on the way.
+  std::string inside;
+  int frames = 0;
   std::optional<Picture> last;
   const bool ended = playtest.WaitUntil(LongestArrival, [&] {
     if (watched() != visitor) return true;
+    ++frames;
     fault = Judge(*visitor, true);
+    const Vec3 eye = Camera::Main()->transform().position();
+    if (inside.empty() && SightLine::ReachOutside(eye, visitor->transform().position(), visitor->object()))
+      inside = fmt::format("the view went into a roof or an awning {:.1f} s into the arrival",
+                           frames * Runtime::FrameSeconds);
     if (!file.empty()) last = ScreenCapture::Everything();
     return false;
   });
   if (!ended) throw std::runtime_error("the arrival never ended");
   if (last) Save(*last, file);
+  if (fault.empty()) fault = inside;
   fmt::print("the arrival of {}: {}\n", visitor->data->key, fault.empty() ? "the face is seen" : fault);
   std::fflush(stdout);
   if (!fault.empty()) throw std::runtime_error("the arrival ends badly: " + fault);
