@@ -1,10 +1,16 @@
+#include <cmath>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "foundation/catalogue/GameData.h"
 #include "foundation/player/PlayData.h"
 #include "foundation/save/SaveData.h"
 #include "platform/camera/Camera.h"
+#include "platform/host/QtApplication.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/SceneObject.h"
+#include "playtest/Sight.h"
 #include "quests/mini_game/MiniGame.h"
 #include "quests/mini_game/MiniGameCatch.h"
 #include "quests/mini_game/MiniGameManager.h"
@@ -206,6 +212,74 @@ TEST_F(MiniGames, TheBeachIsThereForAPlayAndGoneAfterIt) {
   EXPECT_FALSE(beach);
   EXPECT_FALSE(Camera::Main()->orthographic);
   EXPECT_TRUE(Sees("MiniGameSelectPopup"));
+}
+
+// A game of its own, on the winter event's day, for a test that plays more than one.
+class OwnGame : public GameFixture {
+ public:
+  explicit OwnGame(const std::string& size = "") {
+    options["--now"] = "2027-01-10 12:00:00";
+    if (!size.empty()) options["--size"] = size;
+    Start("minigame");
+  }
+  void TestBody() override {}
+  using GameFixture::Play;
+
+  // One play after a look at the cats, whose dressed portraits only a run that draws films: each launch as it
+  // appears on the beach, treat or junk, and where its flight begins.
+  std::vector<std::string> Launches() {
+    Play(
+        "tap \"Button (cat)\"\nuntil CatsPopup 5\nwait 1\nback\nuntil-gone CatsPopup 3\nwait 1\n"
+        "tap \"Button (miniGame)\"\nuntil MiniGameSelectPopup 3\ntap playButton\nuntil gameScreen 6");
+    std::vector<std::string> launches;
+    std::vector<Ref<SceneObject>> flying;
+    static_cast<void>(WaitUntil(20, [&] {
+      const Ref<SceneObject> beach = SceneObject::FindInScene("CatchStage");
+      if (!beach) return true;
+      std::vector<Ref<SceneObject>> now;
+      for (const Ref<SceneObject>& flyer : beach->children()) {
+        if ((flyer->name() != "treat" && flyer->name() != "junk") || !flyer->activeSelf()) continue;
+        now.push_back(flyer);
+        if (std::ranges::find(flying, flyer) != flying.end()) continue;
+        const Vec3 at = flyer->localPosition();
+        launches.push_back(flyer->name() + " from " + std::to_string(std::lround(at.x * 10)) + "," +
+                           std::to_string(std::lround(at.y * 10)));
+      }
+      flying = std::move(now);
+      return false;
+    }));
+    return launches;
+  }
+};
+
+// Drawing a portrait makes a stand-in cat, like any cat; its dice must not be the game's.
+TEST(CatchDrops, ASeedThrowsTheSameWhetherOrNotTheGameDraws) {
+  QtApplication::Ensure();
+  const std::vector<std::string> plain = OwnGame().Launches();
+  std::vector<std::string> drawn;
+  {
+    OwnGame game;
+    if (!Renderer::Instance().UseOwnContext()) GTEST_SKIP() << "There is no OpenGL without a display.";
+    drawn = game.Launches();
+    Renderer::Instance().ReleaseGraphics();
+  }
+  EXPECT_GE(plain.size(), 4U);
+  EXPECT_EQ(drawn, plain);
+}
+
+// The balloon that points past the rows to the last milestone lies over none of them, on a phone and a
+// tablet.
+TEST(MiniGameRewards, TheLastMilestonesBalloonLiesOverNoRow) {
+  for (const char* size : {"540x960", "768x1024"}) {
+    OwnGame game(size);
+    game.Play(
+        "tap \"Button (miniGame)\"\nuntil MiniGameSelectPopup 3\ntap rewardTab\nuntil lastItemBalloon 3");
+    const Rect balloon = Sight::Find("lastItemBalloon")->RequireComponent<Widget>()->ScreenRect();
+    const Rect rows = Sight::Find("rewardScrollRect")->RequireComponent<Widget>()->ScreenRect();
+    const bool apart = balloon.y >= rows.y + rows.height || balloon.y + balloon.height <= rows.y ||
+                       balloon.x >= rows.x + rows.width || balloon.x + balloon.width <= rows.x;
+    EXPECT_TRUE(apart) << size;
+  }
 }
 
 TEST(CatchPace, SpeedsUpToItsBounds) {

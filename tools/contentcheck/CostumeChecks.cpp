@@ -1,5 +1,12 @@
+#include <filesystem>
+#include <map>
+
 #include "contentcheck/Checks.h"
 #include "foundation/catalogue/CostumeData.h"
+#include "platform/base/Assets.h"
+#include "platform/base/Json.h"
+#include "platform/base/Strings.h"
+#include "shop/rewards/RewardBoxData.h"
 
 namespace pt::contentcheck {
 
@@ -44,6 +51,42 @@ void CheckSet(Report& report, const CostumeSetIndexData& set, const std::vector<
   row.NeedsIcon("Shop.rotation_" + set.setName);
 }
 
+// The week's sets follow the published order. A set that the shop already sells, always or as a sale for a
+// period, would stand on its page twice; leave it out of the order while the other sells it.
+void CheckRotationOrder(Report& report, const GameData& game) {
+  constexpr std::string_view CostumeSales = "config/costume1-23-11/";
+  constexpr std::string_view Order = "config/costumerotation";
+  const CostumeData& costumes = CostumeData::Instance();
+  std::map<std::string, std::string> soldBy;
+  const auto sells = [&](const std::string& product) {
+    const auto reward = RewardBoxData::Find(product);
+    if (!reward) return;
+    for (const auto& [key, count] : reward->costumeDic) {
+      if (const CostumePartData* part = costumes.Find(key)) soldBy.emplace(part->setName, product);
+    }
+  };
+  for (const std::string& product : game.alwaysOpenCostumePackage) sells(product);
+  std::string order;
+  for (const auto& file : std::filesystem::directory_iterator(Assets::Path("backend/trees/main"))) {
+    const Json tree = Json::Load(file.path());
+    for (const auto& [path, value] : tree.members()) {
+      if (path.starts_with(CostumeSales)) sells(path.substr(CostumeSales.size()));
+      if (const Json* data = value.Find("data"); path == Order && data) order = data->AsString();
+    }
+  }
+  for (const std::string& number : Strings::Split(order, ',')) {
+    const std::optional<int> index = Strings::TryParseInt(number);
+    const auto set = std::ranges::find_if(costumes.costumeSetIndexDatas,
+                                          [&](const CostumeSetIndexData& row) { return row.index == index; });
+    if (set == costumes.costumeSetIndexDatas.end()) continue;
+    const auto sold = soldBy.find(set->setName);
+    report.At(std::string(Order), number)
+        .Require(sold == soldBy.end(), set->setName + " is already sold as " +
+                                           (sold == soldBy.end() ? "" : sold->second) +
+                                           ", and would show twice");
+  }
+}
+
 }  // namespace
 
 void CheckCostumes(Report& report, GameData& game) {
@@ -64,6 +107,7 @@ void CheckCostumes(Report& report, GameData& game) {
                 "its set has no index");
   }
   for (const CostumeSetIndexData& set : costumes.costumeSetIndexDatas) CheckSet(report, set, parts, game);
+  CheckRotationOrder(report, game);
   for (const SSCatCostumeSetPair& pair : game.ssCatCostumeSetPairList) {
     report.At("ssCatCostumeSetPairList", pair.cat)
         .Require(sets.contains(pair.costumeSet), "names an unknown set");

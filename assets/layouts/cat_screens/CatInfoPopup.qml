@@ -145,8 +145,19 @@ Node {
                 HStack {
                     name: "catEffectItemList"
                     component: "InvenItemList"
-                    spacing: 6
-                    Prototype { InvenItemCell { name: "candy"; active: false; width: 204 } }
+                    spacing: 18
+                    // A candy's name keeps to one line, at the size that its longest sibling takes: a name
+                    // broken in the middle reads badly in a language without spaces.
+                    Prototype {
+                        InvenItemCell {
+                            name: "candy"
+                            active: false
+                            width: 204
+                            itemName.height: 48
+                            itemName.lines: 1
+                            itemName.sizeGroup: "catInfo.candyName"
+                        }
+                    }
                 }
             }
             Box {

@@ -78,22 +78,25 @@ Popup {
             spacing: 12
             Prototype { MiniGameQuestRow { name: "questRow" } }
         }
-        // Points down the list to the last milestone while it is out of sight.
-        Balloon {
-            name: "lastItemBalloon"
-            active: false
-            floating: true
-            z: 3
-            minWidth: 0
-            padding: 8
-            paddingX: 18
-            anchors { right: parent.right; rightMargin: 170; bottom: parent.bottom; bottomMargin: 16 }
-            label.active: false
+        // Points down the list to the last milestone while it is out of sight. It has a strip of its own under
+        // the list, so that it never lies over the rows it points past.
+        Node {
+            height: 96
+            Balloon {
+                name: "lastItemBalloon"
+                active: false
+                z: 3
+                minWidth: 0
+                padding: 8
+                paddingX: 18
+                anchors { right: parent.right; rightMargin: 40; top: parent.top }
+                label.active: false
 
-            HStack {
-                spacing: 6
-                Icon { icon: "Ui.crown"; size: 44 }
-                Icon { name: "lastItemBalloonThumbnail"; size: 64 }
+                HStack {
+                    spacing: 6
+                    Icon { icon: "Ui.crown"; size: 44 }
+                    Icon { name: "lastItemBalloonThumbnail"; size: 64 }
+                }
             }
         }
     }

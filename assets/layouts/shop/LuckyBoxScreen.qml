@@ -7,6 +7,7 @@ Popup {
     default property alias extra: more.data
     property alias below: belowStage.data
     property color tone: Theme.gems
+    property alias stageHeight: stage.height
 
     windowWidth: 1008
 
@@ -40,6 +41,7 @@ Popup {
     }
 
     Inset {
+        id: stage
         name: "stage"
         height: 720
         padding: 0

@@ -4,6 +4,8 @@ LuckyBoxScreen {
     component: "ShopRateUpLuckyBoxPopup"
     key: "ui.rateup_event_catItem"
     tone: Theme.coral
+    // The cat gives up a little room, so that what the box holds shows two rows and more.
+    stageHeight: 640
 
     HStack {
         justify: "center"
@@ -19,8 +21,10 @@ LuckyBoxScreen {
         // The featured cat's week.
         Inset {
             name: "eventView"
+            height: 236
             padding: 18
             spacing: 6
+            justify: "center"
             HStack {
                 spacing: 12
                 Icon { name: "catItemImage"; size: 84 }
@@ -32,11 +36,12 @@ LuckyBoxScreen {
                 }
             }
         },
-        // What the box holds, at this week's rates, in no more room than the week's own view takes.
+        // What the box holds, at this week's rates, in the same room as the week's own view: two rows and a
+        // glimpse of the next, which the list scrolls to.
         ScrollList {
             name: "rewardView"
             active: false
-            height: 170
+            height: 236
             spacing: 6
 
             VStack {

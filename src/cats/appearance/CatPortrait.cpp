@@ -11,6 +11,7 @@
 #include "cats/appearance/CatRenderer.h"
 #include "platform/base/Log.h"
 #include "platform/base/ProcessState.h"
+#include "platform/base/Random.h"
 #include "platform/camera/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneObject.h"
@@ -96,6 +97,9 @@ Sprite CatPortrait::Of(const CatData& cat) {
 void CatPortrait::Forget() { filmed->clear(); }
 
 Picture CatPortrait::Film(const CatData& cat) {
+  // Only a run with a window films, so the sitter must not take the rules' numbers: a seed would then play
+  // differently with and without drawing.
+  const Random::DrawingOnly drawing;
   const Ref<SceneObject> studio = SceneObject::Create("portrait studio");
   studio->SetLocalPosition(StudioPosition);
   Picture picture;

@@ -78,11 +78,17 @@ Streams& Current() {
   return streams;
 }
 
+// Game thread only, like the streams.
+int drawingScopes = 0;
+
 }  // namespace
 
 void Seed(uint64_t seed) { Current() = Streams(seed); }
-RandomStream& Game() { return Current().game; }
+RandomStream& Game() { return drawingScopes > 0 ? Current().visual : Current().game; }
 RandomStream& Visual() { return Current().visual; }
+
+DrawingOnly::DrawingOnly() { ++drawingScopes; }
+DrawingOnly::~DrawingOnly() { --drawingScopes; }
 
 std::string NewGuid() {
   const uint64_t high = Current().ids.NextBits();

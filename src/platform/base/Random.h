@@ -70,6 +70,16 @@ RandomStream& Game();
 // game.
 RandomStream& Visual();
 
+// While one lives, what asks the rules' stream is given the drawing's instead: for work that only a run with
+// a window does, such as filming a portrait with a stand-in cat that is made like any other.
+class DrawingOnly {
+ public:
+  DrawingOnly();
+  ~DrawingOnly();
+  DrawingOnly(const DrawingOnly&) = delete;
+  DrawingOnly& operator=(const DrawingOnly&) = delete;
+};
+
 inline float Value() { return Game().Value(); }
 inline auto Range(auto min, auto max) { return Game().Range(min, max); }
 inline Vec2 InsideUnitCircle() { return Game().InsideUnitCircle(); }
