@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "backend/DocumentCache.h"
 #include "backend/Limits.h"
 #include "backend/Refusal.h"
 #include "backend/Schema.h"
@@ -59,27 +60,70 @@ int64_t NextVersion(Database& database, int64_t old) {
 
 }  // namespace
 
+// A stored document's fields are never an empty text, so an empty one stands for "as remembered".
+int64_t DocumentStore::RememberedVersion(const std::string& path) {
+  if (!cache) return -1;
+  const auto remembered = cache->Find(path);
+  return remembered ? remembered->version : -1;
+}
+
+Json DocumentStore::FieldsOf(const Path& path, int64_t version, const std::string& text) {
+  const std::string joined = JoinPath(path);
+  if (text.empty() && cache) {
+    const auto remembered = cache->Find(joined);
+    if (remembered && remembered->version == version) return *remembered->fields;
+    // Pushed out of the cache meanwhile: read again.
+    const auto rows =
+        database.Run("SELECT fields FROM documents WHERE collection = ? AND id = ? AND version = ?",
+                     {CollectionOf(path), path.back(), version});
+    if (rows.empty() || rows[0].Text(0).empty()) throw ChangedMeanwhile();
+    return FieldsOf(path, version, rows[0].Text(0));
+  }
+  Json fields = Json::Parse(text);
+  Stage(joined, version, fields, text.size());
+  return fields;
+}
+
+void DocumentStore::Stage(const std::string& path, int64_t version, const Json& fields, size_t bytes) {
+  if (cache) staged.push_back({path, version, fields, bytes});
+}
+
+void DocumentStore::Committed() {
+  if (cache) {
+    for (Staged& entry : staged) cache->Keep(entry.path, entry.version, std::move(entry.fields), entry.bytes);
+  }
+  staged.clear();
+}
+
 DocumentStore::Document DocumentStore::Load(const Path& path) {
   const std::string collection = CollectionOf(path);
-  const auto rows = database.Run("SELECT version, fields FROM documents WHERE collection = ? AND id = ?",
-                                 {collection, path.back()});
+  const std::string joined = JoinPath(path);
+  const auto rows = database.Run(
+      "SELECT version, CASE WHEN version = ? THEN '' ELSE fields END FROM documents"
+      " WHERE collection = ? AND id = ?",
+      {RememberedVersion(joined), collection, path.back()});
   if (rows.empty()) return {.id = path.back()};
-  return {path.back(), rows[0].Integer(0), Json::Parse(rows[0].Text(1))};
+  return {path.back(), rows[0].Integer(0), FieldsOf(path, rows[0].Integer(0), rows[0].Text(1))};
 }
 
 std::pair<DocumentStore::Document, Json> DocumentStore::LoadBeside(const Path& path, const Path& beside) {
   const std::string collection = CollectionOf(path);
+  const std::string besideCollection = CollectionOf(beside);
+  const std::string joined = JoinPath(path);
+  const std::string besideJoined = JoinPath(beside);
   const auto rows = database.Run(
-      "SELECT collection, id, version, fields FROM documents"
+      "SELECT collection, id, version, CASE WHEN (collection = ? AND id = ? AND version = ?)"
+      " OR (collection = ? AND id = ? AND version = ?) THEN '' ELSE fields END FROM documents"
       " WHERE (collection = ? AND id = ?) OR (collection = ? AND id = ?)",
-      {collection, path.back(), CollectionOf(beside), beside.back()});
+      {collection, path.back(), RememberedVersion(joined), besideCollection, beside.back(),
+       RememberedVersion(besideJoined), collection, path.back(), besideCollection, beside.back()});
   Document document{.id = path.back()};
   Json besideFields = Json::EmptyObject();
   for (const auto& row : rows) {
     if (row.Text(0) == collection && row.Text(1) == path.back()) {
-      document = {path.back(), row.Integer(2), Json::Parse(row.Text(3))};
+      document = {path.back(), row.Integer(2), FieldsOf(path, row.Integer(2), row.Text(3))};
     } else {
-      besideFields = Json::Parse(row.Text(3));
+      besideFields = FieldsOf(beside, row.Integer(2), row.Text(3));
     }
   }
   return {std::move(document), std::move(besideFields)};
@@ -132,24 +176,81 @@ std::optional<std::pair<std::string, int64_t>> DocumentStore::LoadWithSession(co
                                                                               const Path& path) {
   loaded.reset();
   const std::string collection = CollectionOf(path);
+  const std::string joined = JoinPath(path);
+  // The profile is that of the session's uid, which the cache may already know.
+  const auto guess = cache ? cache->FindSession(hash) : std::nullopt;
+  const std::string guessedUid = guess ? guess->uid : "";
   const auto rows = database.Run(
       "SELECT 0, uid, '', expires, '' FROM sessions WHERE token_hash = ?"
-      " UNION ALL SELECT 1, collection, id, version, fields FROM documents"
+      " UNION ALL SELECT 1, collection, id, version, CASE WHEN (collection = ? AND id = ? AND version = ?)"
+      " OR (collection = 'uid_to_sns_id' AND id = ? AND version = ?) THEN '' ELSE fields END FROM documents"
       " WHERE (collection = ? AND id = ?)"
       " OR (collection = 'uid_to_sns_id' AND id = (SELECT uid FROM sessions WHERE token_hash = ?))",
-      {hash, collection, path.back(), hash});
+      {hash, collection, path.back(), RememberedVersion(joined), guessedUid,
+       RememberedVersion(JoinPath({"uid_to_sns_id", guessedUid})), collection, path.back(), hash});
   const auto session = std::ranges::find_if(rows, [](const auto& row) { return row.Integer(0) == 0; });
   if (session == rows.end()) return std::nullopt;
-  Loaded found{path, session->Text(1), {.id = path.back()}, Json::EmptyObject()};
+  Loaded found{path, session->Text(1), {.id = path.back()}, Json::EmptyObject(), std::nullopt};
   for (const auto& row : rows) {
     if (row.Integer(0) == 0) continue;
     if (row.Text(1) == collection && row.Text(2) == path.back())
-      found.document = {path.back(), row.Integer(3), Json::Parse(row.Text(4))};
-    if (row.Text(1) == "uid_to_sns_id" && row.Text(2) == found.uid) found.profile = Json::Parse(row.Text(4));
+      found.document = {path.back(), row.Integer(3), FieldsOf(path, row.Integer(3), row.Text(4))};
+    if (row.Text(1) == "uid_to_sns_id" && row.Text(2) == found.uid) {
+      found.profile = FieldsOf({"uid_to_sns_id", found.uid}, row.Integer(3), row.Text(4));
+    }
   }
   const std::pair<std::string, int64_t> stored{found.uid, session->Integer(3)};
   loaded = std::move(found);
   return stored;
+}
+
+std::optional<std::string> DocumentStore::LoadRemembered(const std::string& hash, const Path& path,
+                                                         int64_t now, int64_t renewedUntil) {
+  loaded.reset();
+  if (!cache || path.size() < 2 || path.size() % 2 != 0) return std::nullopt;
+  const auto session = cache->FindSession(hash);
+  if (!session || session->expires < renewedUntil) return std::nullopt;
+  const auto document = cache->Find(JoinPath(path));
+  if (!document) return std::nullopt;
+  const Path profile{"uid_to_sns_id", session->uid};
+  Loaded found{path,
+               session->uid,
+               {path.back(), document->version, *document->fields},
+               Json::EmptyObject(),
+               Expected{hash, now, 0}};
+  if (path != profile) {
+    const auto remembered = cache->Find(JoinPath(profile));
+    if (!remembered) return std::nullopt;
+    found.profile = *remembered->fields;
+    found.expected->profileVersion = remembered->version;
+  }
+  loaded = std::move(found);
+  return session->uid;
+}
+
+// One statement stores the write and checks all that it was judged on; a document that is still the version
+// remembered has not been deleted meanwhile either, so this only ever changes a stored row.
+void DocumentStore::StoreExpected(const Path& path, const Expected& expected, int64_t oldVersion,
+                                  int64_t version, const std::string& text, const std::string& uid) {
+  const std::vector<Database::Value> common{version,       text, CollectionOf(path), path.back(), oldVersion,
+                                            expected.hash, uid,  expected.now};
+  const bool ownProfile = expected.profileVersion == 0;
+  std::vector<Database::Value> parameters = common;
+  if (!ownProfile) parameters.insert(parameters.end(), {uid, expected.profileVersion});
+  const auto stored =
+      ownProfile
+          ? database.Run(
+                "UPDATE documents SET version = ?, fields = ? WHERE collection = ? AND id = ? AND version = ?"
+                " AND EXISTS (SELECT 1 FROM sessions WHERE token_hash = ? AND uid = ? AND expires > ?)"
+                " RETURNING version",
+                parameters)
+          : database.Run(
+                "UPDATE documents SET version = ?, fields = ? WHERE collection = ? AND id = ? AND version = ?"
+                " AND EXISTS (SELECT 1 FROM sessions WHERE token_hash = ? AND uid = ? AND expires > ?)"
+                " AND EXISTS (SELECT 1 FROM documents AS profile WHERE profile.collection = 'uid_to_sns_id'"
+                " AND profile.id = ? AND profile.version = ?) RETURNING version",
+                parameters);
+  if (stored.empty()) throw NotAsRemembered();
 }
 
 void DocumentStore::Write(const Caller& caller, const Request& request) {
@@ -159,10 +260,12 @@ void DocumentStore::Write(const Caller& caller, const Request& request) {
   std::map<Path, Json> read;
   Document old;
   const Path profile{"uid_to_sns_id", caller.uid()};
-  const std::optional<Loaded> given = std::exchange(loaded, std::nullopt);
+  std::optional<Loaded> given = std::exchange(loaded, std::nullopt);
+  std::optional<Expected> expected;
   if (given && !caller.uid().empty() && given->path == path && given->uid == caller.uid()) {
-    old = given->document;
-    if (path != profile) read.emplace(profile, given->profile);
+    old = std::move(given->document);
+    if (path != profile) read.emplace(profile, std::move(given->profile));
+    expected = std::move(given->expected);
   } else if (!caller.uid().empty() && path != profile) {
     auto [document, profileFields] = LoadBeside(path, profile);
     old = std::move(document);
@@ -204,18 +307,25 @@ void DocumentStore::Write(const Caller& caller, const Request& request) {
                                  {CollectionOf(path), old.id, old.version})
                             .empty())
       throw ChangedMeanwhile();
+    Stage(JoinPath(path), 0, {}, 0);
     return;
   }
 
   const std::string text = fields.Dump();
   CheckSize(text.size(), MaxDocumentBytes, "document");
-  // A missing document has the version 0, which no stored one has.
-  const auto stored = database.Run(
-      "INSERT INTO documents VALUES (?, ?, ?, ?)"
-      " ON CONFLICT (collection, id) DO UPDATE SET version = excluded.version, fields = excluded.fields"
-      " WHERE documents.version = ? RETURNING version",
-      {CollectionOf(path), old.id, NextVersion(database, old.version), text, old.version});
-  if (stored.empty()) throw ChangedMeanwhile();
+  const int64_t version = NextVersion(database, old.version);
+  if (expected && old.exists()) {
+    StoreExpected(path, *expected, old.version, version, text, caller.uid());
+  } else {
+    // A missing document has the version 0, which no stored one has.
+    const auto stored = database.Run(
+        "INSERT INTO documents VALUES (?, ?, ?, ?)"
+        " ON CONFLICT (collection, id) DO UPDATE SET version = excluded.version, fields = excluded.fields"
+        " WHERE documents.version = ? RETURNING version",
+        {CollectionOf(path), old.id, version, text, old.version});
+    if (stored.empty()) throw ChangedMeanwhile();
+  }
+  Stage(JoinPath(path), version, fields, text.size());
 }
 
 }  // namespace pt::backend

@@ -20,10 +20,16 @@ namespace pt::backend {
 
 // Another connection changed the document between the write's reading and its storing.
 struct ChangedMeanwhile {};
+// A write that relied on what the cache remembered found the session, the document or the writer's profile
+// changed meanwhile, and stored nothing.
+struct NotAsRemembered {};
+
+class DocumentCache;
 
 class DocumentStore {
  public:
-  explicit DocumentStore(Database& database) : database(database) {}
+  explicit DocumentStore(Database& database, DocumentCache* cache = nullptr)
+      : database(database), cache(cache) {}
 
   // Fields that the caller may not read are left out.
   Json Get(const Caller& caller, const Path& path);
@@ -36,7 +42,18 @@ class DocumentStore {
   // round trip each. Gives the session's uid and expiry as stored, or nothing; the documents wait for the
   // Write of that path by that uid that follows.
   std::optional<std::pair<std::string, int64_t>> LoadWithSession(const std::string& hash, const Path& path);
+  // The same from the cache alone, without reading: the uid of the remembered session, which must stay
+  // open until `renewedUntil` at least, or nothing when the cache does not hold all three. The Write that
+  // follows then checks, in the statement that stores it, that the session is still open at `now` and
+  // that the document and the profile are still the versions remembered, or throws NotAsRemembered.
+  std::optional<std::string> LoadRemembered(const std::string& hash, const Path& path, int64_t now,
+                                            int64_t renewedUntil);
   void ForgetLoaded() { loaded.reset(); }
+
+  // What the requests read and wrote since the last of these reaches the cache once it is committed, and
+  // is forgotten when it was undone.
+  void Committed();
+  void Undone() { staged.clear(); }
 
  private:
   struct Document {
@@ -53,15 +70,39 @@ class DocumentStore {
   static Document Readable(const Caller& caller, Rights right, const Path& path, Document document);
   static Json Describe(const Document& document);
 
+  // What a write relying on the cache checks as it stores.
+  struct Expected {
+    std::string hash;
+    int64_t now = 0;
+    int64_t profileVersion = 0;
+  };
+
   struct Loaded {
     Path path;
     std::string uid;
     Document document;
     Json profile;
+    std::optional<Expected> expected;
   };
 
+  struct Staged {
+    std::string path;
+    int64_t version = 0;
+    Json fields;
+    size_t bytes = 0;
+  };
+
+  // The fields of a row whose version the cache holds come back empty, and are taken from the cache.
+  Json FieldsOf(const Path& path, int64_t version, const std::string& text);
+  int64_t RememberedVersion(const std::string& path);
+  void Stage(const std::string& path, int64_t version, const Json& fields, size_t bytes);
+  void StoreExpected(const Path& path, const Expected& expected, int64_t oldVersion, int64_t version,
+                     const std::string& text, const std::string& uid);
+
   Database& database;
+  DocumentCache* cache;
   std::optional<Loaded> loaded;
+  std::vector<Staged> staged;
 };
 
 }  // namespace pt::backend

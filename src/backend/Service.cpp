@@ -67,7 +67,12 @@ const std::string& SignedInUid(const Caller& caller) {
   return caller.uid();
 }
 
-Json Describe(const Account& account) { return Json::Parse(ToJsonText(account)); }
+// As ToJsonText writes it, built without the text.
+Json Describe(const Account& account) {
+  Json::Array providers(account.providers.begin(), account.providers.end());
+  return Json::Members{
+      {"uid", account.uid}, {"displayName", account.displayName}, {"providers", std::move(providers)}};
+}
 
 // A notice holds less than 8000 bytes. A listener below a shortened path still hears the change, as the
 // change of a node includes those below it.
@@ -123,8 +128,10 @@ void Service::CloseSessionsOf(const std::string& uid) {
 
 std::vector<Response> Service::Answer(std::span<const Request> requests, bool forOperator) {
   std::vector<Response> responses(requests.size());
+  // Reads see only what is committed.
   if (std::ranges::all_of(requests, [](const Request& request) { return OnlyReads(request.operation); })) {
     for (size_t i = 0; i < requests.size(); ++i) responses[i] = AnswerOne(requests[i], forOperator, false);
+    documents.Committed();
     return responses;
   }
   // On a server, a document write alone needs no transaction: its one statement that writes commits it,
@@ -133,9 +140,11 @@ std::vector<Response> Service::Answer(std::span<const Request> requests, bool fo
       requests.size() == 1 && database_->isServer() && WritesADocument(requests[0].operation);
   for (int attempt = 1;; ++attempt) {
     changedTrees.clear();
+    documents.Undone();
     try {
       if (ownStatement) {
         responses[0] = AnswerOne(requests[0], forOperator, false);
+        responses[0].status == Status::Ok ? documents.Committed() : documents.Undone();
         return responses;
       }
       database_->Transaction([&] {
@@ -151,8 +160,10 @@ std::vector<Response> Service::Answer(std::span<const Request> requests, bool fo
       break;
     } catch (const Undone&) {
       changedTrees.clear();
+      documents.Undone();
       return responses;
     } catch (const DatabaseError& error) {
+      documents.Undone();
       if (error.conflict && attempt < MaxAttempts) {
         PauseBeforeAttempt(attempt);
         continue;
@@ -164,6 +175,7 @@ std::vector<Response> Service::Answer(std::span<const Request> requests, bool fo
       return responses;
     }
   }
+  documents.Committed();
   Announce();
   return responses;
 }
@@ -175,6 +187,10 @@ void Service::Announce() {
 
 Response Service::AnswerOne(const Request& request, bool forOperator, bool inTransaction) {
   const size_t changesBefore = changedTrees.size();
+  // On a database server, a document write first tries what the cache remembers, without reading; when
+  // that does not go through as it is, the write is read and judged again from what is stored.
+  bool remembering = options.cache && database_->isServer() && WritesADocument(request.operation) &&
+                     request.operation != Operation::DeleteDocument && !request.asOperator && !forOperator;
   for (int attempt = 1;; ++attempt) {
     Response response;
     std::string uid;
@@ -185,8 +201,18 @@ Response Service::AnswerOne(const Request& request, bool forOperator, bool inTra
       const std::string hash = Accounts::HashOfToken(request.token);
       if (database_->isServer() && WritesADocument(request.operation) && !hash.empty() &&
           request.path.size() >= 2 && request.path.size() % 2 == 0) {
-        const auto session = documents.LoadWithSession(hash, request.path);
-        uid = session ? accounts.UidOfSession(hash, session->first, session->second) : "";
+        if (remembering) {
+          const int64_t now = Clock::TrueUtcNow().Ticks();
+          const auto remembered = documents.LoadRemembered(hash, request.path, now,
+                                                           now + options.sessionLifetime.Ticks() / 10 * 9);
+          remembering = remembered.has_value();
+          if (remembering) uid = *remembered;
+        }
+        if (!remembering) {
+          const auto session = documents.LoadWithSession(hash, request.path);
+          uid = session ? accounts.UidOfSession(hash, session->first, session->second) : "";
+          if (!uid.empty() && options.cache) options.cache->KeepSession(hash, {uid, session->second});
+        }
       } else {
         uid = accounts.UidOfSession(request.token);
       }
@@ -199,12 +225,16 @@ Response Service::AnswerOne(const Request& request, bool forOperator, bool inTra
     try {
       inTransaction && !RefusedOnlyBeforeWriting(request.operation) ? database_->Savepoint(work) : work();
       return response;
+    } catch (const NotAsRemembered&) {
+      remembering = false;
     } catch (const ChangedMeanwhile&) {
       // Read again and judged again: the rules may see it differently now.
       if (attempt == MaxAttempts) return {Status::Aborted, "The document kept changing meanwhile"};
       if (attempt > 1) PauseBeforeAttempt(attempt);
     } catch (const Refusal& refusal) {
       changedTrees.resize(changesBefore);
+      // What the cache remembered may be out of date: only what is stored may refuse a write.
+      if (std::exchange(remembering, false)) continue;
       // This tells a game whose session has ended to sign in again.
       const bool expired =
           refusal.status == Status::PermissionDenied && !request.token.empty() && uid.empty();

@@ -10,6 +10,7 @@
 
 #include "backend/AccessRules.h"
 #include "backend/Accounts.h"
+#include "backend/DocumentCache.h"
 #include "backend/DocumentStore.h"
 #include "backend/Limits.h"
 #include "backend/TreeStore.h"
@@ -37,6 +38,9 @@ struct ServiceOptions {
   // Hears the path of each tree node that a committed request wrote, on the service's thread. On a
   // database server, the notices on TreeChannel carry them instead, to every server on it.
   std::function<void(const std::string& path)> onTreeChanged;
+  // Shared by the services of one server process, so that a write need not read again what an earlier one
+  // read or wrote. None inside the game.
+  std::shared_ptr<DocumentCache> cache;
 };
 
 inline constexpr char TreeChannel[] = "tree_changes";
@@ -75,7 +79,7 @@ class Service {
   ServiceOptions options;
   std::unique_ptr<Database> database_;
   Accounts accounts;
-  DocumentStore documents{*database_};
+  DocumentStore documents{*database_, options.cache.get()};
   TreeStore trees{*database_};
   // Written by the requests of the transaction under way.
   std::vector<std::string> changedTrees;

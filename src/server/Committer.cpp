@@ -26,19 +26,24 @@ Committer::Committer(const backend::ServiceOptions& options, int writers, int re
     own.prepare = i == 0;
     services.push_back(std::make_unique<backend::Service>(std::move(own)));
   }
-  writes.Add(static_cast<size_t>(writers));
-  reads.Add(static_cast<size_t>(readers));
+  for (int i = 0; i < writers + readers; ++i)
+    (i < writers ? writes : reads).Add(*services[static_cast<size_t>(i)]);
   for (int i = 0; i < writers + readers; ++i) {
     Queue& queue = i < writers ? this->writes : this->reads;
     const auto index = static_cast<size_t>(i < writers ? i : i - writers);
-    workers.emplace_back(
-        [this, &queue, index, &service = *services[static_cast<size_t>(i)]] { Work(service, queue, index); });
+    workers.emplace_back([this, &queue, index] { Work(queue, index); });
   }
 }
 
-void Committer::Queue::Add(size_t count) {
-  for (size_t i = 0; i < count; ++i) wakes.push_back(std::make_unique<std::condition_variable>());
-  waiting.resize(count, false);
+void Committer::Queue::Add(backend::Service& service) {
+  services.push_back(&service);
+  wakes.push_back(std::make_unique<std::condition_variable>());
+  waiting.push_back(false);
+  lent.push_back(false);
+}
+
+bool Committer::Queue::AllIdle() const {
+  return !services.empty() && std::ranges::all_of(waiting, [](bool idle) { return idle; });
 }
 
 void Committer::Queue::WakeOne() {
@@ -57,8 +62,12 @@ void Committer::Queue::WakeAll() {
 
 Committer::~Committer() { Stop(); }
 
+Committer::Queue& Committer::QueueOf(const backend::Request& request) {
+  return OnlyReads(request) && !readersShareWrites ? reads : writes;
+}
+
 void Committer::Submit(backend::Request request, Done done) {
-  Queue& queue = OnlyReads(request) && !readersShareWrites ? reads : writes;
+  Queue& queue = QueueOf(request);
   {
     const std::scoped_lock lock(mutex);
     if (!stopping) {
@@ -68,6 +77,34 @@ void Committer::Submit(backend::Request request, Done done) {
     }
   }
   done({backend::Status::Unavailable, "The server is stopping"});
+}
+
+void Committer::SubmitHere(backend::Request request, Done done) {
+  Queue& queue = QueueOf(request);
+  // The first worker is the one that a quiet server keeps warm.
+  constexpr size_t first = 0;
+  bool here = false;
+  {
+    const std::scoped_lock lock(mutex);
+    here = OnlyReads(request) && !readersShareWrites && !stopping && queue.jobs.empty() && queue.AllIdle();
+    if (here) {
+      queue.waiting[first] = false;
+      queue.lent[first] = true;
+    }
+  }
+  if (!here) return Submit(std::move(request), std::move(done));
+  backend::Response response = queue.services[first]->Handle(request);
+  {
+    const std::scoped_lock lock(mutex);
+    queue.lent[first] = false;
+    // What came meanwhile waits for that worker, which is still asleep.
+    if (!queue.jobs.empty() || stopping) {
+      queue.wakes[first]->notify_one();
+    } else {
+      queue.waiting[first] = true;
+    }
+  }
+  done(std::move(response));
 }
 
 void Committer::Stop() {
@@ -82,17 +119,21 @@ void Committer::Stop() {
   }
 }
 
-void Committer::Work(backend::Service& service, Queue& queue, size_t index) {
+void Committer::Work(Queue& queue, size_t index) {
+  backend::Service& service = *queue.services[index];
   for (;;) {
     std::vector<Job> batch;
     {
       std::unique_lock lock(mutex);
-      while (!stopping && queue.jobs.empty()) {
-        queue.waiting[index] = true;
+      for (;;) {
+        if (!queue.lent[index]) {
+          if (!queue.jobs.empty()) break;
+          if (stopping) return;
+          queue.waiting[index] = true;
+        }
         queue.wakes[index]->wait(lock);
       }
       queue.waiting[index] = false;
-      if (queue.jobs.empty()) return;
       while (!queue.jobs.empty() && batch.size() < MaxBatch) {
         batch.push_back(std::move(queue.jobs.front()));
         queue.jobs.pop_front();

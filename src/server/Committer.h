@@ -27,6 +27,12 @@ class Committer {
 
   // From any thread. `done` runs on a worker thread, after the commit.
   void Submit(backend::Request request, Done done);
+  // From a network thread, for a request that it has just read. A read, when every reader is idle and
+  // nothing waits, runs at once on this thread, in an idle reader's service, and `done` runs here too: that
+  // spares the hand-over to a worker and back. Everything else goes as with Submit: a write waits for a sync
+  // to the disk, which would hold up every other connection of the thread, and writes that wait together
+  // share one commit.
+  void SubmitHere(backend::Request request, Done done);
   // Answers what is queued, then ends the workers. Submit refuses from then on.
   void Stop();
 
@@ -40,16 +46,21 @@ class Committer {
   // each in turn.
   struct Queue {
     std::deque<Job> jobs;
+    std::vector<backend::Service*> services;
     std::vector<std::unique_ptr<std::condition_variable>> wakes;
     std::vector<bool> waiting;
+    // A worker whose service a network thread is using meanwhile.
+    std::vector<bool> lent;
 
-    void Add(size_t count);
+    void Add(backend::Service& service);
+    bool AllIdle() const;
     // Under the mutex.
     void WakeOne();
     void WakeAll();
   };
 
-  void Work(backend::Service& service, Queue& queue, size_t index);
+  Queue& QueueOf(const backend::Request& request);
+  void Work(Queue& queue, size_t index);
 
   std::mutex mutex;
   Queue writes;

@@ -95,16 +95,24 @@ std::string BearerOf(const http::request<http::string_body>& request) {
 }
 
 // A refusal in the log says what was asked and why, never who asked with what token.
-void LogRefusal(const backend::Request& request, const backend::Response& response) {
-  Log::Info(Format("Refused {0} {1}: {2}: {3}", EnumName(request.operation), backend::JoinPath(request.path),
+void LogRefusal(backend::Operation operation, const backend::Path& path, const backend::Response& response) {
+  Log::Info(Format("Refused {0} {1}: {2}: {3}", EnumName(operation), backend::JoinPath(path),
                    EnumName(response.status), response.message));
 }
 
+// Written straight from the answer, without a copy of its body.
 std::string AnswerText(const backend::Response& response) {
-  return Json(Json::Members{{"status", EnumName(response.status)},
-                            {"message", response.message},
-                            {"body", response.body}})
-      .Dump();
+  JsonWriter writer;
+  writer.Reserve(64 + response.message.size());
+  writer.BeginObject();
+  writer.PlainKey("status");
+  writer.String(EnumName(response.status));
+  writer.PlainKey("message");
+  writer.String(response.message);
+  writer.PlainKey("body");
+  writer.Value(response.body);
+  writer.EndObject();
+  return writer.Take();
 }
 
 }  // namespace
@@ -282,11 +290,12 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
     }
     backend::Request call;
     try {
-      const Json body = Json::Parse(request.body());
+      Json body = Json::Parse(request.body());
       call.operation = FromJson<backend::Operation>(body["operation"]);
       if (const Json* path = body.Find("path")) call.path = FromJson<backend::Path>(*path);
-      if (const Json* given = body.Find("body")) call.body = *given;
+      if (Json* given = body.Find("body")) call.body = std::move(*given);
       if (const Json* operating = body.Find("asOperator")) call.asOperator = operating->AsBool();
+      path = call.path;
     } catch (const std::exception&) {
       Log::Info("Refused a request: it is malformed");
       return Reply(http::status::bad_request, {backend::Status::InvalidArgument, "The request is malformed"},
@@ -295,31 +304,38 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
     call.token = BearerOf(request);
     if (!front.limits.Allow(call.token.empty() ? address : call.token, call.token.empty())) {
       const backend::Response refused{backend::Status::Unavailable, "Too many requests: wait a moment"};
-      LogRefusal(call, refused);
+      LogRefusal(call.operation, call.path, refused);
       return Reply(http::status::too_many_requests, refused, request.keep_alive());
     }
     busy = true;
     stream.expires_never();
     const bool keepAlive = request.keep_alive();
-    front.committer.Submit(call, [self = shared_from_this(), call, keepAlive](backend::Response response) {
-      if (response.status != backend::Status::Ok) LogRefusal(call, response);
-      asio::post(self->stream.get_executor(), [self, response = std::move(response), keepAlive] {
-        self->Reply(http::status::ok, response, keepAlive);
-      });
-    });
+    const backend::Operation operation = call.operation;
+    // The answer goes out from this thread when the request ran here, and is handed to it otherwise.
+    front.committer.SubmitHere(std::move(call),
+                               [self = shared_from_this(), operation, keepAlive](backend::Response response) {
+                                 asio::dispatch(self->stream.get_executor(),
+                                                [self, operation, response = std::move(response), keepAlive] {
+                                                  if (response.status != backend::Status::Ok) {
+                                                    LogRefusal(operation, self->path, response);
+                                                  }
+                                                  self->Reply(http::status::ok, response, keepAlive);
+                                                });
+                               });
   }
 
+  // One answer is on its way at a time, so the connection keeps it.
   void Reply(http::status status, const backend::Response& response, bool keepAlive) {
     busy = true;
-    auto answer = std::make_shared<http::response<http::string_body>>(status, 11);
-    answer->set(http::field::content_type, "application/json");
-    answer->keep_alive(keepAlive && !front.stopping);
-    answer->body() = AnswerText(response);
-    answer->prepare_payload();
+    answer = http::response<http::string_body>(status, 11);
+    answer.set(http::field::content_type, "application/json");
+    answer.keep_alive(keepAlive && !front.stopping);
+    answer.body() = AnswerText(response);
+    answer.prepare_payload();
     stream.expires_after(AnswerTimeout);
-    http::async_write(stream, *answer, [self = shared_from_this(), answer](beast::error_code error, size_t) {
+    http::async_write(stream, answer, [self = shared_from_this()](beast::error_code error, size_t) {
       self->busy = false;
-      if (error || !answer->keep_alive()) {
+      if (error || !self->answer.keep_alive()) {
         beast::error_code ignored;
         self->stream.socket().shutdown(tcp::socket::shutdown_send, ignored);
         return self->stream.close();
@@ -332,6 +348,9 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
   beast::tcp_stream stream;
   beast::flat_buffer buffer;
   std::optional<http::request_parser<http::string_body>> parser;
+  http::response<http::string_body> answer;
+  // What the request under way asked for, for the log.
+  backend::Path path;
   std::string address;
   bool busy = false;
 };

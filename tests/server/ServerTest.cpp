@@ -204,6 +204,42 @@ TEST_P(BackendServerOn, ChecksWhoAsksAndWhatTheyAskFor) {
   EXPECT_EQ(Call(line, ann, Operation::GetDocument, annsDocument).status, Status::Ok);
 }
 
+// A server remembers the documents and sessions that it used last, so that a write need not read them
+// again; what another process changes meanwhile must still count: a write of the same document, and the end
+// of the player's sessions.
+TEST_P(BackendServerOn, HeedsWhatAnotherProcessChangedMeanwhile) {
+  const auto server = Start();
+  RemoteBackend::Requests line(server->address());
+  const Player ann = SignIn(line, "ann");
+  const std::string document = "users/" + ann.uid;
+  const auto save = [&](const char* text) {
+    return Call(line, ann, Operation::MergeDocument, document,
+                Format(R"({{"fields":{{"save_data":"{0}"}}}})", text))
+        .status;
+  };
+  ASSERT_EQ(Call(line, ann, Operation::MergeDocument, "uid_to_sns_id/" + ann.uid,
+                 R"({"fields":{"sns_id":"0000-0001-0002-0000"}})")
+                .status,
+            Status::Ok);
+  for (const char* text : {"one", "two"}) ASSERT_EQ(save(text), Status::Ok);
+
+  backend::Service beside(Store());
+  ASSERT_EQ(beside
+                .HandleForOperator({Operation::MergeDocument,
+                                    {"users", ann.uid},
+                                    Json::Parse(R"({"fields":{"gift_data":"from beside"}})")})
+                .status,
+            Status::Ok);
+  EXPECT_EQ(save("three"), Status::Ok);
+  const Json fields = Call(line, ann, Operation::GetDocument, document).body["fields"];
+  EXPECT_EQ(fields["save_data"].AsString(), "three");
+  EXPECT_EQ(fields["gift_data"].AsString(), "from beside");
+
+  beside.CloseSessionsOf(ann.uid);
+  EXPECT_EQ(save("four"), Status::Unauthenticated);
+  EXPECT_EQ(Call(line, ann, Operation::GetDocument, document).status, Status::Unauthenticated);
+}
+
 // Players write at once from several threads, each to an audit log of its own, which only grows; what the
 // server acknowledged is noted, a player to a list.
 struct Writers {

@@ -133,6 +133,7 @@ int Serve(const Arguments& arguments, backend::ServiceOptions options) {
   // seldom wait for one another.
   const int writers = onServer ? (arguments.writers > 0 ? arguments.writers : 4) : 1;
   const int readers = arguments.readers >= 0 ? arguments.readers : 2;
+  options.cache = std::make_shared<backend::DocumentCache>();
   server::Committer committer(options, writers, readers);
   push.Attach(committer);
 

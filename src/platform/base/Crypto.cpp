@@ -3,9 +3,10 @@
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
-#include <openssl/rand.h>
+#include <sys/random.h>
 
 #include <QByteArray>
+#include <cerrno>
 #include <memory>
 #include <stdexcept>
 
@@ -47,9 +48,15 @@ Bytes RunAes(ByteView input, ByteView key, ByteView vector, bool encrypt) {
 
 QByteArray ToQt(ByteView data) { return QByteArrayView(data.data(), SizeOf(data)).toByteArray(); }
 
+// Fetched once: looking the method up again on every call costs more than hashing a short text.
+const EVP_MD* Sha256Method() {
+  static EVP_MD* const method = EVP_MD_fetch(nullptr, "SHA256", nullptr);
+  return method ? method : EVP_sha256();
+}
+
 }  // namespace
 
-Bytes Sha256(ByteView data) { return Digest(EVP_sha256(), data); }
+Bytes Sha256(ByteView data) { return Digest(Sha256Method(), data); }
 Bytes Md5(ByteView data) { return Digest(EVP_md5(), data); }
 
 Bytes Pbkdf2HmacSha1(ByteView password, ByteView salt, int iterations, size_t length) {
@@ -69,9 +76,12 @@ Bytes DecryptAes256Cbc(ByteView enciphered, ByteView key, ByteView vector) {
 }
 
 Bytes HmacSha256(ByteView key, ByteView data) {
+  const std::unique_ptr<HMAC_CTX, decltype(&HMAC_CTX_free)> context(HMAC_CTX_new(), HMAC_CTX_free);
   Bytes digest(EVP_MAX_MD_SIZE);
   unsigned size = 0;
-  if (HMAC(EVP_sha256(), key.data(), SizeOf(key), data.data(), data.size(), digest.data(), &size) == nullptr)
+  if (!context || !HMAC_Init_ex(context.get(), key.data(), SizeOf(key), Sha256Method(), nullptr) ||
+      !HMAC_Update(context.get(), data.data(), data.size()) ||
+      !HMAC_Final(context.get(), digest.data(), &size))
     throw std::runtime_error("Signing failed");
   digest.resize(size);
   return digest;
@@ -92,11 +102,25 @@ Bytes FromBase64(std::string_view text) {
   return {result.decoded.begin(), result.decoded.end()};
 }
 
-std::string ToHex(ByteView data) { return ToQt(data).toHex().toStdString(); }
+std::string ToHex(ByteView data) {
+  static constexpr char Digits[] = "0123456789abcdef";
+  std::string text(data.size() * 2, '0');
+  for (size_t i = 0; i < data.size(); ++i) {
+    text[2 * i] = Digits[data[i] >> 4];
+    text[2 * i + 1] = Digits[data[i] & 0xF];
+  }
+  return text;
+}
 
+// Straight from the kernel's generator, which every server's session and account asks of.
 Bytes SecureRandom(size_t length) {
   Bytes bytes(length);
-  Check(RAND_bytes(bytes.data(), SizeOf(bytes)), "The system gives no random numbers");
+  for (size_t filled = 0; filled < length;) {
+    const ssize_t count = getrandom(bytes.data() + filled, length - filled, 0);
+    if (count < 0 && errno == EINTR) continue;
+    Check(count > 0 ? 1 : 0, "The system gives no random numbers");
+    filled += static_cast<size_t>(count);
+  }
   return bytes;
 }
 

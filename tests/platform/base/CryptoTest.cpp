@@ -11,6 +11,8 @@ TEST(Crypto, MatchesPublishedVectors) {
   EXPECT_EQ(Crypto::ToHex(Crypto::Pbkdf2HmacSha1(ToBytes("password"), ToBytes("salt"), 2, 20)),
             "ea6c014dc72d6f8ccd1ed92ace1d41f0d8de8957");
   EXPECT_EQ(Crypto::ToBase64(ToBytes("foob")), "Zm9vYg==");
+  EXPECT_EQ(Crypto::ToHex(Crypto::HmacSha256(ToBytes("Jefe"), ToBytes("what do ya want for nothing?"))),
+            "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
 }
 
 TEST(Crypto, RefusesWhatItCannotRead) {

@@ -1,0 +1,59 @@
+#include "backend/DocumentCache.h"
+
+namespace pt::backend {
+
+namespace {
+
+// Sessions are small; a server with more players at once than this begins again.
+constexpr size_t MaxSessions = 200'000;
+
+}  // namespace
+
+std::optional<DocumentCache::Document> DocumentCache::Find(const std::string& path) {
+  const std::scoped_lock lock(mutex);
+  const auto found = documents.find(path);
+  if (found == documents.end()) return std::nullopt;
+  ages.splice(ages.end(), ages, found->second.age);
+  return found->second.document;
+}
+
+void DocumentCache::Keep(const std::string& path, int64_t version, Json fields, size_t size) {
+  auto shared = version == 0 ? nullptr : std::make_shared<const Json>(std::move(fields));
+  const std::scoped_lock lock(mutex);
+  auto found = documents.find(path);
+  if (found != documents.end()) {
+    if (version != 0 && found->second.document.version > version) return;
+    Drop(found);
+  }
+  if (version == 0 || size > maxBytes / 4) return;
+  while (bytes + size > maxBytes && !ages.empty()) Drop(documents.find(ages.front()));
+  ages.push_back(path);
+  documents.emplace(path, Entry{{version, std::move(shared)}, size, std::prev(ages.end())});
+  bytes += size;
+}
+
+void DocumentCache::Drop(std::unordered_map<std::string, Entry>::iterator entry) {
+  bytes -= entry->second.bytes;
+  ages.erase(entry->second.age);
+  documents.erase(entry);
+}
+
+std::optional<DocumentCache::Session> DocumentCache::FindSession(const std::string& hash) {
+  const std::scoped_lock lock(mutex);
+  const auto found = sessions.find(hash);
+  if (found == sessions.end()) return std::nullopt;
+  return found->second;
+}
+
+void DocumentCache::KeepSession(const std::string& hash, Session session) {
+  const std::scoped_lock lock(mutex);
+  if (sessions.size() >= MaxSessions) sessions.clear();
+  sessions.insert_or_assign(hash, std::move(session));
+}
+
+void DocumentCache::ForgetSession(const std::string& hash) {
+  const std::scoped_lock lock(mutex);
+  sessions.erase(hash);
+}
+
+}  // namespace pt::backend
