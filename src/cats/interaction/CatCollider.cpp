@@ -33,6 +33,7 @@ bool CatCollider::AreTapsBlocked(bool onItsBalloon) {
 
 void CatCollider::Init() {
   ListenForTaps("Focus", DefaultPriority, {this, &CatCollider::OnClick});
+  onPress.Set(this, &CatCollider::OnPress);
   object().SetTag("Cat");
   sphereCollider = object().RequireComponent<SphereCollider>();
   colliderRadius = sphereCollider->radius;
@@ -44,6 +45,10 @@ void CatCollider::OnUpdate() {
 
 void CatCollider::OnClick() {
   if (!AreTapsBlocked()) Respond();
+}
+
+void CatCollider::OnPress() {
+  if (cat->ai->catInteraction->interActionState == InteractionState::start && !AreTapsBlocked()) Respond();
 }
 
 void CatCollider::OnBalloonClick() {

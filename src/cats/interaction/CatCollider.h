@@ -25,6 +25,9 @@ class CatCollider : public InputBehaviour {
   // Lets the shown cat win a tap over those that stand in front of it.
   void SetFocusPriority(bool enabled) { priority = enabled ? FocusPriority : DefaultPriority; }
   void OnClick();
+  // A finger that comes down on the cat that sits up for it is a touch already: the player who strokes it
+  // at once never lifts the finger for a tap.
+  void OnPress();
   // A tap on the balloon over the cat, which counts as a tap on the cat.
   void OnBalloonClick();
 

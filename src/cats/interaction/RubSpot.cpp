@@ -13,8 +13,9 @@ namespace pt {
 namespace {
 
 constexpr float RayLength = 30;
-// The gauge follows the distance alone, whatever the frame rate: about two seconds of easy strokes fill it.
-constexpr float FullRubDistance = 1200;
+// The gauge follows the distance alone, whatever the frame rate: a fifth of a unit per unit of the finger's
+// way and second, at sixty frames a second. Three or four short strokes fill it.
+constexpr float FullRubDistance = 300;
 constexpr float EffectThreshold = 1.0f / 15;
 
 }  // namespace

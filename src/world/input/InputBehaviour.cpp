@@ -10,6 +10,7 @@ void InputBehaviour::OnPointerDown() {
   onPointerDownIsInputOverUI = InputManager::IsInputOverUI();
   input->timestamp = Time::SinceStart();
   input->selected = this;
+  if (!onPointerDownIsInputOverUI) onPress();
 }
 
 void InputBehaviour::OnPointerUp() {

@@ -10,6 +10,8 @@ namespace pt {
 class InputBehaviour : public Component {
  public:
   Action<> onClick;
+  // Runs as a finger comes down on the object, before anyone can tell a tap from a drag.
+  Action<> onPress;
   // Of several objects under one finger, the highest is pressed.
   int priority = -1;
 

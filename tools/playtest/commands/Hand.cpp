@@ -64,6 +64,17 @@ const Command pull("pull", "NAME DX DY SECONDS", "drags it by that many pixels, 
                      playtest.Drag(from, from + Vec2(line.Number(1), line.Number(2)), line.Seconds(3));
                    });
 
+// For a player who strokes only what they see: once it is gone, the stroke is let be.
+const Command pullIf("pull-if", "NAME DX DY SECONDS",
+                     "drags it if a player could, and otherwise does nothing",
+                     [](Playtest& playtest, const ScriptLine& line) {
+                       const Ref<SceneObject> target = Sight::Find(line.arguments[0]);
+                       const Sight::Aim aim = target ? Sight::AimAt(*target) : Sight::Aim{};
+                       if (!aim.point) return;
+                       playtest.Drag(*aim.point, *aim.point + Vec2(line.Number(1), line.Number(2)),
+                                     line.Seconds(3));
+                     });
+
 const Command wheel("wheel", "STEPS", "turns the wheel where the pointer last was; positive is away from you",
                     [](Playtest& playtest, const ScriptLine& line) { playtest.Wheel(line.Number(0)); });
 
