@@ -46,6 +46,8 @@ struct Sights {
   std::optional<std::pair<float, float>> target;
   std::vector<float> others;
   std::vector<Rect> hud;
+  // The titles, close buttons and chips of the open screens, kept in view by moving the message up or down.
+  std::vector<Rect> signs;
 };
 
 class TutorialManager : public Singleton<TutorialManager> {
@@ -147,6 +149,7 @@ class TutorialManager : public Singleton<TutorialManager> {
   Sights SightsToKeepClear() const;
   Routine KeepClear(Ref<MessagePopup> box, std::pair<float, float> wanted);
   static std::vector<Rect> HudInView();
+  static std::vector<Rect> ScreenSignsInView();
   void ReplaceMessage(Ref<MessagePopup> box);
   void Clear();
   void PointAt(Ref<SceneObject> element);

@@ -1,11 +1,15 @@
 // The messages, pointers and waits that every step and lesson is written with.
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <tuple>
 
 #include "cat_screens/info/CatInfoPopup.h"
 #include "cat_screens/invite/InviteConditionListUI.h"
+#include "cat_screens/list/CatsPopup.h"
 #include "cats/Cat.h"
 #include "cats/ai/CatAI.h"
 #include "cats/interaction/CatCollider.h"
@@ -65,46 +69,6 @@ float MiddleOf(const Margins& margins) {
   return margins.first + (ScreenHeightUnits() - margins.first - margins.second) / 2;
 }
 
-// The margins that keep the box off the cat on its screen, or none without a cat's screen. It goes between
-// the cat's paws and the panel with the buttons over it when there is room for its card, or else between the
-// paws and the panel itself, over the buttons at its sides, which a message lets taps through to. Failing
-// both, it goes between the top bar and the cat's head, unless the face is there too: then just over the
-// panel. Without its card's height, room for three lines is wanted.
-std::optional<Margins> MarginsOverCatScreen(float cardHeight = 0) {
-  const Ref<CatInfoPopup> screen = Popups().CurrentCatInfoPopup;
-  const Ref<SceneObject> panel = screen ? screen->Bind("catInfoMainPannel") : nullptr;
-  if (!panel) return std::nullopt;
-  float panelTop = 0;
-  for (const Ref<Widget>& part : panel->GetComponentsInChildren<Widget>()) {
-    const Rect rect = part->ScreenRect();
-    if (part->IsVisible()) panelTop = std::max(panelTop, rect.y + rect.height);
-  }
-  const float unitsPerPixel = 1 / Widget::PixelsPerUnit();
-  const float screenHeight = static_cast<float>(Screen::Height()) * unitsPerPixel;
-  const float bottom = panelTop * unitsPerPixel + GapAbovePanel;
-  const Ref<Widget> body = panel->GetComponent<Widget>();
-  const float bodyTop =
-      body ? (body->ScreenRect().y + body->ScreenRect().height) * unitsPerPixel + GapAbovePanel : bottom;
-  const Ref<Camera> camera = Camera::Main();
-  const Ref<SceneObject> head = screen->cat ? screen->cat->object().FindDescendant("Bip001 Head") : nullptr;
-  const float paws = screen->cat && camera
-                         ? camera->WorldToScreenPoint(screen->cat->object().position()).y * unitsPerPixel
-                         : screenHeight;
-  const float needed = cardHeight > 0 ? cardHeight + CardSlack : RoomAbovePanel;
-  for (const float floor : {bottom, std::min(bodyTop, bottom)}) {
-    const float room = std::min(paws - floor, RoomAbovePanel);
-    if (room >= needed) return std::pair(screenHeight - floor - room, floor);
-  }
-  const Margins high{BelowTopBar, screenHeight - BelowTopBar - RoomAbovePanel};
-  if (!head || !camera) return high;
-  const float face = camera->WorldToScreenPoint(head->position()).y * unitsPerPixel;
-  const bool faceUnderHigh =
-      face > high.second - SightRadius / 2 && face < screenHeight - high.first + SightRadius / 2;
-  if (!faceUnderHigh) return high;
-  const float floor = std::min(bodyTop, bottom);
-  return std::pair(screenHeight - floor - needed, floor);
-}
-
 float ScreenWidthUnits() { return static_cast<float>(Screen::Width()) / Widget::PixelsPerUnit(); }
 
 // The narrowest a message's card is, in the middle of the screen; the HUD's buttons that lie across it are
@@ -118,22 +82,81 @@ bool LiesAcrossCard(const Rect& button) {
   return button.x < middle + CardMinHalfWidth && button.x + button.width > middle - CardMinHalfWidth;
 }
 
+// The margins that keep the box off the cat on its screen, or none without a cat's screen. It goes between
+// the cat's paws and the panel with the buttons over it when there is room for its card; or else between the
+// paws and what of the panel lies across the card, its title and the chip that says whether the cat may be
+// petted, over the buttons at its sides, which a message lets taps through to; or else between the paws and
+// the panel itself. Failing all three, it goes between the top bar and the cat's head, unless the face is
+// there too: then just over the title and the chip, or over the panel if the face is there. Without its
+// card's height, room for three lines is wanted.
+std::optional<Margins> MarginsOverCatScreen(float cardHeight = 0) {
+  const Ref<CatInfoPopup> screen = Popups().CurrentCatInfoPopup;
+  const Ref<SceneObject> panel = screen ? screen->Bind("catInfoMainPannel") : nullptr;
+  if (!panel) return std::nullopt;
+  const float unitsPerPixel = 1 / Widget::PixelsPerUnit();
+  float panelTop = 0;
+  float acrossTop = 0;
+  for (const Ref<Widget>& part : panel->GetComponentsInChildren<Widget>()) {
+    const Rect rect = part->ScreenRect();
+    if (!part->IsVisible()) continue;
+    panelTop = std::max(panelTop, rect.y + rect.height);
+    if (LiesAcrossCard({rect.x * unitsPerPixel, 0, rect.width * unitsPerPixel, 0}))
+      acrossTop = std::max(acrossTop, rect.y + rect.height);
+  }
+  const float screenHeight = static_cast<float>(Screen::Height()) * unitsPerPixel;
+  const float bottom = panelTop * unitsPerPixel + GapAbovePanel;
+  const float across = acrossTop * unitsPerPixel + GapAbovePanel;
+  const Ref<Widget> body = panel->GetComponent<Widget>();
+  const float bodyTop =
+      body ? (body->ScreenRect().y + body->ScreenRect().height) * unitsPerPixel + GapAbovePanel : bottom;
+  const Ref<Camera> camera = Camera::Main();
+  const Ref<SceneObject> head = screen->cat ? screen->cat->object().FindDescendant("Bip001 Head") : nullptr;
+  const float paws = screen->cat && camera
+                         ? camera->WorldToScreenPoint(screen->cat->object().position()).y * unitsPerPixel
+                         : screenHeight;
+  const float needed = cardHeight > 0 ? cardHeight + CardSlack : RoomAbovePanel;
+  for (const float floor : {bottom, across, std::min(bodyTop, bottom)}) {
+    const float room = std::min(paws - floor, RoomAbovePanel);
+    if (room >= needed) return std::pair(screenHeight - floor - room, floor);
+  }
+  const Margins high{BelowTopBar, screenHeight - BelowTopBar - RoomAbovePanel};
+  if (!head || !camera) return high;
+  const float face = camera->WorldToScreenPoint(head->position()).y * unitsPerPixel;
+  const bool faceUnderHigh =
+      face > high.second - SightRadius / 2 && face < screenHeight - high.first + SightRadius / 2;
+  if (!faceUnderHigh) return high;
+  // Over the cat's body rather than the screen's title, as long as the face stays clear.
+  const bool faceOverAcross = face > across - SightRadius / 2 && face < across + needed + SightRadius / 2;
+  const float floor = faceOverAcross ? std::min(bodyTop, bottom) : across;
+  return std::pair(screenHeight - floor - needed, floor);
+}
+
+float Overlap(float middle, const Rect& button) {
+  const float overlap = std::min(middle + MessageHalfHeight, button.y + button.height) -
+                        std::max(middle - MessageHalfHeight, button.y);
+  return std::max(overlap, 0.0f);
+}
+
 // How much of the card, centred at that height, lies over the buttons across its way.
 float HudCovered(float middle, const std::vector<Rect>& hud) {
   float covered = 0;
   for (const Rect& button : hud) {
-    if (!LiesAcrossCard(button)) continue;
-    const float overlap = std::min(middle + MessageHalfHeight, button.y + button.height) -
-                          std::max(middle - MessageHalfHeight, button.y);
-    covered += std::max(overlap, 0.0f);
+    if (LiesAcrossCard(button)) covered += Overlap(middle, button);
   }
   return covered;
 }
 
-// Where a message leaves in view what the pointer shows, what the camera looks at and the HUD's buttons:
-// where it was asked for when that is clear of them all, or else the place, from just under the top bar to
-// near the bottom, that is clear of the pointer's target first, of the rest next, of the HUD after them, and
-// nearest to where it was asked for.
+// The same for the screens' signs, which the card is too wide to leave beside it.
+float SignsCovered(float middle, const std::vector<Rect>& signs) {
+  float covered = 0;
+  for (const Rect& sign : signs) covered += Overlap(middle, sign);
+  return covered;
+}
+
+// Where a message leaves in view what the pointer shows, what the camera looks at, the HUD's buttons and the
+// open screen's signs: where it was asked for when that is clear of them all, or else the place, from just
+// under the top bar to near the bottom, that is clear of the pointer's target first, of the rest next, of
+// the HUD and then the signs after them, and nearest to where it was asked for.
 Margins ClearOf(const Sights& sights, Margins wanted) {
   constexpr float Clear = MessageHalfHeight + SightRadius;
   // Whole units, so that a hair's breadth of room never outweighs what comes after it.
@@ -152,14 +175,15 @@ Margins ClearOf(const Sights& sights, Margins wanted) {
   };
   const float wantedMiddle = MiddleOf(wanted);
   if (targetClearance(wantedMiddle) >= Clear && clearance(wantedMiddle, sights.others) >= Clear &&
-      HudCovered(wantedMiddle, sights.hud) == 0)
+      HudCovered(wantedMiddle, sights.hud) == 0 && SignsCovered(wantedMiddle, sights.signs) == 0)
     return wanted;
 
   const float height = ScreenHeightUnits();
   const auto score = [&](const Margins& margins) {
     const float middle = MiddleOf(margins);
     return std::tuple(targetClearance(middle), clearance(middle, sights.others),
-                      -std::ceil(HudCovered(middle, sights.hud)), -std::abs(middle - wantedMiddle));
+                      -std::ceil(HudCovered(middle, sights.hud)),
+                      -std::ceil(SignsCovered(middle, sights.signs)), -std::abs(middle - wantedMiddle));
   };
   Margins best{BelowTopBar, height - BelowTopBar - RoomAbovePanel};
   for (float top = BelowTopBar; top + RoomAbovePanel + LowMessageBottomMargin <= height; top += PlaceStep) {
@@ -196,6 +220,7 @@ Sights TutorialManager::SightsToKeepClear() const {
   if (cam->cameraMode == CameraController::CameraMode::normal)
     sights.others.push_back(ScreenHeightUnits() / 2);
   sights.hud = HudInView();
+  sights.signs = ScreenSignsInView();
   // The first play's messages are mostly about its cat.
   if (!PlayData::IsTutorialCompleteAll() && tutorialCat && tutorialCat->cat)
     sights.others.push_back(
@@ -220,6 +245,29 @@ std::vector<Rect> TutorialManager::HudInView() {
     }
   }
   return buttons;
+}
+
+// What tells the player where they are and what to do on the open screens: their titles, their close
+// buttons and the chip on a cat's screen that says whether it may be petted; in the same units as the HUD's
+// buttons.
+std::vector<Rect> TutorialManager::ScreenSignsInView() {
+  std::vector<Rect> signs;
+  const float unitsPerPixel = 1 / Widget::PixelsPerUnit();
+  const float height = ScreenHeightUnits();
+  const PopupManager& popups = Popups();
+  for (const Ref<Popup>& screen : std::initializer_list<Ref<Popup>>{
+           popups.CurrentFacilityPopup, popups.CurrentCatInfoPopup, popups.CurrentFacilityUnlockPopup,
+           popups.CurrentQuestPopup, popups.CurrentCatsPopup}) {
+    if (!screen || screen->isClosing()) continue;
+    for (const Ref<Widget>& part : screen->object().GetComponentsInChildren<Widget>()) {
+      static constexpr std::array Signs{"titleText", "CloseButton", "availability"};
+      if (std::ranges::find(Signs, part->object().name()) == Signs.end() || !part->IsVisible()) continue;
+      const Rect rect = part->ScreenRect();
+      signs.push_back({rect.x * unitsPerPixel, height - (rect.y + rect.height) * unitsPerPixel,
+                       rect.width * unitsPerPixel, rect.height * unitsPerPixel});
+    }
+  }
+  return signs;
 }
 
 // What the message is about may come into view while it is read, and a cat's close-up is still flying in

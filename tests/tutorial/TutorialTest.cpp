@@ -239,21 +239,45 @@ class TutorialSights : public Tutorial {
     return buttons;
   }
 
+  // A screen's title and close button, and the chip on a cat's screen that says whether it may be petted.
+  static std::vector<std::pair<std::string, Rect>> ScreenSigns() {
+    std::vector<std::pair<std::string, Rect>> signs;
+    for (const Ref<Widget>& part : Sight::VisibleWidgets()) {
+      const std::string& name = part->object().name();
+      const Ref<Popup> screen = part->object().GetComponentInParent<Popup>();
+      if ((name == "titleText" || name == "CloseButton" || name == "availability") && screen &&
+          !screen->isClosing() && !part->object().GetComponentInParent<MessagePopup>())
+        signs.emplace_back(name, part->ScreenRect());
+    }
+    return signs;
+  }
+
   void Look() {
     const Ref<CameraController> camera = CameraController::Find();
     const Ref<Highlighter> pointer = Highlighter::Find();
     if (!camera || !pointer || camera->IsTweening) return;
     ++looks;
     const auto words = Words();
+    // A screen that is still opening moves its buttons, and the pointer and the message follow them a
+    // moment later.
+    const std::optional<Rect> area = pointer->TargetArea();
+    const bool isSettled = area && lastArea &&
+                           glm::distance(Vec2{area->x, area->y}, Vec2{lastArea->x, lastArea->y}) < 1 &&
+                           std::abs(area->width - lastArea->width) < 1;
+    lastArea = area;
     const Ref<SceneObject> message = Sight::FindWidget("messageText");
     const Ref<MessagePopup> box = message ? message->GetComponentInParent<MessagePopup>() : nullptr;
     const std::string said = message ? TextOf("messageText") : "";
     if (box && !box->isFadingOut()) {
       const Rect card = message->parent()->RequireComponent<Widget>()->ScreenRect();
       const std::optional<Vec2> target = pointer->TargetPosition();
-      if (target && card.Contains(*target)) faults.insert("\"" + said + "\" lies over what is pointed at");
+      if (target && card.Contains(*target) && isSettled)
+        faults.insert("\"" + said + "\" lies over what is pointed at");
       for (const Rect& button : HudButtons()) {
         if (Overlap(card, button)) faults.insert("\"" + said + "\" lies over a button of the HUD");
+      }
+      for (const auto& [name, sign] : ScreenSigns()) {
+        if (Overlap(card, sign)) faults.insert("\"" + said + "\" lies over the screen's " + name);
       }
     }
     // The patches only roughly follow the hand's outline, so a hair's breadth is let pass.
@@ -268,12 +292,6 @@ class TutorialSights : public Tutorial {
         }
       }
     };
-    // A screen that is still opening moves its buttons, and the pointer follows them a moment later.
-    const std::optional<Rect> area = pointer->TargetArea();
-    const bool isSettled = area && lastArea &&
-                           glm::distance(Vec2{area->x, area->y}, Vec2{lastArea->x, lastArea->y}) < 1 &&
-                           std::abs(area->width - lastArea->width) < 1;
-    lastArea = area;
     if (!isSettled) return;
     covers(pointer->RingLine(), "the ring crosses");
     covers(pointer->HandPatches(), "the hand covers");
