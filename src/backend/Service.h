@@ -41,6 +41,9 @@ struct ServiceOptions {
   // Shared by the services of one server process, so that a write need not read again what an earlier one
   // read or wrote. None inside the game.
   std::shared_ptr<DocumentCache> cache;
+  // A server's file on SQLite keeps more of itself in memory, as many players' sessions and documents are
+  // read and written all over it.
+  bool manyPlayers = false;
 };
 
 inline constexpr char TreeChannel[] = "tree_changes";
