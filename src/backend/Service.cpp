@@ -205,8 +205,8 @@ Response Service::AnswerOne(const Request& request, bool forOperator, bool inTra
       CheckText(request.body);
       documents.ForgetLoaded();
       const std::string hash = Accounts::HashOfToken(request.token);
-      if (database_->isServer() && WritesADocument(request.operation) && !hash.empty() &&
-          request.path.size() >= 2 && request.path.size() % 2 == 0) {
+      if (WritesADocument(request.operation) && !hash.empty() && request.path.size() >= 2 &&
+          request.path.size() % 2 == 0) {
         if (remembering) {
           const int64_t now = Clock::TrueUtcNow().Ticks();
           const auto remembered = documents.LoadRemembered(hash, request.path, now,
