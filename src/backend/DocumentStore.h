@@ -28,8 +28,9 @@ class DocumentCache;
 
 class DocumentStore {
  public:
-  explicit DocumentStore(Database& database, DocumentCache* cache = nullptr)
-      : database(database), cache(cache) {}
+  // A server's versions come from the clock, also on a file.
+  explicit DocumentStore(Database& database, DocumentCache* cache = nullptr, bool clockVersions = false)
+      : database(database), cache(cache), clockVersions(clockVersions) {}
 
   // Fields that the caller may not read are left out.
   Json Get(const Caller& caller, const Path& path);
@@ -101,6 +102,7 @@ class DocumentStore {
 
   Database& database;
   DocumentCache* cache;
+  bool clockVersions;
   std::optional<Loaded> loaded;
   std::vector<Staged> staged;
 };
