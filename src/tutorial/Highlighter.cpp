@@ -1,12 +1,16 @@
 #include "tutorial/Highlighter.h"
 
+#include <limits>
+
 #include "cats/Cat.h"
 #include "platform/base/Format.h"
 #include "platform/camera/Camera.h"
 #include "platform/input/Input.h"
 #include "platform/input/Screen.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/Time.h"
 #include "platform/ui/PointerRouter.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 #include "ui/popups/Popup.h"
 
@@ -22,10 +26,20 @@ constexpr float NearButtonUnits = 12;
 // Between a circled button's corners and the circle.
 constexpr float RingMarginUnits = 12;
 constexpr float WorldTargetHalfUnits = 44;
-// How far the ring round a button grows as it pulses.
-constexpr float RingBreath = 1.06f;
-// A target this many times as wide as it is high, or as high as wide, is ringed rather than circled.
-constexpr float LongTarget = 1.4f;
+// How far, in layout units, the ring round a button grows out as it breathes.
+constexpr float RingBreathUnits = 6;
+// Where there is little room round a button, a thinner ring hugs it closer, to pass between its words and its
+// neighbour's.
+constexpr float ThinRingInkUnits = 7;
+// How many times the room of its words a tile that holds them may take, to be ringed in their place.
+constexpr float LargestHolder = 6;
+// A ring is drawn again when its button has grown or shrunk by this much.
+constexpr float RingRedrawUnits = 2;
+// The words are looked for again every so many frames.
+constexpr int64_t WordsEveryFrames = 8;
+// A pose or a ring that covers less than this much more of the words than the one shown, in square layout
+// units, is not worth a jump.
+constexpr float WorthAJump = 400;
 // The ring's line, and the butter inside it, in layout units.
 constexpr float RingInkUnits = 12;
 constexpr float RingButterUnits = 7;
@@ -35,6 +49,14 @@ constexpr Color Butter{1, 0xD6 / 255.0f, 0x6B / 255.0f, 1};
 Vec2 Project(Vec3 worldPos) { return Camera::Main()->WorldToScreenPoint(worldPos); }
 
 Vec2 FromViewport(Vec2 viewportPos) { return Camera::ViewportToScreenPoint({viewportPos, 0}); }
+
+Rect Around(const Rect& a, const Rect& b) {
+  if (b.width <= 0 || b.height <= 0) return a;
+  const float left = std::min(a.x, b.x);
+  const float bottom = std::min(a.y, b.y);
+  return {left, bottom, std::max(a.x + a.width, b.x + b.width) - left,
+          std::max(a.y + a.height, b.y + b.height) - bottom};
+}
 
 // A pointer drawn over a screen that hides its target would seem to mean something on that screen.
 bool IsUnderAnotherScreen(const SceneObject& target, Vec2 screenPos) {
@@ -48,16 +70,16 @@ float Band(float distance, float inner, float outer) {
   return std::clamp(std::min(distance - inner, outer - distance) + 0.5f, 0.0f, 1.0f);
 }
 
-// A ring as round as a pill, hugging the inside of a picture of that many pixels: ink, with butter along its
-// middle, as the circle's picture is drawn.
-Picture RingAround(Vec2 pixels) {
+// A ring with corners of that radius and a line that wide, hugging the inside of a picture of that many
+// pixels: ink, with butter along its middle, as the circle's picture is drawn.
+Picture RingAround(Vec2 pixels, float cornerPixels, float inkPixels) {
   const int width = std::max(1, RoundToInt(pixels.x));
   const int height = std::max(1, RoundToInt(pixels.y));
   Picture ring{width, height, std::vector<std::uint8_t>(static_cast<size_t>(width) * height * 4)};
-  const float ink = RingInkUnits * Widget::PixelsPerUnit();
-  const float butter = RingButterUnits * Widget::PixelsPerUnit();
+  const float ink = inkPixels;
+  const float butter = inkPixels * RingButterUnits / RingInkUnits;
   const Vec2 half{width / 2.0f, height / 2.0f};
-  const float radius = std::min(half.x, half.y);
+  const float radius = std::clamp(cornerPixels, ink, std::min(half.x, half.y));
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
       // How far the pixel's middle lies outside the pill; negative inside it.
@@ -76,7 +98,116 @@ Picture RingAround(Vec2 pixels) {
   return ring;
 }
 
+// Points along the middle of a ring's line, round a button of that half size, from its middle, in layout
+// units.
+// Close enough together that no word slips between two of them.
+constexpr float RingPointSpacingUnits = 6;
+
+std::vector<Vec2> RingPoints(Vec2 half, float margin, float corner, float ink) {
+  const Vec2 outer = half + Vec2{margin};
+  const float radius = std::clamp(corner, ink, std::min(outer.x, outer.y)) - ink / 2;
+  const Vec2 straight = outer - Vec2{ink / 2} - Vec2{radius};
+  const auto steps = [](float length) {
+    return std::max(1, static_cast<int>(length / RingPointSpacingUnits));
+  };
+  const int perCorner = steps(glm::half_pi<float>() * radius);
+  const int across = steps(2 * straight.x);
+  const int down = steps(2 * straight.y);
+  std::vector<Vec2> points;
+  for (const Vec2& quarter : {Vec2{1, 1}, Vec2{-1, 1}, Vec2{-1, -1}, Vec2{1, -1}}) {
+    const Vec2 centre = straight * quarter;
+    for (int step = 0; step <= perCorner; ++step) {
+      const float angle = glm::half_pi<float>() * static_cast<float>(step) / static_cast<float>(perCorner);
+      points.push_back(centre + radius * quarter * Vec2{std::cos(angle), std::sin(angle)});
+    }
+    for (int step = 1; step < across; ++step)
+      points.push_back(quarter * Vec2{Lerp(straight.x, -straight.x, static_cast<float>(step) / across),
+                                      straight.y + radius});
+    for (int step = 1; step < down; ++step)
+      points.push_back(quarter * Vec2{straight.x + radius,
+                                      Lerp(straight.y, -straight.y, static_cast<float>(step) / down)});
+  }
+  return points;
+}
+
+// The hand drawn with its tip at the origin, pointing up, as round patches in layout units with y down. It
+// bobs along its length, which the patches allow for.
+constexpr Highlighter::Patch HandShape[] = {
+    {{0, 40}, 26}, {{0, 100}, 28}, {{-10, 150}, 62}, {{45, 150}, 62}, {{25, 200}, 40},
+};
+
+// Where the fingertip may touch a target of that half size, and how the hand then lies: from below on the
+// right, as it is best read, then on the left, leaning over, from the sides and from above; and then the
+// same at the very corners, for a target with words near its own.
+constexpr std::pair<Vec2, float> HandPoses[] = {
+    {{0.7f, 0.7f}, -27},   {{-0.7f, 0.7f}, 27},   {{0.7f, 0.7f}, -62},    {{-0.7f, 0.7f}, 62},
+    {{0.9f, 0}, -100},     {{-0.9f, 0}, 100},     {{0.7f, -0.7f}, 207},   {{-0.7f, -0.7f}, 153},
+    {{0.95f, 0.95f}, -27}, {{-0.95f, 0.95f}, 27}, {{0.95f, -0.95f}, 207}, {{-0.95f, -0.95f}, 153},
+};
+
+// The patches of a hand posed so, on the screen, in pixels.
+std::vector<Highlighter::Patch> HandOnScreen(Vec2 targetPixels, Vec2 tip, float turn) {
+  const float unit = Widget::PixelsPerUnit();
+  const float angle = glm::radians(turn);
+  const float cos = std::cos(angle);
+  const float sin = std::sin(angle);
+  std::vector<Highlighter::Patch> patches;
+  for (const Highlighter::Patch& patch : HandShape) {
+    const Vec2 turned{patch.middle.x * cos - patch.middle.y * sin,
+                      patch.middle.x * sin + patch.middle.y * cos};
+    const Vec2 down = tip + turned;
+    patches.push_back({targetPixels + Vec2{down.x, -down.y} * unit, patch.radius * unit});
+  }
+  return patches;
+}
+
+// How much of the words a round patch lies over, and of it off the screen, in square pixels. A hand that
+// comes in from beyond the edge looks natural enough, so only its fingertip must be on the screen.
+constexpr float PalmOffScreen = 0.05f;
+// Words hidden are worse than a hand cut off by the edge.
+constexpr float WordsWeigh = 8;
+
+float Covered(const Highlighter::Patch& patch, const std::vector<Rect>& words, float offScreen = 1) {
+  const auto overlap = [&](const Rect& rect) {
+    const float across = std::min(patch.middle.x + patch.radius, rect.x + rect.width) -
+                         std::max(patch.middle.x - patch.radius, rect.x);
+    const float down = std::min(patch.middle.y + patch.radius, rect.y + rect.height) -
+                       std::max(patch.middle.y - patch.radius, rect.y);
+    return std::max(across, 0.0f) * std::max(down, 0.0f);
+  };
+  float covered = 0;
+  for (const Rect& rect : words) covered += overlap(rect);
+  const float side = 2 * patch.radius;
+  const Rect screen{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+  return WordsWeigh * covered + offScreen * (side * side - overlap(screen));
+}
+
+float HandCovers(const std::vector<Highlighter::Patch>& hand, const std::vector<Rect>& words) {
+  float covered = 0;
+  for (size_t index = 0; index < hand.size(); ++index)
+    covered += Covered(hand[index], words, index == 0 ? 1 : PalmOffScreen);
+  return covered;
+}
+
+// How many of the ring's points lie on words, counting the width of its line.
+int PointsOnWords(const std::vector<Vec2>& points, const std::vector<Rect>& words, float reach) {
+  int onWords = 0;
+  for (const Vec2& point : points) {
+    for (const Rect& rect : words) {
+      if (point.x > rect.x - reach && point.x < rect.x + rect.width + reach && point.y > rect.y - reach &&
+          point.y < rect.y + rect.height + reach) {
+        ++onWords;
+        break;
+      }
+    }
+  }
+  return onWords;
+}
+
 }  // namespace
+
+// The "!" on a badge is a mark rather than words, and a ring may pass over its edge.
+bool Highlighter::IsMark(std::string_view words) { return words == "!"; }
 
 REGISTER_COMPONENT(Highlighter);
 
@@ -100,16 +231,34 @@ Highlighter::Locator Highlighter::InWorld(Ref<SceneObject> target) {
 }
 
 Highlighter::Locator Highlighter::OnScreen(Ref<SceneObject> target) {
-  return [widget = target ? target->RequireComponent<Widget>() : nullptr]() -> std::optional<Sighting> {
+  Ref<Widget> shown = target ? target->RequireComponent<Widget>() : nullptr;
+  // Words are shown by what holds them, such as a tile or a ribbon: a ring hugging the words alone would
+  // cross the caption beside them. Not by a whole screen, though.
+  if (shown && shown->GetComponent<Text>() && target->parent()) {
+    const Ref<Widget> holder = target->parent()->GetComponent<Widget>();
+    const Rect words = shown->ScreenRect();
+    const Rect around = holder ? holder->ScreenRect() : Rect{};
+    if (holder && around.width * around.height <= LargestHolder * words.width * words.height) shown = holder;
+  }
+  // A ring follows the rounding of a box's corners.
+  float corner = 0;
+  try {
+    if (shown) corner = static_cast<float>(shown->NumberProperty("radius"));
+  } catch (const std::invalid_argument&) {
+    corner = 0;
+  }
+  return [widget = shown, corner]() -> std::optional<Sighting> {
     if (!widget) return std::nullopt;
     // A button of a screen that is on its way out no longer answers.
     const Ref<Popup> screen = widget->GetComponentInParent<Popup>();
     const bool isLeaving = screen && screen->isClosing();
-    const Rect rect = widget->ScreenRect();
+    // Its words may stand out past its edges, as on a tag, and the ring and the hand go round those too.
+    Rect rect = widget->ScreenRect();
+    for (const Text::Seen& words : Text::WordsWithin(*widget)) rect = Around(rect, words.ink);
     return Sighting{
         rect.center(),
         widget->IsVisible() && !isLeaving && !IsUnderAnotherScreen(widget->object(), rect.center()),
-        Vec2{rect.width, rect.height} / 2.0f};
+        Vec2{rect.width, rect.height} / 2.0f, corner};
   };
 }
 
@@ -155,39 +304,116 @@ void Highlighter::ShowCircle(Locator locator, int loops) {
   if (!first) return;
   locateCircle = std::move(locator);
   if (dotSize == Vec2{0}) dotSize = circle->widget().size();
-  // Round a long button or a row, or one that the pulsing circle would cross, rather than across its words:
-  // a thin ring hugging it, drawn at its size, which only breathes.
-  const Vec2 half = first->halfSize / Widget::PixelsPerUnit();
-  const float diameter = 2 * (glm::length(half) + RingMarginUnits);
-  const bool roundsTarget =
-      half != Vec2{0} &&
-      (half.x > LongTarget * half.y || half.y > LongTarget * half.x || diameter > dotSize.x * endScale);
-  if (roundsTarget) {
-    const Vec2 size = 2.0f * (half + Vec2{RingMarginUnits});
-    circle->SetPicture(RingAround(size * Widget::PixelsPerUnit()));
-    circle->widget().SetSize(size);
+  // A button or a row is ringed, hugging it so closely that the ring crosses neither its words nor its
+  // neighbours'; it only breathes. The pulsing circle is for a point or a thing on the island.
+  ringHalf.reset();
+  if (first->halfSize != Vec2{0}) {
+    ringHalf = first->halfSize / Widget::PixelsPerUnit();
+    DrawRing(*ringHalf, ChooseRing(*first, WordsInSight()));
   } else {
     circle->SetSprite(Sprite::FromKey("Ui.circle"));
     circle->widget().SetSize(dotSize);
   }
-  // A smaller button still starts inside the circle.
-  const float spread = half == Vec2{0} ? 1 : std::max(1.0f, diameter / (dotSize.x * startScale));
-  const float from = roundsTarget ? 1 : startScale * spread;
-  const float to = roundsTarget ? RingBreath : endScale * spread;
-  const auto pulse = [this, from, to](float share) {
-    circle.object().SetLocalScale(Lerp(from, to, share));
+  const auto pulse = [this](float share) {
+    circle.object().SetLocalScale(ringHalf ? Lerp(1.0f, ringTo, share) : Lerp(startScale, endScale, share));
     // It keeps its colour until it has nearly grown, so that a glance never misses it.
     circle->SetColor(glm::mix(PulseStart, PulseEnd, share * share * share));
   };
   pulse(0);
   circle.SetActive(true);
   circleHighlightSeq = Tween::Over(this, PulseSeconds, pulse).SetEase(Ease::Linear).SetLoops(loops);
+  wordsLookedAt = -1;
   FollowTargets();
+}
+
+void Highlighter::DrawRing(Vec2 half, RingShape shape) {
+  ringShape = shape;
+  const Vec2 size = 2.0f * (half + Vec2{shape.margin});
+  const float unit = Widget::PixelsPerUnit();
+  circle->SetPicture(RingAround(size * unit, shape.corner * unit, shape.ink * unit));
+  circle->widget().SetSize(size);
+  ringTo = 1 + 2 * RingBreathUnits / std::max(size.x, size.y);
+}
+
+Highlighter::RingShape Highlighter::ChooseRing(const Sighting& target, const std::vector<Rect>& words) {
+  const Vec2 half = target.halfSize / Widget::PixelsPerUnit();
+  const float round = std::min(half.x, half.y);
+  // As round as the button's own corners first, or as round as it can be, then squarer; then thinner and
+  // closer. Its line lies just outside the button, and so outside the button's own words.
+  const float own = target.corner > 0 ? std::min(target.corner, round) : round;
+  const RingShape shapes[] = {
+      {RingMarginUnits, own + RingMarginUnits, RingInkUnits},
+      {RingMarginUnits, round + RingMarginUnits, RingInkUnits},
+      {RingMarginUnits, round / 2 + RingMarginUnits, RingInkUnits},
+      {RingMarginUnits, RingInkUnits, RingInkUnits},
+      {ThinRingInkUnits, round + ThinRingInkUnits, ThinRingInkUnits},
+      {ThinRingInkUnits, ThinRingInkUnits, ThinRingInkUnits},
+  };
+  const float unit = Widget::PixelsPerUnit();
+  RingShape best = shapes[0];
+  int fewest = std::numeric_limits<int>::max();
+  for (const RingShape& shape : shapes) {
+    // It breathes out and back, so both ends of the breath count.
+    const Vec2 size = 2.0f * (half + Vec2{shape.margin});
+    const float breath = 1 + 2 * RingBreathUnits / std::max(size.x, size.y);
+    int onWords = 0;
+    for (const float scale : {1.0f, breath}) {
+      std::vector<Vec2> points = RingPoints(half, shape.margin, shape.corner, shape.ink);
+      for (Vec2& point : points) point = target.position + Vec2{point.x, -point.y} * unit * scale;
+      onWords += PointsOnWords(points, words, shape.ink / 2 * unit);
+    }
+    if (onWords < fewest) {
+      fewest = onWords;
+      best = shape;
+    }
+  }
+  return best;
+}
+
+Highlighter::HandPose Highlighter::ChooseHandPose(const Sighting& target, const std::vector<Rect>& words) {
+  // A cat or a gift on the island is taken to be about this big, so that the hand leaves it in view.
+  const Vec2 half =
+      target.halfSize == Vec2{0} ? Vec2{WorldTargetHalfUnits} : target.halfSize / Widget::PixelsPerUnit();
+  HandPose best;
+  float least = std::numeric_limits<float>::max();
+  for (const auto& [corner, turn] : HandPoses) {
+    const HandPose pose{corner * half, turn};
+    const float covered = HandCovers(HandOnScreen(target.position, pose.tip, pose.turn), words);
+    if (covered < least) {
+      least = covered;
+      best = pose;
+    }
+  }
+  return best;
+}
+
+std::vector<Rect> Highlighter::WordsInSight() {
+  std::vector<Rect> found;
+  for (const Text::Seen& seen : Text::WordsOnScreen()) {
+    if (!IsMark(seen.words)) found.push_back(seen.ink);
+  }
+  return found;
+}
+
+std::vector<Highlighter::Patch> Highlighter::RingLine() const {
+  if (!circle.object().activeSelf() || !ringHalf) return {};
+  const Vec2 middle = circle->widget().ScreenPosition();
+  const float scale = circle.object().transform().localScale().x * Widget::PixelsPerUnit();
+  std::vector<Patch> line;
+  for (const Vec2& point : RingPoints(*ringHalf, ringShape.margin, ringShape.corner, ringShape.ink))
+    line.push_back({middle + Vec2{point.x, -point.y} * scale, ringShape.ink / 2 * scale});
+  return line;
+}
+
+std::vector<Highlighter::Patch> Highlighter::HandPatches() const {
+  if (!finger.object().activeSelf()) return {};
+  return HandOnScreen(finger->ScreenPosition(), handPose.tip, handPose.turn);
 }
 
 void Highlighter::ShowFinger(Locator locator) {
   locateFinger = std::move(locator);
   finger.SetActive(locateFinger().has_value());
+  wordsLookedAt = -1;
   FollowTargets();
 }
 
@@ -203,6 +429,13 @@ std::optional<Highlighter::Sighting> Highlighter::TargetSighting() const {
 std::optional<Vec2> Highlighter::TargetPosition() const {
   const std::optional<Sighting> sighting = TargetSighting();
   return sighting ? std::optional(sighting->position) : std::nullopt;
+}
+
+std::optional<Rect> Highlighter::TargetArea() const {
+  const std::optional<Sighting> sighting = TargetSighting();
+  if (!sighting) return std::nullopt;
+  const Vec2 corner = sighting->position - sighting->halfSize;
+  return Rect{corner.x, corner.y, 2 * sighting->halfSize.x, 2 * sighting->halfSize.y};
 }
 
 bool Highlighter::IsOnTarget(Vec2 screenPos) const {
@@ -237,22 +470,40 @@ void Highlighter::StopAll() {
 }
 
 void Highlighter::FollowTargets() {
-  if (circle.object().activeSelf()) Place(circle->widget(), locateCircle);
-  if (!finger.object().activeSelf()) return;
-  const std::optional<Sighting> sighting = Place(*finger, locateFinger);
-  // The finger stays on the target's middle, where a tap lands, but the hand is drawn against the target's
-  // corner, so that it hides no price or label written on it.
-  if (sighting) {
-    // A cat or a gift on the island is taken to be about this big, so that the hand leaves it in view.
-    const Vec2 half = sighting->halfSize == Vec2{0} ? Vec2{WorldTargetHalfUnits}
-                                                    : sighting->halfSize / Widget::PixelsPerUnit();
-    finger->SetProperty("halfWidth", double{half.x});
-    finger->SetProperty("halfHeight", double{half.y});
+  const bool isCircleOn = circle.object().activeSelf();
+  const bool isFingerOn = finger.object().activeSelf();
+  const std::optional<Sighting> circled = isCircleOn ? Place(circle->widget(), locateCircle) : std::nullopt;
+  const std::optional<Sighting> fingered = isFingerOn ? Place(*finger, locateFinger) : std::nullopt;
+  if (!circled && !fingered) return;
+  // A button on a screen that is still opening grows, and the ring with it.
+  if (circled && ringHalf) {
+    const Vec2 half = circled->halfSize / Widget::PixelsPerUnit();
+    if (glm::any(glm::greaterThan(glm::abs(half - *ringHalf), Vec2{RingRedrawUnits}))) {
+      ringHalf = half;
+      DrawRing(half, ringShape);
+    }
   }
-  const Vec2 middle = finger->ScreenPosition();
-  finger->SetProperty("roomRight",
-                      double{(static_cast<float>(Screen::Width()) - middle.x) / Widget::PixelsPerUnit()});
-  finger->SetProperty("roomBelow", double{middle.y / Widget::PixelsPerUnit()});
+  // The words round the target move as screens open and lists scroll, so the ring and the hand are fitted
+  // to them again now and then; only a clear gain is worth a jump.
+  const int64_t frame = Time::FrameCount();
+  const bool isFirstLook = wordsLookedAt < 0;
+  if (!isFirstLook && frame - wordsLookedAt < WordsEveryFrames) return;
+  wordsLookedAt = frame;
+  words = WordsInSight();
+  const float squareUnit = Widget::PixelsPerUnit() * Widget::PixelsPerUnit();
+  if (circled && ringHalf) {
+    const RingShape shape = ChooseRing(*circled, words);
+    if (shape != ringShape) DrawRing(*ringHalf, shape);
+  }
+  if (!fingered) return;
+  const HandPose pose = ChooseHandPose(*fingered, words);
+  const auto cover = [&](const HandPose& candidate) {
+    return HandCovers(HandOnScreen(fingered->position, candidate.tip, candidate.turn), words) / squareUnit;
+  };
+  if (isFirstLook || (pose != handPose && cover(handPose) - cover(pose) > WorthAJump)) handPose = pose;
+  finger->SetProperty("tipX", double{handPose.tip.x});
+  finger->SetProperty("tipY", double{handPose.tip.y});
+  finger->SetProperty("turn", double{handPose.turn});
 }
 
 std::optional<Highlighter::Sighting> Highlighter::Place(Widget& marker, const Locator& locate) {

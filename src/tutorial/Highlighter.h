@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "foundation/singletons/Singleton.h"
 #include "platform/ui/Image.h"
@@ -42,6 +43,18 @@ class Highlighter : public Singleton<Highlighter> {
   bool IsOnTarget(Vec2 screenPos) const;
   // Where that target is on the screen, while it is in sight.
   std::optional<Vec2> TargetPosition() const;
+  // And what it covers there, in pixels; a point for a thing on the island.
+  std::optional<Rect> TargetArea() const;
+  // Where the ring's line runs and the hand lies on the screen, in pixels, as round patches that together
+  // cover them. Empty while each is off.
+  struct Patch {
+    Vec2 middle;
+    float radius = 0;
+  };
+  std::vector<Patch> RingLine() const;
+  std::vector<Patch> HandPatches() const;
+  static bool IsMark(std::string_view words);
+
   // Keeps the finger that is down now from reaching anything under it, until it is lifted.
   void HoldBackTouch();
 
@@ -63,6 +76,8 @@ class Highlighter : public Singleton<Highlighter> {
     bool isInSight = true;
     // Half the target's width and height on the screen; none for a point or a world object.
     Vec2 halfSize{0};
+    // The rounding of its corners, in layout units, when it has any.
+    float corner = 0;
   };
   // Gives nothing once the target is gone.
   using Locator = std::function<std::optional<Sighting>()>;
@@ -70,8 +85,29 @@ class Highlighter : public Singleton<Highlighter> {
   static Locator Fixed(Vec2 screenPos);
   static Locator InWorld(Ref<SceneObject> target);
   static Locator OnScreen(Ref<SceneObject> target);
+  // A ring round a button: how far out from it, how round its corners are and how wide its line, in layout
+  // units.
+  struct RingShape {
+    float margin = 0;
+    float corner = 0;
+    float ink = 0;
+    bool operator==(const RingShape&) const = default;
+  };
+  // Where the fingertip touches the target, from its middle, and how the hand is turned, in layout units and
+  // degrees clockwise.
+  struct HandPose {
+    Vec2 tip{0};
+    float turn = 0;
+    bool operator==(const HandPose&) const = default;
+  };
+
   static std::optional<Sighting> Place(Widget& marker, const Locator& locate);
   std::optional<Sighting> TargetSighting() const;
+  // Where the words on the screen are, in pixels, but for the pointer's own.
+  static std::vector<Rect> WordsInSight();
+  static RingShape ChooseRing(const Sighting& target, const std::vector<Rect>& words);
+  static HandPose ChooseHandPose(const Sighting& target, const std::vector<Rect>& words);
+  void DrawRing(Vec2 half, RingShape shape);
 
   void ShowCircle(Locator locator, int loops);
   void ShowFinger(Locator locator);
@@ -83,6 +119,14 @@ class Highlighter : public Singleton<Highlighter> {
   Bound<Widget> tapShield{this, "tapShield"};
   // The circle's size in the layout, for a target that is a point.
   Vec2 dotSize{0};
+  // The button that the ring is drawn round, in layout units, and how; none for the pulsing circle.
+  std::optional<Vec2> ringHalf;
+  RingShape ringShape;
+  float ringTo = 1;
+  HandPose handPose;
+  // The words are looked for again a few times a second, as screens move.
+  int64_t wordsLookedAt = -1;
+  std::vector<Rect> words;
   Locator locateCircle;
   Locator locateFinger;
   Tween circleHighlightSeq;

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "foundation/singletons/Singleton.h"
+#include "platform/base/Math.h"
 #include "quests/GuideManager.h"
 #include "tutorial/TutorialProgress.h"
 
@@ -38,10 +39,13 @@ class Popup;
 class QuestPopup;
 
 // Screen heights, in units from the top, that a message must not cover: what the pointer shows, which comes
-// first, and the others.
+// first, and the others; and last, the buttons of the HUD, which it leaves in view too, in units from the top
+// left corner.
 struct Sights {
-  std::optional<float> target;
+  // From its top to its bottom.
+  std::optional<std::pair<float, float>> target;
   std::vector<float> others;
+  std::vector<Rect> hud;
 };
 
 class TutorialManager : public Singleton<TutorialManager> {
@@ -142,6 +146,7 @@ class TutorialManager : public Singleton<TutorialManager> {
   Routine CloseOnTap(Ref<MessagePopup> box, float preDelay, float closeDelay);
   Sights SightsToKeepClear() const;
   Routine KeepClear(Ref<MessagePopup> box, std::pair<float, float> wanted);
+  static std::vector<Rect> HudInView();
   void ReplaceMessage(Ref<MessagePopup> box);
   void Clear();
   void PointAt(Ref<SceneObject> element);

@@ -1,6 +1,8 @@
 // The messages, pointers and waits that every step and lesson is written with.
 
+#include <cmath>
 #include <limits>
+#include <tuple>
 
 #include "cat_screens/info/CatInfoPopup.h"
 #include "cat_screens/invite/InviteConditionListUI.h"
@@ -103,26 +105,61 @@ std::optional<Margins> MarginsOverCatScreen(float cardHeight = 0) {
   return std::pair(screenHeight - floor - needed, floor);
 }
 
-// Where a message leaves in view what the pointer shows and what the camera looks at: where it was asked for
-// when that is clear of them all, or else the place, from just under the top bar to near the bottom, that is
-// clear of the pointer's target first, of the rest next, and nearest to where it was asked for.
+float ScreenWidthUnits() { return static_cast<float>(Screen::Width()) / Widget::PixelsPerUnit(); }
+
+// The narrowest a message's card is, in the middle of the screen; the HUD's buttons that lie across it are
+// left in view by moving the message up or down, and those beside it by narrowing the card.
+constexpr float CardMinHalfWidth = 300;
+constexpr float GapBesideHud = 24;
+constexpr float GapBesideTarget = 36;
+
+bool LiesAcrossCard(const Rect& button) {
+  const float middle = ScreenWidthUnits() / 2;
+  return button.x < middle + CardMinHalfWidth && button.x + button.width > middle - CardMinHalfWidth;
+}
+
+// How much of the card, centred at that height, lies over the buttons across its way.
+float HudCovered(float middle, const std::vector<Rect>& hud) {
+  float covered = 0;
+  for (const Rect& button : hud) {
+    if (!LiesAcrossCard(button)) continue;
+    const float overlap = std::min(middle + MessageHalfHeight, button.y + button.height) -
+                          std::max(middle - MessageHalfHeight, button.y);
+    covered += std::max(overlap, 0.0f);
+  }
+  return covered;
+}
+
+// Where a message leaves in view what the pointer shows, what the camera looks at and the HUD's buttons:
+// where it was asked for when that is clear of them all, or else the place, from just under the top bar to
+// near the bottom, that is clear of the pointer's target first, of the rest next, of the HUD after them, and
+// nearest to where it was asked for.
 Margins ClearOf(const Sights& sights, Margins wanted) {
   constexpr float Clear = MessageHalfHeight + SightRadius;
+  // Whole units, so that a hair's breadth of room never outweighs what comes after it.
   const auto clearance = [](float middle, const std::vector<float>& points) {
     float nearest = Clear;
     for (const float point : points) nearest = std::min(nearest, std::abs(middle - point));
-    return nearest;
+    return std::floor(nearest);
   };
-  std::vector<float> all = sights.others;
-  if (sights.target) all.push_back(*sights.target);
-  if (clearance(MiddleOf(wanted), all) >= Clear) return wanted;
+  // What stands nearest of a button counts, and a little room beside it is enough; a thing on the island is
+  // a point, with room for its size.
+  const auto targetClearance = [&](float middle) {
+    if (!sights.target) return Clear;
+    const auto [top, bottom] = *sights.target;
+    const float room = bottom > top ? SightRadius - GapBesideTarget : 0;
+    return std::min(Clear, clearance(middle, {std::clamp(middle, top, bottom)}) + room);
+  };
+  const float wantedMiddle = MiddleOf(wanted);
+  if (targetClearance(wantedMiddle) >= Clear && clearance(wantedMiddle, sights.others) >= Clear &&
+      HudCovered(wantedMiddle, sights.hud) == 0)
+    return wanted;
 
-  const std::vector<float> target = sights.target ? std::vector{*sights.target} : std::vector<float>{};
   const float height = ScreenHeightUnits();
   const auto score = [&](const Margins& margins) {
     const float middle = MiddleOf(margins);
-    return clearance(middle, target) * 1e6f + clearance(middle, sights.others) * 1e3f -
-           std::abs(middle - MiddleOf(wanted));
+    return std::tuple(targetClearance(middle), clearance(middle, sights.others),
+                      -std::ceil(HudCovered(middle, sights.hud)), -std::abs(middle - wantedMiddle));
   };
   Margins best{BelowTopBar, height - BelowTopBar - RoomAbovePanel};
   for (float top = BelowTopBar; top + RoomAbovePanel + LowMessageBottomMargin <= height; top += PlaceStep) {
@@ -132,11 +169,25 @@ Margins ClearOf(const Sights& sights, Margins wanted) {
   return best;
 }
 
+// How far in from the sides of the screen the card must stay to leave the HUD's buttons beside it in view.
+float SideRoomFor(float cardTop, float cardBottom, const std::vector<Rect>& hud) {
+  const float width = ScreenWidthUnits();
+  float room = 0;
+  for (const Rect& button : hud) {
+    if (LiesAcrossCard(button) || button.y >= cardBottom || button.y + button.height <= cardTop) continue;
+    const float reach = button.x < width / 2 ? button.x + button.width : width - button.x;
+    room = std::max(room, reach + GapBesideHud);
+  }
+  return room;
+}
+
 }  // namespace
 
 Sights TutorialManager::SightsToKeepClear() const {
   Sights sights;
-  if (const std::optional<Vec2> target = highlighter->TargetPosition()) sights.target = FromTop(*target);
+  if (const std::optional<Rect> target = highlighter->TargetArea())
+    sights.target =
+        std::pair(FromTop({target->x, target->y + target->height}), FromTop({target->x, target->y}));
   const Ref<Camera> camera = Camera::Main();
   if (!camera) return sights;
   if (cam->cameraMode == CameraController::CameraMode::focus && cam->cameraTarget)
@@ -144,6 +195,7 @@ Sights TutorialManager::SightsToKeepClear() const {
   // The top view is flown to what a lesson talks about, which then lies in the middle of the screen.
   if (cam->cameraMode == CameraController::CameraMode::normal)
     sights.others.push_back(ScreenHeightUnits() / 2);
+  sights.hud = HudInView();
   // The first play's messages are mostly about its cat.
   if (!PlayData::IsTutorialCompleteAll() && tutorialCat && tutorialCat->cat)
     sights.others.push_back(
@@ -151,13 +203,38 @@ Sights TutorialManager::SightsToKeepClear() const {
   return sights;
 }
 
+// The buttons of the HUD that are in sight, in units from the top left corner of the screen.
+std::vector<Rect> TutorialManager::HudInView() {
+  std::vector<Rect> buttons;
+  const Ref<MainUI> hud = MainUI::Find();
+  if (!hud) return buttons;
+  const float unitsPerPixel = 1 / Widget::PixelsPerUnit();
+  const float height = ScreenHeightUnits();
+  for (const char* group : {"leftMenus", "rightMenus", "bottomMenus"}) {
+    for (const Ref<SceneObject>& part : hud->Bind(group)->children()) {
+      const Ref<Widget> widget = part->GetComponent<Widget>();
+      if (!widget || !widget->IsVisible()) continue;
+      const Rect rect = widget->ScreenRect();
+      buttons.push_back({rect.x * unitsPerPixel, height - (rect.y + rect.height) * unitsPerPixel,
+                         rect.width * unitsPerPixel, rect.height * unitsPerPixel});
+    }
+  }
+  return buttons;
+}
+
 // What the message is about may come into view while it is read, and a cat's close-up is still flying in
-// when its screen opens, so the message keeps moving out of the way.
+// when its screen opens, so the message keeps moving out of the way. Once narrowed to leave the HUD's side
+// buttons in view it stays so, so that its words do not jump back and forth.
 Routine TutorialManager::KeepClear(Ref<MessagePopup> box, Margins wanted) {
+  float sideRoom = 0;
   for (std::optional<Margins> shown; box && !box->isClosing(); co_await NextFrame()) {
-    const Margins margins =
-        MarginsOverCatScreen(box->CardHeight()).value_or(ClearOf(SightsToKeepClear(), wanted));
+    const Sights sights = SightsToKeepClear();
+    const Margins margins = MarginsOverCatScreen(box->CardHeight()).value_or(ClearOf(sights, wanted));
     if (std::exchange(shown, margins) != margins) box->SetMargins(margins.first, margins.second);
+    const float halfCard = std::max(box->CardHeight(), 2 * MessageHalfHeight) / 2;
+    const float middle = MiddleOf(margins);
+    const float room = SideRoomFor(middle - halfCard, middle + halfCard, sights.hud);
+    if (room > sideRoom) box->SetSideRoom(sideRoom = room);
   }
 }
 

@@ -1,4 +1,5 @@
 #include "core/gold_buff/GoldBuffManager.h"
+#include "foundation/player/PlayData.h"
 #include "support/GameFixture.h"
 
 namespace pt {
@@ -23,7 +24,10 @@ TEST_F(GoldBuff, AnAdDoublesTheIncomeForFiveMinutesEvenAcrossARestart) {
 
   Restart(170);
   EXPECT_EQ(Bonus(), 2);
-  Play("background 120\nwait 1\nuntil goldBuffIcon 0\nuntil GoldBuffBtn 6\nwait 1.1");
+  // The buff's button comes back when it is over, once the offline gold offered after the absence is let go.
+  Play("background 120\nwait 1\nuntil goldBuffIcon 0");
+  PlayData::MyData().SetAdditionalRewardGold(0);
+  Play("until GoldBuffBtn 6\nwait 1.1");
   EXPECT_EQ(Bonus(), 1);
 }
 

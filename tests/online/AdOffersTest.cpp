@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "foundation/catalogue/GameData.h"
+#include "foundation/player/PlayData.h"
 #include "platform/base/Clock.h"
 #include "support/GameFixture.h"
 #include "world/airplane/AirplaneManager.h"
@@ -13,11 +14,11 @@ using testing::ElementsAre;
 
 class AdOffers : public GameFixture {
  protected:
-  // What offers something for an ad on the island and the HUD, besides the gold buff's button, which is
-  // always there.
-  static std::vector<std::string> PassingOffers() {
+  // What offers something for an ad on the island and the HUD.
+  static std::vector<std::string> AdOffersSeen() {
     std::vector<std::string> seen;
     const std::pair<const char*, const char*> signs[] = {
+        {"GoldBuffBtn", "gold buff"},
         {"offlineRewardButton", "offline gold"},
         {"selectAirplaneButton", "airplane"},
         {"marinaButton/notiIcon/canSkip", "marina skip"},
@@ -43,28 +44,30 @@ class AdOffers : public GameFixture {
   }
 };
 
-// A player a quarter of an hour in, with the marina searching, and again after an hour away: the gold buff's
-// button and one offer that comes and goes, the most pressing, and each offer in one place only.
-TEST_F(AdOffers, OnlyOneThatComesAndGoesIsMadeAtATimeAcrossARestart) {
-  Start("island1_ready", SearchForVisitors);
+// A player a quarter of an hour in, with the marina searching, and again after an hour away: one ad offer at
+// a time, the most pressing, each in one place only, and the gold buff once nothing else is offered.
+TEST_F(AdOffers, OnlyOneIsMadeAtATimeAcrossARestart) {
+  Start("island1_ready");
   Wait(2);
-  EXPECT_TRUE(Sees("GoldBuffBtn"));
-  EXPECT_THAT(PassingOffers(), ElementsAre("marina skip"));
+  EXPECT_THAT(AdOffersSeen(), ElementsAre("gold buff"));
+  SearchForVisitors(PlayData::MyData());
+  Wait(2);
+  EXPECT_THAT(AdOffersSeen(), ElementsAre("marina skip"));
 
   Restart(3600);
   Play("until OfflineRewardPopup 3\nback\ndismiss notices\nwait 2");
-  EXPECT_THAT(PassingOffers(), ElementsAre("offline gold"));
+  EXPECT_THAT(AdOffersSeen(), ElementsAre("offline gold"));
   AirplaneManager::Instance()->StartLoop();
   Wait(2);
-  EXPECT_THAT(PassingOffers(), ElementsAre("offline gold"));
+  EXPECT_THAT(AdOffersSeen(), ElementsAre("offline gold"));
 
   // Each waits its turn.
   PlayData::AddAdTicket(1);
   Play(
       "tap offlineRewardButton\nwait 0.5\ntap confirmButton\nuntil-gone offlineRewardButton 2\nhome\nwait 1");
-  EXPECT_THAT(PassingOffers(), ElementsAre("airplane"));
+  EXPECT_THAT(AdOffersSeen(), ElementsAre("airplane"));
   Play("until-gone selectAirplaneButton 90\nwait 2");
-  EXPECT_THAT(PassingOffers(), ElementsAre("marina skip"));
+  EXPECT_THAT(AdOffersSeen(), ElementsAre("marina skip"));
 }
 
 }  // namespace

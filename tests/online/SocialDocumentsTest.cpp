@@ -16,6 +16,7 @@ namespace {
 using backend::Operation;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::UnorderedElementsAre;
 
 struct Player {
   std::string uid;
@@ -213,6 +214,28 @@ TEST_P(SocialDocuments, AnAppendOrRemovalThatCannotGoOnFails) {
                                  "not reported"));
   EXPECT_FALSE(Shows("NetWaitingPopup(Clone)") &&
                SceneObject::FindInScene("NetWaitingPopup(Clone)")->activeSelf());
+}
+
+// A screen's handler that throws ends its operation there: neither the failure nor a second answer follows.
+TEST_P(SocialDocuments, AnAnswerWhoseHandlerThrowsIsTheOnlyOne) {
+  const Player ann = Become("ann's phone");
+  Become("bob's phone");
+  LogWatch::AllowError("Social document completion failed");
+  LogWatch::AllowError("A friend-action document does not read");
+  const auto throwing = [this](std::string what) {
+    return [this, what](auto&&...) {
+      heard.push_back(what);
+      throw std::runtime_error("the screen went away");
+    };
+  };
+  Auth().FindUserBySnsId(ann.code, {this, throwing("found")},
+                         {this, [this](const std::string&) { heard.push_back("not found"); }});
+  Auth().GetFollowerList({this, throwing("listed")}, Hear("not listed"));
+  // With the compact document already read, a failed plain read is still an answer.
+  const FieldTexts compact;
+  Auth().GetFriendActionData(ann.uid, &compact, {this, throwing("actions")}, Hear("no actions"));
+  Wait(1);
+  EXPECT_THAT(heard, UnorderedElementsAre("found", "listed", "actions"));
 }
 
 TEST_P(SocialDocuments, CompactActionsNeedTheCompactDocumentRead) {

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "cat_screens/info/CatInfoPopup.h"
 #include "cat_screens/invite/InviteConditionListUI.h"
 #include "cat_screens/list/CatsPopup.h"
@@ -7,6 +9,8 @@
 #include "foundation/player/PlayData.h"
 #include "platform/camera/Camera.h"
 #include "platform/services/Reporting.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "playtest/Pupil.h"
 #include "playtest/Sight.h"
 #include "quests/QuestStatus.h"
@@ -203,6 +207,93 @@ TEST_F(Tutorial, MessagesOverACatsScreenLeaveTheFaceInView) {
     return PlayData::IsTutorialComplete(TutorialProgress::CatHouseBuild);
   });
   EXPECT_GT(looks, 0);
+}
+
+// What the first play and the lessons after it show, glance by glance: a message never lies over what the
+// pointer shows nor over the HUD's buttons, and neither the ring nor the hand lies over any words.
+class TutorialSights : public Tutorial {
+ protected:
+  static bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+  }
+
+  static std::vector<std::pair<std::string, Rect>> Words() {
+    std::vector<std::pair<std::string, Rect>> words;
+    for (const Text::Seen& seen : Text::WordsOnScreen()) {
+      if (!Highlighter::IsMark(seen.words)) words.emplace_back(seen.words, seen.ink);
+    }
+    return words;
+  }
+
+  static std::vector<Rect> HudButtons() {
+    std::vector<Rect> buttons;
+    for (const char* group : {"leftMenus", "rightMenus", "dock"}) {
+      const Ref<SceneObject> found = Sight::FindWidget(group);
+      if (!found) continue;
+      for (const Ref<SceneObject>& part : found->children()) {
+        const Ref<Widget> button = part->GetComponent<Widget>();
+        if (button && button->IsVisible() && part->GetComponent<Button>())
+          buttons.push_back(button->ScreenRect());
+      }
+    }
+    return buttons;
+  }
+
+  void Look() {
+    const Ref<CameraController> camera = CameraController::Find();
+    const Ref<Highlighter> pointer = Highlighter::Find();
+    if (!camera || !pointer || camera->IsTweening) return;
+    ++looks;
+    const auto words = Words();
+    const Ref<SceneObject> message = Sight::FindWidget("messageText");
+    const Ref<MessagePopup> box = message ? message->GetComponentInParent<MessagePopup>() : nullptr;
+    const std::string said = message ? TextOf("messageText") : "";
+    if (box && !box->isFadingOut()) {
+      const Rect card = message->parent()->RequireComponent<Widget>()->ScreenRect();
+      const std::optional<Vec2> target = pointer->TargetPosition();
+      if (target && card.Contains(*target)) faults.insert("\"" + said + "\" lies over what is pointed at");
+      for (const Rect& button : HudButtons()) {
+        if (Overlap(card, button)) faults.insert("\"" + said + "\" lies over a button of the HUD");
+      }
+    }
+    // The patches only roughly follow the hand's outline, so a hair's breadth is let pass.
+    constexpr float Hair = 2;
+    const auto covers = [&](const std::vector<Highlighter::Patch>& patches, const std::string& what) {
+      for (const Highlighter::Patch& patch : patches) {
+        for (const auto& [text, ink] : words) {
+          const Vec2 nearest =
+              glm::clamp(patch.middle, Vec2{ink.x, ink.y}, Vec2{ink.x + ink.width, ink.y + ink.height});
+          if (glm::distance(nearest, patch.middle) < patch.radius - Hair)
+            faults.insert(what + " \"" + text + "\"");
+        }
+      }
+    };
+    // A screen that is still opening moves its buttons, and the pointer follows them a moment later.
+    const std::optional<Rect> area = pointer->TargetArea();
+    const bool isSettled = area && lastArea &&
+                           glm::distance(Vec2{area->x, area->y}, Vec2{lastArea->x, lastArea->y}) < 1 &&
+                           std::abs(area->width - lastArea->width) < 1;
+    lastArea = area;
+    if (!isSettled) return;
+    covers(pointer->RingLine(), "the ring crosses");
+    covers(pointer->HandPatches(), "the hand covers");
+  }
+
+  std::optional<Rect> lastArea;
+
+  int looks = 0;
+  std::set<std::string> faults;
+};
+
+TEST_F(TutorialSights, NeitherTheMessagesNorThePointerHideWhatTheyAreAbout) {
+  Launch();
+  Follow([&] {
+    if (!PlayData::HasMyData()) return false;
+    Look();
+    return PlayData::IsMiniTutorialComplete(MiniTutorial::InviteCat02);
+  });
+  EXPECT_GT(looks, 0);
+  EXPECT_THAT(faults, testing::IsEmpty());
 }
 
 TEST_F(Tutorial, AScreenOpenedBetweenMessagesIsPointedOutOf) {

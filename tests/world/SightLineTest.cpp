@@ -30,6 +30,19 @@ Ref<MeshRenderer> Wall(const std::string& name, float z, bool arch, Ref<SceneObj
   return renderer;
 }
 
+// A pole from x0 to x1, from the ground to a height of 4, across the z axis at z = 5.
+Ref<MeshRenderer> Pole(const std::string& name, float x0, float x1) {
+  auto mesh = std::make_shared<Mesh>();
+  mesh->positions = {{x0, 0, 0}, {x1, 0, 0}, {x1, 4, 0}, {x0, 4, 0}};
+  mesh->indices.Append({0, 1, 2, 0, 2, 3});
+  mesh->Complete();
+  const Ref<SceneObject> pole = SceneObject::Create(name);
+  pole->SetPosition({0, 0, 5});
+  const Ref<MeshRenderer> renderer = pole->AddComponent<MeshRenderer>();
+  renderer->SetMesh(mesh, {std::make_shared<Material>()});
+  return renderer;
+}
+
 class SightLineTest : public PlayerTest {};
 
 TEST_F(SightLineTest, OnlyWhatStandsBetweenTheEyeAndTheCatTurnsSeeThroughAndBackAgain) {
@@ -66,20 +79,41 @@ TEST_F(SightLineTest, OnlyWhatStandsBetweenTheEyeAndTheCatTurnsSeeThroughAndBack
 TEST_F(SightLineTest, APoleAcrossTheEdgeOfTheFaceTurnsSeeThroughToo) {
   const Ref<SceneObject> cat = SceneObject::Create("cat");
   cat->SetPosition({0, 1, 10});
-  auto mesh = std::make_shared<Mesh>();
-  mesh->positions = {{0.2f, 0, 0}, {0.3f, 0, 0}, {0.3f, 4, 0}, {0.2f, 4, 0}};
-  mesh->indices.Append({0, 1, 2, 0, 2, 3});
-  mesh->Complete();
-  const Ref<SceneObject> pole = SceneObject::Create("flagpole");
-  pole->SetPosition({0, 0, 5});
-  const Ref<MeshRenderer> renderer = pole->AddComponent<MeshRenderer>();
-  renderer->SetMesh(mesh, {std::make_shared<Material>()});
+  const Ref<MeshRenderer> renderer = Pole("flagpole", 0.2f, 0.3f);
 
   SightLine sight;
   sight.Update({0, 1, -5}, cat->position(), *cat);
   EXPECT_FALSE(sight.IsSeeThrough(*renderer)) << "it misses the middle of the face";
   sight.Update({0, 1, -5}, cat->position(), *cat, 0.4f);
   EXPECT_TRUE(sight.IsSeeThrough(*renderer));
+}
+
+TEST_F(SightLineTest, APostAcrossTheHipsTurnsSeeThroughWhenTheHipsAreAsked) {
+  const Ref<SceneObject> cat = SceneObject::Create("cat");
+  cat->SetPosition({0, 1, 10});
+  const Ref<MeshRenderer> renderer = Pole("arch post", 0.9f, 1.1f);
+
+  SightLine sight;
+  const Vec3 eye(0, 1, -5);
+  const Vec3 chest(0.5f, 1, 10);
+  const Vec3 hips(1.5f, 1, 10);
+  sight.Update(eye, cat->position(), *cat, 0.35f, {chest});
+  EXPECT_FALSE(sight.IsSeeThrough(*renderer)) << "the face and the chest are clear";
+  sight.Update(eye, cat->position(), *cat, 0.35f, {chest, hips});
+  EXPECT_TRUE(sight.IsSeeThrough(*renderer));
+}
+
+TEST_F(SightLineTest, APlaceForTheCameraInsideARoofIsBroughtOutOfItButNotOneUnderAnArch) {
+  const Ref<SceneObject> cat = SceneObject::Create("cat");
+  cat->SetPosition({0, 1, 10});
+  Wall("roof", 0, false);
+  Wall("arch", 20, true);
+  // The walls are flat, so an eye in the plane of one is inside its box.
+  const std::optional<float> reach = SightLine::ReachOutside({0, 1, 0}, cat->position(), *cat);
+  ASSERT_TRUE(reach);
+  EXPECT_NEAR(*reach, 10 - 0.5f, 0.01f);
+  EXPECT_FALSE(SightLine::ReachOutside({0, 1, 20}, cat->position(), *cat)) << "in the way through the arch";
+  EXPECT_FALSE(SightLine::ReachOutside({0, 1, -5}, cat->position(), *cat)) << "in the open";
 }
 
 TEST_F(SightLineTest, AnEyeInsideARoofIsToldHowNearToComeToBeOutOfIt) {
@@ -95,6 +129,15 @@ TEST_F(SightLineTest, AnEyeInsideARoofIsToldHowNearToComeToBeOutOfIt) {
   ASSERT_TRUE(reach);
   EXPECT_NEAR(*reach, 10 - 0.5f, 0.01f);
   EXPECT_FALSE(sight.ReachOutside({0, 1, -5}, cat->position())) << "an eye outside every box";
+}
+
+TEST_F(SightLineTest, ALineReachesTheSeaOnlyPastWhatIsSolid) {
+  const Ref<MeshRenderer> pier = Wall("pier", 5, false);
+  const Vec3 eye(0, 2, -5);
+  EXPECT_FALSE(SightLine::ReachesSea(eye, {0, 0, 10})) << "the pier stands in the way";
+  EXPECT_TRUE(SightLine::ReachesSea(eye, {0, 0, 3})) << "short of the pier";
+  pier->SetShader(Shader::transparent);
+  EXPECT_TRUE(SightLine::ReachesSea(eye, {0, 0, 10})) << "what is see-through";
 }
 
 }  // namespace

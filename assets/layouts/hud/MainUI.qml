@@ -164,6 +164,33 @@ Layer {
                     name: "Button (shop)"
                     icon: "Hud.shop"
                     key: "ui.hud.shop"
+                    // A free lucky box is ready, and the day's lucky box has been earned: each its own badge,
+                    // side by side in the corner.
+                    HStack {
+                        anchors { right: parent.right; top: parent.top; rightMargin: 0; topMargin: -6 }
+                        spacing: 6
+
+                        Badge {
+                            name: "freeChuru"
+                            active: false
+                            anchors { right: undefined; top: undefined }
+                            width: 60
+                            height: 60
+                            paddingX: 0
+                            label.active: false
+                            Icon { icon: "Shop.free_lucky_box"; size: 42 }
+                        }
+                        Badge {
+                            name: "dailyLuckyBox"
+                            active: false
+                            anchors { right: undefined; top: undefined }
+                            width: 60
+                            height: 60
+                            paddingX: 0
+                            label.active: false
+                            Icon { icon: "Shop.rare_lucky_box_01"; size: 42 }
+                        }
+                    }
                     // A timed offer or an event is on.
                     Box {
                         name: "shopSuggestionBadge"

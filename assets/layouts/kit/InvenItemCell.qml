@@ -42,6 +42,6 @@ Tappable {
         Tag { name: "isDev"; active: false; text: "DEV"; anchors { left: parent.left; bottom: parent.bottom } }
         Box { name: "selectedOutline"; z: -2; anchors { fill: parent; margins: -9 } radius: 57; color: Theme.go }
     }
-    Label { id: itemName; name: "itemName"; size: 34; height: 84 }
+    Label { id: itemName; name: "itemName"; size: 34; height: 84; wholeWords: true }
     Chip { name: "tradePriceView"; icon: "Resource.catnip"; label.name: "tradePriceText" }
 }

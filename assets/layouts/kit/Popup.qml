@@ -31,8 +31,15 @@ Backdrop {
             source: "layouts/kit/art/ear.svg"
             transform: Scale { origin.x: 69; xScale: -1 }
         }
-        Card { id: card; grow: 1; paddingTop: 108; paddingBottom: 42; spacing: popup.tall ? 24 : 36 }
-        Ribbon { id: ribbon; y: -54; maxWidth: popup.windowWidth - 360; anchors.horizontalCenter: parent.horizontalCenter }
+        Card { id: card; grow: 1; paddingTop: ribbon.visible ? 108 : 60; paddingBottom: 42; spacing: popup.tall ? 24 : 36 }
+        // A blank title, as a plain question has, leaves no empty ribbon behind.
+        Ribbon {
+            id: ribbon
+            visible: ribbon.text.trim() !== ""
+            y: -54
+            maxWidth: popup.windowWidth - 360
+            anchors.horizontalCenter: parent.horizontalCenter
+        }
         CloseButton { id: closeButton; anchors { right: parent.right; top: parent.top; margins: -18 } }
     }
 }

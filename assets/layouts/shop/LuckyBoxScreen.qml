@@ -56,8 +56,10 @@ Popup {
         ModelView {
             name: "catView"
             anchors.fill: parent
-            span: 3.4
-            lookHeight: 1.1
+            // Room above the head for a cat that stands up in a tall hat, and the paws clear of the names
+            // and words at the foot of the stage.
+            span: 4.1
+            lookHeight: 1
             pitch: 8
             Spot { name: "catParent"; at: "0,0,0"; turn: -16 }
         }

@@ -11,18 +11,14 @@ Layer {
     // The game draws it at two to four times this size.
     Icon { name: "circle"; active: false; floating: true; icon: "Ui.circle"; size: 78 }
 
-    // Its middle is the fingertip.
+    // Its middle is the target's. The game chooses where on the target the tip touches and how the hand lies,
+    // so that it covers no words and stays on the screen.
     Node {
         id: finger
 
-        // From the target's middle to the screen's edges. The hand turns about its tip to stay in view.
-        property real roomRight: 1000
-        property real roomBelow: 1000
-        readonly property real reach: 216
-        // Of the target. The tip touches its lower corner, or its side near the bottom of the screen, so that the
-        // hand leaves the target's own writing, such as a price, in view.
-        property real halfWidth: 0
-        property real halfHeight: 0
+        property real tipX: 0
+        property real tipY: 0
+        property real turn: -27
 
         name: "finger"
         active: false
@@ -31,18 +27,8 @@ Layer {
         height: 12
 
         Node {
-            readonly property real corner: 0.7
-            readonly property real roomUnder: finger.roomBelow - finger.halfHeight * corner
-            readonly property bool toLeft: finger.roomRight - finger.halfWidth * corner < finger.reach
-            // Low on the screen the hand leans over, and at the very bottom it comes in from the side.
-            readonly property bool aside: roomUnder < finger.reach * 0.6
-
-            anchors {
-                centerIn: parent
-                horizontalCenterOffset: (toLeft ? -1 : 1) * finger.halfWidth * (aside ? 0.9 : corner)
-                verticalCenterOffset: aside ? 0 : finger.halfHeight * corner
-            }
-            rotation: (toLeft ? 1 : -1) * (aside ? 100 : roomUnder < finger.reach ? 62 : 27)
+            anchors { centerIn: parent; horizontalCenterOffset: finger.tipX; verticalCenterOffset: finger.tipY }
+            rotation: finger.turn
 
             Icon {
                 icon: "Ui.finger"

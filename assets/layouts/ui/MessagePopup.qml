@@ -6,6 +6,8 @@ Node {
 
     property real topMargin: 0
     property real bottomMargin: 0
+    // Beside the card, for the buttons along the sides of the screen.
+    property real sideRoom: 0
 
     component: "MessagePopup"
     anchors.fill: parent
@@ -19,7 +21,7 @@ Node {
         Card {
             stretch: false
             minWidth: 600
-            maxWidth: 960
+            maxWidth: Math.max(minWidth, Math.min(960, toast.width - 2 * toast.sideRoom))
             paddingX: 60
             radius: 54
 

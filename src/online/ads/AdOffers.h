@@ -17,9 +17,9 @@ void SpendTicket(std::string_view reason);
 // For a player who chose the ad although they hold a ticket.
 void LogWatchedWithTicket();
 
-// Beside the gold buff's button, which the HUD always has, offers come and go: the offline gold to take once
-// more, the plane that passes with coins, a shorter wait at the marina. Several at once would crowd the
-// island, so only the most pressing is made, in that order; the others wait their turn.
+// Offers come and go: the offline gold to take once more, the plane that passes with coins, a shorter wait at
+// the marina. Several at once would crowd the island, so only the most pressing is made, in that order; the
+// others wait their turn. The gold buff, which can be had at any time, is offered only while none of them is.
 enum class PassingOffer { none, offlineGold, airplane, marinaSkip };
 PassingOffer CurrentPassingOffer();
 

@@ -5,6 +5,7 @@
 #include "core/network/NetworkManager.h"
 #include "foundation/player/PlayData.h"
 #include "online/auth/AuthenticationManager.h"
+#include "online/auth/OneOutcome.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/base/Record.h"
@@ -103,6 +104,7 @@ std::string AuthenticationManager::GetRecommandKey(int callCount) {
 void AuthenticationManager::GetRecommandFriend(int callCount,
                                                Action<const std::vector<FriendInfo>*> onSuccess,
                                                Action<> onFailed) {
+  OneOutcome(onSuccess, onFailed);
   if (!HaveUserId()) {
     Log::Error("GetRecommandFriend : User need to be logged in");
     return onFailed();
@@ -165,6 +167,7 @@ void AuthenticationManager::UpdateRecommandFriend(bool forceToUpdate) {
 
 void AuthenticationManager::GetTravelCat(Action<const std::vector<RecommandTravelCat>*> onSuccess,
                                          Action<> onFailed) {
+  OneOutcome(onSuccess, onFailed);
   if (!HaveUserId()) {
     Log::Error("GetTravelCat : User need to be logged in");
     return onFailed();
@@ -216,6 +219,7 @@ void AuthenticationManager::StartTravelCat(const std::string& uid, const std::st
 void AuthenticationManager::GetFriendList(const std::string& collectionKey, const std::string& uid,
                                           Action<const std::vector<FriendInfo>&> onSuccess,
                                           Action<> onFailed) {
+  OneOutcome(onSuccess, onFailed);
   if (!HaveUserId()) return onFailed();
   LoadFromFirestore(collectionKey, uid,
                     {this,
@@ -371,6 +375,7 @@ void AuthenticationManager::LoadChatFromFirestore(const std::string& uid, const 
                                                   int64_t maxTimeTick, int limit,
                                                   Action<const std::vector<ChatHistory>&, int64_t> onSuccess,
                                                   Action<> onFailed) {
+  OneOutcome(onSuccess, onFailed);
   if (!HaveUserId() || !IsPathSegment(uid) || !IsPathSegment(catKey)) return onFailed();
   const DocumentQuery query{ChatTimeKey, backend::Comparison::Greater, maxTimeTick, true, limit};
   Documents::Query({CatChatKey, uid, catKey}, query,
@@ -394,6 +399,7 @@ void AuthenticationManager::RemoveChatHistory(const std::string& uid, const std:
 void AuthenticationManager::RemoveChatFromFirestore(const std::string& uid, const std::string& catKey,
                                                     const ChatHistoryData& chatData, Action<> onSuccess,
                                                     Action<> onFailed) {
+  OneOutcome(onSuccess, onFailed);
   if (!HaveUserId() || !IsPathSegment(uid) || !IsPathSegment(catKey)) return onFailed();
   const DocumentQuery query{ChatTimeKey, backend::Comparison::Equal, chatData.tick};
   Documents::Query(

@@ -2,6 +2,7 @@
 
 #include "core/network/NetworkManager.h"
 #include "online/auth/AuthenticationManager.h"
+#include "online/auth/OneOutcome.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
@@ -279,6 +280,7 @@ void AuthenticationManager::AddSNS_sns_id() {
 
 void AuthenticationManager::FindUserBySnsId(const std::string& code, OnUserFound onSuccess,
                                             Action<const std::string&> onFailed) {
+  OneOutcome(onSuccess, onFailed);
   if (!HaveUserId()) {
     Log::Error("FindUserBySnsId : User need to be logged in");
     return onFailed(LookupError);
@@ -297,6 +299,7 @@ void AuthenticationManager::FindUserBySnsId(const std::string& code, OnUserFound
 
 void AuthenticationManager::FindUserByUId(const std::string& uid, OnUserFound onSuccess,
                                           Action<const std::string&> onFailed) {
+  OneOutcome(onSuccess, onFailed);
   if (!HaveUserId()) {
     Log::Error("FindUserByUId : User need to be logged in");
     return onFailed(LookupError);
@@ -366,6 +369,7 @@ bool AuthenticationManager::UpdateAttendance() {
 
 void AuthenticationManager::LoadFriendData(const std::string& userId, Action<const std::string&> onSuccess,
                                            Action<> onFailed) {
+  OneOutcome(onSuccess, onFailed);
   if (!HaveUserId() || !IsPathSegment(userId)) return onFailed();
   LoadFromFirestore(USER_KEY, userId,
                     {this,

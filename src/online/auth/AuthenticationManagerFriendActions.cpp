@@ -2,6 +2,7 @@
 
 #include "core/network/NetworkManager.h"
 #include "online/auth/AuthenticationManager.h"
+#include "online/auth/OneOutcome.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
@@ -103,6 +104,7 @@ void AuthenticationManager::ReadFriendActionDocument(const char* collection, con
 
 void AuthenticationManager::GetFriendActionData(const std::string& uid, const FieldTexts* optData,
                                                 OnFriendActionMaps onSuccess, Action<> onFailed) {
+  OneOutcome(onSuccess, onFailed);
   const std::optional<FieldTexts> compact = optData ? std::optional(*optData) : std::nullopt;
   ReadFriendActionDocument(
       PlainKey, uid,
@@ -116,6 +118,7 @@ void AuthenticationManager::GetFriendActionData(const std::string& uid, const Fi
 
 void AuthenticationManager::GetFriendActionDataOpt(const std::string& uid,
                                                    Action<const FieldTexts&> onSuccess, Action<> onFailed) {
+  OneOutcome(onSuccess, onFailed);
   ReadFriendActionDocument(CompactKey, uid, std::move(onSuccess), std::move(onFailed));
 }
 
@@ -346,6 +349,7 @@ bool AuthenticationManager::WriteSNSFriendActionAllAdmin(const std::string& frie
 
 void AuthenticationManager::GetFriendActionDataStatic(
     const std::string& uid, Action<const std::shared_ptr<FriendActionStatic>&> onSuccess, Action<> onFailed) {
+  OneOutcome(onSuccess, onFailed);
   ReadFriendActionDocument(
       StaticKey, uid,
       {this,

@@ -3,6 +3,7 @@
 #include "core/network/NetworkManager.h"
 #include "foundation/player/PlayData.h"
 #include "online/auth/AuthenticationManager.h"
+#include "online/auth/OneOutcome.h"
 #include "platform/base/Log.h"
 #include "platform/base/Record.h"
 #include "platform/base/Strings.h"
@@ -122,6 +123,7 @@ void AuthenticationManager::PrintBannedUser() {
 }
 
 void AuthenticationManager::CheckBanUser(const std::string& uid, Action<bool> onBanResult) {
+  OneOutcome(onBanResult);
   if (!HaveUserId() || !IsPathSegment(uid)) return onBanResult(false);
   LoadFromFirestore(BanKey, uid,
                     {this,
@@ -143,6 +145,7 @@ void AuthenticationManager::CheckBanUser(const std::string& uid, Action<bool> on
 void AuthenticationManager::AddReport(const char* collection, const std::string& reportUserUid,
                                       const std::string& reporterUid, const std::string& recordJson,
                                       Action<bool> onSuccess, Action<> onFailed) {
+  OneOutcome(onSuccess, onFailed);
   if (!HaveUserId() || !IsPathSegment(reportUserUid) || !IsPathSegment(reporterUid)) return onFailed();
   LoadFromFirestore(
       collection, reportUserUid,
@@ -181,6 +184,7 @@ void AuthenticationManager::GetReportChat(Action<const ReportCheckInfo*> onSucce
 // last day. Ten of them block the player from the social side for thirty days.
 void AuthenticationManager::GetReportStatus(bool chat, Action<const ReportCheckInfo*> onSuccess,
                                             Action<> onFailed) {
+  OneOutcome(onSuccess, onFailed);
   if (!HaveUserId()) return onFailed();
   const char* collection = chat ? ReportChatKey : ReportKey;
   LoadFromFirestore(

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/ui/Graphic.h"
 
@@ -30,6 +31,19 @@ class Text : public Graphic {
   // The font family for what Quicksand lacks. Empty follows the language.
   std::string FontName() const;
   void SetFont(std::string_view family);
+
+  // Where its words are drawn on the screen, which may be much less than the label's own rectangle; empty
+  // without words.
+  Rect InkRect() const;
+
+  // The words in sight on the screen, of every label, whether the game knows it by name or not.
+  struct Seen {
+    std::string words;
+    Rect ink;
+  };
+  static std::vector<Seen> WordsOnScreen();
+  // The same, of the labels inside one item.
+  static std::vector<Seen> WordsWithin(const Widget& widget);
 
   // How many lines a text would take in this label, at full size.
   int CountLines(std::string_view text) const;

@@ -134,6 +134,9 @@ class MainUI : public Singleton<MainUI> {
   Bound<Button> inventoryButton{this, "Button (inventory)"};
   Bound<Button> friendButton{this, "Button (friend)"};
   Bound<Button> shopButton{this, "Button (shop)"};
+  // The shop's three calls: a free lucky box, the day's lucky box, and a timed offer or an event.
+  Bound<SceneObject> freeChuruBadge{this, "freeChuru"};
+  Bound<SceneObject> dailyLuckyBoxBadge{this, "dailyLuckyBox"};
   Bound<SceneObject> shopSuggestionBadge{this, "shopSuggestionBadge"};
 
   Bound<Button> settingsButton{this, "Button (settings)"};

@@ -86,19 +86,20 @@ void MainUI::UpdateNotiIcons() {
 void MainUI::UpdateShopButton() {
   Offer(shopButton, SNGManager::IsMyData());
   if (!SNGManager::IsMyData()) return;
-  // A free box is waiting, or the day's half-price draw has been earned.
   const SaveData& save = PlayData::MyData();
   const auto& dailyAll = save.DailyAllQuest();
-  const bool dailyLuckyBox =
-      save.IsDailyGachaAvailable() && dailyAll && dailyAll->questPhase == QuestPhase::Completed;
-  ShowBadge(shopButton, PlayData::CanGetFreeReward() || dailyLuckyBox);
+  dailyLuckyBoxBadge.SetActive(save.IsDailyGachaAvailable() && dailyAll &&
+                               dailyAll->questPhase == QuestPhase::Completed);
+  freeChuruBadge.SetActive(PlayData::CanGetFreeReward());
   shopSuggestionBadge.SetActive(ShopManager::Instance()->HasLimitedOffer());
 }
 
 void MainUI::UpdateGoldBuffUI() {
   const bool isRunning = GoldBuffManager::Instance()->IsGoldBuff();
   goldBuffIcon.SetActive(SNGManager::IsMyData() && isRunning);
-  Offer(GoldBuffBtn, SNGManager::IsMyData() && !isRunning);
+  // The buff can be had at any time, so it gives way to an offer that passes.
+  Offer(GoldBuffBtn, SNGManager::IsMyData() && !isRunning &&
+                         AdOffers::CurrentPassingOffer() == AdOffers::PassingOffer::none);
 }
 
 void MainUI::PlayGoldBuffFX() {

@@ -57,6 +57,8 @@ void MessagePopup::SetMargins(float topMargin, float bottomMargin) {
   canvasGroup->SetProperty("bottomMargin", double{bottomMargin});
 }
 
+void MessagePopup::SetSideRoom(float units) { canvasGroup->SetProperty("sideRoom", double{units}); }
+
 float MessagePopup::CardHeight() const {
   // The card's padding, lip and edges round the words, as the layout has them.
   constexpr float Frame = 2 * 36 + 12 + 2 * 6;

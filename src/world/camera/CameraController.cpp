@@ -6,6 +6,7 @@
 #include "cats/Cat.h"
 #include "foundation/player/PlayData.h"
 #include "foundation/save/SaveData.h"
+#include "platform/input/Screen.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Time.h"
@@ -21,6 +22,7 @@ using Rotation = CameraController::FocusCameraRotation;
 using Offset = CameraController::ScreenOffsetY;
 
 constexpr float GroundSize = 1000;
+
 constexpr float EventFieldOfView = 60;
 constexpr float AtelierCloseness = 20;
 constexpr float FocusFlightArc = 10;
@@ -90,6 +92,36 @@ std::optional<float> FaceViewYaw(const SceneObject& target) {
   const Vec3 ahead = Gaze(*cat);
   return CameraController::ConvertAngleToMinus(
       CameraController::ConvertAngle(glm::degrees(std::atan2(ahead.x, ahead.z)) + 180 + FaceViewTurn));
+}
+
+// The share of the picture from that place that is open sea, out to the horizon, over the part of it that the
+// cat screen leaves: the cat stands a little above the middle, and the screen covers the lower part.
+float SeaShareOfView(Vec3 eye, Vec3 target, float fieldOfView) {
+  constexpr int Columns = 5;
+  constexpr int Rows = 5;
+  // Up the picture from the cat, in halves of its height.
+  constexpr float Lowest = -0.5f;
+  constexpr float Highest = 0.6f;
+  // Just over the water, so that the shallows count as sea.
+  constexpr float OverSea = 0.05f;
+  const Vec3 forward = glm::normalize(target - eye);
+  if (std::abs(forward.y) > 0.999f) return 0;
+  const Vec3 right = glm::normalize(glm::cross(forward, WorldUp));
+  const Vec3 up = glm::cross(right, forward);
+  const float high = std::tan(glm::radians(fieldOfView / 2));
+  const float wide =
+      high * static_cast<float>(Screen::Width()) / static_cast<float>(std::max(1, Screen::Height()));
+  int sea = 0;
+  for (int row = 0; row < Rows; ++row) {
+    for (int column = 0; column < Columns; ++column) {
+      const float across = -1 + 2 * (column + 0.5f) / Columns;
+      const float along = Lowest + (Highest - Lowest) * (row + 0.5f) / Rows;
+      const Vec3 ray = glm::normalize(forward + right * (across * wide) + up * (along * high));
+      // Above the horizon is sky, which is as empty.
+      if (ray.y > -1e-3f || SightLine::ReachesSea(eye, eye + ray * ((OverSea - eye.y) / ray.y))) ++sea;
+    }
+  }
+  return static_cast<float>(sea) / (Columns * Rows);
 }
 
 float CatDistance(const SceneObject& target) {
@@ -215,11 +247,11 @@ void CameraController::SetDefaultFocusCamera(FocusCameraRotation rotation) {
   const Vec2 angles = defaultFocusCamRotXY + TurnOf(rotation);
   rot_X = rotation == Rotation::objectFront ? ClampAngle(cameraTarget->eulerAngles().y + 180) : angles.x;
   followsGaze = mayFollowGaze = rotation == Rotation::none && IsCat(*cameraTarget);
-  if (followsGaze) rot_X = FaceViewYaw(*cameraTarget).value_or(rot_X);
   rot_Y = angles.y;
   distance = IsCat(*cameraTarget)
                  ? CatDistance(*cameraTarget)
                  : defaultFocusCamZoomDist_facility - (rotation == Rotation::atelier ? AtelierCloseness : 0);
+  if (followsGaze) rot_X = Landward(FaceViewYaw(*cameraTarget).value_or(rot_X));
   KeepOrbitAboveGround();
   PlaceOnOrbit();
 }
@@ -230,7 +262,27 @@ void CameraController::SetDefaultFocusCamera(FocusCameraRotation rotation) {
 void CameraController::FollowGaze() {
   constexpr float Slack = 60;
   const std::optional<float> yaw = FaceViewYaw(*cameraTarget);
-  if (yaw && std::abs(DeltaAngle(rot_X, *yaw)) > Slack) rot_X = *yaw;
+  if (yaw && std::abs(DeltaAngle(rot_X, *yaw)) > Slack) rot_X = Landward(*yaw);
+}
+
+// A cat at the shore faces the sea as often as not. Its close-up then stands a little round to the side where
+// the island fills more of the picture than empty water does, as long as the face is still seen.
+float CameraController::Landward(float faceYaw) const {
+  constexpr float Turns[] = {0, -15, 15, -30, 30};
+  // Less sea than this is not worth turning from the face for.
+  constexpr float Gain = 0.1f;
+  const Vec3 target = FocusPoint();
+  float best = faceYaw;
+  float least = 2;
+  for (const float turn : Turns) {
+    const float sea = SeaShareOfView(target + Orbit{faceYaw + turn, rot_Y, distance}.offset(), target,
+                                     focusCam->fieldOfView);
+    if (sea < least - (turn == 0 ? 0 : Gain)) {
+      least = sea;
+      best = faceYaw + turn;
+    }
+  }
+  return ConvertAngleToMinus(ConvertAngle(best));
 }
 
 std::optional<Vec3> CameraController::FaceSideOf(const SceneObject& target) {

@@ -151,6 +151,7 @@ class CameraController : public Singleton<CameraController> {
   void UpdatePan();
   void UpdateFocus();
   void FollowGaze();
+  float Landward(float faceYaw) const;
   void KeepCatInSight();
   void KeepOrbitAboveGround();
   Vec3 InlandOf(Vec3 point) const;

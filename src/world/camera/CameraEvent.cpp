@@ -14,6 +14,7 @@
 #include "tutorial/Highlighter.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/hud/MainUI.h"
+#include "world/camera/SightLine.h"
 #include "world/environment/Markers.h"
 #include "world/facilities/Facility.h"
 #include "world/facilities/FacilityManager.h"
@@ -40,6 +41,12 @@ constexpr float VisitorScreenY = 0.56f;
 // comes round when it stands further.
 constexpr float VisitorSlack = 60;
 constexpr float VisitorTurnSpeed = 2;
+// For the last seconds of an arrival the view stands nearer the side the face is turned to.
+constexpr float WelcomeSeconds = 3;
+constexpr float WelcomeSlack = 30;
+// Out of a roof, the view comes no nearer the visitor than this, and aims a little above its feet.
+constexpr float NearestVisitorView = 6;
+constexpr float VisitorAimHeight = 0.5f;
 constexpr float UpgradeScreenY = 0.3f;
 constexpr float RunawayBack = 30;
 constexpr float RunawayRise = 25;
@@ -114,6 +121,8 @@ void CameraEvent::Watch(Ref<SceneObject> target) {
 
 // Zooms out as the boat comes in, so that its passenger is as easy to see at sea as on the pier, and comes
 // round to the visitor's face once it turns from the view, as it steps ashore and walks off along the pier.
+// The last seconds are the visitor's welcome, and show its face squarely. The view never stands inside a roof
+// or an awning: it comes nearer the visitor instead.
 Routine CameraEvent::TrackVisitor(Ref<SceneObject> cat, float seconds) {
   bool comingRound = false;
   for (float elapsed = 0; elapsed < seconds; elapsed += Time::Delta()) {
@@ -128,14 +137,20 @@ Routine CameraEvent::TrackVisitor(Ref<SceneObject> cat, float seconds) {
       if (faceSide && glm::length(flat) > 1e-3f) {
         const Vec3 toView = glm::normalize(flat);
         const float facing = glm::dot(toView, *faceSide);
+        const float slack = seconds - elapsed < WelcomeSeconds ? WelcomeSlack : VisitorSlack;
         // A little of the side is fine; the back is not.
-        if (facing < std::cos(glm::radians(VisitorSlack))) comingRound = true;
-        if (facing > std::cos(glm::radians(VisitorSlack / 3))) comingRound = false;
+        if (facing < std::cos(glm::radians(slack))) comingRound = true;
+        if (facing > std::cos(glm::radians(slack / 3))) comingRound = false;
+        Vec3 goal = view.position();
         if (comingRound) {
           const float share = EaseShareOf(VisitorTurnSpeed);
           const Vec3 turned = glm::normalize(Lerp(toView, *faceSide, share) + Vec3(1e-4f, 0, 0));
-          view.SetPosition(cat->position() + turned * glm::length(flat) + WorldUp * offset.y);
+          goal = cat->position() + turned * glm::length(flat) + WorldUp * offset.y;
         }
+        const Vec3 aim = cat->position() + WorldUp * VisitorAimHeight;
+        if (const std::optional<float> reach = SightLine::ReachOutside(goal, aim, *cat))
+          goal = aim + glm::normalize(goal - aim) * std::max(*reach, NearestVisitorView);
+        view.SetPosition(goal);
       }
     }
     co_await NextFrame();

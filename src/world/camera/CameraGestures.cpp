@@ -272,9 +272,11 @@ void CameraController::KeepCatInSight() {
   // The lines go to the face itself, so that the side of a tent or a counter just in front of it is seen too.
   const Ref<SceneObject> head = cat->object().FindDescendant("Bip001 Head");
   const Vec3 face = head ? head->position() : focused ? FocusPoint() : cat->object().position();
-  // And to the middle of its body, so that the cat is seen whole.
-  const std::optional<Vec3> body =
-      cat->spineTransform ? std::optional(cat->spineTransform->position()) : std::nullopt;
+  // And to its chest and its hips, so that the cat is seen whole.
+  std::vector<Vec3> body;
+  if (cat->spineTransform) body.push_back(cat->spineTransform->position());
+  if (const Ref<SceneObject> hips = cat->object().FindDescendant("Bip001 Pelvis"))
+    body.push_back(hips->position());
   sightLine.Update(eye, face, cat->object(),
                    FaceRadius * (cat->isGiant ? GameData::Instance().giantModifier : 1), body);
   if (!focused) return;

@@ -102,10 +102,20 @@ bool IsScenery(const MeshRenderer& renderer, const SceneObject& cat) {
   return true;
 }
 
+// When the camera is inside the box and the cat is not, brings the reach in to just outside the box, along
+// the line from the cat.
+void NearerOutside(const Bounds& box, Vec3 eye, Vec3 target, std::optional<float>& reach) {
+  constexpr float Margin = 0.5f;
+  if (!box.Contains(eye) || box.Contains(target)) return;
+  const float length = glm::distance(eye, target);
+  if (const std::optional<float> entry = Enters({target, eye}, box))
+    reach = std::min(reach.value_or(length), std::max(0.0f, *entry * length - Margin));
+}
+
 }  // namespace
 
 void SightLine::Update(Vec3 eye, Vec3 target, const SceneObject& cat, float faceRadius,
-                       std::optional<Vec3> body) {
+                       const std::vector<Vec3>& body) {
   const float length = glm::distance(eye, target);
   if (length <= ClearanceAtCat) return Clear();
   // Lines to the middle of the face and to its edges, so that a pole across one cheek is seen too.
@@ -117,7 +127,7 @@ void SightLine::Update(Vec3 eye, Vec3 target, const SceneObject& cat, float face
   std::vector<Segment> sights;
   std::vector<Vec3> points;
   for (const Vec3& offset : {Vec3(0), side, -side, up, -up}) points.push_back(target + offset * faceRadius);
-  if (body) points.push_back(*body);
+  points.insert(points.end(), body.begin(), body.end());
   for (const Vec3& point : points) {
     const float reach = glm::distance(eye, point);
     if (reach > ClearanceAtCat)
@@ -153,15 +163,19 @@ void SightLine::Clear() {
 }
 
 std::optional<float> SightLine::ReachOutside(Vec3 eye, Vec3 target) const {
-  constexpr float Margin = 0.5f;
   std::optional<float> reach;
-  const float length = glm::distance(eye, target);
   for (const Ref<MeshRenderer>& renderer : seeThrough) {
-    if (!renderer) continue;
-    const Bounds box = renderer->bounds();
-    if (!box.Contains(eye) || box.Contains(target)) continue;
-    if (const std::optional<float> entry = Enters({target, eye}, box))
-      reach = std::min(reach.value_or(length), std::max(0.0f, *entry * length - Margin));
+    if (renderer) NearerOutside(renderer->bounds(), eye, target, reach);
+  }
+  return reach;
+}
+
+std::optional<float> SightLine::ReachOutside(Vec3 eye, Vec3 target, const SceneObject& cat) {
+  std::optional<float> reach;
+  for (MeshRenderer* renderer : MeshRenderer::All()) {
+    if (!renderer->mesh() || !renderer->bounds().Contains(eye) || !IsScenery(*renderer, cat)) continue;
+    // Inside its box is not yet inside it: under the arch of a gate, or beside the trunk of a palm.
+    if (Blocks(*renderer, {eye, target})) NearerOutside(renderer->bounds(), eye, target, reach);
   }
   return reach;
 }
@@ -170,6 +184,20 @@ bool SightLine::Crosses(const MeshRenderer& renderer, Vec3 from, Vec3 to) {
   const Segment sight{from, to};
   if (!renderer.mesh() || !Enters(sight, renderer.bounds())) return false;
   return renderer.isSkinned() || renderer.mesh()->positions.empty() || Blocks(renderer, sight);
+}
+
+bool SightLine::ReachesSea(Vec3 from, Vec3 to) {
+  for (MeshRenderer* renderer : MeshRenderer::All()) {
+    if (!renderer->mesh() || renderer->isSkinned() || renderer->mesh()->positions.empty() ||
+        !renderer->object().activeInHierarchy())
+      continue;
+    const bool solid = std::ranges::none_of(renderer->sharedMaterials(), [](const MaterialPtr& material) {
+      return !material || material->shader() == Shader::water || material->shader() == Shader::sky ||
+             material->shader() == Shader::transparent || material->shader() == Shader::ghost;
+    });
+    if (solid && Crosses(*renderer, from, to)) return false;
+  }
+  return true;
 }
 
 bool SightLine::IsSeeThrough(const MeshRenderer& renderer) const {

@@ -16,17 +16,24 @@ class SceneObject;
 class SightLine {
  public:
   // Call each frame that the camera looks at the cat. The face is a disc of that radius round the target;
-  // what crosses the line to `body` too, such as a post before its chest, is drawn see-through as well.
+  // what crosses the lines to the points of its `body` too, such as a post before its chest or across its
+  // hips, is drawn see-through as well.
   void Update(Vec3 eye, Vec3 target, const SceneObject& cat, float faceRadius = 0,
-              std::optional<Vec3> body = std::nullopt);
+              const std::vector<Vec3>& body = {});
   // Everything see-through becomes solid again.
   void Clear();
   bool IsSeeThrough(const MeshRenderer& renderer) const;
+  // Whether the line from `from` to `to`, a point of the sea, meets nothing solid on the way: no land, no
+  // pier, nothing that stands on them. Cats and what is see-through don't count.
+  static bool ReachesSea(Vec3 from, Vec3 to);
   // Whether the line from `from` to `to` meets the renderer: its triangles, or for a posed skin its box.
   static bool Crosses(const MeshRenderer& renderer, Vec3 from, Vec3 to);
   // How near the cat the camera has to come to be out of what it is inside of, such as a roof or an awning
   // that stands in the way; none while it is inside nothing of the kind. What holds the cat too is left out.
   std::optional<float> ReachOutside(Vec3 eye, Vec3 target) const;
+  // The same for a place that the camera is about to take: how near the cat it has to come to be out of any
+  // scenery that would hold it, such as a roof or an awning; none where it stands in the open.
+  static std::optional<float> ReachOutside(Vec3 eye, Vec3 target, const SceneObject& cat);
 
  private:
   std::vector<Ref<MeshRenderer>> seeThrough;

@@ -171,6 +171,28 @@ TEST_F(Widgets, LabelsOfOneSizeGroupShrinkTogether) {
   EXPECT_EQ(shown("cardB"), 40);
 }
 
+// Two lines of 40 hold six letters each. A name that keeps its words whole breaks round a katakana word, or
+// shrinks to keep it on one line; a word too long for that breaks as any label's would.
+TEST_F(Widgets, ANameKeepsItsKatakanaWordsWhole) {
+  struct Case {
+    const char* text;
+    bool shrinks;
+  };
+  for (const Case& c : {Case{"ガラスキャンディ", true}, Case{"おばけキャンディ", false},
+                        Case{"ラッキーボックスチケット", false}, Case{"Glass Candy", false}}) {
+    for (const char* name : {"plainName", "wholeName"}) shelf->Bind<Text>(name)->SetText(c.text);
+    runtime.RunFor(0.05);
+    const float whole = shelf->Bind<Text>("wholeName")->shownFontSize();
+    EXPECT_EQ(shelf->Bind<Text>("plainName")->shownFontSize(), 40) << c.text;
+    if (c.shrinks) {
+      EXPECT_LT(whole, 40) << c.text;
+      EXPECT_GT(whole, 28) << c.text;
+    } else {
+      EXPECT_EQ(whole, 40) << c.text;
+    }
+  }
+}
+
 TEST_F(Widgets, AListScrollsInsteadOfClickingAndSpringsBack) {
   const auto rows = AddRows(12);
   int clicks = 0;

@@ -14,6 +14,7 @@
 #include "platform/camera/Camera.h"
 #include "platform/input/Screen.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/scene/Runtime.h"
 #include "platform/ui/ScreenCapture.h"
 #include "playtest/Playtest.h"
 #include "playtest/Registry.h"
@@ -35,6 +36,8 @@ constexpr float FaceSurface = 0.12f;
 // The face is turned away when the camera is this far or further round from where the eyes look, as the
 // cosine.
 constexpr float TurnedAway = 0.1f;
+// A cat that should be seen whole is seen from no more than 60 degrees round from where its eyes look.
+constexpr float SeenSquarely = 0.5f;
 constexpr float SettleSeconds = 3;
 constexpr int MostPresses = 10;
 // What only passes in front of the face, such as a butterfly, is gone this long after.
@@ -120,8 +123,21 @@ bool IsSolid(const MeshRenderer& renderer) {
   return renderer.object().activeInHierarchy();
 }
 
-// What the player would find wrong with the close-up, or nothing.
-std::string Judge(const Cat& cat) {
+// The first solid thing between the eye and the point, less what the cat itself wears or is; none when the
+// point is in plain sight.
+std::string Covering(const Cat& cat, Vec3 eye, Vec3 point) {
+  const float reach = glm::distance(eye, point) - FaceSurface;
+  const Vec3 end = eye + glm::normalize(point - eye) * reach;
+  for (MeshRenderer* renderer : MeshRenderer::All()) {
+    if (renderer->object().IsChildOf(cat.object()) || &renderer->object() == &cat.object()) continue;
+    if (IsSolid(*renderer) && SightLine::Crosses(*renderer, eye, end)) return renderer->object().path();
+  }
+  return "";
+}
+
+// What the player would find wrong with the close-up, or nothing. A cat that should be seen whole is seen
+// more nearly from the front, and has its chest and its hips in plain sight too.
+std::string Judge(const Cat& cat, bool whole = false) {
   const Ref<Camera> camera = Camera::Main();
   const std::vector<Vec3> face = FacePoints(cat);
   if (!camera || face.empty()) return "no camera or no face";
@@ -135,7 +151,8 @@ std::string Judge(const Cat& cat) {
   if (face.size() >= 3) {
     const Ref<SceneObject> head = cat.object().FindDescendant("Bip001 Head");
     const Vec3 looks = glm::normalize(face.back() - head->position());
-    if (glm::dot(looks, glm::normalize(eye - head->position())) < TurnedAway) return "the cat looks away";
+    if (glm::dot(looks, glm::normalize(eye - head->position())) < (whole ? SeenSquarely : TurnedAway))
+      return "the cat looks away";
   }
 
   // The face is hidden once the middle of it, or two of its points, are.
@@ -143,32 +160,57 @@ std::string Judge(const Cat& cat) {
   int hidden = 0;
   bool middleHidden = false;
   for (size_t i = 0; i < face.size(); ++i) {
-    const float reach = glm::distance(eye, face[i]) - FaceSurface;
-    const Vec3 end = eye + glm::normalize(face[i] - eye) * reach;
-    std::string by;
-    for (MeshRenderer* renderer : MeshRenderer::All()) {
-      if (renderer->object().IsChildOf(cat.object()) || &renderer->object() == &cat.object()) continue;
-      if (IsSolid(*renderer) && SightLine::Crosses(*renderer, eye, end)) {
-        by = renderer->object().path();
-        break;
-      }
-    }
+    const std::string by = Covering(cat, eye, face[i]);
     if (by.empty()) continue;
     ++covering[by];
     ++hidden;
     middleHidden |= i + 1 == face.size();
   }
-  if (!middleHidden && hidden < 2) return "";
+  if (!middleHidden && hidden < 2) {
+    if (!whole) return "";
+    for (const char* part : {"Bip001 Spine2", "Bip001 Pelvis"}) {
+      const Ref<SceneObject> found = cat.object().FindDescendant(part);
+      const std::string by = found ? Covering(cat, eye, found->position()) : "";
+      if (!by.empty()) return fmt::format("the cat's {} is behind {}", part, by);
+    }
+    return "";
+  }
   std::string names;
   for (const auto& [name, count] : covering) names += (names.empty() ? "" : ", ") + name;
   return "the face is behind " + names;
 }
 
-void Shoot(const std::string& file) {
-  const std::vector<uint8_t> png = ScreenCapture::Everything().EncodePng();
+// The share of the picture above the cat screen that is open sea, out to the horizon: the rays through it
+// that meet the sea before anything else. The cat screen takes the lower part of the picture.
+float SeaShare() {
+  constexpr int Columns = 12;
+  constexpr int Rows = 12;
+  constexpr float ScreenTop = 0.45f;
+  // Just over the water, so that the shallows count as sea.
+  constexpr float OverSea = 0.05f;
+  const Ref<Camera> camera = Camera::Main();
+  int sea = 0;
+  for (int row = 0; row < Rows; ++row) {
+    for (int column = 0; column < Columns; ++column) {
+      const Vec2 point((column + 0.5f) / Columns * Screen::Width(),
+                       (ScreenTop + (1 - ScreenTop) * (row + 0.5f) / Rows) * Screen::Height());
+      const Ray ray = camera->ScreenPointToRay(point);
+      // Above the horizon is sky, which is the sea's too.
+      if (ray.direction.y > -1e-3f ||
+          SightLine::ReachesSea(ray.origin, ray.PointAt((OverSea - ray.origin.y) / ray.direction.y)))
+        ++sea;
+    }
+  }
+  return static_cast<float>(sea) / (Columns * Rows);
+}
+
+void Save(const Picture& picture, const std::string& file) {
+  const std::vector<uint8_t> png = picture.EncodePng();
   std::ofstream out(file, std::ios::binary);
   out.write(reinterpret_cast<const char*>(png.data()), std::ssize(png));
 }
+
+void Shoot(const std::string& file) { Save(ScreenCapture::Everything(), file); }
 
 void CheckFaces(Playtest& playtest, const ScriptLine& line) {
   const std::string folder = line.arguments.empty() || line.arguments[0] == "-" ? "" : line.arguments[0];
@@ -211,7 +253,8 @@ void CheckFaces(Playtest& playtest, const ScriptLine& line) {
       playtest.Wait(PassingSeconds);
       if (judge().empty()) fault.clear();
     }
-    fmt::print("{} {}: {}\n", island, station.name, fault.empty() ? "the face is seen" : fault);
+    fmt::print("{} {}: {} ({:.0f}% sea)\n", island, station.name, fault.empty() ? "the face is seen" : fault,
+               SeaShare() * 100);
     std::fflush(stdout);
     if (!fault.empty()) faults.push_back(fmt::format("{} {}: {}", island, station.name, fault));
     if (!folder.empty()) Shoot(fmt::format("{}/{}-{:02}.png", folder, island, number));
@@ -224,6 +267,55 @@ void CheckFaces(Playtest& playtest, const ScriptLine& line) {
     throw std::runtime_error(fmt::format("{} of {} close-ups fail:{}", faults.size(), number, all));
   }
 }
+
+// The last frame of a visitor's arrival, that the sequence ends on before the camera leaves it, shows its
+// face and the whole of it. Without a kind, the visitor is the one that the first play brings.
+void CheckArrival(Playtest& playtest, const ScriptLine& line) {
+  constexpr float LongestArrival = 60;
+  const std::string kind = line.arguments.empty() || line.arguments[0] == "-" ? "" : line.arguments[0];
+  const std::string file = line.arguments.size() > 1 ? line.arguments[1] : "";
+  if (!file.empty() && !playtest.Has("--window")) throw std::runtime_error("a picture needs --window");
+  if (!kind.empty()) CatManager::Instance()->SpawnBoatCat(std::make_shared<CatData>(kind), "", true);
+  // The first play's island may still be loading.
+  const auto watched = []() -> Ref<Cat> {
+    const Ref<CameraController> camera = CameraController::Find();
+    if (!camera || !camera->eventCam || camera->cameraMode != CameraController::CameraMode::eventCam)
+      return nullptr;
+    const Ref<SceneObject> target = camera->eventCam->lookAt;
+    return target ? target->GetComponentInParent<Cat>() : nullptr;
+  };
+  if (!playtest.WaitUntil(LongestArrival, [&] { return watched() != nullptr; }))
+    throw std::runtime_error("no visitor came");
+  const Ref<Cat> visitor = watched();
+  std::string fault;
+  // Nor does the view go into a roof or an awning on the way.
+  std::string inside;
+  int frames = 0;
+  std::optional<Picture> last;
+  const bool ended = playtest.WaitUntil(LongestArrival, [&] {
+    if (watched() != visitor) return true;
+    ++frames;
+    fault = Judge(*visitor, true);
+    const Vec3 eye = Camera::Main()->transform().position();
+    if (inside.empty() && SightLine::ReachOutside(eye, visitor->transform().position(), visitor->object()))
+      inside = fmt::format("the view went into a roof or an awning {:.1f} s into the arrival",
+                           frames * Runtime::FrameSeconds);
+    if (!file.empty()) last = ScreenCapture::Everything();
+    return false;
+  });
+  if (!ended) throw std::runtime_error("the arrival never ended");
+  if (last) Save(*last, file);
+  if (fault.empty()) fault = inside;
+  fmt::print("the arrival of {}: {}\n", visitor->data->key, fault.empty() ? "the face is seen" : fault);
+  std::fflush(stdout);
+  if (!fault.empty()) throw std::runtime_error("the arrival ends badly: " + fault);
+}
+
+const Command arrival("arrival", "[KEY|-] [FILE]",
+                      "brings a visitor of that kind by boat, or waits for the first play's, and fails "
+                      "unless the last frame of "
+                      "its arrival shows its face and the whole of it; with a file, a picture of that frame",
+                      CheckArrival);
 
 const Command faces("faces", "[FOLDER]",
                     "takes a cat to every facility, decoration and spot where cats stay, and fails where its "

@@ -46,6 +46,23 @@ QRectF BreakLines(QTextLayout& layout, qreal width, qreal share, QTextOption::Wr
   return {(width - widest) * share, 0, widest, y};
 }
 
+bool IsKatakana(QChar c) {
+  const char16_t u = c.unicode();
+  return (u >= 0x30A0 && u <= 0x30FF) || (u >= 0x31F0 && u <= 0x31FF) || (u >= 0xFF66 && u <= 0xFF9F);
+}
+
+// A word joiner between each two letters of a katakana word, so that a line breaks round the word.
+QString JoinKatakanaWords(const QString& text) {
+  constexpr QChar WordJoiner(0x2060);
+  QString joined;
+  joined.reserve(text.size() * 2);
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    joined.append(text[i]);
+    if (i + 1 < text.size() && IsKatakana(text[i]) && IsKatakana(text[i + 1])) joined.append(WordJoiner);
+  }
+  return joined;
+}
+
 // Items live on the one UI thread. Never destroyed, as labels may outlive the statics at the exit.
 QHash<QString, QList<LabelItem*>>& SizeGroups() {
   static auto* const groups = new QHash<QString, QList<LabelItem*>>;
@@ -116,14 +133,15 @@ void LabelItem::Reshape() {
   Invalidate();
 }
 
-void LabelItem::Fill(QTextLayout& target, const QString& marked, qreal fontSize) const {
+void LabelItem::Fill(QTextLayout& target, const QString& marked, qreal fontSize, bool joinWords) const {
   QFont font;
   font.setFamilies({QStringLiteral("Quicksand"), QStringLiteral("Noto Sans"),
                     family().isEmpty() ? QString::fromStdString(Translator::FontFamily()) : family()});
   font.setPixelSize(std::max(1, qRound(fontSize)));
   font.setWeight(bold() ? QFont::Bold : QFont::Medium);
   font.setHintingPreference(QFont::PreferNoHinting);
-  RichText parsed = rich() ? RichText::Parse(marked) : RichText{marked, {}};
+  RichText parsed =
+      rich() ? RichText::Parse(marked) : RichText{joinWords ? JoinKatakanaWords(marked) : marked, {}};
   target.setFont(font);
   target.setText(parsed.plain.replace(u'\n', QChar::LineSeparator));
   target.setFormats(parsed.formats);
@@ -134,6 +152,7 @@ void LabelItem::Arrange() {
     Fill(layout, text(), size());
     naturalWidth = std::ceil(BreakLines(layout, Unbounded, 0, QTextOption::WordWrap).width()) + 1;
     fittedSize = size();
+    wordsJoined = false;
     fittedTo = {};
   }
   const QSizeF room(widthValid() ? width() : std::clamp(naturalWidth, minWidth(), maxWidth()),
@@ -145,12 +164,22 @@ void LabelItem::Arrange() {
 void LabelItem::Fit(const QSizeF& room) {
   const bool mayShrink = lines() > 0 || HasOwnHeight();
   const qreal smallest = size() * SmallestShare;
-  const qreal first = lines() == 1 ? std::floor(size() * room.width() / naturalWidth + 0.01) : size();
-  for (qreal trial = std::clamp(first, smallest, size());; trial *= ShrinkStep) {
+  const qreal first = std::clamp(
+      lines() == 1 ? std::floor(size() * room.width() / naturalWidth + 0.01) : size(), smallest, size());
+  // A name first keeps its katakana words whole; if it cannot while it may still keep words, it starts again
+  // from the top with the lines broken as the language allows.
+  joiningWords = mayShrink && wholeWords() && !rich();
+  for (qreal trial = first;; trial *= ShrinkStep) {
     LayOutAt(trial, room);
     const bool holds = inked.width() <= room.width() + 1 && inked.height() <= room.height() + 1 &&
                        (lines() == 0 || layout.lineCount() <= lines());
-    if (holds || !mayShrink || trial <= smallest) break;
+    if (holds || !mayShrink) break;
+    if (joiningWords && trial * ShrinkStep <= size() * SmallestShareForWholeWords) {
+      joiningWords = false;
+      trial = first / ShrinkStep;
+      continue;
+    }
+    if (trial <= smallest) break;
   }
   fittedTo = room;
   ownSize = fittedSize;
@@ -162,10 +191,12 @@ void LabelItem::Fit(const QSizeF& room) {
 void LabelItem::LayOutAt(qreal trial, const QSizeF& room) {
   const qreal share = align() == u"center" ? 0.5 : align() == u"end" ? 1 : 0;
   const bool mayShrink = lines() > 0 || HasOwnHeight();
-  if (std::exchange(fittedSize, trial) != trial) Fill(layout, text(), trial);
-  const bool wholeWords = mayShrink && trial > size() * SmallestShareForWholeWords;
+  const bool keepWords = mayShrink && trial > size() * SmallestShareForWholeWords;
+  const bool joinWords = keepWords && joiningWords;
+  if (std::exchange(fittedSize, trial) != trial || std::exchange(wordsJoined, joinWords) != joinWords)
+    Fill(layout, text(), trial, joinWords);
   inked = BreakLines(layout, room.width(), share,
-                     wholeWords ? QTextOption::WordWrap : QTextOption::WrapAtWordBoundaryOrAnywhere);
+                     keepWords ? QTextOption::WordWrap : QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
 
 QImage LabelItem::Paint(const QRectF& area) const {

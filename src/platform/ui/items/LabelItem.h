@@ -24,6 +24,9 @@ class LabelItem : public NodeItem {
   // "start", "center" or "end".
   ITEM_PROPERTY(QString, align, SetAlign, QStringLiteral("center"), Reshape())
   ITEM_PROPERTY(QColor, outline, SetOutline, Qt::transparent, Repaint())
+  // For a name: while it may still shrink, a word in katakana, which Japanese writes without spaces, stays
+  // whole on its line.
+  ITEM_PROPERTY(bool, wholeWords, SetWholeWords, false, Reshape())
   // Labels in sight that share a group shrink together, to the size that the longest of them needs, so that
   // sibling cards write their names alike.
   ITEM_PROPERTY(QString, sizeGroup, SetSizeGroup, {}, JoinGroup())
@@ -38,6 +41,8 @@ class LabelItem : public NodeItem {
   QString PlainText() const;
   // The size that the text is drawn at, once it has been fitted.
   qreal shownSize() const { return fittedSize; }
+  // Where the words are drawn, in the item's own coordinates.
+  QRectF InkedArea() const { return inked.translated(0, (height() - inked.height()) / 2); }
   // How many lines a text would take at this label's width and full size.
   int CountLines(const QString& candidate) const;
 
@@ -47,7 +52,7 @@ class LabelItem : public NodeItem {
 
  private:
   void Reshape();
-  void Fill(QTextLayout& target, const QString& marked, qreal fontSize) const;
+  void Fill(QTextLayout& target, const QString& marked, qreal fontSize, bool joinWords = false) const;
   void Fit(const QSizeF& room);
   void LayOutAt(qreal trial, const QSizeF& room);
   void JoinGroup();
@@ -61,6 +66,9 @@ class LabelItem : public NodeItem {
   qreal naturalWidth = -1;
   QSizeF fittedTo;
   qreal fittedSize = 0;
+  // Whether the fitting keeps katakana words whole, and whether the laid-out text does.
+  bool joiningWords = false;
+  bool wordsJoined = false;
   // What Fit arrived at, before the group had its say.
   qreal ownSize = 0;
   QString joinedGroup;
