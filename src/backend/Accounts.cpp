@@ -49,15 +49,18 @@ void Accounts::Delete(const std::string& uid) {
   database.Run("DELETE FROM accounts WHERE uid = ?", {uid});
 }
 
-// With the other game services of the same account, in one statement.
+// With the other game services of the same account, and the number of its sessions, in one statement.
 std::optional<Account> Accounts::OwnerOf(const Identity& identity) {
+  sessionsOfOwner.reset();
   const auto rows = database.Run(
-      "SELECT linked.uid, linked.provider, linked.display_name FROM identities AS found"
+      "SELECT linked.uid, linked.provider, linked.display_name,"
+      " (SELECT COUNT(*) FROM sessions WHERE sessions.uid = found.uid) FROM identities AS found"
       " JOIN identities AS linked ON linked.uid = found.uid"
       " WHERE found.provider = ? AND found.subject = ? ORDER BY linked.provider",
       {identity.provider, identity.subject});
   if (rows.empty()) return std::nullopt;
   Account account{.uid = rows[0].Text(0)};
+  sessionsOfOwner = {account.uid, rows[0].Integer(3)};
   for (const auto& row : rows) {
     account.providers.push_back(row.Text(1));
     account.displayName = row.Text(2);
@@ -97,7 +100,11 @@ std::string Accounts::OpenSession(const std::string& uid, bool newAccount) {
   const DateTime now = Clock::TrueUtcNow();
   database.Run("INSERT INTO sessions VALUES (?, ?, ?, ?)",
                {HashOf(token), uid, now.Ticks(), (now + sessionLifetime).Ticks()});
-  if (newAccount) return token;
+  // A new account has none to close, nor has one found with room for another.
+  const bool roomy = sessionsOfOwner && sessionsOfOwner->first == uid &&
+                     sessionsOfOwner->second < int64_t{MaxSessionsPerAccount};
+  sessionsOfOwner.reset();
+  if (newAccount || roomy) return token;
   // The oldest beyond the limit, found by the index of the account's sessions; none while there are fewer.
   database.Run(
       "DELETE FROM sessions WHERE uid = ? AND number <"

@@ -62,6 +62,8 @@ class Accounts {
   Database& database;
   std::string uidSalt;
   TimeSpan sessionLifetime;
+  // The account that OwnerOf found last, and how many sessions it held then.
+  std::optional<std::pair<std::string, int64_t>> sessionsOfOwner;
 };
 
 }  // namespace pt::backend

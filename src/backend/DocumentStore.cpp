@@ -50,11 +50,11 @@ bool Selects(const QueryTerms& terms, const Json& value) {
   throw Refusal(Status::InvalidArgument, "Unknown comparison");
 }
 
-// On one file the versions count up. Servers on one database take the time in microseconds, or one more than
-// the old version, so that they never wait for one another's counter and a deleted document's version is
-// not given again.
-int64_t NextVersion(Database& database, int64_t old) {
-  if (!database.isServer()) return NextNumber(database, "versions");
+// In the game's file the versions count up. A server takes the time in microseconds, or one more than the
+// old version, so that servers on one database never wait for one another's counter, a write needs no row
+// of the counter's, and a deleted document's version is not given again.
+int64_t NextVersion(Database& database, int64_t old, bool fromClock) {
+  if (!fromClock) return NextNumber(database, "versions");
   return std::max(old + 1, Clock::TrueUtcNow().Ticks() / 10);
 }
 
@@ -313,7 +313,7 @@ void DocumentStore::Write(const Caller& caller, const Request& request) {
 
   const std::string text = fields.Dump();
   CheckSize(text.size(), MaxDocumentBytes, "document");
-  const int64_t version = NextVersion(database, old.version);
+  const int64_t version = NextVersion(database, old.version, database.isServer() || clockVersions);
   if (expected && old.exists()) {
     StoreExpected(path, *expected, old.version, version, text, caller.uid());
   } else {

@@ -28,8 +28,9 @@ class DocumentCache;
 
 class DocumentStore {
  public:
-  explicit DocumentStore(Database& database, DocumentCache* cache = nullptr)
-      : database(database), cache(cache) {}
+  // A server's versions come from the clock, also on a file.
+  explicit DocumentStore(Database& database, DocumentCache* cache = nullptr, bool clockVersions = false)
+      : database(database), cache(cache), clockVersions(clockVersions) {}
 
   // Fields that the caller may not read are left out.
   Json Get(const Caller& caller, const Path& path);
@@ -37,10 +38,10 @@ class DocumentStore {
   // Sets, merges, updates or deletes, as the request says.
   void Write(const Caller& caller, const Request& request);
 
-  // On a database server, the session of a document write and the documents that its rules read first
-  // (the document, and the writer's profile for their friend code) come in one statement, which spares a
-  // round trip each. Gives the session's uid and expiry as stored, or nothing; the documents wait for the
-  // Write of that path by that uid that follows.
+  // The session of a document write and the documents that its rules read first (the document, and the
+  // writer's profile for their friend code) come in one statement, which spares a round trip each on a
+  // database server, and a statement each on a file. Gives the session's uid and expiry as stored, or
+  // nothing; the documents wait for the Write of that path by that uid that follows.
   std::optional<std::pair<std::string, int64_t>> LoadWithSession(const std::string& hash, const Path& path);
   // The same from the cache alone, without reading: the uid of the remembered session, which must stay
   // open until `renewedUntil` at least, or nothing when the cache does not hold all three. The Write that
@@ -101,6 +102,7 @@ class DocumentStore {
 
   Database& database;
   DocumentCache* cache;
+  bool clockVersions;
   std::optional<Loaded> loaded;
   std::vector<Staged> staged;
 };

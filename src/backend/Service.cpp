@@ -101,6 +101,12 @@ Service::Service(ServiceOptions given)
     : options(std::move(given)),
       database_(Open(options)),
       accounts(*database_, options.uidSalt, options.sessionLifetime) {
+  if (options.manyPlayers && !database_->isServer()) {
+    // 32 MB of pages rather than 2, and a checkpoint once the journal holds 40 MB rather than 4: a page
+    // written again and again then goes into the file once a checkpoint rather than many times.
+    database_->Run("PRAGMA cache_size = -32768");
+    database_->Run("PRAGMA wal_autocheckpoint = 10000");
+  }
   if (!options.prepare) return;
   // Servers that start together on a new database may make the same table at once.
   for (int attempt = 1;; ++attempt) {
@@ -199,8 +205,8 @@ Response Service::AnswerOne(const Request& request, bool forOperator, bool inTra
       CheckText(request.body);
       documents.ForgetLoaded();
       const std::string hash = Accounts::HashOfToken(request.token);
-      if (database_->isServer() && WritesADocument(request.operation) && !hash.empty() &&
-          request.path.size() >= 2 && request.path.size() % 2 == 0) {
+      if (WritesADocument(request.operation) && !hash.empty() && request.path.size() >= 2 &&
+          request.path.size() % 2 == 0) {
         if (remembering) {
           const int64_t now = Clock::TrueUtcNow().Ticks();
           const auto remembered = documents.LoadRemembered(hash, request.path, now,

@@ -41,6 +41,10 @@ struct ServiceOptions {
   // Shared by the services of one server process, so that a write need not read again what an earlier one
   // read or wrote. None inside the game.
   std::shared_ptr<DocumentCache> cache;
+  // A server's file on SQLite keeps more of itself in memory and gathers more in its journal before the
+  // pages go into the file, as many players' sessions and documents are read and written all over it; and
+  // a server takes its documents' versions from the clock.
+  bool manyPlayers = false;
 };
 
 inline constexpr char TreeChannel[] = "tree_changes";
@@ -79,7 +83,7 @@ class Service {
   ServiceOptions options;
   std::unique_ptr<Database> database_;
   Accounts accounts;
-  DocumentStore documents{*database_, options.cache.get()};
+  DocumentStore documents{*database_, options.cache.get(), options.manyPlayers};
   TreeStore trees{*database_};
   // Written by the requests of the transaction under way.
   std::vector<std::string> changedTrees;

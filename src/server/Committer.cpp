@@ -79,14 +79,15 @@ void Committer::Submit(backend::Request request, Done done) {
   done({backend::Status::Unavailable, "The server is stopping"});
 }
 
-void Committer::SubmitHere(backend::Request request, Done done) {
+void Committer::SubmitHere(backend::Request request, Done done, bool quiet) {
   Queue& queue = QueueOf(request);
   // The first worker is the one that a quiet server keeps warm.
   constexpr size_t first = 0;
   bool here = false;
   {
     const std::scoped_lock lock(mutex);
-    here = OnlyReads(request) && !readersShareWrites && !stopping && queue.jobs.empty() && queue.AllIdle();
+    here = (quiet || (OnlyReads(request) && !readersShareWrites)) && !stopping && queue.jobs.empty() &&
+           queue.AllIdle();
     if (here) {
       queue.waiting[first] = false;
       queue.lent[first] = true;

@@ -27,12 +27,12 @@ class Committer {
 
   // From any thread. `done` runs on a worker thread, after the commit.
   void Submit(backend::Request request, Done done);
-  // From a network thread, for a request that it has just read. A read, when every reader is idle and
-  // nothing waits, runs at once on this thread, in an idle reader's service, and `done` runs here too: that
-  // spares the hand-over to a worker and back. Everything else goes as with Submit: a write waits for a sync
-  // to the disk, which would hold up every other connection of the thread, and writes that wait together
-  // share one commit.
-  void SubmitHere(backend::Request request, Done done);
+  // From a network thread, for a request that it has just read. When every worker of its kind is idle and
+  // nothing waits, it runs at once on this thread, in an idle worker's service, and `done` runs here too:
+  // that spares the hand-over to a worker and back. A write waits for a sync to the disk, which would hold
+  // up every other connection of the thread, so it runs here only when the caller says that the server is
+  // quiet (`quiet`). Everything else goes as with Submit, and writes that wait together share one commit.
+  void SubmitHere(backend::Request request, Done done, bool quiet);
   // Answers what is queued, then ends the workers. Submit refuses from then on.
   void Stop();
 

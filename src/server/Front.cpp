@@ -136,17 +136,23 @@ struct Front::State {
   std::atomic<bool> stopping = false;
   // Each connection's way to close itself when it is idle.
   std::unordered_map<const void*, std::function<void()>> closers;
+  std::atomic<size_t> open = 0;
   std::condition_variable allClosed;
 
   void Enrol(const void* connection, std::function<void()> close) {
     const std::scoped_lock lock(mutex);
     closers.emplace(connection, std::move(close));
+    open = closers.size();
   }
   void Leave(const void* connection) {
     const std::scoped_lock lock(mutex);
     closers.erase(connection);
+    open = closers.size();
     if (closers.empty()) allClosed.notify_all();
   }
+  // With at most one connection a thread on average, a write that holds up its thread for the sync to the
+  // disk holds up next to nobody else.
+  bool quiet() const { return open <= loops.size(); }
 
   void Accept(tcp::acceptor& acceptor, asio::io_context& loop);
 };
@@ -312,16 +318,18 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
     const bool keepAlive = request.keep_alive();
     const backend::Operation operation = call.operation;
     // The answer goes out from this thread when the request ran here, and is handed to it otherwise.
-    front.committer.SubmitHere(std::move(call),
-                               [self = shared_from_this(), operation, keepAlive](backend::Response response) {
-                                 asio::dispatch(self->stream.get_executor(),
-                                                [self, operation, response = std::move(response), keepAlive] {
-                                                  if (response.status != backend::Status::Ok) {
-                                                    LogRefusal(operation, self->path, response);
-                                                  }
-                                                  self->Reply(http::status::ok, response, keepAlive);
-                                                });
-                               });
+    front.committer.SubmitHere(
+        std::move(call),
+        [self = shared_from_this(), operation, keepAlive](backend::Response response) {
+          asio::dispatch(self->stream.get_executor(),
+                         [self, operation, response = std::move(response), keepAlive] {
+                           if (response.status != backend::Status::Ok) {
+                             LogRefusal(operation, self->path, response);
+                           }
+                           self->Reply(http::status::ok, response, keepAlive);
+                         });
+        },
+        front.quiet());
   }
 
   // One answer is on its way at a time, so the connection keeps it.

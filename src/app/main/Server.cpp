@@ -134,6 +134,7 @@ int Serve(const Arguments& arguments, backend::ServiceOptions options) {
   const int writers = onServer ? (arguments.writers > 0 ? arguments.writers : 4) : 1;
   const int readers = arguments.readers >= 0 ? arguments.readers : 2;
   options.cache = std::make_shared<backend::DocumentCache>();
+  options.manyPlayers = true;
   server::Committer committer(options, writers, readers);
   push.Attach(committer);
 
