@@ -32,6 +32,9 @@ struct ShopProductData {
   std::shared_ptr<RewardBoxData> costumeRotationReward;
 
   std::shared_ptr<RewardBoxData> GetReward() const;
+  // The key of a product's picture in icons/Shop: the product's id, but for the two cat parcels, whose
+  // pictures are named after their cats.
+  static std::string IconKey(const std::string& productId);
   std::string ToString() const;
 };
 

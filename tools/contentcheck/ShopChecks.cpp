@@ -84,7 +84,7 @@ void CheckShop(Report& report, GameData& game) {
         product->category != Category::suggestion || (!namesShip && !namesBooster),
         "only the ships' and the cat booster's offers may have \"ship\" or \"catbooster\" in their id");
     if (!product->visible || !RewardBoxData::IsExist(product->ID)) continue;
-    row.NeedsIcon("Shop." + product->ID);
+    row.NeedsIcon(ShopProductData::IconKey(product->ID));
     CheckContents(row, *product, *RewardBoxData::Get(product->ID));
   }
   report.At(Table).Require(

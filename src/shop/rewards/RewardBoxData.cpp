@@ -5,6 +5,7 @@
 #include "foundation/catalogue/GameData.h"
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
+#include "shop/ShopProductData.h"
 #include "social_screens/chat/UserChatManager.h"
 #include "ui/localization/ImageData.h"
 #include "ui/localization/Locale.h"
@@ -52,7 +53,7 @@ std::shared_ptr<RewardBoxData> RewardBoxData::GetResourceRewardData(DecoResource
   return Find(Format("decoResourceSearchResult_{0}_{1}", result, resource));
 }
 
-Sprite RewardBoxData::BoxImage() const { return ImageData::Get("Shop." + BaseId(ID)); }
+Sprite RewardBoxData::BoxImage() const { return ImageData::Get(ShopProductData::IconKey(BaseId(ID))); }
 
 std::string RewardBoxData::BoxDescription() const { return Locale::Get(BaseId(ID) + ".boxDescription"); }
 

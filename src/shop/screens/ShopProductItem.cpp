@@ -65,7 +65,7 @@ bool ShopProductItem::InitShopProductItem() {
     return false;
   }
   if (GameData::Instance().debugShop) Log::Warning("ShopProductItem: " + Data->ID);
-  productThumbnail->SetSprite(ImageData::Get("Shop." + Data->ID));
+  productThumbnail->SetSprite(ImageData::Get(ShopProductData::IconKey(Data->ID)));
   if (rotation) {
     // One of this week's sets: named by its set, and priced only at the grades the shop sells.
     const std::string setName = Strings::Replace(Data->ID, "rotation_", "");
