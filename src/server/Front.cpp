@@ -1,5 +1,6 @@
 #include "server/Front.h"
 
+#include <array>
 #include <boost/asio.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
@@ -113,6 +114,22 @@ std::string AnswerText(const backend::Response& response) {
   writer.Value(response.body);
   writer.EndObject();
   return writer.Take();
+}
+
+// Every answer has the same few fields, so its head is written straight out rather than through a
+// general serializer, which costs more than the rest of a small answer's way out.
+std::string HeadOf(http::status status, size_t bodyBytes, bool keepAlive) {
+  const beast::string_view reason = http::obsolete_reason(status);
+  std::string head;
+  head.reserve(128);
+  head += "HTTP/1.1 ";
+  head += std::to_string(static_cast<unsigned>(status));
+  head += ' ';
+  head.append(reason.data(), reason.size());
+  head += "\r\nContent-Type: application/json\r\nContent-Length: ";
+  head += std::to_string(bodyBytes);
+  head += keepAlive ? "\r\n\r\n" : "\r\nConnection: close\r\n\r\n";
+  return head;
 }
 
 }  // namespace
@@ -335,15 +352,14 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
   // One answer is on its way at a time, so the connection keeps it.
   void Reply(http::status status, const backend::Response& response, bool keepAlive) {
     busy = true;
-    answer = http::response<http::string_body>(status, 11);
-    answer.set(http::field::content_type, "application/json");
-    answer.keep_alive(keepAlive && !front.stopping);
-    answer.body() = AnswerText(response);
-    answer.prepare_payload();
+    keepingAlive = keepAlive && !front.stopping;
+    answerBody = AnswerText(response);
+    answerHead = HeadOf(status, answerBody.size(), keepingAlive);
     stream.expires_after(AnswerTimeout);
-    http::async_write(stream, answer, [self = shared_from_this()](beast::error_code error, size_t) {
+    const std::array<asio::const_buffer, 2> answer{asio::buffer(answerHead), asio::buffer(answerBody)};
+    asio::async_write(stream, answer, [self = shared_from_this()](beast::error_code error, size_t) {
       self->busy = false;
-      if (error || !self->answer.keep_alive()) {
+      if (error || !self->keepingAlive) {
         beast::error_code ignored;
         self->stream.socket().shutdown(tcp::socket::shutdown_send, ignored);
         return self->stream.close();
@@ -356,7 +372,9 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
   beast::tcp_stream stream;
   beast::flat_buffer buffer;
   std::optional<http::request_parser<http::string_body>> parser;
-  http::response<http::string_body> answer;
+  std::string answerHead;
+  std::string answerBody;
+  bool keepingAlive = false;
   // What the request under way asked for, for the log.
   backend::Path path;
   std::string address;
@@ -366,7 +384,8 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
 }  // namespace
 
 void Front::State::Accept(tcp::acceptor& acceptor, asio::io_context& loop) {
-  acceptor.async_accept(asio::make_strand(loop),
+  // Each loop runs on one thread of its own, which keeps a connection's work in order without a strand.
+  acceptor.async_accept(loop.get_executor(),
                         [this, &acceptor, &loop](beast::error_code error, tcp::socket socket) {
                           if (stopping) return;
                           if (!error) {

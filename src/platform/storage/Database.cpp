@@ -10,6 +10,7 @@
 #include <QUrl>
 #include <QUrlQuery>
 #include <atomic>
+#include <cctype>
 #include <optional>
 #include <thread>
 #include <unordered_map>
@@ -67,6 +68,118 @@ Database::Value FromQt(const QVariant& value) {
 
 }  // namespace
 
+// A file's statements go to SQLite's own interface on the connection that Qt opened. That spares each
+// statement Qt's round trip of its texts through UTF-16 and the description of its columns that Qt builds
+// on every run, which together cost a busy server more than SQLite's own work.
+class SqliteStatements {
+ public:
+  SqliteStatements() = default;
+  SqliteStatements(const SqliteStatements&) = delete;
+  SqliteStatements& operator=(const SqliteStatements&) = delete;
+  ~SqliteStatements() { Clear(); }
+
+  void Open(sqlite3* given) { handle = given; }
+  sqlite3* open() const { return handle; }
+
+  void Clear() {
+    for (const auto& [text, statement] : prepared) sqlite3_finalize(statement);
+    prepared.clear();
+  }
+
+  std::vector<Database::Row> Run(const char* text, const std::vector<Database::Value>& parameters) {
+    sqlite3_stmt* const statement = Prepared(text);
+    if (sqlite3_bind_parameter_count(statement) != static_cast<int>(parameters.size())) {
+      throw DatabaseError(Format("The statement takes {0} values, not {1}: {2}",
+                                 sqlite3_bind_parameter_count(statement), parameters.size(), text),
+                          false);
+    }
+    for (int i = 0; i < static_cast<int>(parameters.size()); ++i) Bind(statement, i + 1, parameters[i]);
+    std::vector<Database::Row> rows;
+    const int columns = sqlite3_column_count(statement);
+    int status = SQLITE_OK;
+    while ((status = sqlite3_step(statement)) == SQLITE_ROW) {
+      Database::Row& row = rows.emplace_back();
+      row.values.reserve(static_cast<size_t>(columns));
+      for (int column = 0; column < columns; ++column) row.values.push_back(Read(statement, column));
+    }
+    std::optional<DatabaseError> error;
+    if (status != SQLITE_DONE) error = Error();
+    // A statement that is kept must not hold its read open, nor the values it was given.
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    if (error) throw *error;
+    return rows;
+  }
+
+  // For the end of a transaction that an error may already have ended.
+  void RunIgnoringErrors(const char* text) const { sqlite3_exec(handle, text, nullptr, nullptr, nullptr); }
+
+  int lastCode() const { return sqlite3_errcode(handle) & 0xFF; }
+
+  DatabaseError Error() const {
+    const int code = lastCode();
+    return {sqlite3_errmsg(handle), code == SqliteCorrupt || code == SqliteNotADatabase};
+  }
+
+ private:
+  struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+  };
+
+  sqlite3_stmt* Prepared(const char* text) {
+    if (const auto found = prepared.find(std::string_view(text)); found != prepared.end())
+      return found->second;
+    sqlite3_stmt* statement = nullptr;
+    const char* rest = nullptr;
+    if (sqlite3_prepare_v3(handle, text, -1, SQLITE_PREPARE_PERSISTENT, &statement, &rest) != SQLITE_OK) {
+      const DatabaseError error = Error();
+      sqlite3_finalize(statement);
+      throw error;
+    }
+    while (rest != nullptr && (std::isspace(static_cast<unsigned char>(*rest)) || *rest == ';')) ++rest;
+    if (statement == nullptr || (rest != nullptr && *rest != '\0')) {
+      sqlite3_finalize(statement);
+      throw DatabaseError(std::string("A run holds exactly one statement: ") + text, false);
+    }
+    prepared.emplace(text, statement);
+    return statement;
+  }
+
+  // The values outlive the run, so each is bound where it lies. An empty text or blob is bound as one, not
+  // as NULL.
+  static void Bind(sqlite3_stmt* statement, int index, const Database::Value& value) {
+    if (const auto* number = std::get_if<int64_t>(&value)) {
+      sqlite3_bind_int64(statement, index, *number);
+    } else if (const auto* text = std::get_if<std::string>(&value)) {
+      sqlite3_bind_text64(statement, index, text->c_str(), text->size(), SQLITE_STATIC, SQLITE_UTF8);
+    } else if (const Bytes& bytes = std::get<Bytes>(value); bytes.empty()) {
+      sqlite3_bind_zeroblob(statement, index, 0);
+    } else {
+      sqlite3_bind_blob64(statement, index, bytes.data(), bytes.size(), SQLITE_STATIC);
+    }
+  }
+
+  // A NULL reads as an empty text, as it did through Qt.
+  static Database::Value Read(sqlite3_stmt* statement, int column) {
+    switch (sqlite3_column_type(statement, column)) {
+      case SQLITE_INTEGER: return static_cast<int64_t>(sqlite3_column_int64(statement, column));
+      case SQLITE_BLOB: {
+        const auto* data = static_cast<const uint8_t*>(sqlite3_column_blob(statement, column));
+        return Bytes(data, data + sqlite3_column_bytes(statement, column));
+      }
+      case SQLITE_NULL: return std::string();
+      default: {
+        const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+        return std::string(data, static_cast<size_t>(sqlite3_column_bytes(statement, column)));
+      }
+    }
+  }
+
+  sqlite3* handle = nullptr;
+  std::unordered_map<std::string, sqlite3_stmt*, TextHash, std::equal_to<>> prepared;
+};
+
 struct Database::Connection {
   explicit Connection(bool server) : server(server) {
     static std::atomic<int> count = 0;
@@ -75,18 +188,31 @@ struct Database::Connection {
 
   ~Connection() {
     prepared.clear();
+    sqlite.Clear();
     const QString name = database.connectionName();
     database = {};
     QSqlDatabase::removeDatabase(name);
   }
 
+  // Once Qt has opened the file.
+  void TakeSqliteHandle() {
+    const QVariant handle = database.driver()->handle();
+    if (qstrcmp(handle.typeName(), "sqlite3*") == 0)
+      sqlite.Open(*static_cast<sqlite3* const*>(handle.constData()));
+    if (sqlite.open() == nullptr) throw DatabaseError("The database file has no connection", false);
+  }
+
   // Changing the journal mode does not wait for its lock, and two games may open a new file at the same
   // moment.
-  void UseWriteAheadLog() const {
+  void UseWriteAheadLog() {
     constexpr int MaxAttempts = 100;
-    QSqlQuery query(database);
-    for (int attempt = 1; !query.exec("PRAGMA journal_mode=WAL"); ++attempt) {
-      if (CodeOf(query.lastError()) != SqliteBusy || attempt == MaxAttempts) Throw(query.lastError(), false);
+    for (int attempt = 1;; ++attempt) {
+      try {
+        sqlite.Run("PRAGMA journal_mode=WAL", {});
+        return;
+      } catch (const DatabaseError&) {
+        if (sqlite.lastCode() != SqliteBusy || attempt == MaxAttempts) throw;
+      }
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
   }
@@ -108,6 +234,7 @@ struct Database::Connection {
   QSqlDatabase database;
   bool server;
   std::unordered_map<std::string, QSqlQuery> prepared;
+  SqliteStatements sqlite;
   std::vector<std::pair<QString, std::function<void(const std::string&)>>> listeners;
 };
 
@@ -116,6 +243,7 @@ Database::Database() = default;
 Database::Database(const std::filesystem::path& file) : connection(std::make_unique<Connection>(false)) {
   connection->database.setDatabaseName(QString::fromStdString(file.string()));
   if (!connection->database.open()) Throw(connection->database.lastError(), false);
+  connection->TakeSqliteHandle();
   connection->UseWriteAheadLog();
   Run("PRAGMA synchronous=FULL");
 }
@@ -155,6 +283,7 @@ bool Database::isServer() const { return connection->server; }
 
 std::vector<Database::Row> Database::Run(const char* statement, const std::vector<Value>& parameters) {
   const bool server = connection->server;
+  if (!server) return connection->sqlite.Run(statement, parameters);
   // A server can't prepare statements such as BEGIN, and needs no preparing of those without values.
   std::optional<QSqlQuery> plain;
   if (server && parameters.empty()) {
@@ -192,7 +321,11 @@ void Database::Transaction(const std::function<void()>& work) {
     Run("COMMIT");
   } catch (...) {
     // This fails, harmlessly, when the error has already ended the transaction.
-    QSqlQuery(connection->database).exec("ROLLBACK");
+    if (connection->server) {
+      QSqlQuery(connection->database).exec("ROLLBACK");
+    } else {
+      connection->sqlite.RunIgnoringErrors("ROLLBACK");
+    }
     throw;
   }
 }
@@ -234,9 +367,7 @@ void Database::CheckWhole() {
 }
 
 void Database::KeepJournalOnClose() {
-  const QVariant handle = connection->database.driver()->handle();
-  if (qstrcmp(handle.typeName(), "sqlite3*") != 0) return;
-  if (sqlite3* const open = *static_cast<sqlite3* const*>(handle.constData()))
+  if (sqlite3* const open = connection->sqlite.open())
     sqlite3_db_config(open, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 }
 
