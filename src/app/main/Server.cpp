@@ -13,6 +13,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/GatheredJournal.h"
 #include "server/Committer.h"
 #include "server/Front.h"
 #include "server/Push.h"
@@ -135,6 +136,7 @@ int Serve(const Arguments& arguments, backend::ServiceOptions options) {
   const int readers = arguments.readers >= 0 ? arguments.readers : 2;
   options.cache = std::make_shared<backend::DocumentCache>();
   options.manyPlayers = true;
+  if (!onServer) GatherJournalWrites();
   server::Committer committer(options, writers, readers);
   push.Attach(committer);
 
