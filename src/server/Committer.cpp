@@ -135,6 +135,7 @@ void Committer::Work(Queue& queue, size_t index) {
         queue.wakes[index]->wait(lock);
       }
       queue.waiting[index] = false;
+      batch.reserve(std::min(queue.jobs.size(), MaxBatch));
       while (!queue.jobs.empty() && batch.size() < MaxBatch) {
         batch.push_back(std::move(queue.jobs.front()));
         queue.jobs.pop_front();

@@ -53,10 +53,13 @@ class CallerLimits {
   bool Allow(const std::string& caller, bool signedOut) {
     const double scale = signedOut ? SignedOutScale : 1;
     const auto now = std::chrono::steady_clock::now();
+    // A caller's key is built in a buffer of the thread's, as most requests find their bucket already there.
+    thread_local std::string key;
+    key.assign(signedOut ? "@" : "");
+    key += caller;
     const std::scoped_lock lock(mutex);
     if (buckets.size() > MaxCallers) Prune(now);
-    auto [bucket, fresh] =
-        buckets.try_emplace((signedOut ? "@" : "") + caller, Bucket{BurstRequests * scale, now});
+    auto [bucket, fresh] = buckets.try_emplace(key, Bucket{BurstRequests * scale, now});
     Bucket& held = bucket->second;
     held.tokens =
         std::min(BurstRequests * scale, held.tokens + Seconds(now - held.filled) * RequestsPerSecond * scale);

@@ -75,8 +75,10 @@ Bytes DecryptAes256Cbc(ByteView enciphered, ByteView key, ByteView vector) {
   return RunAes(enciphered, key, vector, false);
 }
 
+// Each thread keeps its context, which a server checking every sign-in's proof would otherwise make anew.
 Bytes HmacSha256(ByteView key, ByteView data) {
-  const std::unique_ptr<HMAC_CTX, decltype(&HMAC_CTX_free)> context(HMAC_CTX_new(), HMAC_CTX_free);
+  thread_local const std::unique_ptr<HMAC_CTX, decltype(&HMAC_CTX_free)> context(HMAC_CTX_new(),
+                                                                                 HMAC_CTX_free);
   Bytes digest(EVP_MAX_MD_SIZE);
   unsigned size = 0;
   if (!context || !HMAC_Init_ex(context.get(), key.data(), SizeOf(key), Sha256Method(), nullptr) ||
