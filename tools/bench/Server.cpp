@@ -2,6 +2,7 @@
 // Every client talks to 127.0.0.1 only, and every loop is bounded in count and in time.
 
 #include <fmt/format.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -13,7 +14,7 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
-#include <fstream>
+#include <ctime>
 #include <mutex>
 #include <random>
 #include <thread>
@@ -71,6 +72,31 @@ std::string ActionText(const Player& from, int n) {
 
 std::atomic<int> codes = 0;
 
+// The servers run on cores of their own, and the load generator's threads on the others, so that neither's
+// scheduling and caches weigh on the processor time that the other is measured by. With fewer than four
+// cores both share them all.
+struct Cores {
+  cpu_set_t servers{};
+  cpu_set_t load{};
+  bool apart = false;
+};
+
+Cores SplitCores() {
+  Cores cores;
+  cpu_set_t allowed{};
+  if (sched_getaffinity(0, sizeof allowed, &allowed) != 0) return cores;
+  std::vector<int> given;
+  for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+    if (CPU_ISSET(cpu, &allowed)) given.push_back(cpu);
+  if (given.size() < 4) return cores;
+  for (size_t i = 0; i < given.size(); ++i)
+    CPU_SET(given[i], i < given.size() / 2 ? &cores.servers : &cores.load);
+  cores.apart = true;
+  return cores;
+}
+
+const Cores cores = SplitCores();
+
 class Server {
  public:
   Server(const std::filesystem::path& folder, const std::string& database) {
@@ -84,6 +110,7 @@ class Server {
     if (!database.empty()) arguments.insert(arguments.end(), {"--database", database});
     pid = fork();
     if (pid == 0) {
+      if (cores.apart) sched_setaffinity(0, sizeof cores.servers, &cores.servers);
       dup2(pipes[1], STDOUT_FILENO);
       // A refused request is a line each; the bench counts its own.
       const int quiet = ::open("/dev/null", O_WRONLY);
@@ -110,19 +137,13 @@ class Server {
     waitpid(pid, nullptr, 0);
   }
 
-  // The processor time it has used, in seconds.
+  // The processor time that all its threads have used, in seconds, to the nanosecond.
   double ProcessorSeconds() const {
-    std::ifstream stat(fmt::format("/proc/{}/stat", pid));
-    std::string text((std::istreambuf_iterator<char>(stat)), {});
-    std::istringstream fields(text.substr(text.rfind(')') + 2));
-    std::string field;
-    double user = 0;
-    double system = 0;
-    for (int i = 3; i <= 15 && fields >> field; ++i) {
-      if (i == 14) user = std::stod(field);
-      if (i == 15) system = std::stod(field);
-    }
-    return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    clockid_t clock{};
+    timespec used{};
+    if (clock_getcpuclockid(pid, &clock) != 0 || clock_gettime(clock, &used) != 0)
+      throw std::runtime_error("the server's processor time cannot be read");
+    return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9;
   }
 
   pid_t pid = -1;
@@ -486,7 +507,7 @@ std::pair<double, double> SignInsPerCore(const Server& server) {
       });
     }
     for (auto& thread : threads) thread.join();
-    return SignIns / std::max(server.ProcessorSeconds() - before, 0.01);
+    return SignIns / std::max(server.ProcessorSeconds() - before, 1e-6);
   };
   const double accounts =
       per([](RemoteBackend::Requests& line, int) { return line.Handle({Operation::SignInAnonymously}); });
@@ -514,6 +535,11 @@ void RaiseOpenFiles() {
 int BenchServer(const std::string& given, const std::string& postgres) {
   // For 5,000 players, each with two connections, in this process and in the server it starts.
   RaiseOpenFiles();
+  // The threads that this one starts from now on keep to the load's cores.
+  if (cores.apart) sched_setaffinity(0, sizeof cores.load, &cores.load);
+  Note(cores.apart ? fmt::format("the servers run on {} cores, the load on {}", CPU_COUNT(&cores.servers),
+                                 CPU_COUNT(&cores.load))
+                   : std::string("the servers and the load share the machine's few cores"));
   QTemporaryDir scratch;
   const std::filesystem::path folder = scratch.path().toStdString();
 
