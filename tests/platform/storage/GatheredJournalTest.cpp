@@ -25,6 +25,15 @@ void Commit(Database& database, int round) {
 
 int64_t BytesOfRound(int round) { return 40 * 300 + (round % 7 == 0 ? 300'000 : 0); }
 
+// Gathering is sound only while every commit syncs its journal before others may read it.
+TEST(GatheredJournal, RestsOnFilesThatSyncEveryCommit) {
+  TempFolder folder;
+  Database database(folder / "any.db");
+  EXPECT_EQ(database.Run("PRAGMA synchronous").at(0).Integer(0), 2)
+      << "a file must commit with synchronous=FULL";
+  EXPECT_EQ(database.Run("PRAGMA journal_mode").at(0).Text(0), "wal");
+}
+
 // Gathering is for the whole process, so it is tried in one of its own, which another connection watches as
 // it commits, then fills the disk, and which is then killed.
 TEST(GatheredJournal, EveryCommitIsSeenAtOnceKeptWhenKilledAndAFullDiskFailsIt) {
