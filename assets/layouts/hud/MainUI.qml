@@ -52,6 +52,9 @@ Layer {
             anchors { right: parent.right; top: parent.top; rightMargin: hud.margin; topMargin: 30 }
             spacing: 18
 
+            // The developer build's panel; the HUD shows these only there.
+            RoundButton { name: "adminSNGButton"; active: false; icon: "Ui.friends" }
+            RoundButton { name: "adminButton"; active: false; icon: "Hud.admin" }
             RoundButton { name: "Button (screenshot)"; component: "ShareButton"; icon: "Hud.camera" }
             RoundButton { name: "Button (settings)"; icon: "Hud.settings" }
         }
