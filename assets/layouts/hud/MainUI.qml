@@ -52,9 +52,6 @@ Layer {
             anchors { right: parent.right; top: parent.top; rightMargin: hud.margin; topMargin: 30 }
             spacing: 18
 
-            // The developer build's panel; the HUD shows these only there.
-            RoundButton { name: "adminSNGButton"; active: false; icon: "Ui.friends" }
-            RoundButton { name: "adminButton"; active: false; icon: "Hud.admin" }
             RoundButton { name: "Button (screenshot)"; component: "ShareButton"; icon: "Hud.camera" }
             RoundButton { name: "Button (settings)"; icon: "Hud.settings" }
         }
@@ -123,6 +120,15 @@ Layer {
             HudButton { name: "transferSupportButton"; active: false; size: hud.sideSize; icon: "Hud.transferSupport" }
             HudButton { name: "facilitySupportButton"; active: false; size: hud.sideSize; icon: "Hud.facilitySupport" }
             HudButton { name: "catBoosterButton"; active: false; size: hud.sideSize; icon: "Hud.catBooster" }
+        }
+
+        // The developer build's panel, plainly and at its social page. Only that build shows them, and they
+        // stay through the first play and every fade, as a developer needs them anywhere.
+        HStack {
+            anchors { right: parent.right; top: parent.top; rightMargin: hud.margin; topMargin: 150 }
+            spacing: 18
+            RoundButton { name: "adminSNGButton"; active: false; icon: "Ui.friends"; size: 84 }
+            RoundButton { name: "adminButton"; active: false; icon: "Hud.admin"; size: 84 }
         }
 
         VStack {

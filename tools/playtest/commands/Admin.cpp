@@ -9,6 +9,7 @@
 #include "playtest/Playtest.h"
 #include "playtest/Registry.h"
 #include "playtest/Sight.h"
+#include "ui/hud/MainUI.h"
 
 namespace pt {
 namespace {
@@ -156,6 +157,19 @@ void TapThrough(Playtest& playtest, const ScriptLine& line) {
 const Command tapThrough("tap-through", "NAME SECONDS",
                          "taps it each time it shows, until it has not shown for 2 s; fails after SECONDS",
                          TapThrough);
+// The random player plays the game, not the developer tools: their buttons are put away while it plays.
+void ShowTools(Playtest&, const ScriptLine& line) {
+  const bool show = line.arguments[0] == "show";
+  if (!show && line.arguments[0] != "hide") throw std::invalid_argument("devtools show or hide");
+  const Ref<MainUI> hud = MainUI::Instance();
+  if (!hud) throw std::runtime_error("there is no HUD");
+  for (const char* name : {"adminButton", "adminSNGButton", "balanceAdmin"})
+    if (const Ref<SceneObject> found = hud->object().FindDescendant(name, Search::All))
+      found->SetActive(show);
+}
+
+const Command devtools("devtools", "show|hide", "shows or puts away the developer build's buttons",
+                       ShowTools);
 const Command admin("admin", "COMMAND",
                     "opens the developer panel and its page, and taps that command (plovertide-dev only)",
                     TapCommand);
