@@ -1,6 +1,5 @@
 #include "quests/notifications/NotificationManager2.h"
 
-#include "cats/meals/CatMealManager.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/numbers/Numbers.h"
 #include "foundation/player/PlayData.h"
@@ -98,7 +97,8 @@ void NotificationManager2::RegisterMealNotification() {
   if (!PlayData::IsTutorialCompleteAll() || !PlayData::MyData().MealNotification()) return;
   TimeSpan wait;
   // TODO(social): SNGManager::savedRemainCatMealTime, saved as a friend's island opens, in place of nothing.
-  if (SNGManager::IsMyData() && CatMealManager::Instance()) wait = CatMealManager::RemainTime();
+  // From the save, which a quit still holds after the island's meal manager has gone.
+  if (SNGManager::IsMyData()) wait = std::max(PlayData::LeftCooldown(GameData::CatMeal), TimeSpan());
   if (wait <= TimeSpan::Zero()) return;
   const DateTime now = Clock::Now();
   const DateTime fire = now + wait;
