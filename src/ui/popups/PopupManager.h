@@ -47,6 +47,7 @@ class InputFieldPopup;
 class IslandInfoPopup;
 class MiniGame;
 class MessagePopup;
+class UserChatPopup;
 class NameEditPopup;
 class OfflineGiftPopup;
 class ShopPopup;
@@ -139,6 +140,11 @@ class PopupManager : public Singleton<PopupManager> {
   Ref<Popup> CurrentItemDetailLookPopup;
   Ref<DecoPresetPopup> CurrentDecoPresetPopup;
   Ref<Popup> CurrentCostumeBookPopup;
+
+  // ---- Chat screens (defined beside them, in social_screens/chat).
+  Ref<UserChatPopup> CurrentUserChatpopup;
+  Ref<UserChatPopup> OpenUserChat();
+  // ---- End of chat screens.
 
   bool IsWaitingPopupOpen() const { return static_cast<bool>(CurrentWaitingPopup); }
   bool IsFacilityPopupOpen() const { return static_cast<bool>(CurrentFacilityPopup); }
