@@ -71,6 +71,7 @@ Popup {
             TextField { name: "inputField"; key: "ui.chat.hint"; limit: 128; anchors.fill: parent }
             Tappable { name: "inputTextButton"; anchors.fill: parent; color: "transparent" }
         }
+        RoundButton { name: "editChatButton"; icon: "Ui.edit"; size: 114 }
         PillButton { name: "sendChatButton"; key: "ui.chat.send"; icon: "Ui.send"; small: true; minHeight: 114 }
     }
 

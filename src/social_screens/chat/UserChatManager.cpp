@@ -249,9 +249,13 @@ bool UserChatManager::IsReadyToSendChat() {
 }
 
 bool UserChatManager::IsBlockedToSendChat() {
-  // TODO(social): a player blocked by reports (SNGManager::reportChatCheckInfo) sees
-  // "ui.confirmPopup.BlockChat" and sends nothing, once the ban and report state has landed there.
-  return false;
+  const auto social = SNGManager::Instance();
+  if (!social || !social->reportChatChecked || !social->reportChatCheckInfo ||
+      !social->reportChatCheckInfo->isBlocked)
+    return false;
+  if (const auto popups = PopupManager::Instance())
+    popups->Alert(Locale::Get("ui.btn.ok"), Locale::Get("ui.confirmPopup.BlockChat"));
+  return true;
 }
 
 void UserChatManager::BuildPattern() {

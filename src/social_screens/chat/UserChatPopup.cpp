@@ -109,6 +109,7 @@ void UserChatPopup::OnCreate() {
   userInfoBanButton->onClick.Add(this, &UserChatPopup::MuteSelectedUser);
   openChatBannedUserWindowButton->onClick.Add(this, &UserChatPopup::ShowChatBannedUserPopup);
   chatBannedUserWindowCloseButton->onClick.Add(this, &UserChatPopup::HideChatBannedUserPopup);
+  editChatButton->onClick.Add(this, [] { PopupManager::Instance()->OpenUserChatEditPopup(); });
 }
 
 void UserChatPopup::OnShow() {

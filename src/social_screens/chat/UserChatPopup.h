@@ -32,6 +32,7 @@ class UserChatPopup : public Popup {
   void AddChatData(const ClientChatData& message);
   void SendChat();
   void SetChatText(const std::string& text);
+  std::string InputText() const { return inputField->text(); }
   void RefreshBannedUserListWindow();
   void ShowChatBannedUserPopup();
   void HideChatBannedUserPopup();
@@ -91,6 +92,8 @@ class UserChatPopup : public Popup {
   Bound<Button> chatBannedUserWindowCloseButton{this, "chatBannedUserWindowCloseButton"};
   Bound<Text> chatBannedUserWindowTitle{this, "chatBannedUserWindowTitle"};
   Bound<SceneObject> noChatBannedUserText{this, "noChatBannedUserText"};
+  // Opens the roomier editor.
+  Bound<Button> editChatButton{this, "editChatButton"};
 
   std::vector<ChatObj> chatList;
   std::vector<Ref<SceneObject>> channelList;

@@ -67,7 +67,6 @@ class InputFieldPopup;
 class IslandInfoPopup;
 class MiniGame;
 class MessagePopup;
-class UserChatPopup;
 class NameEditPopup;
 class OfflineGiftPopup;
 class ShopPopup;
@@ -170,11 +169,6 @@ class PopupManager : public Singleton<PopupManager> {
   Ref<ProfileMessageEditPopup> CurrentProfileMessagePopup;
   Ref<UserChatPopup> CurrentUserChatpopup;
   Ref<BanUserPopup> CurrentBanUserPopup;
-
-  // ---- Chat screens (defined beside them, in social_screens/chat).
-  Ref<UserChatPopup> CurrentUserChatpopup;
-  Ref<UserChatPopup> OpenUserChat();
-  // ---- End of chat screens.
 
   bool IsWaitingPopupOpen() const { return static_cast<bool>(CurrentWaitingPopup); }
   bool IsFacilityPopupOpen() const { return static_cast<bool>(CurrentFacilityPopup); }
