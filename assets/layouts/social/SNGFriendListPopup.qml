@@ -106,7 +106,8 @@ Popup {
                 FriendRow { name: "iconFind"; grow: 1; minHeight: 0; padding: 0; color: "transparent"; edgeWidth: 0; lip: 0 }
                 PillButton { name: "followButton"; key: "ui.btn.follow"; icon: "Ui.addFriend"; small: true; tone: Theme.go }
             }
-            Label { name: "findFriendNicknameText"; size: 34; align: "start"; lines: 1; color: Theme.softInk }
+            // The row shows the name; this label is for readers of the screen.
+            Label { name: "findFriendNicknameText"; active: false; size: 34; align: "start"; lines: 1; color: Theme.softInk }
             Label { name: "findFriendExtraInfoText"; size: 34; align: "start"; lines: 1; color: Theme.softInk }
         }
         HStack {

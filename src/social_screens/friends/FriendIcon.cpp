@@ -52,7 +52,7 @@ void FriendIcon::UpdateUI() {
   const Ref<SNGManager> social = SNGManager::Instance();
   heart.SetActive(social && Lists(social->followList, Data.uid) && Lists(social->followerList, Data.uid));
   if (followButton)
-    followButton.SetActive(clickAction == ClickAction::Follow && !(social && social->IsFollow(Data.uid)));
+    followButton.SetActive(offerFollow && clickAction == ClickAction::Follow && !(social && social->IsFollow(Data.uid)));
   button->onClick.Set(this, &FriendIcon::OnClickVisit);
 }
 
@@ -86,7 +86,8 @@ void FriendIcon::OnClickVisit() {
   const FriendInfo fi = Data;
   popups->Confirm(" ", Locale::Get("ui.sng.willYouVisitIsland"), Locale::Get("ui.btn.yes"),
                   Locale::Get("ui.btn.no"), Unowned{[fi] {
-                    if (const Ref<SNGManager> social = SNGManager::Instance()) social->VisitWithBanCheck(fi);
+                    // TODO(social): SNGManager::VisitWithBanCheck(fi), once the visit lands.
+                    (void)fi;
                   }});
   MainUI::PreventTouchUntil(10);
 }

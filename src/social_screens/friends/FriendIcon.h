@@ -21,6 +21,8 @@ class FriendIcon : public ListItemRenderer<FriendInfo> {
   void OnClickFollow();
   void SetButtonEnabled(bool enabled);
   const FriendInfo& friendInfo() const { return Data; }
+  // A row whose screen has a follow button of its own shows none.
+  bool offerFollow = true;
 
   void UpdateUI() override;
 

@@ -97,6 +97,12 @@ void SNGFriendListPopup::FollowUser(const FriendInfo& fi, Action<> onSuccess, Ac
     AlertOk(Locale::Get("ui.sng.inviteadmin.fail"));
     return onFailed();
   }
+  // The server refuses a write that changes nothing, so a second follow would end as an error.
+  if (social->IsFollow(fi.uid)) {
+    onFailed();
+    AlertOk(Locale::Get("ui.sns.alreadyFollow", fi.nickname));
+    return;
+  }
   const Action<> failed{Unowned{[onFailed] {
     onFailed();
     AlertOk(Locale::Get("ui.sns.error"));
@@ -147,6 +153,7 @@ void SNGFriendListPopup::OnCreate() {
   // contributionPointButton; both stay hidden until then.
   banListButton.SetActive(false);
   contributionPointButton.SetActive(false);
+  iconFind->offerFollow = false;
   for (const Ref<FriendIconList>& list : {followList.ref(), followerList.ref(), recommandList.ref()}) {
     list->ResetAnchoredPosition = false;
     list->onInitItem.Add(this, [this](Ref<FriendIcon> row) { row->SetButtonEnabled(iconButtonOn); });
@@ -331,7 +338,7 @@ void SNGFriendListPopup::RefreshFindUser(const std::string& uid,
   foundInfo = SNGManager::GetFriendInfo(uid, userInfo);
   hasFoundUser = true;
   iconFind->SetFriendData(foundInfo, FriendIcon::ClickAction::Follow);
-  findFriendNicknameText->SetText(Strings::IsBlank(foundInfo.nickname) ? Locale::Get("ui.chat.novice")
+  findFriendNicknameText->SetText(Strings::IsBlank(foundInfo.nickname) ? foundInfo.Nickname()
                                                                        : foundInfo.nickname);
   findFriendExtraInfoText->SetText(Locale::Get("ui.friendcode", foundInfo.snsId));
   ShowFindUserInfo(true);
@@ -428,7 +435,8 @@ void SNGFriendListPopup::AddUserInfo(const std::shared_ptr<TodayVisitData>& data
   picture->object().SetActive(false);
   thumbnailDic.emplace_back(data, picture);
   row->RequireComponent<Button>()->onClick.Set(
-      this, [data] { SNGManager::AskToVisit(data->uid, data->snsId, data->nickname); });
+      // TODO(social): SNGManager::AskToVisit(data->uid, data->snsId, data->nickname), once the visit lands.
+      this, [data] { (void)data; });
 }
 
 Routine SNGFriendListPopup::LoadVisitorThumbnails() {
