@@ -57,7 +57,7 @@ void MainUI::BindButtons() {
   seasonButton->onClick.Set(popups, &PopupManager::OpenSeasonEventPopup);
   miniGameButton->onClick.Set(this, &MainUI::OpenMiniGame);
   friendButton->onClick.Set(popups, &PopupManager::OpenSNGFriendListPopup);
-  // TODO(social_screens): chatButton.
+  chatButton->onClick.Set(popups, [popups] { popups->OpenUserChat(); });
 
   for (const Bound<Button>* button :
        {&questButton, &catButton, &islandButton, &inventoryButton, &costumeButton, &tradeButton})
