@@ -129,7 +129,7 @@ void UserChatPopup::OnDestroy() {
 void UserChatPopup::OnUpdate() {
   if (scrollToBottomIn < 0) return;
   scrollToBottomIn -= Time::UnscaledDelta();
-  if (scrollToBottomIn < 0) chatScrollbar->SetNormalizedPosition(0);
+  if (scrollToBottomIn < 0) chatScrollbar->ScrollToEnd(0.2f);
 }
 
 void UserChatPopup::ScrollToBottomSoon() { scrollToBottomIn = ScrollDelay; }
