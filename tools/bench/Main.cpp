@@ -85,8 +85,8 @@ int Bench(const char* self) {
   const std::vector<double> panning = game.PanningFrames(TimedDrawnFrames * 2);
   const auto [save, saveFloor] = Saving(game);
   const double popup = SlowestScreen(game);
-  const double miniGame = MiniGameFrame(game);
   const double overlays = OverlayMilliseconds(game);
+  const double miniGame = MiniGameFrame(game);
 
   game.Start(WithCats(island, FewCats));
   const double logic9 = Median(game.Frames(TimedFrames, false));
