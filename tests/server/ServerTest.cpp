@@ -217,8 +217,11 @@ TEST_P(BackendServerOn, HeedsWhatAnotherProcessChangedMeanwhile) {
                 Format(R"({{"fields":{{"save_data":"{0}"}}}})", text))
         .status;
   };
+  // A code drawn from the counter, as the game draws it.
+  ASSERT_EQ(Call(line, ann, Operation::UpdateDocument, "id/sns_id", R"({"fields":{"idseed":1}})").status,
+            Status::Ok);
   ASSERT_EQ(Call(line, ann, Operation::MergeDocument, "uid_to_sns_id/" + ann.uid,
-                 R"({"fields":{"sns_id":"0000-0001-0002-0000"}})")
+                 R"({"fields":{"sns_id":"0000-0000-0002-0001"}})")
                 .status,
             Status::Ok);
   for (const char* text : {"one", "two"}) ASSERT_EQ(save(text), Status::Ok);
