@@ -514,6 +514,150 @@ TEST_P(Attack, KeysNamedForTimesAreRealAndCurrent) {
   }
 }
 
+// A PostgreSQL server of the test's own, in a scratch folder, which the test may restart as a crash, a
+// failover to the same address or maintenance would.
+class OwnPostgres {
+ public:
+  OwnPostgres() {
+    std::vector<std::filesystem::path> found;
+    for (const auto& version : std::filesystem::directory_iterator("/usr/lib/postgresql"))
+      found.push_back(version.path() / "bin");
+    std::ranges::sort(found);
+    bin = found.back();
+    char name[] = "plovertide-postgres.XXXXXX";
+    const std::string pattern = (std::filesystem::temp_directory_path() / name).string();
+    std::vector<char> buffer(pattern.begin(), pattern.end());
+    buffer.push_back(0);
+    folder = mkdtemp(buffer.data());
+    // The server refuses to run as root, so root runs it as the user that the package made.
+    if (geteuid() == 0) {
+      as = "runuser -u postgres -- ";
+      Run("chown postgres: " + folder.string());
+    }
+    port = 20000 + static_cast<int>(Crypto::SecureRandom(2)[0]) * 64 + static_cast<int>(getpid() % 64);
+    Run(Format(
+        "{0}{1}/initdb -D {2}/data --username=postgres --auth=trust --locale=C --encoding=UTF8 >/dev/null",
+        as, bin.string(), folder.string()));
+    Run(Format(
+        "{0}{1}/pg_ctl -D {2}/data -l {2}/server.log -w -t 60 start -o \"-c listen_addresses=127.0.0.1 "
+        "-p {3} -c unix_socket_directories='{2}'\" >/dev/null",
+        as, bin.string(), folder.string(), port));
+  }
+  ~OwnPostgres() {
+    std::system(Format("{0}{1}/pg_ctl -D {2}/data -m immediate -w stop >/dev/null 2>&1", as, bin.string(),
+                       folder.string())
+                    .c_str());
+    std::filesystem::remove_all(folder);
+  }
+
+  std::string address() const { return Format("postgresql://postgres@127.0.0.1:{0}/", port); }
+
+  // At once, without a checkpoint, as after a crash.
+  void Restart() {
+    Run(Format("{0}{1}/pg_ctl -D {2}/data -m immediate -w -t 60 restart >/dev/null", as, bin.string(),
+               folder.string()));
+  }
+
+ private:
+  static void Run(const std::string& command) {
+    if (std::system(command.c_str()) != 0) throw std::runtime_error("Failed: " + command);
+  }
+
+  std::filesystem::path bin;
+  std::filesystem::path folder;
+  std::string as;
+  int port = 0;
+};
+
+// The database restarts under load: the servers serve again within seconds, answering meanwhile as
+// without a network, keep every write they acknowledged, and hear each other's writes again.
+TEST(AttackOnTheDatabase, TheServersComeBackSoonAfterThePostgresqlServerRestarts) {
+  if (ScratchDatabase::Server().empty()) GTEST_SKIP() << "No PostgreSQL server: run ./check";
+  OwnPostgres postgres;
+  Database::ConnectTo(postgres.address() + "postgres")->Run("CREATE DATABASE game");
+  const std::string database = postgres.address() + "game";
+  TempFolder folder;
+  ServerProcess::Prepare(folder.path());
+  const ServerProcess first(folder.path(), database);
+  const ServerProcess second(folder.path(), database);
+
+  struct Writer {
+    Player player;
+    std::atomic<int64_t> acknowledged = 0;
+    std::atomic<int64_t> lastOk = 0;
+    std::vector<std::string> failures;
+  };
+  constexpr int Writers = 4;
+  std::vector<Writer> writers(Writers);
+  std::atomic<bool> stopping = false;
+  std::vector<std::thread> threads;
+  const auto now = [] { return std::chrono::steady_clock::now().time_since_epoch().count(); };
+  for (int w = 0; w < Writers; ++w) {
+    threads.emplace_back([&, w] {
+      Writer& writer = writers[static_cast<size_t>(w)];
+      RemoteBackend::Requests line(first.address());
+      const Json credential =
+          Json::Members{{"provider", "games"},
+                        {"proof", backend::StandInProof::Sign(ServerProcess::Key, Format("w{0}", w))}};
+      const Response signIn = line.Handle({Operation::SignInWithCredential, {}, credential});
+      writer.player = {signIn.body["account"]["uid"].AsString(), signIn.body["token"].AsString(), ""};
+      for (int64_t n = 1; !stopping; ++n) {
+        const Response answer = line.Handle({Operation::SetDocument,
+                                             {"users", writer.player.uid},
+                                             Fields({{"save_data", std::to_string(n)}}),
+                                             writer.player.token});
+        if (answer.status == Status::Ok) {
+          writer.acknowledged = n;
+          writer.lastOk = now();
+        } else {
+          writer.failures.push_back(EnumName(answer.status) + ": " + answer.message);
+        }
+        // Within a player's allowance.
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+      }
+    });
+  }
+  RemoteBackend::Pushes pushes(second.address());
+  pushes.Listen(1, {"main", "config", "halloween"}, "");
+  const auto hear = [&](const std::string& wanted) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < end) {
+      for (const auto& heard : pushes.Take())
+        if (wanted.empty() || heard.response.body["value"].Dump() == wanted) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+  };
+  EXPECT_TRUE(hear(""));
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+
+  postgres.Restart();
+  const int64_t back = now();
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (std::chrono::steady_clock::now() < end &&
+         !std::ranges::all_of(writers, [&](const Writer& writer) { return writer.lastOk > back; }))
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  stopping = true;
+  for (auto& thread : threads) thread.join();
+  for (const Writer& writer : writers) {
+    const double late = static_cast<double>(writer.lastOk - back) * std::chrono::steady_clock::period::num /
+                        std::chrono::steady_clock::period::den;
+    EXPECT_TRUE(writer.lastOk > back && late < 5)
+        << "a writer was not served again within 5 s of the database";
+    for (const std::string& failure : writer.failures)
+      EXPECT_TRUE(failure.starts_with("Unavailable")) << failure;
+  }
+
+  backend::Service beside({.folder = folder.path(), .database = database, .prepare = false});
+  for (const Writer& writer : writers) {
+    const Response stored = beside.HandleForOperator({Operation::GetDocument, {"users", writer.player.uid}});
+    EXPECT_GE(std::stoll(stored.body["fields"]["save_data"].AsString()), writer.acknowledged.load());
+  }
+  beside.HandleForOperator(
+      {Operation::UpdateTree, {"main", "config"}, Json::Parse(R"({"children":{"halloween":{"start":7}}})")});
+  EXPECT_TRUE(hear(R"({"start":7})")) << "a write through another server was not heard";
+}
+
 INSTANTIATE_TEST_SUITE_P(Stores, Attack, testing::Values("SQLite", "PostgreSQL"),
                          [](const auto& store) { return store.param; });
 
