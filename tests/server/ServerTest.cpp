@@ -8,6 +8,7 @@
 
 #include "backend/Service.h"
 #include "backend/StandInProof.h"
+#include "platform/base/Clock.h"
 #include "platform/base/Format.h"
 #include "platform/base/Strings.h"
 #include "platform/services/Device.h"
@@ -267,7 +268,9 @@ struct Writers {
     }
   }
 
-  static std::string LogOf(const Player& player) { return "log/log/2026-01/" + player.uid; }
+  static std::string LogOf(const Player& player) {
+    return "log/log/" + Clock::TrueUtcNow().ToString("yyyy-MM") + "/" + player.uid;
+  }
 
   void Join() {
     for (std::thread& thread : threads) thread.join();
