@@ -109,7 +109,40 @@ std::vector<AdminPopup::Page> MakePages() {
         {"StartTutorialInviteCat", &P::StartTutorialInviteCat},
         {"StartMiniTutorialQuest", &P::StartMiniTutorialQuest}}},
       {"Jumps", {}},
-      {"Social", {}},
+      {"Social",
+       {{"EndCatTravel", &P::EndCatTravel},
+        {"InviteTravelCat", &P::InviteTravelCat},
+        {"AddChatOnMyIslandCat", &P::AddChatOnMyIslandCat},
+        {"AddHeartOnMyIslandCat", &P::AddHeartOnMyIslandCat},
+        {"AddFacilityHelpToMyIsland", &P::AddFacilityHelpToMyIsland},
+        {"AddFriendEventToMyIsland", &P::AddFriendEventToMyIsland},
+        {"CopyFriendActionToMyAccount", &P::CopyFriendActionToMyAccount},
+        {"AddTestFollow1", &P::AddTestFollow1},
+        {"ComebackHome", &P::ComebackHome},
+        {"OpenFriendList", &P::OpenFriendList},
+        {"ClearSNGQuestData", &P::ClearSNGQuestData},
+        {"InitDayLimit", &P::InitDayLimit},
+        {"UpdateToRecommandFriend", &P::UpdateToRecommandFriend},
+        {"InitNicknameAndMessage", &P::InitNicknameAndMessage},
+        {"SignOut", &P::SignOut},
+        {"LogBannedUsers", &P::LogBannedUsers},
+        {"RemoveBannedUserId", &P::RemoveBannedUserId},
+        {"RemoveAllBannedUserId", &P::RemoveAllBannedUserId},
+        {"AddTestInvitedByLink", &P::AddTestInvitedByLink},
+        {"InviteByLinkTest1", [](P& p) { p.InviteByLinkTest(1); }},
+        {"InviteByLinkTest2", [](P& p) { p.InviteByLinkTest(2); }},
+        {"InviteByLinkTest5", [](P& p) { p.InviteByLinkTest(5); }},
+        {"InviteByLinkTestFinal", &P::InviteByLinkTestFinal},
+        {"InviteByLinkTestError1", &P::InviteByLinkTestError1},
+        {"InviteByLinkTestError2", &P::InviteByLinkTestError2},
+        {"InviteFriendInit", &P::InviteFriendInit},
+        {"AddFollowByLink", &P::AddFollowByLink},
+        {"InvitedByFriendWithLink", &P::InvitedByFriendWithLink},
+        {"InitSNGPreset1", [](P& p) { p.InitSNGPreset(0); }},
+        {"InitSNGPreset2", [](P& p) { p.InitSNGPreset(1); }},
+        {"InitSNGPreset3", [](P& p) { p.InitSNGPreset(2); }},
+        {"InitSNGPreset4", [](P& p) { p.InitSNGPreset(3); }},
+        {"InitSNGPreset5", [](P& p) { p.InitSNGPreset(4); }}}},
       {"Tests",
        {{"LuckyBoxTest_rare(10)", [](P& p) { p.LuckyBoxTest_rare(10); }},
         {"LuckyBoxTest_costume(10)", [](P& p) { p.LuckyBoxTest_costume(10); }},
@@ -200,7 +233,8 @@ void AdminPopup::OnCreate() {
   if (QuestStart) QuestStart->onClick.Add(this, &AdminPopup::StartQuestMainByInputField);
   if (SetGoldBtn) SetGoldBtn->onClick.Add(this, &AdminPopup::SetGoldByInputField);
   if (SetGemBtn) SetGemBtn->onClick.Add(this, &AdminPopup::SetGemByInputField);
-  BuildPages();
+  for (size_t i = 0; i < Pages().size() && i < tabButtons.size(); ++i)
+    if (tabButtons[i]->nameText) tabButtons[i]->nameText->SetText(Pages()[i].title);
   if (!ToggleSaveDataPlovertide) return;
   ToggleSaveDataPlovertide->onClick.Clear();
   ToggleSaveDataPlovertide->onClick.Add(this, [this] { ToggleSaveTarget(true); });
@@ -241,12 +275,14 @@ void AdminPopup::RunCommand(const Command& command) {
   command.run(*this);
 }
 
-void AdminPopup::BuildPages() {
+// A page's buttons are made when it is first shown, so that the panel opens within a frame.
+void AdminPopup::BuildPage(size_t i) {
   const std::vector<Page>& pages = Pages();
-  for (size_t i = 0; i < pages.size() && i < menus.size(); ++i) {
-    if (tabButtons[i]->nameText) tabButtons[i]->nameText->SetText(pages[i].title);
+  if (i >= pages.size() || built.contains(i)) return;
+  built.insert(i);
+  {
     const Ref<SceneObject> group = menus[i]->FindDescendant("commands");
-    if (!group) continue;
+    if (!group) return;
     const std::vector<Command>& commands = pages[i].commands;
     while (group->childCount() < static_cast<int>(commands.size())) group->child(0)->Clone(group);
     for (int c = 0; c < group->childCount(); ++c) {
@@ -290,6 +326,7 @@ void AdminPopup::ShowMenu(int tabIndex) {
   shownMenu = tabIndex;
   tabButtons[tabIndex]->Select(true);
   menus[tabIndex]->SetActive(true);
+  BuildPage(tabIndex);
   if (tabIndex == CatPage) BuildCatPage();
 }
 

@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -131,19 +132,13 @@ class AdminPopup : public Popup {
 
   // Social.
   void EndCatTravel();
-  void AddChatToTravelCat();
-  void AddHeartToTravelCat();
   void InviteTravelCat();
-  void AddTravelCatToServer();
-  void RefreshTravelCatFromServer();
   void AddChatOnMyIslandCat();
   void AddHeartOnMyIslandCat();
   void AddFacilityHelpToMyIsland();
   void AddFriendEventToMyIsland();
-  void OpenSNGEventPopupOnMyIsland();
   void CopyFriendActionToMyAccount();
   void AddTestFollow1();
-  void VisitFriendIsland();
   void ComebackHome();
   void OpenFriendList();
   void ClearSNGQuestData();
@@ -164,6 +159,7 @@ class AdminPopup : public Popup {
   void InvitedByFriendWithLink();
   void InitSNGPreset(int group);
   void InitSNG(std::vector<FriendInfo> friendInfos);
+  Routine InitSNGRoutine(std::vector<FriendInfo> friends);
   // The random test text of the pool commands: 3 to 19 characters of the test alphabet.
   static std::string RandomTestText();
 
@@ -220,12 +216,9 @@ class AdminPopup : public Popup {
   // The apply step runs on the reloaded scene, after this panel is gone: it must not reach for it.
   void Deferred(std::function<void()> apply, bool replaceHook = false);
   static void FinishDeferred(const std::string& sceneName);
-  void BuildPages();
+  void BuildPage(size_t page);
   void BuildCatPage();
   void RunCommand(const Command& command);
-  // Sends one sender's forged actions one after another, each once the last is written, so that none of
-  // them rewrites the list over another.
-  void SendActions(std::vector<std::function<void(Action<>)>> sends);
 
   std::vector<Ref<TabButton>> tabButtons;
   std::vector<Ref<SceneObject>> menus;
@@ -247,7 +240,8 @@ class AdminPopup : public Popup {
   Bound<Text> toggleDBText{this, "toggleDBText"};
   Bound<SceneObject> catList{this, "catList"};
 
-  Routine sngSetup;
+  RoutineHandle sngSetup;
+  std::set<size_t> built;
   int shownMenu = 0;
 };
 

@@ -2,13 +2,19 @@
 
 #include <fmt/format.h>
 
+#include <QCoreApplication>
+#include <QKeyEvent>
+
 #include "devtools/admin/AdminPopup.h"
 #include "foundation/player/PlayData.h"
+#include "online/auth/AuthenticationManager.h"
 #include "platform/base/Json.h"
 #include "platform/base/Strings.h"
+#include "platform/ui/Stage.h"
 #include "playtest/Playtest.h"
 #include "playtest/Registry.h"
 #include "playtest/Sight.h"
+#include "social/friend_actions/FriendAction.h"
 #include "ui/hud/MainUI.h"
 
 namespace pt {
@@ -170,6 +176,56 @@ void ShowTools(Playtest&, const ScriptLine& line) {
 
 const Command devtools("devtools", "show|hide", "shows or puts away the developer build's buttons",
                        ShowTools);
+// How many of the actions in the player's own friend-action document that sender left.
+void ExpectForged(Playtest& playtest, const ScriptLine& line) {
+  constexpr float AnswerSeconds = 10;
+  const std::string& sender = line.arguments[0];
+  const int wanted = Strings::ParseInt(line.arguments[1]);
+  struct Answer {
+    bool answered = false;
+    int count = 0;
+  };
+  const auto answer = std::make_shared<Answer>();
+  const Ref<AuthenticationManager> account = AuthenticationManager::Instance();
+  account->GetFriendActionData(account->UserId(), nullptr,
+                               Unowned{[answer, sender](const FieldTexts* plain, const FieldTexts*) {
+                                 answer->answered = true;
+                                 for (const auto& [code, text] : plain ? *plain : FieldTexts{})
+                                   if (const auto list = FromJsonText<FriendActionList>(text))
+                                     for (const auto& action : list->actions)
+                                       if (action && action->uid == sender) ++answer->count;
+                               }},
+                               Unowned{[answer] { answer->answered = true; }});
+  if (!playtest.WaitUntil(AnswerSeconds, [answer] { return answer->answered; }))
+    throw std::runtime_error("the friend actions were not read");
+  if (answer->count != wanted)
+    throw std::runtime_error(fmt::format("{} left {} actions, not {}", sender, answer->count, wanted));
+}
+
+const Command forged("forged", "SENDER COUNT",
+                     "the player's own friend-action document holds that many actions from that sender's uid",
+                     ExpectForged);
+// The keys that the developer build's key tests read.
+void PressNamedKey(Playtest& playtest, const ScriptLine& line) {
+  const std::pair<const char*, int> keys[] = {{"left", Qt::Key_Left},       {"right", Qt::Key_Right},
+                                              {"up", Qt::Key_Up},           {"down", Qt::Key_Down},
+                                              {"pageup", Qt::Key_PageUp},   {"pagedown", Qt::Key_PageDown},
+                                              {"home", Qt::Key_Home},       {"end", Qt::Key_End},
+                                              {"insert", Qt::Key_Insert}};
+  for (const auto& [name, key] : keys)
+    if (line.arguments[0] == name) {
+      for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent event(type, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(&Stage::Get().window(), &event);
+        playtest.Step();
+      }
+      return;
+    }
+  throw std::invalid_argument("the keys are left, right, up, down, pageup, pagedown, home, end and insert");
+}
+
+const Command key("key", "NAME", "presses that key: left, right, up, down, pageup, pagedown, home, end, insert",
+                  PressNamedKey);
 const Command admin("admin", "COMMAND",
                     "opens the developer panel and its page, and taps that command (plovertide-dev only)",
                     TapCommand);
