@@ -661,6 +661,9 @@ int BenchServer(const std::string& given, const std::string& postgres) {
       AttackedCrowdSeconds, DiaryVisitors, attacked.requests, attacked.errors, attacked.median,
       attacked.p99));
 
+  std::this_thread::sleep_for(std::chrono::seconds(5));
+  BenchChatFanOut(server.address, std::stoi(server.port));
+
   Print("server_write_vs_floor", one / floor);
   Print("server_64_rate_vs_floor", many / (1000 / floor));
   Print("accounts_per_core_vs_400", accounts / 400);
