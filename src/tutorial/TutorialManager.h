@@ -225,6 +225,9 @@ class TutorialManager : public Singleton<TutorialManager> {
   Routine MiniTutorialCostume();
   Routine MiniTutorialShareScreenshot();
   Routine MiniTutorialCatInviteBonus();
+  // The social lessons.
+  Routine MinitutorialOpenProfile();
+  Routine MinitutorialOpenFriendList();
 
   Ref<CameraController> cam;
   Ref<Highlighter> highlighter;
