@@ -14,6 +14,7 @@
 #include "social/FriendInfo.h"
 #include "social/SNGManager.h"
 #include "social/SocialRecords.h"
+#include "social_screens/friends/SNGFriendListPopup.h"
 #include "ui/hud/MainUI.h"
 #include "ui/localization/Locale.h"
 #include "ui/localization/TextExtensions.h"
@@ -33,11 +34,6 @@ std::string OwnUid() {
   return auth ? auth->UserId() : "";
 }
 
-// TODO(social): SNGManager::IsBannedUser once the ban and report state has landed there.
-bool IsBannedUser(const std::string& uid) {
-  return PlayData::HasMyData() &&
-         std::ranges::find(PlayData::MyData().BannedUsers(), uid) != PlayData::MyData().BannedUsers().end();
-}
 int ChatBanCount() {
   return PlayData::HasMyData() ? static_cast<int>(PlayData::MyData().ChatBannedUsers().size()) : 0;
 }
@@ -129,7 +125,7 @@ void UserChatPopup::OnDestroy() {
 void UserChatPopup::OnUpdate() {
   if (scrollToBottomIn < 0) return;
   scrollToBottomIn -= Time::UnscaledDelta();
-  if (scrollToBottomIn < 0) chatScrollbar->SetNormalizedPosition(0);
+  if (scrollToBottomIn < 0) chatScrollbar->ScrollToEnd(0.2f);
 }
 
 void UserChatPopup::ScrollToBottomSoon() { scrollToBottomIn = ScrollDelay; }
@@ -280,7 +276,7 @@ void UserChatPopup::CloseUserInfo() {
 void UserChatPopup::VisitSelectedUser() {
   const ClientChatData message = selectedUserChatData;
   const std::string& uid = message.serverData.uid;
-  if (IsBannedUser(uid)) {
+  if (SNGManager::IsBannedUser(uid)) {
     PopupManager::Instance()->Alert(Space, Locale::Get("ui.sng.alreadyBanned"));
     return;
   }
@@ -299,13 +295,12 @@ void UserChatPopup::VisitSelectedUser() {
 
 void UserChatPopup::FollowSelectedUser() {
   const std::string& uid = selectedUserChatData.serverData.uid;
-  if (IsBannedUser(uid)) {
+  if (SNGManager::IsBannedUser(uid)) {
     PopupManager::Instance()->Alert(Space, Locale::Get("ui.sng.alreadyBanned"));
     return;
   }
   if (!SNGManager::Instance() || uid == OwnUid()) return;
-  // TODO(social_screens/friends): SNGFriendListPopup::FollowUser(sender, {}, {}) once follows have landed.
-  Log::Warning("chat: following " + SenderInfo(selectedUserChatData).ChatId() + " waits for follows to land");
+  SNGFriendListPopup::FollowUser(SenderInfo(selectedUserChatData), {}, {});
 }
 
 std::string UserChatPopup::ChatHistoryOf(const std::string& uid) const {
@@ -351,7 +346,7 @@ void UserChatPopup::ReportSelectedUser() {
 }
 
 void UserChatPopup::MuteSelectedUser() {
-  if (ChatBanCount() >= MaxChatBanCount) {
+  if (SNGManager::IsMaxChatBanCountReached()) {
     PopupManager::Instance()->Alert(Space, Locale::Get("ui.chat.bannedUserList.full") + " " +
                                                Locale::Get("ui.chat.bannedUserList.count"));
     return;
@@ -397,9 +392,9 @@ void UserChatPopup::ShowChatBannedUserPopup() {
 
 void UserChatPopup::RefreshBannedUserListWindow() {
   const int count = ChatBanCount();
-  TextExtensions::SetText(
-      *chatBannedUserWindowTitle,
-      Format("{0} ({1}/{2})", Locale::Get("ui.chat.bannedUserListtitle"), count, MaxChatBanCount));
+  TextExtensions::SetText(*chatBannedUserWindowTitle,
+                          Format("{0} ({1}/{2})", Locale::Get("ui.chat.bannedUserListtitle"), count,
+                                 SNGManager::MaxChatBanCount));
   noChatBannedUserText.SetActive(count == 0);
 }
 
