@@ -1,8 +1,11 @@
 // The lessons on the player's profile and on the friend list. Each finishes the main quest that asks for it.
 
+#include <map>
 #include "foundation/catalogue/GameData.h"
 #include "foundation/player/PlayData.h"
+
 #include "online/auth/AuthenticationManager.h"
+#include "platform/base/ProcessState.h"
 #include "quests/QuestStatus.h"
 #include "social/SNGManager.h"
 #include "social_screens/friends/SNGFriendListPopup.h"
@@ -17,6 +20,8 @@ namespace {
 
 PopupManager& Screens() { return *PopupManager::Instance(); }
 
+ProcessState<std::map<MiniTutorial, RoutineHandle>> runningLessons;
+
 bool SignedIn() { return !AuthenticationManager::Instance()->UserId().empty(); }
 
 // Finishes the main quest that asks for the lesson. A save may have no main quest at all.
@@ -27,6 +32,13 @@ void ReachGoal(GoalType goal) {
 }
 
 }  // namespace
+
+void TutorialManager::StartSocialLesson(MiniTutorial lesson) {
+  RoutineHandle& running = (*runningLessons)[lesson];
+  if (running.isRunning()) return;
+  running = StartRoutine(lesson == MiniTutorial::OpenProfile ? MinitutorialOpenProfile()
+                                                             : MinitutorialOpenFriendList());
+}
 
 Routine TutorialManager::MinitutorialOpenProfile() {
   constexpr MiniTutorial lesson = MiniTutorial::OpenProfile;
@@ -40,11 +52,10 @@ Routine TutorialManager::MinitutorialOpenProfile() {
   }
   if (!SNGManager::Instance()) co_return;
   // TODO(social_screens): SNGManager::SetProfileObjOn(), and point at the island's signboard, once it is
-  // built; until then the lesson opens the profile itself.
+  // built.
   Clear();
   if (!Screens().CurrentSNGProfilePopup) {
     co_await While(IsQuestPopupOpen);
-    Screens().OpenSNGProfilePopup();
     co_await Until([] { return static_cast<bool>(Screens().CurrentSNGProfilePopup); });
   }
 

@@ -131,8 +131,8 @@ void TutorialManager::StartMiniTutorial(MiniTutorial tutorial) {
     case MiniTutorial::ShareScreenshot: StartRoutine(MiniTutorialShareScreenshot()); return;
     case MiniTutorial::CatInviteBonus: StartRoutine(MiniTutorialCatInviteBonus()); return;
 
-    case MiniTutorial::OpenProfile: StartRoutine(MinitutorialOpenProfile()); return;
-    case MiniTutorial::OpenFriendList: StartRoutine(MinitutorialOpenFriendList()); return;
+    case MiniTutorial::OpenProfile:
+    case MiniTutorial::OpenFriendList: StartSocialLesson(tutorial); return;
     // TODO(tutorial): these lessons. Until it is written, each one ends at once and is not recorded.
     case MiniTutorial::DailyQuest:
     case MiniTutorial::OpenTravelCat: return;
