@@ -131,19 +131,13 @@ class AdminPopup : public Popup {
 
   // Social.
   void EndCatTravel();
-  void AddChatToTravelCat();
-  void AddHeartToTravelCat();
   void InviteTravelCat();
-  void AddTravelCatToServer();
-  void RefreshTravelCatFromServer();
   void AddChatOnMyIslandCat();
   void AddHeartOnMyIslandCat();
   void AddFacilityHelpToMyIsland();
   void AddFriendEventToMyIsland();
-  void OpenSNGEventPopupOnMyIsland();
   void CopyFriendActionToMyAccount();
   void AddTestFollow1();
-  void VisitFriendIsland();
   void ComebackHome();
   void OpenFriendList();
   void ClearSNGQuestData();
@@ -164,6 +158,7 @@ class AdminPopup : public Popup {
   void InvitedByFriendWithLink();
   void InitSNGPreset(int group);
   void InitSNG(std::vector<FriendInfo> friendInfos);
+  Routine InitSNGRoutine(std::vector<FriendInfo> friends);
   // The random test text of the pool commands: 3 to 19 characters of the test alphabet.
   static std::string RandomTestText();
 
@@ -223,9 +218,6 @@ class AdminPopup : public Popup {
   void BuildPages();
   void BuildCatPage();
   void RunCommand(const Command& command);
-  // Sends one sender's forged actions one after another, each once the last is written, so that none of
-  // them rewrites the list over another.
-  void SendActions(std::vector<std::function<void(Action<>)>> sends);
 
   std::vector<Ref<TabButton>> tabButtons;
   std::vector<Ref<SceneObject>> menus;
@@ -247,7 +239,7 @@ class AdminPopup : public Popup {
   Bound<Text> toggleDBText{this, "toggleDBText"};
   Bound<SceneObject> catList{this, "catList"};
 
-  Routine sngSetup;
+  RoutineHandle sngSetup;
   int shownMenu = 0;
 };
 

@@ -11,6 +11,7 @@
 #include "platform/base/Strings.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Time.h"
+#include "platform/ui/Widget.h"
 #include "social/FriendInfo.h"
 #include "social/SNGManager.h"
 #include "social/SocialRecords.h"
@@ -260,10 +261,18 @@ void UserChatPopup::SetChatText(const std::string& text) { inputField->SetText(t
 void UserChatPopup::OpenUserInfo(const ClientChatData& message, const SceneObject& row) {
   userInfoPopup.SetActive(true);
   userInfoBackButton.SetActive(true);
-  // The menu stands just below the line that was tapped.
-  Vec3 position = userInfoPopup->position();
-  position.y = row.position().y - 30;
-  userInfoPopup->SetPosition(position);
+  // The menu stands just below the line that was tapped, or above it where the log ends, and never
+  // outside the log.
+  Widget& menu = *userInfoPopup->RequireComponent<Widget>();
+  const Widget& card = *userInfoPopup->parent()->RequireComponent<Widget>();
+  const Rect line = row.GetComponent<Widget>()->RectIn(card);
+  const Rect log = chatScrollbar->widget().RectIn(card);
+  const float height = menu.size().y;
+  constexpr float Gap = 12;
+  float top = line.y + line.height + Gap;
+  if (top + height > log.y + log.height) top = line.y - height - Gap;
+  top = std::clamp(top, log.y, std::max(log.y, log.y + log.height - height));
+  menu.SetProperty("y", double{top});
   TextExtensions::SetText(*userInfoNickname, NicknameOrNovice(message.serverData.nickname));
   selectedUserChatData = message;
 }
@@ -323,7 +332,8 @@ void UserChatPopup::ReportSelectedUser() {
                               .nickname = auth ? auth->snsNickname : "",
                               .chatHistory = ChatHistoryOf(uid),
                               .dateTimeTickUTC = NetworkManager::GetCurrentTime().Ticks()};
-  const std::string nickname = message.serverData.nickname;
+  // A blank name reads as the novice's, as the log shows it.
+  const std::string nickname = NicknameOrNovice(message.serverData.nickname);
   PopupManager::Instance()->Confirm(
       Locale::Get("ui.btn.ok"), Locale::Get("ui.sng.WillYouReportBadUser", nickname),
       Locale::Get("ui.btn.ok"), Locale::Get("ui.btn.no"),

@@ -4,11 +4,13 @@
 
 #include "devtools/admin/AdminPopup.h"
 #include "foundation/player/PlayData.h"
+#include "online/auth/AuthenticationManager.h"
 #include "platform/base/Json.h"
 #include "platform/base/Strings.h"
 #include "playtest/Playtest.h"
 #include "playtest/Registry.h"
 #include "playtest/Sight.h"
+#include "social/friend_actions/FriendAction.h"
 #include "ui/hud/MainUI.h"
 
 namespace pt {
@@ -170,6 +172,35 @@ void ShowTools(Playtest&, const ScriptLine& line) {
 
 const Command devtools("devtools", "show|hide", "shows or puts away the developer build's buttons",
                        ShowTools);
+// How many of the actions in the player's own friend-action document that sender left.
+void ExpectForged(Playtest& playtest, const ScriptLine& line) {
+  constexpr float AnswerSeconds = 10;
+  const std::string& sender = line.arguments[0];
+  const int wanted = Strings::ParseInt(line.arguments[1]);
+  struct Answer {
+    bool answered = false;
+    int count = 0;
+  };
+  const auto answer = std::make_shared<Answer>();
+  const Ref<AuthenticationManager> account = AuthenticationManager::Instance();
+  account->GetFriendActionData(account->UserId(), nullptr,
+                               Unowned{[answer, sender](const FieldTexts* plain, const FieldTexts*) {
+                                 answer->answered = true;
+                                 for (const auto& [code, text] : plain ? *plain : FieldTexts{})
+                                   if (const auto list = FromJsonText<FriendActionList>(text))
+                                     for (const auto& action : list->actions)
+                                       if (action && action->uid == sender) ++answer->count;
+                               }},
+                               Unowned{[answer] { answer->answered = true; }});
+  if (!playtest.WaitUntil(AnswerSeconds, [answer] { return answer->answered; }))
+    throw std::runtime_error("the friend actions were not read");
+  if (answer->count != wanted)
+    throw std::runtime_error(fmt::format("{} left {} actions, not {}", sender, answer->count, wanted));
+}
+
+const Command forged("forged", "SENDER COUNT",
+                     "the player's own friend-action document holds that many actions from that sender's uid",
+                     ExpectForged);
 const Command admin("admin", "COMMAND",
                     "opens the developer panel and its page, and taps that command (plovertide-dev only)",
                     TapCommand);
