@@ -56,6 +56,11 @@ std::string ReadFile(const std::string& path);
 // The same island with only its first residents.
 std::string WithCats(const std::string& save, int count);
 
+class Game;
+// The developer build's screens, for the screens' figure, and what its overlays add to a drawn frame.
+std::vector<std::pair<const char*, std::function<void()>>> DeveloperScreens();
+double OverlayMilliseconds(Game& game);
+
 // The game in a window, on the simulated clock, each start on a fresh data folder.
 class Game {
  public:
