@@ -563,6 +563,9 @@ int BenchServer(const std::string& given, const std::string& postgres) {
       "{} players for {} s: {} listening, {} requests, {} errors, median {:.2f} ms, p99 {:.2f} ms",
       crowd.players, CrowdSeconds, crowd.listening, crowd.requests, crowd.errors, crowd.median, crowd.p99));
 
+  std::this_thread::sleep_for(std::chrono::seconds(5));
+  BenchChatFanOut(server.address, std::stoi(server.port));
+
   Print("server_write_vs_floor", one / floor);
   Print("server_64_rate_vs_floor", many / (1000 / floor));
   Print("accounts_per_core_vs_400", accounts / 400);
