@@ -183,6 +183,55 @@ class SNGManager : public PersistentSingleton<SNGManager> {
   // This section belongs to the friend list's side; its methods are defined in SNGManagerFollows.cpp,
   // SNGManagerReports.cpp, SNGManagerTravel.cpp and SNGManagerThumbnails.cpp.
 
+  // Follows, followers and recommendations. The follow list only grows by the answers, while the follower
+  // list is replaced by each.
+  bool FollowListInited() const { return followListInited; }
+  bool FollowerListInited() const { return followerListInited; }
+  bool RecommandListInited() const { return recommandListInited; }
+  void RefreshFollowList(bool force);
+  void RefreshFollowerList(bool force);
+  // The local list only: the caller has written the follow first.
+  void AddFollow(const FriendInfo& fi, Action<> onSuccess, Action<> onFailed);
+  void Unfollow(const FriendInfo& fi, Action<> onSuccess, Action<> onFailed);
+  bool IsFollow(const FriendInfo& fi) const { return IsFollow(fi.uid); }
+  bool IsFollow(const std::string& uid) const;
+  bool IsMaxFollowCount() const { return followList.size() >= MaxFollowCount; }
+  // One attempt; the caller sets isRequestingRecommandList first.
+  void GetRecommandFriend(int callCount);
+  void RefreshRecommandFriendList(bool force);
+  // A directory record as a listed player.
+  static FriendInfo GetFriendInfo(const std::string& uid, const std::map<std::string, std::string>& userInfo);
+  // The polls, each with its own countdown.
+  void UpdateRecommendFriends(float dt);
+  void UpdateInviteFriendCatCount(float dt);
+  // After the nickname or the message changed: the others' copies of the player follow.
+  void ChangeNicknameToFollower();
+
+  // Blocks and reports.
+  static constexpr int MaxBanCount = 50;
+  static constexpr int MaxChatBanCount = 50;
+  static bool IsBannedUser(const std::string& uid);
+  static bool IsChatBannedUser(const std::string& uid);
+  static bool IsMaxBanCountReached();
+  static bool IsMaxChatBanCountReached();
+  void RefreshReportInfo();
+  void RefreshReportChatInfo();
+  void UpdateReport(float dt);
+  void UpdateReportChat(float dt);
+
+  // Pictures of whole lists, one at a time; each arrival is reported with the player's uid and picture.
+  void GetThumbnails(const std::vector<FriendInfo>& friendInfos, Action<const FriendInfo&> onDownloadSuccess);
+  void GetThumbnailFindUser(const FriendInfo& info, Action<const FriendInfo&> onDownloadSuccess);
+  void GetThumbnailRecommandList(Action<const FriendInfo&> onDownloadSuccess);
+  void GetThumbnailFollows(Action<const FriendInfo&> onDownloadSuccess);
+  void GetThumbnailFollowers(Action<const FriendInfo&> onDownloadSuccess);
+
+ private:
+  void CopyNicknameInto(bool followKey, std::shared_ptr<std::vector<FriendInfo>> rest);
+  Routine GetThumbnailsRoutine(std::vector<FriendInfo> friendInfos,
+                               Action<const FriendInfo&> onDownloadSuccess);
+
+ public:
   // ---- End of follows, reports, travel cats and pictures.
 
   // ---- The manager's data, in the order the manager keeps it.
