@@ -8,12 +8,12 @@
 #include "platform/base/Log.h"
 #include "platform/base/ProcessState.h"
 #include "platform/scene/Time.h"
-#include "tutorial/TutorialManager.h"
-#include "ui/sound/SoundManager.h"
-#include "world/behaviours/Billboard.h"
 #include "quests/QuestManager.h"
 #include "quests/QuestStatus.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/hud/MainUI.h"
+#include "ui/sound/SoundManager.h"
+#include "world/behaviours/Billboard.h"
 
 namespace pt {
 
@@ -175,7 +175,8 @@ void SNGManager::UpdatePolls(float dt) {
     return;
   }
   UpdateFriendAction(dt);
-  if (cooldownCheckerTravelCatDataOfFriend.CheckTime(300, dt)) RefreshTravelCatDataOfFriend();
+  // TODO(social): others' travelling cats every 300 s (cooldownCheckerTravelCatDataOfFriend), once they can
+  // be fetched.
   if (cooldownCheckerSngOpenLog.CheckTime(3600, dt)) SendSngOpenLog();
   UpdateReport(dt);
   UpdateReportChat(dt);
@@ -196,14 +197,15 @@ void SNGManager::SendSngOpenLog() {
 
 void SNGManager::UpdateProfileObjectAndFriendButton() {
   if (OwnIslandBeyondFirst()) catTravelOn = true;
-  if (!profileObjOn && IsProfileObjectOn()) SetProfileObjOn();
+  // TODO(social): the profile object, once the island has one (IsProfileObjectOn, SetProfileObjOn).
   if (sngUnlockInfoObject) sngUnlockInfoObject->SetActive(!profileObjOn && PlayData::IsTutorialCompleteAll());
   if (!friendButtonOn && IsFriendObjOn()) SetFriendButtonOn();
 }
 
 void SNGManager::SceneLoaded() {
   if (billboardRoot) {
-    for (const Ref<Billboard>& label : billboardRoot->GetComponentsInChildren<Billboard>()) label->RefreshCamera();
+    for (const Ref<Billboard>& label : billboardRoot->GetComponentsInChildren<Billboard>())
+      label->RefreshCamera();
   }
   // What was done on the island shown before is not this island's.
   friendActionOfFriend.clear();

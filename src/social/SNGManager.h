@@ -329,11 +329,14 @@ class SNGManager : public PersistentSingleton<SNGManager> {
   void SendSngOpenLog();
   void UpdatePolls(float dt);
   void SendVisitAction(const FriendInfo& info);
-  void ClearFriendActionDocuments(const FieldTexts* dic, const FieldTexts* dicOpt, Action<bool> onCleared);
-  void CreditFriendActions(const FriendActions& actions);
+  void FinishClearing(Action<> then);
+  void EndFetch(bool received);
+  void CreditFriendActions(const FriendActions& actions, const std::string& today);
+  void AddInvitedFriend(const FriendAction& action);
 
   // One fetch of the own documents at a time, until its clears have ended.
   bool isFetchingFriendAction = false;
+  Action<> afterFetch;
 };
 
 }  // namespace pt

@@ -26,6 +26,7 @@
 #include "world/facilities/Facility.h"
 #include "world/facilities/FacilityManager.h"
 #include "world/facilities/markers/WorldFacilityUI.h"
+#include "world/facilities/screens/FacilityBasePopup.h"
 
 namespace pt {
 namespace {
@@ -34,8 +35,6 @@ constexpr float IconHeight = 5;
 constexpr char OfferLayout[] = "social/FacilityHelpOffer";
 constexpr char HelperLayout[] = "social/FacilityHelper";
 constexpr float BuffEffectSeconds = 5;
-
-std::string Today() { return NetworkManager::GetLocalShortDateString(); }
 
 bool EarnsGold(const Facility& facility) {
   const FacilityBaseData* row = facility.data ? facility.data->FacilityBaseData() : nullptr;
@@ -90,7 +89,8 @@ void SNGManager::RefreshFriendIslandQuest() {
       const std::shared_ptr<SNGQuestInfo> quest = open.front();
       open.erase(open.begin());
       if (quest->sngQuestType == FriendActionType::GiveHeartToIslandCat &&
-          !save.AbleToGiveActionOnFriendIsland(owner->uid, FriendActionType::GiveHeartToIslandCat, cat->data->key))
+          !save.AbleToGiveActionOnFriendIsland(owner->uid, FriendActionType::GiveHeartToIslandCat,
+                                               cat->data->key))
         quest->sngQuestType = FriendActionType::CatInteraction;
       cat->SetSngQuest(*owner, quest);
     }
@@ -101,19 +101,21 @@ void SNGManager::RefreshFriendIslandQuest() {
 
 int SNGManager::FacilityHelpCount() const {
   const auto& quests = PlayData::MyData().SngQuest();
-  return static_cast<int>(std::ranges::count_if(quests, [](const auto& q) { return q && q->IsFacilityQuest(); }));
+  return static_cast<int>(
+      std::ranges::count_if(quests, [](const auto& q) { return q && q->IsFacilityQuest(); }));
 }
 
 int SNGManager::FacilityHelpOnThisIslandCount() const {
   const std::string uid = FriendUid();
   const auto& quests = PlayData::MyData().SngQuest();
-  return static_cast<int>(
-      std::ranges::count_if(quests, [&](const auto& q) { return q && q->IsFacilityQuest() && q->uid == uid; }));
+  return static_cast<int>(std::ranges::count_if(
+      quests, [&](const auto& q) { return q && q->IsFacilityQuest() && q->uid == uid; }));
 }
 
 std::string SNGManager::GetSngCatQuestInfoText() const {
   const auto& quests = PlayData::MyData().SngQuest();
-  const auto done = std::ranges::count_if(quests, [](const auto& q) { return q && q->IsCatQuestCompleted(); });
+  const auto done =
+      std::ranges::count_if(quests, [](const auto& q) { return q && q->IsCatQuestCompleted(); });
   return Format("{0}/{1}", done, MaxSngQuestCount);
 }
 
@@ -133,10 +135,12 @@ void SNGManager::RefreshFacilityIcons() {
     for (const Ref<Facility>& facility : facilities->UnlockedFacilities()) {
       const std::string key = facility->data->key;
       if (facilityIcons.contains(key)) continue;
-      const auto help = std::ranges::find_if(helps, [&](const auto& action) { return action && action->value1 == key; });
+      const auto help =
+          std::ranges::find_if(helps, [&](const auto& action) { return action && action->value1 == key; });
       if (help == helps.end() || GoldBuffManager::GetFacilityHelpBuffData(key).running) continue;
       const FriendAction action = **help;
-      AddThumbnailIcon(facility, action, {this, [this, facility, action] { FacilityClickOnMyIsland(facility, action); }});
+      AddThumbnailIcon(facility, action,
+                       {this, [this, facility, action] { FacilityClickOnMyIsland(facility, action); }});
     }
     return;
   }
@@ -145,13 +149,14 @@ void SNGManager::RefreshFacilityIcons() {
     if (facility && EarnsGold(*facility)) earning.push_back(facility);
   const auto helpFor = [this](const std::string& key) -> std::shared_ptr<FriendAction> {
     for (const auto& action : friendActionOfFriend)
-      if (action && action->actionType == FriendActionType::FacilityHelp && action->value1 == key) return action;
+      if (action && action->actionType == FriendActionType::FacilityHelp && action->value1 == key)
+        return action;
     return nullptr;
   };
   for (const Ref<Facility>& facility : earning)
     if (const auto help = helpFor(facility->data->key)) AddThumbnailIcon(facility, *help, {});
   if (FacilityHelpOnThisIslandCount() >= MaxSngQuestPerFriendCount) return;
-  RandomExtensions::RandomSort(earning);
+  PTUtilityExtension::RandomSort(earning);
   int offers = std::min(MaxSngQuestPerFriendCount - FacilityHelpOnThisIslandCount(),
                         MaxSngQuestCount - FacilityHelpCount());
   if (offers <= 0 || FacilityHelpCount() > MaxSngQuestCount - 1) return;
@@ -168,13 +173,15 @@ void SNGManager::RefreshFacilityIcons() {
     icon->SetActive(true);
     icon->transform().SetPosition(IconPosition(*facility));
     const Ref<Button> button = icon->GetComponentInChildren<Button>(Search::All);
-    if (button) button->onClick.Add(this, [this, facility, button] { FacilityClickOnFriendIsland(facility, button); });
+    if (button)
+      button->onClick.Add(this, [this, facility, button] { FacilityClickOnFriendIsland(facility, button); });
     facilityIcons[key] = {"", icon, nullptr};
     --offers;
   }
 }
 
-void SNGManager::AddThumbnailIcon(Ref<Facility> f, const FriendAction& facilityHelpAction, Action<> onClickAction) {
+void SNGManager::AddThumbnailIcon(Ref<Facility> f, const FriendAction& facilityHelpAction,
+                                  Action<> onClickAction) {
   const std::string key = f->data->key;
   const Ref<SceneObject> parent = IconParent();
   if (facilityIcons.contains(key) || !parent) return;
@@ -190,12 +197,13 @@ void SNGManager::AddThumbnailIcon(Ref<Facility> f, const FriendAction& facilityH
     if (const auto cached = pictures->GetLoadedThumbnail(uid)) {
       picture->SetSprite(cached->tex);
     } else {
-      pictures->GetThumbnail(uid, false,
-                             {this, [this, uid, picture](const ThumbnailData&) { watingThumbnailIconUpdate[uid] = picture; }},
-                             {});
+      pictures->GetThumbnail(
+          uid, false,
+          {this, [this, uid, picture](const ThumbnailData&) { watingThumbnailIconUpdate[uid] = picture; }},
+          {});
     }
   }
-  const Ref<Button> button = icon->GetComponent<Button>();
+  const Ref<Button> button = icon->GetComponentInChildren<Button>(Search::All);
   if (button) {
     button->onClick.Clear();
     if (onClickAction) {
@@ -255,32 +263,31 @@ void SNGManager::FacilityClickOnFriendIsland(Ref<Facility> f, Ref<Button> btn) {
   const std::optional<FriendInfo> owner = visitFriendInfo();
   if (!facilityIcons.contains(key) || !owner) return;
   if (btn) btn->SetInteractable(false);
-  AddFriendAction(
-      owner->uid, FriendActionType::FacilityHelp, key, "", "", "", false,
-      {this,
-       [this, f, key, owner](const std::shared_ptr<FriendAction>& action) {
-         auto quest = std::make_shared<SNGQuestInfo>(
-             SNGQuestInfo::CreateFacilityHelpQuest(owner->snsId, owner->uid, owner->nickname));
-         quest->completed = true;
-         PlayData::MyData().AddSngQuestData(quest);
-         PlayData::SetSaveData();
-         const auto row = RewardBoxData::Find("Friend_FacilityReward");
-         const int seconds = row ? row->goldSecond : 0;
-         const double gold = savedFacility_GoldEarningPerSecondWithoutTemporaryBonus() * seconds;
-         PlayData::AddGold(gold, "sngFac");
-         if (f) {
-           if (const Ref<DropRewardUI> drops = DropRewardUI::Find())
-             drops->DisplayDropRewardAtFriendHome(IconPosition(*f), gold);
-         }
-         MainSNGUI::ShowGoldTextAtFriendIsland(gold, static_cast<float>(seconds));
-         MainSNGUI::Refresh();
-         RemoveFacilityIcon(key);
-         if (f) AddThumbnailIcon(f, *action, {});
-         AnalyticsManager::LogEvent("sng_facility_help", true);
-       }},
-      {this, [btn](const std::shared_ptr<FriendAction>&) {
-         if (btn) btn->SetInteractable(true);
-       }});
+  AddFriendAction(owner->uid, FriendActionType::FacilityHelp, key, "", "", "", false,
+                  {this,
+                   [this, f, key, owner](const std::shared_ptr<FriendAction>& action) {
+                     auto quest = std::make_shared<SNGQuestInfo>(
+                         SNGQuestInfo::CreateFacilityHelpQuest(owner->snsId, owner->uid, owner->nickname));
+                     quest->completed = true;
+                     PlayData::MyData().AddSngQuestData(quest);
+                     PlayData::SetSaveData();
+                     const auto row = RewardBoxData::Find("Friend_FacilityReward");
+                     const int seconds = row ? row->goldSecond : 0;
+                     const double gold = savedFacility_GoldEarningPerSecondWithoutTemporaryBonus() * seconds;
+                     PlayData::AddGold(gold, "sngFac");
+                     if (f) {
+                       if (const Ref<DropRewardUI> drops = DropRewardUI::Find())
+                         drops->DisplayDropRewardAtFriendHome(IconPosition(*f), gold);
+                     }
+                     MainSNGUI::ShowGoldTextAtFriendIsland(gold, static_cast<float>(seconds));
+                     MainSNGUI::Refresh();
+                     RemoveFacilityIcon(key);
+                     if (f) AddThumbnailIcon(f, *action, {});
+                     AnalyticsManager::LogEvent("sng_facility_help", true);
+                   }},
+                  {this, [btn](const std::shared_ptr<FriendAction>&) {
+                     if (btn) btn->SetInteractable(true);
+                   }});
 }
 
 void SNGManager::CreateFacilityBuffEffect(Ref<Facility> facility) {

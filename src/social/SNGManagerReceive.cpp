@@ -54,7 +54,8 @@ bool IsAcceptable(const FriendAction& action) {
     case Type::CatInteraction:
     case Type::GiveDecoResource: return IsKnownCat(action.value3);
     case Type::ChatOnIslandCat:
-      return IsKnownCat(action.value3) && Strings::Length(action.value1) <= AuthenticationManager::MaxChatLength;
+      return IsKnownCat(action.value3) &&
+             Strings::Length(action.value1) <= AuthenticationManager::MaxChatLength;
     case Type::FacilityHelp: return IsKnownFacility(action.value1);
     default: return true;
   }
@@ -105,9 +106,8 @@ void SNGManager::RefreshFriendAction(Action<> onSuccess, bool) {
                     if (!auth || !IsMyData()) return EndFetch(false);
                     auth->GetFriendActionDataUnified(
                         PlayData::MyData().useOptimizedFriendAction, auth->UserId(),
-                        {this, [this](const FieldTexts* dic, const FieldTexts* dicOpt) {
-                           OnGetFriendActionData(dic, dicOpt);
-                         }},
+                        {this, [this](const FieldTexts* dic,
+                                      const FieldTexts* dicOpt) { OnGetFriendActionData(dic, dicOpt); }},
                         {this, [this] { EndFetch(false); }});
                   }});
 }
@@ -123,12 +123,12 @@ void SNGManager::FinishClearing(Action<> then) {
     for (const auto& [sender, text] : read) texts.emplace_back(sender, text);
     return texts;
   };
-  auth->ClearReadFriendActions(
-      true, textsOf(save.ReadFriendActionsOpt()),
-      {this,
-       [this, auth, textsOf, then] {
-         PlayData::MyData().ReadFriendActionsOpt().Clear();
-         auth->ClearReadFriendActions(false, textsOf(PlayData::MyData().ReadFriendActions()),
+  auth->ClearReadFriendActions(true, textsOf(save.ReadFriendActionsOpt()),
+                               {this,
+                                [this, auth, textsOf, then] {
+                                  PlayData::MyData().ReadFriendActionsOpt().Clear();
+                                  auth->ClearReadFriendActions(
+                                      false, textsOf(PlayData::MyData().ReadFriendActions()),
                                       {this,
                                        [then] {
                                          PlayData::MyData().ReadFriendActions().Clear();
@@ -136,8 +136,8 @@ void SNGManager::FinishClearing(Action<> then) {
                                          then();
                                        }},
                                       {this, [this] { EndFetch(false); }});
-       }},
-      {this, [this] { EndFetch(false); }});
+                                }},
+                               {this, [this] { EndFetch(false); }});
 }
 
 void SNGManager::EndFetch(bool received) {
@@ -205,7 +205,8 @@ void SNGManager::CreditFriendActions(const FriendActions& actions, const std::st
       case Type::ChatOnIslandCat: {
         auto [entry, made] = batches.try_emplace(action->value3);
         if (made) entry->second.chatTime = Ticks();
-        entry->second.chatHistoryList.push_back({action->uid, action->snsId, action->nickname, action->value1});
+        entry->second.chatHistoryList.push_back(
+            {action->uid, action->snsId, action->nickname, action->value1});
         break;
       }
       case Type::Visit: save.AddTodayComeVisit(action->uid, action->snsId, action->nickname); break;
@@ -236,7 +237,8 @@ void SNGManager::AddInvitedFriend(const FriendAction& action) {
     friendInfo->catCount = std::max(friendInfo->catCount, catCount);
     return;
   }
-  const auto rewarded = std::ranges::count_if(invited, [](const auto& entry) { return entry && entry->getReward; });
+  const auto rewarded =
+      std::ranges::count_if(invited, [](const auto& entry) { return entry && entry->getReward; });
   if (rewarded >= MaxInviteRewardCount || std::ssize(invited) >= MaxInvitedFriendCount) return;
   invited.push_back(std::make_shared<InvitedFriendInfo>(
       InvitedFriendInfo{action.snsId, action.nickname, catCount, false, errorCode}));
@@ -269,8 +271,8 @@ void SNGManager::AddContributionPoint(const FriendAction& friendAction, const st
     entry->nickname = friendAction.nickname;
     return;
   }
-  rank.push_back(std::make_shared<ContributionRankData>(ContributionRankData{
-      friendAction.uid, friendAction.snsId, friendAction.nickname, points, Ticks()}));
+  rank.push_back(std::make_shared<ContributionRankData>(
+      ContributionRankData{friendAction.uid, friendAction.snsId, friendAction.nickname, points, Ticks()}));
 }
 
 void SNGManager::TrimContributionRank() {
@@ -278,20 +280,22 @@ void SNGManager::TrimContributionRank() {
   std::erase(rank, nullptr);
   for (const auto& entry : rank)
     if (entry->lastAddDateTimeTick <= 0) entry->lastAddDateTimeTick = Ticks();
-  const int cap = std::max<int>(MinContributeRankCap, static_cast<int>(GameData::RemoteConfigMaxContributeRankCount()));
+  const int cap =
+      std::max<int>(MinContributeRankCap, static_cast<int>(GameData::RemoteConfigMaxContributeRankCount()));
   if (std::ssize(rank) > cap) {
     const int excess = static_cast<int>(rank.size()) - cap;
     auto order = rank;
     std::ranges::stable_sort(order, std::greater{}, &ContributionRankData::contributionPoint);
-    std::vector<std::shared_ptr<ContributionRankData>> lowest(order.end() - std::min<int>(TrimmedAtOnce, std::ssize(order)),
-                                                              order.end());
+    std::vector<std::shared_ptr<ContributionRankData>> lowest(
+        order.end() - std::min<int>(TrimmedAtOnce, std::ssize(order)), order.end());
     std::ranges::stable_sort(lowest, std::less{}, &ContributionRankData::lastAddDateTimeTick);
     lowest.resize(std::min(excess, TrimmedAtOnce));
     std::erase_if(rank, [&](const auto& entry) { return std::ranges::find(lowest, entry) != lowest.end(); });
   }
   const Ref<AuthenticationManager> auth = AuthenticationManager::Instance();
   if (auth && auth->HaveUserId()) {
-    if (const auto own = std::ranges::find(rank, auth->UserId(), &ContributionRankData::uid); own != rank.end())
+    if (const auto own = std::ranges::find(rank, auth->UserId(), &ContributionRankData::uid);
+        own != rank.end())
       rank.erase(own);
   }
 }
@@ -300,7 +304,8 @@ void SNGManager::ClearOldFriendActions() {
   if (IsMyData()) PlayData::MyData().FriendActions_ClearOld();
 }
 
-FriendActions SNGManager::GetFriendActions(SaveData::DataType mode, bool onlyCat, bool exceptFacilityHelp) const {
+FriendActions SNGManager::GetFriendActions(SaveData::DataType mode, bool onlyCat,
+                                           bool exceptFacilityHelp) const {
   FriendActions source;
   if (mode == SaveData::DataType::MyData) {
     for (const auto& action : PlayData::MyData().GetFriendActions()) source.push_back(action);
@@ -333,7 +338,8 @@ void SNGManager::ClearFriendActionOnSaveFile(int maxCount, int maxCountAll) {
   if (!IsMyData()) return;
   auto& plain = PlayData::MyData().FriendActions();
   if (std::ssize(plain) > maxCount)
-    std::erase_if(plain, [](const auto& action) { return !action || action->actionType != Type::FacilityHelp; });
+    std::erase_if(plain,
+                  [](const auto& action) { return !action || action->actionType != Type::FacilityHelp; });
   if (std::ssize(plain) > maxCountAll) plain.clear();
   PlayData::SetSaveData();
 }

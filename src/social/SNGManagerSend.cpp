@@ -7,6 +7,7 @@
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
 #include "social/SNGManager.h"
+#include "social/SocialSaveRecords.h"
 #include "social/travel/MessengerCatData.h"
 
 namespace pt {
@@ -15,8 +16,8 @@ namespace {
 bool UseCompactForShownIsland() { return PlayData::HasData() && PlayData::Data().useOptimizedFriendAction; }
 
 // Runs the caller's action; one that throws is logged and counts as a failure, so that its wait ends.
-template <class... Args>
-bool RunGuarded(const Action<Args...>& action, const char* what, const Args&... args) {
+template <class Callback, class... Args>
+bool RunGuarded(const Callback& action, const char* what, const Args&... args) {
   try {
     action(args...);
     return true;
@@ -29,9 +30,9 @@ bool RunGuarded(const Action<Args...>& action, const char* what, const Args&... 
 }  // namespace
 
 void SNGManager::AddFriendAction(const std::string& friendUid, FriendActionType actionType,
-                                 const std::string& value1, const std::string& value2, const std::string& value3,
-                                 const std::string& value4, bool netWatingOn, OnFriendAction onSuccess,
-                                 OnFriendAction onFailed) {
+                                 const std::string& value1, const std::string& value2,
+                                 const std::string& value3, const std::string& value4, bool netWatingOn,
+                                 OnFriendAction onSuccess, OnFriendAction onFailed) {
   const Ref<NetworkManager> network = netWatingOn ? NetworkManager::Instance() : nullptr;
   if (network) network->ShowNetWaitPopup();
   cooldownCheckerGiveHeart.Reset(GiveHeartWaitTime);
@@ -53,7 +54,8 @@ void SNGManager::AddFriendAction(const std::string& friendUid, FriendActionType 
         if (!RunGuarded(onSuccess, "A friend action's success", action)) return;
         FriendActionAdded(actionType);
       }};
-  if (!auth) return failed(AuthenticationManager::MakeFriendAction(actionType, value1, value2, value3, value4));
+  if (!auth)
+    return failed(AuthenticationManager::MakeFriendAction(actionType, value1, value2, value3, value4));
   auth->AddFriendAction(friendUid, actionType, UseCompactForShownIsland(), value1, value2, value3, value4,
                         succeeded, failed);
 }
@@ -118,7 +120,8 @@ bool SNGManager::HasOwnActionOnFriendIsland(FriendActionType type, const std::st
   const Ref<AuthenticationManager> auth = AuthenticationManager::Instance();
   const std::string me = auth ? auth->UserId() : "";
   for (const auto& action : friendActionOfFriend)
-    if (action && action->actionType == type && action->uid == me && (catKey.empty() || action->value3 == catKey))
+    if (action && action->actionType == type && action->uid == me &&
+        (catKey.empty() || action->value3 == catKey))
       return true;
   return false;
 }
@@ -130,15 +133,15 @@ void SNGManager::GetFriendHarball() {
   if (!owner) return;
   ++manager->getHairballCount;
   if (manager->getHairballCount == 1) {
-    auto quest = std::make_shared<SNGQuestInfo>(SNGQuestInfo::CreateHairballQuest(owner->snsId, owner->uid,
-                                                                                  owner->nickname));
+    auto quest = std::make_shared<SNGQuestInfo>(
+        SNGQuestInfo::CreateHairballQuest(owner->snsId, owner->uid, owner->nickname));
     quest->completed = true;
     PlayData::MyData().AddSngQuestData(quest);
     PlayData::SetSaveData();
   }
   if (manager->getHairballCount >= 3 && !manager->HasOwnActionOnFriendIsland(FriendActionType::Hairball, ""))
-    manager->AddFriendAction(owner->uid, FriendActionType::Hairball, std::to_string(manager->getHairballCount),
-                             "", "", "", false, {}, {});
+    manager->AddFriendAction(owner->uid, FriendActionType::Hairball,
+                             std::to_string(manager->getHairballCount), "", "", "", false, {}, {});
 }
 
 void SNGManager::GiveFriendCatMeal() {
@@ -149,21 +152,14 @@ void SNGManager::GiveFriendCatMeal() {
 
 // A line or a heart on another player's travelling cat staying on the own island goes into the owner's record
 // of it. The cat's own list shows it only once the owner's record has it.
-void SNGManager::AddChat(const std::shared_ptr<CatData>& catData, const FriendMessage& chat, Action<> onSuccess,
-                         Action<> onFailed) {
+void SNGManager::AddChat(const std::shared_ptr<CatData>& catData, const FriendMessage& chat,
+                         Action<> onSuccess, Action<> onFailed) {
   if (!catData || !catData->messengerCatData.travelCat) return;
   const Ref<AuthenticationManager> auth = AuthenticationManager::Instance();
   auto& localList = catData->messengerCatData.chatList;
-  localList.push_back(chat);
-  const auto takeBack = [catData, chat] {
-    auto& list = catData->messengerCatData.chatList;
-    for (auto it = list.rbegin(); it != list.rend(); ++it) {
-      if (it->uid == chat.uid && it->message == chat.message && it->getHeart == chat.getHeart) {
-        list.erase(std::next(it).base());
-        return;
-      }
-    }
-  };
+  const auto added = std::make_shared<FriendMessage>(chat);
+  localList.push_back(added);
+  const auto takeBack = [catData, added] { std::erase(catData->messengerCatData.chatList, added); };
   const Ref<NetworkManager> network = NetworkManager::Instance();
   const auto fail = [network, takeBack, onFailed] {
     if (network) network->HideNetWaitPopup();
@@ -176,29 +172,31 @@ void SNGManager::AddChat(const std::shared_ptr<CatData>& catData, const FriendMe
   auth->GetFriendActionDataStatic(
       ownerUid,
       {this,
-       [this, auth, network, ownerUid, chat, onSuccess, fail](const std::shared_ptr<FriendActionStatic>& record) {
+       [this, auth, network, ownerUid, chat, onSuccess,
+        fail](const std::shared_ptr<FriendActionStatic>& record) {
          if (!record || !record->catData) {
            Log::Error("There is no travelling cat of " + ownerUid + " to leave a line on.");
            return fail();
          }
-         record->catData->messengerCatData.chatList.push_back(chat);
-         const bool started = auth->WriteSNSFriendActionStatic(
-             ownerUid, FriendActionType::CatData, *record->catData, 0,
-             {this,
-              [this, network, ownerUid, record, onSuccess] {
-                if (network) network->HideNetWaitPopup();
-                if (const auto found = friendTravelCatDataDic.find(ownerUid); found != friendTravelCatDataDic.end())
-                  found->second = *record;
-                RunGuarded(onSuccess, "A travelling cat's line");
-              }},
-             {this, [fail] { fail(); }});
+         record->catData->messengerCatData.chatList.push_back(std::make_shared<FriendMessage>(chat));
+         const bool started =
+             auth->WriteSNSFriendActionStatic(ownerUid, FriendActionType::CatData, *record->catData, 0,
+                                              {this,
+                                               [this, network, ownerUid, record, onSuccess] {
+                                                 if (network) network->HideNetWaitPopup();
+                                                 if (const auto found = friendTravelCatDataDic.find(ownerUid);
+                                                     found != friendTravelCatDataDic.end())
+                                                   found->second = *record;
+                                                 RunGuarded(onSuccess, "A travelling cat's line");
+                                               }},
+                                              {this, [fail] { fail(); }});
          if (!started) fail();
        }},
       {this, [fail] { fail(); }});
 }
 
-void SNGManager::RemoveChat(const std::shared_ptr<CatData>& catData, const FriendMessage& chat, Action<> onSuccess,
-                            Action<> onFailed) {
+void SNGManager::RemoveChat(const std::shared_ptr<CatData>& catData, const FriendMessage& chat,
+                            Action<> onSuccess, Action<> onFailed) {
   if (!catData || !catData->messengerCatData.travelCat) return;
   const Ref<AuthenticationManager> auth = AuthenticationManager::Instance();
   const Ref<NetworkManager> network = NetworkManager::Instance();
@@ -212,18 +210,21 @@ void SNGManager::RemoveChat(const std::shared_ptr<CatData>& catData, const Frien
   auth->GetFriendActionDataStatic(
       ownerUid,
       {this,
-       [this, auth, end, ownerUid, chat, onSuccess, onFailed](const std::shared_ptr<FriendActionStatic>& record) {
+       [this, auth, end, ownerUid, chat, onSuccess,
+        onFailed](const std::shared_ptr<FriendActionStatic>& record) {
          if (!record || !record->catData) return end(onSuccess, "A travelling cat's line removal");
          auto& list = record->catData->messengerCatData.chatList;
-         const auto found = std::ranges::find_if(
-             list, [&](const FriendMessage& line) { return line.uid == chat.uid && line.message == chat.message; });
+         const auto found = std::ranges::find_if(list, [&](const std::shared_ptr<FriendMessage>& line) {
+           return line && line->uid == chat.uid && line->message == chat.message;
+         });
          if (found == list.end()) return end(onSuccess, "A travelling cat's line removal");
          list.erase(found);
          const bool started = auth->WriteSNSFriendActionStatic(
              ownerUid, FriendActionType::CatData, *record->catData, 0,
              {this,
               [this, end, ownerUid, record, onSuccess] {
-                if (const auto entry = friendTravelCatDataDic.find(ownerUid); entry != friendTravelCatDataDic.end())
+                if (const auto entry = friendTravelCatDataDic.find(ownerUid);
+                    entry != friendTravelCatDataDic.end())
                   entry->second = *record;
                 end(onSuccess, "A travelling cat's line removal");
               }},

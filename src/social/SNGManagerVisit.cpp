@@ -1,5 +1,6 @@
 // Going to a friend's island and coming home.
 
+#include "cats/meals/CatMealManager.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/boot/ManagerInitializer.h"
 #include "core/network/NetworkManager.h"
@@ -18,7 +19,6 @@
 #include "ui/localization/ImageData.h"
 #include "ui/localization/Locale.h"
 #include "ui/popups/PopupManager.h"
-#include "cats/meals/CatMealManager.h"
 #include "world/facilities/FacilityManager.h"
 
 namespace pt {
@@ -49,11 +49,11 @@ void LogLeavingCount(int count, bool hearts) {
   }
 }
 
-std::string Text(const char* key) { return Locale::Get(key); }
+std::string Tr(const char* key) { return Locale::Get(key); }
 
 void AlertOk(const char* message, const Action<>& onClose = {}) {
   if (const Ref<PopupManager> popups = PopupManager::Instance())
-    popups->Alert(Text("ui.btn.ok"), Text(message), onClose);
+    popups->Alert(Tr("ui.btn.ok"), Tr(message), onClose);
 }
 
 }  // namespace
@@ -85,9 +85,9 @@ void SNGManager::AskToVisit(const FriendInfo& fi) {
     return;
   const Ref<PopupManager> popups = PopupManager::Instance();
   if (!popups) return;
-  if (IsBannedUser(fi.uid)) return static_cast<void>(popups->Alert(" ", Text("ui.sng.alreadyBanned")));
-  popups->Confirm(Text("ui.btn.ok"), Locale::Get("ui.confirmPopup.visitFriend", fi.nickname), Text("ui.btn.ok"),
-                  Text("ui.btn.cancel"), {manager.get(), [manager, fi] { manager->VisitWithBanCheck(fi); }});
+  if (IsBannedUser(fi.uid)) return static_cast<void>(popups->Alert(" ", Tr("ui.sng.alreadyBanned")));
+  popups->Confirm(Tr("ui.btn.ok"), Locale::Get("ui.confirmPopup.visitFriend", fi.nickname), Tr("ui.btn.ok"),
+                  Tr("ui.btn.cancel"), {manager.get(), [manager, fi] { manager->VisitWithBanCheck(fi); }});
 }
 
 void SNGManager::VisitWithBanCheck(const FriendInfo& info) {
@@ -118,9 +118,8 @@ void SNGManager::VisitWithBanCheck(const FriendInfo& info) {
 void SNGManager::OfferUnfollow(const FriendInfo& info) {
   const Ref<PopupManager> popups = PopupManager::Instance();
   if (!popups) return;
-  popups->Confirm(Text("ui.btn.ok"), Locale::Get("ui.sng.willYouUnfollow", info.nickname), Text("ui.btn.ok"),
-                  Text("ui.btn.cancel"),
-                  {this, [info] { SNGFriendListPopup::UnfollowUser(info, {}, {}); }});
+  popups->Confirm(Tr("ui.btn.ok"), Locale::Get("ui.sng.willYouUnfollow", info.nickname), Tr("ui.btn.ok"),
+                  Tr("ui.btn.cancel"), {this, [info] { SNGFriendListPopup::UnfollowUser(info, {}, {}); }});
 }
 
 void SNGManager::VisitIsland(const FriendInfo& info) {
@@ -141,16 +140,20 @@ void SNGManager::VisitIsland(const FriendInfo& info) {
   SendLogByLeavingIsland();
   if (!IsMyData() && FriendUid() == info.uid) return AlertOk("ui.sng.thisIsland");
   if (IsMyData()) {
-    const auto seconds = static_cast<int>(static_cast<float>(GameData::RewardFullTimeSeconds()) * OfflineGoldShare);
+    const auto seconds =
+        static_cast<int>(static_cast<float>(GameData::RewardFullTimeSeconds()) * OfflineGoldShare);
     saved.savedFacilityEarningGold = FacilityManager::GetElapseTimeGoldEarningWithoutBonus(seconds);
     if (facilities)
-      saved.savedFacilityEarningGoldPerFacility = facilities->GetGoldsEarningPerSecondWithoutTemporaryBonusPerFacility();
+      saved.savedFacilityEarningGoldPerFacility =
+          facilities->GetGoldsEarningPerSecondWithoutTemporaryBonusPerFacility();
   }
-  AnalyticsManager::LogEvent(IsFollow(info.uid) ? "sng_visit_to_follow_friend" : "sng_visit_to_recommand", true);
+  AnalyticsManager::LogEvent(IsFollow(info.uid) ? "sng_visit_to_follow_friend" : "sng_visit_to_recommand",
+                             true);
   saved.savedRemainCatMealTime = CatMealManager::Find() ? CatMealManager::RemainTime() : TimeSpan::Zero();
   const Ref<AuthenticationManager> auth = AuthenticationManager::Instance();
   if (!auth) return;
-  auth->LoadFriendData(info.uid, {this, [this, info](const std::string& text) { AcceptFriendSave(info, text); }},
+  auth->LoadFriendData(info.uid,
+                       {this, [this, info](const std::string& text) { AcceptFriendSave(info, text); }},
                        {this, [] { Log::Info("load friend data failed"); }});
 }
 

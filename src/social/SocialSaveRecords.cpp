@@ -39,30 +39,32 @@ std::string SNGQuestInfo::GetCatTalk() const {
   }
 }
 
-void SNGQuestInfo::SetFriendInfo(const std::string& snsId, const std::string& uid, const std::string& nickname) {
+void SNGQuestInfo::SetFriendInfo(const std::string& snsId, const std::string& uid,
+                                 const std::string& nickname) {
   this->snsId = snsId;
   this->uid = uid;
   this->nickname = nickname;
 }
 
 FriendActionType SNGQuestInfo::GetRandomCatQuestType() {
-  constexpr FriendActionType kinds[] = {FriendActionType::GiveHeartToIslandCat, FriendActionType::CatInteraction,
-                                        FriendActionType::GiveChuru, FriendActionType::ChatOnIslandCat};
+  constexpr FriendActionType kinds[] = {FriendActionType::GiveHeartToIslandCat,
+                                        FriendActionType::CatInteraction, FriendActionType::GiveChuru,
+                                        FriendActionType::ChatOnIslandCat};
   return Random::Game().Pick(kinds);
 }
 
 SNGQuestInfo SNGQuestInfo::CreateRandomCatQuest(const std::string& snsId, const std::string& uid,
-                                                 const std::string& nickname) {
+                                                const std::string& nickname) {
   return Dated(GetRandomCatQuestType(), snsId, uid, nickname);
 }
 
 SNGQuestInfo SNGQuestInfo::CreateFacilityHelpQuest(const std::string& snsId, const std::string& uid,
-                                                    const std::string& nickname) {
+                                                   const std::string& nickname) {
   return Dated(FriendActionType::FacilityHelp, snsId, uid, nickname);
 }
 
 SNGQuestInfo SNGQuestInfo::CreateHairballQuest(const std::string& snsId, const std::string& uid,
-                                                const std::string& nickname) {
+                                               const std::string& nickname) {
   return Dated(FriendActionType::Hairball, snsId, uid, nickname);
 }
 

@@ -32,7 +32,7 @@ Node {
             HStack {
                 spacing: 12
 
-                PillButton { name: "followButton"; small: true; icon: "Ui.addFriend"; key: "ui.sng.follow" }
+                PillButton { name: "followButton"; small: true; icon: "Ui.addFriend"; key: "ui.sng.btn.follow" }
                 Chip {
                     name: "followCompleted"
                     active: false

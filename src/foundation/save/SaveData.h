@@ -355,7 +355,7 @@ class SaveData {
                 autoQualtiyIncreased, todayDrawLots, drawLotsRefreshDate, drawLotsCheck, drawLotsAdShowed,
                 requireDownloadCloudData, forceDownloadCloudData, receivedMiniGameRewards, miniGamePlayCount,
                 invitedFriends, reservedToAddFollowSnsId, inviteFriendSnsID, inviteFriendSendCatCount,
-                friendActions, friendActionsOpt, readFriendActions, readFriendActionsOpt, totalContributionPoint, todayContributionPoint,
+                friendActions, friendActionsOpt, totalContributionPoint, todayContributionPoint,
                 todayVisitDate, miniGameAdPlayCount, adWatchedCount, miniGameRepeatRewardCount,
                 nextFacilityKey, showSuggestionPopup, boughtFacilitySuggestion, isBanned, sngQuest,
                 contributionRank, facilityHelpGoldBuff, facilityHelpNickname, recommandListRefreshDate,
@@ -365,7 +365,7 @@ class SaveData {
                 todayFiendCatTouchCount, todayComeVisitList, todayGoVisitCheckDate, todayGoVisitList,
                 decoPresets, currentRateUpCatKey, currentRateUpGachaPerformedCount, currentIAPSuggestionId,
                 bannedUsers, chatBannedUsers, canCollectCat, isCatMealTimeReduced, catEffects,
-                gotFreeGiantCandy, lastDailyRewardReceiveDate);
+                gotFreeGiantCandy, lastDailyRewardReceiveDate, readFriendActions, readFriendActionsOpt);
 
  private:
   friend class SaveMigration;

@@ -152,8 +152,8 @@ void AuthenticationManager::ClearFriendActionOpt(Action<> onSuccess, Action<> on
                   }});
 }
 
-// In one transaction, so that what a sender adds meanwhile is kept: an entry as it was read goes; one that has
-// grown since keeps what is new in it; one that no longer reads stays for the next fetch.
+// In one transaction, so that what a sender adds meanwhile is kept: an entry as it was read goes; one that
+// has grown since keeps what is new in it; one that no longer reads stays for the next fetch.
 void AuthenticationManager::ClearReadFriendActions(bool compact, const FieldTexts& read, Action<> onSuccess,
                                                    Action<> onFailed) {
   if (!HaveUserId()) return onFailed();
@@ -180,7 +180,8 @@ void AuthenticationManager::ClearReadFriendActions(bool compact, const FieldText
           auto current = FromJsonText<FriendActionList>(*now);
           const auto taken = FromJsonText<FriendActionList>(readText);
           std::erase_if(current->actions, [&](const std::shared_ptr<FriendAction>& action) {
-            return action && std::ranges::any_of(taken->actions, [&](const std::shared_ptr<FriendAction>& old) {
+            return action &&
+                   std::ranges::any_of(taken->actions, [&](const std::shared_ptr<FriendAction>& old) {
                      return old && !old->guid.empty() && old->guid == action->guid;
                    });
           });
@@ -256,31 +257,35 @@ void AuthenticationManager::AppendFriendActions(const std::string& friendUid, bo
   const Action<> run{
       this, [friendUid, useOptimizedFriendAction, actions, succeed, fail, code = snsId] {
         const char* collection = useOptimizedFriendAction ? CompactKey : PlainKey;
-        const auto change = [useOptimizedFriendAction, actions, code](const Document& document) try {
-          const FieldTexts texts = TextsOf(document);
-          bool merge = true;
-          std::string json;
-          if (useOptimizedFriendAction) {
-            const auto list = ParseFriendActionListOpt(texts, actions[0]->uid, code, actions[0]->nickname, merge);
-            for (const auto& action : actions) list->Add(*action);
-            json = ToJsonText(*list);
-          } else {
-            std::shared_ptr<FriendActionList> list;
-            if (const std::string* mine = EntryOf(texts, code)) list = FromJsonText<FriendActionList>(*mine);
-            if (!list) list = std::make_shared<FriendActionList>();
-            merge = !IsFull(texts, PlainOverwriteAbove);
-            list->actions.insert(list->actions.end(), actions.begin(), actions.end());
-            json = ToJsonText(*list);
+        const auto change = [useOptimizedFriendAction, actions, code](const Document& document) {
+          try {
+            const FieldTexts texts = TextsOf(document);
+            bool merge = true;
+            std::string json;
+            if (useOptimizedFriendAction) {
+              const auto list =
+                  ParseFriendActionListOpt(texts, actions[0]->uid, code, actions[0]->nickname, merge);
+              for (const auto& action : actions) list->Add(*action);
+              json = ToJsonText(*list);
+            } else {
+              std::shared_ptr<FriendActionList> list;
+              if (const std::string* mine = EntryOf(texts, code))
+                list = FromJsonText<FriendActionList>(*mine);
+              if (!list) list = std::make_shared<FriendActionList>();
+              merge = !IsFull(texts, PlainOverwriteAbove);
+              list->actions.insert(list->actions.end(), actions.begin(), actions.end());
+              json = ToJsonText(*list);
+            }
+            Documents::Fields fields{{code, std::move(json)}};
+            // A full document starts again with my entry alone.
+            if (!merge)
+              for (const auto& [field, text] : texts)
+                if (field != code) fields.emplace_back(field, Json());
+            return fields;
+          } catch (const std::exception& error) {
+            Log::Error(std::string("A stored friend-action entry does not parse: ") + error.what());
+            throw;
           }
-          Documents::Fields fields{{code, std::move(json)}};
-          // A full document starts again with my entry alone.
-          if (!merge)
-            for (const auto& [field, text] : texts)
-              if (field != code) fields.emplace_back(field, Json());
-          return fields;
-        } catch (const std::exception& error) {
-          Log::Error(std::string("A stored friend-action entry does not parse: ") + error.what());
-          throw;
         };
         Documents::RunTransaction({collection, friendUid}, change,
                                   Unowned{[succeed, fail](const Answer<Json>& answer) {

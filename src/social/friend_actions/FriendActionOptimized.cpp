@@ -116,7 +116,8 @@ void EraseFirstParallel(std::vector<std::string>& keys, std::string& marks, std:
     if (!matches(position)) continue;
     keys.erase(keys.begin() + static_cast<std::ptrdiff_t>(position));
     if (position < marks.size()) marks.erase(position, 1);
-    if (texts && position < texts->size()) texts->erase(texts->begin() + static_cast<std::ptrdiff_t>(position));
+    if (texts && position < texts->size())
+      texts->erase(texts->begin() + static_cast<std::ptrdiff_t>(position));
     return;
   }
 }
@@ -160,7 +161,8 @@ void FriendActionOptimized::Subtract(const FriendActionOptimized& read) {
 }
 
 bool FriendActionOptimized::IsEmpty() const {
-  return fa.empty() && h.empty() && t.empty() && i.empty() && f.empty() && ck.empty() && ct.empty() && chu.empty();
+  return fa.empty() && h.empty() && t.empty() && i.empty() && f.empty() && ck.empty() && ct.empty() &&
+         chu.empty();
 }
 
 void FriendActionOptimized::ToFriendActions(FriendActions& actions, const std::string& uid,

@@ -22,7 +22,7 @@ namespace {
 
 constexpr float ThumbnailPollSeconds = 0.3f;
 
-std::string Text(const char* key) { return Locale::Get(key); }
+std::string Tr(const char* key) { return Locale::Get(key); }
 
 Ref<MainSNGUI>& Panel() {
   static ProcessState<Ref<MainSNGUI>> panel;
@@ -72,7 +72,8 @@ void MainSNGUI::OnStart() {
 
 void MainSNGUI::OnUpdate() {
   if (!initialized) return;
-  if (!thumbnailImage->object().activeSelf() && cooldownChecker.CheckTime(ThumbnailPollSeconds, Time::Delta())) {
+  if (!thumbnailImage->object().activeSelf() &&
+      cooldownChecker.CheckTime(ThumbnailPollSeconds, Time::Delta())) {
     const Ref<ThumbnailManager> pictures = ThumbnailManager::Instance();
     if (pictures)
       if (const ThumbnailData* cached = pictures->GetLoadedThumbnail(SNGManager::FriendUid()))
@@ -129,7 +130,8 @@ void MainSNGUI::InitBlockButton() {
   const Ref<SNGManager> manager = SNGManager::Instance();
   const bool blocked = IsOwnerBlocked();
   const bool follows = manager && manager->IsFollow(SNGManager::FriendUid());
-  blockButton->object().SetActive(!follows && !blocked);
+  // TODO(social_screens): shown, once the block screen is there.
+  blockButton->object().SetActive(false && !follows && !blocked);
   blockButton->onClick.Clear();
   blockButton->onClick.Add(this, &MainSNGUI::Block);
   if (followButton->object().activeSelf()) followButton->object().SetActive(!blocked);
@@ -143,7 +145,8 @@ void MainSNGUI::InitThumbnail() {
   const Ref<ThumbnailManager> pictures = ThumbnailManager::Instance();
   if (!pictures) return;
   const std::string uid = SNGManager::FriendUid();
-  if (const ThumbnailData* cached = pictures->GetLoadedThumbnail(uid)) return SetCurrentThumbnail(cached->tex);
+  if (const ThumbnailData* cached = pictures->GetLoadedThumbnail(uid))
+    return SetCurrentThumbnail(cached->tex);
   pictures->GetThumbnail(uid, true, {}, {});
 }
 
@@ -176,48 +179,45 @@ void MainSNGUI::Unfollow() {
   if (!owner) return;
   const FriendInfo fi = *owner;
   PopupManager::Instance()->Confirm(
-      Text("ui.btn.ok"), Locale::Get("ui.sng.willYouUnfollow", fi.Nickname()), Text("ui.btn.ok"),
-      Text("ui.btn.cancel"), {this, [this, fi] {
-        const Ref<NetworkManager> network = NetworkManager::Instance();
-        if (network) network->ShowNetWaitPopup();
-        SNGFriendListPopup::UnfollowUser(fi,
-                                         {this,
-                                          [this, network] {
-                                            if (network) network->HideNetWaitPopup();
-                                            ShowFollowButton(true);
-                                            blockButton->object().SetActive(true);
-                                          }},
-                                         {this, [network] {
-                                            if (network) network->HideNetWaitPopup();
-                                          }});
-      }});
+      Tr("ui.btn.ok"), Locale::Get("ui.sng.willYouUnfollow", fi.Nickname()), Tr("ui.btn.ok"),
+      Tr("ui.btn.cancel"), {this, [this, fi] {
+                              const Ref<NetworkManager> network = NetworkManager::Instance();
+                              if (network) network->ShowNetWaitPopup();
+                              SNGFriendListPopup::UnfollowUser(fi,
+                                                               {this,
+                                                                [this, network] {
+                                                                  if (network) network->HideNetWaitPopup();
+                                                                  ShowFollowButton(true);
+                                                                  blockButton->object().SetActive(true);
+                                                                }},
+                                                               {this, [network] {
+                                                                  if (network) network->HideNetWaitPopup();
+                                                                }});
+                            }});
 }
 
 void MainSNGUI::Block() {
   const std::optional<FriendInfo> owner = SNGManager::visitFriendInfo();
   if (!owner) return;
   if (IsOwnerBlocked())
-    return static_cast<void>(PopupManager::Instance()->Alert(Text("ui.btn.ok"), Text("ui.sng.alreadyBanned")));
-  PopupManager::Instance()->OpenBanUserPopup(owner->uid, owner->snsId, owner->nickname, {this, [this] {
-                                               blockButton->object().SetActive(false);
-                                               followButton->object().SetActive(false);
-                                               isBanned->object().SetActive(true);
-                                             }});
+    return static_cast<void>(PopupManager::Instance()->Alert(Tr("ui.btn.ok"), Tr("ui.sng.alreadyBanned")));
+  // TODO(social_screens): PopupManager::OpenBanUserPopup, once the block screen is there; then hide the
+  // block and follow buttons and show the blocked mark.
 }
 
 void MainSNGUI::LiftBlock() {
   const std::string uid = SNGManager::FriendUid();
-  PopupManager::Instance()->Confirm(
-      Text("ui.btn.ok"), Text("ui.sng.removeBan.confirm"), Text("ui.btn.yes"), Text("ui.btn.no"),
-      {this, [this, uid] {
-         AuthenticationManager::Instance()->RemoveBannedUser(uid, {this, [this] {
-                                                                 isBanned->object().SetActive(false);
-                                                                 // A block that stood on arrival left the
-                                                                 // follow button without its action.
-                                                                 InitFollowButton();
-                                                                 InitBlockButton();
-                                                               }});
-       }});
+  PopupManager::Instance()->Confirm(Tr("ui.btn.ok"), Tr("ui.sng.removeBan.confirm"), Tr("ui.btn.yes"),
+                                    Tr("ui.btn.no"), {this, [this, uid] {
+                                                        AuthenticationManager::Instance()->RemoveBannedUser(
+                                                            uid, {this, [this] {
+                                                                    isBanned->object().SetActive(false);
+                                                                    // A block that stood on arrival left the
+                                                                    // follow button without its action.
+                                                                    InitFollowButton();
+                                                                    InitBlockButton();
+                                                                  }});
+                                                      }});
 }
 
 void MainSNGUI::CatHelp() {
@@ -228,24 +228,26 @@ void MainSNGUI::CatHelp() {
       if (cat && cat->sngQuest) asking.push_back(cat);
   if (!asking.empty()) return Random::Game().Pick(asking)->OpenCatPopupOnFriendIsland();
   const auto& quests = PlayData::MyData().SngQuest();
-  const bool anyOpen = std::ranges::any_of(quests, [](const auto& quest) { return quest && !quest->completed; });
+  const bool anyOpen =
+      std::ranges::any_of(quests, [](const auto& quest) { return quest && !quest->completed; });
   PopupManager::Instance()->Alert(
-      Text("ui.btn.ok"), Text(anyOpen ? "ui.sng.finishedCurrentIslandCatQuest" : "ui.sng.finishedAllCatQuest"));
+      Tr("ui.btn.ok"), Tr(anyOpen ? "ui.sng.finishedCurrentIslandCatQuest" : "ui.sng.finishedAllCatQuest"));
 }
 
 void MainSNGUI::FacilityHelp() {
   const Ref<SNGManager> manager = SNGManager::Instance();
   const bool done = manager && manager->IsCompleteFacilityHelpQuest();
-  PopupManager::Instance()->Alert(Text("ui.btn.ok"),
-                                  Text(done ? "ui.sng.finishedAllFacilityHelpQuest" : "ui.sng.facilityHelpDesc"));
+  PopupManager::Instance()->Alert(
+      Tr("ui.btn.ok"), Tr(done ? "ui.sng.finishedAllFacilityHelpQuest" : "ui.sng.facilityHelpDesc"));
 }
 
 void MainSNGUI::ComebackHome() {
-  PopupManager::Instance()->Confirm(Text("ui.btn.ok"), Text("ui.sng.willYouComebackHome"), Text("ui.btn.ok"),
-                                    Text("ui.btn.cancel"), {this, [] {
-                                      if (const Ref<SNGManager> manager = SNGManager::Instance())
-                                        manager->ComebackHome();
-                                    }});
+  PopupManager::Instance()->Confirm(Tr("ui.btn.ok"), Tr("ui.sng.willYouComebackHome"), Tr("ui.btn.ok"),
+                                    Tr("ui.btn.cancel"),
+                                    {this, [] {
+                                       if (const Ref<SNGManager> manager = SNGManager::Instance())
+                                         manager->ComebackHome();
+                                     }});
 }
 
 void MainSNGUI::ShowGold(double total) {

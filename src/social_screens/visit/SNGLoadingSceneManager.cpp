@@ -40,7 +40,8 @@ void SNGLoadingSceneManager::SetThumbnail(bool first) {
   const Ref<ThumbnailManager> pictures = ThumbnailManager::Instance();
   if (thumbnailInited || !pictures) return;
   const Ref<AuthenticationManager> auth = AuthenticationManager::Instance();
-  const std::string uid = SNGManager::IsMyData() ? (auth ? auth->UserId() : std::string()) : SNGManager::FriendUid();
+  const std::string uid =
+      SNGManager::IsMyData() ? (auth ? auth->UserId() : std::string()) : SNGManager::FriendUid();
   if (const ThumbnailData* cached = pictures->GetLoadedThumbnail(uid)) {
     thumbnailImage->SetSprite(cached->tex);
     thumbnailImage->object().SetActive(true);
