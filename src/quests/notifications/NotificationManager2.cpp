@@ -1,6 +1,5 @@
 #include "quests/notifications/NotificationManager2.h"
 
-#include "cats/meals/CatMealManager.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/numbers/Numbers.h"
 #include "foundation/player/PlayData.h"
@@ -97,11 +96,12 @@ void NotificationManager2::RegisterOfflineRewardNotification() {
 void NotificationManager2::RegisterMealNotification() {
   if (!PlayData::IsTutorialCompleteAll() || !PlayData::MyData().MealNotification()) return;
   TimeSpan wait;
-  // Away, the wait is the own island's, as it was when the player left it.
+  // Away, the wait is the own island's, as it was when the player left it; at home it comes from the save,
+  // which a quit still holds after the island's meal manager has gone.
   if (!SNGManager::IsMyData())
     wait = SNGManager::savedRemainCatMealTime();
-  else if (CatMealManager::Instance())
-    wait = CatMealManager::RemainTime();
+  else
+    wait = std::max(PlayData::LeftCooldown(GameData::CatMeal), TimeSpan());
   if (wait <= TimeSpan::Zero()) return;
   const DateTime now = Clock::Now();
   const DateTime fire = now + wait;

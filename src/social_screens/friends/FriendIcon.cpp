@@ -52,7 +52,8 @@ void FriendIcon::UpdateUI() {
   const Ref<SNGManager> social = SNGManager::Instance();
   heart.SetActive(social && Lists(social->followList, Data.uid) && Lists(social->followerList, Data.uid));
   if (followButton)
-    followButton.SetActive(offerFollow && clickAction == ClickAction::Follow && !(social && social->IsFollow(Data.uid)));
+    followButton.SetActive(offerFollow && clickAction == ClickAction::Follow &&
+                           !(social && social->IsFollow(Data.uid)));
   button->onClick.Set(this, &FriendIcon::OnClickVisit);
 }
 
