@@ -127,7 +127,8 @@ void SNGManager::OnStart() {
 }
 
 void SNGManager::OnUpdate() {
-  if (loadScenePending) return;
+  // A save that is held, as for an island that can't be played, is written by nobody.
+  if (loadScenePending || PlayData::flags().isSaveHeld) return;
   const float dt = Time::UnscaledDelta();
   if (!IsMyData()) PayAwayEarnings(Time::Delta());
   const Ref<AuthenticationManager> auth = AuthenticationManager::Instance();
@@ -171,7 +172,9 @@ void SNGManager::UpdatePolls(float dt) {
     RefreshFollowerList(true);
   }
   if (!auth->HaveSNSId()) {
-    if (cooldownCheckerSnsId.CheckTime(60, dt)) auth->GetMySNSId({});
+    // A new player draws the code once the first play is over, so that its draw leaves the first play's
+    // chances as they are.
+    if (PlayData::IsTutorialCompleteAll() && cooldownCheckerSnsId.CheckTime(60, dt)) auth->GetMySNSId({});
     return;
   }
   UpdateFriendAction(dt);

@@ -66,9 +66,13 @@ FriendActions ActionsOfEntry(const std::string& sender, const std::string& text,
   FriendActions actions;
   try {
     if (compact) {
-      FromJsonText<FriendActionListOptimized>(text)->ToFriendActions(actions);
+      const auto list = FromJsonText<FriendActionListOptimized>(text);
+      if (!list) throw JsonError("no record");
+      list->ToFriendActions(actions);
     } else {
-      for (const auto& action : FromJsonText<FriendActionList>(text)->actions)
+      const auto list = FromJsonText<FriendActionList>(text);
+      if (!list) throw JsonError("no record");
+      for (const auto& action : list->actions)
         if (action) actions.push_back(action);
     }
   } catch (const std::exception& error) {

@@ -173,12 +173,15 @@ void AuthenticationManager::ClearReadFriendActions(bool compact, const FieldText
         bool empty = false;
         if (compact) {
           auto current = FromJsonText<FriendActionListOptimized>(*now);
-          current->Subtract(*FromJsonText<FriendActionListOptimized>(readText));
+          const auto taken = FromJsonText<FriendActionListOptimized>(readText);
+          if (!current || !taken) throw JsonError("no record");
+          current->Subtract(*taken);
           empty = current->f.empty();
           left = ToJsonText(*current);
         } else {
           auto current = FromJsonText<FriendActionList>(*now);
           const auto taken = FromJsonText<FriendActionList>(readText);
+          if (!current || !taken) throw JsonError("no record");
           std::erase_if(current->actions, [&](const std::shared_ptr<FriendAction>& action) {
             return action &&
                    std::ranges::any_of(taken->actions, [&](const std::shared_ptr<FriendAction>& old) {
