@@ -172,9 +172,7 @@ void SNGManager::UpdatePolls(float dt) {
     RefreshFollowerList(true);
   }
   if (!auth->HaveSNSId()) {
-    // A new player draws the code once the first play is over, so that its draw leaves the first play's
-    // chances as they are.
-    if (PlayData::IsTutorialCompleteAll() && cooldownCheckerSnsId.CheckTime(60, dt)) auth->GetMySNSId({});
+    if (cooldownCheckerSnsId.CheckTime(60, dt)) auth->GetMySNSId({});
     return;
   }
   UpdateFriendAction(dt);
