@@ -5,6 +5,7 @@
 #include "playtest/Playtest.h"
 #include "playtest/Registry.h"
 #include "social/SNGManager.h"
+#include "ui/popups/PopupManager.h"
 
 namespace pt {
 namespace {
@@ -22,6 +23,10 @@ void Visit(Playtest& playtest, const ScriptLine& line) {
   if (!auth || !playtest.WaitUntil(AnswerSeconds, [&] { return auth->HaveUserId(); }))
     throw std::runtime_error("the device has not signed in");
   if (line.arguments[0] == "home") return Manager().ComebackHome();
+  // The two screens that the profile opens.
+  if (line.arguments[0] == "events") return PopupManager::Instance()->OpenSNGEventPopupOnMyIsland();
+  if (line.arguments[0] == "visitors")
+    return static_cast<void>(PopupManager::Instance()->OpenTodayVisitlistPopup());
   FriendInfo found;
   bool answered = false;
   struct Listener : Object {
