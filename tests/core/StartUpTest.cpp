@@ -112,11 +112,13 @@ TEST_F(StartUp, RepairsBrokenSearchesButLeavesIdleSlotsAlone) {
 
 TEST_F(StartUp, AGiftLeftLyingIsPaidOnceAsThePlayerLeavesAndShownOnReturn) {
   Start("island2");
-  const RewardBoxData& reward = *RewardBoxData::Find("visitCatRewardNormal");
-  ASSERT_GT(reward.churu, 0);
-  const int churu = PlayData::ChuruData()->value + reward.churu;
+  // Find hands out a copy of its own: it is held here for as long as it is read.
+  const std::shared_ptr<RewardBoxData> reward = RewardBoxData::Find("visitCatRewardNormal");
+  ASSERT_TRUE(reward);
+  ASSERT_GT(reward->churu, 0);
+  const int churu = PlayData::ChuruData()->value + reward->churu;
   const Ref<WorldDrop> gift = Templates::Instantiate<WorldDrop>("WorldDrop");
-  gift->Spawn(std::make_shared<RewardBoxData>(reward));
+  gift->Spawn(reward);
   Background(60);
   EXPECT_FALSE(gift);
   EXPECT_EQ(PlayData::ChuruData()->value, churu);
