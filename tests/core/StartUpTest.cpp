@@ -1,3 +1,4 @@
+#include "cats/CatData.h"
 #include "core/GameManager.h"
 #include "core/boot/ManagerInitializer.h"
 #include "foundation/catalogue/GameData.h"
@@ -126,6 +127,25 @@ TEST_F(StartUp, AGiftLeftLyingIsPaidOnceAsThePlayerLeavesAndShownOnReturn) {
   Restart();
   EXPECT_EQ(PlayData::ChuruData()->value, churu);
   EXPECT_FALSE(Sees("OfflineGiftPopup"));
+}
+
+// A cat and a decoration that this catalogue does not know, as a later game's may be, are kept, and the log
+// warns of each once, however often the island loads.
+TEST_F(StartUp, RowsThatTheCatalogueDoesNotKnowAreKeptAndWarnedOfOnce) {
+  Start("island2", [](SaveData& save) {
+    auto cat = std::make_shared<CatData>(*save.ResidentCatDatas().front());
+    cat->key = "ghostCat";
+    save.ResidentCatDatas().push_back(cat);
+    auto lamp = std::make_shared<InstalledDecoData>(*save.DecoData().installedDecos.front());
+    lamp->name = "[nowhere]ghostLamp";
+    save.DecoData().installedDecos.push_back(lamp);
+  });
+  Restart();
+  EXPECT_TRUE(PlayData::MyData().FindCat("ghostCat"));
+  EXPECT_TRUE(std::ranges::any_of(PlayData::MyData().DecoData().installedDecos,
+                                  [](const auto& deco) { return deco->name == "[nowhere]ghostLamp"; }));
+  EXPECT_EQ(LogWatch::Count("ghostCat"), 1);
+  EXPECT_EQ(LogWatch::Count("ghostLamp"), 1);
 }
 
 TEST_F(StartUp, AForcedUpdateCannotBeDismissed) {
