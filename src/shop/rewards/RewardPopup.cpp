@@ -109,14 +109,6 @@ void RewardPopup::OnShow() { MainUI::Instance()->ShowCanvasOverlay(false); }
 
 void RewardPopup::OnClose() { MainUI::Instance()->ShowCanvasOverlay(true); }
 
-void RewardPopup::Close() {
-  if (preventClose) {
-    moveNext = true;
-    return;
-  }
-  Popup::Close();
-}
-
 void RewardPopup::Show(std::vector<RewardRef> rewardBoxes, bool showResult, bool fromLuckyBox) {
   isGacha = fromLuckyBox;
   Popup::Show();

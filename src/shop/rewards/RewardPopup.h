@@ -20,9 +20,6 @@ struct PoseData;
 
 class RewardPopup : public Popup {
  public:
-  // The back key, as a player without a pointer closes screens: while the rewards are being shown it moves on
-  // as the next button does, and closes the screen once they have all been shown.
-  void Close() override;
   using RewardRef = std::shared_ptr<RewardBoxData>;
 
   // Either moves the presentation on.
