@@ -66,6 +66,11 @@ class CatInfoPopup : public Popup {
   // Leaves the camera on the cat.
   void CloseWithKeepFocus();
 
+  // The developer build's operations on the cat shown (CatInfoPopupAdmin.cpp). A level never falls below 1.
+  void Admin_LvUp(int count = 1);
+  void Admin_LvDown(int count = 1);
+  void AddCatItem(int count);
+
   // For the tutorial.
   Bound<SceneObject> inviteWindow{this, "inviteWindow"};
   Bound<InviteConditionListUI> inviteConditionList{this, "inviteConditionList"};
@@ -102,8 +107,16 @@ class CatInfoPopup : public Popup {
   bool IsInteractionMode() const { return isMovedDown; }
   void PlayTouchEffect();
   void HideTouchEffect() { touchEffect.SetActive(false); }
-  // TODO(social_screens): send the friend action for petting a friend's cat.
-  void FriendCatTouched(Vec3 dropPosition) {}
+
+  // ---- Gifts and requests: hearts for a friend's cat or a visiting travelling cat, a friend's cat's request
+  // and the reward for petting it (CatInfoPopupGifts.cpp).
+  void OnClickGiveHeartButton(Ref<Button> btn);
+  void SetQuestGiveButtonText();
+  void OnClickQuestGiveButton();
+  void OnClickGiveChuruButton();
+  void FriendCatTouched(Vec3 dropPosition);
+  void SngCatQuestCompleted();
+  // ---- End of gifts and requests.
 
   // Treats and the invitation.
   void ChangeChuruAmount(int index, int amount);
