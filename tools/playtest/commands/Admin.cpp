@@ -5,11 +5,16 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 
+#include "cats/Cat.h"
+#include "cats/CatManager.h"
 #include "devtools/admin/AdminPopup.h"
+#include "devtools/costume_tool/CostumeToolManager.h"
 #include "foundation/player/PlayData.h"
 #include "online/auth/AuthenticationManager.h"
 #include "platform/base/Json.h"
 #include "platform/base/Strings.h"
+#include "platform/scene/Scenes.h"
+#include "platform/storage/Files.h"
 #include "platform/ui/Stage.h"
 #include "playtest/Playtest.h"
 #include "playtest/Registry.h"
@@ -207,11 +212,10 @@ const Command forged("forged", "SENDER COUNT",
                      ExpectForged);
 // The keys that the developer build's key tests read.
 void PressNamedKey(Playtest& playtest, const ScriptLine& line) {
-  const std::pair<const char*, int> keys[] = {{"left", Qt::Key_Left},       {"right", Qt::Key_Right},
-                                              {"up", Qt::Key_Up},           {"down", Qt::Key_Down},
-                                              {"pageup", Qt::Key_PageUp},   {"pagedown", Qt::Key_PageDown},
-                                              {"home", Qt::Key_Home},       {"end", Qt::Key_End},
-                                              {"insert", Qt::Key_Insert}};
+  const std::pair<const char*, int> keys[] = {
+      {"left", Qt::Key_Left}, {"right", Qt::Key_Right},   {"up", Qt::Key_Up},
+      {"down", Qt::Key_Down}, {"pageup", Qt::Key_PageUp}, {"pagedown", Qt::Key_PageDown},
+      {"home", Qt::Key_Home}, {"end", Qt::Key_End},       {"insert", Qt::Key_Insert}};
   for (const auto& [name, key] : keys)
     if (line.arguments[0] == name) {
       for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
@@ -224,8 +228,54 @@ void PressNamedKey(Playtest& playtest, const ScriptLine& line) {
   throw std::invalid_argument("the keys are left, right, up, down, pageup, pagedown, home, end and insert");
 }
 
-const Command key("key", "NAME", "presses that key: left, right, up, down, pageup, pagedown, home, end, insert",
+const Command key("key", "NAME",
+                  "presses that key: left, right, up, down, pageup, pagedown, home, end, insert",
                   PressNamedKey);
+// The costume tool writes the placements the game reads; a run puts the file back as it found it.
+struct KeptPlacements {
+  std::string file;
+  std::optional<std::string> text;
+  ~KeptPlacements() {
+    if (text && !Files::WriteText(file, *text)) std::fputs("the placements could not be put back\n", stderr);
+  }
+};
+KeptPlacements keptPlacements;
+
+void KeepPlacements(Playtest&, const ScriptLine&) {
+  keptPlacements.file = CostumeToolManager::PlacementFile();
+  keptPlacements.text = Files::ReadText(keptPlacements.file);
+  if (!keptPlacements.text) throw std::runtime_error("there is no placement file");
+}
+
+void OpenScene(Playtest& playtest, const ScriptLine& line) {
+  constexpr float LoadSeconds = 20;
+  const std::string name = line.arguments[0];
+  Scenes::Load(name);
+  if (!playtest.WaitUntil(LoadSeconds, [&] { return Scenes::current() == name; }))
+    throw std::runtime_error("the scene " + name + " did not open");
+  playtest.Step(2);
+}
+
+// Where the part sits on the resident cat of that kind on the island, to a thousandth.
+void ExpectPlaced(Playtest&, const ScriptLine& line) {
+  const Ref<Cat> cat = CatManager::Instance()->FindResidentCat(line.arguments[0]);
+  if (!cat) throw std::runtime_error("there is no " + line.arguments[0] + " on the island");
+  const Ref<SceneObject> part = cat->object().FindDescendant(line.arguments[1], Search::All);
+  if (!part) throw std::runtime_error("the cat does not wear " + line.arguments[1]);
+  const Vec3 at = part->transform().localPosition();
+  const Vec3 wanted(line.Number(2), line.Number(3), line.Number(4));
+  if (glm::length(at - wanted) > 0.001f)
+    throw std::runtime_error(fmt::format("the part sits at {} {} {}", at.x, at.y, at.z));
+}
+
+const Command keep("costume keep-placements", "",
+                   "puts the placement file back as it is now when the run ends", KeepPlacements,
+                   Command::Needs::Nothing);
+const Command placed("costume placed", "CAT PART X Y Z",
+                     "the resident of that kind wears the part at that local position on its bone",
+                     ExpectPlaced);
+const Command scene("scene", "NAME",
+                    "opens that scene in place of the game's, as plovertide-dev --scene does", OpenScene);
 const Command admin("admin", "COMMAND",
                     "opens the developer panel and its page, and taps that command (plovertide-dev only)",
                     TapCommand);

@@ -1,0 +1,12 @@
+#include "devtools/scenes/DevScenes.h"
+
+namespace pt::DevScenes {
+
+const Application::DeveloperScenes& All() {
+  static const Application::DeveloperScenes scenes{{
+      {"costume-tool", "costume_tool", "fits costume parts on each cat body and saves their placements"},
+  }};
+  return scenes;
+}
+
+}  // namespace pt::DevScenes
