@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <map>
+
 #include <QCoreApplication>
 #include <QKeyEvent>
 
@@ -184,8 +186,13 @@ const Command devtools("devtools", "show|hide", "shows or puts away the develope
 // How many of the actions in the player's own friend-action document that sender left.
 void ExpectForged(Playtest& playtest, const ScriptLine& line) {
   constexpr float AnswerSeconds = 10;
+  static std::map<std::string, int> lastCounts;
   const std::string& sender = line.arguments[0];
-  const int wanted = Strings::ParseInt(line.arguments[1]);
+  // "+N": that many more than at this sender's last check.
+  // "any": only notes how many there are.
+  const bool any = line.arguments[1] == "any";
+  const bool more = line.arguments[1].starts_with('+');
+  const int wanted = any ? 0 : Strings::ParseInt(line.arguments[1]) + (more ? lastCounts[sender] : 0);
   struct Answer {
     bool answered = false;
     int count = 0;
@@ -203,13 +210,16 @@ void ExpectForged(Playtest& playtest, const ScriptLine& line) {
                                Unowned{[answer] { answer->answered = true; }});
   if (!playtest.WaitUntil(AnswerSeconds, [answer] { return answer->answered; }))
     throw std::runtime_error("the friend actions were not read");
-  if (answer->count != wanted)
+  lastCounts[sender] = answer->count;
+  if (!any && answer->count != wanted)
     throw std::runtime_error(fmt::format("{} left {} actions, not {}", sender, answer->count, wanted));
 }
 
-const Command forged("forged", "SENDER COUNT",
-                     "the player's own friend-action document holds that many actions from that sender's uid",
-                     ExpectForged);
+const Command forged(
+    "forged", "SENDER COUNT",
+    "the player's own friend-action document holds that many actions from that sender's uid, "
+    "or with +N that many more than at the last check; any only notes the count",
+    ExpectForged);
 // The keys that the developer build's key tests read.
 void PressNamedKey(Playtest& playtest, const ScriptLine& line) {
   const std::pair<const char*, int> keys[] = {
