@@ -43,7 +43,7 @@ Ref<Cat> CatToPhotograph(Ref<CatAI> fallback) {
 
 Routine TutorialManager::MiniTutorialShareScreenshot() {
   BeginLesson(MiniTutorial::ShareScreenshot);
-  co_await While(IsQuestPopupOpen);
+  co_await LeadOutOfQuestScreen({});
 
   if (const Ref<Cat> cat = CatToPhotograph(RandomResidentCat())) {
     cam->MoveTo(&cat->object(), -1);
@@ -93,7 +93,7 @@ Routine TutorialManager::MiniTutorialShareScreenshot() {
 Routine TutorialManager::MiniTutorialCatInviteBonus() {
   if (PlayData::IsMiniTutorialComplete(MiniTutorial::CatInviteBonus)) co_return;
   BeginLesson(MiniTutorial::CatInviteBonus);
-  co_await While(IsQuestPopupOpen);
+  co_await LeadOutOfQuestScreen({});
 
   // The circle stays where the button is now.
   if (const Ref<SceneObject> button = MainUI::Instance()->Bind("Button (island)"))

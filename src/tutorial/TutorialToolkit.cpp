@@ -489,8 +489,13 @@ Routine TutorialManager::LeadPastStrayScreens(std::function<void()> point, Condi
   }
 }
 
-Routine TutorialManager::LeadToTutorialCat() {
-  const Ref<CatAI> cat = TutorialCat();
+Routine TutorialManager::LeadToTutorialCat() { co_await LeadToCat(TutorialCat(), IsCatInfoPopupOpen); }
+
+Routine TutorialManager::LeadToCat(Ref<CatAI> cat, Condition hasArrived) {
+  if (!cat) {
+    co_await Until(hasArrived);
+    co_return;
+  }
   // A cat that walks on slips out from under the finger, and so does a small one; it sits where it is, and a
   // tap near it counts.
   if (!cat->IsBusy()) cat->TakeOver(SitWhileShown(cat));
@@ -505,7 +510,7 @@ Routine TutorialManager::LeadToTutorialCat() {
       if (camera) camera->catPointedAt = nullptr;
     }
   } inSight(cam, cat->cat);
-  co_await LeadPastStrayScreens([this, cat] { PointAndFlyTo(cat->cat->spineTransform); }, IsCatInfoPopupOpen);
+  co_await LeadPastStrayScreens([this, cat] { PointAndFlyTo(cat->cat->spineTransform); }, hasArrived);
   nearTaps.Stop();
   Clear();
 }
