@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "backend/ChatTree.h"
 #include "backend/Limits.h"
 #include "backend/Refusal.h"
 #include "platform/base/Strings.h"
@@ -281,6 +282,9 @@ std::span<const AccessRule> GameAccessRules() {
       "current|current_English|current_French|current_German|current_Japanese|current_Korean|current_Russian|"
       "current_Spanish|current_ChineseSimplified|current_ChineseTraditional";
   static const std::string recommendations = "recommandFriend/" + std::string(boards);
+  static const std::string chatChannels = ChatChannelNodes();
+  static const std::string chatLines = chatChannels + "/*";
+  static const std::string chatGlobalLines = std::string(ChatGlobalNode) + "/*";
   // clang-format off
   static const AccessRule rules[] = {
       // A visitor needs a player's save, but the gift box is private.
@@ -353,6 +357,13 @@ std::span<const AccessRule> GameAccessRules() {
       {Trees,     "dev/coupon3/*",          Anyone,   Read},
       // The audit log, by month.
       {Trees,     "log/log/*/{me}/*",       SignedIn, Create},
+      // The public chat: lines are added and taken back, never changed, as CheckChatWrite judges them.
+      // Everybody hears the global node, also before signing in.
+      {Trees,     "chat/config/**",         Anyone,   Read},
+      {Trees,     chatChannels,             SignedIn, Read},
+      {Trees,     chatLines,                SignedIn, Create | Delete},
+      {Trees,     ChatGlobalNode,           Anyone,   Read},
+      {Trees,     chatGlobalLines,          SignedIn, Create | Delete},
 
       // What the operators publish for every player: the notice banners, and the clips and icons of the
       // game's own video ads.

@@ -23,6 +23,15 @@ inline constexpr size_t MaxReportsPerRequest = 500;
 inline constexpr int MaxReportsPerSink = 10'000;
 inline constexpr int MaxSessionsPerAccount = 20;
 inline constexpr TimeSpan SessionLifetime(60, 0, 0, 0);
+// The public chat: the channels a language may have, a line's text and sender's name in UTF-16 units, the
+// record that holds them, and the lines that one node, and one sender in it, may hold at once.
+inline constexpr int MaxChatChannels = 10;
+inline constexpr int MaxChatLineChars = 500;
+inline constexpr int MaxChatNameChars = 64;
+inline constexpr size_t MaxChatRecordBytes = 4 << 10;
+inline constexpr size_t MaxChatKeyBytes = 64;
+inline constexpr int MaxChatLinesPerNode = 100;
+inline constexpr int MaxChatLinesPerSender = 20;
 
 // These throw a Refusal.
 void CheckSize(size_t size, size_t limit, std::string_view what);

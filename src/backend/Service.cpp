@@ -4,6 +4,7 @@
 #include <random>
 #include <thread>
 
+#include "backend/ChatTree.h"
 #include "backend/Limits.h"
 #include "backend/Pictures.h"
 #include "backend/Refusal.h"
@@ -309,6 +310,11 @@ Json Service::SignIn(const Account& account, const std::string& oldToken, bool n
 void Service::UpdateTree(const Caller& caller, const Request& request) {
   const Json& children = request.body["children"];
   if (!caller.isOperator()) CheckSize(children.Dump().size(), MaxTreeWriteBytes, "value");
+  CheckChatWrite(caller, request.path, children, trees, [&] {
+    const Json profile = documents.Get(Caller::Operator(), {"uid_to_sns_id", caller.uid()});
+    const Json& code = profile["fields"]["sns_id"];
+    return code.isString() ? code.AsString() : "";
+  });
   for (const auto& [key, value] : children.members()) {
     Path child = request.path;
     child.push_back(key);

@@ -237,6 +237,27 @@ Routine GameManager::OpeningSequence() {
   BeginNormalPlay();
 }
 
+namespace {
+
+// The collections that a damaged save lost, in the player's words.
+std::string LostPartsText(const std::vector<std::string>& fields) {
+  static constexpr std::pair<std::string_view, const char*> Words[] = {
+      {"residentCatDatas", "cats"},   {"facilityDatas", "facilities"}, {"decoData", "decorations"},
+      {"decoRecipes", "decorations"}, {"invenItems", "items"},         {"costumeItems", "costumes"},
+      {"decoPresets", "decorations"},
+  };
+  std::vector<std::string> parts;
+  for (const std::string& field : fields) {
+    const auto named = std::ranges::find(Words, field, &std::pair<std::string_view, const char*>::first);
+    const std::string part = Locale::Get(std::string("ui.popup.savelost.part.") +
+                                         (named != std::end(Words) ? named->second : "other"));
+    if (std::ranges::find(parts, part) == parts.end()) parts.push_back(part);
+  }
+  return Strings::Join(parts, ", ");
+}
+
+}  // namespace
+
 // The save on the device could not be read, so a new one began, or it was mended; but the player may yet take
 // the cloud's island in its place. Taking it loads the scene anew, and this is told there: only once the
 // player has read it is it told for good.
@@ -246,11 +267,15 @@ Routine GameManager::TellOfSetAsideSave() {
   co_await NextFrame();
   const PlayData::KeptSave kept = PlayData::KeptSaveToTell();
   const std::string setAside = kept.file.string();
-  const std::string told = PlayData::flags().isSaveFromCloud ? "ui.popup.saveaside.cloud"
-                           : kept.mended                     ? "ui.popup.savemended"
-                                                             : "ui.popup.saveaside";
-  const Ref<Popup> dialog =
-      PopupManager::Instance()->Alert(Locale::Get(told + ".title"), Locale::Get(told + ".msg", setAside));
+  const bool fromCloud = PlayData::flags().isSaveFromCloud;
+  const std::string told = fromCloud            ? "ui.popup.saveaside.cloud"
+                           : !kept.lost.empty() ? "ui.popup.savelost"
+                           : kept.mended        ? "ui.popup.savemended"
+                                                : "ui.popup.saveaside";
+  const std::string message = !fromCloud && !kept.lost.empty()
+                                  ? Locale::Get(told + ".msg", LostPartsText(kept.lost), setAside)
+                                  : Locale::Get(told + ".msg", setAside);
+  const Ref<Popup> dialog = PopupManager::Instance()->Alert(Locale::Get(told + ".title"), message);
   co_await Until([dialog] { return !dialog; });
   PlayData::KeptSaveTold();
 }

@@ -10,9 +10,11 @@ std::string FriendInfo::Nickname() const {
 }
 
 std::string FriendInfo::Last4Code() const {
-  constexpr int LastGroupStart = 15;
+  // Codes typed by hand or read from an old entry may be short, so this takes the end of whatever is there.
   constexpr int GroupLength = 4;
-  return Strings::Substring(snsId, LastGroupStart, GroupLength);
+  const int length = Strings::Length(snsId);
+  if (length <= GroupLength) return "----";
+  return Strings::Substring(snsId, length - GroupLength, GroupLength);
 }
 
 std::string FriendInfo::ChatId() const { return Format("{0}#({1})", Nickname(), Last4Code()); }

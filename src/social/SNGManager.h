@@ -1,42 +1,326 @@
 #pragma once
 
+// The social side: which island is shown, the visit and the way home, what the player does on a friend's
+// island, what friends left on the own island, and the polls that keep it all fresh. The mode and the life
+// cycle are in SNGManager.cpp, the visit in SNGManagerVisit.cpp, the polls in SNGManagerPolls.cpp, the
+// actions sent on a friend's island in SNGManagerSend.cpp, what is received in SNGManagerReceive.cpp, and the
+// friend-island requests and facility help in SNGManagerQuests.cpp. Follows, reports, travel cats and
+// pictures have their own files (SNGManagerFollows.cpp, SNGManagerReports.cpp, SNGManagerTravel.cpp,
+// SNGManagerThumbnails.cpp).
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "foundation/save/SaveData.h"
 #include "foundation/singletons/PersistentSingleton.h"
+#include "foundation/utility/CooldownChecker.h"
+#include "online/auth/AuthenticationManager.h"
+#include "platform/base/OrderedMap.h"
+#include "platform/base/TimeSpan.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "social/FriendInfo.h"
+#include "social/SocialRecords.h"
+#include "social/friend_actions/FriendAction.h"
+#include "social/friend_actions/FriendActionStatic.h"
+#include "world/facilities/FacilityEarningData.h"
 
 namespace pt {
 
-// The social side. Which island is shown is known with or without the manager's object.
-// TODO(social): visits, follows, friends' actions and the polls.
+class Cat;
+class CatData;
+class Facility;
+class SNGProfileObject;
+struct FriendMessage;
+
+// An icon over a facility: an offer to help on a friend's island, or the picture of whoever helped.
+struct FacilityIconInfo {
+  std::string uid;  // The helping player; "" for an offer.
+  Ref<SceneObject> obj;
+  Ref<Image> thumbnail;  // None for an offer.
+};
+
+// What the own island earns, noted as the player leaves it for a visit. It outlives the manager.
+struct AwayEarnings {
+  double savedFacilityEarningGold = 0;
+  double savedFacility_EarningGoldPerSecond = 0;
+  double savedFacility_GoldEarningPerSecondWithoutTemporaryBonus = 0;
+  OrderedMap<std::string, FacilityEarningData> savedFacilityEarningGoldPerFacility;
+  TimeSpan savedRemainCatMealTime;
+};
+
 class SNGManager : public PersistentSingleton<SNGManager> {
  public:
+  static constexpr int MaxFollowCount = 50;
+  static constexpr char CatQuestValue[] = "catQuest";
+  static constexpr float GiveHeartWaitTime = 1.0f;
+  static constexpr char SngOpenQuestId[] = "levelUpFacility_drinkShop110";
+  static constexpr int MaxSngQuestCount = 5;
+  static constexpr int MaxSngQuestPerFriendCount = 3;
+  static constexpr float IntervalUpdateFriendAction = 1800;
+
+  // ---- Mode and life cycle. These hold with or without the manager's object.
+
   static SaveData::DataType& sngMode();
   // Whether the player's own island is shown.
   static bool IsMyData() { return sngMode() == SaveData::DataType::MyData; }
   // The remote switch, as of this frame.
   static bool& SngOn();
   // Whether a friend's island has been shown since the game started.
-  // TODO(social): set it as a visit begins.
   static bool& hasVisited();
-  static bool IsFriendObjOn() { return false; }
+  // The owner of the island shown; none at home.
+  static std::optional<FriendInfo>& visitFriendInfo();
+  static AwayEarnings& away();
+  static double& savedFacility_GoldEarningPerSecondWithoutTemporaryBonus() {
+    return away().savedFacility_GoldEarningPerSecondWithoutTemporaryBonus;
+  }
+  static TimeSpan& savedRemainCatMealTime() { return away().savedRemainCatMealTime; }
+  // The own rate with its buffs while the own gold buff runs, else without.
+  static double SavedFacility_EarningGoldPerSecond();
+  // The visited friend's uid; "" at home.
+  static std::string FriendUid();
 
-  // What the own island earns in the longest paid absence, noted when leaving for a visit.
-  double savedFacilityEarningGold = 0;
+  void SetSNGMode(SaveData::DataType mode, const std::optional<FriendInfo>& friendInfo);
+  void SceneLoaded();
+  void ClearBySceneLoad();
+  void LoadSceneStarted() { loadScenePending = true; }
+  void Destroy();
+  void Show();
+  void Hide();
 
-  void SceneLoaded() {}
-  // Takes the player home. With the switch off, that is the manager's last act.
+  // ---- Unlocks on the own island.
+
+  bool IsSngOpen() const;
+  // The HUD shows its friend button by it, with or without the manager.
+  static bool IsFriendObjOn();
+  void SetFriendButtonOn();
+  bool IsDiaryOn() const;
+  bool IsCatTravelOn() const { return catTravelOn; }
+
+  // ---- Visiting and coming home.
+
+  static void AskToVisit(const FriendInfo& fi);
+  static void AskToVisit(const std::string& uid, const std::string& snsId, const std::string& nickname);
+  static void AskToVisit(const FriendMessage& message);
+  void VisitWithBanCheck(const FriendInfo& info);
+  void VisitIsland(const FriendInfo& info);
+  // Asks to go home after this frame; refused while hearts wait to be sent.
   void ComebackHome();
-  void Destroy() { object().Destroy(); }
+  void SendLogByLeavingIsland();
 
-  // The own island's income, as it was when the player left for a visit.
-  static double& savedFacility_GoldEarningPerSecondWithoutTemporaryBonus();
+  // ---- Acting on a friend's island.
 
-  // TODO(social): these belong to a visit: whose island it is, the own income with its buffs, and the actions
-  // that are sent to the friend.
-  static std::string FriendUid() { return {}; }
-  static double SavedFacility_EarningGoldPerSecond() { return 0; }
-  static void GiveFriendCatMeal() {}
-  static void GetFriendHarball() {}
-  static void SetMaxHairballCountOnFriendIsland(int scattered) {}
+  using OnFriendAction = AuthenticationManager::OnFriendAction;
+  void AddFriendAction(const std::string& friendUid, FriendActionType actionType, const std::string& value1,
+                       const std::string& value2, const std::string& value3, const std::string& value4,
+                       bool netWatingOn, OnFriendAction onSuccess, OnFriendAction onFailed);
+  void FriendActionAdded(FriendActionType actionType);
+  void ReserveGiveHeartOnIslandCat(const std::string& friendUid, const std::string& value1,
+                                   const std::string& value2, const std::string& value3,
+                                   const std::string& value4, bool netWatingOn, OnFriendAction onSuccess,
+                                   OnFriendAction onFailed);
+  void SendReservedFriendActions(bool netWatingOn);
+  void UpdateSendReservedFriendAction(float dt);
+  bool HasReservedHearts() const { return !reservedGiveHeartFriendActionList.empty(); }
+  static void GetFriendHarball();
+  static void GiveFriendCatMeal();
+  static void SetMaxHairballCountOnFriendIsland(int count) {}
+  // Whether the player has already touched this cat on the island shown.
+  bool HasTouchedOnFriendIsland(const std::string& catKey) const;
+
+  // ---- Received actions, the ranking and the visitors.
+
+  void RefreshFriendAction(Action<> onSuccess = {}, bool clearSavedFriendActions = false);
+  void UpdateFriendAction(float dt);
+  void OnGetFriendActionData(const FieldTexts* dic, const FieldTexts* dicOpt, bool clearSavedActions = false);
+  static FriendActions ParseFriendActions(const FieldTexts* dic, const FieldTexts* dicOpt);
+  static int GetContributionPoint(const FriendAction& friendAction);
+  void AddContributionPoint(const FriendAction& friendAction, const std::string& shortDateString);
+  void TrimContributionRank();
+  void ClearOldFriendActions();
+  FriendActions GetFriendActions(SaveData::DataType mode, bool onlyCat, bool exceptFacilityHelp) const;
+  void RemoveFriendActionsExceptFacilityHelp();
+  // Takes out only these, as they were listed.
+  void RemoveFriendActions(const FriendActions& shown);
+  void ClearFriendActionOnSaveFile(int maxCount, int maxCountAll);
+  void AddChatToMyCat(const std::string& catKey, const std::string& chatText,
+                      Action<const ChatHistoryData&> onSuccess, Action<> onFailed);
+  void RefreshFriendActionOnFriendIsland();
+  void RefreshFriendActionOfFriend(const FieldTexts* dic, const FieldTexts* dicOpt);
+  bool IsFetchingFriendActions() const { return isFetchingFriendAction; }
+
+  // ---- Friend-island requests and facility help.
+
+  void RefreshFriendIslandQuest();
+  int FacilityHelpCount() const;
+  int FacilityHelpOnThisIslandCount() const;
+  std::string GetSngCatQuestInfoText() const;
+  std::string GetSngFacilityQuestInfoText() const;
+  bool IsCompleteFacilityHelpQuest() const { return FacilityHelpCount() > MaxSngQuestCount - 1; }
+  void RefreshFacilityIcons();
+  void AddThumbnailIcon(Ref<Facility> f, const FriendAction& facilityHelpAction, Action<> onClickAction);
+  void ClearFacilityIcon();
+  void RemoveFacilityIcon(const std::string& facilityKey);
+  void FacilityClickOnMyIsland(Ref<Facility> f, const FriendAction& helpAction);
+  void FacilityClickOnFriendIsland(Ref<Facility> f, Ref<Button> btn);
+  void CreateFacilityBuffEffect(Ref<Facility> facility);
+
+  // ---- Follows, reports, travel cats and pictures.
+  // This section belongs to the friend list's side; its methods are defined in SNGManagerFollows.cpp,
+  // SNGManagerReports.cpp, SNGManagerTravel.cpp and SNGManagerThumbnails.cpp.
+
+  // Follows, followers and recommendations. The follow list only grows by the answers, while the follower
+  // list is replaced by each.
+  bool FollowListInited() const { return followListInited; }
+  bool FollowerListInited() const { return followerListInited; }
+  bool RecommandListInited() const { return recommandListInited; }
+  void RefreshFollowList(bool force);
+  void RefreshFollowerList(bool force);
+  // The local list only: the caller has written the follow first.
+  void AddFollow(const FriendInfo& fi, Action<> onSuccess, Action<> onFailed);
+  void Unfollow(const FriendInfo& fi, Action<> onSuccess, Action<> onFailed);
+  bool IsFollow(const FriendInfo& fi) const { return IsFollow(fi.uid); }
+  bool IsFollow(const std::string& uid) const;
+  bool IsMaxFollowCount() const { return followList.size() >= MaxFollowCount; }
+  // One attempt; the caller sets isRequestingRecommandList first.
+  void GetRecommandFriend(int callCount);
+  void RefreshRecommandFriendList(bool force);
+  // A directory record as a listed player.
+  static FriendInfo GetFriendInfo(const std::string& uid, const std::map<std::string, std::string>& userInfo);
+  // The polls, each with its own countdown.
+  void UpdateRecommendFriends(float dt);
+  void UpdateInviteFriendCatCount(float dt);
+  // After the nickname or the message changed: the others' copies of the player follow.
+  void ChangeNicknameToFollower();
+
+  // Blocks and reports.
+  static constexpr int MaxBanCount = 50;
+  static constexpr int MaxChatBanCount = 50;
+  static bool IsBannedUser(const std::string& uid);
+  static bool IsChatBannedUser(const std::string& uid);
+  static bool IsMaxBanCountReached();
+  static bool IsMaxChatBanCountReached();
+  void RefreshReportInfo();
+  void RefreshReportChatInfo();
+  void UpdateReport(float dt);
+  void UpdateReportChat(float dt);
+
+  // Pictures of whole lists, one at a time; each arrival is reported with the player's uid and picture.
+  void GetThumbnails(const std::vector<FriendInfo>& friendInfos, Action<const FriendInfo&> onDownloadSuccess);
+  void GetThumbnailFindUser(const FriendInfo& info, Action<const FriendInfo&> onDownloadSuccess);
+  void GetThumbnailRecommandList(Action<const FriendInfo&> onDownloadSuccess);
+  void GetThumbnailFollows(Action<const FriendInfo&> onDownloadSuccess);
+  void GetThumbnailFollowers(Action<const FriendInfo&> onDownloadSuccess);
+
+ private:
+  void CopyNicknameInto(bool followKey, std::shared_ptr<std::vector<FriendInfo>> rest);
+  Routine GetThumbnailsRoutine(std::vector<FriendInfo> friendInfos,
+                               Action<const FriendInfo&> onDownloadSuccess);
+
+ public:
+  // ---- End of follows, reports, travel cats and pictures.
+
+  // ---- The manager's data, in the order the manager keeps it.
+
+  // The manager's own scene objects.
+  Ref<SceneObject> billboardRoot;
+  Ref<Button> onClickProfileIcon;
+  Ref<SceneObject> facilityIconTemplate;
+  Ref<SceneObject> facilityThumbnailIconTemplate;
+  Ref<SceneObject> goldBuffEffectTemplate;
+  Ref<SceneObject> goldBuffParent;
+  Ref<Widget> canvasGroup;
+  float FadeInOutTime = 0.5f;
+
+  std::map<std::string, FacilityIconInfo> facilityIcons;
+  std::map<std::string, Ref<Image>> watingThumbnailIconUpdate;
+
+  std::vector<FriendInfo> recommandList;
+  std::vector<FriendInfo> followList;
+  std::vector<FriendInfo> followerList;
+
+  bool recommandListInited = false;
+  bool followListInited = false;
+  bool followerListInited = false;
+
+  Ref<SNGProfileObject> profileObj;
+
+  bool isRequestingRecommandList = false;
+  bool isRequestingFollowList = false;
+  bool isRequestingFollowerList = false;
+  bool isPendingGetChatMore = false;
+
+  FriendActions friendActionOfFriend;
+  int addContributionPoitonOfFriend = 0;
+  bool isFriendActionLoaded = false;
+
+  int getHairballCount = 0;
+
+  CooldownChecker cooldownChecker;
+  CooldownChecker cooldownCheckerFollowList;
+  CooldownChecker cooldownCheckerFollowerList;
+  CooldownChecker cooldownCheckerFollowList2;
+  CooldownChecker cooldownCheckerFollowerList2;
+  CooldownChecker cooldownCheckerTravelCatDataOfFriend;
+  CooldownChecker cooldownCheckerUpdateRecommand;
+  CooldownChecker cooldownCheckerSnsId;
+  CooldownChecker cooldownCheckerSngOpenLog;
+  CooldownChecker cooldownCheckerSendInviteReward;
+  CooldownChecker cooldownCheckerSngFeatureOn;
+  CooldownChecker cooldownCheckerReportUserInfo;
+  CooldownChecker cooldownCheckerReportChatInfo;
+
+  bool profileObjOn = false;
+  bool friendButtonOn = false;
+  bool catTravelOn = false;
+
+  bool loadScenePending = false;
+
+  bool fetchingTravelCatDataOfFriend = false;
+  std::map<std::string, FriendActionStatic> friendTravelCatDataDic;
+
+  double getGoldAtFriendIsland = 0;
+  float getGoldTimeAtFriendIsland = 0;
+
+  int sendHeartCountOnThisIsland = 0;
+  int sendChatCountOnThisIsland = 0;
+
+  CooldownChecker cooldownCheckerGiveHeart;
+  std::string reservedFriendUid;
+  GiveHeartActions reservedGiveHeartFriendActionList;
+
+  bool reportChecked = false;
+  std::optional<ReportCheckInfo> reportCheckInfo;
+  bool reportChatChecked = false;
+  std::optional<ReportCheckInfo> reportChatCheckInfo;
+
+  Ref<SceneObject> sngUnlockInfoObject;
+
+  bool waitForGetThumbnail = false;
+
+  bool reservedComebackHome = false;
+
+ protected:
+  void OnStart() override;
+  void OnUpdate() override;
+  void OnLateUpdate() override;
+
+ private:
+  void RunComebackHome();
+  void AcceptFriendSave(const FriendInfo& info, const std::string& saveText);
+  void OfferUnfollow(const FriendInfo& info);
+  void UpdateProfileObjectAndFriendButton();
+  void SendSngOpenLog();
+  void UpdatePolls(float dt);
+  void SendVisitAction(const FriendInfo& info);
+  void ClearFriendActionDocuments(const FieldTexts* dic, const FieldTexts* dicOpt, Action<bool> onCleared);
+  void CreditFriendActions(const FriendActions& actions);
+
+  // One fetch of the own documents at a time, until its clears have ended.
+  bool isFetchingFriendAction = false;
 };
 
 }  // namespace pt

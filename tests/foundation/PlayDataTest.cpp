@@ -1,8 +1,11 @@
+#include <gmock/gmock.h>
+
 #include <limits>
 
 #include "foundation/preferences/PrefsHelper.h"
 #include "foundation/utility/Cipher.h"
 #include "online/auth/AuthenticationManager.h"
+#include "platform/base/Json.h"
 #include "platform/scene/Templates.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Files.h"
@@ -39,8 +42,10 @@ TEST_F(PlayDataTest, OnlyGoldSpendsAreRefused) {
 
   PlayData::AddAdTicket(-1);
   PlayData::AddGem(-3);
-  EXPECT_EQ(DeviceSave()->Gems(), -3);
-  EXPECT_EQ(DeviceSave()->FindInvenItem("adTicket")->value, -1);
+  // As written: only a start sets such a count right.
+  const Json written = Json::Parse(PlayData::GetRawJsonString());
+  EXPECT_EQ(written["gems"].AsInt(), -3);
+  EXPECT_THAT(written["invenItems"].Dump(), testing::HasSubstr(R"({"key":"adTicket","value":-1,)"));
   EXPECT_EQ(DeviceSave()->AdWatchedCount(), 1);
 }
 

@@ -206,6 +206,11 @@ TEST_F(MiniGames, TheBeachIsThereForAPlayAndGoneAfterIt) {
   ASSERT_TRUE(beach);
   EXPECT_TRUE(beach->FindDescendant("catPawGlove"));
   EXPECT_TRUE(Camera::Main()->orthographic);
+  // At the rules' own pace: a drop every two seconds until the first level-up.
+  ASSERT_TRUE(game.As<MiniGameCatch>());
+  EXPECT_FLOAT_EQ(game.As<MiniGameCatch>()->Pace().dropInterval, 2);
+  EXPECT_NEAR(game.As<MiniGameCatch>()->Pace().Faster(CatchSettings{}).Faster(CatchSettings{}).dropInterval,
+              1.28f, 1e-5);
 
   game->ExitGame();
   Wait(1);

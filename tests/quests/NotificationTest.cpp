@@ -1,3 +1,7 @@
+#include <gmock/gmock.h>
+
+#include "foundation/catalogue/GameData.h"
+#include "foundation/player/PlayData.h"
 #include "platform/base/Clock.h"
 #include "platform/services/NotificationService.h"
 #include "quests/notifications/NotificationManager2.h"
@@ -53,6 +57,18 @@ TEST_F(NotificationTest, OneThatFallsDueWhileAwayGoesToTheDesktop) {
   EXPECT_EQ(desktop, std::vector<std::string>{Locale::Get("notification.remind.title")});
   EXPECT_EQ(NotificationService::Instance().shown().size(), shownBefore + 1);
   EXPECT_EQ(FireTimes().size(), 2u);
+}
+
+// On a quit the island and its meal manager are gone before the reminders are scheduled: the meal's reminder
+// comes from the save all the same.
+TEST_F(NotificationTest, TheMealReminderIsScheduledWithoutTheIslandsMealManager) {
+  PlayData::SetTutorialComplete(TutorialProgress::Complete);
+  PlayData::SetCooldown(GameData::CatMeal, Clock::UtcNow().AddMinutes(40).Ticks());
+  manager->OnGameFocusChanged(false);
+  std::vector<std::string> titles;
+  for (const auto& entry : NotificationService::Instance().scheduled())
+    titles.push_back(entry.notification.title);
+  EXPECT_THAT(titles, testing::Contains(Locale::Get("notification.meal.title")));
 }
 
 }  // namespace

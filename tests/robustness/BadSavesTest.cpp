@@ -30,8 +30,11 @@ constexpr size_t IslandCats = 11;
 // What the game must make of the save.
 enum class Outcome {
   Mended,  // The island is played, with the bad value set right, and the player is told.
-  Lost,    // A new game begins, the player is told, and the cloud's island is offered.
-  Newer,   // Nothing is played or written: the player is told to update the game.
+  // A whole collection could not be read: the rest of the island is played, the cloud's island is offered
+  // before anything goes up over it, and the player is told what was lost.
+  LostMuch,
+  Lost,   // A new game begins, the player is told, and the cloud's island is offered.
+  Newer,  // Nothing is played or written: the player is told to update the game.
 };
 
 // Where the damage is.
@@ -146,6 +149,33 @@ const BadSave BadSaves[] = {
     {"AFriendHelpEndingBeforeAllTime", Set("facilityHelpGoldBuff", R"({"_keys":["sunbed"],"_values":[-7]})"),
      Outcome::Mended},
     {"AnAdvertCountBeyondAnInt", Set("adWatchedCount", "1e12"), Outcome::Mended},
+    {"GemsBelowZero", Set("gems", "-1000"), Outcome::Mended, In::DeviceText,
+     [] { return PlayData::Gems().Value() == 0; }},
+    {"TreatsBelowZero", Set("invenItems.0.value", "-5"), Outcome::Mended, In::DeviceText,
+     [] { return PlayData::MyData().InvenItems().at(0)->value == 0; }},
+    {"ACostumePartBelowZero", Set("costumeItems.0.value", "-1"), Outcome::Mended, In::DeviceText,
+     [] { return PlayData::MyData().CostumeItems().at(0)->value == 0; }},
+    {"AStoredDecorationBelowZero", Set("decoData.inventoryDecos.0.count", "-2"), Outcome::Mended,
+     In::DeviceText, [] { return PlayData::MyData().DecoData().inventoryDecos.at(0)->count == 0; }},
+    {"MileageBelowZero", Set("mileage", "-7"), Outcome::Mended, In::DeviceText,
+     [] { return PlayData::MyData().Mileage() == 0; }},
+    // Most readers take a repeated key's last copy, and so does the game, though an empty first one comes
+    // first.
+    {"TheFacilitiesGivenTwiceTheFirstEmpty",
+     Whole([](const std::string& text) { return R"({"facilityDatas":[],)" + text.substr(1); }),
+     Outcome::Mended},
+    // Valid JSON nested deeper than the reader goes, under a key that no save has.
+    {"ADeepValueUnderAnUnknownKey", Whole([](const std::string& text) {
+       return R"({"deep":)" + std::string(64, '[') + std::string(64, ']') + "," + text.substr(1);
+     }),
+     Outcome::Mended},
+    {"HalfALetterInACatsName", Set("residentCatDatas.0.name", R"("Peb\ud800ble")"), Outcome::Mended,
+     In::DeviceText, [] { return PlayData::MyData().ResidentCatDatas().at(0)->name == "Peb\uFFFDble"; }},
+
+    // One top-level value of the wrong kind costs a whole collection.
+    {"TheCatsAnObject", Set("residentCatDatas", "{}"), Outcome::LostMuch},
+    {"TheFacilitiesAText", Set("facilityDatas", R"("sunbed")"), Outcome::LostMuch},
+    {"TheDecorationsAList", Set("decoData", "[]"), Outcome::LostMuch},
 
     // Texts that are no save at all, and a version that begins anew.
     {"CutOffHalfway", Whole([](const std::string& text) { return text.substr(0, text.size() / 2); }),
@@ -211,7 +241,7 @@ TEST_P(BadSavesTest, KeepsWhatItCanAndSaysSo) {
   // A new game begins over a device's island, which the cloud holds too.
   const char* cloud = given.in == In::Store ? Island : CloudIsland;
   const int cloudGems = given.in == In::Store ? IslandGems : CloudGems;
-  if (given.outcome == Outcome::Lost) {
+  if (given.outcome == Outcome::Lost || given.outcome == Outcome::LostMuch) {
     options["--account"] = "sailor";
     options["--cloud-save"] = cloud;
     LogWatch::AllowError("LocalSaveLoadError:");
@@ -242,7 +272,8 @@ TEST_P(BadSavesTest, KeepsWhatItCanAndSaysSo) {
       EXPECT_EQ(PlayData::MyData().FacilityDatas().size(), IslandFacilities);
       EXPECT_EQ(PlayData::MyData().ResidentCatDatas().size(), given.cats);
       EXPECT_EQ(PlayData::MyData().CurrentIslandIndex(), 1);
-      if (std::string_view(given.name) != "GemsNaN") EXPECT_EQ(PlayData::Gems().Value(), IslandGems);
+      if (std::string_view(given.name) != "GemsNaN" && std::string_view(given.name) != "GemsBelowZero")
+        EXPECT_EQ(PlayData::Gems().Value(), IslandGems);
       if (given.kept) EXPECT_TRUE(given.kept());
       EXPECT_EQ(Files::ReadText(firstKept), text);
       // Told once: the mended island is what the device holds now.
@@ -265,6 +296,26 @@ TEST_P(BadSavesTest, KeepsWhatItCanAndSaysSo) {
       WaitUntilPlayable();
       EXPECT_EQ(PlayData::Gems().Value(), cloudGems);
       EXPECT_TRUE(Files::Exists(kept));
+      break;
+    }
+    case Outcome::LostMuch: {
+      // The device's island is weighed against the cloud's, which nothing has gone up over.
+      ASSERT_TRUE(WaitUntil(30, [] { return Sees("CloudPopup"); }));
+      Wait(5);
+      Play(Format("expect-save cloud gems {0}", CloudGems));
+      // Kept: the player is told in words what is gone, and where the text as it was is kept.
+      Tap("CloseButton");
+      Wait(1);
+      Tap("confirmButton");
+      ASSERT_TRUE(WaitUntil(30, [] { return Sees("AlertPopup"); }));
+      const std::string told = TextOf("AlertPopup");
+      EXPECT_THAT(told, testing::HasSubstr(Locale::Get("ui.popup.savelost.title")));
+      EXPECT_THAT(told, testing::HasSubstr(firstKept.string()));
+      EXPECT_THAT(told, testing::Not(testing::HasSubstr(Locale::Get("ui.popup.savelost.part.other"))));
+      Back();
+      WaitUntilPlayable();
+      EXPECT_EQ(PlayData::Gems().Value(), IslandGems);
+      EXPECT_EQ(Files::ReadText(firstKept), text);
       break;
     }
     case Outcome::Newer: {

@@ -6,6 +6,7 @@
 #include <csignal>
 #include <iostream>
 
+#include "backend/ChatTree.h"
 #include "backend/StandInProof.h"
 #include "platform/base/Assets.h"
 #include "platform/base/Format.h"
@@ -146,6 +147,15 @@ int Serve(const Arguments& arguments, backend::ServiceOptions options) {
     notices = Database::ConnectTo(options.database);
     notices->Listen(backend::TreeChannel, [&push](const std::string& path) { push.Changed(path); });
   }
+
+  // Chat lines that their writers never took back go once they are old, swept on a connection of its own.
+  backend::ServiceOptions sweeping = options;
+  sweeping.prepare = false;
+  sweeping.cache = nullptr;
+  backend::Service sweeper(sweeping);
+  QTimer sweep;
+  QObject::connect(&sweep, &QTimer::timeout, [&sweeper] { backend::SweepChat(sweeper); });
+  sweep.start(1000);
 
   server::Front front(committer, push, arguments.front);
   std::cout << Format("Listening on http://{0}:{1}", arguments.front.host, front.port()) << std::endl;

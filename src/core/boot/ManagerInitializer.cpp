@@ -19,6 +19,7 @@
 #include "platform/services/OnlineServices.h"
 #include "quests/notifications/NotificationManager2.h"
 #include "social/SNGManager.h"
+#include "social/ThumbnailManager.h"
 #include "social_screens/chat/UserChatManager.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/widgets/TouchFeedback.h"
@@ -78,7 +79,8 @@ void ManagerInitializer::InitFromGameScene() {
 void ManagerInitializer::CreateSNGManager() {
   if (!SNGManager::SngOn()) return;
   SNGManager::CreateWithoutTemplate(managerContainer);
-  // TODO(social): ThumbnailManager.
+  // Pictures outlive the social side: they stay when it is switched off.
+  ThumbnailManager::CreateWithoutTemplate(managerContainer);
   hasSocialManager = true;
 }
 

@@ -99,10 +99,8 @@ double OfflineRewardManager::OfflineMinutes() const {
 
 double OfflineRewardManager::RewardGold() const {
   if (SNGManager::IsMyData()) return EarningOf(OfflineMinutes());
-  const Ref<SNGManager> social = SNGManager::Instance();
-  return social ? social->savedFacilityEarningGold * TruncateToInt(OfflineMinutes() * 60) /
-                      GameData::RewardFullTimeSeconds()
-                : 0;
+  return SNGManager::away().savedFacilityEarningGold * TruncateToInt(OfflineMinutes() * 60) /
+         GameData::RewardFullTimeSeconds();
 }
 
 void OfflineRewardManager::TryGetAdditionalOfflineGold() {

@@ -48,6 +48,9 @@ class PlayData {
   struct KeptSave {
     std::filesystem::path file;
     bool mended = false;  // The island was kept, with a few values set right.
+    // The fields of the collections that the mend could not keep, as all the cats: then the cloud's island is
+    // offered, and nothing goes to the cloud until the player has chosen.
+    std::vector<std::string> lost;
   };
 
   static constexpr char SaveFileName[] = "savedata";
@@ -145,6 +148,9 @@ class PlayData {
   static void AutoSave();
   static void SaveToDisk();
   static void SaveToServer(SaveReason reason, Action<> onSuccess = {});
+  // The same without waiting for the end of the frame, for the island that replaced the own one: it goes up
+  // as it is before its scene loads.
+  static void SaveToServerAtOnce(SaveReason reason);
   // Hands the own save to the device store wherever the player is, without flushing.
   static void SetSaveData();
   static std::string ToJson();

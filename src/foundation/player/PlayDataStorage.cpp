@@ -97,7 +97,10 @@ std::shared_ptr<SaveData> ReadDeviceSave() {
     PrefsHelper::Set(PrefsKeys::OPENED_SNG_INFO, false);
     PlayData::SetDirty();
   } else if (!isNewPlayer && !save->Mends().empty()) {
-    state.keptSave = {.file = KeepText(text), .mended = true};
+    state.keptSave = {.file = KeepText(text), .mended = true, .lost = save->Mends().Losses()};
+    if (!state.keptSave.lost.empty())
+      Log::Warning(Format("The save on the device lost whole collections: {0}",
+                          Strings::Join(state.keptSave.lost, ", ")));
     // The mended save reaches the device at the end of the load, so that it is told of once.
     PlayData::SetDirty();
   }
@@ -127,8 +130,10 @@ void OpenConflict(const SaveData& local, const SaveData& cloud, const std::strin
   if (const auto logo = LogoManager::Find()) logo->HideWhiteSpace();
 }
 
-// Returns the save to play with.
-std::shared_ptr<SaveData> CompareWithCloud(std::shared_ptr<SaveData> local, const std::string& cloudText) {
+// Returns the save to play with. A device's save whose mend lost whole collections is weighed against the
+// cloud's by the player, however long each was played.
+std::shared_ptr<SaveData> CompareWithCloud(std::shared_ptr<SaveData> local, const std::string& cloudText,
+                                           bool localLostMuch) {
   Log::Info("Parse json from server.");
   const std::shared_ptr<SaveData> cloud = SaveData::LoadFromString(cloudText);
 
@@ -141,7 +146,7 @@ std::shared_ptr<SaveData> CompareWithCloud(std::shared_ptr<SaveData> local, cons
   if (cloud->RequireDownloadCloudData()) {
     Log::Warning("////Require Download Cloud Data!!!");
     PopupManager::Instance()->OpenRequireDownloadCloudDataPopup(cloudText);
-  } else if (cloud->PlayingTime() > local->PlayingTime()) {
+  } else if (cloud->PlayingTime() > local->PlayingTime() || localLostMuch) {
     OpenConflict(*local, *cloud, cloudText);
   } else {
     Log::Warning("<color=blue>Save is normal</color>");
@@ -173,7 +178,8 @@ std::shared_ptr<SaveData> LoadFromDiskAndServer() {
   }
   const bool localFailed = !save;
   // The player's island on this device is gone, but the cloud may still hold it.
-  const bool localLost = !PlayerState::Get().keptSave.file.empty() && !PlayerState::Get().keptSave.mended;
+  const bool localLost = !PlayerState::Get().keptSave.file.empty() &&
+                         (!PlayerState::Get().keptSave.mended || !PlayerState::Get().keptSave.lost.empty());
   if (localFailed) save = NewOwnSave();
 
   bool cloudOffered = false;
@@ -182,7 +188,7 @@ std::shared_ptr<SaveData> LoadFromDiskAndServer() {
     const bool compared = Attempt("ServerSaveLoadError:", [&] {
       if (const std::string cloudText = account->loadedData; !cloudText.empty()) {
         try {
-          save = CompareWithCloud(save, cloudText);
+          save = CompareWithCloud(save, cloudText, !localFailed && localLost);
         } catch (const SaveData::NewerVersion& error) {
           Log::Error(Format("ServerSaveLoadError:{0}", error.what()));
           cloudIsNewer = true;
@@ -204,6 +210,31 @@ std::shared_ptr<SaveData> LoadFromDiskAndServer() {
 
   Guard("the inventory report", [&] { ReportNegativeItems(*save); });
   return save;
+}
+
+// The saves that a frame asked for, made once as its batch closes: the cloud's, if one was asked for, writes
+// the device too.
+void SaveWhatTheBatchAskedFor() {
+  PlayerState& state = PlayerState::Get();
+  state.saveWanted = false;
+  if (const std::optional<SaveReason> reason = std::exchange(state.serverSaveWanted, std::nullopt)) {
+    std::vector<Action<>> callbacks = std::exchange(state.onServerSaved, {});
+    PlayData::SaveToServer(*reason, Unowned([callbacks] {
+      for (const Action<>& callback : callbacks) callback();
+    }));
+  } else {
+    PlayData::SaveToDisk();
+  }
+}
+
+// While the device's store gathers a frame's changes, a save waits for the batch's end, so that a price
+// written at once and its goods written a moment later reach the disk in the same transaction.
+bool PutOffUntilTheBatchEnds() {
+  if (!Preferences::InBatch() || PlayerState::Get().isSavingNow) return false;
+  PlayData::SetDirty();
+  if (!std::exchange(PlayerState::Get().saveWanted, true))
+    Preferences::WhenBatchEnds(SaveWhatTheBatchAskedFor);
+  return true;
 }
 
 }  // namespace
@@ -234,6 +265,7 @@ void PlayData::SaveToDisk() {
   if (!SNGManager::IsMyData()) return;
   if (flags().isLocalSaveRestricted) return Log::Warning("Save Canceled: Resolve save conflict first!");
   if (flags().isSaveHeld) return Log::Warning("Save Canceled: the island could not be set up");
+  if (PutOffUntilTheBatchEnds()) return;
   SetSaveData();
   // The last save stays on the disk, and the next save tries again. The player hears of it once, until a save
   // gets through.
@@ -258,12 +290,24 @@ void PlayData::SaveToServer(SaveReason reason, Action<> onSuccess) {
   if (!SNGManager::IsMyData()) return;
   if (flags().isServerSaveRestricted) return Log::Warning("Save Canceled: Save was modified!");
   if (flags().isSaveHeld) return Log::Warning("Save Canceled: the island could not be set up");
+  if (PutOffUntilTheBatchEnds()) {
+    PlayerState::Get().serverSaveWanted = reason;
+    if (onSuccess) PlayerState::Get().onServerSaved.push_back(std::move(onSuccess));
+    return;
+  }
   SaveToDisk();
   if (!IsTutorialCompleteAll()) return;
 
   Log::Info(Format("saveToServer:{0}", reason));
   if (const auto account = AuthenticationManager::Instance())
     account->SaveData(ToJson(), std::move(onSuccess));
+}
+
+void PlayData::SaveToServerAtOnce(SaveReason reason) {
+  bool& now = PlayerState::Get().isSavingNow;
+  const bool was = std::exchange(now, true);
+  SaveToServer(reason);
+  now = was;
 }
 
 void PlayData::Load(std::shared_ptr<SaveData> forceChangeData) {
@@ -282,8 +326,9 @@ void PlayData::Load(std::shared_ptr<SaveData> forceChangeData) {
   });
   if (!flags().isDataLoadedSuccesful) state.myData = nullptr;
 
+  // A load is no tap: the save that it took goes up as it was loaded.
   if (state.myData && std::exchange(state.shouldUploadToCloud, false))
-    SaveToServer(SaveReason::forceDownload);
+    SaveToServerAtOnce(SaveReason::forceDownload);
 }
 
 void PlayData::LoadFromFriend(std::shared_ptr<SaveData> forceChangeData) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <vector>
 #include "foundation/player/PlayData.h"
+
 #include "platform/base/ProcessState.h"
 
 namespace pt {
@@ -24,8 +27,13 @@ struct PlayerState {
   bool isDirty = false;
   bool shouldUploadToCloud = false;  // A forced download was taken, and goes back up without its flag.
   bool toldSaveFailed = false;       // Since the last save that reached the disk.
-  PlayData::KeptSave keptSave;       // The device's text, kept aside at this start.
-  TimeSpan playingTimeSpan;          // Played before the current scene was loaded.
+  // Saves asked for while a batch of the device's store was open, made once as it closes.
+  bool saveWanted = false;
+  std::optional<SaveReason> serverSaveWanted;
+  std::vector<Action<>> onServerSaved;
+  bool isSavingNow = false;     // A save that must not wait for the batch.
+  PlayData::KeptSave keptSave;  // The device's text, kept aside at this start.
+  TimeSpan playingTimeSpan;     // Played before the current scene was loaded.
   DateTime loadedTime;
 
   static PlayerState& Get() {

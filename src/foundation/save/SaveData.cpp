@@ -74,6 +74,7 @@ std::shared_ptr<SaveData> SaveData::LoadFromString(std::string_view json) {
     tree = Json::Parse(*mended);
   }
   if (!tree.isObject()) throw JsonError("expected an object");
+  SaveText::KeepLastCopies(tree, repairs);
 
   auto save = std::make_shared<SaveData>();
   // A text none of whose values could be read holds no island to keep.
@@ -83,7 +84,14 @@ std::shared_ptr<SaveData> SaveData::LoadFromString(std::string_view json) {
     const Json& value = tree[name];
     if (value.isNull()) return;
     ++given;
-    if (SaveText::Read(value, field, repairs, {.field = name})) ++taken;
+    using Field = std::remove_cvref_t<decltype(field)>;
+    constexpr bool IsCollection =
+        !std::is_arithmetic_v<Field> && !std::is_enum_v<Field> && !std::same_as<Field, std::string>;
+    if (SaveText::Read(value, field, repairs, {.field = name})) {
+      ++taken;
+    } else if constexpr (IsCollection) {
+      repairs.NoteLostCollection(name);
+    }
   });
   if (given > 0 && taken == 0) throw JsonError("none of its values could be read");
   if (save->version > LatestVersion) throw NewerVersion(save->version);

@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <limits>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,8 +29,19 @@ class SaveMends {
   bool empty() const { return lines_.empty(); }
   const std::vector<std::string>& lines() const { return lines_; }
 
+  // A collection of the save, named by its field, that could not be read at all, or one entry of it.
+  void NoteLostCollection(std::string_view field);
+  void NoteDroppedEntry(std::string_view field);
+  // The collections of which more than a few values were lost: each one that could not be read, and each that
+  // lost more than a handful of entries. Such a mend is no longer a detail.
+  std::vector<std::string> Losses() const;
+
  private:
+  static constexpr int HandfulOfEntries = 5;
+
   std::vector<std::string> lines_;
+  std::vector<std::string> lostCollections;
+  std::map<std::string, int, std::less<>> droppedEntries;
 };
 
 namespace SaveText {
@@ -42,6 +54,10 @@ inline constexpr size_t LongestText = 4096;
 // kind to set right.
 std::optional<std::string> Mend(std::string_view text, SaveMends& repairs);
 
+// A key that an object holds more than once keeps its last copy, as most JSON readers do, and each repair is
+// noted. Returns whether there was any.
+bool KeepLastCopies(Json& tree, SaveMends& repairs);
+
 // Where a value sits in the save, as "facilityDatas[2].level", made only when a repair names it.
 struct Place {
   const Place* parent = nullptr;
@@ -50,6 +66,8 @@ struct Place {
   std::string_view key;  // For an entry of a map.
 
   std::string ToString() const;
+  // The save's field that holds it.
+  std::string_view TopField() const;
 };
 
 void NoteDropped(SaveMends& repairs, const Place& place, std::string_view why);
@@ -122,8 +140,11 @@ bool ReadList(const Json& json, T& value, SaveMends& repairs, const Place& place
     // As in Record.h, a list of records never holds an absent one.
     if constexpr (pt::detail::IsA<Item, std::shared_ptr>)
       item = std::make_shared<typename Item::element_type>();
-    if (Read(items[index], item, repairs, Place{.parent = &place, .index = index}))
+    if (Read(items[index], item, repairs, Place{.parent = &place, .index = index})) {
       value.push_back(std::move(item));
+    } else {
+      repairs.NoteDroppedEntry(place.TopField());
+    }
   }
   return true;
 }
@@ -139,7 +160,10 @@ bool ReadMap(const Json& json, T& value, SaveMends& repairs, const Place& place)
     const Place entry{.parent = &place, .key = key};
     typename T::key_type readKey{};
     typename T::mapped_type readItem{};
-    if (!Read(Json(key), readKey, repairs, entry) || !Read(item, readItem, repairs, entry)) continue;
+    if (!Read(Json(key), readKey, repairs, entry) || !Read(item, readItem, repairs, entry)) {
+      repairs.NoteDroppedEntry(place.TopField());
+      continue;
+    }
     value[std::move(readKey)] = std::move(readItem);
   }
   return true;

@@ -121,6 +121,18 @@ void SaveData::Mend(SaveMends& repairs) {
   mender.KeepInRange("profileObjectLevel", profileObjectLevel, 0, HighestStep);
   mender.KeepInRange("lastAttendance7CheckCount", lastAttendance7CheckCount, 0, HighestStep);
   mender.KeepInRange("golds", golds, 0, MostGold);
+  // No spend leaves a count below zero, and one that is would be shown, and played, as it is.
+  constexpr int MostCount = std::numeric_limits<int>::max();
+  mender.KeepInRange("gems", gems, 0, MostCount);
+  mender.KeepInRange("adTicket", adTicket, 0, MostCount);
+  mender.KeepInRange("mileage", mileage, 0, MostCount);
+  mender.KeepInRange("costumeMileage", costumeMileage, 0, MostCount);
+  for (const auto& item : invenItems)
+    mender.KeepInRange("invenItems." + item->key, item->value, 0, MostCount);
+  for (const auto& part : costumeItems)
+    mender.KeepInRange("costumeItems." + part->key, part->value, 0, MostCount);
+  for (const auto& stack : decoData.inventoryDecos)
+    mender.KeepInRange("inventoryDecos." + stack->name, stack->count, 0, MostCount);
   mender.KeepInRange("additionalRewardGold", additionalRewardGold, 0, MostGold);
   for (const auto& facility : facilityDatas) MendFacility(mender, *facility);
   for (const auto& cat : residentCatDatas) MendCat(mender, *cat);

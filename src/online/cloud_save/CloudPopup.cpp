@@ -112,7 +112,7 @@ void CloudPopup::OnClosed() {
   }
   PlayData::SaveToDisk();
   if (!useServerSave) return;
-  PlayData::SaveToServer(SaveReason::saveConflictResolve);
+  PlayData::SaveToServerAtOnce(SaveReason::saveConflictResolve);
   RestartOnReplacedSave();
 }
 

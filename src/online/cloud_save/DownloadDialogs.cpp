@@ -20,7 +20,7 @@ Action<> Replacement(std::shared_ptr<SaveData> cloud, SaveReason reason) {
     PlayData::flags().isServerSaveRestricted = false;
     reason == SaveReason::forceDownload ? cloud->SetForceDownloadCloudData(false)
                                         : cloud->SetRequireDownloadCloudData(false);
-    PlayData::SaveToServer(reason);
+    PlayData::SaveToServerAtOnce(reason);
     RestartOnReplacedSave();
   }};
 }

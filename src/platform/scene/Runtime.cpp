@@ -11,6 +11,7 @@
 #include "platform/scene/Time.h"
 #include "platform/scene/Tween.h"
 #include "platform/scene/World.h"
+#include "platform/storage/Preferences.h"
 
 namespace pt {
 namespace {
@@ -75,6 +76,8 @@ Runtime::~Runtime() {
 void Runtime::Step(double seconds) {
   AdvanceSimulatedClock(seconds);
   Time::BeginFrame(seconds, std::exchange(run->secondsAway, 0));
+  // What the frame's taps, answers and timers change reaches the device together, at its end.
+  const Preferences::Batch oneWrite;
   for (int index = 0; index < PhaseCount; ++index) {
     Guard("the frame", [index] {
       RunSceneWork(static_cast<Phase>(index));

@@ -2,8 +2,10 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <bit>
 #include <cerrno>
+#include <csignal>
 #include <span>
 
 #include "platform/base/Format.h"
@@ -59,6 +61,9 @@ bool IsEmptyFile(const std::filesystem::path& file) {
   return std::filesystem::exists(file, error) && size(file) == 0 && !error &&
          size(file.string() + "-wal") == 0;
 }
+
+std::atomic<int> writesUntilDeath = 0;
+std::atomic<int> writes = 0;
 
 // There and can't be written.
 bool IsReadOnly(const std::filesystem::path& file) {
@@ -122,6 +127,10 @@ std::filesystem::path PreferenceStore::ReadOnlyFileOf(const std::filesystem::pat
   return {};
 }
 
+void PreferenceStore::DieAtWrite(int writesFromNow) { writesUntilDeath = std::max(writesFromNow, 0); }
+
+int PreferenceStore::Writes() { return writes; }
+
 std::filesystem::path PreferenceStore::TakeSetAsideFile() { return std::exchange(setAsideAs, {}); }
 
 const PreferenceStore::Value* PreferenceStore::Find(std::string_view key) const {
@@ -170,7 +179,9 @@ bool PreferenceStore::Flush() {
           database->Run("DELETE FROM digests WHERE key = ?", {key});
         }
       }
+      if (writesUntilDeath > 0 && --writesUntilDeath == 0) kill(getpid(), SIGKILL);
     });
+    ++writes;
   } catch (const DatabaseError& error) {
     Log::Error(Format("The preferences could not be written: {0}", error.what()));
     return false;

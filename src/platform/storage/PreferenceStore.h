@@ -33,6 +33,12 @@ class PreferenceStore {
   // A failure is logged as an error. The file keeps the old values and the next flush tries again.
   bool Flush();
 
+  // For the tests that kill the game in the middle of a save: the Nth write from now ends the process, as a
+  // phone's system ends it, with its rows written and not yet committed. 0 disarms it.
+  static void DieAtWrite(int writesFromNow);
+  // The flushes that have written something since the process began, in every store.
+  static int Writes();
+
   // The first of the store's files, the file itself and its journal, that is there and can't be written;
   // empty when there is none.
   static std::filesystem::path ReadOnlyFileOf(const std::filesystem::path& file);

@@ -1,6 +1,7 @@
 #include "platform/storage/Preferences.h"
 
 #include "platform/base/Format.h"
+#include "platform/base/Log.h"
 #include "platform/scene/Runtime.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/PreferenceStore.h"
@@ -31,6 +32,13 @@ struct DeviceStore : Object, PreferenceStore {
 
 ProcessState<DeviceStore> store;
 
+struct BatchState {
+  int open = 0;
+  bool flushWanted = false;
+  std::vector<std::function<void()>> atEnd;
+};
+ProcessState<BatchState> batch;
+
 template <class T>
 T Get(std::string_view key, T fallback) {
   const T* value = std::get_if<T>(store->Find(key));
@@ -60,7 +68,31 @@ void SetString(std::string_view key, std::string value) { store->Set(key, std::m
 
 void Delete(std::string_view key) { store->Delete(key); }
 void DeleteAll() { store->DeleteAll(); }
-bool Flush() { return store->Flush(); }
+bool Flush() {
+  if (batch->open == 0) return store->Flush();
+  batch->flushWanted = true;
+  return true;
+}
+
+bool FlushNow() { return store->Flush(); }
+
+Batch::Batch() { ++batch->open; }
+
+Batch::~Batch() {
+  if (--batch->open > 0) return;
+  // A step may put off another, or open a batch of its own.
+  while (!batch->atEnd.empty()) {
+    for (std::function<void()>& step : std::exchange(batch->atEnd, {})) Guard("a save put off", step);
+  }
+  if (std::exchange(batch->flushWanted, false)) Guard("a flush put off", [] { store->Flush(); });
+}
+
+bool InBatch() { return batch->open > 0; }
+
+void WhenBatchEnds(std::function<void()> step) {
+  if (batch->open == 0) return step();
+  batch->atEnd.push_back(std::move(step));
+}
 std::filesystem::path ReadOnlyFile() { return store->ReadOnlyFile(); }
 std::filesystem::path TakeSetAsideFile() { return store->TakeSetAsideFile(); }
 const std::filesystem::path& SetAsideFile() { return store->SetAsideFile(); }

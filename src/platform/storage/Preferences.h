@@ -5,6 +5,7 @@
 // goes to the background and when it quits.
 
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -36,8 +37,27 @@ void SetString(std::string_view key, std::string value);
 void Delete(std::string_view key);
 void DeleteAll();
 
-// All changes or none. A failure is logged as an error and leaves the old values on the disk.
+// All changes or none. A failure is logged as an error and leaves the old values on the disk. While a batch
+// is open it only asks for the flush that the batch makes as it closes, and says yes.
 bool Flush();
+// Flushes even while a batch is open, for a record that must be on the disk before something else happens, as
+// a claim before the request that it guards. A batch's other changes go with it.
+bool FlushNow();
+
+// Everything that one frame changes reaches the disk in one transaction, so that a tap's price, its goods and
+// the record that it was taken are kept all together or not at all. While a batch is open, flushes wait; as
+// the last one closes, the steps put off until then run, and one flush writes what they and the batch
+// changed.
+class Batch {
+ public:
+  Batch();
+  ~Batch();
+  Batch(const Batch&) = delete;
+  Batch& operator=(const Batch&) = delete;
+};
+bool InBatch();
+// Runs the step as the last open batch closes, before its flush; at once when none is open.
+void WhenBatchEnds(std::function<void()> step);
 
 // The first of the store's files that can't be written, as one made read-only since the start; empty when
 // each can be. It tells why a flush failed.

@@ -180,9 +180,7 @@ class MiniGameCatch : public MiniGame {
   // The hint of where to tap, shown during the countdowns.
   Bound<SceneObject> hitGuideUI{this, "hitGuide"};
 
-  // The beach's own pace: the first drops come sooner than by the rules' defaults, as long gaps at the start
-  // left the player waiting with nothing to do.
-  CatchSettings settings{.defaultInterval = 1.4f};
+  CatchSettings settings;
   CatchStage stage;
   CatchPace pace{settings.defaultSpeed, settings.defaultInterval};
   std::vector<MiniGameDropObject> pool;

@@ -56,7 +56,8 @@ void MiniGameQuestItem::UpdateUI() {
     }
   }
   progressImage->SetFillAmount(max > 0 ? std::clamp(static_cast<float>(current) / max, 0.0f, 1.0f) : 1.0f);
-  progressText->SetText(Format("{0}/{1}", std::max(0, std::min(current, max)), max));
+  // The bar says how far the row has come; no count stands on it, which would stop at the row's size.
+  progressText->SetText("");
   if (!manager->IsReached(Data, gameId)) {
     canGetReward.SetActive(false);
     SetInteractable(false);

@@ -1,6 +1,5 @@
 #include "quests/notifications/NotificationManager2.h"
 
-#include "cats/meals/CatMealManager.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/numbers/Numbers.h"
 #include "foundation/player/PlayData.h"
@@ -87,8 +86,8 @@ void NotificationManager2::RegisterOfflineRewardNotification() {
   if (SNGManager::IsMyData()) {
     const auto seconds = static_cast<int>(GameData::RewardFullTimeSeconds() * OfflineGoldShare);
     gold = FacilityManager::GetElapseTimeGoldEarningWithoutBonus(seconds);
-  } else if (const Ref<SNGManager> social = SNGManager::Instance()) {
-    gold = social->savedFacilityEarningGold;
+  } else {
+    gold = SNGManager::away().savedFacilityEarningGold;
   }
   Schedule(Locale::Get("notification.offlinerewardfull.title"),
            Locale::Get("notification.offlinerewardfull.message", Numbers::NumberFormat(gold)), fire);
@@ -97,8 +96,12 @@ void NotificationManager2::RegisterOfflineRewardNotification() {
 void NotificationManager2::RegisterMealNotification() {
   if (!PlayData::IsTutorialCompleteAll() || !PlayData::MyData().MealNotification()) return;
   TimeSpan wait;
-  // TODO(social): SNGManager::savedRemainCatMealTime, saved as a friend's island opens, in place of nothing.
-  if (SNGManager::IsMyData() && CatMealManager::Instance()) wait = CatMealManager::RemainTime();
+  // Away, the wait is the own island's, as it was when the player left it; at home it comes from the save,
+  // which a quit still holds after the island's meal manager has gone.
+  if (!SNGManager::IsMyData())
+    wait = SNGManager::savedRemainCatMealTime();
+  else
+    wait = std::max(PlayData::LeftCooldown(GameData::CatMeal), TimeSpan());
   if (wait <= TimeSpan::Zero()) return;
   const DateTime now = Clock::Now();
   const DateTime fire = now + wait;

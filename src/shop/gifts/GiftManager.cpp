@@ -56,7 +56,7 @@ std::optional<Claim> ReadClaim() {
 
 void WriteClaim(const std::string& uid, const GiftData& gift, std::size_t copies) {
   Preferences::SetString(ClaimKey, uid + "\n" + GiftBoxData{std::vector<GiftData>(copies, gift)}.ToString());
-  Preferences::Flush();
+  Preferences::FlushNow();
 }
 
 // Reads the cloud's text; nothing, with the alert shown, when it is no gift box.

@@ -56,7 +56,8 @@ void MainUI::BindButtons() {
                                 openSuggestion(SuggestionKind::CatBooster, "no catbooster suggestion!"));
   seasonButton->onClick.Set(popups, &PopupManager::OpenSeasonEventPopup);
   miniGameButton->onClick.Set(this, &MainUI::OpenMiniGame);
-  // TODO(social_screens): friendButton and chatButton.
+  friendButton->onClick.Set(popups, &PopupManager::OpenSNGFriendListPopup);
+  chatButton->onClick.Set(popups, [popups] { popups->OpenUserChat(); });
 
   for (const Bound<Button>* button :
        {&questButton, &catButton, &islandButton, &inventoryButton, &costumeButton, &tradeButton})

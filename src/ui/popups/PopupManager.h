@@ -22,8 +22,28 @@
 
 namespace pt {
 
+class AddChatEditPopup;
+class AdditionalSNGProfilePopup;
 class AirplanePopup;
 class AuthSelectPopup;
+class BanUserPopup;
+class CatTravelInfoPopup;
+class ConfirmFollowPopup;
+class InviteFriendConfirmPopup;
+class NeedAuthForSngPopup;
+class ProfileMessageEditPopup;
+class ProfileNameEditPopup;
+class SNGBannedUserListPopup;
+class SNGChangeProfilePopup;
+class SNGEventPopup;
+class SNGFriendListPopup;
+class SNGInvitedFriendPopup;
+class SNGProfilePopup;
+class TodayVisitListPopup;
+class TravelCatSelectPopup;
+class UserChatEditPopup;
+class UserChatPopup;
+struct FriendInfo;
 class Cat;
 class CatCostumePopup;
 class CatCostumeTradePopup;
@@ -139,6 +159,16 @@ class PopupManager : public Singleton<PopupManager> {
   Ref<Popup> CurrentItemDetailLookPopup;
   Ref<DecoPresetPopup> CurrentDecoPresetPopup;
   Ref<Popup> CurrentCostumeBookPopup;
+  // The social side.
+  Ref<SNGFriendListPopup> CurrentSNGFriendListPopup;
+  Ref<SNGInvitedFriendPopup> CurrentSNGInvitedFriendPopup;
+  Ref<SNGProfilePopup> CurrentSNGProfilePopup;
+  Ref<SNGChangeProfilePopup> CurrentSNGChangeProfilePopup;
+  Ref<SNGEventPopup> CurrentSNGEventPopup;
+  Ref<ProfileNameEditPopup> CurrentProfileNamePopup;
+  Ref<ProfileMessageEditPopup> CurrentProfileMessagePopup;
+  Ref<UserChatPopup> CurrentUserChatpopup;
+  Ref<BanUserPopup> CurrentBanUserPopup;
 
   bool IsWaitingPopupOpen() const { return static_cast<bool>(CurrentWaitingPopup); }
   bool IsFacilityPopupOpen() const { return static_cast<bool>(CurrentFacilityPopup); }
@@ -355,6 +385,38 @@ class PopupManager : public Singleton<PopupManager> {
   void OpenCostumeRateInfoPopup();
   // What the featured box's ceiling promises.
   void OpenLuckyBoxCeilingInfoPopup();
+
+  // The social side. Each is defined beside the screen it opens.
+  // Friends: the list asks for a signed-in player with a friend code and a nickname first.
+  void OpenSNGFriendListPopup();
+  Ref<NeedAuthForSngPopup> OpenAuthForSngPopup();
+  void OpenSNGInvitedFriendPopup();
+  void OpenInviteConfirmPopup();
+  void OpenConfirmFollowPopup(const FriendInfo& fi);
+  // Profiles. The change dialog takes the picture made in the screenshot mode.
+  void OpenSNGProfilePopup();
+  void OpenAdditionalSNGProfilePopup();
+  void OpenSNGChangeProfilePopup(Ref<ScreenshotUI> screenshot, const Picture& tex);
+  Ref<ProfileNameEditPopup> OpenProfileNameEditPopup();
+  Ref<ProfileMessageEditPopup> OpenProfileDescEditPopup();
+  // Visits, friends' actions and travelling cats.
+  void OpenSNGCatTravelResultPopup();
+  void OpenSNGEventPopupOnMyIsland();
+  Ref<TravelCatSelectPopup> OpenTravelCatSelectPopup();
+  Ref<CatTravelInfoPopup> OpenCatTravelInfoPopup();
+  Ref<TodayVisitListPopup> OpenTodayVisitlistPopup();
+  // The public chat and the lines left on cats.
+  Ref<UserChatPopup> OpenUserChat();
+  void OpenUserChatEditPopup();
+  Ref<AddChatEditPopup> OpenAddChatEditPopup();
+  // Blocks and reports. Nothing opens for an empty uid, the player's own, or before sign-in; a finished block
+  // lands in the save's block list once. Closing a report on a friend's island offers the way home.
+  Ref<BanUserPopup> OpenBanUserPopup(const std::string& uid, const std::string& snsId,
+                                     const std::string& nickname, const Action<>& onBanComplete = {});
+  void OpenReportPopup(const std::string& uid, const std::string& snsId, const std::string& nickname);
+  Ref<SNGBannedUserListPopup> OpenBannedUserListPopup();
+  // Says what the social side is; the first time, the device remembers that it was said.
+  void OpenSNGUnlockInfoPopup();
 
   // Ads, the account and the cloud save.
   void OpenAdConfirmPopup(std::string_view title, std::string_view message, const Action<>& onConfirm,

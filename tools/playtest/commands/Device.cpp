@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "platform/base/Clock.h"
+#include "platform/storage/PreferenceStore.h"
 #include "playtest/Playtest.h"
 #include "playtest/Registry.h"
 
@@ -61,6 +62,22 @@ const Command freeze("freeze", "", "says \"frozen\" and stops the game where it 
                        std::fflush(stdout);
                        for (;;) pause();
                      });
+// For the tests that kill the game in the middle of a save: the count of the device's writes so far, and the
+// write at which the game dies.
+const Command printDeviceWrites(
+    "print device-writes", "", "how many times the device's store has been written",
+    [](Playtest&, const ScriptLine&) {
+      std::printf("device-writes\t%d\n", PreferenceStore::Writes());
+      std::fflush(stdout);
+    },
+    Command::Needs::Nothing);
+const Command dieAtWrite(
+    "die-at-write", "N", "the Nth write of the device's store from now kills the game",
+    [](Playtest&, const ScriptLine& line) {
+      std::fflush(stdout);
+      PreferenceStore::DieAtWrite(std::stoi(line.arguments[0]));
+    },
+    Command::Needs::Nothing);
 const Command allowError(
     "allow-error", "TEXT", "error lines that contain TEXT no longer fail the run",
     [](Playtest& playtest, const ScriptLine& line) { playtest.errors().Allow(line.arguments[0]); },

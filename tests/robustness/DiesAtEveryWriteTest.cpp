@@ -1,0 +1,204 @@
+// The game killed in the middle of each write that a paying tap makes, one write after another: every
+// restart holds the island as it was before the tap or as it was after it, never the price without its goods
+// or the goods without the record that they were taken.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+
+#include "platform/base/Assets.h"
+#include "platform/base/Format.h"
+#include "platform/base/Json.h"
+#include "support/TempFolder.h"
+
+namespace pt {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct PayingTap {
+  std::string name;
+  std::string options;  // The driver's, with the fixture save.
+  std::string reach;    // Up to the screen where the operation is tapped.
+  std::string taps;     // The operation, to its end.
+};
+
+std::ostream& operator<<(std::ostream& out, const PayingTap& tap) { return out << tap.name; }
+
+constexpr char Shop[] = R"play(until "Button (quest)" 30
+wait 6
+tap "Button (shop)"
+until daily_gift 5
+wait 1
+)play";
+
+constexpr char Pebble[] = R"play(until "Button (cat)" 30
+wait 6
+tap "Button (cat)"
+until CatsPopup 2
+wait 1
+tap cell:ashort
+until levelUpButton 3
+wait 2
+)play";
+
+const PayingTap PayingTaps[] = {
+    {"AttendanceClaim",
+     R"(--seed 2 --zone Asia/Tokyo --now "2031-03-04 14:50:00" --save tests/fixtures/saves/attendance.json)",
+     "until \"Button (attendance)\" 30\nwait 3\ntap \"Button (attendance)\"\nuntil AttendancePopup 2\nwait "
+     "1\n",
+     "tap getButton\nuntil nextButton 3\ntap nextButton\nuntil-gone RewardPopup 3\n"},
+    {"LuckyBoxForGems", "--seed 3 --save tests/fixtures/saves/island1.json",
+     std::string(Shop) +
+         "drag 270 800 270 200 2\nwait 0.5\ndrag 270 800 270 300 2\nwait 1\ndrag 270 700 270 500 1\nwait 1\n"
+         "tap \"luckyBoxItem (1)\"\nuntil gachaButton 3\nwait 1\n",
+     "tap gachaButton\nuntil boxOpenGroup 5\nwait 1.5\ntap nextButton\nwait 2.5\nuntil exitButton 3\n"
+     "tap exitButton\nuntil-gone RewardPopup 3\n"},
+    {"GoldForGems", "--save tests/fixtures/saves/island1.json",
+     std::string(Shop) + "swipe-to gold_1h\nwait 0.5\n",
+     "tap gold_1h\nuntil confirmButton 3\ntap confirmButton\nuntil nextButton 5\ntap nextButton\n"
+     "until-gone RewardPopup 3\n"},
+    {"DailyGift", "--save tests/fixtures/saves/island1.json", Shop,
+     "tap daily_gift\nuntil amountText 3\ntap nextButton\nwait 0.5\ntap nextButton\nuntil-gone RewardPopup "
+     "3\n"},
+    {"FreeTreatBoxForATicket", "--save tests/fixtures/saves/island1.json",
+     std::string(Shop) + "drag 270 800 270 200 2\nwait 0.5\ndrag 270 800 270 300 2\nwait 1\n",
+     "tap \"luckyBoxItem\"\nuntil watchAdButton 3\ntap confirmButton\nuntil exitButton 5\ntap exitButton\n"
+     "until-gone RewardPopup 3\n"},
+    {"PoseForGems", "--save tests/fixtures/saves/island3.json", Pebble,
+     "tap resourceLock\nuntil confirmButton 2\ntap confirmButton\nwait 1\n"},
+    {"Coupon", "--save tests/fixtures/saves/island1.json",
+     "until \"Button (quest)\" 30\nwait 6\ntap \"Button (settings)\"\nuntil SettingsPopup 3\nwait 1\n"
+     "drag 270 800 270 200 1.5\nwait 1\ntap couponButton\nuntil codeInput 3\nwait 0.5\ntap codeInput\n"
+     "type \"PloverTide\"\n",
+     "tap confirmButton\nuntil RewardPopup 5\nuntil nextButton 3\ntap nextButton\nwait 0.5\ntap nextButton\n"
+     "wait 0.5\ntap nextButton\nuntil-gone RewardPopup 3\n"},
+    {"Gift", "--save tests/fixtures/saves/island1.json",
+     "until \"Button (quest)\" 30\nwait 6\ngift put tests/fixtures/gifts/welcome.json\ntap \"Button "
+     "(gift)\"\n"
+     "until collectButton 5\nwait 1\n",
+     "tap collectButton\nuntil RewardPopup 5\nuntil nextButton 3\ntap nextButton\nwait 0.5\ntap nextButton\n"
+     "until-gone RewardPopup 3\n"},
+};
+
+class DiesAtEveryWrite : public testing::TestWithParam<PayingTap> {
+ protected:
+  struct Run {
+    std::vector<Json> saves;
+    std::vector<int> writes;
+    bool killed = false;
+    std::string output;
+  };
+
+  // Plays the script on the device folder with the driver, as its own process.
+  Run Play(const fs::path& device, const std::string& options, const std::string& script) {
+    const fs::path file = folder / "script.play";
+    std::ofstream(file) << script;
+    const fs::path driver = Assets::root().parent_path() / "bin/playtest";
+    const std::string command = Format("exec '{0}' --data-dir '{1}' {2} '{3}' 2>&1", driver.string(),
+                                       device.string(), options, file.string());
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) throw std::runtime_error("the driver does not start");
+    Run run;
+    std::string line;
+    for (int byte = 0; (byte = fgetc(pipe)) != EOF;) {
+      if (byte != '\n') {
+        line += static_cast<char>(byte);
+        continue;
+      }
+      if (line.starts_with("{")) {
+        run.saves.push_back(Json::Parse(line));
+      } else if (line.starts_with("device-writes\t")) {
+        run.writes.push_back(std::stoi(line.substr(14)));
+      } else {
+        run.output += line + "\n";
+      }
+      line.clear();
+    }
+    const int status = pclose(pipe);
+    run.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    if (!run.killed) EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << run.output;
+    return run;
+  }
+
+  // The options of the first start without its save, which the device now holds.
+  static std::string WithoutSave(const std::string& options) {
+    const size_t at = options.find("--save ");
+    return at == std::string::npos ? options : options.substr(0, at);
+  }
+
+  // What a tap can pay or grant: the save without what the clock moves by itself, nor the mark that the cloud
+  // has a copy. The facilities' income goes on by the second, so gold is held to the nearest hundredth of the
+  // balance; a purchase of gold is more.
+  static Json Ledger(const Json& save) {
+    Json ledger = save;
+    for (const char* key : {"saveDate", "playingTime", "lastOnlineDateTick", "golds", "saveExistOnServer"})
+      ledger.Remove(key);
+    for (Json& facility : ledger.Find("facilityDatas")->items()) facility.Remove("remainGoldEarningTime");
+    return ledger;
+  }
+  static bool SameGold(const Json& one, const Json& other) {
+    const double a = one["golds"].AsDouble();
+    const double b = other["golds"].AsDouble();
+    return std::abs(a - b) <= std::max(std::abs(a), std::abs(b)) / 100;
+  }
+  static bool Same(const Json& one, const Json& other) {
+    return Ledger(one) == Ledger(other) && SameGold(one, other);
+  }
+  // The top-level keys in which two saves differ, for the message.
+  static std::string Differences(const Json& one, const Json& other) {
+    std::string keys;
+    const Json mine = Ledger(one);
+    const Json theirs = Ledger(other);
+    for (const auto& [key, value] : mine.members()) {
+      if (const Json* counterpart = theirs.Find(key); !counterpart || *counterpart != value)
+        keys += key + ": " + value.Dump().substr(0, 300) + " / " +
+                (counterpart ? counterpart->Dump().substr(0, 300) : "none") + "\n";
+    }
+    if (!SameGold(one, other)) keys += "golds\n";
+    return keys;
+  }
+
+  TempFolder folder;
+};
+
+TEST_P(DiesAtEveryWrite, EachRestartHoldsTheIslandWhollyBeforeOrWhollyAfterTheTap) {
+  const PayingTap& tap = GetParam();
+  const std::string marked = "print device-save\nprint device-writes\n";
+
+  // Unkilled, to learn the island before and after, and how many writes the operation makes.
+  const Run whole = Play(folder / "whole", tap.options, tap.reach + marked + tap.taps + "wait 2\n" + marked);
+  ASSERT_EQ(whole.saves.size(), 2u) << whole.output;
+  ASSERT_EQ(whole.writes.size(), 2u);
+  ASSERT_FALSE(Same(whole.saves[0], whole.saves[1])) << "the tap paid and granted nothing";
+  const int writes = whole.writes[1] - whole.writes[0];
+  EXPECT_GE(writes, 1) << "nothing of the tap reached the device";
+
+  for (int write = 1; write <= writes; ++write) {
+    SCOPED_TRACE(Format("killed at write {0} of {1}", write, writes));
+    const fs::path device = folder / Format("killed-{0}", write);
+    const Run killed =
+        Play(device, tap.options,
+             tap.reach + "print device-save\n" + Format("die-at-write {0}\n", write) + tap.taps + "wait 2\n");
+    ASSERT_TRUE(killed.killed) << killed.output;
+    ASSERT_EQ(killed.saves.size(), 1u);
+    const Run restart =
+        Play(device, WithoutSave(tap.options), "until \"Button (cat)\" 30\nwait 3\nprint device-save\n");
+    ASSERT_EQ(restart.saves.size(), 1u) << restart.output;
+    const Json& restarted = restart.saves[0];
+    const bool wholly = Same(restarted, killed.saves[0]) || Same(restarted, whole.saves[1]);
+    EXPECT_TRUE(wholly) << "against before:\n"
+                        << Differences(restarted, killed.saves[0]) << "against after:\n"
+                        << Differences(restarted, whole.saves[1]);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(PayingTaps, DiesAtEveryWrite, testing::ValuesIn(PayingTaps),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace pt
