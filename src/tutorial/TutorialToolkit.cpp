@@ -281,7 +281,11 @@ Routine TutorialManager::KeepClear(Ref<MessagePopup> box, Margins wanted) {
     if (std::exchange(shown, margins) != margins) box->SetMargins(margins.first, margins.second);
     const float halfCard = std::max(box->CardHeight(), 2 * MessageHalfHeight) / 2;
     const float middle = MiddleOf(margins);
-    const float room = SideRoomFor(middle - halfCard, middle + halfCard, sights.hud);
+    // The chip that says whether a cat may be petted stands at the side too, and is kept in view the same
+    // way.
+    std::vector<Rect> beside = sights.hud;
+    beside.insert(beside.end(), sights.signs.begin(), sights.signs.end());
+    const float room = SideRoomFor(middle - halfCard, middle + halfCard, beside);
     if (room > sideRoom) box->SetSideRoom(sideRoom = room);
   }
 }
