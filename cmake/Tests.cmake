@@ -43,5 +43,8 @@ foreach(script IN LISTS playthroughs)
   endforeach()
 endforeach()
 
+add_test(NAME release_has_no_tools COMMAND ${CMAKE_COMMAND} -DBIN=${CMAKE_BINARY_DIR}/bin
+  -P ${PROJECT_SOURCE_DIR}/cmake/CheckRelease.cmake)
+
 add_test(NAME install COMMAND ${CMAKE_COMMAND} -DBUILD=${CMAKE_BINARY_DIR} -DPREFIX=${CMAKE_BINARY_DIR}/install-check
   -P ${PROJECT_SOURCE_DIR}/cmake/CheckInstall.cmake)

@@ -2,6 +2,8 @@
 
 #include "core/GameManager.h"
 
+#include "core/admin/Admin.h"
+
 #include "cats/Cat.h"
 #include "cats/CatManager.h"
 #include "cats/hairballs/HairBallManager.h"
@@ -98,7 +100,7 @@ void GameManager::OnStart() {
   Numbers::Init();
   if (!LoadSave()) return;
 
-  // TODO(devtools): Admin::Init.
+  Admin::Instance()->Init();
   if (PlayData::MyData().TutorialProgress() == 0) {
     Numbers::SetNumberFormatFirstTime();
     PlayData::MyData().SetNumberFormatMode(NumberFormatMode::Auto);
@@ -143,7 +145,7 @@ void GameManager::OnStart() {
   if (const auto account = AuthenticationManager::Instance(); account->HaveUserId())
     CrashReporter::SetUserId(account->UserId());
   facilities->CatHouse()->GetComponentInChildren<CatHouseWorldUI>(Search::All)->Init();
-  // TODO(devtools): initialise the HUD's BalanceAdmin.
+  if (Admin::tools().islandReady) Admin::tools().islandReady();
 }
 
 // A reload of the scene keeps the save that is in memory.

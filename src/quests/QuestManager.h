@@ -63,14 +63,15 @@ class QuestManager : public Singleton<QuestManager> {
   void StartNewDay();
   void InitDailyAllQuest();
   void StartDailyQuest();
+  // Three new daily quests, started; the all-daily quest renewed. The developer panel asks for them at once.
+  static void RefreshDailyQuests();
+  static void RefreshDailyAllQuest(bool reset);
 
  private:
   static bool IsFirstTime();
   static void InitMainQuest();
   void InitDailyQuests();
-  static void RefreshDailyQuests();
   static void RemoveDailyQuests();
-  static void RefreshDailyAllQuest(bool reset);
   static void ResetDailyQuestTimer();
 };
 

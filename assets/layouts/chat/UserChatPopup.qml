@@ -106,6 +106,7 @@ Popup {
         name: "userInfoBackButton"
         floating: true
         x: 0; y: 0; width: chat.card.width; height: chat.card.height
+        radius: 66
         color: Theme.dim
     }
     Card {
@@ -128,10 +129,11 @@ Popup {
         name: "chatBannedUserWindowBase"
         floating: true
         x: 0; y: 0; width: chat.card.width; height: chat.card.height
-        paddingTop: 60
+        paddingTop: 108
         HStack {
+            justify: "start"
+            RoundButton { name: "chatBannedUserWindowCloseButton"; mark: "left"; size: 96; tone: Theme.sea }
             Label { name: "chatBannedUserWindowTitle"; grow: 1; size: 42; lines: 1; align: "start" }
-            RoundButton { name: "chatBannedUserWindowCloseButton"; mark: "close"; size: 96; tone: Theme.danger }
         }
         Caption { name: "noChatBannedUserText"; key: "ui.chat.bannedUserList.empty" }
         ScrollList {

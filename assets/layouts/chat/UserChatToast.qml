@@ -9,7 +9,8 @@ Node {
     Box {
         name: "uiBaseObj"
         anchors { top: parent.top; horizontalCenter: parent.horizontalCenter; topMargin: 264 }
-        width: Math.min(parent.width - 96, 936)
+        // Between the HUD's side buttons.
+        width: Math.min(parent.width - 360, 936)
 
         Tappable {
             name: "chatTextButton"

@@ -122,6 +122,15 @@ Layer {
             HudButton { name: "catBoosterButton"; active: false; size: hud.sideSize; icon: "Hud.catBooster" }
         }
 
+        // The developer build's panel, plainly and at its social page. Only that build shows them, and they
+        // stay through the first play and every fade, as a developer needs them anywhere.
+        HStack {
+            anchors { right: parent.right; top: parent.top; rightMargin: hud.margin; topMargin: 150 }
+            spacing: 18
+            RoundButton { name: "adminSNGButton"; active: false; icon: "Ui.friends"; size: 84 }
+            RoundButton { name: "adminButton"; active: false; icon: "Hud.admin"; size: 84 }
+        }
+
         VStack {
             name: "rightMenus"
             anchors { right: parent.right; top: parent.top; rightMargin: hud.margin; topMargin: 252 }

@@ -63,11 +63,8 @@ SystemLanguage UserChatManager::GetChatLanguage() {
                                                                                : SystemLanguage::English;
 }
 
-// TODO(social): ask SNGManager::IsChatBannedUser once the ban and report state has landed there.
 bool UserChatManager::IsChatBannedUser(const std::string& uid) {
-  if (!PlayData::HasMyData()) return false;
-  const auto& muted = PlayData::MyData().ChatBannedUsers();
-  return std::ranges::any_of(muted, [&](const auto& info) { return info && info->uid == uid; });
+  return PlayData::HasMyData() && SNGManager::IsChatBannedUser(uid);
 }
 
 std::string UserChatManager::ChatLanguageName(SystemLanguage language) { return EnumName(language); }
@@ -235,17 +232,23 @@ void UserChatManager::SendUserChat(int chatType, const std::string& chatData, Ac
                   onSuccess();
                   if (IsChatScreenOpen()) PopupManager::Instance()->CurrentUserChatpopup->RefreshChatLog();
                 }});
+  // The report status is fetched again after the first line and every third after it.
   if (++chatSendCount >= 3) {
     chatSendCount = 0;
-    // TODO(social): mark the chat report status stale and fetch it again (SNGManager::reportChatChecked,
-    // RefreshReportChatInfo) once the ban and report state has landed there.
+    if (const auto social = SNGManager::Instance()) {
+      social->reportChatChecked = false;
+      social->RefreshReportChatInfo();
+    }
   }
 }
 
 bool UserChatManager::IsReadyToSendChat() {
-  // TODO(social): refuse with "ui.sng.waitForReportInfo" until SNGManager::reportChatChecked, once the ban
-  // and report state has landed there; without it the status counts as fetched.
-  return true;
+  const auto social = SNGManager::Instance();
+  if (!social || social->reportChatChecked) return true;
+  if (const auto popups = PopupManager::Instance())
+    popups->Alert(Locale::Get("ui.btn.ok"), Locale::Get("ui.sng.waitForReportInfo"));
+  social->RefreshReportChatInfo();
+  return false;
 }
 
 bool UserChatManager::IsBlockedToSendChat() {

@@ -11,9 +11,11 @@
 #include "platform/base/Strings.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Time.h"
+#include "platform/ui/Widget.h"
 #include "social/FriendInfo.h"
 #include "social/SNGManager.h"
 #include "social/SocialRecords.h"
+#include "social_screens/friends/SNGFriendListPopup.h"
 #include "ui/hud/MainUI.h"
 #include "ui/localization/Locale.h"
 #include "ui/localization/TextExtensions.h"
@@ -33,11 +35,6 @@ std::string OwnUid() {
   return auth ? auth->UserId() : "";
 }
 
-// TODO(social): SNGManager::IsBannedUser once the ban and report state has landed there.
-bool IsBannedUser(const std::string& uid) {
-  return PlayData::HasMyData() &&
-         std::ranges::find(PlayData::MyData().BannedUsers(), uid) != PlayData::MyData().BannedUsers().end();
-}
 int ChatBanCount() {
   return PlayData::HasMyData() ? static_cast<int>(PlayData::MyData().ChatBannedUsers().size()) : 0;
 }
@@ -129,7 +126,7 @@ void UserChatPopup::OnDestroy() {
 void UserChatPopup::OnUpdate() {
   if (scrollToBottomIn < 0) return;
   scrollToBottomIn -= Time::UnscaledDelta();
-  if (scrollToBottomIn < 0) chatScrollbar->SetNormalizedPosition(0);
+  if (scrollToBottomIn < 0) chatScrollbar->ScrollToEnd(0.2f);
 }
 
 void UserChatPopup::ScrollToBottomSoon() { scrollToBottomIn = ScrollDelay; }
@@ -264,10 +261,18 @@ void UserChatPopup::SetChatText(const std::string& text) { inputField->SetText(t
 void UserChatPopup::OpenUserInfo(const ClientChatData& message, const SceneObject& row) {
   userInfoPopup.SetActive(true);
   userInfoBackButton.SetActive(true);
-  // The menu stands just below the line that was tapped.
-  Vec3 position = userInfoPopup->position();
-  position.y = row.position().y - 30;
-  userInfoPopup->SetPosition(position);
+  // The menu stands just below the line that was tapped, or above it where the log ends, and never
+  // outside the log.
+  Widget& menu = *userInfoPopup->RequireComponent<Widget>();
+  const Widget& card = *userInfoPopup->parent()->RequireComponent<Widget>();
+  const Rect line = row.GetComponent<Widget>()->RectIn(card);
+  const Rect log = chatScrollbar->widget().RectIn(card);
+  const float height = menu.size().y;
+  constexpr float Gap = 12;
+  float top = line.y + line.height + Gap;
+  if (top + height > log.y + log.height) top = line.y - height - Gap;
+  top = std::clamp(top, log.y, std::max(log.y, log.y + log.height - height));
+  menu.SetProperty("y", double{top});
   TextExtensions::SetText(*userInfoNickname, NicknameOrNovice(message.serverData.nickname));
   selectedUserChatData = message;
 }
@@ -280,7 +285,7 @@ void UserChatPopup::CloseUserInfo() {
 void UserChatPopup::VisitSelectedUser() {
   const ClientChatData message = selectedUserChatData;
   const std::string& uid = message.serverData.uid;
-  if (IsBannedUser(uid)) {
+  if (SNGManager::IsBannedUser(uid)) {
     PopupManager::Instance()->Alert(Space, Locale::Get("ui.sng.alreadyBanned"));
     return;
   }
@@ -299,13 +304,12 @@ void UserChatPopup::VisitSelectedUser() {
 
 void UserChatPopup::FollowSelectedUser() {
   const std::string& uid = selectedUserChatData.serverData.uid;
-  if (IsBannedUser(uid)) {
+  if (SNGManager::IsBannedUser(uid)) {
     PopupManager::Instance()->Alert(Space, Locale::Get("ui.sng.alreadyBanned"));
     return;
   }
   if (!SNGManager::Instance() || uid == OwnUid()) return;
-  // TODO(social_screens/friends): SNGFriendListPopup::FollowUser(sender, {}, {}) once follows have landed.
-  Log::Warning("chat: following " + SenderInfo(selectedUserChatData).ChatId() + " waits for follows to land");
+  SNGFriendListPopup::FollowUser(SenderInfo(selectedUserChatData), {}, {});
 }
 
 std::string UserChatPopup::ChatHistoryOf(const std::string& uid) const {
@@ -328,7 +332,8 @@ void UserChatPopup::ReportSelectedUser() {
                               .nickname = auth ? auth->snsNickname : "",
                               .chatHistory = ChatHistoryOf(uid),
                               .dateTimeTickUTC = NetworkManager::GetCurrentTime().Ticks()};
-  const std::string nickname = message.serverData.nickname;
+  // A blank name reads as the novice's, as the log shows it.
+  const std::string nickname = NicknameOrNovice(message.serverData.nickname);
   PopupManager::Instance()->Confirm(
       Locale::Get("ui.btn.ok"), Locale::Get("ui.sng.WillYouReportBadUser", nickname),
       Locale::Get("ui.btn.ok"), Locale::Get("ui.btn.no"),
@@ -351,7 +356,7 @@ void UserChatPopup::ReportSelectedUser() {
 }
 
 void UserChatPopup::MuteSelectedUser() {
-  if (ChatBanCount() >= MaxChatBanCount) {
+  if (SNGManager::IsMaxChatBanCountReached()) {
     PopupManager::Instance()->Alert(Space, Locale::Get("ui.chat.bannedUserList.full") + " " +
                                                Locale::Get("ui.chat.bannedUserList.count"));
     return;
@@ -397,9 +402,9 @@ void UserChatPopup::ShowChatBannedUserPopup() {
 
 void UserChatPopup::RefreshBannedUserListWindow() {
   const int count = ChatBanCount();
-  TextExtensions::SetText(
-      *chatBannedUserWindowTitle,
-      Format("{0} ({1}/{2})", Locale::Get("ui.chat.bannedUserListtitle"), count, MaxChatBanCount));
+  TextExtensions::SetText(*chatBannedUserWindowTitle,
+                          Format("{0} ({1}/{2})", Locale::Get("ui.chat.bannedUserListtitle"), count,
+                                 SNGManager::MaxChatBanCount));
   noChatBannedUserText.SetActive(count == 0);
 }
 

@@ -20,7 +20,6 @@ class UserChatPopup : public Popup {
  public:
   static constexpr int MaxShownChats = 100;
   static constexpr int InputLimit = 128;
-  static constexpr int MaxChatBanCount = 50;
 
   struct ChatObj {
     ClientChatData chatData;

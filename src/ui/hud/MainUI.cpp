@@ -2,6 +2,7 @@
 
 #include "ui/hud/MainUI.h"
 
+#include "core/admin/Admin.h"
 #include "foundation/player/PlayData.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Templates.h"
@@ -68,7 +69,15 @@ void MainUI::Init() {
   worldFacilityUI->SetActive(false);
   HideUnlockFacilityUI();
   screenshotUI = Templates::Instantiate<ScreenshotUI>("ui/ScreenshotUI", &object());
-  // TODO(devtools): the developer buttons, while Admin::IsOn.
+  // The developer buttons lead to panels that only the developer build carries.
+  const bool developer = Admin::IsOn() && Admin::tools().openPanel;
+  adminButton->SetActive(developer);
+  adminSNGButton->SetActive(developer);
+  if (developer) {
+    adminButton->onClick.Add(this, [] { Admin::tools().openPanel(-1); });
+    adminSNGButton->onClick.Add(this, [] { Admin::tools().openPanel(Admin::SocialPage); });
+  }
+  if (developer && Admin::tools().hudReady) Admin::tools().hudReady();
   miniUpgradeButton->Init();
   ShowCameraEventSkipButton(false);
   BindButtons();

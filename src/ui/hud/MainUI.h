@@ -77,6 +77,9 @@ class MainUI : public Singleton<MainUI> {
   // The draw board's manager decides when its button shows.
   void OfferDrawLots(bool visible) { Offer(drawLots, visible); }
 
+  // The developer build's command panel, once it has been opened; it is hidden, never destroyed, on closing.
+  Ref<Component> adminpopup;
+
   Ref<SceneObject> SeasonEventGO() const { return &seasonButton.object(); }
   Ref<SceneObject> FriendButton() const { return &friendButton.object(); }
 
@@ -158,6 +161,9 @@ class MainUI : public Singleton<MainUI> {
   Bound<Button> facilitySupportButton{this, "facilitySupportButton"};
   Bound<Button> catBoosterButton{this, "catBoosterButton"};
   Bound<Button> cameraEventSkipButton{this, "cameraEventSkipButton"};
+  // The developer build's panel, plain and at its social page.
+  Bound<Button> adminButton{this, "adminButton"};
+  Bound<Button> adminSNGButton{this, "adminSNGButton"};
 
   float sinceTick = 0;
   bool initialized = false;

@@ -23,6 +23,7 @@
 namespace pt {
 
 class AddChatEditPopup;
+class AddItemPopup;
 class AdditionalSNGProfilePopup;
 class AirplanePopup;
 class AuthSelectPopup;
@@ -256,6 +257,8 @@ class PopupManager : public Singleton<PopupManager> {
   Ref<Popup> ShowWaitingPopup(bool useTransparent = false);
   void HideWaitingPopup();
   Ref<InputFieldPopup> OpenInputFieldPopup(std::string title, const Action<const std::string&>& callback);
+  // The developer build's item grant, defined beside it; only the developer panel calls it.
+  Ref<AddItemPopup> OpenAddItemPopup(bool isCostume);
   Ref<Popup> OpenATTPopup(const Action<>& onClose);
 
   // Rewards. These show what was granted; they grant nothing.

@@ -88,8 +88,11 @@ void PutTreeNodes(Playtest&, const ScriptLine& line) {
     std::vector<std::string> steps = Strings::Split(path, '/');
     const std::string leaf = steps.back();
     steps.pop_back();
+    // The chat's tree is an instance of its own; the other nodes go into both of the game's.
+    const bool chat = !steps.empty() && steps.front() == "chat";
     for (const char* instance : {"main", "dev"}) {
-      backend::Path parent{instance};
+      if (chat && std::string_view(instance) == "dev") break;
+      backend::Path parent = chat ? backend::Path{} : backend::Path{instance};
       parent.insert(parent.end(), steps.begin(), steps.end());
       backend.Ask({Operation::UpdateTree, parent, Json::Members{{"children", Json::Members{{leaf, value}}}}});
     }
@@ -256,7 +259,8 @@ const Option cloudSave("--cloud-save", "FILE", "a save text to put in the accoun
 const Command putGiftBox("gift put", "FILE",
                          "a gift box text for the account's document, as operators write it", PutGiftBox);
 const Command putTree("tree put", "FILE",
-                      "writes the operators' nodes of the file, a JSON object of node paths and their values",
+                      "writes the operators' nodes of the file, a JSON object of node paths and their values "
+                      "(those of chat/ in the chat's tree)",
                       PutTreeNodes, Command::Needs::Nothing);
 const Command printCloudSave("print cloud-save", "", "the account's cloud save, or null", PrintCloudSave);
 const Command putCloudSave("cloud put", "FILE [FLAG]",

@@ -1,0 +1,50 @@
+// The developer build's overlays over the HUD: the clock and state lines, the frame-rate and memory
+// inspectors (hidden until the panel shows them) and the balance simulator, folded until it is opened.
+import kit
+
+Node {
+    component: "DevOverlay"
+    anchors.fill: parent
+
+    Label {
+        name: "timeChecker"
+        component: "TimeChecker"
+        anchors { left: parent.left; bottom: parent.bottom; leftMargin: 30; bottomMargin: 400 }
+        width: 620
+        Label { name: "timeText"; anchors.fill: parent; size: 24; align: "start"; color: Theme.white; outline: Theme.ink }
+    }
+    VStack {
+        name: "inspectors"
+        active: false
+        anchors { left: parent.left; top: parent.top; leftMargin: 30; topMargin: 200 }
+        spacing: 0
+        component: "DevInfoManager"
+        HudLabel { name: "fpsImgNum"; size: 30; text: "FPS: 0" }
+        HudLabel { name: "reservedMemImgNum"; size: 30; text: "ReservedMem: 0" }
+        HudLabel { name: "allocMemImgNum"; size: 30; text: "AllocMem: 0" }
+        HudLabel { name: "monoMemImgNum"; size: 30; text: "MonoMem: 0" }
+    }
+    VStack {
+        name: "balanceAdmin"
+        component: "BalanceAdmin"
+        anchors { right: parent.right; bottom: parent.bottom; rightMargin: 30; bottomMargin: 420 }
+        spacing: 6
+        RoundButton { name: "balanceToggle"; icon: "Ui.clock"; size: 96 }
+        Card {
+            name: "balancePanel"
+            active: false
+            padding: 18
+            spacing: 6
+            Label { name: "playingTimeText"; size: 30 }
+            Label { name: "estimateIncomeGoldsText"; size: 30; color: Theme.gold }
+            Label { name: "moveHourText"; size: 30 }
+            PillButton { name: "ElapseTimeSequential"; small: true; text: "Next step of the day" }
+            PillButton { name: "ElapseTime(1)"; small: true; text: "1 h online" }
+            PillButton { name: "ElapseTimeWithOffLineBonus(1)"; small: true; text: "1 h away" }
+            PillButton { name: "AutoPlay(5)"; small: true; text: "Auto-play 5 h" }
+            PillButton { name: "AutoPlayDay(1)"; small: true; text: "Auto-play a day" }
+            PillButton { name: "AutoPlayDayHard(1)"; small: true; text: "A day, dearest first" }
+            PillButton { name: "AutoPlayDayHardest(1)"; small: true; text: "A day, last only" }
+        }
+    }
+}

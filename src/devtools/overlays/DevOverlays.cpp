@@ -1,0 +1,56 @@
+#include "devtools/overlays/DevOverlays.h"
+
+#include "devtools/balance/BalanceAdmin.h"
+#include "devtools/overlays/DevInfoManager.h"
+#include "devtools/overlays/TimeChecker.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/Templates.h"
+#include "ui/hud/MainUI.h"
+
+namespace pt {
+namespace {
+
+// Holds the overlays, and samples the frame rate while they are shown.
+class DevOverlay : public Component {
+ public:
+  Bound<SceneObject> inspectors{this, "inspectors"};
+  Bound<DevInfoManager> devInfo{this, "inspectors"};
+  Bound<BalanceAdmin> balance{this, "balanceAdmin"};
+
+  void Toggle() {
+    const bool show = !inspectors->activeSelf();
+    inspectors->SetActive(show);
+    if (!show) return devInfo->HideAllUI();
+    devInfo->ShowAllUI();
+    devInfo->InitDevelopInfo();
+  }
+
+ protected:
+  void OnUpdate() override {
+    if (inspectors->activeSelf()) devInfo->UpdateDevelopInfo();
+  }
+};
+
+REGISTER_COMPONENT(DevOverlay);
+
+Ref<DevOverlay> Find() {
+  const Ref<MainUI> hud = MainUI::Instance();
+  return hud ? hud->object().GetComponentInChildren<DevOverlay>(Search::All) : nullptr;
+}
+
+}  // namespace
+
+void DevOverlays::AddToHud() {
+  if (Find()) return;
+  Templates::Instantiate("devtools/DevOverlay", &MainUI::Instance()->object());
+}
+
+void DevOverlays::IslandReady() {
+  if (const Ref<DevOverlay> overlay = Find()) overlay->balance->Init();
+}
+
+void DevOverlays::ToggleInspectors() {
+  if (const Ref<DevOverlay> overlay = Find()) overlay->Toggle();
+}
+
+}  // namespace pt

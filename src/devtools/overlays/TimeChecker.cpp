@@ -1,0 +1,44 @@
+#include "devtools/overlays/TimeChecker.h"
+
+#include "core/network/NetworkManager.h"
+#include "core/network/NetworkTimeSynchronizer.h"
+#include "foundation/catalogue/GameData.h"
+#include "foundation/player/PlayData.h"
+#include "online/database/DBManager.h"
+#include "platform/base/Clock.h"
+#include "platform/base/EnumNames.h"
+#include "platform/base/Format.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/Runtime.h"
+#include "platform/services/Device.h"
+
+namespace pt {
+
+REGISTER_COMPONENT(TimeChecker);
+
+std::string TimeChecker::Describe() {
+  std::string text = NetworkTimeSynchronizer::Synced()
+                         ? Format("utc(network) - {0}\nutc(local) - {1}",
+                                  NetworkManager::GetCurrentTime().ToString(), Clock::UtcNow().ToString())
+                         : std::string("utc(network) - not synced\nutc(local) - not synced");
+  const Ref<DBManager> database = DBManager::Instance();
+  const bool devDB = database && database->DB() == DBManager::DevDB();
+  text += Format("\nis dev DB: {0}", devDB ? "True" : "False");
+  const std::string version = Device::AppVersion();
+  const std::string devVersion = GameData::RemoteConfigDevDBVersion();
+  text += "\nforce dev db: " + devVersion + Format("({0})", devVersion == version ? "True" : "False");
+  const std::string review = GameData::RemoteConfigIOSReview_version();
+  text += "\niOS Review: " + review + Format("({0})", review == version ? "True" : "False");
+  text += "\nDeco SS Effects: ";
+  if (PlayData::HasMyData()) {
+    const auto& effects = PlayData::MyData().CurrentDecoEffects();
+    for (size_t i = 0; i < effects.size(); ++i) text += (i ? ", \n" : "") + std::string(EnumName(effects[i]));
+  }
+  return text;
+}
+
+void TimeChecker::OnCreate() { timeText->SetActive(Runtime::IsDebugBuild()); }
+
+void TimeChecker::OnUpdate() { timeText->SetText(Describe()); }
+
+}  // namespace pt

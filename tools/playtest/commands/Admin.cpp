@@ -1,0 +1,215 @@
+// The developer panel's commands, reached by taps, and the checks of what each did to the save.
+
+#include <fmt/format.h>
+
+#include "devtools/admin/AdminPopup.h"
+#include "foundation/player/PlayData.h"
+#include "online/auth/AuthenticationManager.h"
+#include "platform/base/Json.h"
+#include "platform/base/Strings.h"
+#include "playtest/Playtest.h"
+#include "playtest/Registry.h"
+#include "playtest/Sight.h"
+#include "social/friend_actions/FriendAction.h"
+#include "ui/hud/MainUI.h"
+
+namespace pt {
+namespace {
+
+constexpr float OpenSeconds = 3;
+
+Json markedSave;
+
+void Run(Playtest& playtest, const std::string& command, std::vector<std::string> arguments) {
+  ScriptLine line{.number = 0, .text = command, .command = command, .arguments = std::move(arguments)};
+  Command::All().at(command)->run(playtest, line);
+}
+
+int PageOf(const std::string& name) {
+  if (name.starts_with("cat.")) return 1;
+  const auto& pages = AdminPopup::Pages();
+  for (size_t page = 0; page < pages.size(); ++page)
+    for (const AdminPopup::Command& command : pages[page].commands)
+      if (command.name == name) return static_cast<int>(page);
+  return -1;
+}
+
+void TapCommand(Playtest& playtest, const ScriptLine& line) {
+  const std::string& name = line.arguments[0];
+  const int page = PageOf(name);
+  if (page < 0) throw std::invalid_argument("the panel has no command " + name);
+  if (!Sight::Find("AdminPopup")) {
+    Run(playtest, "tap", {"adminButton"});
+    if (!playtest.WaitUntil(OpenSeconds, [] { return static_cast<bool>(Sight::Find("AdminPopup")); }))
+      throw std::runtime_error("the developer panel did not open");
+  }
+  Run(playtest, "tap", {fmt::format("tab{}", page)});
+  try {
+    Run(playtest, "swipe-to", {name});
+  } catch (const std::runtime_error&) {
+    Run(playtest, "swipe-to", {name, "up"});
+  }
+  Run(playtest, "tap", {name});
+}
+
+Json OwnSave() {
+  if (!PlayData::HasMyData()) throw std::runtime_error("there is no own save");
+  return Json::Parse(PlayData::ToJson());
+}
+
+const Json* At(const Json& save, const std::string& path) {
+  const Json* value = &save;
+  for (const std::string& step : Strings::Split(path, "/")) {
+    if (value->isArray() && step.find('=') != std::string::npos) {
+      // "key=churu": the first entry whose member "key" reads "churu".
+      const size_t equals = step.find('=');
+      const std::string member = step.substr(0, equals), wanted = step.substr(equals + 1);
+      const auto& items = value->items();
+      const auto found = std::ranges::find_if(items, [&](const Json& item) {
+        const Json* field = item.isObject() ? item.Find(member) : nullptr;
+        return field && field->isString() && field->AsString() == wanted;
+      });
+      value = found == items.end() ? nullptr : &*found;
+    } else if (value->isArray()) {
+      const std::optional<int> index = Strings::TryParseInt(step);
+      value = index && *index >= 0 && *index < std::ssize(value->items()) ? &value->items()[*index] : nullptr;
+    } else {
+      value = value->isObject() ? value->Find(step) : nullptr;
+    }
+    if (!value) return nullptr;
+  }
+  return value;
+}
+
+size_t SizeOf(const Json* value) {
+  if (!value) return 0;
+  if (value->isArray()) return value->items().size();
+  if (value->isObject()) return value->members().size();
+  return value->isNull() ? 0 : 1;
+}
+
+// HOW: +N or -N for a number that moved by that much, <N or >N for one on that side of N, =JSON for a
+// value, fell or rose for a number, or one of grew, shrank, empty, changed and same for a list.
+void ExpectChange(Playtest&, const ScriptLine& line) {
+  const std::string& path = line.arguments[0];
+  const std::string& how = line.arguments[1];
+  const Json now = OwnSave();
+  const Json* before = At(markedSave, path);
+  const Json* after = At(now, path);
+  const std::string was = before ? before->Dump() : "nothing";
+  const std::string is = after ? after->Dump() : "nothing";
+  const auto shortly = [](const std::string& text) {
+    return text.size() > 160 ? text.substr(0, 160) + "..." : text;
+  };
+  bool holds = false;
+  if (how.starts_with('+') || how.starts_with('-')) {
+    const double delta = Strings::ParseDouble(how);
+    const double from = before && before->isNumber() ? before->AsDouble() : 0;
+    // The island earns while the driver looks, so a number may stray by a hundredth.
+    const double slack = 0.01 * std::max({1.0, std::abs(from), std::abs(delta)});
+    holds = after && after->isNumber() && std::abs(after->AsDouble() - from - delta) <= slack;
+  } else if (how.starts_with('<') || how.starts_with('>')) {
+    const double bound = Strings::ParseDouble(how.substr(1));
+    holds =
+        after && after->isNumber() && (how[0] == '<' ? after->AsDouble() < bound : after->AsDouble() > bound);
+  } else if (how.starts_with('=')) {
+    holds = is == how.substr(1);
+  } else if (how == "fell" || how == "rose") {
+    holds = before && after && before->isNumber() && after->isNumber() &&
+            (how == "fell" ? after->AsDouble() < before->AsDouble() : after->AsDouble() > before->AsDouble());
+  } else if (how == "grew") {
+    holds = SizeOf(after) > SizeOf(before);
+  } else if (how == "shrank") {
+    holds = SizeOf(after) < SizeOf(before);
+  } else if (how == "empty") {
+    holds = SizeOf(after) == 0;
+  } else if (how == "changed") {
+    holds = is != was;
+  } else if (how == "same") {
+    holds = is == was;
+  } else {
+    throw std::invalid_argument(
+        "HOW is +N, -N, <N, >N, =VALUE, fell, rose, grew, shrank, empty, changed or same");
+  }
+  if (!holds)
+    throw std::runtime_error(
+        fmt::format("{} was {} and is {}, not {}", path, shortly(was), shortly(is), how));
+}
+
+// As a player taps OK on screen after screen of rewards, until none comes for a while.
+void TapThrough(Playtest& playtest, const ScriptLine& line) {
+  constexpr float QuietSeconds = 2;
+  const std::string& name = line.arguments[0];
+  const float most = line.Seconds(1);
+  float spent = 0;
+  while (spent < most) {
+    const bool found = playtest.WaitUntil(QuietSeconds, [&] {
+      const Ref<SceneObject> target = Sight::Find(name);
+      return target && Sight::AimAt(*target).point.has_value();
+    });
+    if (!found) return;
+    const Ref<SceneObject> target = Sight::Find(name);
+    playtest.Tap(*Sight::AimAt(*target).point);
+    playtest.Step(12);
+    spent += 0.5f;
+  }
+  throw std::runtime_error(fmt::format("{} still comes after {} s", name, most));
+}
+
+const Command tapThrough("tap-through", "NAME SECONDS",
+                         "taps it each time it shows, until it has not shown for 2 s; fails after SECONDS",
+                         TapThrough);
+// The random player plays the game, not the developer tools: their buttons are put away while it plays.
+void ShowTools(Playtest&, const ScriptLine& line) {
+  const bool show = line.arguments[0] == "show";
+  if (!show && line.arguments[0] != "hide") throw std::invalid_argument("devtools show or hide");
+  const Ref<MainUI> hud = MainUI::Instance();
+  if (!hud) throw std::runtime_error("there is no HUD");
+  for (const char* name : {"adminButton", "adminSNGButton", "balanceAdmin"})
+    if (const Ref<SceneObject> found = hud->object().FindDescendant(name, Search::All))
+      found->SetActive(show);
+}
+
+const Command devtools("devtools", "show|hide", "shows or puts away the developer build's buttons",
+                       ShowTools);
+// How many of the actions in the player's own friend-action document that sender left.
+void ExpectForged(Playtest& playtest, const ScriptLine& line) {
+  constexpr float AnswerSeconds = 10;
+  const std::string& sender = line.arguments[0];
+  const int wanted = Strings::ParseInt(line.arguments[1]);
+  struct Answer {
+    bool answered = false;
+    int count = 0;
+  };
+  const auto answer = std::make_shared<Answer>();
+  const Ref<AuthenticationManager> account = AuthenticationManager::Instance();
+  account->GetFriendActionData(account->UserId(), nullptr,
+                               Unowned{[answer, sender](const FieldTexts* plain, const FieldTexts*) {
+                                 answer->answered = true;
+                                 for (const auto& [code, text] : plain ? *plain : FieldTexts{})
+                                   if (const auto list = FromJsonText<FriendActionList>(text))
+                                     for (const auto& action : list->actions)
+                                       if (action && action->uid == sender) ++answer->count;
+                               }},
+                               Unowned{[answer] { answer->answered = true; }});
+  if (!playtest.WaitUntil(AnswerSeconds, [answer] { return answer->answered; }))
+    throw std::runtime_error("the friend actions were not read");
+  if (answer->count != wanted)
+    throw std::runtime_error(fmt::format("{} left {} actions, not {}", sender, answer->count, wanted));
+}
+
+const Command forged("forged", "SENDER COUNT",
+                     "the player's own friend-action document holds that many actions from that sender's uid",
+                     ExpectForged);
+const Command admin("admin", "COMMAND",
+                    "opens the developer panel and its page, and taps that command (plovertide-dev only)",
+                    TapCommand);
+const Command mark("save mark", "", "remembers the own save, for expect-change",
+                   [](Playtest&, const ScriptLine&) { markedSave = OwnSave(); });
+const Command expectChange("expect-change", "FIELD[/KEY|/INDEX...] HOW",
+                           "how that member of the own save moved since `save mark`: +N, -N, <N, >N, =VALUE, "
+                           "fell, rose, grew, shrank, empty, changed or same",
+                           ExpectChange);
+
+}  // namespace
+}  // namespace pt
