@@ -45,12 +45,9 @@ Routine TutorialManager::MiniTutorialShareScreenshot() {
   BeginLesson(MiniTutorial::ShareScreenshot);
   co_await LeadOutOfQuestScreen({});
 
-  if (const Ref<Cat> cat = CatToPhotograph(RandomResidentCat())) {
-    cam->MoveTo(&cat->object(), -1);
-    highlighter->CircleWorldTransform(&cat->object());
-    highlighter->FingerWorldTransform(&cat->object());
-  }
-  co_await Until(IsCatInfoPopupOpen);
+  // The cat sits and waits where the camera flies to it, as the first play's cats do.
+  const Ref<Cat> model = CatToPhotograph(RandomResidentCat());
+  co_await LeadToCat(model ? model->ai.ref() : Ref<CatAI>(), IsCatInfoPopupOpen);
 
   Ref<CatInfoPopup> screen = CurrentCatInfoPopup();
   Lock(screen);

@@ -500,6 +500,9 @@ Routine TutorialManager::LeadToCat(Ref<CatAI> cat, Condition hasArrived) {
     co_await Until(hasArrived);
     co_return;
   }
+  // The camera flies to the cat only once a scene that it is playing, such as an arrival, is over.
+  co_await While(
+      [this] { return cam->onEventSequence || cam->cameraMode == CameraController::CameraMode::eventCam; });
   // A cat that walks on slips out from under the finger, and so does a small one; it sits where it is, and a
   // tap near it counts.
   if (!cat->IsBusy()) cat->TakeOver(SitWhileShown(cat));
