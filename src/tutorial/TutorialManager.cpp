@@ -131,10 +131,10 @@ void TutorialManager::StartMiniTutorial(MiniTutorial tutorial) {
     case MiniTutorial::ShareScreenshot: StartRoutine(MiniTutorialShareScreenshot()); return;
     case MiniTutorial::CatInviteBonus: StartRoutine(MiniTutorialCatInviteBonus()); return;
 
+    case MiniTutorial::OpenProfile:
+    case MiniTutorial::OpenFriendList: StartSocialLesson(tutorial); return;
     // TODO(tutorial): these lessons. Until it is written, each one ends at once and is not recorded.
     case MiniTutorial::DailyQuest:
-    case MiniTutorial::OpenProfile:
-    case MiniTutorial::OpenFriendList:
     case MiniTutorial::OpenTravelCat: return;
 
     case MiniTutorial::None: break;

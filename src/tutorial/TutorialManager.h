@@ -227,6 +227,10 @@ class TutorialManager : public Singleton<TutorialManager> {
   Routine MiniTutorialCostume();
   Routine MiniTutorialShareScreenshot();
   Routine MiniTutorialCatInviteBonus();
+  // The social lessons. A lesson that runs already is not started twice, as its screen starts it too.
+  void StartSocialLesson(MiniTutorial lesson);
+  Routine MinitutorialOpenProfile();
+  Routine MinitutorialOpenFriendList();
 
   Ref<CameraController> cam;
   Ref<Highlighter> highlighter;

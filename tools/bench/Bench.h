@@ -45,6 +45,9 @@ double MillisecondsSince(Clockwork::time_point start);
 // The backend server against the bare database: on SQLite, and on PostgreSQL when a database or a server
 // (an address without the database's name) is given.
 int BenchServer(const std::string& database, const std::string& server);
+// The chat's pushes on that server: a channel's lines to its listeners, against bare sends of the same bytes,
+// and a listener that stops reading.
+void BenchChatFanOut(const std::string& address, int port);
 double Time(const std::function<void()>& work);
 double Percentile(std::vector<double> values, double share);
 double Median(std::vector<double> values);
@@ -55,6 +58,11 @@ void Note(const std::string& text);
 std::string ReadFile(const std::string& path);
 // The same island with only its first residents.
 std::string WithCats(const std::string& save, int count);
+
+class Game;
+// The developer build's screens, for the screens' figure, and what its overlays add to a drawn frame.
+std::vector<std::pair<const char*, std::function<void()>>> DeveloperScreens();
+double OverlayMilliseconds(Game& game);
 
 // The game in a window, on the simulated clock, each start on a fresh data folder.
 class Game {

@@ -86,6 +86,7 @@ int Bench(const char* self) {
   const auto [save, saveFloor] = Saving(game);
   const double popup = SlowestScreen(game);
   const double miniGame = MiniGameFrame(game);
+  const double overlays = OverlayMilliseconds(game);
 
   game.Start(WithCats(island, FewCats));
   const double logic9 = Median(game.Frames(TimedFrames, false));
@@ -108,6 +109,7 @@ int Bench(const char* self) {
   Print("start_vs_floor", gameStart / emptyStart);
   Print("popup_ms", popup);
   Print("minigame_vs_island", miniGame / Median(still));
+  Print("overlays_ms", overlays);
   Print("peak_mb", static_cast<double>(usage.ru_maxrss) / 1024);
   return 0;
 }

@@ -81,6 +81,7 @@ double SlowestScreen(Game& game, const std::string& only, int rounds) {
     screens.emplace_back("ship", [&popups, facility] { popups()->OpenFacilityPopup(facility); });
     break;
   }
+  std::ranges::copy(DeveloperScreens(), std::back_inserter(screens));
   if (!only.empty()) std::erase_if(screens, [&](const auto& screen) { return screen.first != only; });
   double slowest = 0;
   for (const auto& [name, open] : screens) {

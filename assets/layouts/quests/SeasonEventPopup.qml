@@ -193,4 +193,16 @@ Popup {
         list { name: "eventQuestItemList"; component: "EventQuestItemList" }
         Prototype { SeasonQuestRow { name: "seasonQuest"; active: false } }
     }
+    // The developer build's group; the screen shows it only there.
+    Tiles {
+        name: "adminGO"
+        active: false
+        columns: 3
+        spacing: 12
+        PillButton { name: "AdminResetEvent"; text: "Reset and refresh"; small: true; tone: Theme.gold; label.size: 30 }
+        PillButton { name: "Admin_reset"; text: "Reset"; small: true; tone: Theme.gold; label.size: 30 }
+        PillButton { name: "Admin_GiveSandGlass"; text: "20 sand glasses"; small: true; tone: Theme.gold; label.size: 30 }
+        PillButton { name: "Admin_SetPoint"; text: "Set points"; small: true; tone: Theme.gold; label.size: 30 }
+        PillButton { name: "Admin_CompleteAllQuests"; text: "Complete quests"; small: true; tone: Theme.gold; label.size: 30 }
+    }
 }

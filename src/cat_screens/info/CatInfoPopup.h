@@ -66,6 +66,11 @@ class CatInfoPopup : public Popup {
   // Leaves the camera on the cat.
   void CloseWithKeepFocus();
 
+  // The developer build's operations on the cat shown (CatInfoPopupAdmin.cpp). A level never falls below 1.
+  void Admin_LvUp(int count = 1);
+  void Admin_LvDown(int count = 1);
+  void AddCatItem(int count);
+
   // For the tutorial.
   Bound<SceneObject> inviteWindow{this, "inviteWindow"};
   Bound<InviteConditionListUI> inviteConditionList{this, "inviteConditionList"};

@@ -233,7 +233,8 @@ void AdminPopup::OnCreate() {
   if (QuestStart) QuestStart->onClick.Add(this, &AdminPopup::StartQuestMainByInputField);
   if (SetGoldBtn) SetGoldBtn->onClick.Add(this, &AdminPopup::SetGoldByInputField);
   if (SetGemBtn) SetGemBtn->onClick.Add(this, &AdminPopup::SetGemByInputField);
-  BuildPages();
+  for (size_t i = 0; i < Pages().size() && i < tabButtons.size(); ++i)
+    if (tabButtons[i]->nameText) tabButtons[i]->nameText->SetText(Pages()[i].title);
   if (!ToggleSaveDataPlovertide) return;
   ToggleSaveDataPlovertide->onClick.Clear();
   ToggleSaveDataPlovertide->onClick.Add(this, [this] { ToggleSaveTarget(true); });
@@ -274,12 +275,14 @@ void AdminPopup::RunCommand(const Command& command) {
   command.run(*this);
 }
 
-void AdminPopup::BuildPages() {
+// A page's buttons are made when it is first shown, so that the panel opens within a frame.
+void AdminPopup::BuildPage(size_t i) {
   const std::vector<Page>& pages = Pages();
-  for (size_t i = 0; i < pages.size() && i < menus.size(); ++i) {
-    if (tabButtons[i]->nameText) tabButtons[i]->nameText->SetText(pages[i].title);
+  if (i >= pages.size() || built.contains(i)) return;
+  built.insert(i);
+  {
     const Ref<SceneObject> group = menus[i]->FindDescendant("commands");
-    if (!group) continue;
+    if (!group) return;
     const std::vector<Command>& commands = pages[i].commands;
     while (group->childCount() < static_cast<int>(commands.size())) group->child(0)->Clone(group);
     for (int c = 0; c < group->childCount(); ++c) {
@@ -323,6 +326,7 @@ void AdminPopup::ShowMenu(int tabIndex) {
   shownMenu = tabIndex;
   tabButtons[tabIndex]->Select(true);
   menus[tabIndex]->SetActive(true);
+  BuildPage(tabIndex);
   if (tabIndex == CatPage) BuildCatPage();
 }
 

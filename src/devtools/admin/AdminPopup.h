@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -215,7 +216,7 @@ class AdminPopup : public Popup {
   // The apply step runs on the reloaded scene, after this panel is gone: it must not reach for it.
   void Deferred(std::function<void()> apply, bool replaceHook = false);
   static void FinishDeferred(const std::string& sceneName);
-  void BuildPages();
+  void BuildPage(size_t page);
   void BuildCatPage();
   void RunCommand(const Command& command);
 
@@ -240,6 +241,7 @@ class AdminPopup : public Popup {
   Bound<SceneObject> catList{this, "catList"};
 
   RoutineHandle sngSetup;
+  std::set<size_t> built;
   int shownMenu = 0;
 };
 

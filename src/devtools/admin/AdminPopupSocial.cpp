@@ -353,8 +353,8 @@ Routine AdminPopup::InitSNGRoutine(std::vector<FriendInfo> friends) {
   co_await Seconds(1);
   social->RefreshFollowerList(false);
   co_await Seconds(1);
-  // TODO(social): SNGManager::RefreshFriendAction(no callback, clearing the saved actions), once it is defined;
-  // until then the next friend-action poll takes the nine forged actions in.
+  // TODO(social): SNGManager::RefreshFriendAction(no callback, clearing the saved actions), once it is
+  // defined; until then the next friend-action poll takes the nine forged actions in.
   PlayData::SetSaveData();
   popups->HideWaitingPopup();
 }

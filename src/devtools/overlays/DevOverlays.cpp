@@ -3,6 +3,7 @@
 #include "devtools/balance/BalanceAdmin.h"
 #include "devtools/overlays/DevInfoManager.h"
 #include "devtools/overlays/TimeChecker.h"
+#include "devtools/tests/KeyTests.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Templates.h"
 #include "ui/hud/MainUI.h"
@@ -28,6 +29,8 @@ class DevOverlay : public Component {
  protected:
   void OnUpdate() override {
     if (inspectors->activeSelf()) devInfo->UpdateDevelopInfo();
+    KeyTests::TestAddFacilityLevel();
+    KeyTests::TestAddCatXP();
   }
 };
 

@@ -59,6 +59,7 @@ void SeasonEventPopup::OnCreate() {
   nextQuestCoolDownTimer->onTimeout.Add(this, [this] {
     NetworkManager::Instance()->SyncAction({this, &SeasonEventPopup::RefreshRefreshButtonUI});
   });
+  if (adminGO) BindAdminButtons();
 }
 
 void SeasonEventPopup::OnUpdate() {
@@ -137,7 +138,6 @@ void SeasonEventPopup::RefreshUI() {
   UpdateRewardUI();
   NetworkManager::Instance()->SyncAction({this, &SeasonEventPopup::RefreshRefreshButtonUI});
   SetRefreshCooldownTimer();
-  // TODO(devtools): the developer group's buttons, such as SeasonEventManager::Admin_CompleteAllQuests.
   adminGO.SetActive(Admin::IsOn() && Admin::switches().bShowAdmin);
 }
 

@@ -26,10 +26,17 @@ class SeasonEventPopup : public Popup {
   void UpdateLastItemBalloon(Ref<EventLevelItem> row);
   void SetRecentEventItemToScrollTarget();
 
+  // The developer group's operations (SeasonEventPopupAdmin.cpp), shown only in the developer build.
+  void AdminResetEvent();
+  void Admin_reset();
+  void Admin_GiveSandGlass();
+  void Admin_SetPoint();
+
  protected:
   void OnCreate() override;
   void OnShow() override { Init(); }
   void OnUpdate() override;
+  void BindAdminButtons();
 
  private:
   Routine ScrollToStart();

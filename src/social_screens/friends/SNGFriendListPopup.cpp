@@ -60,8 +60,11 @@ void PopupManager::OpenSNGFriendListPopup() {
     return;
   }
   if (auth->snsNickname.empty()) {
-    Alert(Locale::Get("ui.btn.ok"), Locale::Get("ui.sng.needNickname"),
-          Unowned{[] { QuestManager::Instance()->StartQuestAction("OpenProfile"); }});
+    Alert(Locale::Get("ui.btn.ok"), Locale::Get("ui.sng.needNickname"), Unowned{[] {
+            QuestManager::Instance()->StartQuestAction("OpenProfile");
+            // TODO(social_screens): the island's signboard leads there; until it is built, this does.
+            PopupManager::Instance()->OpenSNGProfilePopup();
+          }});
     return;
   }
   const auto popup = Create<SNGFriendListPopup>("social/SNGFriendListPopup");

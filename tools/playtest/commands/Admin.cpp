@@ -2,11 +2,15 @@
 
 #include <fmt/format.h>
 
+#include <QCoreApplication>
+#include <QKeyEvent>
+
 #include "devtools/admin/AdminPopup.h"
 #include "foundation/player/PlayData.h"
 #include "online/auth/AuthenticationManager.h"
 #include "platform/base/Json.h"
 #include "platform/base/Strings.h"
+#include "platform/ui/Stage.h"
 #include "playtest/Playtest.h"
 #include "playtest/Registry.h"
 #include "playtest/Sight.h"
@@ -201,6 +205,27 @@ void ExpectForged(Playtest& playtest, const ScriptLine& line) {
 const Command forged("forged", "SENDER COUNT",
                      "the player's own friend-action document holds that many actions from that sender's uid",
                      ExpectForged);
+// The keys that the developer build's key tests read.
+void PressNamedKey(Playtest& playtest, const ScriptLine& line) {
+  const std::pair<const char*, int> keys[] = {{"left", Qt::Key_Left},       {"right", Qt::Key_Right},
+                                              {"up", Qt::Key_Up},           {"down", Qt::Key_Down},
+                                              {"pageup", Qt::Key_PageUp},   {"pagedown", Qt::Key_PageDown},
+                                              {"home", Qt::Key_Home},       {"end", Qt::Key_End},
+                                              {"insert", Qt::Key_Insert}};
+  for (const auto& [name, key] : keys)
+    if (line.arguments[0] == name) {
+      for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent event(type, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(&Stage::Get().window(), &event);
+        playtest.Step();
+      }
+      return;
+    }
+  throw std::invalid_argument("the keys are left, right, up, down, pageup, pagedown, home, end and insert");
+}
+
+const Command key("key", "NAME", "presses that key: left, right, up, down, pageup, pagedown, home, end, insert",
+                  PressNamedKey);
 const Command admin("admin", "COMMAND",
                     "opens the developer panel and its page, and taps that command (plovertide-dev only)",
                     TapCommand);

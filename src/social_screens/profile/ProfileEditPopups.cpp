@@ -1,0 +1,151 @@
+#include "social_screens/profile/ProfileEditPopups.h"
+
+#include "core/network/NetworkManager.h"
+#include "foundation/player/PlayData.h"
+#include "online/auth/AuthenticationManager.h"
+#include "platform/base/Strings.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "social/SNGManager.h"
+#include "social_screens/profile/SNGProfilePopup.h"
+#include "ui/hud/MainUI.h"
+#include "ui/localization/Locale.h"
+#include "ui/popups/PopupManager.h"
+
+namespace pt {
+namespace {
+
+void AlertOk(const std::string& message) {
+  PopupManager::Instance()->Alert(Locale::Get("ui.btn.ok"), message);
+}
+
+void HideWait() {
+  if (const Ref<NetworkManager> network = NetworkManager::Instance()) network->HideNetWaitPopup();
+}
+
+void ShowWait() {
+  if (const Ref<NetworkManager> network = NetworkManager::Instance()) network->ShowNetWaitPopup();
+}
+
+// Both texts reach the friends' copies, and the open profile.
+void Changed() {
+  if (const Ref<SNGProfilePopup> profile = PopupManager::Instance()->CurrentSNGProfilePopup)
+    profile->RefreshNicknameAndMessage();
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(ProfileNameEditPopup);
+REGISTER_COMPONENT(ProfileMessageEditPopup);
+
+Ref<ProfileNameEditPopup> PopupManager::OpenProfileNameEditPopup() {
+  if (!SNGManager::IsMyData()) return nullptr;
+  const auto popup = Create<ProfileNameEditPopup>("social/ProfileNameEditPopup");
+  popup->Show();
+  Track(CurrentProfileNamePopup, popup);
+  return popup;
+}
+
+Ref<ProfileMessageEditPopup> PopupManager::OpenProfileDescEditPopup() {
+  if (!SNGManager::IsMyData()) return nullptr;
+  const auto popup = Create<ProfileMessageEditPopup>("social/ProfileMessageEditPopup");
+  popup->Show();
+  Track(CurrentProfileMessagePopup, popup);
+  return popup;
+}
+
+void ProfileNameEditPopup::OnCreate() {
+  ConfirmPopup::OnCreate();
+  nameInputField->SetCharacterLimit(AuthenticationManager::MaxNickNameLength);
+  nameEditAreaButton->onClick.Set(this, [this] {
+    nameInputField->Select();
+    MainUI::PreventTouchUntil(10);
+  });
+}
+
+void ProfileNameEditPopup::OnShow() {
+  nameInputField->SetText("");
+  nameInputField->Select();
+  firstSetNickname = true;
+  needGem = false;
+  if (!AuthenticationManager::Instance()->snsNickname.empty()) {
+    firstSetNickname = false;
+    needGem = true;
+    SetCurrencyType(CurrencyType::Gem);
+    SetPrice(ChangePrice);
+  }
+}
+
+void ProfileNameEditPopup::OnClickConfirmButton() {
+  if (needGem && !PlayData::HaveGem(ChangePrice)) {
+    AlertOk(Locale::Get("ui.sng.notEnoughGem"));
+    return;
+  }
+  // An input method holds back the last syllable until the field lets go of the keyboard.
+  nameInputField->Deselect();
+  const std::string nickname = Strings::Trim(nameInputField->text());
+  nameInputField->SetText(nickname);
+  ShowWait();
+  const bool started = AuthenticationManager::Instance()->ChangeNickname(
+      nickname, false,
+      {this,
+       [this] {
+         HideWait();
+         Changed();
+         if (needGem) {
+           PlayData::AddGem(-ChangePrice, "default");
+           PlayData::SetSaveData();
+         }
+         if (!firstSetNickname) AlertOk(Locale::Get("ui.sng.needTimeToApplyChangeNickname"));
+         if (const Ref<SNGManager> social = SNGManager::Instance()) social->ChangeNicknameToFollower();
+         MainUI::PreventTouchUntil();
+         onConfirm();
+         Close();
+       }},
+      {this, [] {
+         HideWait();
+         AlertOk(Locale::Get("ui.sng.failedToChangeNickname"));
+       }});
+  if (started) return;
+  HideWait();
+  AlertOk(Locale::Get("ui.sng.wrongNickname", AuthenticationManager::MinNickNameLength,
+                      AuthenticationManager::MaxNickNameLength));
+}
+
+void ProfileMessageEditPopup::OnCreate() {
+  ConfirmPopup::OnCreate();
+  nameInputField->SetCharacterLimit(AuthenticationManager::MaxProfileDescLength);
+  nameEditAreaButton->onClick.Set(this, [this] {
+    nameInputField->Select();
+    MainUI::PreventTouchUntil(10);
+  });
+}
+
+void ProfileMessageEditPopup::OnShow() {
+  nameInputField->SetText("");
+  nameInputField->Select();
+}
+
+void ProfileMessageEditPopup::OnClickConfirmButton() {
+  nameInputField->Deselect();
+  ShowWait();
+  const bool started = AuthenticationManager::Instance()->ChangeMessage(
+      nameInputField->text(),
+      {this,
+       [this] {
+         HideWait();
+         Changed();
+         if (const Ref<SNGManager> social = SNGManager::Instance()) social->ChangeNicknameToFollower();
+         MainUI::PreventTouchUntil();
+         onConfirm();
+         Close();
+       }},
+      {this, [] {
+         HideWait();
+         AlertOk(Locale::Get("ui.sng.failedToChangeMessage"));
+       }});
+  if (started) return;
+  HideWait();
+  AlertOk(Locale::Get("ui.sng.failedToChangeMessage"));
+}
+
+}  // namespace pt

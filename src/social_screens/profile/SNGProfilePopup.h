@@ -1,0 +1,57 @@
+#pragma once
+
+// A player's profile: the own one at home, the visited friend's away. Picture, nickname, message, friend
+// code, follows and the points that friends earned on the island.
+
+#include <string>
+
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "ui/popups/Popup.h"
+
+namespace pt {
+
+class SNGProfilePopup : public Popup {
+ public:
+  void RefreshAll();
+  void RefreshFollows() { RefreshAll(); }
+  void RefreshFollowers() { RefreshAll(); }
+  void RefreshNicknameAndMessage();
+  void SetCurrentThumbnail(const Sprite& tex);
+  // The profile lesson: 0 holds every button, 1 frees the nickname, 2 the message; anything else lets go.
+  void SetTutorialMode(int step);
+
+  Bound<Button> editNicknameButton{this, "editNicknameButton"};
+  Bound<SceneObject> messageText{this, "messageText"};
+
+ protected:
+  void OnCreate() override;
+  void OnShow() override;
+  void OnUpdate() override;
+
+ private:
+  bool IsOwn() const;
+  void OnClickIdCopy();
+
+  Bound<Image> thumbnailImage{this, "thumbnailImage"};
+  Bound<Text> snsIdText{this, "snsIdText"};
+  Bound<Button> idCopyButton{this, "idCopyButton"};
+  Bound<Text> inputFieldNickname{this, "inputFieldNickname"};
+  Bound<Text> inputField{this, "inputField"};
+  Bound<SceneObject> editNickNameIcon{this, "editNickNameIcon"};
+  Bound<Button> changeMesageButton{this, "changeMesageButton"};
+  Bound<SceneObject> editMessageIcon{this, "editMessageIcon"};
+  Bound<Button> thumbnailButton{this, "thumbnailButton"};
+  Bound<Text> followCountText{this, "followCountText"};
+  Bound<Text> followerCountText{this, "followerCountText"};
+  Bound<Text> totalVisitCountText{this, "totalVisitCountText"};
+  Bound<Text> todayVisitCountText{this, "todayVisitCountText"};
+
+  std::string uid;
+  float pictureLook = 0;
+  bool pendingFriendCount = false;
+  std::string friendFollowCount;
+  std::string friendFollowerCount;
+};
+
+}  // namespace pt

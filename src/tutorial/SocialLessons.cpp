@@ -1,0 +1,135 @@
+// The lessons on the player's profile and on the friend list. Each finishes the main quest that asks for it.
+
+#include <map>
+#include "foundation/catalogue/GameData.h"
+#include "foundation/player/PlayData.h"
+
+#include "online/auth/AuthenticationManager.h"
+#include "platform/base/ProcessState.h"
+#include "quests/QuestStatus.h"
+#include "social/SNGManager.h"
+#include "social_screens/friends/SNGFriendListPopup.h"
+#include "social_screens/profile/SNGProfilePopup.h"
+#include "tutorial/Highlighter.h"
+#include "tutorial/TutorialManager.h"
+#include "ui/localization/Locale.h"
+#include "ui/popups/PopupManager.h"
+
+namespace pt {
+namespace {
+
+PopupManager& Screens() { return *PopupManager::Instance(); }
+
+ProcessState<std::map<MiniTutorial, RoutineHandle>> runningLessons;
+
+bool SignedIn() { return !AuthenticationManager::Instance()->UserId().empty(); }
+
+// Finishes the main quest that asks for the lesson. A save may have no main quest at all.
+void ReachGoal(GoalType goal) {
+  const auto quest = PlayData::MyData().MainQuest();
+  if (quest && quest->questData && quest->GetGoalType() == goal)
+    quest->UpdateQuest(quest->questData->goalCount);
+}
+
+}  // namespace
+
+void TutorialManager::StartSocialLesson(MiniTutorial lesson) {
+  RoutineHandle& running = (*runningLessons)[lesson];
+  if (running.isRunning()) return;
+  running = StartRoutine(lesson == MiniTutorial::OpenProfile ? MinitutorialOpenProfile()
+                                                             : MinitutorialOpenFriendList());
+}
+
+Routine TutorialManager::MinitutorialOpenProfile() {
+  constexpr MiniTutorial lesson = MiniTutorial::OpenProfile;
+  constexpr GoalType goal = GoalType::profileTutorialComplete;
+  if (PlayData::IsMiniTutorialComplete(lesson)) co_return;
+  if (!SNGManager::SngOn()) {
+    BeginLesson(lesson);
+    ReachGoal(goal);
+    EndLesson(lesson);
+    co_return;
+  }
+  if (!SNGManager::Instance()) co_return;
+  // TODO(social_screens): SNGManager::SetProfileObjOn(), and point at the island's signboard, once it is
+  // built.
+  Clear();
+  if (!Screens().CurrentSNGProfilePopup) {
+    co_await While(IsQuestPopupOpen);
+    co_await Until([] { return static_cast<bool>(Screens().CurrentSNGProfilePopup); });
+  }
+
+  BeginLesson(lesson);
+  if (!SignedIn()) {
+    ReachGoal(goal);
+    EndLesson(lesson);
+    co_return;
+  }
+  Clear();
+  Ref<SNGProfilePopup> popup = Screens().CurrentSNGProfilePopup;
+  popup->SetTutorialMode(0);
+  co_await Message("Profile0");
+  while (AuthenticationManager::Instance()->snsNickname.empty()) {
+    co_await Message("Profile1");
+    if (!popup) co_return;
+    popup->SetTutorialMode(1);
+    highlighter->CircleScreenPointTransform(&popup->editNicknameButton.object());
+    co_await Until([] { return static_cast<bool>(Screens().CurrentProfileNamePopup); });
+    Clear();
+    co_await While([] { return static_cast<bool>(Screens().CurrentProfileNamePopup); });
+  }
+
+  ReachGoal(goal);
+  EndLesson(lesson);
+  co_await OpenMessageAndWaitForClick(
+      Locale::Get("tutorial.Profile2", AuthenticationManager::Instance()->snsNickname), TapGuardSeconds, 0);
+  if (!popup) co_return;
+  popup->SetTutorialMode(0);
+  highlighter->CircleScreenPointTransform(&popup->messageText.object());
+  co_await Message("Profile3");
+  // TODO(social_screens): point at the signboard's upgrade ("Profile4") once the profile has it.
+  Clear();
+  if (popup) popup->SetTutorialMode(-1);
+}
+
+Routine TutorialManager::MinitutorialOpenFriendList() {
+  constexpr MiniTutorial lesson = MiniTutorial::OpenFriendList;
+  constexpr GoalType goal = GoalType::friendListTutorialComplete;
+  if (PlayData::IsMiniTutorialComplete(lesson)) co_return;
+  if (!SNGManager::SngOn()) {
+    BeginLesson(lesson);
+    ReachGoal(goal);
+    EndLesson(lesson);
+    co_return;
+  }
+  const Ref<SNGManager> social = SNGManager::Instance();
+  if (!social) co_return;
+  social->SetFriendButtonOn();
+  co_await While(IsQuestPopupOpen);
+
+  if (!SignedIn()) {
+    BeginLesson(lesson);
+    ReachGoal(goal);
+    EndLesson(lesson);
+    co_return;
+  }
+  Clear();
+  if (!Screens().CurrentSNGFriendListPopup) {
+    CircleHudButton("Button (friend)");
+    co_await Until([] { return static_cast<bool>(Screens().CurrentSNGFriendListPopup); });
+  }
+
+  BeginLesson(lesson);
+  Clear();
+  Ref<SNGFriendListPopup> popup = Screens().CurrentSNGFriendListPopup;
+  popup->SetTutorialMode(0);
+  co_await Message("FriendList0");
+  // TODO(social_screens): with GameData's deepLinkEnabled, the invited-friends part ("FriendList1",
+  // "FriendList2") once its screen is built.
+  Clear();
+  if (popup) popup->SetTutorialMode(-1);
+  ReachGoal(goal);
+  EndLesson(lesson);
+}
+
+}  // namespace pt
