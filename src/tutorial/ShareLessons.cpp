@@ -31,9 +31,13 @@ bool IsScreenshotModeShown() {
   return mode && mode->object().activeInHierarchy();
 }
 
-// A cat in a costume makes the better picture.
+// A cat in a costume makes the better picture, and one that is not busy at a facility can wait for it.
 Ref<Cat> CatToPhotograph(Ref<CatAI> fallback) {
-  for (const Ref<Cat>& cat : CatManager::Instance()->ResidentCats()) {
+  const auto residents = CatManager::Instance()->ResidentCats();
+  for (const Ref<Cat>& cat : residents) {
+    if (cat->catCostume->IsEquippedAnyCostume() && !cat->ai->IsBusy()) return cat;
+  }
+  for (const Ref<Cat>& cat : residents) {
     if (cat->catCostume->IsEquippedAnyCostume()) return cat;
   }
   return fallback ? fallback->cat.ref() : Ref<Cat>();
