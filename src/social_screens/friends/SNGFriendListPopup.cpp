@@ -152,9 +152,8 @@ void SNGFriendListPopup::OnCreate() {
   findButton->onClick.Set(this, &SNGFriendListPopup::OnClickFindUser);
   followButton->onClick.Set(this, &SNGFriendListPopup::OnClickFollow);
   idCopyButton->onClick.Set(this, &SNGFriendListPopup::OnClickIdCopy);
-  // TODO(social_screens): the block list behind banListButton and the points screen behind
-  // contributionPointButton; both stay hidden until then.
-  banListButton.SetActive(false);
+  banListButton->onClick.Set(this, [] { PopupManager::Instance()->OpenBannedUserListPopup(); });
+  // TODO(social_screens): the points screen behind contributionPointButton, which stays hidden until then.
   contributionPointButton.SetActive(false);
   iconFind->offerFollow = false;
   for (const Ref<FriendIconList>& list : {followList.ref(), followerList.ref(), recommandList.ref()}) {
@@ -258,6 +257,8 @@ void SNGFriendListPopup::RefreshFollowerIcons() {
   const Ref<SNGManager> social = SNGManager::Instance();
   if (!social) return;
   AddRows(followerList.ref(), shownFollowers, social->followerList);
+  // The mark of a mutual follow on the follow rows depends on this list.
+  followList->UpdateList();
   UpdateIconEnable(iconButtonOn);
   social->GetThumbnailFollowers({this, [](const FriendInfo& fi) {
                                    if (const auto open = OpenList()) open->RefreshTexture(fi);
