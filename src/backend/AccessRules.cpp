@@ -1,11 +1,13 @@
 #include "backend/AccessRules.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 #include "backend/ChatTree.h"
 #include "backend/Limits.h"
 #include "backend/Refusal.h"
+#include "platform/base/Clock.h"
 #include "platform/base/Strings.h"
 
 namespace pt::backend {
@@ -15,6 +17,7 @@ namespace {
 // A friend-action sender may push the other senders out of a document only once it holds this much text.
 constexpr int PlainActionsCap = 819'200;
 constexpr int CompactActionsCap = 921'600;
+constexpr int MaxSenderEntry = static_cast<int>(MaxFriendActionsOfOneSender);
 // A board keeps a hundred players besides the one who rewrites it.
 constexpr int BoardEntries = 100;
 constexpr int MaxCatChatBatches = 10;
@@ -57,13 +60,6 @@ bool IsBoardEntry(const Json& field) {
   return true;
 }
 
-int TotalLength(const Json& fields) {
-  int total = 0;
-  for (const auto& [name, value] : fields.members())
-    if (value.isString()) total += Strings::Length16(value.AsString());
-  return total;
-}
-
 bool ChangesOnly(const Attempt& attempt, const std::string& field) {
   const auto changed = attempt.ChangedFields();
   return changed.size() == 1 && changed[0] == field;
@@ -74,9 +70,30 @@ bool IsDecimal(std::string_view text, size_t maxDigits) {
          std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
 }
 
+int NumberOf(std::string_view digits) {
+  int number = 0;
+  for (const char c : digits) number = number * 10 + (c - '0');
+  return number;
+}
+
+// A real day, written yyyy-MM-dd.
 bool IsDate(std::string_view key) {
-  return key.size() == 10 && key[4] == '-' && key[7] == '-' && IsDecimal(key.substr(0, 4), 4) &&
-         IsDecimal(key.substr(5, 2), 2) && IsDecimal(key.substr(8, 2), 2);
+  if (key.size() != 10 || key[4] != '-' || key[7] != '-' || !IsDecimal(key.substr(0, 4), 4) ||
+      !IsDecimal(key.substr(5, 2), 2) || !IsDecimal(key.substr(8, 2), 2))
+    return false;
+  const int year = NumberOf(key.substr(0, 4));
+  const int month = NumberOf(key.substr(5, 2));
+  const int day = NumberOf(key.substr(8, 2));
+  return year >= 1 && month >= 1 && month <= 12 && day >= 1 && day <= DateTime::DaysInMonth(year, month);
+}
+
+// A month written yyyy-MM, as a game anywhere on the earth may see it now: the server's own, or that of a
+// day before or after.
+bool IsCurrentMonth(std::string_view key) {
+  const DateTime now = Clock::TrueUtcNow();
+  const TimeSpan day(1, 0, 0, 0);
+  return std::ranges::any_of(std::array{now - day, now, now + day},
+                             [&](const DateTime& time) { return time.ToString("yyyy-MM") == key; });
 }
 
 // The conditions of the table, each named for what it lets through.
@@ -94,7 +111,23 @@ bool CounterPlusOne(const Attempt& attempt) {
          before.AsInt64() < INT64_MAX && after.AsInt64() == before.AsInt64() + 1;
 }
 
-// The code may be set once, to one that no other player has filed; the profile's texts may change after.
+}  // namespace
+
+// 0000-0000-0000-0000: the counter's value in the first, second and last groups, and a random one third.
+std::optional<int64_t> CodeNumber(std::string_view code) {
+  if (code.size() != 19 || code[4] != '-' || code[9] != '-' || code[14] != '-') return std::nullopt;
+  for (const size_t start : {0, 5, 10, 15})
+    if (!IsDecimal(code.substr(start, 4), 4)) return std::nullopt;
+  const int64_t number = NumberOf(code.substr(0, 4)) * 100'000'000LL +
+                         NumberOf(code.substr(5, 4)) * 10'000LL + NumberOf(code.substr(15, 4));
+  return number >= 1 ? std::optional(number) : std::nullopt;
+}
+
+namespace {
+
+// The code may be set once, to one that no other player has filed, and that only the profile that first
+// names it holds (the store files the way back from it in the same transaction); the profile's texts may
+// change after.
 bool OwnProfile(const Attempt& attempt) {
   static const std::vector<std::string> profileFields = {"sns_id", "nickname", "message", "attendanceDate"};
   for (const std::string& field : attempt.ChangedFields()) {
@@ -104,14 +137,12 @@ bool OwnProfile(const Attempt& attempt) {
   const Json& code = attempt.after["sns_id"];
   if (Has(attempt.before, "sns_id")) return code == attempt.before["sns_id"];
   if (code.isNull()) return true;
-  try {
-    CheckKey(code.AsString());
-    const Json owner = attempt.fieldsOf({"sns_id_to_uid", code.AsString()})["uid"];
-    return owner.isNull() || TextIs(owner, attempt.caller.uid());
-  } catch (const Refusal&) {
-    // The code could never be a document's id.
-    return false;
-  }
+  // Only a code that the counter has handed out: none can be held before its player draws it.
+  const auto number = CodeNumber(code.AsString());
+  const Json counter = attempt.fieldsOf({"id", "sns_id"})["idseed"];
+  if (!number || !counter.isInteger() || *number > counter.AsInt64()) return false;
+  const Json owner = attempt.fieldsOf({"sns_id_to_uid", code.AsString()})["uid"];
+  return owner.isNull() || TextIs(owner, attempt.caller.uid());
 }
 
 bool ReverseOfOwnCode(const Attempt& attempt) {
@@ -132,13 +163,22 @@ bool IsOwnCompactList(const Json& field, const Attempt& attempt) {
   return IsCallers(field, attempt, "u", "s");
 }
 
-// A sender sets their own entry, named by their friend code; the others only go when the document is full.
+// A sender sets their own entry, named by their friend code, up to its cap; the others only go when the
+// document is full. What the sender's own entry holds counts towards that as the most it may hold, so that
+// the game, which counts its own entry too, is let through, while a sender who pads their own entry is not.
 bool SenderEntry(const Attempt& attempt, int cap, bool (*isOwn)(const Json&, const Attempt&)) {
   const std::string code = attempt.CallersCode();
   if (code.empty()) return false;
-  const bool full = TotalLength(attempt.before) >= cap;
+  int others = 0;
+  for (const auto& [name, value] : attempt.before.members())
+    if (name != code && value.isString()) others += Strings::Length16(value.AsString());
+  const bool full = others + MaxSenderEntry >= cap;
   return std::ranges::all_of(attempt.ChangedFields(), [&](const std::string& field) {
-    if (field == code) return Has(attempt.after, field) && isOwn(attempt.after[field], attempt);
+    if (field == code) {
+      const Json& own = attempt.after[field];
+      return Has(attempt.after, field) && own.isString() &&
+             Strings::Length16(own.AsString()) <= MaxSenderEntry && isOwn(own, attempt);
+    }
     return full && !Has(attempt.after, field);
   });
 }
@@ -299,7 +339,8 @@ std::span<const AccessRule> GameAccessRules() {
       {Documents, "uid_to_sns_id/*",        SignedIn, Read},
       {Documents, "uid_to_sns_id/{me}",     SignedIn, Put,          {}, {"own profile", OwnProfile}},
       {Documents, "sns_id_to_uid/*",        SignedIn, Read},
-      {Documents, "sns_id_to_uid/*",        SignedIn, Create,       {}, {"own code", ReverseOfOwnCode}},
+      // The way back is made with the profile that first names the code; the game writes it again after.
+      {Documents, "sns_id_to_uid/*",        SignedIn, Put,          {}, {"own code", ReverseOfOwnCode}},
 
       // What visitors did for a player, filed under each visitor's code.
       {Documents, "friendAction/*",         SignedIn, Read},
@@ -356,7 +397,7 @@ std::span<const AccessRule> GameAccessRules() {
       {Trees,     "main/coupon3/*",         Anyone,   Read},
       {Trees,     "dev/coupon3/*",          Anyone,   Read},
       // The audit log, by month.
-      {Trees,     "log/log/*/{me}/*",       SignedIn, Create},
+      {Trees,     "log/log/{month}/{me}/*", SignedIn, Create},
       // The public chat: lines are added and taken back, never changed, as CheckChatWrite judges them.
       // Everybody hears the global node, also before signing in.
       {Trees,     "chat/config/**",         Anyone,   Read},
@@ -411,6 +452,7 @@ Caller Caller::Operator() {
 bool Caller::Names(std::string_view pattern, std::string_view key) const {
   if (pattern == "*") return true;
   if (pattern == "{date}") return IsDate(key);
+  if (pattern == "{month}") return IsCurrentMonth(key);
   if (Strings::Contains(pattern, "|"))
     return std::ranges::any_of(Strings::Split(pattern, '|'),
                                [&](const std::string& one) { return one == key; });

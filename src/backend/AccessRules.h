@@ -6,6 +6,7 @@
 // query one on the query's terms.
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -45,7 +46,8 @@ struct Condition {
 struct AccessRule {
   Store store;
   // Keys between slashes. "*" is any one key, a final "**" any number of them, "a|b" either key and "{date}"
-  // a day written yyyy-MM-dd. In a key, "{me}" is the caller's uid and "{me[0]}" its first character.
+  // a real day written yyyy-MM-dd, "{month}" this month written yyyy-MM (or that of a day before or after).
+  // In a key, "{me}" is the caller's uid and "{me[0]}" its first character.
   std::string_view pattern;
   Who who;
   unsigned rights;
@@ -57,6 +59,9 @@ struct AccessRule {
 };
 
 std::span<const AccessRule> GameAccessRules();
+
+// The counter's value that a friend code was made from; nothing for a text that is no friend code.
+std::optional<int64_t> CodeNumber(std::string_view code);
 
 // What a write into a document, or a query, would do, as the conditions see it.
 struct Attempt {

@@ -13,8 +13,6 @@
 
 namespace pt::backend {
 
-namespace {
-
 struct QueryTerms {
   std::string field;
   Comparison comparison = Comparison::Any;
@@ -24,6 +22,8 @@ struct QueryTerms {
 
   RECORD_FIELDS(field, comparison, value, descending, limit)
 };
+
+namespace {
 
 std::string CollectionOf(const Path& path) {
   if (path.empty() || path.size() % 2 != 0)
@@ -151,6 +151,7 @@ Json DocumentStore::Query(const Caller& caller, const Path& collection, const Js
   caller.DemandQuery({caller, List, collection, none, none, query, {}});
   const auto terms = FromJson<QueryTerms>(query);
 
+  if (const auto newest = QueryDiary(caller, collection, terms)) return *newest;
   std::vector<Document> found;
   for (const auto& row :
        database.Run("SELECT id, version, fields FROM documents WHERE collection = ? ORDER BY id",
@@ -169,6 +170,32 @@ Json DocumentStore::Query(const Caller& caller, const Path& collection, const Js
 
   Json documents = Json::EmptyArray();
   for (const Document& document : found) documents.Append(Describe(document));
+  return Json::Members{{"documents", documents}};
+}
+
+// A diary's batches by their time, ordered and cut short by the database on its index, so that a query
+// reads no more batches than it gives, however many the diary holds.
+std::optional<Json> DocumentStore::QueryDiary(const Caller& caller, const Path& collection,
+                                              const QueryTerms& terms) {
+  if (collection.size() != 3 || collection[0] != "catChat" || terms.field != "chatTime" ||
+      !terms.value.isInteger() || terms.value.AsInt64() == NoDiaryTime ||
+      terms.comparison == Comparison::Any || !caller.Sees(List, collection, terms.field))
+    return std::nullopt;
+  const std::string comparison = terms.comparison == Comparison::Equal     ? "="
+                                 : terms.comparison == Comparison::Greater ? ">"
+                                                                           : "<";
+  const std::string statement =
+      "SELECT id, version, fields FROM documents WHERE collection = ? AND chat_time IS NOT NULL AND "
+      "chat_time " +
+      comparison + " ? AND chat_time > ? ORDER BY chat_time " + (terms.descending ? "DESC" : "ASC") +
+      ", id LIMIT ?";
+  const int64_t limit = std::clamp(terms.limit, 0, MaxQueryResults);
+  Json documents = Json::EmptyArray();
+  for (const auto& row :
+       database.Run(statement.c_str(), {JoinPath(collection), terms.value.AsInt64(), NoDiaryTime, limit})) {
+    documents.Append(Describe(
+        Readable(caller, List, collection, {row.Text(0), row.Integer(1), Json::Parse(row.Text(2))})));
+  }
   return Json::Members{{"documents", documents}};
 }
 
@@ -253,6 +280,26 @@ void DocumentStore::StoreExpected(const Path& path, const Expected& expected, in
   if (stored.empty()) throw NotAsRemembered();
 }
 
+// The first profile to name a friend code files the way back from it in the same transaction, so no other
+// can name it after. Two that name it at once on a database server meet on the key of the way back, and the
+// one that tries again finds it taken.
+void DocumentStore::ClaimCode(const Caller& caller, const Json& profile) {
+  const std::string& code = profile["sns_id"].AsString();
+  const Json entry = Json::Members{{"uid", caller.uid()}};
+  const Path way{"sns_id_to_uid", code};
+  const auto rows =
+      database.Run("SELECT fields FROM documents WHERE collection = 'sns_id_to_uid' AND id = ?", {code});
+  if (!rows.empty()) {
+    if (Json::Parse(rows[0].Text(0)) == entry) return;
+    throw Refusal(Status::PermissionDenied, "The friend code " + code + " is another player's");
+  }
+  const std::string text = entry.Dump();
+  const int64_t version = NextVersion(database, 0, database.isServer() || clockVersions);
+  database.Run("INSERT INTO documents (collection, id, version, fields) VALUES ('sns_id_to_uid', ?, ?, ?)",
+               {code, version, text});
+  Stage(JoinPath(way), version, entry, text.size());
+}
+
 void DocumentStore::Write(const Caller& caller, const Request& request) {
   const Path& path = request.path;
   // The rules of most shared documents ask for the writer's friend code, so the writer's profile is read
@@ -313,17 +360,32 @@ void DocumentStore::Write(const Caller& caller, const Request& request) {
 
   const std::string text = fields.Dump();
   CheckSize(text.size(), MaxDocumentBytes, "document");
+  const bool diary = path.size() == 4 && path[0] == "catChat";
+  if (diary && !caller.isOperator()) {
+    CheckSize(text.size(), MaxDiaryBatchBytes, "batch of a diary");
+    if (!old.exists()) {
+      const auto count =
+          database.Run("SELECT COUNT(*) FROM documents WHERE collection = ?", {CollectionOf(path)});
+      CheckSize(static_cast<size_t>(count.at(0).Integer(0)) + 1, MaxDiaryBatches,
+                "number of batches of a diary");
+    }
+  }
+  if (path == profile && !old.fields.Find("sns_id") && fields.Find("sns_id")) ClaimCode(caller, fields);
   const int64_t version = NextVersion(database, old.version, database.isServer() || clockVersions);
   if (expected && old.exists()) {
     StoreExpected(path, *expected, old.version, version, text, caller.uid());
   } else {
     // A missing document has the version 0, which no stored one has.
     const auto stored = database.Run(
-        "INSERT INTO documents VALUES (?, ?, ?, ?)"
+        "INSERT INTO documents (collection, id, version, fields) VALUES (?, ?, ?, ?)"
         " ON CONFLICT (collection, id) DO UPDATE SET version = excluded.version, fields = excluded.fields"
         " WHERE documents.version = ? RETURNING version",
         {CollectionOf(path), old.id, version, text, old.version});
     if (stored.empty()) throw ChangedMeanwhile();
+  }
+  if (diary) {
+    database.Run("UPDATE documents SET chat_time = ? WHERE collection = ? AND id = ?",
+                 {DiaryTimeOf(fields), CollectionOf(path), path.back()});
   }
   Stage(JoinPath(path), version, fields, text.size());
 }

@@ -8,7 +8,8 @@
 // A write stores the document only if its version is still the one that the write read and judged, in the
 // same statement, so that servers on one database need no stricter isolation than committed reads: one
 // that finds the document changed meanwhile throws ChangedMeanwhile, and the request is simply run again.
-// That statement is a write's last step, so a refused write leaves nothing behind.
+// That statement is a write's last step, so a refused write leaves nothing behind; only the first profile
+// to name a friend code files the way back from it just before.
 
 #include "backend/AccessRules.h"
 
@@ -17,6 +18,8 @@ class Database;
 }
 
 namespace pt::backend {
+
+struct QueryTerms;
 
 // Another connection changed the document between the write's reading and its storing.
 struct ChangedMeanwhile {};
@@ -97,6 +100,8 @@ class DocumentStore {
   Json FieldsOf(const Path& path, int64_t version, const std::string& text);
   int64_t RememberedVersion(const std::string& path);
   void Stage(const std::string& path, int64_t version, const Json& fields, size_t bytes);
+  void ClaimCode(const Caller& caller, const Json& profile);
+  std::optional<Json> QueryDiary(const Caller& caller, const Path& collection, const QueryTerms& terms);
   void StoreExpected(const Path& path, const Expected& expected, int64_t oldVersion, int64_t version,
                      const std::string& text, const std::string& uid);
 

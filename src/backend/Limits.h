@@ -21,6 +21,12 @@ inline constexpr int MaxQueryResults = 500;
 inline constexpr size_t MaxReportBytes = 8 << 10;
 inline constexpr size_t MaxReportsPerRequest = 500;
 inline constexpr int MaxReportsPerSink = 10'000;
+// What one sender's entry in another player's friend actions may hold, in 16-bit units: far more than the
+// game's own sending makes in a day, and far less than a document's cap, so that no sender fills one alone.
+inline constexpr size_t MaxFriendActionsOfOneSender = 65'536;
+// One cat's diary: its batches of chat lines, and what one batch holds.
+inline constexpr size_t MaxDiaryBatches = 1'000;
+inline constexpr size_t MaxDiaryBatchBytes = 64 << 10;
 inline constexpr int MaxSessionsPerAccount = 20;
 inline constexpr TimeSpan SessionLifetime(60, 0, 0, 0);
 // The public chat: the channels a language may have, a line's text and sender's name in UTF-16 units, the

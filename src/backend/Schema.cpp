@@ -18,7 +18,31 @@ void GiveSessionsAnEnd(Database& database) {
   }
 }
 
+// A cat's diary is paged through by the time of its batches, newest first, which an index on that time
+// answers without reading the others.
+void IndexDiaryTimes(Database& database) {
+  try {
+    database.Savepoint([&] { database.Run("SELECT chat_time FROM documents LIMIT 1"); });
+  } catch (const DatabaseError&) {
+    database.Run("ALTER TABLE documents ADD COLUMN chat_time BIGINT");
+    for (const auto& row : database.Run(
+             "SELECT collection, id, fields FROM documents WHERE collection >= 'catChat/' AND collection < "
+             "'catChat0'")) {
+      database.Run("UPDATE documents SET chat_time = ? WHERE collection = ? AND id = ?",
+                   {DiaryTimeOf(Json::Parse(row.Text(2))), row.Text(0), row.Text(1)});
+    }
+  }
+  database.Run(
+      "CREATE INDEX IF NOT EXISTS documents_by_chat_time ON documents (collection, chat_time)"
+      " WHERE chat_time IS NOT NULL");
+}
+
 }  // namespace
+
+int64_t DiaryTimeOf(const Json& fields) {
+  const Json* time = fields.Find("chatTime");
+  return time && time->isInteger() ? time->AsInt64() : NoDiaryTime;
+}
 
 void CreateSchema(Database& database) {
   for (const char* statement : {
@@ -40,6 +64,7 @@ void CreateSchema(Database& database) {
     database.Run(statement);
   }
   GiveSessionsAnEnd(database);
+  IndexDiaryTimes(database);
 }
 
 int64_t NextNumber(Database& database, const std::string& counter) {

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string>
+
+#include "platform/base/Json.h"
 
 namespace pt {
 class Database;
@@ -11,6 +14,11 @@ namespace pt::backend {
 
 // Makes the tables that are missing.
 void CreateSchema(Database& database);
+
+// The time of a batch of a cat's diary, as its column holds it, for the index; the least number for a
+// document without one, which no query selects.
+inline constexpr int64_t NoDiaryTime = std::numeric_limits<int64_t>::min();
+int64_t DiaryTimeOf(const Json& fields);
 
 // Counts up from 1 and never repeats.
 int64_t NextNumber(Database& database, const std::string& counter);

@@ -63,6 +63,11 @@ bool RefusedOnlyBeforeWriting(Operation operation) {
   return WritesADocument(operation) || operation == SignInAnonymously || operation == SignInWithCredential;
 }
 
+// A profile that names its friend code files the way back from it too, in the same transaction.
+bool ClaimsACode(const Request& request) {
+  return request.path.size() == 2 && request.path[0] == "uid_to_sns_id";
+}
+
 const std::string& SignedInUid(const Caller& caller) {
   if (caller.uid().empty()) throw Refusal(Status::Unauthenticated, "Nobody is signed in");
   return caller.uid();
@@ -133,7 +138,37 @@ void Service::CloseSessionsOf(const std::string& uid) {
   database_->Transaction([&] { accounts.CloseSessionsOf(uid); });
 }
 
+// While the database server is out of reach, as when it restarts, every request is answered as one made
+// without a network, and the connection is made again at the next request, at most twice a second. Work
+// that met the break is tried again on the new connection, unless it may have been committed meanwhile.
 std::vector<Response> Service::Answer(std::span<const Request> requests, bool forOperator) {
+  const bool reads =
+      std::ranges::all_of(requests, [](const Request& request) { return OnlyReads(request.operation); });
+  for (int attempt = 1;; ++attempt) {
+    if (database_->lost() && !Reconnect()) break;
+    try {
+      return AnswerConnected(requests, forOperator);
+    } catch (const DatabaseError& error) {
+      changedTrees.clear();
+      documents.Undone();
+      Log::Warning(Format("The database server is out of reach: {0}", error.what()));
+      if ((error.maybeDone && !reads) || attempt == 2) break;
+    }
+  }
+  return std::vector<Response>(requests.size(),
+                               {Status::Unavailable, "The database is out of reach: try again in a moment"});
+}
+
+bool Service::Reconnect() {
+  const auto now = std::chrono::steady_clock::now();
+  if (now - lastReconnect < std::chrono::milliseconds(500)) return false;
+  lastReconnect = now;
+  if (!database_->Reconnect()) return false;
+  Log::Info("The database server is back: connected again");
+  return true;
+}
+
+std::vector<Response> Service::AnswerConnected(std::span<const Request> requests, bool forOperator) {
   std::vector<Response> responses(requests.size());
   // Reads see only what is committed.
   if (std::ranges::all_of(requests, [](const Request& request) { return OnlyReads(request.operation); })) {
@@ -143,8 +178,8 @@ std::vector<Response> Service::Answer(std::span<const Request> requests, bool fo
   }
   // On a server, a document write alone needs no transaction: its one statement that writes commits it,
   // which spares the round trips of beginning and ending one.
-  const bool ownStatement =
-      requests.size() == 1 && database_->isServer() && WritesADocument(requests[0].operation);
+  const bool ownStatement = requests.size() == 1 && database_->isServer() &&
+                            WritesADocument(requests[0].operation) && !ClaimsACode(requests[0]);
   for (int attempt = 1;; ++attempt) {
     changedTrees.clear();
     documents.Undone();
@@ -170,6 +205,7 @@ std::vector<Response> Service::Answer(std::span<const Request> requests, bool fo
       documents.Undone();
       return responses;
     } catch (const DatabaseError& error) {
+      if (error.lost) throw;
       documents.Undone();
       if (error.conflict && attempt < MaxAttempts) {
         PauseBeforeAttempt(attempt);
@@ -222,6 +258,7 @@ Response Service::AnswerOne(const Request& request, bool forOperator, bool inTra
         }
       } else {
         uid = accounts.UidOfSession(request.token);
+        if (!uid.empty()) KnowSession(request.token, uid);
       }
       if (request.asOperator && !forOperator && !IsOperator(uid))
         throw Refusal(Status::PermissionDenied,
@@ -230,7 +267,8 @@ Response Service::AnswerOne(const Request& request, bool forOperator, bool inTra
           Run(forOperator || request.asOperator ? Caller::Operator() : Caller(uid, options.rules), request);
     };
     try {
-      inTransaction && !RefusedOnlyBeforeWriting(request.operation) ? database_->Savepoint(work) : work();
+      const bool undoable = !RefusedOnlyBeforeWriting(request.operation) || ClaimsACode(request);
+      inTransaction&& undoable ? database_->Savepoint(work) : work();
       return response;
     } catch (const NotAsRemembered&) {
       remembering = false;
@@ -250,7 +288,7 @@ Response Service::AnswerOne(const Request& request, bool forOperator, bool inTra
       changedTrees.resize(changesBefore);
       return {Status::InvalidArgument, error.what()};
     } catch (const DatabaseError& error) {
-      if (error.conflict) throw;
+      if (error.conflict || error.lost) throw;
       changedTrees.resize(changesBefore);
       return {Status::Internal, error.what()};
     } catch (const std::exception& error) {
@@ -303,8 +341,18 @@ Identity Service::CheckCredential(const Json& credential) const {
 Json Service::SignIn(const Account& account, const std::string& oldToken, bool newAccount) {
   // The old session of the same account stays open, as requests made with it may still be on their way.
   if (!oldToken.empty() && accounts.UidOfSession(oldToken) != account.uid) accounts.CloseSession(oldToken);
-  return Json::Members{{"token", accounts.OpenSession(account.uid, newAccount)},
-                       {"account", Describe(account)}};
+  std::string token = accounts.OpenSession(account.uid, newAccount);
+  KnowSession(token, account.uid);
+  return Json::Members{{"token", std::move(token)}, {"account", Describe(account)}};
+}
+
+// The server counts a request against the account whose session it knows, and this is how it knows them.
+// With no time of its end, the session is never taken for a write from this alone.
+void Service::KnowSession(const std::string& token, const std::string& uid) {
+  if (!options.cache) return;
+  const std::string hash = Accounts::HashOfToken(token);
+  if (const auto known = options.cache->FindSession(hash); !known || known->uid != uid)
+    options.cache->KeepSession(hash, {uid, 0});
 }
 
 void Service::UpdateTree(const Caller& caller, const Request& request) {

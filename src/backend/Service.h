@@ -4,6 +4,7 @@
 // as one database transaction. One thread at a time may use a service; several services may share a folder
 // or a database server. The same service answers inside the game and in the backend's server.
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <span>
@@ -68,6 +69,8 @@ class Service {
 
  private:
   std::vector<Response> Answer(std::span<const Request> requests, bool forOperator);
+  std::vector<Response> AnswerConnected(std::span<const Request> requests, bool forOperator);
+  bool Reconnect();
   Response AnswerOne(const Request& request, bool forOperator, bool inTransaction);
   void Announce();
   Json Run(const Caller& caller, const Request& request);
@@ -75,6 +78,7 @@ class Service {
   Identity CheckCredential(const Json& credential) const;
   bool IsOperator(const std::string& uid) const;
   Json SignIn(const Account& account, const std::string& oldToken, bool newAccount);
+  void KnowSession(const std::string& token, const std::string& uid);
   void UpdateTree(const Caller& caller, const Request& request);
   Json GetFile(const Caller& caller, const Request& request);
   void PutFile(const Caller& caller, const Request& request);
@@ -87,6 +91,7 @@ class Service {
   TreeStore trees{*database_};
   // Written by the requests of the transaction under way.
   std::vector<std::string> changedTrees;
+  std::chrono::steady_clock::time_point lastReconnect;
 };
 
 }  // namespace pt::backend

@@ -18,19 +18,20 @@ bool OnlyReads(const backend::Request& request) {
 
 }  // namespace
 
-Committer::Committer(const backend::ServiceOptions& options, int writers, int readers)
+Committer::Committer(const backend::ServiceOptions& options, int writers, int readers, int pushReaders)
     : readersShareWrites(readers == 0) {
+  if (readers == 0) pushReaders = 0;
+  const int all = writers + readers + pushReaders;
   // The first one makes the tables; the others only connect.
-  for (int i = 0; i < writers + readers; ++i) {
+  for (int i = 0; i < all; ++i) {
     backend::ServiceOptions own = options;
     own.prepare = i == 0;
     services.push_back(std::make_unique<backend::Service>(std::move(own)));
   }
-  for (int i = 0; i < writers + readers; ++i)
-    (i < writers ? writes : reads).Add(*services[static_cast<size_t>(i)]);
-  for (int i = 0; i < writers + readers; ++i) {
-    Queue& queue = i < writers ? this->writes : this->reads;
-    const auto index = static_cast<size_t>(i < writers ? i : i - writers);
+  for (int i = 0; i < all; ++i) {
+    Queue& queue = i < writers ? writes : i < writers + readers ? reads : pushes;
+    queue.Add(*services[static_cast<size_t>(i)]);
+    const auto index = queue.services.size() - 1;
     workers.emplace_back([this, &queue, index] { Work(queue, index); });
   }
 }
@@ -67,7 +68,15 @@ Committer::Queue& Committer::QueueOf(const backend::Request& request) {
 }
 
 void Committer::Submit(backend::Request request, Done done) {
-  Queue& queue = QueueOf(request);
+  Enqueue(QueueOf(request), std::move(request), std::move(done));
+}
+
+void Committer::SubmitForPush(backend::Request request, Done done) {
+  Queue& queue = pushes.services.empty() ? QueueOf(request) : pushes;
+  Enqueue(queue, std::move(request), std::move(done));
+}
+
+void Committer::Enqueue(Queue& queue, backend::Request request, Done done) {
   {
     const std::scoped_lock lock(mutex);
     if (!stopping) {
@@ -114,6 +123,7 @@ void Committer::Stop() {
     stopping = true;
     writes.WakeAll();
     reads.WakeAll();
+    pushes.WakeAll();
   }
   for (std::thread& worker : workers) {
     if (worker.joinable()) worker.join();

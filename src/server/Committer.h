@@ -21,12 +21,16 @@ class Committer {
  public:
   using Done = std::function<void(backend::Response)>;
 
-  // Throws when the database cannot be opened or prepared. Without readers, the writers read too.
-  Committer(const backend::ServiceOptions& options, int writers, int readers);
+  // Throws when the database cannot be opened or prepared. Without readers, the writers read too. The
+  // readers of pushes read only for listeners, so that however many listen messages come, what they cost
+  // waits apart from the players' own reads; without them, the readers read for listeners too.
+  Committer(const backend::ServiceOptions& options, int writers, int readers, int pushReaders = 0);
   ~Committer();
 
   // From any thread. `done` runs on a worker thread, after the commit.
   void Submit(backend::Request request, Done done);
+  // A read for a listener, from any thread.
+  void SubmitForPush(backend::Request request, Done done);
   // From a network thread, for a request that it has just read. When every worker of its kind is idle and
   // nothing waits, it runs at once on this thread, in an idle worker's service, and `done` runs here too:
   // that spares the hand-over to a worker and back. A write waits for a sync to the disk, which would hold
@@ -60,11 +64,13 @@ class Committer {
   };
 
   Queue& QueueOf(const backend::Request& request);
+  void Enqueue(Queue& queue, backend::Request request, Done done);
   void Work(Queue& queue, size_t index);
 
   std::mutex mutex;
   Queue writes;
   Queue reads;
+  Queue pushes;
   bool stopping = false;
   bool readersShareWrites = false;
   std::vector<std::unique_ptr<backend::Service>> services;

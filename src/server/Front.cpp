@@ -1,5 +1,7 @@
 #include "server/Front.h"
 
+#include <sys/resource.h>
+
 #include <array>
 #include <boost/asio.hpp>
 #include <boost/beast/core.hpp>
@@ -12,6 +14,8 @@
 #include <thread>
 #include <unordered_map>
 
+#include "backend/Accounts.h"
+#include "backend/DocumentCache.h"
 #include "backend/Limits.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
@@ -42,16 +46,55 @@ constexpr auto RequestTimeout = 60s;
 constexpr auto AnswerTimeout = 30s;
 
 // One player may send so many requests a second, with room for a burst, and one address so many while
-// signed out, as many players may share it. The rest are refused, so that nobody starves the others.
-constexpr double RequestsPerSecond = 50;
-constexpr double BurstRequests = 200;
-constexpr double SignedOutScale = 40;
+// signed out, as many players may share it. The rest are refused, so that nobody starves the others. A
+// listen message on a push connection counts as a request, as it reads the node it names.
+struct Rate {
+  double perSecond;
+  double burst;
+  // For callers without a valid session, keyed by their address.
+  double signedOutScale;
+};
+constexpr Rate Requests{50, 200, 40};
+// What one caller adds to the sinks of crashes and analytics, entry by entry: an address is held to what one
+// player may add, so that no flood pushes the others' reports out of a sink.
+constexpr Rate ReportEntries{2, 1000, 1};
+// A push connection listens to a few nodes, and now and then to another.
+constexpr Rate ListensOfAConnection{20, 100, 1};
+// A connection that keeps sending listen messages after so many refusals is cut off.
+constexpr int MaxListenRefusals = 100;
 constexpr size_t MaxCallers = 200'000;
+
+// Connections held at once by one address, and by all: below the limit of the process's descriptors, which
+// the database's connections and files need too.
+constexpr size_t MaxConnectionsPerAddress = 256;
+constexpr size_t DescriptorsKept = 128;
+// After an accept fails, as when the descriptors have run out, the loop waits this long before the next.
+constexpr auto AcceptPause = 100ms;
+
+double Seconds(std::chrono::steady_clock::duration span) {
+  return std::chrono::duration<double>(span).count();
+}
+
+// A bucket of one caller's requests, which refills at the rate.
+struct Bucket {
+  double tokens;
+  std::chrono::steady_clock::time_point filled;
+
+  bool Take(const Rate& rate, double scale, double cost, std::chrono::steady_clock::time_point now) {
+    tokens = std::min(rate.burst * scale, tokens + Seconds(now - filled) * rate.perSecond * scale);
+    filled = now;
+    if (tokens < cost) return false;
+    tokens -= cost;
+    return true;
+  }
+};
 
 class CallerLimits {
  public:
-  bool Allow(const std::string& caller, bool signedOut) {
-    const double scale = signedOut ? SignedOutScale : 1;
+  explicit CallerLimits(Rate rate) : rate(rate) {}
+
+  bool Allow(const std::string& caller, bool signedOut, double cost = 1) {
+    const double scale = signedOut ? rate.signedOutScale : 1;
     const auto now = std::chrono::steady_clock::now();
     // A caller's key is built in a buffer of the thread's, as most requests find their bucket already there.
     thread_local std::string key;
@@ -59,35 +102,21 @@ class CallerLimits {
     key += caller;
     const std::scoped_lock lock(mutex);
     if (buckets.size() > MaxCallers) Prune(now);
-    auto [bucket, fresh] = buckets.try_emplace(key, Bucket{BurstRequests * scale, now});
-    Bucket& held = bucket->second;
-    held.tokens =
-        std::min(BurstRequests * scale, held.tokens + Seconds(now - held.filled) * RequestsPerSecond * scale);
-    held.filled = now;
-    if (held.tokens < 1) return false;
-    held.tokens -= 1;
-    return true;
+    auto [bucket, fresh] = buckets.try_emplace(key, Bucket{rate.burst * scale, now});
+    return bucket->second.Take(rate, scale, cost, now);
   }
 
  private:
-  struct Bucket {
-    double tokens;
-    std::chrono::steady_clock::time_point filled;
-  };
-
-  static double Seconds(std::chrono::steady_clock::duration span) {
-    return std::chrono::duration<double>(span).count();
-  }
-
   // A bucket that would be full again is the same as none.
   void Prune(std::chrono::steady_clock::time_point now) {
     std::erase_if(buckets, [&](const auto& entry) {
-      const double scale = entry.first.starts_with('@') ? SignedOutScale : 1;
-      return entry.second.tokens + Seconds(now - entry.second.filled) * RequestsPerSecond * scale >=
-             BurstRequests * scale;
+      const double scale = entry.first.starts_with('@') ? rate.signedOutScale : 1;
+      return entry.second.tokens + Seconds(now - entry.second.filled) * rate.perSecond * scale >=
+             rate.burst * scale;
     });
   }
 
+  const Rate rate;
   std::mutex mutex;
   std::unordered_map<std::string, Bucket> buckets;
 };
@@ -139,12 +168,19 @@ std::string HeadOf(http::status status, size_t bodyBytes, bool keepAlive) {
 
 struct Front::State {
   State(Committer& committer, Push& push, const FrontOptions& options)
-      : committer(committer), push(push), options(options) {}
+      : committer(committer), push(push), options(options) {
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    const size_t most = files.rlim_cur == RLIM_INFINITY ? 1 << 20 : static_cast<size_t>(files.rlim_cur);
+    maxConnections = most > 2 * DescriptorsKept ? most - DescriptorsKept : most / 2;
+  }
 
   Committer& committer;
   Push& push;
   FrontOptions options;
-  CallerLimits limits;
+  CallerLimits limits{Requests};
+  CallerLimits reports{ReportEntries};
+  size_t maxConnections = 0;
   std::vector<std::unique_ptr<asio::io_context>> loops;
   // A loop whose connections all wait for the database has nothing else to do, and must not end.
   std::vector<asio::executor_work_guard<asio::io_context::executor_type>> keepRunning;
@@ -175,13 +211,56 @@ struct Front::State {
   bool quiet() const { return open <= loops.size(); }
 
   void Accept(tcp::acceptor& acceptor, asio::io_context& loop);
+
+  // Whom a request is counted against: the account of a session that the server knows, and otherwise the
+  // address, so that a made-up token gets no allowance of its own.
+  std::pair<std::string, bool> Who(const std::string& token, const std::string& address) const {
+    if (!token.empty() && options.sessions) {
+      if (const auto session = options.sessions->FindSession(backend::Accounts::HashOfToken(token)))
+        return {session->uid, false};
+    }
+    return {address, true};
+  }
+
+  // The connections of each address, counted from their accepting to their closing.
+  std::mutex admitting;
+  std::unordered_map<std::string, size_t> admitted;
+  size_t admittedInAll = 0;
+  std::chrono::steady_clock::time_point lastTurnedAway;
+
+  std::shared_ptr<const std::string> Admit(const std::string& address) {
+    const std::scoped_lock lock(admitting);
+    size_t& count = admitted[address];
+    if (admittedInAll >= maxConnections || count >= MaxConnectionsPerAddress) {
+      if (count == 0) admitted.erase(address);
+      const auto now = std::chrono::steady_clock::now();
+      if (now - lastTurnedAway > 1s) {
+        Log::Info(Format("Turned a connection away: {0} are open, {1} of them from its address",
+                         admittedInAll, count));
+        lastTurnedAway = now;
+      }
+      return nullptr;
+    }
+    ++count;
+    ++admittedInAll;
+    return {new std::string(address), [this](const std::string* gone) {
+              {
+                const std::scoped_lock lock(admitting);
+                --admittedInAll;
+                if (--admitted[*gone] == 0) admitted.erase(*gone);
+              }
+              delete gone;
+            }};
+  }
 };
 
 namespace {
 
 class PushConnection : public PushSink, public std::enable_shared_from_this<PushConnection> {
  public:
-  PushConnection(Front::State& front, beast::tcp_stream&& stream) : front(front), socket(std::move(stream)) {}
+  PushConnection(Front::State& front, beast::tcp_stream&& stream,
+                 std::shared_ptr<const std::string> admission)
+      : front(front), socket(std::move(stream)), admission(std::move(admission)) {}
 
   ~PushConnection() override { front.Leave(this); }
 
@@ -230,21 +309,27 @@ class PushConnection : public PushSink, public std::enable_shared_from_this<Push
       if (message.Find("stop")) return front.push.StopListening(this, message["stop"].AsInt64());
       const int64_t id = message["listen"].AsInt64();
       backend::Path path = FromJson<backend::Path>(message["path"]);
+      std::string token = message["token"].AsString();
+      const auto [caller, signedOut] = front.Who(token, *admission);
+      if (!listens.Take(ListensOfAConnection, 1, 1, std::chrono::steady_clock::now()) ||
+          !front.limits.Allow(caller, signedOut)) {
+        if (++refusals > MaxListenRefusals) return Close();
+        return Refuse(id, backend::Status::Unavailable, "Too many listen messages: wait a moment");
+      }
       if (front.push.CountOf(this) >= MaxListenersPerConnection) {
         return Refuse(
-            id, "A connection may hold at most " + std::to_string(MaxListenersPerConnection) + " listeners");
+            id, backend::Status::TooLarge,
+            "A connection may hold at most " + std::to_string(MaxListenersPerConnection) + " listeners");
       }
-      front.push.Listen(shared_from_this(), id, std::move(path), message["token"].AsString());
+      front.push.Listen(shared_from_this(), id, std::move(path), std::move(token));
     } catch (const std::exception&) {
       Log::Info("Refused a push message: it is malformed");
     }
   }
 
-  void Refuse(int64_t id, const std::string& why) {
+  void Refuse(int64_t id, backend::Status status, const std::string& why) {
     Log::Info("Refused a listener: " + why);
-    Deliver(Json(Json::Members{
-                     {"listener", id}, {"status", EnumName(backend::Status::TooLarge)}, {"message", why}})
-                .Dump());
+    Deliver(Json(Json::Members{{"listener", id}, {"status", EnumName(status)}, {"message", why}}).Dump());
   }
 
   void WriteNext() {
@@ -259,17 +344,18 @@ class PushConnection : public PushSink, public std::enable_shared_from_this<Push
 
   Front::State& front;
   websocket::stream<beast::tcp_stream> socket;
+  // The address that the connection counts against while it is open.
+  std::shared_ptr<const std::string> admission;
   beast::flat_buffer buffer;
   std::deque<std::string> outbox;
+  Bucket listens{ListensOfAConnection.burst, std::chrono::steady_clock::now()};
+  int refusals = 0;
 };
 
 class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
  public:
-  HttpConnection(Front::State& front, tcp::socket&& socket) : front(front), stream(std::move(socket)) {
-    beast::error_code ignored;
-    const auto remote = stream.socket().remote_endpoint(ignored);
-    address = remote.address().to_string();
-  }
+  HttpConnection(Front::State& front, tcp::socket&& socket, std::shared_ptr<const std::string> admission)
+      : front(front), stream(std::move(socket)), admission(std::move(admission)) {}
 
   ~HttpConnection() { front.Leave(this); }
 
@@ -307,7 +393,7 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
     if (error) return stream.close();
     http::request<http::string_body> request = parser->release();
     if (websocket::is_upgrade(request) && request.target() == "/v1/listen") {
-      std::make_shared<PushConnection>(front, std::move(stream))->Start(std::move(request));
+      std::make_shared<PushConnection>(front, std::move(stream), admission)->Start(std::move(request));
       return;
     }
     if (request.method() != http::verb::post || request.target() != "/v1/request") {
@@ -328,8 +414,15 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
                    request.keep_alive());
     }
     call.token = BearerOf(request);
-    if (!front.limits.Allow(call.token.empty() ? address : call.token, call.token.empty())) {
-      const backend::Response refused{backend::Status::Unavailable, "Too many requests: wait a moment"};
+    const auto [caller, signedOut] = front.Who(call.token, *admission);
+    const bool tooMany = !front.limits.Allow(caller, signedOut);
+    const bool tooManyReports =
+        !tooMany && call.operation == backend::Operation::Report &&
+        !front.reports.Allow(caller, signedOut, static_cast<double>(call.body["entries"].items().size()));
+    if (tooMany || tooManyReports) {
+      const backend::Response refused{backend::Status::Unavailable, tooMany
+                                                                        ? "Too many requests: wait a moment"
+                                                                        : "Too many reports: wait a moment"};
       LogRefusal(call.operation, call.path, refused);
       return Reply(http::status::too_many_requests, refused, request.keep_alive());
     }
@@ -380,7 +473,8 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
   bool keepingAlive = false;
   // What the request under way asked for, for the log.
   backend::Path path;
-  std::string address;
+  // The caller's address, which the connection counts against while it is open.
+  std::shared_ptr<const std::string> admission;
   bool busy = false;
 };
 
@@ -388,15 +482,25 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
 
 void Front::State::Accept(tcp::acceptor& acceptor, asio::io_context& loop) {
   // Each loop runs on one thread of its own, which keeps a connection's work in order without a strand.
-  acceptor.async_accept(loop.get_executor(),
-                        [this, &acceptor, &loop](beast::error_code error, tcp::socket socket) {
-                          if (stopping) return;
-                          if (!error) {
-                            socket.set_option(tcp::no_delay(true));
-                            std::make_shared<HttpConnection>(*this, std::move(socket))->Start();
-                          }
-                          Accept(acceptor, loop);
-                        });
+  acceptor.async_accept(
+      loop.get_executor(), [this, &acceptor, &loop](beast::error_code error, tcp::socket socket) {
+        if (stopping) return;
+        if (error) {
+          // Accepting again at once would find the same, as long as it lasts.
+          auto pause = std::make_shared<asio::steady_timer>(loop, AcceptPause);
+          pause->async_wait([this, &acceptor, &loop, pause](beast::error_code) {
+            if (!stopping) Accept(acceptor, loop);
+          });
+          return;
+        }
+        beast::error_code unknown;
+        const auto remote = socket.remote_endpoint(unknown);
+        if (auto admission = Admit(remote.address().to_string())) {
+          socket.set_option(tcp::no_delay(true), unknown);
+          std::make_shared<HttpConnection>(*this, std::move(socket), std::move(admission))->Start();
+        }
+        Accept(acceptor, loop);
+      });
 }
 
 Front::Front(Committer& committer, Push& push, const FrontOptions& options)

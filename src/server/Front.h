@@ -7,6 +7,10 @@
 #include <memory>
 #include <string>
 
+namespace pt::backend {
+class DocumentCache;
+}
+
 namespace pt::server {
 
 class Committer;
@@ -17,6 +21,8 @@ struct FrontOptions {
   // 0 takes a free one.
   uint16_t port = 7350;
   int threads = 4;
+  // The sessions that the server's workers have seen, by which a request is counted against its account.
+  std::shared_ptr<backend::DocumentCache> sessions;
 };
 
 class Front {

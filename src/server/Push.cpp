@@ -61,11 +61,19 @@ size_t Push::CountOf(const PushSink* sink) {
 }
 
 void Push::Changed(const std::string& path) {
+  ReadAgain([&](const Listener& listener) { return Touches(listener.joined, path); });
+}
+
+void Push::ChangedEverywhere() {
+  ReadAgain([](const Listener&) { return true; });
+}
+
+void Push::ReadAgain(const std::function<bool(const Listener&)>& touched) {
   std::vector<std::shared_ptr<Listener>> due;
   {
     const std::scoped_lock lock(mutex);
     for (const auto& listener : listeners) {
-      if (!Touches(listener->joined, path)) continue;
+      if (!touched(*listener)) continue;
       // A read under way may have begun before this write: it reads once more when it ends.
       if (listener->reading) {
         listener->again = true;
@@ -79,8 +87,9 @@ void Push::Changed(const std::string& path) {
 }
 
 void Push::Read(const std::shared_ptr<Listener>& listener) {
-  committer->Submit({backend::Operation::ReadTree, listener->path, {}, listener->token},
-                    [this, listener](const backend::Response& response) { OnRead(listener, response); });
+  committer->SubmitForPush(
+      {backend::Operation::ReadTree, listener->path, {}, listener->token},
+      [this, listener](const backend::Response& response) { OnRead(listener, response); });
 }
 
 void Push::OnRead(const std::shared_ptr<Listener>& listener, const backend::Response& response) {

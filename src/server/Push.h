@@ -4,6 +4,7 @@
 // again after each committed write that touches it, whichever server on the database made it. Each hearing
 // is a read in the listener's own name, so the access rules hold for pushes as for requests.
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -34,6 +35,8 @@ class Push {
 
   // A committed write of the node at this path. From any thread.
   void Changed(const std::string& path);
+  // Every listener reads again, as after notices that may have been missed.
+  void ChangedEverywhere();
 
  private:
   struct Listener {
@@ -50,6 +53,7 @@ class Push {
   };
 
   void StopListeningLocked(const PushSink* sink, int64_t id);
+  void ReadAgain(const std::function<bool(const Listener&)>& touched);
   void Read(const std::shared_ptr<Listener>& listener);
   void OnRead(const std::shared_ptr<Listener>& listener, const backend::Response& response);
 

@@ -144,7 +144,10 @@ TEST_P(SocialRules, PresetsAndTheFriendCodeDirectory) {
       {ann, DeleteDocument, {"id", "sns_id"}, {}, PermissionDenied},
       {nobody, MergeDocument, {"id", "sns_id"}, Fields({{"idseed", 3}}), PermissionDenied},
 
-      // A profile's code is set once, to one nobody else has filed.
+      // A profile's code is set once, to one nobody else has filed, and only once the counter drew it.
+      {dora, SetDocument, {"uid_to_sns_id", dora.uid}, Fields({{"sns_id", doraCode}}), PermissionDenied},
+      {ann, UpdateDocument, {"id", "sns_id"}, Fields({{"idseed", 3}}), Ok},
+      {ann, UpdateDocument, {"id", "sns_id"}, Fields({{"idseed", 4}}), Ok},
       {bob, GetDocument, {"uid_to_sns_id", ann.uid}, {}, Ok},
       {ann, UpdateDocument, {"uid_to_sns_id", ann.uid}, Fields({{"nickname", "Ann"}, {"message", "hi"}}), Ok},
       {ann, MergeDocument, {"uid_to_sns_id", ann.uid}, Fields({{"sns_id", doraCode}}), PermissionDenied},
@@ -161,11 +164,16 @@ TEST_P(SocialRules, PresetsAndTheFriendCodeDirectory) {
        Fields({{"sns_id", "0000-0000-0404-0005"}}),
        PermissionDenied},
 
-      // The way back from a code is filed by its owner, once.
+      // The way back from a code is filed with its profile; its owner may write it again as it was.
       {bob, SetDocument, {"sns_id_to_uid", doraCode}, Fields({{"uid", bob.uid}}), PermissionDenied},
       {dora, SetDocument, {"sns_id_to_uid", doraCode}, Fields({{"uid", ann.uid}}), PermissionDenied},
+      {bob, GetDocument, {"sns_id_to_uid", doraCode}, {}, Ok},
       {dora, SetDocument, {"sns_id_to_uid", doraCode}, Fields({{"uid", dora.uid}}), Ok},
-      {dora, SetDocument, {"sns_id_to_uid", doraCode}, Fields({{"uid", dora.uid}}), PermissionDenied},
+      {dora,
+       SetDocument,
+       {"sns_id_to_uid", doraCode},
+       Fields({{"uid", dora.uid}, {"x", "y"}}),
+       PermissionDenied},
       {ann, SetDocument, {"sns_id_to_uid", ann.code}, Fields({{"uid", bob.uid}}), PermissionDenied},
       {ann, DeleteDocument, {"sns_id_to_uid", ann.code}, {}, PermissionDenied},
       {nobody, GetDocument, {"sns_id_to_uid", ann.code}, {}, PermissionDenied},
@@ -206,14 +214,18 @@ TEST_P(SocialRules, FriendActionsAreFiledUnderTheSendersOwnCode) {
   });
 }
 
+// The others' entries are full once, with the most that the sender's own may hold, they reach the cap.
 TEST_P(SocialRules, AFullDocumentMayBeOverwrittenBySender) {
   for (const auto& [collection, cap] : {std::pair{"friendAction", 819'200}, {"friendActionOpt", 921'600}}) {
     const Json own = collection == std::string("friendAction")
                          ? Actions(bob)
                          : Text(Json::Members{{"u", bob.uid}, {"s", bob.code}, {"n", "Bob"}});
-    // A cat counts two, as the game measures text in 16-bit units.
+    // A cat counts two, as the game measures text in 16-bit units; the sender's own entry not at all.
+    const auto others = static_cast<size_t>(cap) - MaxFriendActionsOfOneSender;
     Operate(SetDocument, {collection, ann.uid},
-            Fields({{cleo.code, std::string(cap - 3, 'x')}, {"other", "\xF0\x9F\x90\x88"}}));
+            Fields({{cleo.code, std::string(others - 3, 'x')},
+                    {"other", "\xF0\x9F\x90\x88"},
+                    {bob.code, std::string(MaxFriendActionsOfOneSender, 'x')}}));
     EXPECT_EQ(Ask(bob, SetDocument, {collection, ann.uid}, Fields({{bob.code, own}})).status,
               PermissionDenied)
         << collection;

@@ -127,7 +127,9 @@ TEST_P(BackendService, EveryAccessRuleHolds) {
   const char* removal = R"({"children":{"entry":null}})";
   // The least of a JPEG file: its start, a frame, a scan of one byte and its end.
   const char* picture = R"({"content":"/9j/wAALCAABAAEBAREA/9oACAEBAAA/AAD/2Q==","maxBytes":100})";
-  const std::string annsLog = "log/log/2024-05/" + ann.uid;
+  const std::string month = Clock::TrueUtcNow().ToString("yyyy-MM");
+  const std::string annsLog = "log/log/" + month + "/" + ann.uid;
+  const std::string wipe = Format(R"({{"children":{{"{0}":null}}}})", month);
   const std::string annsPicture = "thumbnail/" + ann.uid.substr(0, 1) + "/" + ann.uid;
   const std::string otherFolder = ann.uid[0] == 'a' ? "thumbnail/b/" : "thumbnail/a/";
   const Player nobody;
@@ -173,7 +175,7 @@ TEST_P(BackendService, EveryAccessRuleHolds) {
       {ann, UpdateTree, annsLog, entry, PermissionDenied},
       {ann, UpdateTree, annsLog, removal, PermissionDenied},
       {ann, UpdateTree, annsLog + "/entry", R"({"children":{"p1":5}})", PermissionDenied},
-      {ann, UpdateTree, "log/log", R"({"children":{"2024-05":null}})", PermissionDenied},
+      {ann, UpdateTree, "log/log", wipe.c_str(), PermissionDenied},
       {ann, ReadTree, annsLog + "/entry", "{}", PermissionDenied},
 
       {bob, PutFile, annsPicture, picture, PermissionDenied},
@@ -214,8 +216,10 @@ TEST_P(BackendService, KeysAreSingleSegmentsAndSizesAreCapped) {
   EXPECT_EQ(service.Handle({MergeDocument, {"users", ann.uid}, Json::Members{{"fields", broken}}, ann.token})
                 .status,
             InvalidArgument);
-  EXPECT_EQ(Ask(bob, UpdateTree, "log/log/m/" + bob.uid, R"({"children":{"e":{"../x":1}}})").status,
-            InvalidArgument);
+  const std::string month = Clock::TrueUtcNow().ToString("yyyy-MM");
+  EXPECT_EQ(
+      Ask(bob, UpdateTree, "log/log/" + month + "/" + bob.uid, R"({"children":{"e":{"../x":1}}})").status,
+      InvalidArgument);
   EXPECT_EQ(Ask(ann, GetDocument, "users/' OR ''='").body["version"].AsInt(), 0);
   EXPECT_EQ(Ask(ann, MergeDocument, annsDocument, R"({"fields":7})").status, InvalidArgument);
   const std::string huge(MaxDocumentBytes, 'x');
@@ -228,9 +232,11 @@ TEST_P(BackendService, KeysAreSingleSegmentsAndSizesAreCapped) {
     Json::Members entries;
     for (size_t n = 0; n <= MaxLeavesPerPlayer; ++n) entries.emplace_back(Format("e{0}", n), 1);
     const Json children = Json::Members{{"children", entries}};
-    EXPECT_EQ(service.Handle({UpdateTree, {"log", "log", "m", ann.uid}, children, ann.token}).status,
+    EXPECT_EQ(service.Handle({UpdateTree, {"log", "log", month, ann.uid}, children, ann.token}).status,
               TooLarge);
-    EXPECT_EQ(Ask(ann, UpdateTree, "log/log/m/" + ann.uid, R"({"children":{"e":{"p0":1}}})").status, Ok);
+    EXPECT_EQ(
+        Ask(ann, UpdateTree, "log/log/" + month + "/" + ann.uid, R"({"children":{"e":{"p0":1}}})").status,
+        Ok);
   }
 
   const Request batch{

@@ -6,11 +6,13 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -32,11 +34,15 @@ class ServerProcess {
         settings.empty() ? std::string(R"({"game_service_key":")") + Key + "\"}" : settings));
   }
 
+  // A limit of the process's, such as RLIMIT_NOFILE, and its value.
+  using Limits = std::vector<std::pair<int, rlim_t>>;
+
   explicit ServerProcess(const std::filesystem::path& folder, const std::string& database = {},
-                         const std::string& port = "0") {
+                         const std::string& port = "0", Limits limits = {}) {
     std::vector<std::string> arguments{Program().string(), "--folder", folder.string(), "--listen",
                                        "127.0.0.1:" + port};
     if (!database.empty()) arguments.insert(arguments.end(), {"--database", database});
+    this->limits = std::move(limits);
     Start(arguments);
     const std::string line = ReadLine(std::chrono::seconds(30));
     const std::string prefix = "Listening on ";
@@ -64,6 +70,20 @@ class ServerProcess {
   }
 
   const std::string& address() const { return address_; }
+  pid_t id() const { return pid; }
+
+  // The processor time that the process has used, user and system together.
+  double ProcessorSeconds() const {
+    const auto stat = Files::ReadText("/proc/" + std::to_string(pid) + "/stat");
+    if (!stat) return 0;
+    // The fields after the name, which may hold blanks, in brackets: utime and stime are the 12th and 13th.
+    std::istringstream fields(stat->substr(stat->rfind(')') + 2));
+    std::string field;
+    double ticks = 0;
+    for (int i = 1; i <= 13 && fields >> field; ++i)
+      if (i >= 12) ticks += std::stod(field);
+    return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+  }
   std::string port() const { return address_.substr(address_.rfind(':') + 1); }
 
   void Kill() {
@@ -87,6 +107,10 @@ class ServerProcess {
     if (pipe(pipes) != 0) throw std::runtime_error("No pipe");
     pid = fork();
     if (pid == 0) {
+      for (const auto& [resource, value] : limits) {
+        const rlimit limit{value, value};
+        setrlimit(resource, &limit);
+      }
       dup2(pipes[1], STDOUT_FILENO);
       if (withErrors) dup2(pipes[1], STDERR_FILENO);
       close(pipes[0]);
@@ -123,6 +147,7 @@ class ServerProcess {
 
   pid_t pid = -1;
   int output = -1;
+  Limits limits;
   std::string address_;
 };
 

@@ -8,6 +8,7 @@
 
 #include "backend/Service.h"
 #include "backend/StandInProof.h"
+#include "platform/base/Clock.h"
 #include "platform/base/Format.h"
 #include "platform/base/Strings.h"
 #include "platform/services/Device.h"
@@ -217,8 +218,11 @@ TEST_P(BackendServerOn, HeedsWhatAnotherProcessChangedMeanwhile) {
                 Format(R"({{"fields":{{"save_data":"{0}"}}}})", text))
         .status;
   };
+  // A code drawn from the counter, as the game draws it.
+  ASSERT_EQ(Call(line, ann, Operation::UpdateDocument, "id/sns_id", R"({"fields":{"idseed":1}})").status,
+            Status::Ok);
   ASSERT_EQ(Call(line, ann, Operation::MergeDocument, "uid_to_sns_id/" + ann.uid,
-                 R"({"fields":{"sns_id":"0000-0001-0002-0000"}})")
+                 R"({"fields":{"sns_id":"0000-0000-0002-0001"}})")
                 .status,
             Status::Ok);
   for (const char* text : {"one", "two"}) ASSERT_EQ(save(text), Status::Ok);
@@ -264,7 +268,9 @@ struct Writers {
     }
   }
 
-  static std::string LogOf(const Player& player) { return "log/log/2026-01/" + player.uid; }
+  static std::string LogOf(const Player& player) {
+    return "log/log/" + Clock::TrueUtcNow().ToString("yyyy-MM") + "/" + player.uid;
+  }
 
   void Join() {
     for (std::thread& thread : threads) thread.join();

@@ -1,7 +1,9 @@
 // bench --server: the backend server against the bare database, in one run, and under many players at once.
 // Every client talks to 127.0.0.1 only, and every loop is bounded in count and in time.
 
+#include <arpa/inet.h>
 #include <fmt/format.h>
+#include <netinet/in.h>
 #include <sched.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -19,6 +21,7 @@
 #include <random>
 #include <thread>
 
+#include "backend/Service.h"
 #include "backend/StandInProof.h"
 #include "bench/Bench.h"
 #include "platform/base/Assets.h"
@@ -52,6 +55,14 @@ constexpr double WarmUpSeconds = 8;
 // Each player sends one write in this many seconds, on average: a friend action, then a save.
 constexpr double CrowdPauseSeconds = 3;
 constexpr int SignIns = 2000;
+// The crowd again, shorter, while one attacker floods listen messages and another pads a diary that
+// visitors of theirs page through.
+constexpr double AttackedCrowdSeconds = 16;
+constexpr int DiaryVisitors = 4;
+// So many players share an address, as behind one network, each with two connections.
+constexpr int CrowdAddresses = 64;
+// The counter of friend codes starts beyond every code that the bench makes.
+constexpr int64_t CodesDrawn = 100'000'000;
 
 // A 300-byte answer or so: the friend action's text.
 struct Player {
@@ -71,6 +82,12 @@ std::string ActionText(const Player& from, int n) {
 }
 
 std::atomic<int> codes = 0;
+
+// A code as the game makes it from the counter's value n, with its random group.
+std::string CodeOf(int n) {
+  return fmt::format("{:04}-{:04}-{:04}-{:04}", n / 100'000'000, n / 10'000 % 10'000, 1 + n % 9998,
+                     n % 10'000);
+}
 
 // The servers run on cores of their own, and the load generator's threads on the others, so that neither's
 // scheduling and caches weigh on the processor time that the other is measured by. With fewer than four
@@ -130,6 +147,11 @@ class Server {
       throw std::runtime_error("the server did not start");
     address = line.substr(line.find("http"));
     port = line.substr(colon + 1);
+    // As the players of a live server have drawn their codes from the counter long ago.
+    backend::Service beside({.folder = folder, .database = database, .prepare = false});
+    beside.HandleForOperator({Operation::SetDocument,
+                              {"id", "sns_id"},
+                              Json::Members{{"fields", Json::Members{{"idseed", CodesDrawn}}}}});
   }
 
   ~Server() {
@@ -161,8 +183,7 @@ Player SignUp(RemoteBackend::Requests& line) {
   const backend::Response answer = line.Handle({Operation::SignInAnonymously});
   if (answer.status != Status::Ok) throw std::runtime_error("a sign-in failed: " + answer.message);
   const int n = ++codes;
-  Player player{answer.body["account"]["uid"].AsString(), answer.body["token"].AsString(),
-                fmt::format("{:04}-{:04}-{:04}-{:04}", n / 10000 % 10000, n % 10000, 1 + n % 9998, 0)};
+  Player player{answer.body["account"]["uid"].AsString(), answer.body["token"].AsString(), CodeOf(n)};
   const Json fields = Json::Members{{"sns_id", player.code}};
   if (Ask(line, player, Operation::MergeDocument, {"uid_to_sns_id", player.uid},
           Json::Members{{"fields", fields}})
@@ -300,6 +321,61 @@ double WritesPerSecond(const std::vector<std::string>& addresses, int clients, i
   return done / (MillisecondsSince(start) / 1000);
 }
 
+// One signed-out attacker sends listen messages on a node that needs no sign-in as fast as a connection takes
+// them, with the same few ids again and again, and connects again whenever the server cuts it off.
+void FloodListens(const Server& server, Clockwork::time_point end) {
+  const int port = std::stoi(server.port);
+  while (Clockwork::now() < end) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in to{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
+    inet_pton(AF_INET, "127.0.0.1", &to.sin_addr);
+    if (connect(socket, reinterpret_cast<sockaddr*>(&to), sizeof to) == 0) {
+      const std::string upgrade =
+          "GET /v1/listen HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+          "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n";
+      bool open = send(socket, upgrade.data(), upgrade.size(), MSG_NOSIGNAL) > 0;
+      for (int i = 0; open && Clockwork::now() < end; ++i) {
+        const std::string message =
+            fmt::format(R"({{"listen":{},"path":["main","config"],"token":""}})", i % 50);
+        // A client's text frame, masked with a key of zeros, which leaves the text as it is.
+        std::string frame{'\x81', static_cast<char>(0x80 | message.size()), 0, 0, 0, 0};
+        frame += message;
+        open = send(socket, frame.data(), frame.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(frame.size());
+      }
+    }
+    close(socket);
+  }
+}
+
+// One attacker writes their cat's diary full of large batches as fast as they may, while visitors of theirs
+// page through its newest, each as often as a player may.
+void PadADiary(const Server& server, Clockwork::time_point end) {
+  RemoteBackend::Requests line(server.address);
+  const Player padder = SignUp(line);
+  const backend::Path diary{"catChat", padder.uid, "mimi"};
+  std::vector<std::thread> visitors;
+  for (int v = 0; v < DiaryVisitors; ++v) {
+    visitors.emplace_back([&] {
+      RemoteBackend::Requests own(server.address);
+      const Player visitor = SignUp(own);
+      const Json query = Json::Members{{"field", "chatTime"},
+                                       {"comparison", "Greater"},
+                                       {"value", 0},
+                                       {"descending", true},
+                                       {"limit", 10}};
+      while (Clockwork::now() < end) Ask(own, visitor, Operation::QueryDocuments, diary, query);
+    });
+  }
+  const std::string lines(60'000, 'x');
+  for (int64_t time = 1; Clockwork::now() < end; ++time) {
+    backend::Path batch = diary;
+    batch.push_back(std::to_string(time));
+    Ask(line, padder, Operation::SetDocument, std::move(batch),
+        Json::Members{{"fields", Json::Members{{"chatHistory", lines}, {"chatTime", time}}}});
+  }
+  for (auto& visitor : visitors) visitor.join();
+}
+
 // Many players at once on asynchronous connections: each signs in, listens on a pushed node, and sends a
 // friend action and a save write now and then.
 struct Crowd {
@@ -312,9 +388,9 @@ struct Crowd {
     double median = 0;
   };
 
-  static Result Run(const Server& server, int players) {
+  static Result Run(const Server& server, int players, double seconds, bool attacked = false) {
     Crowd crowd(server);
-    return crowd.Play(players);
+    return crowd.Play(players, seconds, attacked);
   }
 
  private:
@@ -340,13 +416,20 @@ struct Crowd {
     std::atomic<bool> signedIn = false;
     Clockwork::time_point asked;
 
+    // Players come from many addresses, a few dozen of them from each.
+    asio::ip::address From() const {
+      return asio::ip::make_address(fmt::format("127.0.1.{}", 1 + n % CrowdAddresses));
+    }
+
     void Start() {
+      beast::error_code ignored;
+      stream.socket().open(tcp::v4(), ignored);
+      stream.socket().bind({From(), 0}, ignored);
       stream.async_connect(crowd.endpoint, [self = shared_from_this()](beast::error_code error) {
         if (error) return self->crowd.Fail();
         self->Post(R"({"operation":"SignInAnonymously"})", "", [self](const Json& answer) {
           const int n = ++codes;
-          self->me = {answer["account"]["uid"].AsString(), answer["token"].AsString(),
-                      fmt::format("{:04}-{:04}-{:04}-{:04}", n / 10000 % 10000, n % 10000, 1 + n % 9998, 0)};
+          self->me = {answer["account"]["uid"].AsString(), answer["token"].AsString(), CodeOf(n)};
           const std::string code =
               Json(Json::Members{
                        {"operation", "MergeDocument"},
@@ -363,6 +446,9 @@ struct Crowd {
     }
 
     void Listen() {
+      beast::error_code ignored;
+      beast::get_lowest_layer(socket).socket().open(tcp::v4(), ignored);
+      beast::get_lowest_layer(socket).socket().bind({From(), 0}, ignored);
       socket.next_layer().async_connect(crowd.endpoint, [self = shared_from_this()](beast::error_code error) {
         if (error) return self->crowd.Fail();
         self->socket.async_handshake("127.0.0.1", "/v1/listen", [self](beast::error_code error) {
@@ -459,11 +545,16 @@ struct Crowd {
     latencies.push_back(milliseconds);
   }
 
-  Result Play(int players) {
+  Result Play(int players, double seconds, bool attacked) {
     endpoint =
         tcp::endpoint(asio::ip::make_address("127.0.0.1"), static_cast<uint16_t>(std::stoi(server.port)));
     end = Clockwork::now() +
-          std::chrono::duration_cast<Clockwork::duration>(std::chrono::duration<double>(CrowdSeconds));
+          std::chrono::duration_cast<Clockwork::duration>(std::chrono::duration<double>(seconds));
+    std::vector<std::thread> attackers;
+    if (attacked) {
+      attackers.emplace_back([this] { FloodListens(server, end); });
+      attackers.emplace_back([this] { PadADiary(server, end); });
+    }
     warm = Clockwork::now() +
            std::chrono::duration_cast<Clockwork::duration>(std::chrono::duration<double>(WarmUpSeconds));
     for (int i = 0; i < players; ++i) members.push_back(std::make_shared<Member>(*this, i));
@@ -471,8 +562,9 @@ struct Crowd {
     std::vector<std::thread> threads;
     for (int i = 0; i < 4; ++i)
       threads.emplace_back(
-          [this] { loop.run_for(std::chrono::seconds(static_cast<int>(CrowdSeconds) + 30)); });
+          [this, seconds] { loop.run_for(std::chrono::seconds(static_cast<int>(seconds) + 30)); });
     for (auto& thread : threads) thread.join();
+    for (auto& thread : attackers) thread.join();
     Result result{
         players,          listening, static_cast<int>(latencies.size()), errors, Percentile(latencies, 0.99),
         Median(latencies)};
@@ -558,10 +650,16 @@ int BenchServer(const std::string& given, const std::string& postgres) {
   // Every simulated player signs in from the one address, which the sign-ins above have used up to its
   // limit for callers without a session: it fills again meanwhile.
   std::this_thread::sleep_for(std::chrono::seconds(5));
-  const Crowd::Result crowd = Crowd::Run(server, CrowdPlayers);
+  const Crowd::Result crowd = Crowd::Run(server, CrowdPlayers, CrowdSeconds);
   Note(fmt::format(
       "{} players for {} s: {} listening, {} requests, {} errors, median {:.2f} ms, p99 {:.2f} ms",
       crowd.players, CrowdSeconds, crowd.listening, crowd.requests, crowd.errors, crowd.median, crowd.p99));
+  const Crowd::Result attacked = Crowd::Run(server, CrowdPlayers, AttackedCrowdSeconds, true);
+  Note(fmt::format(
+      "the same players for {} s while one floods listen messages and another pads a diary that {} visitors "
+      "page through: {} requests, {} errors, median {:.2f} ms, p99 {:.2f} ms",
+      AttackedCrowdSeconds, DiaryVisitors, attacked.requests, attacked.errors, attacked.median,
+      attacked.p99));
 
   std::this_thread::sleep_for(std::chrono::seconds(5));
   BenchChatFanOut(server.address, std::stoi(server.port));
@@ -572,6 +670,7 @@ int BenchServer(const std::string& given, const std::string& postgres) {
   Print("sign_ins_per_core_vs_900", signIns / 900);
   Print("crowd_errors", crowd.errors);
   Print("crowd_p99_ms", crowd.p99);
+  Print("crowd_p99_attacked_ms", attacked.p99);
 
   if (given.empty() && postgres.empty()) {
     Note("no PostgreSQL server named (--database or PLOVERTIDE_TEST_POSTGRESQL): its figures are left out");

@@ -73,4 +73,7 @@ class Playtest {
   std::string deviceSave;
 };
 
+// The PostgreSQL database of the backend server that the driver started; empty for none, or one on SQLite.
+std::string ServerDatabase();
+
 }  // namespace pt

@@ -138,7 +138,8 @@ int Serve(const Arguments& arguments, backend::ServiceOptions options) {
   options.cache = std::make_shared<backend::DocumentCache>();
   options.manyPlayers = true;
   if (!onServer) GatherJournalWrites();
-  server::Committer committer(options, writers, readers);
+  // Listeners read on a connection of their own, apart from the players' reads.
+  server::Committer committer(options, writers, readers, 1);
   push.Attach(committer);
 
   // Writes made through other servers on the database reach this one's listeners as notices.
@@ -157,7 +158,9 @@ int Serve(const Arguments& arguments, backend::ServiceOptions options) {
   QObject::connect(&sweep, &QTimer::timeout, [&sweeper] { backend::SweepChat(sweeper); });
   sweep.start(1000);
 
-  server::Front front(committer, push, arguments.front);
+  server::FrontOptions frontOptions = arguments.front;
+  frontOptions.sessions = options.cache;
+  server::Front front(committer, push, frontOptions);
   std::cout << Format("Listening on http://{0}:{1}", arguments.front.host, front.port()) << std::endl;
 
   QTimer watch;
@@ -165,6 +168,21 @@ int Serve(const Arguments& arguments, backend::ServiceOptions options) {
     if (ending) QCoreApplication::quit();
   });
   watch.start(50);
+  // A database server that restarts drops the connection that hears the notices without a word: it is
+  // tried every second, and once connected again every listener reads anew what it may have missed.
+  QTimer health;
+  QObject::connect(&health, &QTimer::timeout, [&] {
+    try {
+      if (!notices->lost()) notices->Run("SELECT 1");
+    } catch (const DatabaseError& error) {
+      if (!error.lost) Log::Warning(Format("The notices' connection failed: {0}", error.what()));
+    }
+    if (notices->lost() && notices->Reconnect()) {
+      Log::Info("The notices of other servers are heard again");
+      push.ChangedEverywhere();
+    }
+  });
+  if (notices) health.start(1000);
   QCoreApplication::exec();
 
   Log::Info("Stopping: answering the requests under way");
@@ -186,6 +204,9 @@ int main(int argc, char** argv) {
   std::signal(SIGTERM, OnSignal);
   std::signal(SIGINT, OnSignal);
   std::signal(SIGPIPE, SIG_IGN);
+  // A write past the limit of a file's size fails, and is refused as one on a full disk is, rather than
+  // ending the server.
+  std::signal(SIGXFSZ, SIG_IGN);
   Arguments arguments;
   try {
     arguments = Parse(argc, argv);

@@ -225,14 +225,36 @@ struct Database::Connection {
       if (!found->second.prepare(statement)) {
         const QSqlError error = found->second.lastError();
         prepared.erase(found);
+        if (server) ThrowFromServer(error, statement);
         Throw(error, server);
       }
     }
     return found->second;
   }
 
+  // A server's error: one that the broken connection made is told apart by a plain statement failing too,
+  // other than for an aborted transaction.
+  [[noreturn]] void ThrowFromServer(const QSqlError& error, const char* statement) {
+    const QString state = error.nativeErrorCode();
+    const bool suspect = state.isEmpty() || state.startsWith("08") || state.startsWith("57P");
+    if (suspect && !IsConflict(error)) {
+      QSqlQuery probe(database);
+      if (!probe.exec("SELECT 1") && probe.lastError().nativeErrorCode() != "25P02") {
+        broken = true;
+        const std::string_view text(statement);
+        const bool commits =
+            text == "COMMIT" || (!inTransaction && !text.starts_with("SELECT") && !text.starts_with("BEGIN"));
+        throw DatabaseError("The database server is out of reach: " + error.text().toStdString(), false,
+                            false, true, commits);
+      }
+    }
+    Throw(error, true);
+  }
+
   QSqlDatabase database;
   bool server;
+  bool broken = false;
+  bool inTransaction = false;
   std::unordered_map<std::string, QSqlQuery> prepared;
   SqliteStatements sqlite;
   std::vector<std::pair<QString, std::function<void(const std::string&)>>> listeners;
@@ -281,15 +303,34 @@ Database::~Database() = default;
 
 bool Database::isServer() const { return connection->server; }
 
+bool Database::lost() const { return connection->broken; }
+
+bool Database::Reconnect() {
+  Connection& open = *connection;
+  if (!open.server) return true;
+  open.prepared.clear();
+  open.inTransaction = false;
+  open.database.close();
+  if (!open.database.open()) return false;
+  open.broken = false;
+  QSqlDriver* const driver = open.database.driver();
+  for (const auto& [channel, heard] : open.listeners) {
+    if (!driver->subscribedToNotifications().contains(channel)) driver->subscribeToNotification(channel);
+  }
+  return true;
+}
+
 std::vector<Database::Row> Database::Run(const char* statement, const std::vector<Value>& parameters) {
   const bool server = connection->server;
   if (!server) return connection->sqlite.Run(statement, parameters);
   // A server can't prepare statements such as BEGIN, and needs no preparing of those without values.
   std::optional<QSqlQuery> plain;
+  if (connection->broken)
+    throw DatabaseError("The database server is out of reach", false, false, true, false);
   if (server && parameters.empty()) {
     plain.emplace(connection->database);
     plain->setForwardOnly(true);
-    if (!plain->exec(statement)) Throw(plain->lastError(), server);
+    if (!plain->exec(statement)) connection->ThrowFromServer(plain->lastError(), statement);
   }
   QSqlQuery& query = plain ? *plain : connection->Prepared(statement);
   if (!plain) {
@@ -297,7 +338,7 @@ std::vector<Database::Row> Database::Run(const char* statement, const std::vecto
     if (!query.exec()) {
       const QSqlError error = query.lastError();
       query.finish();
-      Throw(error, server);
+      connection->ThrowFromServer(error, statement);
     }
   }
 
@@ -310,19 +351,22 @@ std::vector<Database::Row> Database::Run(const char* statement, const std::vecto
   const QSqlError error = query.lastError();
   // A statement that is kept must not hold its read open.
   query.finish();
-  if (error.isValid()) Throw(error, server);
+  if (error.isValid()) connection->ThrowFromServer(error, statement);
   return rows;
 }
 
 void Database::Transaction(const std::function<void()>& work) {
   Run(connection->server ? "BEGIN ISOLATION LEVEL READ COMMITTED" : "BEGIN IMMEDIATE");
+  connection->inTransaction = true;
   try {
     work();
     Run("COMMIT");
+    connection->inTransaction = false;
   } catch (...) {
+    connection->inTransaction = false;
     // This fails, harmlessly, when the error has already ended the transaction.
     if (connection->server) {
-      QSqlQuery(connection->database).exec("ROLLBACK");
+      if (!connection->broken) QSqlQuery(connection->database).exec("ROLLBACK");
     } else {
       connection->sqlite.RunIgnoringErrors("ROLLBACK");
     }

@@ -19,13 +19,19 @@ namespace pt {
 
 class DatabaseError : public std::runtime_error {
  public:
-  DatabaseError(const std::string& message, bool damaged, bool conflict = false)
-      : std::runtime_error(message), damaged(damaged), conflict(conflict) {}
+  DatabaseError(const std::string& message, bool damaged, bool conflict = false, bool lost = false,
+                bool maybeDone = false)
+      : std::runtime_error(message), damaged(damaged), conflict(conflict), lost(lost), maybeDone(maybeDone) {}
 
   // The file itself is broken, as opposed to being locked, read-only or on a full disk.
   bool damaged;
   // Another connection's transaction got in the way; the same work may simply be tried again.
   bool conflict;
+  // The connection to the database server broke, as when it restarts; Reconnect may mend it.
+  bool lost;
+  // It broke while the server may have been committing the work: at its commit, or in a statement that
+  // commits by itself. Whether the work was kept is unknown.
+  bool maybeDone;
 };
 
 class Database {
@@ -48,6 +54,10 @@ class Database {
   ~Database();
 
   bool isServer() const;
+  // On a server: whether the connection broke, and then connects again, with the listeners it had. False
+  // while the server can't be reached.
+  bool lost() const;
+  bool Reconnect();
 
   // Runs one statement whose "?" marks stand for the parameters.
   std::vector<Row> Run(const char* statement, const std::vector<Value>& parameters = {});

@@ -51,7 +51,16 @@ class Operator {
   }
 
  private:
-  backend::Service service{EmbeddedBackend::Options()};
+  // The driver's own look goes where the game's requests go: the game's own backend, or the file of the
+  // server that the driver started, or that server's database.
+  static backend::ServiceOptions Options() {
+    backend::ServiceOptions options = EmbeddedBackend::Options();
+    options.database = ServerDatabase();
+    if (!options.database.empty()) options.prepare = false;
+    return options;
+  }
+
+  backend::Service service{Options()};
 };
 
 std::vector<std::string> eventLines;

@@ -132,4 +132,7 @@ const Command account(
     Command::Needs::Nothing);
 
 }  // namespace
+
+std::string ServerDatabase() { return server ? server->database : ""; }
+
 }  // namespace pt

@@ -1,0 +1,665 @@
+// The server under attack: each test is a small client that keeps to the protocol but not to the game's
+// rules, against a real server process, while the test checks what another player still gets.
+
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+
+#include <atomic>
+#include <boost/asio.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <thread>
+
+#include "backend/Limits.h"
+#include "backend/Service.h"
+#include "backend/StandInProof.h"
+#include "platform/base/Clock.h"
+#include "platform/base/Crypto.h"
+#include "platform/base/Format.h"
+#include "platform/base/Strings.h"
+#include "platform/services/RemoteBackend.h"
+#include "server/ServerProcess.h"
+#include "support/ScratchDatabase.h"
+#include "support/TempFolder.h"
+
+namespace pt {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using tcp = asio::ip::tcp;
+using backend::Operation;
+using backend::Response;
+using backend::Status;
+using Seconds = std::chrono::duration<double>;
+
+struct Player {
+  std::string uid;
+  std::string token;
+  std::string code;
+};
+
+int PortOf(const std::string& address) { return std::stoi(address.substr(address.rfind(':') + 1)); }
+
+// A socket connected to the server from a loopback address of the caller's choosing, as from another
+// machine; -1 when it could not connect.
+int ConnectFrom(const std::string& address, const std::string& from) {
+  const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in own{.sin_family = AF_INET};
+  inet_pton(AF_INET, from.c_str(), &own.sin_addr);
+  sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(PortOf(address)))};
+  inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
+  if (bind(socket, reinterpret_cast<sockaddr*>(&own), sizeof own) != 0 ||
+      connect(socket, reinterpret_cast<sockaddr*>(&server), sizeof server) != 0) {
+    close(socket);
+    return -1;
+  }
+  return socket;
+}
+
+// Whether the server closed the connection within the time.
+bool ClosedByServer(int socket, int milliseconds) {
+  pollfd ready{socket, POLLIN, 0};
+  if (poll(&ready, 1, milliseconds) <= 0) return false;
+  char byte = 0;
+  return read(socket, &byte, 1) <= 0;
+}
+
+// One keep-alive connection that sends requests as fast as the answers come.
+class Client {
+ public:
+  explicit Client(const std::string& address) : stream(context) {
+    stream.connect(
+        tcp::endpoint(asio::ip::make_address("127.0.0.1"), static_cast<uint16_t>(PortOf(address))));
+  }
+
+  // The HTTP status of the answer.
+  int Send(const Json& call, const std::string& token = "") {
+    http::request<http::string_body> request{http::verb::post, "/v1/request", 11};
+    request.set(http::field::host, "127.0.0.1");
+    if (!token.empty()) request.set(http::field::authorization, "Bearer " + token);
+    request.body() = call.Dump();
+    request.prepare_payload();
+    http::write(stream, request);
+    http::response<http::string_body> response;
+    http::read(stream, buffer, response);
+    return response.result_int();
+  }
+
+ private:
+  asio::io_context context;
+  beast::tcp_stream stream;
+  beast::flat_buffer buffer;
+};
+
+Json Call(Operation operation, const backend::Path& path = {}, Json body = Json::EmptyObject()) {
+  return Json::Members{{"operation", EnumName(operation)},
+                       {"path", Json::Array(path.begin(), path.end())},
+                       {"body", std::move(body)}};
+}
+
+Json Fields(Json::Members fields) { return Json::Members{{"fields", std::move(fields)}}; }
+
+// A push connection whose every message is a listen, sent without waiting for anything; what comes back is
+// read and thrown away on a thread of its own, so that the server never waits for this end.
+class ListenFlood {
+ public:
+  explicit ListenFlood(const std::string& address) : socket(ConnectFrom(address, "127.0.0.1")) {
+    const std::string upgrade =
+        "GET /v1/listen HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+        "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n";
+    Write(upgrade);
+    reader = std::thread([this] {
+      char buffer[65536];
+      while (read(socket, buffer, sizeof buffer) > 0) {
+      }
+      cut = true;
+    });
+  }
+  ~ListenFlood() {
+    shutdown(socket, SHUT_RDWR);
+    reader.join();
+    close(socket);
+  }
+
+  // Sends listen messages on a node that needs no sign-in, the same few ids again and again.
+  void Flood(Seconds seconds) {
+    const auto end = std::chrono::steady_clock::now() + seconds;
+    for (int i = 0; std::chrono::steady_clock::now() < end && !cut; ++i) {
+      const std::string message = Format(R"({{"listen":{0},"path":["main","config"],"token":""}})", i % 50);
+      // A text frame from a client, masked with a key of zeros, which leaves the text as it is.
+      std::string frame{'\x81', static_cast<char>(0x80 | message.size()), 0, 0, 0, 0};
+      if (!Write(frame + message)) break;
+    }
+  }
+
+  std::atomic<bool> cut = false;
+
+ private:
+  bool Write(const std::string& bytes) {
+    return send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
+  }
+
+  int socket;
+  std::thread reader;
+};
+
+class Attack : public testing::TestWithParam<std::string> {
+ protected:
+  void SetUp() override {
+    if (GetParam() == "PostgreSQL" && scratch.address().empty())
+      GTEST_SKIP() << "No PostgreSQL server: run ./check";
+    ServerProcess::Prepare(folder.path());
+  }
+
+  std::unique_ptr<ServerProcess> Start(ServerProcess::Limits limits = {}) {
+    auto started = std::make_unique<ServerProcess>(folder.path(), scratch.address(), "0", std::move(limits));
+    line = std::make_unique<RemoteBackend::Requests>(started->address());
+    return started;
+  }
+
+  // Beside the server, on its store, as those who run it would.
+  backend::Service& Operator() {
+    if (!operating)
+      operating = std::make_unique<backend::Service>(
+          backend::ServiceOptions{.folder = folder.path(), .database = scratch.address(), .prepare = false});
+    return *operating;
+  }
+  Response Operate(Operation operation, std::string_view path, Json body = Json::EmptyObject()) {
+    return Operator().HandleForOperator(
+        {operation, Strings::Split(path, '/', Strings::SplitMode::SkipEmpty), std::move(body)});
+  }
+
+  Response Ask(const Player& player, Operation operation, std::string_view path,
+               Json body = Json::EmptyObject()) {
+    return line->Handle(
+        {operation, Strings::Split(path, '/', Strings::SplitMode::SkipEmpty), std::move(body), player.token});
+  }
+
+  Player SignIn(std::string_view account, RemoteBackend::Requests* through = nullptr) {
+    const Json credential = Json::Members{
+        {"provider", "games"}, {"proof", backend::StandInProof::Sign(ServerProcess::Key, account)}};
+    const Response answer =
+        (through ? *through : *line).Handle({Operation::SignInWithCredential, {}, credential});
+    EXPECT_EQ(answer.status, Status::Ok) << answer.message;
+    return {answer.body["account"]["uid"].AsString(), answer.body["token"].AsString(), ""};
+  }
+
+  // A player with the friend code that the counter's value `number` makes, filed as the game files it.
+  Player WithCode(std::string_view account, int number) {
+    Player player = SignIn(account);
+    player.code = Format("0000-{0:0000}-0042-{1:0000}", number / 10000, number % 10000);
+    EXPECT_EQ(
+        Ask(player, Operation::SetDocument, "uid_to_sns_id/" + player.uid, Fields({{"sns_id", player.code}}))
+            .status,
+        Status::Ok);
+    return player;
+  }
+
+  void SetCounter(int64_t value) {
+    ASSERT_EQ(Operate(Operation::SetDocument, "id/sns_id", Fields({{"idseed", value}})).status, Status::Ok);
+  }
+
+  TempFolder folder;
+  ScratchDatabase scratch{GetParam() == "PostgreSQL"};
+  std::unique_ptr<RemoteBackend::Requests> line;
+  std::unique_ptr<backend::Service> operating;
+};
+
+// Requests with a made-up token are the address's, and an account's sessions share one allowance.
+TEST_P(Attack, RateLimitsAreKeptByAccountOrAddressNotByToken) {
+  if (GetParam() == "PostgreSQL") GTEST_SKIP() << "The store plays no part in it";
+  const auto server = Start();
+  std::atomic<int> through = 0;
+  std::atomic<int> refused = 0;
+  std::vector<std::thread> floods;
+  for (int t = 0; t < 4; ++t) {
+    floods.emplace_back([&] {
+      Client client(server->address());
+      for (int i = 0; i < 4000; ++i) {
+        const int status = client.Send(Call(Operation::GetTime), Crypto::ToHex(Crypto::SecureRandom(16)));
+        (status == 200 ? through : refused)++;
+      }
+    });
+  }
+  for (auto& flood : floods) flood.join();
+  // An address may send 8,000 at once and 2,000 a second after.
+  EXPECT_GT(refused, 2000) << through << " went through";
+
+  std::vector<Player> sessions;
+  for (int i = 0; i < 4; ++i) sessions.push_back(SignIn("ann"));
+  ASSERT_EQ(sessions[0].uid, sessions[3].uid);
+  int answered = 0;
+  for (const Player& session : sessions) {
+    Client client(server->address());
+    for (int i = 0; i < 150; ++i) answered += client.Send(Call(Operation::GetTime), session.token) == 200;
+  }
+  // One account may send 200 at once and 50 a second after, whichever session it uses.
+  EXPECT_LT(answered, 400);
+  EXPECT_GE(answered, 200);
+}
+
+// However many listen messages arrive, the player's own reads are answered at once.
+TEST_P(Attack, ListenMessagesAreMeteredAndWaitApartFromPlayersReads) {
+  const auto server = Start();
+  const Player ann = SignIn("ann");
+  ASSERT_EQ(Ask(ann, Operation::SetDocument, "users/" + ann.uid, Fields({{"save_data", "{}"}})).status,
+            Status::Ok);
+  ListenFlood flood(server->address());
+  std::thread attack([&] { flood.Flood(Seconds(3)); });
+  std::vector<double> waits;
+  const auto end = std::chrono::steady_clock::now() + Seconds(2);
+  while (std::chrono::steady_clock::now() < end) {
+    const auto asked = std::chrono::steady_clock::now();
+    EXPECT_EQ(Ask(ann, Operation::GetDocument, "users/" + ann.uid).status, Status::Ok);
+    waits.push_back(Seconds(std::chrono::steady_clock::now() - asked).count());
+    // As often as a game reads, well within a player's allowance.
+    std::this_thread::sleep_for(std::chrono::milliseconds(40));
+  }
+  attack.join();
+  EXPECT_TRUE(flood.cut) << "a connection that keeps listening past its allowance is cut off";
+  EXPECT_GE(waits.size(), 20u);
+  EXPECT_LT(std::ranges::max(waits), 0.5);
+}
+
+// A visitor's query reads only the batches that it gives; a diary holds so many batches, of so much.
+TEST_P(Attack, ADiaryIsReadOnlyAsFarAsAskedAndHoldsNoMoreThanItsCap) {
+  const auto server = Start();
+  SetCounter(10);
+  const Player ann = WithCode("ann", 1);
+  const Player bob = SignIn("bob");
+  const std::string diary = "catChat/" + ann.uid + "/mimi";
+  const auto batch = [](int64_t time) {
+    return Fields({{"chatHistory", R"({"chatList":[]})"}, {"chatTime", time}});
+  };
+  // Old batches that nobody can read, as a query that read them all would fail on them; then twelve new.
+  Operator().database().Transaction([&] {
+    for (int i = 1; i <= 500; ++i)
+      Operator().database().Run(
+          "INSERT INTO documents (collection, id, version, fields, chat_time) VALUES (?, ?, 1, 'not json', "
+          "?)",
+          {diary, std::to_string(i), int64_t{i}});
+  });
+  for (int64_t time = 1001; time <= 1012; ++time)
+    ASSERT_EQ(Ask(ann, Operation::SetDocument, Format("{0}/{1}", diary, time), batch(time)).status,
+              Status::Ok);
+  const Json query = Json::Members{
+      {"field", "chatTime"}, {"comparison", "Greater"}, {"value", 0}, {"descending", true}, {"limit", 10}};
+  const Response newest = Ask(bob, Operation::QueryDocuments, diary, query);
+  ASSERT_EQ(newest.status, Status::Ok) << newest.message;
+  const Json::Array& found = newest.body["documents"].items();
+  ASSERT_EQ(found.size(), 10u);
+  EXPECT_EQ(found.front()["id"].AsString(), "1012");
+  EXPECT_EQ(found.back()["id"].AsString(), "1003");
+  const Json one = Json::Members{{"field", "chatTime"}, {"comparison", "Equal"}, {"value", 1005}};
+  EXPECT_EQ(Ask(ann, Operation::QueryDocuments, diary, one).body["documents"].items().size(), 1u);
+
+  const Json big =
+      Fields({{"chatHistory", std::string(backend::MaxDiaryBatchBytes, 'x')}, {"chatTime", 2000}});
+  EXPECT_EQ(Ask(ann, Operation::SetDocument, diary + "/2000", big).status, Status::TooLarge);
+  Operator().database().Transaction([&] {
+    for (size_t i = 501; i <= backend::MaxDiaryBatches - 12; ++i)
+      Operator().database().Run(
+          "INSERT INTO documents (collection, id, version, fields) VALUES (?, ?, 1, '{}')",
+          {diary, std::to_string(i)});
+  });
+  EXPECT_EQ(Ask(ann, Operation::SetDocument, diary + "/2001", batch(2001)).status, Status::TooLarge);
+  EXPECT_EQ(Ask(ann, Operation::SetDocument, diary + "/1012", batch(1012)).status, Status::Ok);
+}
+
+// A friend code is the first profile's that names it, from the moment it does, and only once drawn.
+TEST_P(Attack, AFriendCodeBelongsToTheFirstProfileThatNamesIt) {
+  const auto server = Start();
+  SetCounter(10);
+  const Player ann = WithCode("ann", 5);
+  Player bob = SignIn("bob");
+  const Json annsCode = Fields({{"sns_id", ann.code}});
+  // Between Ann's profile and her way back, as the game writes them, or had the second write failed.
+  EXPECT_EQ(Ask(bob, Operation::SetDocument, "uid_to_sns_id/" + bob.uid, annsCode).status,
+            Status::PermissionDenied);
+  EXPECT_EQ(Ask(bob, Operation::SetDocument, "sns_id_to_uid/" + ann.code, Fields({{"uid", bob.uid}})).status,
+            Status::PermissionDenied);
+  EXPECT_EQ(Ask(ann, Operation::SetDocument, "sns_id_to_uid/" + ann.code, Fields({{"uid", ann.uid}})).status,
+            Status::Ok);
+  EXPECT_EQ(Ask(bob, Operation::GetDocument, "sns_id_to_uid/" + ann.code).body["fields"]["uid"].AsString(),
+            ann.uid);
+  // Held before the counter hands it out.
+  const Json ahead = Fields({{"sns_id", "0000-0000-0042-0011"}});
+  EXPECT_EQ(Ask(bob, Operation::SetDocument, "uid_to_sns_id/" + bob.uid, ahead).status,
+            Status::PermissionDenied);
+
+  // Many name one code at once: one gets it.
+  const std::string code = "0000-0000-0043-0007";
+  std::atomic<int> got = 0;
+  std::vector<std::thread> players;
+  for (int i = 0; i < 8; ++i) {
+    players.emplace_back([&, i] {
+      RemoteBackend::Requests own(server->address());
+      const Player player = SignIn(Format("racer{0}", i), &own);
+      got += own.Handle({Operation::SetDocument,
+                         {"uid_to_sns_id", player.uid},
+                         Fields({{"sns_id", code}}),
+                         player.token})
+                 .status == Status::Ok;
+    });
+  }
+  for (auto& player : players) player.join();
+  EXPECT_EQ(got, 1);
+}
+
+// One sender can't fill another player's friend actions alone, and so can't push the others out.
+TEST_P(Attack, OneSenderCannotDropTheOtherSendersFriendActions) {
+  if (GetParam() == "PostgreSQL") GTEST_SKIP() << "The store plays no part in it";
+  const auto server = Start();
+  SetCounter(10);
+  const Player ann = WithCode("ann", 1);
+  const Player bob = WithCode("bob", 2);
+  const Player eve = WithCode("eve", 3);
+  struct Form {
+    std::string collection;
+    std::function<std::string(const Player&, size_t)> entry;
+  };
+  const Form forms[] = {
+      {"friendAction",
+       [](const Player& who, size_t length) {
+         const Json action = Json::Members{{"actionType", "Visit"},
+                                           {"uid", who.uid},
+                                           {"snsId", who.code},
+                                           {"value1", std::string(length, 'x')}};
+         return Json(Json::Members{{"actions", Json::Array{action}}}).Dump();
+       }},
+      {"friendActionOpt",
+       [](const Player& who, size_t length) {
+         return Json(Json::Members{{"u", who.uid}, {"s", who.code}, {"n", std::string(length, 'x')}}).Dump();
+       }},
+  };
+  for (const Form& form : forms) {
+    const std::string document = form.collection + "/" + ann.uid;
+    const auto merge = [&](const Player& who, size_t length) {
+      return Ask(who, Operation::MergeDocument, document, Fields({{who.code, form.entry(who, length)}}))
+          .status;
+    };
+    ASSERT_EQ(merge(bob, 100), Status::Ok);
+    EXPECT_EQ(merge(eve, 930'000), Status::PermissionDenied) << form.collection;
+    ASSERT_EQ(merge(eve, 60'000), Status::Ok);
+    const Json alone = Fields({{eve.code, form.entry(eve, 60'000)}});
+    EXPECT_EQ(Ask(eve, Operation::SetDocument, document, alone).status, Status::PermissionDenied);
+    EXPECT_TRUE(Ask(ann, Operation::GetDocument, document).body["fields"].Find(bob.code)) << form.collection;
+
+    // Once the others' entries fill it, the game's own sending starts it anew, as it always did.
+    Json::Members full;
+    for (int i = 0; i < 15; ++i) full.emplace_back(Format("code{0}", i), std::string(60'000, 'y'));
+    ASSERT_EQ(Operate(Operation::SetDocument, document, Fields(std::move(full))).status, Status::Ok);
+    EXPECT_EQ(Ask(eve, Operation::SetDocument, document, alone).status, Status::Ok) << form.collection;
+  }
+}
+
+// Nobody can push the others' reports out of a sink by adding their own.
+TEST_P(Attack, OneCallerCannotFlushTheCrashReports) {
+  if (GetParam() == "PostgreSQL") GTEST_SKIP() << "The store plays no part in it";
+  const auto server = Start();
+  const Player ann = SignIn("ann");
+  ASSERT_EQ(Ask(ann, Operation::Report, "crashes",
+                Json::Members{{"entries", Json::Array{Json::Members{{"what", "a real crash"}}}}})
+                .status,
+            Status::Ok);
+  Json::Array entries;
+  for (int i = 0; i < 500; ++i) entries.push_back(Json::Members{{"what", "noise"}});
+  Client flood(server->address());
+  int refused = 0;
+  for (int i = 0; i < 21; ++i)
+    refused += flood.Send(Call(Operation::Report, {"crashes"}, Json::Members{{"entries", entries}})) == 429;
+  EXPECT_GE(refused, 19);
+  const auto kept =
+      Operator().database().Run("SELECT COUNT(*) FROM reports WHERE sink = 'crashes' AND uid = ?", {ann.uid});
+  EXPECT_EQ(kept.at(0).Integer(0), 1);
+}
+
+// Connections beyond an address's share, or beyond what the descriptors allow, are turned away at once,
+// and the server does not spin on them.
+TEST_P(Attack, ConnectionsAreCappedBelowTheDescriptorLimit) {
+  if (GetParam() == "PostgreSQL") GTEST_SKIP() << "The store plays no part in it";
+  const auto server = Start({{RLIMIT_NOFILE, 512}});
+  const Player ann = SignIn("ann");
+  std::vector<int> held;
+  // Every connection is made first, and those that the server closed at once are counted after.
+  const auto open = [&](const std::string& from, int count) {
+    std::vector<int> opened;
+    for (int i = 0; i < count; ++i)
+      if (const int socket = ConnectFrom(server->address(), from); socket >= 0) opened.push_back(socket);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    for (const int socket : opened) {
+      if (ClosedByServer(socket, 0)) {
+        close(socket);
+      } else {
+        held.push_back(socket);
+      }
+    }
+  };
+  open("127.0.0.2", 300);
+  EXPECT_EQ(held.size(), 256u);
+  EXPECT_EQ(Ask(ann, Operation::GetTime, "").status, Status::Ok);
+  open("127.0.0.3", 256);
+  open("127.0.0.4", 100);
+  // The descriptors that the server keeps for its database and files.
+  EXPECT_LE(held.size(), 512u - 128u);
+  const double before = server->ProcessorSeconds();
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  EXPECT_LT(server->ProcessorSeconds() - before, 0.3);
+  for (const int socket : held) close(socket);
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_EQ(Ask(ann, Operation::GetTime, "").status, Status::Ok);
+}
+
+// A write past the limit of a file's size is refused as on a full disk, and the server serves on.
+TEST_P(Attack, AFileSizeLimitIsRefusedAsAFullDisk) {
+  if (GetParam() == "PostgreSQL") GTEST_SKIP() << "The database server keeps its own files";
+  Player ann;
+  int kept = 0;
+  {
+    const auto server = Start({{RLIMIT_FSIZE, 4 << 20}});
+    ann = SignIn("ann");
+    Status refusal = Status::Ok;
+    for (int i = 0; i < 60 && refusal == Status::Ok; ++i) {
+      // What can't be told shorter, as a save isn't.
+      const Json fields =
+          Fields({{"save_data", Format("{0}:{1}", i, Crypto::ToHex(Crypto::SecureRandom(100'000)))}});
+      refusal = Ask(ann, Operation::SetDocument, "users/" + ann.uid, fields).status;
+      if (refusal == Status::Ok) kept = i;
+    }
+    EXPECT_NE(refusal, Status::Ok);
+    EXPECT_EQ(Ask(ann, Operation::GetDocument, "users/" + ann.uid).status, Status::Ok);
+  }
+  const auto server = Start();
+  const std::string save =
+      Ask(ann, Operation::GetDocument, "users/" + ann.uid).body["fields"]["save_data"].AsString();
+  EXPECT_TRUE(save.starts_with(Format("{0}:", kept))) << save.substr(0, 10);
+}
+
+// Days are real ones, and the audit log takes only this month.
+TEST_P(Attack, KeysNamedForTimesAreRealAndCurrent) {
+  if (GetParam() == "PostgreSQL") GTEST_SKIP() << "The store plays no part in it";
+  const auto server = Start();
+  SetCounter(10);
+  const Player ann = WithCode("ann", 1);
+  const Json entry = Fields(
+      {{ann.code, Json(Json::Members{{"uid", ann.uid}, {"snsId", ann.code}, {"timeStamp", 1}}).Dump()}});
+  const std::string month = Clock::TrueUtcNow().ToString("yyyy-MM");
+  const std::string lastYear = (Clock::TrueUtcNow() - TimeSpan::FromDays(40)).ToString("yyyy-MM");
+  struct Case {
+    Operation operation;
+    std::string path;
+    Status expected;
+  };
+  const Case cases[] = {
+      {Operation::SetDocument, "recommandFriend/2027-99-99", Status::PermissionDenied},
+      {Operation::SetDocument, "recommandFriend/2027-02-29", Status::PermissionDenied},
+      {Operation::SetDocument, "recommandFriend/2028-02-29", Status::Ok},
+      {Operation::SetDocument, "travelCat/2026-13-01", Status::PermissionDenied},
+      {Operation::UpdateTree, "log/log/not-a-month/" + ann.uid, Status::PermissionDenied},
+      {Operation::UpdateTree, "log/log/" + lastYear + "/" + ann.uid, Status::PermissionDenied},
+      {Operation::UpdateTree, "log/log/" + month + "/" + ann.uid, Status::Ok},
+  };
+  for (const Case& attempt : cases) {
+    const Json body =
+        attempt.operation == Operation::UpdateTree
+            ? Json(Json::Members{{"children", Json::Members{{"e1", Json::Members{{"p0", "x"}}}}}})
+            : entry;
+    EXPECT_EQ(EnumName(Ask(ann, attempt.operation, attempt.path, body).status), EnumName(attempt.expected))
+        << attempt.path;
+  }
+}
+
+// A PostgreSQL server of the test's own, in a scratch folder, which the test may restart as a crash, a
+// failover to the same address or maintenance would.
+class OwnPostgres {
+ public:
+  OwnPostgres() {
+    std::vector<std::filesystem::path> found;
+    for (const auto& version : std::filesystem::directory_iterator("/usr/lib/postgresql"))
+      found.push_back(version.path() / "bin");
+    std::ranges::sort(found);
+    bin = found.back();
+    char name[] = "plovertide-postgres.XXXXXX";
+    const std::string pattern = (std::filesystem::temp_directory_path() / name).string();
+    std::vector<char> buffer(pattern.begin(), pattern.end());
+    buffer.push_back(0);
+    folder = mkdtemp(buffer.data());
+    // The server refuses to run as root, so root runs it as the user that the package made.
+    if (geteuid() == 0) {
+      as = "runuser -u postgres -- ";
+      Run("chown postgres: " + folder.string());
+    }
+    port = 20000 + static_cast<int>(Crypto::SecureRandom(2)[0]) * 64 + static_cast<int>(getpid() % 64);
+    Run(Format(
+        "{0}{1}/initdb -D {2}/data --username=postgres --auth=trust --locale=C --encoding=UTF8 >/dev/null",
+        as, bin.string(), folder.string()));
+    Run(Format(
+        "{0}{1}/pg_ctl -D {2}/data -l {2}/server.log -w -t 60 start -o \"-c listen_addresses=127.0.0.1 "
+        "-p {3} -c unix_socket_directories='{2}'\" >/dev/null",
+        as, bin.string(), folder.string(), port));
+  }
+  ~OwnPostgres() {
+    std::system(Format("{0}{1}/pg_ctl -D {2}/data -m immediate -w stop >/dev/null 2>&1", as, bin.string(),
+                       folder.string())
+                    .c_str());
+    std::filesystem::remove_all(folder);
+  }
+
+  std::string address() const { return Format("postgresql://postgres@127.0.0.1:{0}/", port); }
+
+  // At once, without a checkpoint, as after a crash.
+  void Restart() {
+    Run(Format("{0}{1}/pg_ctl -D {2}/data -m immediate -w -t 60 restart >/dev/null", as, bin.string(),
+               folder.string()));
+  }
+
+ private:
+  static void Run(const std::string& command) {
+    if (std::system(command.c_str()) != 0) throw std::runtime_error("Failed: " + command);
+  }
+
+  std::filesystem::path bin;
+  std::filesystem::path folder;
+  std::string as;
+  int port = 0;
+};
+
+// The database restarts under load: the servers serve again within seconds, answering meanwhile as
+// without a network, keep every write they acknowledged, and hear each other's writes again.
+TEST(AttackOnTheDatabase, TheServersComeBackSoonAfterThePostgresqlServerRestarts) {
+  if (ScratchDatabase::Server().empty()) GTEST_SKIP() << "No PostgreSQL server: run ./check";
+  OwnPostgres postgres;
+  Database::ConnectTo(postgres.address() + "postgres")->Run("CREATE DATABASE game");
+  const std::string database = postgres.address() + "game";
+  TempFolder folder;
+  ServerProcess::Prepare(folder.path());
+  const ServerProcess first(folder.path(), database);
+  const ServerProcess second(folder.path(), database);
+
+  struct Writer {
+    Player player;
+    std::atomic<int64_t> acknowledged = 0;
+    std::atomic<int64_t> lastOk = 0;
+    std::vector<std::string> failures;
+  };
+  constexpr int Writers = 4;
+  std::vector<Writer> writers(Writers);
+  std::atomic<bool> stopping = false;
+  std::vector<std::thread> threads;
+  const auto now = [] { return std::chrono::steady_clock::now().time_since_epoch().count(); };
+  for (int w = 0; w < Writers; ++w) {
+    threads.emplace_back([&, w] {
+      Writer& writer = writers[static_cast<size_t>(w)];
+      RemoteBackend::Requests line(first.address());
+      const Json credential =
+          Json::Members{{"provider", "games"},
+                        {"proof", backend::StandInProof::Sign(ServerProcess::Key, Format("w{0}", w))}};
+      const Response signIn = line.Handle({Operation::SignInWithCredential, {}, credential});
+      writer.player = {signIn.body["account"]["uid"].AsString(), signIn.body["token"].AsString(), ""};
+      for (int64_t n = 1; !stopping; ++n) {
+        const Response answer = line.Handle({Operation::SetDocument,
+                                             {"users", writer.player.uid},
+                                             Fields({{"save_data", std::to_string(n)}}),
+                                             writer.player.token});
+        if (answer.status == Status::Ok) {
+          writer.acknowledged = n;
+          writer.lastOk = now();
+        } else {
+          writer.failures.push_back(EnumName(answer.status) + ": " + answer.message);
+        }
+        // Within a player's allowance.
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+      }
+    });
+  }
+  RemoteBackend::Pushes pushes(second.address());
+  pushes.Listen(1, {"main", "config", "halloween"}, "");
+  const auto hear = [&](const std::string& wanted) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < end) {
+      for (const auto& heard : pushes.Take())
+        if (wanted.empty() || heard.response.body["value"].Dump() == wanted) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+  };
+  EXPECT_TRUE(hear(""));
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+
+  postgres.Restart();
+  const int64_t back = now();
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (std::chrono::steady_clock::now() < end &&
+         !std::ranges::all_of(writers, [&](const Writer& writer) { return writer.lastOk > back; }))
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  stopping = true;
+  for (auto& thread : threads) thread.join();
+  for (const Writer& writer : writers) {
+    const double late = static_cast<double>(writer.lastOk - back) * std::chrono::steady_clock::period::num /
+                        std::chrono::steady_clock::period::den;
+    EXPECT_TRUE(writer.lastOk > back && late < 5)
+        << "a writer was not served again within 5 s of the database";
+    for (const std::string& failure : writer.failures)
+      EXPECT_TRUE(failure.starts_with("Unavailable")) << failure;
+  }
+
+  backend::Service beside({.folder = folder.path(), .database = database, .prepare = false});
+  for (const Writer& writer : writers) {
+    const Response stored = beside.HandleForOperator({Operation::GetDocument, {"users", writer.player.uid}});
+    EXPECT_GE(std::stoll(stored.body["fields"]["save_data"].AsString()), writer.acknowledged.load());
+  }
+  beside.HandleForOperator(
+      {Operation::UpdateTree, {"main", "config"}, Json::Parse(R"({"children":{"halloween":{"start":7}}})")});
+  EXPECT_TRUE(hear(R"({"start":7})")) << "a write through another server was not heard";
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, Attack, testing::Values("SQLite", "PostgreSQL"),
+                         [](const auto& store) { return store.param; });
+
+}  // namespace
+}  // namespace pt
