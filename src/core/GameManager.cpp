@@ -138,7 +138,7 @@ void GameManager::OnStart() {
 
   if (SNGManager::SngOn() && SNGManager::Instance()) {
     SNGManager::Instance()->SceneLoaded();
-    // TODO(social): QuestManager::SceneLoaded.
+    QuestManager::Instance()->SceneLoaded();
     // The arrival scene keeps the marker away until it ends.
     if (PlayData::IsTutorialCompleteAll() && !isArriving) facilities->ShowNextUnlockableFacility();
   }

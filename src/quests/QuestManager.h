@@ -21,6 +21,9 @@ class QuestManager : public Singleton<QuestManager> {
   Action<> onFinishDailyAllQuest;
   Action<> onStartPose;
   Action<> onFacilityUpgrade;
+
+  // The island's set-up hook after the social manager's, on either island. Quests keep nothing of a scene.
+  void SceneLoaded() {}
   Action<> onCatLevelUp;
   Action<> onAddCostume;
   Action<> onFavoriteCatUpgrade;

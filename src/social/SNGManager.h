@@ -130,6 +130,17 @@ class SNGManager : public PersistentSingleton<SNGManager> {
   static void SetMaxHairballCountOnFriendIsland(int count) {}
   // Whether the player has already touched this cat on the island shown.
   bool HasTouchedOnFriendIsland(const std::string& catKey) const;
+  // Whether the player's own action of that type (for that cat, unless the key is empty) is listed there.
+  bool HasOwnActionOnFriendIsland(FriendActionType type, const std::string& catKey) const;
+  // Lines and hearts on another player's travelling cat staying on the own island. Each ends in one of its
+  // two actions once the owner's record has been written, or not.
+  void AddChat(const std::shared_ptr<CatData>& catData, const FriendMessage& chat, Action<> onSuccess,
+               Action<> onFailed);
+  void RemoveChat(const std::shared_ptr<CatData>& catData, const FriendMessage& chat, Action<> onSuccess,
+                  Action<> onFailed);
+  void RemoveChatHistory(const std::string& uid, const std::shared_ptr<CatData>& catData,
+                         const ChatHistoryData& chatData, Action<> onSuccess, Action<> onFailed);
+  void GetCatChatMore(const std::string& uid, const std::string& catKey, int64_t maxTimeTick);
 
   // ---- Received actions, the ranking and the visitors.
 
@@ -310,17 +321,22 @@ class SNGManager : public PersistentSingleton<SNGManager> {
 
  private:
   void RunComebackHome();
+  void PayAwayEarnings(float dt);
+  void UpdateWaitingThumbnailIcons();
   void AcceptFriendSave(const FriendInfo& info, const std::string& saveText);
   void OfferUnfollow(const FriendInfo& info);
   void UpdateProfileObjectAndFriendButton();
   void SendSngOpenLog();
   void UpdatePolls(float dt);
   void SendVisitAction(const FriendInfo& info);
-  void ClearFriendActionDocuments(const FieldTexts* dic, const FieldTexts* dicOpt, Action<bool> onCleared);
-  void CreditFriendActions(const FriendActions& actions);
+  void FinishClearing(Action<> then);
+  void EndFetch(bool received);
+  void CreditFriendActions(const FriendActions& actions, const std::string& today);
+  void AddInvitedFriend(const FriendAction& action);
 
   // One fetch of the own documents at a time, until its clears have ended.
   bool isFetchingFriendAction = false;
+  Action<> afterFetch;
 };
 
 }  // namespace pt

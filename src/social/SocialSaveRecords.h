@@ -58,6 +58,23 @@ struct SNGQuestInfo {
   std::string nickname;
 
   RECORD_FIELDS(sngQuestType, completed, getReward, createDate, snsId, uid, nickname);
+
+  bool IsCatQuest() const;
+  bool IsCatQuestCompleted() const { return IsCatQuest() && completed; }
+  bool IsCatQuestNotCompleted() const { return IsCatQuest() && !completed; }
+  bool IsFacilityQuest() const { return sngQuestType == FriendActionType::FacilityHelp; }
+  // What the cat says while it waits for it.
+  std::string GetCatTalk() const;
+  void SetFriendInfo(const std::string& snsId, const std::string& uid, const std::string& nickname);
+
+  // Each is dated today, and belongs to that island's owner.
+  static FriendActionType GetRandomCatQuestType();
+  static SNGQuestInfo CreateRandomCatQuest(const std::string& snsId, const std::string& uid,
+                                           const std::string& nickname);
+  static SNGQuestInfo CreateFacilityHelpQuest(const std::string& snsId, const std::string& uid,
+                                              const std::string& nickname);
+  static SNGQuestInfo CreateHairballQuest(const std::string& snsId, const std::string& uid,
+                                          const std::string& nickname);
 };
 
 // What the player has already done for one friend today, outside quests.

@@ -13,6 +13,7 @@
 //   CatLessons.cpp             the second resident, and petting
 //   QuestGuides.cpp            the guides that lead from a daily quest to its goal
 //   FeatureLessons.cpp         the shop's lucky box, and dressing a cat
+//   SocialGuides.cpp           a first visit, a cat's diary and a first request for a heart
 
 #include <functional>
 #include <optional>
@@ -87,6 +88,12 @@ class TutorialManager : public Singleton<TutorialManager> {
 
   // The guides of the daily quests (QuestGuides.cpp). The completions ask the waiting guide to end early.
   void StartGuide(GuideType guide);
+
+  // The social side's three explanations. Each caller marks its guide as seen first, so that one cut short
+  // does not come again.
+  void StartFriendIslandGuide();
+  void StartSocialChatGuide();
+  void StartGiveHeartQuestGuide(Ref<CatInfoPopup> popup);
   void GuideComplete();
   void GuideCompleteCatVisit();
   void GuideCompleteWatchAd();
@@ -194,6 +201,10 @@ class TutorialManager : public Singleton<TutorialManager> {
   Routine GuideWatchAdResource();
   Routine StartGuideCatVisit();
   Routine StartGuideShareScreenshot();
+  Routine FriendIslandGuide();
+  Routine SocialChatGuide();
+  Routine GiveHeartQuestGuide(Ref<CatInfoPopup> popup);
+  void BeginSocialGuide();
 
   // The lessons.
   void BeginLesson(MiniTutorial lesson);

@@ -34,7 +34,7 @@ TEST_F(SaveDataTest, ANewSaveIsWrittenInTheStoredFormat) {
   }
   const std::string text = save.ToJson();
   EXPECT_EQ(text, Json::Parse(Fixture("save_texts/new_player.json")).Dump());
-  EXPECT_EQ(Json::Parse(text).members().size(), 126u);
+  EXPECT_EQ(Json::Parse(text).members().size(), 128u);
   EXPECT_THAT(text, HasSubstr(R"("lastOnlineDateTick":3155378975999999999,)"));
 }
 

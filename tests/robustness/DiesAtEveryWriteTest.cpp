@@ -136,7 +136,9 @@ class DiesAtEveryWrite : public testing::TestWithParam<PayingTap> {
   // balance; a purchase of gold is more.
   static Json Ledger(const Json& save) {
     Json ledger = save;
-    for (const char* key : {"saveDate", "playingTime", "lastOnlineDateTick", "golds", "saveExistOnServer"})
+    // The social side notes when it last logged that it is open, at a moment of its own.
+    for (const char* key : {"saveDate", "playingTime", "lastOnlineDateTick", "golds", "saveExistOnServer",
+                            "lastSendSNGOpenLogTick"})
       ledger.Remove(key);
     for (Json& facility : ledger.Find("facilityDatas")->items()) facility.Remove("remainGoldEarningTime");
     return ledger;

@@ -107,8 +107,16 @@ class CatInfoPopup : public Popup {
   bool IsInteractionMode() const { return isMovedDown; }
   void PlayTouchEffect();
   void HideTouchEffect() { touchEffect.SetActive(false); }
-  // TODO(social_screens): send the friend action for petting a friend's cat.
-  void FriendCatTouched(Vec3 dropPosition) {}
+
+  // ---- Gifts and requests: hearts for a friend's cat or a visiting travelling cat, a friend's cat's request
+  // and the reward for petting it (CatInfoPopupGifts.cpp).
+  void OnClickGiveHeartButton(Ref<Button> btn);
+  void SetQuestGiveButtonText();
+  void OnClickQuestGiveButton();
+  void OnClickGiveChuruButton();
+  void FriendCatTouched(Vec3 dropPosition);
+  void SngCatQuestCompleted();
+  // ---- End of gifts and requests.
 
   // Treats and the invitation.
   void ChangeChuruAmount(int index, int amount);

@@ -282,6 +282,10 @@ class SaveData {
   SAVED_VALUE(int, inviteFriendSendCatCount, InviteFriendSendCatCount, -1)  // -1 before the first report.
   SAVED_CONTENTS(SharedList<FriendAction>, friendActions, FriendActions)  // The form of older versions.
   SAVED_CONTENTS(SharedList<FriendActionListOptimized>, friendActionsOpt, FriendActionsOpt)
+  // What the last fetch read of the friend-action documents, sender by sender, until the documents have let
+  // go of it: credited with it in one write, so that a stop in between neither loses nor repeats it.
+  SAVED_CONTENTS(StringStringMap, readFriendActions, ReadFriendActions)
+  SAVED_CONTENTS(StringStringMap, readFriendActionsOpt, ReadFriendActionsOpt)
   SAVED_VALUE(int, totalContributionPoint, TotalContributionPoint)
   SAVED_VALUE(std::string, todayVisitDate, TodayVisitDate, "1900-01-01")
   SAVED_VALUE(int, miniGameAdPlayCount, MiniGameAdPlayCount)
@@ -361,7 +365,7 @@ class SaveData {
                 todayFiendCatTouchCount, todayComeVisitList, todayGoVisitCheckDate, todayGoVisitList,
                 decoPresets, currentRateUpCatKey, currentRateUpGachaPerformedCount, currentIAPSuggestionId,
                 bannedUsers, chatBannedUsers, canCollectCat, isCatMealTimeReduced, catEffects,
-                gotFreeGiantCandy, lastDailyRewardReceiveDate);
+                gotFreeGiantCandy, lastDailyRewardReceiveDate, readFriendActions, readFriendActionsOpt);
 
  private:
   friend class SaveMigration;

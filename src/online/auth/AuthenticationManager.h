@@ -237,6 +237,9 @@ class AuthenticationManager : public PersistentSingleton<AuthenticationManager> 
   static std::string GetFirestoreExceptionType(const Outcome& outcome);
   void ClearFriendAction(Action<> onSuccess, Action<> onFailed);
   void ClearFriendActionOpt(Action<> onSuccess, Action<> onFailed);
+  // Takes out of my document exactly the entries of `read`, as they were read; what their senders have added
+  // since stays.
+  void ClearReadFriendActions(bool compact, const FieldTexts& read, Action<> onSuccess, Action<> onFailed);
   static std::shared_ptr<FriendAction> MakeFriendAction(FriendActionType actionType,
                                                         const std::string& value1, const std::string& value2,
                                                         const std::string& value3, const std::string& value4);

@@ -44,7 +44,7 @@ void GenerateNewSNSIDReq::StartReq() {
   newSnsIdString.clear();
   waitForNewSNSid = true;
   newSnsID = -1;
-  r = Random::Range(1, 9999);
+  r = Random::IdNumber(1, 9999);
 }
 
 void GenerateNewSNSIDReq::OnSuccess() {

@@ -152,6 +152,60 @@ void AuthenticationManager::ClearFriendActionOpt(Action<> onSuccess, Action<> on
                   }});
 }
 
+// In one transaction, so that what a sender adds meanwhile is kept: an entry as it was read goes; one that
+// has grown since keeps what is new in it; one that no longer reads stays for the next fetch.
+void AuthenticationManager::ClearReadFriendActions(bool compact, const FieldTexts& read, Action<> onSuccess,
+                                                   Action<> onFailed) {
+  if (!HaveUserId()) return onFailed();
+  if (read.empty()) return onSuccess();
+  const auto change = [compact, read](const Document& document) {
+    const FieldTexts texts = TextsOf(document);
+    Documents::Fields fields;
+    for (const auto& [sender, readText] : read) {
+      const std::string* now = EntryOf(texts, sender);
+      if (!now) continue;
+      if (*now == readText) {
+        fields.emplace_back(sender, Json());
+        continue;
+      }
+      try {
+        std::string left;
+        bool empty = false;
+        if (compact) {
+          auto current = FromJsonText<FriendActionListOptimized>(*now);
+          const auto taken = FromJsonText<FriendActionListOptimized>(readText);
+          if (!current || !taken) throw JsonError("no record");
+          current->Subtract(*taken);
+          empty = current->f.empty();
+          left = ToJsonText(*current);
+        } else {
+          auto current = FromJsonText<FriendActionList>(*now);
+          const auto taken = FromJsonText<FriendActionList>(readText);
+          if (!current || !taken) throw JsonError("no record");
+          std::erase_if(current->actions, [&](const std::shared_ptr<FriendAction>& action) {
+            return action &&
+                   std::ranges::any_of(taken->actions, [&](const std::shared_ptr<FriendAction>& old) {
+                     return old && !old->guid.empty() && old->guid == action->guid;
+                   });
+          });
+          empty = current->actions.empty();
+          left = ToJsonText(*current);
+        }
+        fields.emplace_back(sender, empty ? Json() : Json(left));
+      } catch (const std::exception& error) {
+        Log::Info(std::string("A friend-action entry changed into one that does not read: ") + error.what());
+      }
+    }
+    return fields;
+  };
+  Documents::RunTransaction({compact ? CompactKey : PlainKey, UserId()}, change,
+                            {this, [onSuccess, onFailed](const Answer<Json>& answer) {
+                               if (answer.ok()) return onSuccess();
+                               Log::Info("ClearFriendAction task is faulted: " + answer.ToString());
+                               onFailed();
+                             }});
+}
+
 std::shared_ptr<FriendAction> AuthenticationManager::MakeFriendAction(FriendActionType actionType,
                                                                       const std::string& value1,
                                                                       const std::string& value2,
@@ -201,32 +255,47 @@ void AuthenticationManager::AppendFriendActions(const std::string& friendUid, bo
     });
   };
   const Action<> succeed = finish(onSuccess), fail = finish(onFailed);
+  // The read and the write are one transaction, so that a receiver clearing what it has read in between
+  // makes the write start again from the document as it is then.
   const Action<> run{
-      this, [this, friendUid, useOptimizedFriendAction, actions, succeed, fail] {
-        const auto onRead = [this, friendUid, useOptimizedFriendAction, actions, succeed, fail](
-                                const FieldTexts* plain, const FieldTexts* compact) {
-          // Without the document as it stands, a write would replace my earlier actions.
-          const FieldTexts* read = useOptimizedFriendAction ? compact : plain;
-          if (!read) return fail();
-          bool merge = true;
-          bool started = false;
+      this, [friendUid, useOptimizedFriendAction, actions, succeed, fail, code = snsId] {
+        const char* collection = useOptimizedFriendAction ? CompactKey : PlainKey;
+        const auto change = [useOptimizedFriendAction, actions, code](const Document& document) {
           try {
+            const FieldTexts texts = TextsOf(document);
+            bool merge = true;
+            std::string json;
             if (useOptimizedFriendAction) {
-              const auto list = ParseFriendActionListOpt(*read, actions[0]->uid, actions[0]->snsId,
-                                                         actions[0]->nickname, merge);
+              const auto list =
+                  ParseFriendActionListOpt(texts, actions[0]->uid, code, actions[0]->nickname, merge);
               for (const auto& action : actions) list->Add(*action);
-              started = WriteSNSFriendActionOpt(friendUid, *list, merge, succeed, fail);
+              json = ToJsonText(*list);
             } else {
-              const auto list = ParseFriendActionList(*read, merge);
+              std::shared_ptr<FriendActionList> list;
+              if (const std::string* mine = EntryOf(texts, code))
+                list = FromJsonText<FriendActionList>(*mine);
+              if (!list) list = std::make_shared<FriendActionList>();
+              merge = !IsFull(texts, PlainOverwriteAbove);
               list->actions.insert(list->actions.end(), actions.begin(), actions.end());
-              started = WriteSNSFriendAction(false, friendUid, *list, merge, succeed, fail);
+              json = ToJsonText(*list);
             }
+            Documents::Fields fields{{code, std::move(json)}};
+            // A full document starts again with my entry alone.
+            if (!merge)
+              for (const auto& [field, text] : texts)
+                if (field != code) fields.emplace_back(field, Json());
+            return fields;
           } catch (const std::exception& error) {
             Log::Error(std::string("A stored friend-action entry does not parse: ") + error.what());
+            throw;
           }
-          if (!started) fail();
         };
-        GetFriendActionDataUnified(useOptimizedFriendAction, friendUid, {this, onRead}, fail);
+        Documents::RunTransaction({collection, friendUid}, change,
+                                  Unowned{[succeed, fail](const Answer<Json>& answer) {
+                                    if (answer.ok()) return succeed();
+                                    Log::Info("WriteSNSFriendAction task is faulted: " + answer.message);
+                                    fail();
+                                  }});
       }};
   std::vector<Action<>>& queue = appendQueues[friendUid];
   queue.push_back(run);

@@ -90,6 +90,8 @@ RandomStream& Visual() { return Current().visual; }
 DrawingOnly::DrawingOnly() { ++drawingScopes; }
 DrawingOnly::~DrawingOnly() { --drawingScopes; }
 
+int IdNumber(int min, int max) { return Current().ids.Range(min, max); }
+
 std::string NewGuid() {
   const uint64_t high = Current().ids.NextBits();
   const uint64_t low = Current().ids.NextBits();

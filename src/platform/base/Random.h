@@ -90,6 +90,9 @@ inline void Shuffle(auto& list) { Game().Shuffle(list); }
 
 // Such as "0f8fad5b-d9cb-469f-a165-70867728950e". Unique, but no secret.
 std::string NewGuid();
+// A number that goes into an id, drawn beside the guids: from `min` up to but not including `max`. Ids drawn
+// at any moment leave the game's chances as they are.
+int IdNumber(int min, int max);
 
 }  // namespace Random
 

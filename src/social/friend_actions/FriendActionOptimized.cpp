@@ -106,6 +106,65 @@ void FriendActionOptimized::RemoveChat(std::string_view chatData, const std::str
   }
 }
 
+namespace {
+
+// Removes the first entry equal to `entry` from each of the lists that run parallel to `keys`.
+template <class Matches>
+void EraseFirstParallel(std::vector<std::string>& keys, std::string& marks, std::vector<std::string>* texts,
+                        Matches matches) {
+  for (std::size_t position = 0; position < keys.size(); ++position) {
+    if (!matches(position)) continue;
+    keys.erase(keys.begin() + static_cast<std::ptrdiff_t>(position));
+    if (position < marks.size()) marks.erase(position, 1);
+    if (texts && position < texts->size())
+      texts->erase(texts->begin() + static_cast<std::ptrdiff_t>(position));
+    return;
+  }
+}
+
+std::string Joined(const std::vector<std::string>& characters) {
+  std::string joined;
+  for (const std::string& character : characters) joined += character;
+  return joined;
+}
+
+void SubtractOnce(std::vector<std::string>& from, const std::vector<std::string>& read) {
+  for (const std::string& entry : read) {
+    if (const auto found = std::ranges::find(from, entry); found != from.end()) from.erase(found);
+  }
+}
+
+}  // namespace
+
+void FriendActionOptimized::Subtract(const FriendActionOptimized& read) {
+  SubtractOnce(fa, read.fa);
+  SubtractOnce(f, read.f);
+  if (i == read.i) i.clear();
+  for (std::string* cats : {&h, &chu}) {
+    std::vector<std::string> left = Strings::Characters(*cats);
+    SubtractOnce(left, Strings::Characters(cats == &h ? read.h : read.chu));
+    *cats = Joined(left);
+  }
+  std::vector<std::string> touched = Strings::Characters(t);
+  for (const std::string& cat : Strings::Characters(read.t))
+    EraseFirstParallel(touched, tq, nullptr, [&](std::size_t p) { return touched[p] == cat; });
+  t = Joined(touched);
+  std::vector<std::string> chatted = Strings::Characters(ck);
+  const std::vector<std::string> readChatted = Strings::Characters(read.ck);
+  for (std::size_t r = 0; r < readChatted.size(); ++r) {
+    const std::string text = r < read.ct.size() ? read.ct[r] : std::string();
+    EraseFirstParallel(chatted, cq, &ct, [&](std::size_t p) {
+      return chatted[p] == readChatted[r] && p < ct.size() && ct[p] == text;
+    });
+  }
+  ck = Joined(chatted);
+}
+
+bool FriendActionOptimized::IsEmpty() const {
+  return fa.empty() && h.empty() && t.empty() && i.empty() && f.empty() && ck.empty() && ct.empty() &&
+         chu.empty();
+}
+
 void FriendActionOptimized::ToFriendActions(FriendActions& actions, const std::string& uid,
                                             const std::string& snsId, const std::string& nickName,
                                             const std::string& date) const {
@@ -177,6 +236,15 @@ void FriendActionListOptimized::RemoveOld(std::string_view date) {
 
 void FriendActionListOptimized::ToFriendActions(FriendActions& actions) const {
   for (const auto& [date, day] : f) day.ToFriendActions(actions, u, s, n, date);
+}
+
+void FriendActionListOptimized::Subtract(const FriendActionListOptimized& read) {
+  for (const auto& [date, readDay] : read.f) {
+    FriendActionOptimized* day = f.Find(date);
+    if (!day) continue;
+    day->Subtract(readDay);
+    if (day->IsEmpty()) f.Remove(date);
+  }
 }
 
 bool FriendActionListOptimized::HasActions() const {

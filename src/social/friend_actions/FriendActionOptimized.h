@@ -35,6 +35,9 @@ struct FriendActionOptimized {
   void AddFacilityHelp(const std::string& facilityKey);
   void RemoveChat(std::string_view chatData, const std::string& catKey);
   void RemoveFacilityHelp(const std::string& facilityKey);
+  // Takes out what `read` holds, once each, keeping what was added since it was read.
+  void Subtract(const FriendActionOptimized& read);
+  bool IsEmpty() const;
 
   // Appends the plain form. Cats that this catalogue does not know are skipped.
   void ToFriendActions(FriendActions& actions, const std::string& uid, const std::string& snsId,
@@ -65,6 +68,8 @@ struct FriendActionListOptimized {
   void RemoveOld(std::string_view date);
   void ToFriendActions(FriendActions& actions) const;
   bool HasActions() const;
+  // Takes out the days' contents that `read` holds; days left empty go.
+  void Subtract(const FriendActionListOptimized& read);
 };
 
 }  // namespace pt

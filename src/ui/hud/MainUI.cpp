@@ -9,6 +9,7 @@
 #include "platform/scene/Time.h"
 #include "platform/ui/WorldLabel.h"
 #include "social/SNGManager.h"
+#include "social_screens/visit/MainSNGUI.h"
 #include "ui/hud/FriendGoldArrival.h"
 #include "ui/hud/MiniUpgradeButton.h"
 #include "ui/hud/TouchBlocker.h"
@@ -84,7 +85,11 @@ void MainUI::Init() {
   if (!SNGManager::IsMyData()) HideForVisit();
   RefreshFriendButton();
   UpdateAttendance7();
-  // TODO(social_screens): show MainSNGUI on a friend's island, and fade its groups with ours.
+  if (!SNGManager::IsMyData()) {
+    // On a friend's island the friend's panel stands in for the own buttons, and fades with them.
+    const Ref<Widget> panel = Templates::Instantiate<Widget>(MainSNGUI::Layout, &canvas_overlay->object());
+    UICanvasGroups.push_back(panel);
+  }
   Bind<FriendGoldArrival>("goldArrival")->Check();
   RefreshChatButton();
   initialized = true;

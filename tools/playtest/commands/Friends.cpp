@@ -204,9 +204,14 @@ void Send(Playtest& playtest, const ScriptLine& line) {
 }
 
 // Everything left on this device's island, in both forms, as the island's owner receives it.
-FriendActions ReceivedActions(Playtest& playtest) {
+// What waits in this island's documents, and with `taken`, what the game has already taken from them into
+// the save.
+FriendActions ReceivedActions(Playtest& playtest, bool taken = false) {
   Reply answer;
   FriendActions actions;
+  if (taken)
+    for (const auto& action : PlayData::MyData().GetFriendActions())
+      if (action) actions.push_back(action);
   Auth().GetFriendActionDataUnified(true, Auth().UserId(),
                                     {&answer,
                                      [&](const FieldTexts* plain, const FieldTexts* compact) {
@@ -231,7 +236,7 @@ void ExpectReceived(Playtest& playtest, const ScriptLine& line) {
   const std::string type = line.arguments[1];
   const std::string value = line.arguments.size() > 2 ? line.arguments[2] : "";
   std::vector<std::string> seen;
-  for (const auto& action : ReceivedActions(playtest))
+  for (const auto& action : ReceivedActions(playtest, true))
     if (action->uid == from.uid) seen.push_back(EnumName(action->actionType) + " " + action->value1);
   for (const std::string& action : seen)
     if (action.starts_with(type + " ") && (value.empty() || action == type + " " + value)) return;
@@ -271,8 +276,8 @@ void ExpectPadded(Playtest& playtest, const ScriptLine& line) {
     throw std::runtime_error(padded ? "the long entry is still there" : "the long entry is gone");
 }
 
-// This island's owner puts the lines that visitors left into the diaries of the cats they were for, one new
-// batch a cat, as receiving the friend actions does.
+// This island's owner puts the lines that still wait in the documents into the diaries of the cats they
+// were for, one new batch a cat, as receiving the friend actions does; those the game has taken are there.
 void KeepDiaries(Playtest& playtest, const ScriptLine&) {
   std::map<std::string, ChatHistory> batches;
   const int64_t now = NetworkManager::GetCurrentTime().Ticks();
@@ -282,7 +287,14 @@ void KeepDiaries(Playtest& playtest, const ScriptLine&) {
     batch.chatTime = now;
     batch.chatHistoryList.push_back({action->uid, action->snsId, action->nickname, action->value1, now});
   }
-  if (batches.empty()) throw std::runtime_error("nobody has left a line for a cat here");
+  if (batches.empty()) {
+    const auto taken = ReceivedActions(playtest, true);
+    if (std::ranges::any_of(taken, [](const auto& action) {
+          return action->actionType == FriendActionType::ChatOnIslandCat;
+        }))
+      return;
+    throw std::runtime_error("nobody has left a line for a cat here");
+  }
   // One answer a cat.
   size_t written = 0, lost = 0;
   Object listener;

@@ -1,0 +1,406 @@
+// What friends left on the own island: fetched, credited once and cleared from the documents; the ranking of
+// those who helped, today's visitors, and the actions shown on a friend's island.
+//
+// A fetch credits what it read and notes what that was in the same save write; then it takes exactly that out
+// of the documents. Until the documents have let go of it, the note stays, and the next fetch first finishes
+// the clearing. So a stop at any moment neither loses an action nor pays it twice, and what a sender writes
+// after the read stays for the next fetch.
+
+#include <algorithm>
+
+#include "cats/Cat.h"
+#include "cats/CatManager.h"
+#include "core/analytics/AnalyticsManager.h"
+#include "core/network/NetworkManager.h"
+#include "foundation/catalogue/GameData.h"
+#include "foundation/player/PlayData.h"
+#include "platform/base/Format.h"
+#include "platform/base/Log.h"
+#include "platform/base/Record.h"
+#include "platform/base/Strings.h"
+#include "social/SNGManager.h"
+#include "social/SocialSaveRecords.h"
+#include "social/friend_actions/FriendActionOptimized.h"
+
+namespace pt {
+namespace {
+
+using Type = FriendActionType;
+
+constexpr int MaxInviteRewardCount = 5;
+constexpr int MaxInvitedFriendCount = 20;
+constexpr int MinContributeRankCap = 100;
+constexpr int TrimmedAtOnce = 30;
+
+bool IsCatType(Type type) {
+  return type == Type::GiveHeartToIslandCat || type == Type::ChatOnIslandCat || type == Type::GiveChuru ||
+         type == Type::CatInteraction || type == Type::GiveDecoResource;
+}
+
+bool IsKnownCat(const std::string& key) { return GameData::Instance().catKey2ShortKeyDic.Contains(key); }
+
+bool IsKnownFacility(const std::string& key) {
+  const auto& rows = GameData::Instance().facilityBaseDatas;
+  return std::ranges::any_of(rows, [&](const FacilityBaseData& row) { return row.key == key; });
+}
+
+// Another player wrote it: its names and keys are taken only when they can be what the game itself writes.
+bool IsAcceptable(const FriendAction& action) {
+  if (!AuthenticationManager::IsPathSegment(action.uid)) return false;
+  if (Strings::Length(action.nickname) > AuthenticationManager::MaxNickNameLength * 2) return false;
+  switch (action.actionType) {
+    case Type::GiveHeartToIslandCat:
+    case Type::GiveChuru:
+    case Type::CatInteraction:
+    case Type::GiveDecoResource: return IsKnownCat(action.value3);
+    case Type::ChatOnIslandCat:
+      return IsKnownCat(action.value3) &&
+             Strings::Length(action.value1) <= AuthenticationManager::MaxChatLength;
+    case Type::FacilityHelp: return IsKnownFacility(action.value1);
+    default: return true;
+  }
+}
+
+// The actions of one entry of a document, or none when it does not read.
+FriendActions ActionsOfEntry(const std::string& sender, const std::string& text, bool compact) {
+  FriendActions actions;
+  try {
+    if (compact) {
+      const auto list = FromJsonText<FriendActionListOptimized>(text);
+      if (!list) throw JsonError("no record");
+      list->ToFriendActions(actions);
+    } else {
+      const auto list = FromJsonText<FriendActionList>(text);
+      if (!list) throw JsonError("no record");
+      for (const auto& action : list->actions)
+        if (action) actions.push_back(action);
+    }
+  } catch (const std::exception& error) {
+    Log::Info(Format("The friend actions of {0} do not read: {1}", sender, error.what()));
+    return {};
+  }
+  std::erase_if(actions, [](const auto& action) { return !IsAcceptable(*action); });
+  return actions;
+}
+
+Ref<Cat> FirstResident(const std::string& catKey) {
+  const Ref<CatManager> cats = CatManager::Find();
+  if (!cats) return nullptr;
+  for (const Ref<Cat>& cat : cats->ResidentCats())
+    if (cat && cat->data && cat->data->key == catKey) return cat;
+  return nullptr;
+}
+
+int64_t Ticks() { return NetworkManager::GetCurrentTime().Ticks(); }
+
+}  // namespace
+
+void SNGManager::UpdateFriendAction(float dt) {
+  if (cooldownChecker.CheckTime(IntervalUpdateFriendAction, dt)) RefreshFriendAction();
+}
+
+void SNGManager::RefreshFriendAction(Action<> onSuccess, bool) {
+  const Ref<AuthenticationManager> auth = AuthenticationManager::Instance();
+  if (!auth || !auth->HaveUserId() || !auth->HaveSNSId() || !IsMyData()) return;
+  if (onSuccess) afterFetch.Add(onSuccess);
+  // One fetch at a time: a second asker hears the end of the one that runs.
+  if (std::exchange(isFetchingFriendAction, true)) return;
+  FinishClearing({this, [this] {
+                    const Ref<AuthenticationManager> auth = AuthenticationManager::Instance();
+                    if (!auth || !IsMyData()) return EndFetch(false);
+                    auth->GetFriendActionDataUnified(
+                        PlayData::MyData().useOptimizedFriendAction, auth->UserId(),
+                        {this, [this](const FieldTexts* dic,
+                                      const FieldTexts* dicOpt) { OnGetFriendActionData(dic, dicOpt); }},
+                        {this, [this] { EndFetch(false); }});
+                  }});
+}
+
+// The documents let go of what the last fetch read; only then may they be read again.
+void SNGManager::FinishClearing(Action<> then) {
+  SaveData& save = PlayData::MyData();
+  const Ref<AuthenticationManager> auth = AuthenticationManager::Instance();
+  if (save.ReadFriendActions().empty() && save.ReadFriendActionsOpt().empty()) return then();
+  if (!auth) return EndFetch(false);
+  const auto textsOf = [](const StringStringMap& read) {
+    FieldTexts texts;
+    for (const auto& [sender, text] : read) texts.emplace_back(sender, text);
+    return texts;
+  };
+  auth->ClearReadFriendActions(true, textsOf(save.ReadFriendActionsOpt()),
+                               {this,
+                                [this, auth, textsOf, then] {
+                                  PlayData::MyData().ReadFriendActionsOpt().Clear();
+                                  auth->ClearReadFriendActions(
+                                      false, textsOf(PlayData::MyData().ReadFriendActions()),
+                                      {this,
+                                       [then] {
+                                         PlayData::MyData().ReadFriendActions().Clear();
+                                         PlayData::SetSaveData();
+                                         then();
+                                       }},
+                                      {this, [this] { EndFetch(false); }});
+                                }},
+                               {this, [this] { EndFetch(false); }});
+}
+
+void SNGManager::EndFetch(bool received) {
+  isFetchingFriendAction = false;
+  const Action<> done = std::exchange(afterFetch, {});
+  if (!received) return;
+  RefreshFacilityIcons();
+  done();
+}
+
+void SNGManager::OnGetFriendActionData(const FieldTexts* dic, const FieldTexts* dicOpt, bool) {
+  // Away, the own island's counters do not move: the documents keep it all for the next fetch at home.
+  if (!IsMyData()) return EndFetch(false);
+  SaveData& save = PlayData::MyData();
+  for (const auto& action : std::exchange(save.FriendActions(), {}))
+    if (action) save.FriendActions_Add(*action);
+  ClearOldFriendActions();
+  const std::string today = NetworkManager::GetLocalShortDateString();
+
+  // Whatever is read is noted, also an entry that does not read, so that the documents let go of it.
+  FriendActions received;
+  const auto take = [&](const FieldTexts* texts, bool compact) {
+    if (!texts) return;
+    StringStringMap& read = compact ? save.ReadFriendActionsOpt() : save.ReadFriendActions();
+    for (const auto& [sender, text] : *texts) {
+      read[sender] = text;
+      for (auto& action : ActionsOfEntry(sender, text, compact)) received.push_back(std::move(action));
+    }
+  };
+  take(dic, false);
+  take(dicOpt, true);
+  CreditFriendActions(received, today);
+  ClearOldFriendActions();
+  PlayData::SetSaveData();
+  try {
+    TrimContributionRank();
+  } catch (const std::exception& error) {
+    Log::Info(std::string("The ranking is not trimmed: ") + error.what());
+  }
+  // TODO(social_screens): an open invited-friends screen rebuilds its list, an open profile screen redraws.
+  FinishClearing({this, [this] { EndFetch(true); }});
+}
+
+FriendActions SNGManager::ParseFriendActions(const FieldTexts* dic, const FieldTexts* dicOpt) {
+  FriendActions actions;
+  for (const auto& [texts, compact] : {std::pair{dic, false}, std::pair{dicOpt, true}}) {
+    if (!texts) continue;
+    for (const auto& [sender, text] : *texts)
+      for (auto& action : ActionsOfEntry(sender, text, compact)) actions.push_back(std::move(action));
+  }
+  return actions;
+}
+
+void SNGManager::CreditFriendActions(const FriendActions& actions, const std::string& today) {
+  SaveData& save = PlayData::MyData();
+  std::map<std::string, ChatHistory> batches;
+  for (const auto& action : actions) {
+    save.FriendActions_Add(*action);
+    AddContributionPoint(*action, today);
+    switch (action->actionType) {
+      case Type::GiveHeartToIslandCat:
+        if (const Ref<Cat> cat = FirstResident(action->value3)) cat->data->IncreaseHeartCount();
+        break;
+      case Type::InvitedByLink: AddInvitedFriend(*action); break;
+      case Type::ChatOnIslandCat: {
+        auto [entry, made] = batches.try_emplace(action->value3);
+        if (made) entry->second.chatTime = Ticks();
+        entry->second.chatHistoryList.push_back(
+            {action->uid, action->snsId, action->nickname, action->value1});
+        break;
+      }
+      case Type::Visit: save.AddTodayComeVisit(action->uid, action->snsId, action->nickname); break;
+      default: break;
+    }
+  }
+  if (batches.empty()) return;
+  for (const auto& [catKey, batch] : batches) {
+    try {
+      if (const Ref<Cat> cat = FirstResident(catKey))
+        cat->data->AddReplyChatCount(static_cast<int>(batch.chatHistoryList.size()));
+    } catch (const std::exception& error) {
+      Log::Info(std::string("A reply count is not raised: ") + error.what());
+    }
+  }
+  if (const Ref<AuthenticationManager> auth = AuthenticationManager::Instance())
+    auth->UpdateChatHistory(batches, {}, {});
+}
+
+void SNGManager::AddInvitedFriend(const FriendAction& action) {
+  SaveData& save = PlayData::MyData();
+  const int catCount = Strings::TryParseInt(action.value1).value_or(1);
+  const int errorCode = Strings::TryParseInt(action.value2).value_or(0);
+  auto& invited = save.InvitedFriends();
+  for (const auto& friendInfo : invited) {
+    if (!friendInfo || friendInfo->snsId != action.snsId) continue;
+    if (friendInfo->errorCode != InvitedFriendInfo::ErrorCode_None) friendInfo->errorCode = errorCode;
+    friendInfo->catCount = std::max(friendInfo->catCount, catCount);
+    return;
+  }
+  const auto rewarded =
+      std::ranges::count_if(invited, [](const auto& entry) { return entry && entry->getReward; });
+  if (rewarded >= MaxInviteRewardCount || std::ssize(invited) >= MaxInvitedFriendCount) return;
+  invited.push_back(std::make_shared<InvitedFriendInfo>(
+      InvitedFriendInfo{action.snsId, action.nickname, catCount, false, errorCode}));
+  AnalyticsManager::LogEvent("sng_invite_event_send_success", true);
+}
+
+int SNGManager::GetContributionPoint(const FriendAction& friendAction) {
+  const Type type = friendAction.value4 == CatQuestValue ? Type::CatQuest : friendAction.actionType;
+  for (const ContributionPointData& row : GameData::Instance().contributionPointList)
+    if (row.friendActionType == type) return row.contributionPoint;
+  return 1;
+}
+
+void SNGManager::AddContributionPoint(const FriendAction& friendAction, const std::string& shortDateString) {
+  SaveData& save = PlayData::MyData();
+  const int points = GetContributionPoint(friendAction);
+  save.SetTotalContributionPoint(save.TotalContributionPoint() + points);
+  // TODO(social): the island's signboard shows the new total, once it has one.
+  if (shortDateString == save.TodayVisitDate()) {
+    save.SetTodayContributionPoint(save.TodayContributionPoint() + points);
+  } else {
+    save.SetTodayVisitDate(shortDateString);
+    save.SetTodayContributionPoint(points);
+  }
+  auto& rank = save.ContributionRank();
+  for (const auto& entry : rank) {
+    if (!entry || entry->uid != friendAction.uid) continue;
+    entry->contributionPoint += points;
+    entry->lastAddDateTimeTick = Ticks();
+    entry->nickname = friendAction.nickname;
+    return;
+  }
+  rank.push_back(std::make_shared<ContributionRankData>(
+      ContributionRankData{friendAction.uid, friendAction.snsId, friendAction.nickname, points, Ticks()}));
+}
+
+void SNGManager::TrimContributionRank() {
+  auto& rank = PlayData::MyData().ContributionRank();
+  std::erase(rank, nullptr);
+  for (const auto& entry : rank)
+    if (entry->lastAddDateTimeTick <= 0) entry->lastAddDateTimeTick = Ticks();
+  const int cap =
+      std::max<int>(MinContributeRankCap, static_cast<int>(GameData::RemoteConfigMaxContributeRankCount()));
+  if (std::ssize(rank) > cap) {
+    const int excess = static_cast<int>(rank.size()) - cap;
+    auto order = rank;
+    std::ranges::stable_sort(order, std::greater{}, &ContributionRankData::contributionPoint);
+    std::vector<std::shared_ptr<ContributionRankData>> lowest(
+        order.end() - std::min<int>(TrimmedAtOnce, std::ssize(order)), order.end());
+    std::ranges::stable_sort(lowest, std::less{}, &ContributionRankData::lastAddDateTimeTick);
+    lowest.resize(std::min(excess, TrimmedAtOnce));
+    std::erase_if(rank, [&](const auto& entry) { return std::ranges::find(lowest, entry) != lowest.end(); });
+  }
+  const Ref<AuthenticationManager> auth = AuthenticationManager::Instance();
+  if (auth && auth->HaveUserId()) {
+    if (const auto own = std::ranges::find(rank, auth->UserId(), &ContributionRankData::uid);
+        own != rank.end())
+      rank.erase(own);
+  }
+}
+
+void SNGManager::ClearOldFriendActions() {
+  if (IsMyData()) PlayData::MyData().FriendActions_ClearOld();
+}
+
+FriendActions SNGManager::GetFriendActions(SaveData::DataType mode, bool onlyCat,
+                                           bool exceptFacilityHelp) const {
+  FriendActions source;
+  if (mode == SaveData::DataType::MyData) {
+    for (const auto& action : PlayData::MyData().GetFriendActions()) source.push_back(action);
+  } else {
+    source = friendActionOfFriend;
+  }
+  FriendActions listed;
+  for (const auto& action : source) {
+    if (!action || IsBannedUser(action->uid)) continue;
+    const Type type = action->actionType;
+    const bool wanted = exceptFacilityHelp ? type != Type::FacilityHelp
+                                           : IsCatType(type) || (type == Type::FacilityHelp && !onlyCat);
+    if (wanted) listed.push_back(action);
+  }
+  return listed;
+}
+
+void SNGManager::RemoveFriendActionsExceptFacilityHelp() {
+  RemoveFriendActions(GetFriendActions(SaveData::DataType::MyData, false, true));
+}
+
+void SNGManager::RemoveFriendActions(const FriendActions& shown) {
+  SaveData& save = PlayData::MyData();
+  for (const auto& action : shown)
+    if (action) save.RemoveFriendActionOnIsland(*action);
+  PlayData::SetSaveData();
+}
+
+void SNGManager::ClearFriendActionOnSaveFile(int maxCount, int maxCountAll) {
+  if (!IsMyData()) return;
+  auto& plain = PlayData::MyData().FriendActions();
+  if (std::ssize(plain) > maxCount)
+    std::erase_if(plain,
+                  [](const auto& action) { return !action || action->actionType != Type::FacilityHelp; });
+  if (std::ssize(plain) > maxCountAll) plain.clear();
+  PlayData::SetSaveData();
+}
+
+void SNGManager::AddChatToMyCat(const std::string& catKey, const std::string& chatText,
+                                Action<const ChatHistoryData&> onSuccess, Action<> onFailed) {
+  const Ref<AuthenticationManager> auth = AuthenticationManager::Instance();
+  if (!auth) return onFailed();
+  ChatHistory batch;
+  batch.chatTime = Ticks();
+  ChatHistoryData line{auth->UserId(), auth->snsId, auth->snsNickname, chatText};
+  line.tick = batch.chatTime;
+  batch.chatHistoryList.push_back(line);
+  // The cat counts the reply once it is stored.
+  auth->UpdateChatHistory({{catKey, batch}},
+                          {this,
+                           [catKey, line, onSuccess] {
+                             if (const Ref<Cat> cat = FirstResident(catKey)) cat->data->AddReplyChatCount(1);
+                             onSuccess(line);
+                           }},
+                          onFailed);
+}
+
+void SNGManager::RefreshFriendActionOnFriendIsland() {
+  const Ref<AuthenticationManager> auth = AuthenticationManager::Instance();
+  const std::optional<FriendInfo> owner = visitFriendInfo();
+  if (!auth || !owner || !PlayData::HasFriendData()) return;
+  const std::string uid = owner->uid;
+  auth->GetFriendActionDataUnified(PlayData::FriendData().useOptimizedFriendAction, uid,
+                                   {this,
+                                    [this, uid](const FieldTexts* dic, const FieldTexts* dicOpt) {
+                                      // Only for the island that is still shown.
+                                      if (FriendUid() == uid && !loadScenePending)
+                                        RefreshFriendActionOfFriend(dic, dicOpt);
+                                    }},
+                                   {});
+}
+
+void SNGManager::RefreshFriendActionOfFriend(const FieldTexts* dic, const FieldTexts* dicOpt) {
+  friendActionOfFriend.clear();
+  addContributionPoitonOfFriend = 0;
+  for (const auto& action : ParseFriendActions(dic, dicOpt)) {
+    addContributionPoitonOfFriend += GetContributionPoint(*action);
+    switch (action->actionType) {
+      case Type::GiveHeartToTravelCat:
+      case Type::GiveHeartToIslandCat:
+      case Type::ChatOnIslandCat:
+      case Type::CatMeal:
+      case Type::GiveChuru:
+      case Type::CatInteraction:
+      case Type::GiveDecoResource:
+      case Type::FacilityHelp: friendActionOfFriend.push_back(action); break;
+      default: break;
+    }
+  }
+  isFriendActionLoaded = true;
+  RefreshFacilityIcons();
+}
+
+}  // namespace pt

@@ -1,0 +1,272 @@
+#include "social_screens/events/SNGEventPopup.h"
+
+#include <algorithm>
+
+#include "cats/Cat.h"
+#include "cats/CatData.h"
+#include "cats/CatManager.h"
+#include "cats/appearance/CatPortrait.h"
+#include "foundation/numbers/Numbers.h"
+#include "foundation/player/PlayData.h"
+#include "platform/base/Format.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "shop/rewards/RewardBoxData.h"
+#include "social/SNGManager.h"
+#include "ui/hud/MainUI.h"
+#include "ui/localization/Locale.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/sound/SoundManager.h"
+#include "world/facilities/FacilityManager.h"
+#include "world/facilities/screens/FacilityBasePopup.h"
+
+namespace pt {
+namespace {
+
+using Type = FriendActionType;
+
+constexpr float LineSeconds = 1;
+constexpr float WalkSeconds = 0.6f;
+constexpr float WalkFrom = 900;
+
+std::string RewardKeyOf(const FriendAction& action) {
+  switch (action.actionType) {
+    case Type::GiveHeartToIslandCat: return "SNG_offlineReward_giveHeart";
+    case Type::ChatOnIslandCat: return "SNG_offlineReward_giveChat";
+    case Type::CatMeal: return "Friend_CatFood";
+    case Type::GiveChuru: return "Friend_CatRequest";
+    case Type::CatInteraction:
+      return action.value4 == SNGManager::CatQuestValue ? "Friend_CatRequest" : SNGEventPopup::PetRewardKey;
+    case Type::GiveDecoResource: return "gold_15m";
+    case Type::FacilityHelp: return "Friend_FacilityReward";
+    case Type::Hairball: return "Friend_Hairball";
+    default: return "";
+  }
+}
+
+std::shared_ptr<CatData> ResidentOf(const std::string& catKey) {
+  const Ref<CatManager> cats = CatManager::Find();
+  if (!cats) return nullptr;
+  for (const Ref<Cat>& cat : cats->ResidentCats())
+    if (cat && cat->data && cat->data->key == catKey) return cat->data;
+  return nullptr;
+}
+
+// The gold that a row pays, in the own island's income.
+double GoldOf(const RewardBoxData& box) {
+  return box.gold + FacilityManager::GetElapseTimeGoldEarningWithoutBonus(box.goldSecond);
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(SNGEventPopup);
+
+SNGEventItemData::SNGEventItemData(std::string catKey, std::shared_ptr<FriendMessage> friendMessage,
+                                   std::shared_ptr<FriendAction> friendAction, Ref<SNGEventPopup> screen)
+    : catKey(std::move(catKey)),
+      friendMessage(std::move(friendMessage)),
+      friendAction(std::move(friendAction)),
+      sngEventPopup(screen) {
+  if (!sngEventPopup || RewardKey() != SNGEventPopup::PetRewardKey) return;
+  if (sngEventPopup->todayFriendCatInteractionCount < SNGEventPopup::MaxCatInteractionRewards)
+    ++sngEventPopup->todayFriendCatInteractionCount;
+  else
+    showRewardIcon = false;
+}
+
+std::string SNGEventItemData::RewardKey() const {
+  if (friendMessage) return friendMessage->getHeart ? "TravelCat_GetHeart" : "TravelCat_Chat";
+  return friendAction ? RewardKeyOf(*friendAction) : "";
+}
+
+std::shared_ptr<RewardBoxData> SNGEventItemData::GetRewardBox(std::string& rewardKey) const {
+  const std::string key = RewardKey();
+  rewardKey = key == SNGEventPopup::PetRewardKey ? key : "";
+  return key.empty() ? nullptr : RewardBoxData::Find(key);
+}
+
+std::string SNGEventItemData::GetMessage() const {
+  if (friendMessage)
+    return friendMessage->getHeart ? Locale::Get("SNGEvent.catTalk.like", friendMessage->nickname)
+                                   : friendMessage->message;
+  return friendAction ? friendAction->GetChatText() : "";
+}
+
+void PopupManager::OpenSNGEventPopupOnMyIsland() {
+  if (!SNGManager::IsMyData() || CurrentSNGEventPopup) return;
+  const Ref<SNGManager> manager = SNGManager::Instance();
+  if (!manager || manager->GetFriendActions(SaveData::DataType::MyData, true, false).empty()) return;
+  const auto popup = Create<SNGEventPopup>("social/SNGEventPopup");
+  Track(CurrentSNGEventPopup, popup);
+  popup->ShowSNGEventOnMyIsland();
+}
+
+void SNGEventPopup::OnCreate() {
+  Popup::OnCreate();
+  skipButton->onClick.Add(this, &SNGEventPopup::SkipAction);
+  rewardButton->onClick.Add(this, &SNGEventPopup::TakeRewards);
+  exitButton->onClick.Add(this, &SNGEventPopup::Exit);
+}
+
+void SNGEventPopup::SetUp() {
+  preventClose = true;
+  for (int place = 0; place < Places; ++place) {
+    Bind(Format("talkBallon{0}", place))->SetActive(false);
+    Bind(Format("cat{0}Position", place))->SetActive(false);
+  }
+  eventRow->SetActive(false);
+  rewardButton->object().SetActive(false);
+  skipButton->object().SetActive(true);
+  exitButton->object().SetActive(false);
+  onClose.Add(this, [] { SoundManager::SetBGMVolume(SoundVolume::Normal); });
+  if (const Ref<MainUI> hud = MainUI::Find()) hud->ShowCanvasOverlay(false);
+}
+
+void SNGEventPopup::ShowSNGEventOnMyIsland() {
+  resultMode = ResultMode::VisitResult;
+  todayFriendCatInteractionCount = PlayData::MyData().TodayFriendCatTouchCount();
+  Show();
+  SetUp();
+  const Ref<SNGManager> manager = SNGManager::Instance();
+  if (manager) {
+    shownActions = manager->GetFriendActions(SaveData::DataType::MyData, true, false);
+    takenActions = manager->GetFriendActions(SaveData::DataType::MyData, false, true);
+  }
+
+  std::vector<std::pair<std::string, FriendActions>> groups;
+  for (const auto& action : shownActions) {
+    auto group = std::ranges::find(groups, action->value3, &std::pair<std::string, FriendActions>::first);
+    if (group == groups.end()) group = groups.insert(groups.end(), {action->value3, {}});
+    group->second.push_back(action);
+  }
+  std::ranges::stable_sort(groups, std::greater{}, [](const auto& group) { return group.second.size(); });
+  for (int place = 0; place < std::min<int>(Places, std::ssize(groups)); ++place) {
+    if (const auto cat = ResidentOf(groups[place].first)) {
+      moveCatKeys.push_back(cat->key);
+      ++moveCatCount;
+      StartRoutine(WalkIn(static_cast<int>(moveCatKeys.size()) - 1, cat));
+    }
+  }
+  for (const auto& [catKey, actions] : groups)
+    for (const auto& action : actions) sngEventList.emplace_back(catKey, nullptr, action, this);
+  ShowLines();
+  WriteLimit();
+  if (moveCatCount == 0) StartRoutine(ReadOut());
+}
+
+// The cat comes in from the side to its place.
+Routine SNGEventPopup::WalkIn(int place, std::shared_ptr<CatData> cat) {
+  const Ref<SceneObject> spot = Bind(Format("cat{0}Position", place));
+  Bind<Image>(Format("catFace{0}", place))->SetSprite(CatPortrait::Of(*cat));
+  const Ref<Widget> widget = spot->GetComponent<Widget>();
+  const Vec2 home = widget->anchoredPosition();
+  spot->SetActive(true);
+  widget->SetAnchoredPosition(home + Vec2(place == 1 ? -WalkFrom : WalkFrom, 0));
+  widget->AnchoredMoveTo(home, WalkSeconds);
+  co_await Seconds(WalkSeconds);
+  if (++endMoveCount == moveCatCount) StartRoutine(ReadOut());
+}
+
+Routine SNGEventPopup::ReadOut() {
+  co_await Seconds(LineSeconds);
+  while (!sngEventList.empty() && std::ssize(currentSNGeventList) < MaxShownLines && !skipAction) {
+    const SNGEventItemData line = sngEventList.front();
+    MoveLine();
+    const auto speaker = std::ranges::find(moveCatKeys, line.catKey);
+    const int place = moveCatKeys.empty()            ? -1
+                      : speaker == moveCatKeys.end() ? 0
+                                                     : static_cast<int>(speaker - moveCatKeys.begin());
+    for (int other = 0; other < std::ssize(moveCatKeys); ++other)
+      Bind(Format("talkBallon{0}", other))->SetActive(other == place);
+    if (place >= 0) Bind<Text>(Format("talkBallonText{0}", place))->SetText(line.GetMessage());
+    ShowLines();
+    WriteLimit();
+    co_await Seconds(LineSeconds);
+  }
+  if (skipAction) {
+    while (!sngEventList.empty()) MoveLine();
+    ShowLines();
+    WriteLimit();
+  }
+  skipButton->object().SetActive(false);
+  exitButton->object().SetActive(false);
+  rewardButton->object().SetActive(true);
+  co_await Seconds(LineSeconds);
+  for (int place = 0; place < Places; ++place) Bind(Format("talkBallon{0}", place))->SetActive(false);
+}
+
+void SNGEventPopup::MoveLine() {
+  currentSNGeventList.insert(currentSNGeventList.begin(), sngEventList.front());
+  sngEventList.erase(sngEventList.begin());
+}
+
+void SNGEventPopup::ShowLines() {
+  for (const Ref<SceneObject>& row : rows) row->Destroy();
+  rows.clear();
+  for (const SNGEventItemData& line : currentSNGeventList) {
+    const Ref<SceneObject> row = eventRow->Clone(eventRow->parent());
+    row->SetActive(true);
+    rows.push_back(row);
+    if (const auto cat = ResidentOf(line.catKey))
+      row->FindDescendant("rowCatFace")->GetComponent<Image>()->SetSprite(CatPortrait::Of(*cat));
+    // Another player's words, drawn as they are written.
+    row->FindDescendant("rowText")->GetComponent<Text>()->SetText(line.GetMessage());
+    std::string countedKey;
+    const auto box = line.GetRewardBox(countedKey);
+    const Ref<SceneObject> reward = row->FindDescendant("rowReward");
+    reward->SetActive(box && line.showRewardIcon);
+    if (box)
+      row->FindDescendant("rowRewardText")
+          ->GetComponent<Text>()
+          ->SetText(Numbers::NumberFormat(GoldOf(*box)));
+  }
+}
+
+void SNGEventPopup::WriteLimit() {
+  const std::string count = Format("({0}/{1})", todayFriendCatInteractionCount, MaxCatInteractionRewards);
+  friendCatInteractionLimitText->SetText(
+      Locale::Get("friendCat_interactionLimit", MaxCatInteractionRewards, count));
+}
+
+void SNGEventPopup::TakeRewards() {
+  rewardButton->object().SetActive(false);
+  exitButton->object().SetActive(true);
+  SaveData& save = PlayData::MyData();
+  int counted = save.TodayFriendCatTouchCount();
+  auto total = std::make_shared<RewardBoxData>();
+  bool any = false;
+  for (const auto* lines : {&currentSNGeventList, &sngEventList}) {
+    for (const SNGEventItemData& line : *lines) {
+      std::string countedKey;
+      const auto box = line.GetRewardBox(countedKey);
+      if (!box) continue;
+      if (!countedKey.empty()) {
+        if (counted >= MaxCatInteractionRewards) continue;
+        ++counted;
+      }
+      *total += *box;
+      any = true;
+    }
+  }
+  save.SetTodayFriendCatTouchCount(counted);
+  if (any) PlayData::AddReward(total, "sng friend action on my island");
+  // Only what this screen showed is taken out; a fetch may have added more since it opened.
+  if (const Ref<SNGManager> manager = SNGManager::Instance()) {
+    manager->RemoveFriendActions(takenActions);
+    manager->ClearFriendActionOnSaveFile(0, 200);
+  }
+  PopupManager::Instance()->ShowRewards(total, {this, [] {
+                                                  if (const Ref<MainUI> hud = MainUI::Find())
+                                                    hud->ShowCanvasOverlay(false);
+                                                }});
+}
+
+void SNGEventPopup::Exit() {
+  StopAllRoutines();
+  preventClose = false;
+  if (const Ref<MainUI> hud = MainUI::Find()) hud->ShowCanvasOverlay(true);
+  Close();
+  if (const Ref<PopupManager> popups = PopupManager::Instance(); popups && popups->CurrentFacilityPopup)
+    popups->CurrentFacilityPopup->UpdateDisplay();
+}
+
+}  // namespace pt

@@ -1,0 +1,84 @@
+#pragma once
+
+// What friends did on the island while the player was away: the cats they helped tell it a line a second,
+// and the player takes the rewards of it all at once.
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "social/friend_actions/FriendAction.h"
+#include "social/travel/MessengerCatData.h"
+#include "ui/popups/Popup.h"
+
+namespace pt {
+
+class SNGEventPopup;
+class RewardBoxData;
+class CatData;
+
+// One line of the screen: a friend's action, or a message that a travelling cat brought home.
+struct SNGEventItemData {
+  std::string catKey;
+  std::shared_ptr<FriendMessage> friendMessage;
+  std::shared_ptr<FriendAction> friendAction;
+  Ref<SNGEventPopup> sngEventPopup;
+  bool showRewardIcon = true;
+
+  SNGEventItemData(std::string catKey, std::shared_ptr<FriendMessage> friendMessage,
+                   std::shared_ptr<FriendAction> friendAction, Ref<SNGEventPopup> screen);
+  // A fresh copy of the line's reward row, or none; `rewardKey` names the pets that count against the day.
+  std::shared_ptr<RewardBoxData> GetRewardBox(std::string& rewardKey) const;
+  std::string RewardKey() const;
+  std::string GetMessage() const;
+};
+
+class SNGEventPopup : public Popup {
+ public:
+  NESTED_NAMED_ENUM(ResultMode, TravelCat, VisitResult);
+  static constexpr int MaxShownLines = 50;
+  static constexpr int MaxCatInteractionRewards = 50;
+  static constexpr int Places = 3;
+  static constexpr char PetRewardKey[] = "SNG_offlineReward_CatInteraction";
+
+  void ShowSNGEventOnMyIsland();
+  void SkipAction() { skipAction = true; }
+
+  int todayFriendCatInteractionCount = 0;
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  void SetUp();
+  Routine WalkIn(int place, std::shared_ptr<CatData> cat);
+  Routine ReadOut();
+  void MoveLine();
+  void ShowLines();
+  void WriteLimit();
+  void TakeRewards();
+  void Exit();
+
+  Bound<Text> friendCatInteractionLimitText{this, "friendCatInteractionLimitText"};
+  Bound<SceneObject> eventRow{this, "eventRow"};
+  Bound<Button> rewardButton{this, "rewardButton"};
+  Bound<Button> skipButton{this, "skipButton"};
+  Bound<Button> exitButton{this, "exitButton"};
+
+  bool skipAction = false;
+  std::vector<SNGEventItemData> sngEventList;
+  std::vector<SNGEventItemData> currentSNGeventList;
+  // The actions as they were when the screen opened: the rewards are for them, and only they are taken out.
+  FriendActions shownActions;
+  FriendActions takenActions;
+  ResultMode resultMode = ResultMode::VisitResult;
+  int moveCatCount = 0;
+  int endMoveCount = 0;
+  std::vector<std::string> moveCatKeys;
+  std::vector<Ref<SceneObject>> rows;
+};
+
+}  // namespace pt

@@ -1,0 +1,219 @@
+// What friends leave on the island is credited exactly once: with other senders writing between the read and
+// the clearing, with fetches that overlap, with a clearing that fails or is cut off by a stop, and with an
+// answer that comes once the player has left for a friend's island.
+
+#include "foundation/player/PlayData.h"
+#include "online/OnlineGame.h"
+#include "online/auth/AuthenticationManager.h"
+#include "platform/base/Record.h"
+#include "platform/services/Documents.h"
+#include "social/SNGManager.h"
+#include "social/friend_actions/FriendActionOptimized.h"
+#include "support/LogWatch.h"
+
+namespace pt {
+namespace {
+
+using backend::Operation;
+using Type = FriendActionType;
+
+constexpr char Ann[] = "0000-0000-0101-0091";
+constexpr char Cid[] = "0000-0000-0202-0092";
+constexpr char Dee[] = "0000-0000-0303-0093";
+
+class FriendActionsReceived : public OnlineGame {
+ protected:
+  void SetUp() override {
+    Start(SaveText(10, 100));
+    me = AuthenticationManager::Instance()->UserId();
+    AuthenticationManager::Instance()->GetMySNSId({});
+    Wait(1);
+    ASSERT_TRUE(AuthenticationManager::Instance()->HaveSNSId());
+    SNGManager::SngOn() = true;
+    SNGManager::CreateWithoutTemplate(SceneObject::Create("Social"));
+    manager = SNGManager::Instance();
+    // The test fetches by hand.
+    manager->cooldownChecker.Reset(1e9f);
+    Wait(0.2);
+  }
+
+  static FriendAction Action(const std::string& sender, Type type, std::string value1 = "",
+                             std::string value3 = "") {
+    FriendAction action{type,   "uid-" + sender, sender, "Nick " + sender.substr(15),
+                        value1, "2025-06-11",    value3};
+    action.guid = sender + "-" + std::to_string(++made);
+    return action;
+  }
+
+  // A sender's own entry, as its game writes it: the whole list, in the plain or the compact form.
+  void Write(const std::string& sender, const std::vector<FriendAction>& actions, bool compact) {
+    std::string json;
+    if (compact) {
+      FriendActionListOptimized list("uid-" + sender, sender, "Nick");
+      for (const auto& action : actions) list.Add(action);
+      json = ToJsonText(list);
+    } else {
+      FriendActionList list;
+      for (const auto& action : actions) list.actions.push_back(std::make_shared<FriendAction>(action));
+      json = ToJsonText(list);
+    }
+    Operate(Operation::MergeDocument, {compact ? "friendActionOpt" : "friendAction", me},
+            {{"fields", Json::Members{{sender, json}}}});
+  }
+
+  Json Entries(bool compact) {
+    return Operate(Operation::GetDocument, {compact ? "friendActionOpt" : "friendAction", me})["fields"];
+  }
+
+  static int Points(const std::vector<FriendAction>& actions) {
+    int points = 0;
+    for (const auto& action : actions) points += SNGManager::GetContributionPoint(action);
+    return points;
+  }
+
+  // Reads both documents as a fetch does, and hands the maps over later, as an answer that is slow to come.
+  std::pair<FieldTexts, FieldTexts> Read() {
+    std::pair<FieldTexts, FieldTexts> maps;
+    AuthenticationManager::Instance()->GetFriendActionDataUnified(
+        true, me,
+        {this,
+         [&](const FieldTexts* plain, const FieldTexts* compact) {
+           if (plain) maps.first = *plain;
+           if (compact) maps.second = *compact;
+         }},
+        {});
+    Wait(0.5);
+    return maps;
+  }
+
+  static int Total() { return PlayData::MyData().TotalContributionPoint(); }
+
+  static inline int made = 0;
+  std::string me;
+  Ref<SNGManager> manager;
+};
+
+TEST_F(FriendActionsReceived, WhatSendersWriteAfterTheReadStaysForTheNextFetch) {
+  const std::vector<FriendAction> annFirst{Action(Ann, Type::Visit),
+                                           Action(Ann, Type::ChatOnIslandCat, "hi", "tabbycat")};
+  const std::vector<FriendAction> cidFirst{Action(Cid, Type::GiveHeartToIslandCat, "", "tabbycat"),
+                                           Action(Cid, Type::FacilityHelp, "drinkShop")};
+  Write(Ann, annFirst, false);
+  Write(Cid, cidFirst, true);
+  const auto [plain, compact] = Read();
+
+  // While the answer is on its way, Ann adds a line to her list, Cid a touch, and Dee writes for the first
+  // time.
+  std::vector<FriendAction> annAll = annFirst;
+  annAll.push_back(Action(Ann, Type::ChatOnIslandCat, "again", "ashort"));
+  std::vector<FriendAction> cidAll = cidFirst;
+  cidAll.push_back(Action(Cid, Type::CatInteraction, "", "ashort"));
+  const std::vector<FriendAction> dee{Action(Dee, Type::CatMeal)};
+  Write(Ann, annAll, false);
+  Write(Cid, cidAll, true);
+  Write(Dee, dee, false);
+
+  manager->OnGetFriendActionData(&plain, &compact);
+  Wait(1);
+  EXPECT_EQ(Total(), Points(annFirst) + Points(cidFirst));
+  EXPECT_TRUE(PlayData::MyData().ReadFriendActions().empty());
+  // What was added since the read is still there, and nothing that was read.
+  const auto annLeft = FromJsonText<FriendActionList>(Entries(false)[Ann].AsString());
+  ASSERT_EQ(annLeft->actions.size(), 1u);
+  EXPECT_EQ(annLeft->actions[0]->value1, "again");
+  EXPECT_TRUE(Entries(false)[Dee].isString());
+  FriendActions cidLeft;
+  FromJsonText<FriendActionListOptimized>(Entries(true)[Cid].AsString())->ToFriendActions(cidLeft);
+  ASSERT_EQ(cidLeft.size(), 1u);
+  EXPECT_EQ(cidLeft[0]->actionType, Type::CatInteraction);
+
+  manager->RefreshFriendAction();
+  Wait(2);
+  EXPECT_EQ(Total(), Points(annAll) + Points(cidAll) + Points(dee));
+  EXPECT_EQ(Entries(false).members().size(), 0u);
+  EXPECT_EQ(Entries(true).members().size(), 0u);
+}
+
+TEST_F(FriendActionsReceived, OverlappingFetchesAndAFailedClearingCreditOnce) {
+  const std::vector<FriendAction> ann{Action(Ann, Type::Visit),
+                                      Action(Ann, Type::GiveHeartToIslandCat, "", "ashort")};
+  Write(Ann, ann, true);
+  // A poll and a screen at once: the second waits for the end of the first.
+  int ended = 0;
+  manager->RefreshFriendAction({this, [&] { ++ended; }});
+  manager->RefreshFriendAction({this, [&] { ++ended; }});
+  Wait(2);
+  EXPECT_EQ(ended, 2);
+  EXPECT_EQ(Total(), Points(ann));
+
+  // A clearing that fails keeps its note, and the next fetch finishes it before it reads again.
+  const std::vector<FriendAction> cid{Action(Cid, Type::CatMeal)};
+  Write(Cid, cid, false);
+  Backend::SetMishaps([](const backend::Request& request) {
+    const bool clearing =
+        request.operation == Operation::MergeDocument && request.path.at(0) == "friendAction";
+    return Backend::Mishap{clearing ? BackendStatus::Unavailable : BackendStatus::Ok};
+  });
+  LogWatch::AllowError("Unavailable");
+  manager->RefreshFriendAction();
+  Wait(2);
+  EXPECT_EQ(Total(), Points(ann) + Points(cid));
+  EXPECT_FALSE(PlayData::MyData().ReadFriendActions().empty());
+  Backend::SetMishaps(nullptr);
+  manager->RefreshFriendAction();
+  Wait(2);
+  EXPECT_EQ(Total(), Points(ann) + Points(cid));
+  EXPECT_TRUE(PlayData::MyData().ReadFriendActions().empty());
+  EXPECT_EQ(Entries(false).members().size(), 0u);
+}
+
+// The game stops between the save write that credits and the clearing: the next run finishes the clearing
+// and credits nothing twice.
+TEST_F(FriendActionsReceived, AStopBeforeTheClearingNeitherLosesNorRepeats) {
+  const std::vector<FriendAction> ann{Action(Ann, Type::ChatOnIslandCat, "purr", "tabbycat"),
+                                      Action(Ann, Type::Visit)};
+  Write(Ann, ann, false);
+  Backend::SetMishaps([](const backend::Request& request) {
+    const bool clearing =
+        request.operation == Operation::MergeDocument && request.path.at(0) == "friendAction";
+    return Backend::Mishap{clearing ? BackendStatus::Unavailable : BackendStatus::Ok};
+  });
+  LogWatch::AllowError("Unavailable");
+  manager->RefreshFriendAction();
+  Wait(2);
+  const std::string saved = DeviceSave();
+  Backend::SetMishaps(nullptr);
+  Quit();
+
+  Start(saved);
+  SNGManager::SngOn() = true;
+  SNGManager::CreateWithoutTemplate(SceneObject::Create("Social"));
+  Wait(3);
+  EXPECT_EQ(Total(), Points(ann));
+  EXPECT_EQ(Entries(false).members().size(), 0u);
+  EXPECT_EQ(PlayData::MyData().TodayComeVisitList().size(), 1u);
+}
+
+// Away, the own counters can't move, so an answer that comes then leaves the documents for the next fetch at
+// home. Entries that don't read, or name what the catalogue lacks, are passed over one by one.
+TEST_F(FriendActionsReceived, AnAnswerAwayWaitsAndBadEntriesAreSkippedOneByOne) {
+  const std::vector<FriendAction> ann{Action(Ann, Type::CatMeal)};
+  Write(Ann, ann, false);
+  Operate(Operation::MergeDocument, {"friendAction", me}, {{"fields", Json::Members{{Cid, "{"}}}});
+  Write(Dee, {Action(Dee, Type::GiveHeartToIslandCat, "", "noSuchCat"), Action(Dee, Type::Visit)}, false);
+  const auto [plain, compact] = Read();
+  SNGManager::sngMode() = SaveData::DataType::FriendData;
+  manager->OnGetFriendActionData(&plain, &compact);
+  Wait(1);
+  SNGManager::sngMode() = SaveData::DataType::MyData;
+  EXPECT_EQ(Total(), 0);
+  EXPECT_EQ(Entries(false).members().size(), 3u);
+
+  manager->RefreshFriendAction();
+  Wait(2);
+  EXPECT_EQ(Total(), Points(ann) + Points({Action(Dee, Type::Visit)}));
+  EXPECT_EQ(Entries(false).members().size(), 0u);
+}
+
+}  // namespace
+}  // namespace pt
