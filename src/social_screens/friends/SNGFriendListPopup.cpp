@@ -439,8 +439,7 @@ void SNGFriendListPopup::AddUserInfo(const std::shared_ptr<TodayVisitData>& data
   picture->object().SetActive(false);
   thumbnailDic.emplace_back(data, picture);
   row->RequireComponent<Button>()->onClick.Set(
-      // TODO(social): SNGManager::AskToVisit(data->uid, data->snsId, data->nickname), once the visit lands.
-      this, [data] { (void)data; });
+      this, [data] { SNGManager::AskToVisit(data->uid, data->snsId, data->nickname); });
 }
 
 Routine SNGFriendListPopup::LoadVisitorThumbnails() {
