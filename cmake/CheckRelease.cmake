@@ -14,3 +14,8 @@ if(found)
   list(GET found 0 first)
   message(FATAL_ERROR "plovertide holds a developer tool: ${first}")
 endif()
+# The developer build lists its scenes.
+execute_process(COMMAND ${BIN}/plovertide-dev --help OUTPUT_VARIABLE devHelp)
+if(NOT devHelp MATCHES "--scene costume-tool")
+  message(FATAL_ERROR "plovertide-dev --help does not list its scenes")
+endif()

@@ -43,6 +43,11 @@ foreach(script IN LISTS playthroughs)
   endforeach()
 endforeach()
 
+# The costume tool writes the placement file that every game reads, and puts it back at the end.
+if(TEST play.costume_tool)
+  set_tests_properties(play.costume_tool PROPERTIES RUN_SERIAL TRUE)
+endif()
+
 add_test(NAME release_has_no_tools COMMAND ${CMAKE_COMMAND} -DBIN=${CMAKE_BINARY_DIR}/bin
   -P ${PROJECT_SOURCE_DIR}/cmake/CheckRelease.cmake)
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <span>
 
 #include "core/boot/FolderNotice.h"
@@ -32,9 +33,10 @@ Drag to move, turn the wheel to zoom, and press Escape to go back.
 struct CommandLine {
   std::optional<WindowSize> size;
   bool help = false;
+  std::string scene;  // A developer scene's file, or empty for the game.
 };
 
-CommandLine ApplyCommandLine(std::span<char*> words) {
+CommandLine ApplyCommandLine(std::span<char*> words, const DeveloperScenes* developerScenes) {
   CommandLine result;
   for (auto word = words.begin(); word != words.end(); ++word) {
     const std::string option = *word;
@@ -50,6 +52,13 @@ CommandLine ApplyCommandLine(std::span<char*> words) {
       SetLanguage(value());
     } else if (option == "--size") {
       result.size = WindowSize::Parse(value());
+    } else if (option == "--scene" && developerScenes) {
+      const std::string name = value();
+      const auto& scenes = developerScenes->scenes;
+      const auto found = std::ranges::find_if(scenes, [&](const auto& scene) { return scene.name == name; });
+      if (found == scenes.end())
+        throw std::invalid_argument("There is no scene called " + name + ": see --help.");
+      result.scene = found->file;
     } else {
       throw std::invalid_argument("Plovertide has no option " + option + ": see --help.");
     }
@@ -92,11 +101,16 @@ void LoadFirstScene() {
   LoadingSceneManager::ReadAhead();
 }
 
-int Main(int argc, char** argv, Rules rules) {
+int Main(int argc, char** argv, Rules rules, const DeveloperScenes* developerScenes) {
   try {
-    const CommandLine commandLine = ApplyCommandLine({argv + 1, argv + argc});
+    const CommandLine commandLine = ApplyCommandLine({argv + 1, argv + argc}, developerScenes);
     if (commandLine.help) {
       fmt::print("{}", Usage);
+      if (developerScenes) {
+        fmt::print("\nThe developer build also opens its own scenes in place of the game:\n\n");
+        for (const auto& scene : developerScenes->scenes)
+          fmt::print("  --scene {:<16}{}\n", scene.name, scene.help);
+      }
       return EXIT_SUCCESS;
     }
     Host host({.debugRules = rules == Rules::Debug, .simulated = false, .window = true}, commandLine.size);
@@ -105,6 +119,8 @@ int Main(int argc, char** argv, Rules rules) {
     const std::optional<std::string> refused = OpenStore();
     if (refused) {
       fmt::print(stderr, "{}\n", *refused);
+    } else if (!commandLine.scene.empty()) {
+      Scenes::Load(commandLine.scene);
     } else {
       LoadFirstScene();
     }

@@ -4,13 +4,25 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace pt::Application {
 
 enum class Rules { Release, Debug };
 
-// Reads the command line and plays until the player quits. Gives the exit status.
-int Main(int argc, char** argv, Rules rules);
+// Scenes of the developer build's own, which `--scene NAME` opens in place of the game.
+struct DeveloperScenes {
+  struct Scene {
+    std::string name;  // On the command line.
+    std::string file;  // Under scenes/.
+    std::string help;
+  };
+  std::vector<Scene> scenes;
+};
+
+// Reads the command line and plays until the player quits. Gives the exit status. Only the developer build
+// passes its scenes.
+int Main(int argc, char** argv, Rules rules, const DeveloperScenes* developerScenes = nullptr);
 
 // Before the start. An unknown language throws.
 void SetDataFolder(const std::string& folder);

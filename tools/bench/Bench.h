@@ -63,6 +63,7 @@ class Game;
 // The developer build's screens, for the screens' figure, and what its overlays add to a drawn frame.
 std::vector<std::pair<const char*, std::function<void()>>> DeveloperScreens();
 double OverlayMilliseconds(Game& game);
+int BenchOverlays();
 
 // The game in a window, on the simulated clock, each start on a fresh data folder.
 class Game {

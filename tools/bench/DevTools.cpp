@@ -34,22 +34,40 @@ double OverlayMilliseconds(Game& game) {
   const Ref<SceneObject> overlay =
       MainUI::Instance()->object().FindDescendant("DevOverlay(Clone)", Search::All);
   if (!overlay) throw std::runtime_error("the overlays did not come up");
-  std::vector<double> with;
-  std::vector<double> without;
+  // The processor time of the game's thread, which a busy machine's waits do not add to, beside the wall's.
+  std::vector<double> with, without, withProcessor, withoutProcessor;
+  const auto frames = [&](std::vector<double>& wall, std::vector<double>& processor) {
+    for (int i = 0; i < FloorTurn; ++i) {
+      const double before = ThreadMilliseconds();
+      wall.push_back(game.Step(true));
+      processor.push_back(ThreadMilliseconds() - before);
+    }
+  };
   game.Frames(FloorTurn, true);
-  while (std::ssize(with) < TimedDrawnFrames) {
+  while (std::ssize(with) < TimedDrawnFrames * 2) {
     overlay->SetActive(true);
     game.Step(true);
-    std::ranges::copy(game.Frames(FloorTurn, true), std::back_inserter(with));
+    frames(with, withProcessor);
     overlay->SetActive(false);
     game.Step(true);
-    std::ranges::copy(game.Frames(FloorTurn, true), std::back_inserter(without));
+    frames(without, withoutProcessor);
   }
   overlay->Destroy();
   game.Frames(FloorTurn, true);
-  Note(fmt::format("a drawn frame with the developer overlays {:.2f} ms, without {:.2f} ms", Median(with),
-                   Median(without)));
-  return Median(with) - Median(without);
+  Note(
+      fmt::format("a drawn frame with the developer overlays {:.2f} ms ({:.2f} ms on the processor), without "
+                  "{:.2f} ms ({:.2f} ms)",
+                  Median(with), Median(withProcessor), Median(without), Median(withoutProcessor)));
+  return Median(withProcessor) - Median(withoutProcessor);
+}
+
+// Only the overlays' figure, for working on them.
+int BenchOverlays() {
+  Game game;
+  game.Start(ReadFile(Island));
+  game.PanningFrames(TimedDrawnFrames);
+  Print("overlays_ms", OverlayMilliseconds(game));
+  return 0;
 }
 
 }  // namespace pt::bench

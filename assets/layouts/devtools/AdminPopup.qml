@@ -42,7 +42,8 @@ Popup {
         VStack {
             name: "menu2"
             spacing: 18
-            Label { name: "camPresetNumberText"; size: 36; text: "0" }
+            HStack { spacing: 12; Caption { text: "Camera preset" }
+                Label { name: "camPresetNumberText"; size: 36; text: "0" } }
             Tiles { name: "commands"; columns: 2; spacing: 12; Prototype { PillButton { name: "command"; small: true; tone: Theme.gold; minWidth: 420; label.size: 30 } } }
         }
         VStack {

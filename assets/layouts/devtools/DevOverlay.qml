@@ -6,28 +6,35 @@ Node {
     component: "DevOverlay"
     anchors.fill: parent
 
-    Label {
-        name: "timeChecker"
-        component: "TimeChecker"
-        anchors { left: parent.left; bottom: parent.bottom; leftMargin: 30; bottomMargin: 400 }
-        width: 620
-        Label { name: "timeText"; anchors.fill: parent; size: 24; align: "start"; color: Theme.white; outline: Theme.ink }
-    }
+    // Low on the left, over the sea and clear of the HUD's buttons.
     VStack {
-        name: "inspectors"
-        active: false
-        anchors { left: parent.left; top: parent.top; leftMargin: 30; topMargin: 200 }
-        spacing: 0
-        component: "DevInfoManager"
-        HudLabel { name: "fpsImgNum"; size: 30; text: "FPS: 0" }
-        HudLabel { name: "reservedMemImgNum"; size: 30; text: "ReservedMem: 0" }
-        HudLabel { name: "allocMemImgNum"; size: 30; text: "AllocMem: 0" }
-        HudLabel { name: "monoMemImgNum"; size: 30; text: "MonoMem: 0" }
+        anchors { left: parent.left; bottom: parent.bottom; leftMargin: 30; bottomMargin: 410 }
+        spacing: 6
+        align: "start"
+        VStack {
+            name: "inspectors"
+            active: false
+            spacing: 0
+            align: "start"
+            component: "DevInfoManager"
+            HudLabel { name: "fpsImgNum"; size: 30; text: "FPS: 0" }
+            HudLabel { name: "reservedMemImgNum"; size: 30; text: "ReservedMem: 0" }
+            HudLabel { name: "allocMemImgNum"; size: 30; text: "AllocMem: 0" }
+            HudLabel { name: "monoMemImgNum"; size: 30; text: "MonoMem: 0" }
+        }
+        Node {
+            name: "timeChecker"
+            component: "TimeChecker"
+            width: 640
+            height: 190
+            Label { name: "timeText"; anchors.fill: parent; size: 28; align: "start"; color: Theme.white; outline: Theme.ink }
+        }
     }
     VStack {
         name: "balanceAdmin"
         component: "BalanceAdmin"
-        anchors { right: parent.right; bottom: parent.bottom; rightMargin: 30; bottomMargin: 420 }
+        anchors { right: parent.right; bottom: parent.bottom; rightMargin: 30; bottomMargin: 410 }
+        align: "end"
         spacing: 6
         RoundButton { name: "balanceToggle"; icon: "Ui.clock"; size: 96 }
         Card {

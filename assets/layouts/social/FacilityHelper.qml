@@ -22,6 +22,6 @@ WorldLabel {
             icon: "Ui.portrait"
             Icon { name: "userThumbnail"; anchors { fill: parent; margins: 6 } fit: "cover"; radius: 42 }
         }
-        Label { name: "nicknameText"; size: 36; bold: true; lines: 1; maxWidth: 270; color: Theme.ink; paddingX: 6 }
+        Label { name: "nicknameText"; size: 36; bold: true; lines: 1; maxWidth: 270; color: Theme.ink }
     }
 }

@@ -11,6 +11,7 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "shop/rewards/RewardBoxData.h"
 #include "social/SNGManager.h"
+#include "social_screens/visit/MainSNGUI.h"
 #include "ui/sound/SoundManager.h"
 #include "world/decorations/DecoManager.h"
 #include "world/drops/GoldPayment.h"
@@ -66,7 +67,7 @@ void HairBall::PayAtFriends() {
       SNGManager::savedFacility_GoldEarningPerSecondWithoutTemporaryBonus() * seconds * bonusMod;
   SNGManager::GetFriendHarball();
   GoldPayment::Promise(gold, "hair_friend")->FlyFrom(transform().position());
-  // TODO(social_screens): MainSNGUI::ShowGoldTextAtFriendIsland(gold, seconds).
+  MainSNGUI::ShowGoldTextAtFriendIsland(gold, static_cast<float>(seconds));
 }
 
 }  // namespace pt

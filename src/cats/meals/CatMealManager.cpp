@@ -19,6 +19,7 @@
 #include "shop/rewards/RewardBoxData.h"
 #include "social/SNGManager.h"
 #include "social/friend_actions/FriendActionType.h"
+#include "social_screens/visit/MainSNGUI.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/widgets/CooldownTimer.h"
 #include "world/decorations/DecoManager.h"
@@ -150,7 +151,7 @@ void CatMealManager::GiveMealAtFriends() {
   const int goldTime = RewardBoxData::Find("Friend_CatFood")->goldSecond;
   const double gold = SNGManager::SavedFacility_EarningGoldPerSecond() * goldTime;
   PlayData::MyData().AddNonSngQuestData(SNGManager::FriendUid(), FriendActionType::CatMeal, "");
-  // TODO(social_screens): MainSNGUI::ShowGoldTextAtFriendIsland(gold, goldTime) when the label sets off.
+  MainSNGUI::ShowGoldTextAtFriendIsland(gold, static_cast<float>(goldTime));
   StartRoutine(Feed({GoldPayment::Promise(gold, "catmeal_sng").get(), &GoldPayment::FlyFrom}));
   SNGManager::GiveFriendCatMeal();
 }

@@ -139,6 +139,8 @@ class AdminPopup : public Popup {
   void AddFriendEventToMyIsland();
   void CopyFriendActionToMyAccount();
   void AddTestFollow1();
+  void OpenSNGEventPopupOnMyIsland();
+  void VisitFriendIsland();
   void ComebackHome();
   void OpenFriendList();
   void ClearSNGQuestData();

@@ -198,6 +198,15 @@ void AdminPopup::AddTestFollow1() {
                        Unowned{[] { Log::Error("Follow Failed"); }});
 }
 
+void AdminPopup::OpenSNGEventPopupOnMyIsland() {
+  PopupManager::Instance()->OpenSNGEventPopupOnMyIsland();
+  Close();
+}
+
+void AdminPopup::VisitFriendIsland() {
+  SNGManager::Instance()->VisitWithBanCheck(Info(Accounts[2], "데헷", "하이"));
+}
+
 void AdminPopup::ComebackHome() { SNGManager::Instance()->ComebackHome(); }
 void AdminPopup::OpenFriendList() { PopupManager::Instance()->OpenSNGFriendListPopup(); }
 
@@ -353,8 +362,7 @@ Routine AdminPopup::InitSNGRoutine(std::vector<FriendInfo> friends) {
   co_await Seconds(1);
   social->RefreshFollowerList(false);
   co_await Seconds(1);
-  // TODO(social): SNGManager::RefreshFriendAction(no callback, clearing the saved actions), once it is
-  // defined; until then the next friend-action poll takes the nine forged actions in.
+  social->RefreshFriendAction({}, true);
   PlayData::SetSaveData();
   popups->HideWaitingPopup();
 }

@@ -39,6 +39,12 @@ std::string TimeChecker::Describe() {
 
 void TimeChecker::OnCreate() { timeText->SetActive(Runtime::IsDebugBuild()); }
 
-void TimeChecker::OnUpdate() { timeText->SetText(Describe()); }
+// Written anew every frame, but handed to the label only when it reads differently: once a second.
+void TimeChecker::OnUpdate() {
+  std::string text = Describe();
+  if (text == shown) return;
+  timeText->SetText(text);
+  shown = std::move(text);
+}
 
 }  // namespace pt

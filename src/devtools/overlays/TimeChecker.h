@@ -19,6 +19,7 @@ class TimeChecker : public Component {
 
  private:
   Bound<Text> timeText{this, "timeText"};
+  std::string shown;
 };
 
 }  // namespace pt

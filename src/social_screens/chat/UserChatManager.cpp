@@ -5,6 +5,7 @@
 #include "foundation/catalogue/GameData.h"
 #include "foundation/player/PlayData.h"
 #include "online/auth/AuthenticationManager.h"
+#include "platform/base/Clock.h"
 #include "platform/base/Log.h"
 #include "platform/base/Masking.h"
 #include "platform/base/Random.h"
@@ -108,8 +109,11 @@ void UserChatManager::ReadConfig() {
                                        return Log::Warning("chat config: " + answer.ToString());
                                      ApplyConfig(answer.value);
                                      if (!inited) {
+                                       // A draw of its own, so that the game's seeded draws stay as they are.
+                                       RandomStream draw(static_cast<uint64_t>(Clock::TrueUtcNow().Ticks()) ^
+                                                         std::hash<std::string>{}(OwnUid()));
                                        const int count = configData.maxChannelCount;
-                                       channelNo = count > 0 ? Random::Range(0, count) + 1 : DefaultChannelNo;
+                                       channelNo = count > 0 ? draw.Range(0, count) + 1 : DefaultChannelNo;
                                      }
                                      inited = true;
                                    }});

@@ -297,8 +297,7 @@ void UserChatPopup::VisitSelectedUser() {
            PopupManager::Instance()->Alert(Locale::Get("ui.btn.ok"), Locale::Get("ui.sng.waitUntilSngOpen"));
            return;
          }
-         // TODO(social): SNGManager::VisitWithBanCheck(SenderInfo(message)) once visits have landed.
-         Log::Warning("chat: a visit to " + SenderInfo(message).ChatId() + " waits for the visits to land");
+         if (const auto social = SNGManager::Instance()) social->VisitWithBanCheck(SenderInfo(message));
        }});
 }
 

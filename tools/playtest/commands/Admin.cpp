@@ -2,14 +2,21 @@
 
 #include <fmt/format.h>
 
+#include <map>
+
 #include <QCoreApplication>
 #include <QKeyEvent>
 
+#include "cats/Cat.h"
+#include "cats/CatManager.h"
 #include "devtools/admin/AdminPopup.h"
+#include "devtools/costume_tool/CostumeToolManager.h"
 #include "foundation/player/PlayData.h"
 #include "online/auth/AuthenticationManager.h"
 #include "platform/base/Json.h"
 #include "platform/base/Strings.h"
+#include "platform/scene/Scenes.h"
+#include "platform/storage/Files.h"
 #include "platform/ui/Stage.h"
 #include "playtest/Playtest.h"
 #include "playtest/Registry.h"
@@ -179,8 +186,13 @@ const Command devtools("devtools", "show|hide", "shows or puts away the develope
 // How many of the actions in the player's own friend-action document that sender left.
 void ExpectForged(Playtest& playtest, const ScriptLine& line) {
   constexpr float AnswerSeconds = 10;
+  static std::map<std::string, int> lastCounts;
   const std::string& sender = line.arguments[0];
-  const int wanted = Strings::ParseInt(line.arguments[1]);
+  // "+N": that many more than at this sender's last check.
+  // "any": only notes how many there are.
+  const bool any = line.arguments[1] == "any";
+  const bool more = line.arguments[1].starts_with('+');
+  const int wanted = any ? 0 : Strings::ParseInt(line.arguments[1]) + (more ? lastCounts[sender] : 0);
   struct Answer {
     bool answered = false;
     int count = 0;
@@ -198,20 +210,22 @@ void ExpectForged(Playtest& playtest, const ScriptLine& line) {
                                Unowned{[answer] { answer->answered = true; }});
   if (!playtest.WaitUntil(AnswerSeconds, [answer] { return answer->answered; }))
     throw std::runtime_error("the friend actions were not read");
-  if (answer->count != wanted)
+  lastCounts[sender] = answer->count;
+  if (!any && answer->count != wanted)
     throw std::runtime_error(fmt::format("{} left {} actions, not {}", sender, answer->count, wanted));
 }
 
-const Command forged("forged", "SENDER COUNT",
-                     "the player's own friend-action document holds that many actions from that sender's uid",
-                     ExpectForged);
+const Command forged(
+    "forged", "SENDER COUNT",
+    "the player's own friend-action document holds that many actions from that sender's uid, "
+    "or with +N that many more than at the last check; any only notes the count",
+    ExpectForged);
 // The keys that the developer build's key tests read.
 void PressNamedKey(Playtest& playtest, const ScriptLine& line) {
-  const std::pair<const char*, int> keys[] = {{"left", Qt::Key_Left},       {"right", Qt::Key_Right},
-                                              {"up", Qt::Key_Up},           {"down", Qt::Key_Down},
-                                              {"pageup", Qt::Key_PageUp},   {"pagedown", Qt::Key_PageDown},
-                                              {"home", Qt::Key_Home},       {"end", Qt::Key_End},
-                                              {"insert", Qt::Key_Insert}};
+  const std::pair<const char*, int> keys[] = {
+      {"left", Qt::Key_Left}, {"right", Qt::Key_Right},   {"up", Qt::Key_Up},
+      {"down", Qt::Key_Down}, {"pageup", Qt::Key_PageUp}, {"pagedown", Qt::Key_PageDown},
+      {"home", Qt::Key_Home}, {"end", Qt::Key_End},       {"insert", Qt::Key_Insert}};
   for (const auto& [name, key] : keys)
     if (line.arguments[0] == name) {
       for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
@@ -224,8 +238,54 @@ void PressNamedKey(Playtest& playtest, const ScriptLine& line) {
   throw std::invalid_argument("the keys are left, right, up, down, pageup, pagedown, home, end and insert");
 }
 
-const Command key("key", "NAME", "presses that key: left, right, up, down, pageup, pagedown, home, end, insert",
+const Command key("key", "NAME",
+                  "presses that key: left, right, up, down, pageup, pagedown, home, end, insert",
                   PressNamedKey);
+// The costume tool writes the placements the game reads; a run puts the file back as it found it.
+struct KeptPlacements {
+  std::string file;
+  std::optional<std::string> text;
+  ~KeptPlacements() {
+    if (text && !Files::WriteText(file, *text)) std::fputs("the placements could not be put back\n", stderr);
+  }
+};
+KeptPlacements keptPlacements;
+
+void KeepPlacements(Playtest&, const ScriptLine&) {
+  keptPlacements.file = CostumeToolManager::PlacementFile();
+  keptPlacements.text = Files::ReadText(keptPlacements.file);
+  if (!keptPlacements.text) throw std::runtime_error("there is no placement file");
+}
+
+void OpenScene(Playtest& playtest, const ScriptLine& line) {
+  constexpr float LoadSeconds = 20;
+  const std::string name = line.arguments[0];
+  Scenes::Load(name);
+  if (!playtest.WaitUntil(LoadSeconds, [&] { return Scenes::current() == name; }))
+    throw std::runtime_error("the scene " + name + " did not open");
+  playtest.Step(2);
+}
+
+// Where the part sits on the resident cat of that kind on the island, to a thousandth.
+void ExpectPlaced(Playtest&, const ScriptLine& line) {
+  const Ref<Cat> cat = CatManager::Instance()->FindResidentCat(line.arguments[0]);
+  if (!cat) throw std::runtime_error("there is no " + line.arguments[0] + " on the island");
+  const Ref<SceneObject> part = cat->object().FindDescendant(line.arguments[1], Search::All);
+  if (!part) throw std::runtime_error("the cat does not wear " + line.arguments[1]);
+  const Vec3 at = part->transform().localPosition();
+  const Vec3 wanted(line.Number(2), line.Number(3), line.Number(4));
+  if (glm::length(at - wanted) > 0.001f)
+    throw std::runtime_error(fmt::format("the part sits at {} {} {}", at.x, at.y, at.z));
+}
+
+const Command keep("costume keep-placements", "",
+                   "puts the placement file back as it is now when the run ends", KeepPlacements,
+                   Command::Needs::Nothing);
+const Command placed("costume placed", "CAT PART X Y Z",
+                     "the resident of that kind wears the part at that local position on its bone",
+                     ExpectPlaced);
+const Command scene("scene", "NAME",
+                    "opens that scene in place of the game's, as plovertide-dev --scene does", OpenScene);
 const Command admin("admin", "COMMAND",
                     "opens the developer panel and its page, and taps that command (plovertide-dev only)",
                     TapCommand);

@@ -1,0 +1,13 @@
+#include "devtools/scenes/DevScenes.h"
+
+namespace pt::DevScenes {
+
+const Application::DeveloperScenes& All() {
+  static const Application::DeveloperScenes scenes{{
+      {"costume-tool", "costume_tool", "fits costume parts on each cat body and saves their placements"},
+      {"version-test", "version_test", "shows what the game makes of odd version texts and comparisons"},
+  }};
+  return scenes;
+}
+
+}  // namespace pt::DevScenes
