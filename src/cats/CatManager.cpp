@@ -139,7 +139,7 @@ void CatManager::Init() {
   for (const CatRecord& record : PlayData::Data().ResidentCatDatas()) CatRenderer::ReadAhead(record->key);
   for (const CatRecord& record : PlayData::Data().ResidentCatDatas()) {
     if (!record->CatBaseData()) {
-      Log::Error("no cat base data!: " + record->key);
+      Log::WarningOnce("no cat base data!: " + record->key);
       continue;
     }
     if (record->type != CatType::resident) {

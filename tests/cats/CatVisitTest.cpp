@@ -274,7 +274,6 @@ TEST_F(CatVisit, ADoubleTapOnTheGroundCallsACatThere) {
 }
 
 TEST_F(CatVisit, TheResidentsOfAnOddSaveAreRepairedOrLeftOut) {
-  LogWatch::ExpectError("no cat base data!: unheardOf");
   Start("island1", [](SaveData& save) {
     save.ResidentCatDatas().clear();
     for (const auto& [key, grade] : {std::pair("unheardOf", 1), {"black", 0}, {"ashort", 2}}) {
@@ -284,6 +283,7 @@ TEST_F(CatVisit, TheResidentsOfAnOddSaveAreRepairedOrLeftOut) {
   });
   ASSERT_EQ(manager().ResidentCats().size(), 1u);
   EXPECT_TRUE(manager().FindResidentCat("ashort"));
+  EXPECT_EQ(LogWatch::Count("no cat base data!: unheardOf"), 1);
 }
 
 // On a visit the island number comes from the friend's save, and may be one that this island lacks.

@@ -1,3 +1,4 @@
+#include "cats/CatData.h"
 #include "core/GameManager.h"
 #include "core/boot/ManagerInitializer.h"
 #include "foundation/catalogue/GameData.h"
@@ -112,11 +113,13 @@ TEST_F(StartUp, RepairsBrokenSearchesButLeavesIdleSlotsAlone) {
 
 TEST_F(StartUp, AGiftLeftLyingIsPaidOnceAsThePlayerLeavesAndShownOnReturn) {
   Start("island2");
-  const RewardBoxData& reward = *RewardBoxData::Find("visitCatRewardNormal");
-  ASSERT_GT(reward.churu, 0);
-  const int churu = PlayData::ChuruData()->value + reward.churu;
+  // Find hands out a copy of its own: it is held here for as long as it is read.
+  const std::shared_ptr<RewardBoxData> reward = RewardBoxData::Find("visitCatRewardNormal");
+  ASSERT_TRUE(reward);
+  ASSERT_GT(reward->churu, 0);
+  const int churu = PlayData::ChuruData()->value + reward->churu;
   const Ref<WorldDrop> gift = Templates::Instantiate<WorldDrop>("WorldDrop");
-  gift->Spawn(std::make_shared<RewardBoxData>(reward));
+  gift->Spawn(reward);
   Background(60);
   EXPECT_FALSE(gift);
   EXPECT_EQ(PlayData::ChuruData()->value, churu);
@@ -124,6 +127,25 @@ TEST_F(StartUp, AGiftLeftLyingIsPaidOnceAsThePlayerLeavesAndShownOnReturn) {
   Restart();
   EXPECT_EQ(PlayData::ChuruData()->value, churu);
   EXPECT_FALSE(Sees("OfflineGiftPopup"));
+}
+
+// A cat and a decoration that this catalogue does not know, as a later game's may be, are kept, and the log
+// warns of each once, however often the island loads.
+TEST_F(StartUp, RowsThatTheCatalogueDoesNotKnowAreKeptAndWarnedOfOnce) {
+  Start("island2", [](SaveData& save) {
+    auto cat = std::make_shared<CatData>(*save.ResidentCatDatas().front());
+    cat->key = "ghostCat";
+    save.ResidentCatDatas().push_back(cat);
+    auto lamp = std::make_shared<InstalledDecoData>(*save.DecoData().installedDecos.front());
+    lamp->name = "[nowhere]ghostLamp";
+    save.DecoData().installedDecos.push_back(lamp);
+  });
+  Restart();
+  EXPECT_TRUE(PlayData::MyData().FindCat("ghostCat"));
+  EXPECT_TRUE(std::ranges::any_of(PlayData::MyData().DecoData().installedDecos,
+                                  [](const auto& deco) { return deco->name == "[nowhere]ghostLamp"; }));
+  EXPECT_EQ(LogWatch::Count("ghostCat"), 1);
+  EXPECT_EQ(LogWatch::Count("ghostLamp"), 1);
 }
 
 TEST_F(StartUp, AForcedUpdateCannotBeDismissed) {

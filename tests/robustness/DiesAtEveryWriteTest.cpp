@@ -83,6 +83,29 @@ const PayingTap PayingTaps[] = {
      "until collectButton 5\nwait 1\n",
      "tap collectButton\nuntil RewardPopup 5\nuntil nextButton 3\ntap nextButton\nwait 0.5\ntap nextButton\n"
      "until-gone RewardPopup 3\n"},
+    {"SearchHandOver", "--save tests/fixtures/saves/island2.json",
+     "until \"Button (cat)\" 30\nwait 6\ntap \"Button (searchDecoResource)\"\nwait 1\ntap cloth\nwait 0.3\n"
+     "tap actionBtn\nwait 1\ntap ashortD\nwait 0.3\ntap ashort\nwait 0.3\ntap confirmButton\n"
+     "until sendingText 3\nuntil-gone DecoResourceSearchEventPopup 30\nwait 1\nuntil AdBtn 3\ntap AdBtn\n"
+     "wait 1\ntap confirmButton\nuntil showResultButton 5\ntap showResultButton\nuntil ashortD 5\nwait 6\n",
+     "tap ashortD\nuntil nextButton 3\ntap nextButton\nwait 1\n"},
+    {"Craft", "--save tests/fixtures/saves/island2.json",
+     "until \"Button (cat)\" 30\nwait 6\nfacility look atelier\ntap atelier\nuntil DecoSetPopup 3\nwait 1\n"
+     "tap summer\nuntil DecoItemCraftPopup 3\nwait 1\ntap [summer]parasol\nuntil DecoItemCountPopup 3\n"
+     "wait 0.5\n",
+     "tap confirmButton\nuntil recipe 10\ntap nextButton\nuntil-gone recipe 3\nuntil nextButton 3\n"
+     "tap nextButton\nwait 1\n"},
+    {"MarketPurchase", "--save tests/fixtures/saves/island2.json",
+     "until \"Button (trade)\" 30\nwait 6\ntap \"Button (trade)\"\nuntil TradePopup 3\nwait 1\n"
+     "tap costumeTab\nwait 1\ntap sprout\nuntil TradeItemCountPopup 3\nwait 0.5\ntap confirmButton\n"
+     "wait 0.6\ntap confirmButton\nuntil TradeConfirmPopup 2\nwait 0.5\n",
+     "tap confirmButton\nuntil nextButton 3\ntap nextButton\nwait 0.6\n"},
+    {"MarketSale", "--save tests/fixtures/saves/island2.json",
+     "until \"Button (trade)\" 30\nwait 6\ntap \"Button (trade)\"\nuntil TradePopup 3\nwait 1\n"
+     "tap costumeTab\nwait 1\ntap sellTab\nwait 0.6\ntap bellCollar\nuntil TradeItemCountPopup 3\nwait "
+     "0.5\ntap confirmButton\n"
+     "wait 0.6\ntap confirmButton\nuntil TradeConfirmPopup 2\nwait 0.5\n",
+     "tap confirmButton\nuntil nextButton 3\ntap nextButton\nwait 0.6\n"},
 };
 
 class DiesAtEveryWrite : public testing::TestWithParam<PayingTap> {

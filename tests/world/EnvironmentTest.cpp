@@ -44,8 +44,8 @@ TEST_F(EnvironmentTest, AFriendsOddEntriesAreSkippedAndTheRestIsBuilt) {
   VisitFriend();
   Install("noSuchThing");
   Install("[defaultDeco]tree", 4000);
-  LogWatch::ExpectError("Couldn't find deco noSuchThing");
   environment->InitBySceneLoad(false);
+  EXPECT_EQ(LogWatch::Count("Couldn't find deco noSuchThing"), 1);
   EXPECT_TRUE(Decorations().installedDecos[1]->obj);
   EXPECT_EQ(Decorations().HavingDefaultDecos().size(), 5u);
 }

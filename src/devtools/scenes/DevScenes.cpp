@@ -5,6 +5,7 @@ namespace pt::DevScenes {
 const Application::DeveloperScenes& All() {
   static const Application::DeveloperScenes scenes{{
       {"costume-tool", "costume_tool", "fits costume parts on each cat body and saves their placements"},
+      {"auth-test", "auth_test", "signs in, out and away, and reads and writes the user's document"},
       {"version-test", "version_test", "shows what the game makes of odd version texts and comparisons"},
   }};
   return scenes;

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <mutex>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -24,6 +25,15 @@ std::string_view Prefix(LogLevel level) {
 }
 
 }  // namespace
+
+void Log::WarningOnce(std::string_view line) {
+  [[clang::no_destroy]] static std::set<std::string, std::less<>> given;
+  {
+    const std::scoped_lock lock(logMutex);
+    if (!given.emplace(line).second) return;
+  }
+  Warning(line);
+}
 
 void Log::Write(LogLevel level, std::string_view line) {
   const std::scoped_lock lock(logMutex);

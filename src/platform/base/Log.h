@@ -18,6 +18,9 @@ class Log {
   static void Warning(std::string_view line) { Write(LogLevel::Warning, line); }
   static void Error(std::string_view line) { Write(LogLevel::Error, line); }
   static void Write(LogLevel level, std::string_view line);
+  // A warning that a process gives once, however often it is met, as for a row of the save that the
+  // catalogue does not know, at every load of the island.
+  static void WarningOnce(std::string_view line);
 
   // Logs "Exception in <where>: <what>" as an error.
   static void Exception(std::string_view where, const std::exception& error);

@@ -84,7 +84,7 @@ void EnvironmentManager::InitBySceneLoad(bool forceToAdd) {
   for (const DecoData::Entry& entry : PlayData::Data().DecoData().installedDecos) {
     const DecoItem* item = entry->decoItem();
     if (!item) {
-      Log::Error("Couldn't find deco " + entry->name);
+      Log::WarningOnce("Couldn't find deco " + entry->name);
     } else if (item->type == DecoItemType::sky) {
       ChangeSky(item);
     } else if (item->type == DecoItemType::material) {
