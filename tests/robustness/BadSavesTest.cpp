@@ -4,6 +4,7 @@
 // alone.
 
 #include <functional>
+#include <set>
 
 #include "foundation/player/PlayData.h"
 #include "platform/base/Format.h"
@@ -164,6 +165,19 @@ const BadSave BadSaves[] = {
     {"TheFacilitiesGivenTwiceTheFirstEmpty",
      Whole([](const std::string& text) { return R"({"facilityDatas":[],)" + text.substr(1); }),
      Outcome::Mended},
+    // A recipe written a thousand times over is learnt once.
+    {"ARecipeAThousandTimes", Whole([](const std::string& text) {
+       Json save = Json::Parse(text);
+       Json& recipes = *save.Find("decoRecipes");
+       const Json first = recipes.items().front();
+       for (int copy = 0; copy < 1000; ++copy) recipes.Append(first);
+       return save.Dump();
+     }),
+     Outcome::Mended, In::DeviceText,
+     [] {
+       const auto& recipes = PlayData::MyData().DecoRecipes();
+       return std::set<std::string>(recipes.begin(), recipes.end()).size() == recipes.size();
+     }},
     // Valid JSON nested deeper than the reader goes, under a key that no save has.
     {"ADeepValueUnderAnUnknownKey", Whole([](const std::string& text) {
        return R"({"deep":)" + std::string(64, '[') + std::string(64, ']') + "," + text.substr(1);

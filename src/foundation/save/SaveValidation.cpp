@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include <string>
+#include <unordered_set>
 
 #include "foundation/catalogue/FacilityBaseData.h"
 #include "foundation/catalogue/GameData.h"
@@ -120,6 +122,12 @@ void SaveData::Mend(SaveMends& repairs) {
   for (const auto& quest : currentSeasonEventQuests) MendQuest(mender, quest.get());
   mender.KeepInRange("profileObjectLevel", profileObjectLevel, 0, HighestStep);
   mender.KeepInRange("lastAttendance7CheckCount", lastAttendance7CheckCount, 0, HighestStep);
+  // A recipe is learnt once; copies of it only make every save longer.
+  std::unordered_set<std::string> learnt;
+  const size_t given = decoRecipes.size();
+  std::erase_if(decoRecipes, [&learnt](const std::string& recipe) { return !learnt.insert(recipe).second; });
+  if (decoRecipes.size() < given)
+    repairs.Note(Format("decoRecipes: {0} repeated recipes were left out", given - decoRecipes.size()));
   mender.KeepInRange("golds", golds, 0, MostGold);
   // No spend leaves a count below zero, and one that is would be shown, and played, as it is.
   constexpr int MostCount = std::numeric_limits<int>::max();
