@@ -112,6 +112,7 @@ void MendCostumes(CatData& cat, SharedList<InvenItemData>& wardrobe, SaveMends& 
   if (cat.costumes.size() < given)
     repairs.Note(
         Format("{0}.costumes: {1} repeated parts were left out", where, given - cat.costumes.size()));
+  bool recount = cat.costumes.size() < given;
   std::unordered_set<std::string> worn;
   std::erase_if(cat.equippedCostumes, [&](const std::string& part) {
     if (!worn.insert(part).second) {
@@ -125,6 +126,7 @@ void MendCostumes(CatData& cat, SharedList<InvenItemData>& wardrobe, SaveMends& 
       --(*spare)->value;
       cat.costumes.push_back(part);
       held.insert(part);
+      recount = true;
       repairs.Note(Format("{0}.equippedCostumes: {1} was worn and in the wardrobe too, so the cat now has it",
                           where, part));
       return false;
@@ -133,7 +135,7 @@ void MendCostumes(CatData& cat, SharedList<InvenItemData>& wardrobe, SaveMends& 
         Format("{0}.equippedCostumes: {1} was worn without being owned, so it is taken off", where, part));
     return true;
   });
-  if (cat.costumes.size() != given) cat.UpdateCostumeBonus();
+  if (recount) cat.UpdateCostumeBonus();
 }
 
 }  // namespace
