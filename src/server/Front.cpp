@@ -58,10 +58,15 @@ constexpr Rate Requests{50, 200, 40};
 // What one caller adds to the sinks of crashes and analytics, entry by entry: an address is held to what one
 // player may add, so that no flood pushes the others' reports out of a sink.
 constexpr Rate ReportEntries{2, 1000, 1};
+// What one caller writes, in bytes: far more than a game's saves and friend actions, and little enough that
+// nobody fills the database's journal for the others, whose writes share its commits.
+constexpr Rate WrittenBytes{256 << 10, 8 << 20, 1};
+// What one caller's answers hold, in bytes, as a player reads friends' islands and diaries.
+constexpr Rate AnsweredBytes{1 << 20, 16 << 20, 40};
 // A push connection listens to a few nodes, and now and then to another.
 constexpr Rate ListensOfAConnection{20, 100, 1};
 // A connection that keeps sending listen messages after so many refusals is cut off.
-constexpr int MaxListenRefusals = 100;
+constexpr int MaxListenRefusals = 20;
 constexpr size_t MaxCallers = 200'000;
 
 // Connections held at once by one address, and by all: below the limit of the process's descriptors, which
@@ -80,10 +85,11 @@ struct Bucket {
   double tokens;
   std::chrono::steady_clock::time_point filled;
 
-  bool Take(const Rate& rate, double scale, double cost, std::chrono::steady_clock::time_point now) {
+  bool Take(const Rate& rate, double scale, double cost, std::chrono::steady_clock::time_point now,
+            bool anyway = false) {
     tokens = std::min(rate.burst * scale, tokens + Seconds(now - filled) * rate.perSecond * scale);
     filled = now;
-    if (tokens < cost) return false;
+    if (tokens < cost && !anyway) return false;
     tokens -= cost;
     return true;
   }
@@ -94,6 +100,13 @@ class CallerLimits {
   explicit CallerLimits(Rate rate) : rate(rate) {}
 
   bool Allow(const std::string& caller, bool signedOut, double cost = 1) {
+    return Use(caller, signedOut, cost, false);
+  }
+  // Takes the cost whatever is left, so that the allowance may fall below nothing.
+  void Charge(const std::string& caller, bool signedOut, double cost) { Use(caller, signedOut, cost, true); }
+
+ private:
+  bool Use(const std::string& caller, bool signedOut, double cost, bool anyway) {
     const double scale = signedOut ? rate.signedOutScale : 1;
     const auto now = std::chrono::steady_clock::now();
     // A caller's key is built in a buffer of the thread's, as most requests find their bucket already there.
@@ -103,10 +116,9 @@ class CallerLimits {
     const std::scoped_lock lock(mutex);
     if (buckets.size() > MaxCallers) Prune(now);
     auto [bucket, fresh] = buckets.try_emplace(key, Bucket{rate.burst * scale, now});
-    return bucket->second.Take(rate, scale, cost, now);
+    return bucket->second.Take(rate, scale, cost, now, anyway);
   }
 
- private:
   // A bucket that would be full again is the same as none.
   void Prune(std::chrono::steady_clock::time_point now) {
     std::erase_if(buckets, [&](const auto& entry) {
@@ -120,6 +132,12 @@ class CallerLimits {
   std::mutex mutex;
   std::unordered_map<std::string, Bucket> buckets;
 };
+
+bool Writes(backend::Operation operation) {
+  using enum backend::Operation;
+  return operation == SetDocument || operation == MergeDocument || operation == UpdateDocument ||
+         operation == UpdateTree || operation == PutFile;
+}
 
 std::string BearerOf(const http::request<http::string_body>& request) {
   const beast::string_view field = request[http::field::authorization];
@@ -180,6 +198,8 @@ struct Front::State {
   FrontOptions options;
   CallerLimits limits{Requests};
   CallerLimits reports{ReportEntries};
+  CallerLimits written{WrittenBytes};
+  CallerLimits answered{AnsweredBytes};
   size_t maxConnections = 0;
   std::vector<std::unique_ptr<asio::io_context>> loops;
   // A loop whose connections all wait for the database has nothing else to do, and must not end.
@@ -393,6 +413,11 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
     if (error) return stream.close();
     http::request<http::string_body> request = parser->release();
     if (websocket::is_upgrade(request) && request.target() == "/v1/listen") {
+      // A push connection counts as a request of its address, so that one cut off can't come back at once.
+      if (!front.limits.Allow(*admission, true)) {
+        return Reply(http::status::too_many_requests,
+                     {backend::Status::Unavailable, "Too many requests: wait a moment"}, false);
+      }
       std::make_shared<PushConnection>(front, std::move(stream), admission)->Start(std::move(request));
       return;
     }
@@ -419,10 +444,19 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
     const bool tooManyReports =
         !tooMany && call.operation == backend::Operation::Report &&
         !front.reports.Allow(caller, signedOut, static_cast<double>(call.body["entries"].items().size()));
-    if (tooMany || tooManyReports) {
-      const backend::Response refused{backend::Status::Unavailable, tooMany
-                                                                        ? "Too many requests: wait a moment"
-                                                                        : "Too many reports: wait a moment"};
+    const bool tooMuchWritten =
+        !tooMany && !tooManyReports && Writes(call.operation) &&
+        !front.written.Allow(caller, signedOut, static_cast<double>(request.body().size()));
+    // What a caller's answers held so far counts too, as reading and sending it cost the server: a request
+    // goes through while something is left of the allowance, and its answer is charged once it is known.
+    const bool tooMuchRead =
+        !tooMany && !tooManyReports && !tooMuchWritten && !front.answered.Allow(caller, signedOut);
+    if (tooMany || tooManyReports || tooMuchWritten || tooMuchRead) {
+      const backend::Response refused{backend::Status::Unavailable,
+                                      tooMany          ? "Too many requests: wait a moment"
+                                      : tooManyReports ? "Too many reports: wait a moment"
+                                      : tooMuchWritten ? "Too much written: wait a moment"
+                                                       : "Too much read: wait a moment"};
       LogRefusal(call.operation, call.path, refused);
       return Reply(http::status::too_many_requests, refused, request.keep_alive());
     }
@@ -433,14 +467,15 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
     // The answer goes out from this thread when the request ran here, and is handed to it otherwise.
     front.committer.SubmitHere(
         std::move(call),
-        [self = shared_from_this(), operation, keepAlive](backend::Response response) {
-          asio::dispatch(self->stream.get_executor(),
-                         [self, operation, response = std::move(response), keepAlive] {
-                           if (response.status != backend::Status::Ok) {
-                             LogRefusal(operation, self->path, response);
-                           }
-                           self->Reply(http::status::ok, response, keepAlive);
-                         });
+        [self = shared_from_this(), operation, keepAlive, caller, signedOut](backend::Response response) {
+          asio::dispatch(self->stream.get_executor(), [self, operation, response = std::move(response),
+                                                       keepAlive, caller, signedOut] {
+            if (response.status != backend::Status::Ok) {
+              LogRefusal(operation, self->path, response);
+            }
+            self->Reply(http::status::ok, response, keepAlive);
+            self->front.answered.Charge(caller, signedOut, static_cast<double>(self->answerBody.size()));
+          });
         },
         front.quiet());
   }

@@ -280,9 +280,28 @@ std::shared_ptr<EventCostumeInfo> ShopManager::GetEventCostumeInfo(const std::st
 }
 
 std::string ShopManager::PriceText(const ShopProductData& data, float mul) const {
-  // Nothing here costs money: what the player would pay for is simply granted.
-  if (data.currency == CurrencyType::Cash) return Locale::Get("ui.btn.free");
-  return Format("{0}", static_cast<int>(static_cast<float>(data.price) * mul));
+  if (data.currency != CurrencyType::Cash)
+    return Format("{0}", static_cast<int>(static_cast<float>(data.price) * mul));
+  return StorePriceLabel(CashPriceProduct(data), mul);
+}
+
+const ShopProductData& ShopManager::CashPriceProduct(const ShopProductData& data) const {
+  // An event's package or costume set is paid through the product that the event names.
+  if (data.category == ShopProductCategory::package || data.category == ShopProductCategory::costume) {
+    for (const auto* infos : {&eventShopPackageProductInfos, &eventShopCostumeProductInfos}) {
+      for (const auto& info : *infos) {
+        if (info->id != data.ID || info->p == data.ID) continue;
+        if (const auto priced = GameData::FindShopProduct(info->p)) return *priced;
+      }
+    }
+  }
+  return data;
+}
+
+std::string ShopManager::StorePriceLabel(const ShopProductData& data, float mul) {
+  // A product of the store with no price, such as the daily gift, is a present.
+  if (data.price <= 0) return Locale::Get("ui.btn.free");
+  return Locale::Get("ui.store.price", Format("{0:0.00}", static_cast<double>(data.price) * mul / 100));
 }
 
 void ShopManager::UpdatePriceText(const ShopProductData& data, Text& text, float mul) const {

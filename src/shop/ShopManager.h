@@ -103,8 +103,14 @@ class ShopManager : public Singleton<ShopManager> {
   // Writes the price of a product; `mul` gives a multiple of it, such as the former price of an offer.
   void UpdatePriceText(const ShopProductData& data, Text& text, float mul) const;
   std::string PriceText(const ShopProductData& data, float mul = 1) const;
+  // The product whose store price a product for money is sold at: itself, or the one that its event names.
+  const ShopProductData& CashPriceProduct(const ShopProductData& data) const;
+  // What the store asks for a product for money, such as "US$2.99"; "Free" for one without a price.
+  static std::string StorePriceLabel(const ShopProductData& data, float mul = 1);
 
   // Buying.
+  // A product for money goes through the store's sheet, which grants it on Buy and does nothing on Cancel;
+  // any other product is granted at once.
   static void TryBuyProduct(const std::string& productId, const Action<>& onBuy);
   // Refuses a product at its limit ("limit_reached") and a Gold or Gem price that the player cannot pay
   // ("no_gold", "no_gem"), changing nothing.

@@ -10,6 +10,7 @@
 #include "shop/ShopManager.h"
 #include "shop/rewards/RewardBoxData.h"
 #include "shop/screens/ShopPopup.h"
+#include "shop/store/StoreSheet.h"
 #include "ui/localization/Locale.h"
 #include "ui/popups/PopupManager.h"
 
@@ -28,7 +29,11 @@ std::string MissingFunds(const ShopProductData& data) {
 
 }  // namespace
 
-void ShopManager::TryBuyProduct(const std::string& productId, const Action<>& onBuy) { onBuy(); }
+void ShopManager::TryBuyProduct(const std::string& productId, const Action<>& onBuy) {
+  const auto product = GameData::FindShopProduct(productId);
+  if (!product || product->currency != CurrencyType::Cash || product->price <= 0) return onBuy();
+  StoreSheet::Open(*product, onBuy);
+}
 
 void ShopManager::OnBuyProduct(const ShopProductData& data, const Action<Reward>& onSuccess,
                                const Action<const std::string&>& onFail) {

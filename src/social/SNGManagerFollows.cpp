@@ -14,6 +14,7 @@
 #include "platform/services/Reporting.h"
 #include "social/SNGManager.h"
 #include "social_screens/friends/SNGFriendListPopup.h"
+#include "social_screens/profile/SNGProfilePopup.h"
 #include "tutorial/TutorialProgress.h"
 #include "ui/popups/PopupManager.h"
 
@@ -30,6 +31,7 @@ bool HasUid(const std::vector<FriendInfo>& list, const std::string& uid) {
 }
 
 Ref<SNGFriendListPopup> OpenFriendList() { return PopupManager::Instance()->CurrentSNGFriendListPopup; }
+Ref<SNGProfilePopup> OpenProfile() { return PopupManager::Instance()->CurrentSNGProfilePopup; }
 
 }  // namespace
 
@@ -47,8 +49,8 @@ void SNGManager::RefreshFollowList(bool force) {
                                                       isRequestingFollowList = false;
                                                       if (const auto list = OpenFriendList())
                                                         list->RefreshFollowIcons();
-                                                      // TODO(social_screens): the open profile's follow
-                                                      // count, once the profile screen is built.
+                                                      if (const auto profile = OpenProfile())
+                                                        profile->RefreshFollows();
                                                     }},
                                                    {this, [this] { isRequestingFollowList = false; }});
 }
@@ -64,8 +66,8 @@ void SNGManager::RefreshFollowerList(bool force) {
                                                         followerListInited = true;
                                                         if (const auto list = OpenFriendList())
                                                           list->RefreshFollowerIcons();
-                                                        // TODO(social_screens): the open profile's follower
-                                                        // count, once the profile screen is built.
+                                                        if (const auto profile = OpenProfile())
+                                                          profile->RefreshFollowers();
                                                       }},
                                                      {this, [this] { isRequestingFollowerList = false; }});
 }

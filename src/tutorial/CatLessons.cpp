@@ -55,6 +55,11 @@ Ref<Cat> ResidentOnScreen() {
   return CatManager::IsMyCat(*screen->cat->data) ? screen->cat : nullptr;
 }
 
+// The cat sits where it is for as long as it asks to be petted.
+Routine SitWhileAsking(Ref<CatAI> ai, Ref<CatInteractionManager> requests) {
+  while (ai && requests && requests->CheckRequestList(ai->cat)) co_await ai->Idle();
+}
+
 bool IsBeingTouched(const Cat& cat) {
   const InteractionState state = cat.ai->catInteraction->interActionState;
   return state == InteractionState::start || state == InteractionState::rub;
@@ -150,15 +155,22 @@ Routine TutorialManager::MiniTutorialInteraction() {
   EndLesson(MiniTutorial::Interaction);
 }
 
-// Ends with a resident's screen open, and the cat sitting up for the player.
+// Ends with a resident's screen open, and the cat sitting up for the player. The cat pointed at is one that
+// asks to be petted and is free to be; it sits where it is and waits, as the first play's cats do, and a tap
+// near it counts.
 Routine TutorialManager::LeadToFirstTouch() {
   const Ref<CatInteractionManager> requests = CatInteractionManager::Instance();
-  bool canStartTutorial = false;
   Ref<Cat> focusedCat;
-  bool canCameraMove = false;
+  RoutineHandle nearTaps;
+  const auto letGo = [&] {
+    if (focusedCat) focusedCat->ai->facilityEnabled = true;
+    if (cam) cam->catPointedAt = nullptr;
+    nearTaps.Stop();
+    focusedCat = nullptr;
+  };
+  bool canStartTutorial = false;
   bool showTouchMsg = true;
   while (!canStartTutorial) {
-    if (!focusedCat) focusedCat = requests->GetRandomRubRequestCat();
     // A facility's screen would hide the circle.
     const Ref<Popup> stray = IsCatInfoPopupOpen() ? nullptr : StrayScreen();
     if (stray) {
@@ -166,18 +178,24 @@ Routine TutorialManager::LeadToFirstTouch() {
       co_await HighlightCloseButton(stray, true);
       while (stray && !stray->isClosing()) co_await NextFrame();
       Clear();
-      canCameraMove = false;
+      letGo();
       continue;
     }
-    if (focusedCat && !canCameraMove && !IsCatInfoPopupOpen()) {
-      highlighter->CircleWorldTransform(focusedCat->spineTransform);
-      cam->MoveTo(focusedCat->spineTransform);
-      canCameraMove = true;
+    if (focusedCat && !requests->CheckRequestList(focusedCat)) {
+      Clear();
+      letGo();
     }
-    if (!requests->CheckRequestList(focusedCat)) {
-      if (focusedCat) Clear();
-      focusedCat = nullptr;
-      canCameraMove = false;
+    if (!focusedCat && !IsCatInfoPopupOpen()) {
+      for (const Ref<Cat>& asking : requests->requestRubCat) {
+        if (asking && asking->ai->CanInteraction() && !asking->ai->IsBusy()) focusedCat = asking;
+      }
+      if (focusedCat) {
+        focusedCat->ai->facilityEnabled = false;
+        focusedCat->ai->TakeOver(SitWhileAsking(focusedCat->ai, requests));
+        nearTaps = StartRoutine(TakeTapsNear(focusedCat));
+        cam->catPointedAt = focusedCat;
+        PointAndFlyTo(focusedCat->spineTransform);
+      }
     }
 
     const Ref<Cat> cat = ResidentOnScreen();
@@ -186,16 +204,24 @@ Routine TutorialManager::LeadToFirstTouch() {
       co_await NextFrame();
       continue;
     }
+    nearTaps.Stop();
     CurrentCatInfoPopup()->EnableChangeCatButton(false);
+    // Another cat's screen: its own notice says that it is busy, and the lesson waits for the screen to
+    // close.
     if (!cat->ai->CanInteraction()) {
-      co_await Message("interaction.busy");
       Clear();
       co_await While([cat] { return ResidentOnScreen() == cat && !cat->ai->CanInteraction(); });
       continue;
     }
     if (std::exchange(showTouchMsg, false)) {
+      Clear();
       co_await OpenMessageAndWaitForClickWithMargin(Locale::Get("tutorial.interaction.touch"), 0,
                                                     RaisedBottomMargin, TapGuardSeconds, 0);
+      // Then the hand shows where to tap.
+      if (ResidentOnScreen() == cat) {
+        highlighter->CircleWorldTransform(cat->spineTransform);
+        highlighter->FingerWorldTransform(cat->spineTransform);
+      }
     }
     // The screen may have been closed while the message was read.
     if (ResidentOnScreen() == cat && IsBeingTouched(*cat)) {
@@ -204,6 +230,9 @@ Routine TutorialManager::LeadToFirstTouch() {
     }
     co_await NextFrame();
   }
+  if (cam) cam->catPointedAt = nullptr;
+  // Another cat was petted: the one pointed at goes back to its day.
+  if (focusedCat && focusedCat != ResidentOnScreen()) focusedCat->ai->facilityEnabled = true;
 }
 
 }  // namespace pt

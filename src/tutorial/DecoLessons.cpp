@@ -87,7 +87,7 @@ Routine TutorialManager::MiniTutorialBuyRecipe() {
   }
   if (PlayData::IsMiniTutorialComplete(MiniTutorial::BuyRecipe)) co_return;
   BeginLesson(MiniTutorial::BuyRecipe);
-  co_await While(IsQuestPopupOpen);
+  co_await LeadOutOfQuestScreen({});
 
   // The lesson pays for the recipe, so that the player learns the way before having to earn it.
   if (PlayData::ClothData()->value < LessonCloth) PlayData::ClothData()->value = LessonCloth;
@@ -141,7 +141,7 @@ Routine TutorialManager::InstallDecoItem() {
     co_return;
   }
   if (PlayData::IsMiniTutorialComplete(MiniTutorial::InstallDecoItem)) co_return;
-  co_await While(IsQuestPopupOpen);
+  co_await LeadOutOfQuestScreen({});
 
   PlayData::MyData().SetCanInstallDeco(true);
   if (HasPlacedOwnDeco(true)) {
@@ -223,7 +223,7 @@ Routine TutorialManager::MiniTutorialResourceSearch() {
   if (PlayData::IsMiniTutorialComplete(MiniTutorial::ResourceSearch)) co_return;
   BeginLesson(MiniTutorial::ResourceSearch);
   PlayData::MyData().SetCanResourceSearch(false);
-  co_await While(IsQuestPopupOpen);
+  co_await LeadOutOfQuestScreen({});
 
   PlayData::MyData().SetCanResourceSearch(true);
   const auto searchButton = [] { return FindActive(&MainUI::Instance()->object(), SearchButton); };

@@ -14,6 +14,7 @@
 #include "shop/screens/ShopPopup.h"
 #include "tutorial/Highlighter.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/hud/MainUI.h"
 #include "ui/popups/PopupManager.h"
 
 namespace pt {
@@ -39,12 +40,13 @@ bool IsQuestRewardWaiting() {
 
 Routine TutorialManager::MiniTutorialShop() {
   BeginLesson(MiniTutorial::Shop);
-  co_await While(IsQuestPopupOpen);
+  co_await LeadOutOfQuestScreen({});
 
-  CircleHudButton("Button (shop)");
-  co_await Until([] { return Screens().IsShopPopupOpen(); });
+  // A screen opened meanwhile is closed first, and the hand goes back to the shop's button.
+  co_await LeadPastStrayScreens([this] { PointAt(MainUI::Instance()->Bind("Button (shop)")); },
+                                [] { return Screens().IsShopPopupOpen(); });
   co_await Until([] { return !Screens().CurrentShopPopup || Screens().CurrentShopPopup->IsInitialized(); });
-  highlighter->StopCircle();
+  Clear();
   const Ref<ShopPopup> shop = Screens().CurrentShopPopup;
   if (!shop) co_return;
   Lock(shop);
@@ -82,6 +84,9 @@ Routine TutorialManager::MiniTutorialShop() {
 Routine TutorialManager::MiniTutorialCostume() {
   BeginLesson(MiniTutorial::Costume);
   for (;;) {
+    co_await LeadOutOfQuestScreen({});
+    // A resident is pointed at, unless the player has one's screen open already.
+    if (!ResidentCatScreen()) co_await LeadToCat(RandomResidentCat(), [] { return !!ResidentCatScreen(); });
     co_await Until([] { return static_cast<bool>(ResidentCatScreen()); });
     Clear();
     const Ref<CatInfoPopup> catScreen = ResidentCatScreen();
@@ -118,7 +123,7 @@ Routine TutorialManager::MiniTutorialCostume() {
         if (!confirm) continue;
         confirm->EnableCloseButton(false);
         confirm->EnableCancelButton(false);
-        co_await HighlightUIByName(confirm, "okButton", true);
+        co_await HighlightUIByName(confirm, confirm->confirmButton.object().name(), true);
         co_await Until([] { return !Screens().IsGiveCostumePopupOpen(); });
         Clear();
         if (trade) {
@@ -133,7 +138,7 @@ Routine TutorialManager::MiniTutorialCostume() {
         nothingToGive = true;
         break;
       }
-      highlighter->CircleScreenPointTransform(&firstRow->object());
+      PointAt(&firstRow->object());
       co_await Until([trade] { return !trade || trade->IsItemSelected(); });
       Clear();
       co_await NextFrame();
@@ -152,8 +157,7 @@ Routine TutorialManager::MiniTutorialCostume() {
     }
 
     if (!costumes) continue;
-    if (const Ref<Widget> row = costumes->HighlightCostumeItem())
-      highlighter->CircleScreenPointTransform(&row->object());
+    if (const Ref<Widget> row = costumes->HighlightCostumeItem()) PointAt(&row->object());
     co_await Until([costumes] { return !costumes || costumes->IsEquipped(); });
     Clear();
     if (costumes) {

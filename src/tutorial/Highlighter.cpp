@@ -9,9 +9,11 @@
 #include "platform/input/Screen.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Time.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/PointerRouter.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
+#include "ui/hud/MainUI.h"
 #include "ui/popups/Popup.h"
 
 namespace pt {
@@ -63,6 +65,30 @@ bool IsUnderAnotherScreen(const SceneObject& target, Vec2 screenPos) {
   const Ref<Widget> top = PointerRouter::WidgetAt(screenPos);
   const Ref<Popup> screen = top ? top->GetComponentInParent<Popup>() : nullptr;
   return screen && !target.IsChildOf(screen->object());
+}
+
+// The HUD and the screens, as against the labels that hang over the island.
+bool IsOnAScreen(const Widget& widget) {
+  return widget.GetComponentInParent<Popup>() || widget.GetComponentInParent<MainUI>();
+}
+
+// A point of the island is in sight when it lies on the screen with nothing drawn over it: no screen, and
+// none of the HUD. A pointer at anything else would point at what the player can't reach.
+bool IsWorldPointInSight(Vec2 screenPos) {
+  const Rect screen{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+  if (!screen.Contains(screenPos)) return false;
+  const Ref<Widget> top = PointerRouter::WidgetAt(screenPos);
+  if (top && IsOnAScreen(*top)) return false;
+  // The HUD's words, such as the gold earned a second, take no taps but hide what lies under them all the
+  // same.
+  const Ref<MainUI> hud = MainUI::Find();
+  if (!hud) return true;
+  for (const Ref<Text>& words : hud->object().GetComponentsInChildren<Text>()) {
+    const Ref<Widget> shown = words->object().GetComponent<Widget>();
+    if (shown && shown->IsVisible() && !words->text().empty() && shown->ScreenRect().Contains(screenPos))
+      return false;
+  }
+  return true;
 }
 
 // How much of a pixel lies between the two distances from an edge.
@@ -167,26 +193,51 @@ constexpr float PalmOffScreen = 0.05f;
 // Words hidden are worse than a hand cut off by the edge.
 constexpr float WordsWeigh = 8;
 
-float Covered(const Highlighter::Patch& patch, const std::vector<Rect>& words, float offScreen = 1) {
-  const auto overlap = [&](const Rect& rect) {
-    const float across = std::min(patch.middle.x + patch.radius, rect.x + rect.width) -
-                         std::max(patch.middle.x - patch.radius, rect.x);
-    const float down = std::min(patch.middle.y + patch.radius, rect.y + rect.height) -
-                       std::max(patch.middle.y - patch.radius, rect.y);
-    return std::max(across, 0.0f) * std::max(down, 0.0f);
-  };
-  float covered = 0;
-  for (const Rect& rect : words) covered += overlap(rect);
-  const float side = 2 * patch.radius;
-  const Rect screen{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
-  return WordsWeigh * covered + offScreen * (side * side - overlap(screen));
+// A hand over another button reads as pointing at it, which is nearly as bad as hiding words.
+constexpr float ControlsWeigh = 6;
+
+float Overlap(const Highlighter::Patch& patch, const Rect& rect) {
+  const float across = std::min(patch.middle.x + patch.radius, rect.x + rect.width) -
+                       std::max(patch.middle.x - patch.radius, rect.x);
+  const float down = std::min(patch.middle.y + patch.radius, rect.y + rect.height) -
+                     std::max(patch.middle.y - patch.radius, rect.y);
+  return std::max(across, 0.0f) * std::max(down, 0.0f);
 }
 
-float HandCovers(const std::vector<Highlighter::Patch>& hand, const std::vector<Rect>& words) {
+float Covered(const Highlighter::Patch& patch, const std::vector<Rect>& words, float offScreen = 1) {
   float covered = 0;
-  for (size_t index = 0; index < hand.size(); ++index)
+  for (const Rect& rect : words) covered += Overlap(patch, rect);
+  const float side = 2 * patch.radius;
+  const Rect screen{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+  return WordsWeigh * covered + offScreen * (side * side - Overlap(patch, screen));
+}
+
+float HandCovers(const std::vector<Highlighter::Patch>& hand, const std::vector<Rect>& words,
+                 const std::vector<Rect>& controls = {}) {
+  float covered = 0;
+  for (size_t index = 0; index < hand.size(); ++index) {
     covered += Covered(hand[index], words, index == 0 ? 1 : PalmOffScreen);
+    for (const Rect& control : controls) covered += ControlsWeigh * Overlap(hand[index], control);
+  }
   return covered;
+}
+
+// The buttons in sight other than the one pointed at and what holds it, on the screens rather than over the
+// island, greyed ones too: a hand on any of them reads as pointing at it. A screen's backdrop, which takes a
+// tap anywhere, is no button to keep off, nor is one that another screen covers.
+std::vector<Rect> ControlsBeside(Vec2 target) {
+  const float screenArea = static_cast<float>(Screen::Width()) * static_cast<float>(Screen::Height());
+  std::vector<Rect> found;
+  for (const Ref<Button>& button : FindAllOfType<Button>()) {
+    const Ref<Widget> widget = button->object().GetComponent<Widget>();
+    if (!widget || !widget->IsVisible() || !IsOnAScreen(*widget)) continue;
+    const Rect rect = widget->ScreenRect();
+    if (rect.width * rect.height > screenArea / 4 || rect.Contains(target)) continue;
+    const Ref<Widget> top = PointerRouter::WidgetAt(rect.center());
+    if (top && !top->object().IsChildOf(button->object())) continue;
+    found.push_back(rect);
+  }
+  return found;
 }
 
 // How many of the ring's points lie on words, counting the width of its line.
@@ -226,7 +277,7 @@ Highlighter::Locator Highlighter::InWorld(Ref<SceneObject> target) {
   return [target]() -> std::optional<Sighting> {
     if (!target) return std::nullopt;
     const Vec2 position = Project(target->position());
-    return Sighting{position, !IsUnderAnotherScreen(*target, position)};
+    return Sighting{position, IsWorldPointInSight(position)};
   };
 }
 
@@ -370,7 +421,8 @@ Highlighter::RingShape Highlighter::ChooseRing(const Sighting& target, const std
   return best;
 }
 
-Highlighter::HandPose Highlighter::ChooseHandPose(const Sighting& target, const std::vector<Rect>& words) {
+Highlighter::HandPose Highlighter::ChooseHandPose(const Sighting& target, const std::vector<Rect>& words,
+                                                  const std::vector<Rect>& controls) {
   // A cat or a gift on the island is taken to be about this big, so that the hand leaves it in view.
   const Vec2 half =
       target.halfSize == Vec2{0} ? Vec2{WorldTargetHalfUnits} : target.halfSize / Widget::PixelsPerUnit();
@@ -378,7 +430,7 @@ Highlighter::HandPose Highlighter::ChooseHandPose(const Sighting& target, const 
   float least = std::numeric_limits<float>::max();
   for (const auto& [corner, turn] : HandPoses) {
     const HandPose pose{corner * half, turn};
-    const float covered = HandCovers(HandOnScreen(target.position, pose.tip, pose.turn), words);
+    const float covered = HandCovers(HandOnScreen(target.position, pose.tip, pose.turn), words, controls);
     if (covered < least) {
       least = covered;
       best = pose;
@@ -496,9 +548,11 @@ void Highlighter::FollowTargets() {
     if (shape != ringShape) DrawRing(*ringHalf, shape);
   }
   if (!fingered) return;
-  const HandPose pose = ChooseHandPose(*fingered, words);
+  const std::vector<Rect> controls = ControlsBeside(fingered->position);
+  const HandPose pose = ChooseHandPose(*fingered, words, controls);
   const auto cover = [&](const HandPose& candidate) {
-    return HandCovers(HandOnScreen(fingered->position, candidate.tip, candidate.turn), words) / squareUnit;
+    return HandCovers(HandOnScreen(fingered->position, candidate.tip, candidate.turn), words, controls) /
+           squareUnit;
   };
   if (isFirstLook || (pose != handPose && cover(handPose) - cover(pose) > WorthAJump)) handPose = pose;
   finger->SetProperty("tipX", double{handPose.tip.x});

@@ -106,7 +106,8 @@ class Highlighter : public Singleton<Highlighter> {
   // Where the words on the screen are, in pixels, but for the pointer's own.
   static std::vector<Rect> WordsInSight();
   static RingShape ChooseRing(const Sighting& target, const std::vector<Rect>& words);
-  static HandPose ChooseHandPose(const Sighting& target, const std::vector<Rect>& words);
+  static HandPose ChooseHandPose(const Sighting& target, const std::vector<Rect>& words,
+                                 const std::vector<Rect>& controls = {});
   void DrawRing(Vec2 half, RingShape shape);
 
   void ShowCircle(Locator locator, int loops);

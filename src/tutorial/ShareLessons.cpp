@@ -31,9 +31,13 @@ bool IsScreenshotModeShown() {
   return mode && mode->object().activeInHierarchy();
 }
 
-// A cat in a costume makes the better picture.
+// A cat in a costume makes the better picture, and one that is not busy at a facility can wait for it.
 Ref<Cat> CatToPhotograph(Ref<CatAI> fallback) {
-  for (const Ref<Cat>& cat : CatManager::Instance()->ResidentCats()) {
+  const auto residents = CatManager::Instance()->ResidentCats();
+  for (const Ref<Cat>& cat : residents) {
+    if (cat->catCostume->IsEquippedAnyCostume() && !cat->ai->IsBusy()) return cat;
+  }
+  for (const Ref<Cat>& cat : residents) {
     if (cat->catCostume->IsEquippedAnyCostume()) return cat;
   }
   return fallback ? fallback->cat.ref() : Ref<Cat>();
@@ -43,14 +47,11 @@ Ref<Cat> CatToPhotograph(Ref<CatAI> fallback) {
 
 Routine TutorialManager::MiniTutorialShareScreenshot() {
   BeginLesson(MiniTutorial::ShareScreenshot);
-  co_await While(IsQuestPopupOpen);
+  co_await LeadOutOfQuestScreen({});
 
-  if (const Ref<Cat> cat = CatToPhotograph(RandomResidentCat())) {
-    cam->MoveTo(&cat->object(), -1);
-    highlighter->CircleWorldTransform(&cat->object());
-    highlighter->FingerWorldTransform(&cat->object());
-  }
-  co_await Until(IsCatInfoPopupOpen);
+  // The cat sits and waits where the camera flies to it, as the first play's cats do.
+  const Ref<Cat> model = CatToPhotograph(RandomResidentCat());
+  co_await LeadToCat(model ? model->ai.ref() : Ref<CatAI>(), IsCatInfoPopupOpen);
 
   Ref<CatInfoPopup> screen = CurrentCatInfoPopup();
   Lock(screen);
@@ -93,7 +94,7 @@ Routine TutorialManager::MiniTutorialShareScreenshot() {
 Routine TutorialManager::MiniTutorialCatInviteBonus() {
   if (PlayData::IsMiniTutorialComplete(MiniTutorial::CatInviteBonus)) co_return;
   BeginLesson(MiniTutorial::CatInviteBonus);
-  co_await While(IsQuestPopupOpen);
+  co_await LeadOutOfQuestScreen({});
 
   // The circle stays where the button is now.
   if (const Ref<SceneObject> button = MainUI::Instance()->Bind("Button (island)"))

@@ -167,6 +167,8 @@ class TutorialManager : public Singleton<TutorialManager> {
   static Ref<Popup> StrayScreen();
   Routine LeadPastStrayScreens(std::function<void()> point, Condition hasArrived);
   Routine LeadToTutorialCat();
+  // Points at a cat, which sits and waits, until `hasArrived`; stray screens are closed on the way.
+  Routine LeadToCat(Ref<CatAI> cat, Condition hasArrived);
   Routine SitWhileShown(Ref<CatAI> cat);
   Routine TakeTapsNear(Ref<Cat> cat);
   Routine LeadOutOfCatScreen();

@@ -11,6 +11,7 @@
 #include "cat_screens/invite/InviteConditionListUI.h"
 #include "cat_screens/list/CatsPopup.h"
 #include "cats/Cat.h"
+#include "cats/CatManager.h"
 #include "cats/ai/CatAI.h"
 #include "cats/interaction/CatCollider.h"
 #include "cats/talk/CatTalk.h"
@@ -19,6 +20,7 @@
 #include "foundation/player/PlayData.h"
 #include "platform/camera/Camera.h"
 #include "platform/input/Screen.h"
+#include "platform/scene/Time.h"
 #include "platform/services/Device.h"
 #include "quests/screens/QuestPopup.h"
 #include "tutorial/Highlighter.h"
@@ -39,6 +41,8 @@
 namespace pt {
 namespace {
 
+// How long a lesson waits for a resident to come away from its facility before it points at a busy one.
+constexpr double LongestWaitForAFreeCat = 20;
 constexpr float MessageBottomMargin = 500;
 // Over a cat's screen the box goes just above the panel, below the cat.
 constexpr float GapAbovePanel = 24;
@@ -281,7 +285,11 @@ Routine TutorialManager::KeepClear(Ref<MessagePopup> box, Margins wanted) {
     if (std::exchange(shown, margins) != margins) box->SetMargins(margins.first, margins.second);
     const float halfCard = std::max(box->CardHeight(), 2 * MessageHalfHeight) / 2;
     const float middle = MiddleOf(margins);
-    const float room = SideRoomFor(middle - halfCard, middle + halfCard, sights.hud);
+    // The chip that says whether a cat may be petted stands at the side too, and is kept in view the same
+    // way.
+    std::vector<Rect> beside = sights.hud;
+    beside.insert(beside.end(), sights.signs.begin(), sights.signs.end());
+    const float room = SideRoomFor(middle - halfCard, middle + halfCard, beside);
     if (room > sideRoom) box->SetSideRoom(sideRoom = room);
   }
 }
@@ -489,8 +497,30 @@ Routine TutorialManager::LeadPastStrayScreens(std::function<void()> point, Condi
   }
 }
 
-Routine TutorialManager::LeadToTutorialCat() {
-  const Ref<CatAI> cat = TutorialCat();
+Routine TutorialManager::LeadToTutorialCat() { co_await LeadToCat(TutorialCat(), IsCatInfoPopupOpen); }
+
+Routine TutorialManager::LeadToCat(Ref<CatAI> cat, Condition hasArrived) {
+  if (!cat) {
+    co_await Until(hasArrived);
+    co_return;
+  }
+  // After the first play, a cat busy at a facility can neither sit and wait nor always be seen there: the
+  // lesson shows the first resident that is free, waiting a little for one when all are busy.
+  if (cat->IsBusy() && PlayData::IsTutorialCompleteAll()) {
+    const auto freeResident = []() -> Ref<CatAI> {
+      for (const Ref<Cat>& resident : CatManager::Instance()->ResidentCats()) {
+        if (!resident->ai->IsBusy()) return resident->ai.ref();
+      }
+      return nullptr;
+    };
+    const double since = Time::UnscaledSinceStart();
+    co_await Until(
+        [&] { return freeResident() || Time::UnscaledSinceStart() - since >= LongestWaitForAFreeCat; });
+    if (const Ref<CatAI> free = freeResident()) cat = free;
+  }
+  // The camera flies to the cat only once a scene that it is playing, such as an arrival, is over.
+  co_await While(
+      [this] { return cam->onEventSequence || cam->cameraMode == CameraController::CameraMode::eventCam; });
   // A cat that walks on slips out from under the finger, and so does a small one; it sits where it is, and a
   // tap near it counts.
   if (!cat->IsBusy()) cat->TakeOver(SitWhileShown(cat));
@@ -505,7 +535,7 @@ Routine TutorialManager::LeadToTutorialCat() {
       if (camera) camera->catPointedAt = nullptr;
     }
   } inSight(cam, cat->cat);
-  co_await LeadPastStrayScreens([this, cat] { PointAndFlyTo(cat->cat->spineTransform); }, IsCatInfoPopupOpen);
+  co_await LeadPastStrayScreens([this, cat] { PointAndFlyTo(cat->cat->spineTransform); }, hasArrived);
   nearTaps.Stop();
   Clear();
 }

@@ -15,7 +15,7 @@ TEST_F(NumbersTest, TheAlphabetCutsAndThenTurnsScientific) {
   Numbers::SetNumberFormatMode(NumberFormatMode::Korean);
   const std::pair<double, const char*> cases[] = {
       {0, "0"},          {999, "999"},
-      {999.6, "999"},    {1000, "1A"},
+      {999.6, "1000"},   {1000, "1A"},
       {1299.99, "1.2A"}, {1e6, "1B"},
       {-5000, "-5000"},  {1e78, "999.9Y"},
       {1.5e78, "1.5Z"},  {2e78, "1.9Z"},
@@ -28,10 +28,37 @@ TEST_F(NumbersTest, TheAlphabetCutsAndThenTurnsScientific) {
   EXPECT_EQ(NumberFormatter(SystemLanguage::English, {""}).Format(1500), "1.5E+3");
 }
 
+TEST_F(NumbersTest, TheFormatRoundsWholeNumbers) {
+  Locale::SetLocale(SystemLanguage::English);
+  const std::pair<double, const char*> cases[] = {{310.875, "311"}, {2.5, "3"}, {2.4, "2"}, {999.6, "1000"}};
+  for (const auto& [number, text] : cases) EXPECT_EQ(Numbers::NumberFormat(number), text) << number;
+}
+
+TEST_F(NumbersTest, AnAmountShortOfItsGoalNeverReadsAsTheGoal) {
+  // held, goal, language, held as written beside the goal
+  const std::tuple<double, double, SystemLanguage, const char*> cases[] = {
+      {49.5, 50, SystemLanguage::English, "49"},
+      {49.4, 50, SystemLanguage::English, "49"},
+      {50, 50, SystemLanguage::English, "50"},
+      {60, 50, SystemLanguage::English, "60"},
+      {1250, 1299, SystemLanguage::English, "1.1K"},
+      {1180, 1299, SystemLanguage::English, "1.1K"},
+      {1050, 1099, SystemLanguage::English, "999"},
+      {0.4, 0.6, SystemLanguage::English, "0"},
+      {9999.96, 9999.98, SystemLanguage::Korean, "9,999.9"},
+      {12'340, 12'399, SystemLanguage::Korean, "1.1만"},
+  };
+  for (const auto& [held, goal, language, text] : cases) {
+    Locale::SetLocale(language);
+    EXPECT_EQ(Numbers::NumberFormatShortOf(held, goal), text) << held << " of " << goal;
+    if (held < goal) EXPECT_NE(Numbers::NumberFormatShortOf(held, goal), Numbers::NumberFormat(goal));
+  }
+}
+
 TEST_F(NumbersTest, AutomaticFollowsTheLanguage) {
   Locale::SetLocale(SystemLanguage::Korean);
   EXPECT_EQ(Numbers::NumberFormat(9999.5), "9,999.5");
-  EXPECT_EQ(Numbers::NumberFormat(9999.99), "9,999.9");
+  EXPECT_EQ(Numbers::NumberFormat(9999.99), "10,000");
   EXPECT_EQ(Numbers::NumberFormat(12345), "1.2만");
   EXPECT_EQ(Numbers::NumberFormat(12345678), "1,234.5만");
 

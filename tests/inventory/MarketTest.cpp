@@ -2,8 +2,11 @@
 #include "foundation/player/PlayData.h"
 #include "inventory/market/TradeItemCountPopup.h"
 #include "inventory/market/TradePopup.h"
+#include "platform/ui/Image.h"
+#include "playtest/Sight.h"
 #include "quests/QuestManager.h"
 #include "support/GameFixture.h"
+#include "ui/localization/ImageData.h"
 #include "ui/popups/PopupManager.h"
 
 namespace pt {
@@ -59,6 +62,9 @@ TEST_F(Market, SellsAWholeCartForCatnipAndKeepsTheOtherCart) {
   Choose(item, 2);
   const int worth = 3 * GameData::GetCatItemTradePrice(GameData::FindItem(item)->grade, TradeMode::Sell);
   EXPECT_EQ(Screen()->CartPriceTotal(), worth);
+  // The stall counts what is left beside the cart, and the tab shows what selling pays in.
+  EXPECT_THAT(TextOf(item), testing::HasSubstr("x " + std::to_string(held - 3)));
+  EXPECT_EQ(Sight::Find("sellIcon")->GetComponent<Image>()->sprite(), ImageData::Get("Resource.catnip"));
   TapWhenReady("confirmButton");
   TapWhenReady("confirmButton");
 

@@ -134,6 +134,9 @@ TEST_F(Offers, TheOfferScreenGivesItsButtonBackWhenTheTimeCannotBeChecked) {
   Play("network on");
   Wait(2);
   Tap("buyButton");
+  ASSERT_TRUE(WaitUntil(5, [] { return Sees("StoreSheet(Clone)"); }));
+  Wait(1);
+  Tap("confirmButton");
   ASSERT_TRUE(WaitUntil(5, [] { return Sees("RewardPopup(Clone)") || Sees("nextButton"); }));
   EXPECT_TRUE(PlayData::HaveInvenItem("suggestion_tubelent", 1));
 }

@@ -2,7 +2,9 @@
 #include "core/network/NetworkManager.h"
 #include "foundation/numbers/Numbers.h"
 #include "inventory/items/InvenItemList.h"
+#include "platform/input/Screen.h"
 #include "platform/scene/Templates.h"
+#include "playtest/Sight.h"
 #include "shop/rewards/RewardBoxData.h"
 #include "shop/rewards/RewardBoxList.h"
 #include "shop/rewards/RewardViewer.h"
@@ -85,6 +87,24 @@ TEST_F(RewardScreens, LuckyBoxesComeByCourierAndEndInAGrid) {
   Press("nextButton");
   Press("exitButton");
   EXPECT_EQ(FindOfType<RewardBoxList>()->GetList().size(), 3u);
+  Press("exitButton");
+  EXPECT_FALSE(popups()->IsRewardPopupOpen());
+}
+
+// A tap meant for the announcement of a special prize, or a second one on its heels, never carries the prize
+// away unseen: it stays until a tap made once it is there.
+TEST_F(RewardScreens, ASpecialPrizeOfALuckyBoxIsShownWhateverTheTapsBeforeIt) {
+  const Reward draw = Make([](RewardBoxData& r) { r.AddInvenItem("milk_vanilla", 4); });
+  popups()->ShowRewards({draw}, {}, true, true);
+  Wait(0.5f);
+  ASSERT_TRUE(Sees("specialGradeEffectGroup"));
+  const Vec2 ok = Sight::Find("nextButton")->RequireComponent<Widget>()->ScreenPosition();
+  const std::string at = std::to_string(static_cast<int>(ok.x)) + " " +
+                         std::to_string(static_cast<int>(Screen::Height() - ok.y));
+  Play("tap-at " + at + "\nwait 0.05\ntap-at " + at);
+  Wait(0.5f);
+  EXPECT_TRUE(popups()->IsRewardPopupOpen());
+  EXPECT_EQ(TextOf("amountText"), "x 4");
   Press("exitButton");
   EXPECT_FALSE(popups()->IsRewardPopupOpen());
 }

@@ -14,6 +14,7 @@
 #include "shop/rewards/RewardBoxData.h"
 #include "support/GameFixture.h"
 #include "support/LogWatch.h"
+#include "ui/localization/Locale.h"
 #include "ui/popups/PopupManager.h"
 
 namespace pt {
@@ -252,6 +253,59 @@ TEST_F(Shop, TheItemBoxButtonsFollowTheTicketsAndCountOnlyTheDrawsMade) {
   EXPECT_EQ(PlayData::MyData().Mileage(), 10);
   EXPECT_THAT(events, testing::ElementsAre("luckybox_catitem_paid11"));
   Analytics::SetObserver(nullptr);
+}
+
+// A product for money is asked for on the store's sheet, with its price; Cancel leaves everything as it was.
+TEST_F(Shop, AProductForMoneyIsAskedForOnTheStoresSheet) {
+  EXPECT_EQ(shop()->PriceText(*Row("gem_s")), "US$0.99");
+  EXPECT_EQ(shop()->PriceText(*Row("daily_gift")), "Free");
+  EXPECT_EQ(shop()->PriceText(*Row("gem_s"), 2.5f), "US$2.48");
+  Wait(6);
+  int granted = 0;
+  for (const char* answer : {"cancelButton", "confirmButton"}) {
+    ShopManager::TryBuyProduct("gem_m", Unowned{[&granted] { ++granted; }});
+    ASSERT_TRUE(WaitUntil(3, [] { return Sees("StoreSheet(Clone)"); })) << answer;
+    Wait(1);
+    EXPECT_EQ(granted, 0);
+    EXPECT_EQ(TextOf("priceText"), "US$2.99");
+    EXPECT_EQ(TextOf("productNameText"), Locale::Get("shopItem.gem_m"));
+    Tap(answer);
+    EXPECT_TRUE(WaitUntil(3, [] { return !Sees("StoreSheet(Clone)"); })) << answer;
+  }
+  EXPECT_EQ(granted, 1);
+  // What is not sold for money is not asked about.
+  ShopManager::TryBuyProduct("gold_1h", Unowned{[&granted] { ++granted; }});
+  EXPECT_EQ(granted, 2);
+}
+
+// While the quest gives the first draw away, the shop's tile says so, as the box's own button does.
+TEST_F(Shop, TheLuckyBoxTileIsFreeWhileTheQuestGivesTheDraw) {
+  auto quest = std::make_shared<QuestStatus>();
+  quest->questId = "freeLuckyBox";
+  quest->questPhase = QuestPhase::Started;
+  PlayData::MyData().SetMainQuest(quest);
+  Wait(6);
+  Tap("Button (shop)");
+  Play("until daily_gift 5\nswipe-to \"luckyBoxItem (1)\"\nwait 0.5");
+  EXPECT_EQ(TextOf("luckyBoxItem (1)/button/priceRow/costText"), "Free");
+  EXPECT_FALSE(Sees("luckyBoxItem (1)/button/priceRow/costIcon"));
+  Tap("luckyBoxItem (1)");
+  ASSERT_TRUE(WaitUntil(3, [] { return Sees("gachaButton"); }));
+  Wait(1);
+  EXPECT_EQ(TextOf("gachaButton/costText"), "Free");
+}
+
+// Before the first daily quests there has been no draw of the day: half price is not shown as used.
+TEST_F(Shop, HalfPriceIsNotTickedBeforeAnyDailyDraw) {
+  SaveData& save = PlayData::MyData();
+  save.DailyQuests().clear();
+  save.SetIsDailyGachaAvailable(false);
+  Wait(6);
+  PopupManager::Instance()->OpenShopLuckyBoxPopup();
+  ASSERT_TRUE(WaitUntil(3, [] { return Sees("dailyGachaButton"); }));
+  Wait(1);
+  EXPECT_FALSE(Sees("dailyGachaButton/completed"));
+  EXPECT_TRUE(Sees("dailyGachaButton/notReady"));
 }
 
 // A product's button is taken while the time is checked, and given back when the check fails.

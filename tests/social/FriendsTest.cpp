@@ -9,6 +9,7 @@
 #include "platform/ui/Picture.h"
 #include "social/SNGManager.h"
 #include "social/ThumbnailManager.h"
+#include "social_screens/blocks/BanUserPopup.h"
 #include "social_screens/friends/SNGFriendListPopup.h"
 #include "support/LogWatch.h"
 
@@ -230,6 +231,32 @@ TEST_F(Friends, FollowingEndsInOneAnswerAndRefusesWhatItMust) {
   EXPECT_EQ(ListedName("follower", bob, ann), "Ann");
   EXPECT_THAT(follow(InfoOf(bob)), ElementsAre("refused"));
   EXPECT_EQ(Social().followList.size(), 1u);
+}
+
+TEST_F(Friends, ABlockNeedsTheAgreementLandsInTheListOnceAndLeadsToTheReport) {
+  const Player bob = Become("bob's phone", "Bob");
+  const Player ann = Become("ann's phone", "Ann");
+  EXPECT_FALSE(popups->OpenBanUserPopup("", "", "Nobody"));
+  EXPECT_FALSE(popups->OpenBanUserPopup(ann.uid, ann.code, "Ann"));
+  for (int time = 0; time < 2; ++time) {
+    ASSERT_TRUE(popups->OpenBanUserPopup(bob.uid, bob.code, "Bob"));
+    Wait(1);
+    // Without the tick the button does nothing.
+    Tap("okButton");
+    EXPECT_TRUE(popups->CurrentBanUserPopup);
+    Tap("checkButton");
+    Tap("okButton");
+    Wait(1);
+    EXPECT_THAT(TextOf("AlertPopup(Clone)", "messageText"), testing::HasSubstr("Bob"));
+    Tap("dismissButton");
+    Wait(1);
+    // The report comes next, and may be left.
+    EXPECT_TRUE(Shows("BanUserPopup(Clone)"));
+    PressBack();
+    Wait(1);
+  }
+  EXPECT_THAT(PlayData::MyData().BannedUsers(), ElementsAre(bob.uid));
+  EXPECT_TRUE(Operate(Operation::GetDocument, {"ban", ann.uid})["fields"][bob.uid].isString());
 }
 
 }  // namespace

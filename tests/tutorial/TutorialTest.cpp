@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include "cat_screens/info/CatInfoPopup.h"
@@ -8,8 +9,10 @@
 #include "foundation/catalogue/GameData.h"
 #include "foundation/player/PlayData.h"
 #include "platform/camera/Camera.h"
+#include "platform/input/Screen.h"
 #include "platform/services/Reporting.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/PointerRouter.h"
 #include "platform/ui/Text.h"
 #include "playtest/Pupil.h"
 #include "playtest/Sight.h"
@@ -17,6 +20,7 @@
 #include "support/GameFixture.h"
 #include "tutorial/Highlighter.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/hud/MainUI.h"
 #include "ui/popups/MessagePopup.h"
 #include "ui/popups/PopupManager.h"
 #include "world/camera/CameraController.h"
@@ -257,7 +261,18 @@ class TutorialSights : public Tutorial {
     const Ref<Highlighter> pointer = Highlighter::Find();
     if (!camera || !pointer || camera->IsTweening) return;
     ++looks;
-    const auto words = Words();
+    // Words that are still sliding into their place, as the HUD's do when a screen closes, are passed by the
+    // ring and the hand a moment later.
+    std::vector<std::pair<std::string, Rect>> words;
+    std::map<std::string, Rect> seenNow;
+    for (const auto& [text, ink] : Words()) {
+      seenNow[text] = ink;
+      const auto last = lastWords.find(text);
+      if (last != lastWords.end() &&
+          glm::distance(Vec2{ink.x, ink.y}, Vec2{last->second.x, last->second.y}) < 1)
+        words.emplace_back(text, ink);
+    }
+    lastWords = std::move(seenNow);
     // A screen that is still opening moves its buttons, and the pointer and the message follow them a
     // moment later.
     const std::optional<Rect> area = pointer->TargetArea();
@@ -269,7 +284,13 @@ class TutorialSights : public Tutorial {
     const Ref<MessagePopup> box = message ? message->GetComponentInParent<MessagePopup>() : nullptr;
     const std::string said = message ? TextOf("messageText") : "";
     if (box && !box->isFadingOut()) {
-      const Rect card = message->parent()->RequireComponent<Widget>()->ScreenRect();
+      // The card is narrowed beside the HUD's side buttons: it is its words and its padding.
+      constexpr float Padding = 24;
+      const Rect words = message->RequireComponent<Widget>()->ScreenRect();
+      const Rect window = message->parent()->RequireComponent<Widget>()->ScreenRect();
+      const float left = std::max(window.x, words.x - Padding);
+      const float right = std::min(window.x + window.width, words.x + words.width + Padding);
+      const Rect card{left, window.y, right - left, window.height};
       const std::optional<Vec2> target = pointer->TargetPosition();
       if (target && card.Contains(*target) && isSettled)
         faults.insert("\"" + said + "\" lies over what is pointed at");
@@ -295,9 +316,44 @@ class TutorialSights : public Tutorial {
     if (!isSettled) return;
     covers(pointer->RingLine(), "the ring crosses");
     covers(pointer->HandPatches(), "the hand covers");
+    // The hand lies beside what it points at, and on no other button of the HUD or of a screen.
+    const std::optional<Vec2> target = pointer->TargetPosition();
+    const float screenArea = static_cast<float>(Screen::Width()) * static_cast<float>(Screen::Height());
+    // In a list of cells, such as the cats', a hand at one cell lies on the next whichever way it comes.
+    const SceneObject* list = nullptr;
+    for (const Ref<Widget>& part : Sight::VisibleWidgets()) {
+      if (target && part->GetComponent<Button>() && part->ScreenRect().Contains(*target) &&
+          part->object().parent() && part->object().parent()->childCount() > 3)
+        list = part->object().parent().get();
+    }
+    for (const Ref<Widget>& part : Sight::VisibleWidgets()) {
+      if (list && part->object().parent().get() == list) continue;
+      const Ref<Button> button = part->GetComponent<Button>();
+      const Rect rect = part->ScreenRect();
+      if (!button || (target && rect.Contains(*target)) || rect.width * rect.height > screenArea / 4 ||
+          (!part->GetComponentInParent<Popup>() && !part->GetComponentInParent<MainUI>()))
+        continue;
+      // A button that another screen covers is out of sight, and one that is still sliding into its place is
+      // passed by the hand a moment later.
+      const Ref<Widget> top = PointerRouter::WidgetAt(rect.center());
+      if (top && !top->object().IsChildOf(part->object())) continue;
+      const auto last = lastButtons.find(&part->object());
+      const bool isStill = last != lastButtons.end() &&
+                           glm::distance(Vec2{rect.x, rect.y}, Vec2{last->second.x, last->second.y}) < 1;
+      lastButtons[&part->object()] = rect;
+      if (!isStill) continue;
+      for (const Highlighter::Patch& patch : pointer->HandPatches()) {
+        const Vec2 nearest =
+            glm::clamp(patch.middle, Vec2{rect.x, rect.y}, Vec2{rect.x + rect.width, rect.y + rect.height});
+        if (glm::distance(nearest, patch.middle) < patch.radius - Hair)
+          faults.insert("the hand lies on the button " + part->object().name());
+      }
+    }
   }
 
   std::optional<Rect> lastArea;
+  std::map<const SceneObject*, Rect> lastButtons;
+  std::map<std::string, Rect> lastWords;
 
   int looks = 0;
   std::set<std::string> faults;
@@ -311,6 +367,26 @@ TEST_F(TutorialSights, NeitherTheMessagesNorThePointerHideWhatTheyAreAbout) {
     return PlayData::IsMiniTutorialComplete(MiniTutorial::InviteCat02);
   });
   EXPECT_GT(looks, 0);
+  EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+// The lessons that the main quests of the first hour bring, one after another, looked at as they are played:
+// petting, the shop's lucky box, a costume and a photo.
+TEST_F(TutorialSights, NorInTheLessonsOfTheFirstHour) {
+  PlayToTheSecondCat();
+  Play("follow-lesson InviteCat02\nuntil confirmButton\ntap confirmButton");
+  for (const MiniTutorial lesson : {MiniTutorial::Interaction, MiniTutorial::Shop, MiniTutorial::Costume,
+                                    MiniTutorial::ShareScreenshot}) {
+    SCOPED_TRACE(EnumName(lesson));
+    Play("home");
+    ClaimMainQuest();
+    const int before = looks;
+    Follow([&] {
+      Look();
+      return PlayData::IsMiniTutorialComplete(lesson);
+    });
+    EXPECT_GT(looks, before) << EnumName(lesson);
+  }
   EXPECT_THAT(faults, testing::IsEmpty());
 }
 

@@ -70,7 +70,7 @@ TEST_F(Facilities, AnUnlockHalfAGoldShortIsShownShort) {
 // A balance far below zero, or no number at all, waits as long as a span can say, and the screen opens.
 TEST_F(Facilities, TheNextLevelsGainIsNeverShownAsNothing) {
   const std::pair<double, const char*> cases[] = {
-      {0.36, "+0.3"}, {0.04, "+0.1"}, {0, "+0"}, {3.7, "+3"}, {1, "+1"},
+      {0.36, "+0.3"}, {0.04, "+0.1"}, {0, "+0"}, {3.7, "+4"}, {1, "+1"},
   };
   for (const auto& [gain, text] : cases) EXPECT_EQ(FacilityTexts::GoldGain(gain), text) << gain;
 }

@@ -90,6 +90,12 @@ struct Listener : std::enable_shared_from_this<Listener> {
 
   void Start(const tcp::endpoint& endpoint, const std::string& token, const Json& path, int listeners,
              bool reads, std::atomic<int>& ready) {
+    // Games come from many addresses, as a server takes only so many connections from one.
+    static std::atomic<int> games = 0;
+    beast::error_code ignored;
+    socket.next_layer().socket().open(tcp::v4(), ignored);
+    socket.next_layer().socket().bind(
+        {asio::ip::make_address(fmt::format("127.0.2.{}", 1 + games++ % 64)), 0}, ignored);
     socket.next_layer().async_connect(endpoint, [=, this, self = shared_from_this(),
                                                  &ready](beast::error_code e) {
       if (e) return;

@@ -15,7 +15,7 @@ Popup {
         TabBar {
             grow: 1
             Tab { name: "buyTab"; component: "TabButton"; key: "ui.tradePopup.tab.buy"; icon: "Ui.cart"; tone: Theme.go }
-            Tab { name: "sellTab"; component: "TabButton"; key: "ui.tradePopup.tab.sell"; icon: "Price.Gold"; tone: Theme.sea }
+            Tab { name: "sellTab"; component: "TabButton"; key: "ui.tradePopup.tab.sell"; icon: "Resource.catnip"; picture.name: "sellIcon"; tone: Theme.sea }
         }
         Chip { picture.name: "resourceImage"; label.name: "resourceText"; label.size: 42; minHeight: 96; minWidth: 240 }
     }

@@ -61,10 +61,10 @@ Tappable {
             radius: 48
             color: Theme.dim
             justify: "center"
-            padding: 12
-            spacing: 0
-            Icon { icon: "Ui.lock"; size: 66 }
-            HudLabel { name: "intimacyLockedText"; size: 28; lines: 2 }
+            padding: 21
+            spacing: 3
+            Icon { icon: "Ui.lock"; size: 60 }
+            HudLabel { name: "intimacyLockedText"; size: 25; lines: 2 }
         }
         Mark { name: "alreadyHave"; icon: "Ui.paw"; color: Theme.mint; anchors { right: parent.right; bottom: parent.bottom; margins: -12 } }
         Mark { name: "equippedIcon"; icon: "Ui.check"; color: Theme.go; anchors { right: parent.right; bottom: parent.bottom; margins: -12 } }

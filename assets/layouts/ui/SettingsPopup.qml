@@ -32,6 +32,7 @@ Popup {
         id: choice
 
         property alias key: label.key
+        property alias lines: label.lines
 
         widgets: "Toggle"
         solid: true
@@ -88,7 +89,7 @@ Popup {
             icon: "Ui.language"
             key: "ui.settings.language"
 
-            Tiles { name: "languageToggleGroup"; widgets: "ToggleGroup"; columns: 3; spacing: 12; Prototype { Choice { name: "choice" } } }
+            Tiles { name: "languageToggleGroup"; widgets: "ToggleGroup"; columns: 3; spacing: 12; Prototype { Choice { name: "choice"; lines: 2 } } }
         }
         Section {
             icon: "Price.Gold"

@@ -388,6 +388,10 @@ void CatCostumePopup::EnableChangeCatButton(bool enabled) {
 
 Ref<Widget> CatCostumePopup::HighlightCostumeItem() {
   const auto cells = costumeNormalList->GetList();
+  // The part that the cat has and may wear, such as the one just given, rather than one still locked.
+  for (const auto& cell : cells) {
+    if (cell->CatHasItem() && cell->IsIntimacyMet()) return cell->object().GetComponent<Widget>();
+  }
   return cells.empty() ? nullptr : cells.front()->object().GetComponent<Widget>();
 }
 

@@ -182,6 +182,12 @@ std::vector<AdminPopup::Page> MakePages() {
         {"MultipleGachaTest", [](P&) { Admin::MultipleGachaTest(); }},
         {"CatnipRewardTest", [](P&) { Admin::CatnipRewardTest(); }},
         {"PrintAllCoolDown", [](P&) { Admin::PrintAllCoolDown(); }},
+        {"VisitRewardTest(100,Normal)", [](P& p) { p.VisitRewardTest(100, Grade::Normal); }},
+        {"VisitRewardTest(100,Rare)", [](P& p) { p.VisitRewardTest(100, Grade::Rare); }},
+        {"VisitRewardTest(100,Special)", [](P& p) { p.VisitRewardTest(100, Grade::Special); }},
+        {"CreateRandomVisitRewardBox", &P::CreateRandomVisitRewardBox},
+        {"TakeScreenShot", &P::TakeScreenShot},
+        {"TestRewardedAd", &P::TestRewardedAd},
         {"ForceCrash", &P::ForceCrash}}},
   };
   const std::vector<std::string> presets = AdminPopup::PresetNames();

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/catalogue/Grade.h"
 #include "platform/scene/Routine.h"
 #include "platform/ui/TextInput.h"
 #include "ui/popups/Popup.h"
@@ -201,6 +202,10 @@ class AdminPopup : public Popup {
   void ATTPopupTest();
   void ToggleDevDB();
   void OpenElapseTimePopup();
+  void VisitRewardTest(int count, Grade grade);
+  void CreateRandomVisitRewardBox();
+  void TakeScreenShot();
+  void TestRewardedAd();
   // What it gives when typed into a panel field: for tests and the driver.
   Ref<TextInput> Field(std::string_view name) const { return Bind<TextInput>(name); }
 

@@ -3,8 +3,11 @@
 
 #include <cstdlib>
 
+#include <map>
+
 #include "core/GameManager.h"
 #include "core/admin/Admin.h"
+#include "core/analytics/AnalyticsManager.h"
 #include "core/network/NetworkManager.h"
 #include "devtools/admin/AdminPopup.h"
 #include "devtools/admin/TypedInput.h"
@@ -14,18 +17,30 @@
 #include "foundation/catalogue/GameData.h"
 #include "foundation/numbers/Numbers.h"
 #include "foundation/player/PlayData.h"
+#include "online/ads/AdManager.h"
 #include "online/consent/ConsentManager.h"
 #include "online/database/DBManager.h"
+#include "platform/base/EnumNames.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
+#include "platform/base/Random.h"
+#include "platform/scene/Templates.h"
+#include "platform/services/Device.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/Files.h"
+#include "platform/ui/ScreenCapture.h"
 #include "quests/events/PTEventInfo.h"
 #include "shop/ShopManager.h"
 #include "shop/draw_lots/DrawLotsManager.h"
 #include "shop/draw_lots/DrawLotsPopup.h"
 #include "shop/rewards/RewardBoxData.h"
 #include "ui/hud/MainUI.h"
+#include "ui/localization/Locale.h"
 #include "ui/popups/PopupManager.h"
 #include "world/decorations/DecoManager.h"
+#include "world/drops/WorldDrop.h"
+#include "world/facilities/FacilityManager.h"
+#include "world/marina/MarinaManager.h"
 
 namespace pt {
 namespace {
@@ -182,6 +197,49 @@ void AdminPopup::ToggleDevDB() {
   Log::Warning(Format("isDevMode : {0}", database->isDevMode ? "True" : "False"));
   GameManager::RefreshDBInfo();
   toggleDBText->SetText(database->isDevMode ? "배포DB로 전환" : "개발DB로 전환");
+}
+
+// The test actions that the panel reaches besides its own commands.
+
+// Draws a visitor's reward of that grade `count` times without granting it, and tallies what came out.
+void AdminPopup::VisitRewardTest(int count, Grade grade) {
+  std::map<std::string, int> tally;
+  const std::string key = Format("visitCatReward{0}", EnumName(grade));
+  for (int i = 0; i < count; ++i) {
+    const auto reward = RewardBoxData::Find(key);
+    if (!reward) return;
+    for (const auto& [item, amount] : reward->AllItems())
+      if (amount != 0) ++tally[item == "goldSecond" ? item : "CatItem"];
+  }
+  Log::Info(Format("result: {0}", EnumName(grade)));
+  for (const auto& [name, number] : tally) Log::Info(Format("{0}: {1}", name, number));
+}
+
+void AdminPopup::CreateRandomVisitRewardBox() {
+  const Ref<WorldDrop> drop = Templates::Instantiate<WorldDrop>(GameData::Instance().worldDropTemplate);
+  drop->transform().SetPosition({0, 2, 0});
+  drop->transform().SetEulerAngles({0, static_cast<float>(Random::Range(0, 360)), 0});
+  drop->Spawn(
+      RewardBoxData::Find(Format("visitCatReward{0}", EnumName(MarinaManager::ConfirmVisitCatGrade()))));
+}
+
+// The whole screen as a picture in the data folder, named after the app and the language.
+void AdminPopup::TakeScreenShot() {
+  const std::filesystem::path file =
+      DataFolder::Location() / (Device::PackageId() + "_" + EnumName(Locale::currentLanguage()) + ".png");
+  const std::vector<std::uint8_t> png = ScreenCapture::Everything().EncodePng();
+  if (!Files::Write(file, png)) return Log::Error("the screenshot cannot be written to " + file.string());
+  Log::Info("Screenshot saved at " + file.string());
+}
+
+void AdminPopup::TestRewardedAd() {
+  AdManager::Instance()->ShowRewardedAd(
+      Unowned{[] {
+        PlayData::AddGold(FacilityManager::GetElapseTimeGoldEarning(1200), "admin");
+        Log::Info("Rewarded ad show success");
+        AnalyticsManager::LogEvent("i_rewarded", true);
+      }},
+      Unowned{[](const std::string& error) { PopupManager::Instance()->AlertError(error); }});
 }
 
 void AdminPopup::OpenElapseTimePopup() {

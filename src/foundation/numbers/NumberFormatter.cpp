@@ -27,11 +27,36 @@ std::string NumberFormatter::Format(double number) const {
     if (++steps >= units.size()) return pt::Format(expFormat, number);
   }
 
-  // Cut, never rounded: 49.5 gold must not read as the 50 that something costs.
   if (steps == 0 || units[steps].empty())
-    return pt::Format(isDigit4 ? format4NoUnit : format3NoUnit,
-                      isDigit4 ? std::floor(value * 10) / 10 : std::floor(value), "");
+    return pt::Format(isDigit4 ? format4NoUnit : format3NoUnit, value, "");
   return pt::Format(isDigit4 ? format4 : format3, std::floor(value * 10) / 10, units[steps]);
+}
+
+std::string NumberFormatter::FormatShortOf(double held, double goal) const {
+  const std::string text = Format(held);
+  if (held >= goal || text != Format(goal) || held < 0) return text;
+
+  // The held amount is written cut to the last digit shown, and one digit lower still if that reads as the
+  // goal, so that a purse a little short of a price never shows the price itself.
+  const int unitNumber = isDigit4 ? 10'000 : 1000;
+  double value = held;
+  double scale = 1;
+  std::size_t steps = 0;
+  for (; value >= unitNumber && steps + 1 < units.size(); value /= unitNumber) {
+    ++steps;
+    scale *= unitNumber;
+  }
+  const bool hasUnit = steps > 0 && !units[steps].empty();
+  const double digit = hasUnit || isDigit4 ? 0.1 : 1;
+  const auto write = [&](double shown) {
+    if (!hasUnit) return pt::Format(isDigit4 ? format4NoUnit : format3NoUnit, shown, "");
+    // Below one of its unit, the amount is the largest one of the unit beneath.
+    if (shown < 1) return Format(scale - 1);
+    return pt::Format(isDigit4 ? format4 : format3, shown, units[steps]);
+  };
+  const double shown = std::floor(value / digit + 1e-9) * digit;
+  if (const std::string cut = write(shown); cut != text) return cut;
+  return write(std::max(shown - digit, 0.0));
 }
 
 }  // namespace pt

@@ -16,6 +16,9 @@ class NumberFormatter {
   // A value with a suffix is cut to one decimal, and one without is rounded. Beyond the last unit the form is
   // scientific.
   std::string Format(double number) const;
+  // An amount held, as it is written beside the goal it must reach: while it falls short, never the goal's
+  // text.
+  std::string FormatShortOf(double held, double goal) const;
 
   SystemLanguage language;
 

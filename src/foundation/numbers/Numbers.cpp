@@ -44,6 +44,11 @@ const NumberFormatter& FormatterOf(SystemLanguage language) {
 
 const NumberFormatter& AlphabetFormatter() { return FormatterOf(SystemLanguage::Unknown); }
 
+const NumberFormatter& CurrentFormatter() {
+  const bool followsLanguage = state->numberFormatMode == NumberFormatMode::Auto;
+  return followsLanguage ? FormatterOf(Locale::currentLanguage()) : AlphabetFormatter();
+}
+
 // Sets a number written with comma groups in the player's language.
 std::string GroupedForLanguage(const std::string& text) {
   using enum SystemLanguage;
@@ -65,8 +70,11 @@ void Numbers::Init() { state->languageUnitMap.clear(); }
 
 std::string Numbers::NumberFormat(double number, bool forceFormatMode) {
   if (forceFormatMode) return FormatterOf(Device::Language()).Format(number);
-  const bool followsLanguage = numberFormatMode() == NumberFormatMode::Auto;
-  return (followsLanguage ? FormatterOf(Locale::currentLanguage()) : AlphabetFormatter()).Format(number);
+  return CurrentFormatter().Format(number);
+}
+
+std::string Numbers::NumberFormatShortOf(double held, double goal) {
+  return CurrentFormatter().FormatShortOf(held, goal);
 }
 
 std::string Numbers::Percent(double share, std::string_view pattern) {

@@ -15,6 +15,8 @@ class Numbers {
 
   // `forceFormatMode` uses the units of the device's language, whatever the player has chosen.
   static std::string NumberFormat(double number, bool forceFormatMode = false);
+  // An amount held, as it is written beside the goal it must reach ("49 / 50" for 49.5 gold against 50).
+  static std::string NumberFormatShortOf(double held, double goal);
 
   // A share as a percentage, with the player's language's digit grouping: "P0" or "P1".
   static std::string Percent(double share, std::string_view pattern = "P0");

@@ -133,6 +133,16 @@ void TradePopup::RefreshCart() {
   UpdateCartPrice();
   UpdateConfirmButton();
   UpdateCartList();
+  ShowCountsLeft();
+}
+
+// While selling, a row counts what is left once the cart's share is put aside.
+void TradePopup::ShowCountsLeft() {
+  if (buySellMode != TradeMode::Sell || itemMode != TradeItemMode::CatItem) return;
+  for (const Ref<InvenItemListItem>& row : itemList->GetList()) {
+    const TradeCartLine* inCart = cartSellItemDatas->Items().Find(row->Data->key);
+    row->SetCountText(row->Data->value - (inCart ? inCart->count : 0));
+  }
 }
 
 void TradePopup::UpdateItemList() {
@@ -158,6 +168,7 @@ void TradePopup::UpdateItemList() {
     row->ShowFavoriteCat(showCat);
     row->ShowTradePrice(true, buySellMode);
   }
+  ShowCountsLeft();
 }
 
 void TradePopup::ShowCostumeCategoryItems(CostumeCategory category) {
@@ -194,6 +205,8 @@ void TradePopup::UpdateResource() {
   const bool costumes = itemMode == TradeItemMode::Costume;
   const std::string sprite = costumes ? "Resource.skein" : "Resource.catnip";
   resourceImage->SetSprite(ImageData::Get(sprite));
+  // Selling pays in the same.
+  sellIcon->SetSprite(ImageData::Get(sprite));
   resourceText->SetText(
       Numbers::Count(costumes ? PlayData::SkeinData()->value : PlayData::CatnipData()->value));
   cartResourceImage->SetSprite(ImageData::Get(sprite));

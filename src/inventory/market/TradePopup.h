@@ -53,6 +53,7 @@ class TradePopup : public Popup {
   void ToggleCat();
   void SetConfirmButtonInteractable(bool interactable);
   void RefreshCart();
+  void ShowCountsLeft();
 
   Bound<Button> confirmButton{this, "confirmButton"};
   Bound<Image> resourceImage{this, "resourceImage"};
@@ -69,6 +70,7 @@ class TradePopup : public Popup {
   Bound<Text> cartModeText{this, "cartModeText"};
   Bound<Text> cartPriceTotalText{this, "cartPriceTotalText"};
   Bound<Image> cartResourceImage{this, "cartResourceImage"};
+  Bound<Image> sellIcon{this, "sellIcon"};
   Bound<InvenItemList> cartList{this, "cartList"};
   Bound<SceneObject> selectCartItemText{this, "selectCartItemText"};
   Bound<Text> selectCartItemLabel{this, "selectCartItemLabel"};

@@ -30,6 +30,7 @@ namespace {
 constexpr float BoxOpeningSeconds = 6.3f;
 constexpr float AnnouncementSeconds = 2;
 constexpr float RevealSeconds = 0.35f;
+constexpr float RevealHoldSeconds = 0.3f;
 constexpr float SingleAmbienceVolume = 0.1f;
 
 constexpr char DeliveryCap[] = "[deliverySet]cap";
@@ -177,6 +178,15 @@ Routine RewardPopup::WaitForNext(float atMostSeconds) {
   moveNext = false;
 }
 
+// A prize is in sight for a moment before a tap takes it away: a tap meant for what came before it, such as
+// the announcement that ends by itself, or a second tap on the heels of the first, would otherwise carry it
+// off unseen.
+Routine RewardPopup::HoldTheReveal() {
+  waitTime = RevealHoldSeconds;
+  co_await Until([this] { return waitTime < 0; });
+  moveNext = false;
+}
+
 Routine RewardPopup::ReduceWaitTime() {
   for (;; co_await NextFrame()) waitTime -= Time::Delta();
 }
@@ -195,9 +205,11 @@ Routine RewardPopup::RenderReward(std::vector<RewardRef> rewardBoxes, bool showR
     CloseAllRewardObject();
     if (reward->gold > 0) co_await RenderGold(reward->gold);
     for (const auto& item : items) {
-      if (IsSpecial(item.first)) co_await AnnounceSpecialGrade();
+      const bool isSpecial = IsSpecial(item.first);
+      if (isSpecial) co_await AnnounceSpecialGrade();
       RenderItem(*reward, item.first, item.second);
       if (isGacha && &reward == &rewardBoxes.back() && &item == &items.back()) ShowExitButton();
+      if (isSpecial) co_await HoldTheReveal();
       co_await WaitForNext();
     }
   }

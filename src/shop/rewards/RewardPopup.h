@@ -50,6 +50,7 @@ class RewardPopup : public Popup {
   // With a time, the presentation also moves on by itself once it has run out.
   Routine WaitForNext(float atMostSeconds = std::numeric_limits<float>::infinity());
   Routine ReduceWaitTime();
+  Routine HoldTheReveal();
 
   Routine RenderReward(std::vector<RewardRef> rewardBoxes, bool showResult);
   Routine RenderBoxOpening();

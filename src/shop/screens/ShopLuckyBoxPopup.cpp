@@ -96,10 +96,12 @@ void LuckyBoxScreen::RefreshDailyGachaButton(bool isDailyAvailable, const Action
   RandomBoxBuyButton& daily = *dailyGachaButton;
   daily.SetPriceText(Format("{0}", static_cast<float>(productData->price) * 0.5f));
   daily.button->onClick.Clear();
-  if (!isDailyAvailable) {
+  // Until the first daily quests are drawn there has been no draw of the day, so none is shown as made.
+  const bool isUsed = !isDailyAvailable && !PlayData::MyData().DailyQuests().empty();
+  if (isUsed) {
     daily.SetCompleted(true);
     daily.button->SetInteractable(false);
-  } else if (PlayData::IsDailyQuestCompleteAll()) {
+  } else if (isDailyAvailable && PlayData::IsDailyQuestCompleteAll()) {
     daily.button->onClick = onPress;
   } else {
     daily.SetReady(false);

@@ -103,6 +103,13 @@ void ShopLuckyBoxItem::Refresh() {
   if (Data->ID == ShopManager::FreeLuckyBoxId) {
     PlayData::CanGetFreeReward() ? OfferFreeDraw() : ShowCooldown();
   } else if (Data->ID == ShopManager::LuckyBoxId) {
+    // While the quest gives the first draw, the tile says so, as the box's own screen does.
+    if (priceText) {
+      const bool free = ShopManager::IsTutorialFreeGacha(*Data, 1);
+      if (priceImage) priceImage.SetActive(!free);
+      free ? priceText->SetText(Locale::Get("ui.btn.free"))
+           : ShopManager::Instance()->UpdatePriceText(*Data, *priceText, 1);
+    }
     onClick = Unowned{[] {
       MainUI::PreventTouchUntil(10);
       PopupManager::Instance()->OpenShopLuckyBoxPopup();
@@ -250,6 +257,8 @@ void ShopPackageItem::UpdateUI() {
   if (!Data || Data->category != ShopProductCategory::dailyReward || !priceText) return;
   const DateTime today = NetworkManager::GetCurrentTime().ToLocalTime();
   const bool collected = !ShopManager::AbleToGetDailyReward(PlayData::MyData(), today);
+  // Collected today, it waits for tomorrow greyed, as a button that can't be pressed yet.
+  SetButtonInteractable(!collected);
   if (collected) {
     priceText->SetKey("ui.shop.dailyGift.tomorrow");
   } else {

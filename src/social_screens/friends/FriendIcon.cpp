@@ -87,8 +87,7 @@ void FriendIcon::OnClickVisit() {
   const FriendInfo fi = Data;
   popups->Confirm(" ", Locale::Get("ui.sng.willYouVisitIsland"), Locale::Get("ui.btn.yes"),
                   Locale::Get("ui.btn.no"), Unowned{[fi] {
-                    // TODO(social): SNGManager::VisitWithBanCheck(fi), once the visit lands.
-                    (void)fi;
+                    if (const Ref<SNGManager> social = SNGManager::Instance()) social->VisitWithBanCheck(fi);
                   }});
   MainUI::PreventTouchUntil(10);
 }

@@ -152,9 +152,8 @@ void SNGFriendListPopup::OnCreate() {
   findButton->onClick.Set(this, &SNGFriendListPopup::OnClickFindUser);
   followButton->onClick.Set(this, &SNGFriendListPopup::OnClickFollow);
   idCopyButton->onClick.Set(this, &SNGFriendListPopup::OnClickIdCopy);
-  // TODO(social_screens): the block list behind banListButton and the points screen behind
-  // contributionPointButton; both stay hidden until then.
-  banListButton.SetActive(false);
+  banListButton->onClick.Set(this, [] { PopupManager::Instance()->OpenBannedUserListPopup(); });
+  // TODO(social_screens): the points screen behind contributionPointButton, which stays hidden until then.
   contributionPointButton.SetActive(false);
   iconFind->offerFollow = false;
   for (const Ref<FriendIconList>& list : {followList.ref(), followerList.ref(), recommandList.ref()}) {
@@ -258,6 +257,8 @@ void SNGFriendListPopup::RefreshFollowerIcons() {
   const Ref<SNGManager> social = SNGManager::Instance();
   if (!social) return;
   AddRows(followerList.ref(), shownFollowers, social->followerList);
+  // The mark of a mutual follow on the follow rows depends on this list.
+  followList->UpdateList();
   UpdateIconEnable(iconButtonOn);
   social->GetThumbnailFollowers({this, [](const FriendInfo& fi) {
                                    if (const auto open = OpenList()) open->RefreshTexture(fi);
@@ -438,8 +439,7 @@ void SNGFriendListPopup::AddUserInfo(const std::shared_ptr<TodayVisitData>& data
   picture->object().SetActive(false);
   thumbnailDic.emplace_back(data, picture);
   row->RequireComponent<Button>()->onClick.Set(
-      // TODO(social): SNGManager::AskToVisit(data->uid, data->snsId, data->nickname), once the visit lands.
-      this, [data] { (void)data; });
+      this, [data] { SNGManager::AskToVisit(data->uid, data->snsId, data->nickname); });
 }
 
 Routine SNGFriendListPopup::LoadVisitorThumbnails() {

@@ -247,7 +247,7 @@ void SettingsPopup::UpdateText() {
   std::string automatic = Locale::Get("ui.graphicSetting.auto");
   if (save.AutoQualtiySetting() == Automatic::AutoOn) {
     automatic =
-        Format("{0}({1})", automatic, Locale::Get(Format("ui.graphicSetting.{0}", save.GraphicSetting())));
+        Format("{0} ({1})", automatic, Locale::Get(Format("ui.graphicSetting.{0}", save.GraphicSetting())));
   }
   graphicsToggles.back()->Bind<Text>("Label")->SetText(automatic);
   for (size_t i = 0; i < numberFormatToggles.size(); ++i) {

@@ -74,7 +74,7 @@ void FacilityUnlockPopup::UpdateLeftTime() {
   const double cost = unlockButton->cost();
   const double saved = std::min(PlayData::Golds().Value(), cost);
   savingsBar->SetFillAmount(saved < cost ? static_cast<float>(saved / cost) : 1);
-  savingsText->SetText(Numbers::NumberFormat(saved) + " / " + Numbers::NumberFormat(cost));
+  savingsText->SetText(Numbers::NumberFormatShortOf(saved, cost) + " / " + Numbers::NumberFormat(cost));
 
   const TimeSpan left = FacilityManager::GetUnlockLeftTime(facility);
   const bool isLongWait = left.TotalDays() >= LongWaitDays;
