@@ -84,6 +84,13 @@ Spoil Set(std::string path, std::string raw) {
 Spoil Whole(std::function<std::string(const std::string&)> spoil) { return spoil; }
 
 bool CatLevelIs(int level) { return PlayData::MyData().ResidentCatDatas().at(0)->level == level; }
+// What the cat at `index` owns and wears, and how many of `part` the wardrobe holds.
+bool CostumesAre(size_t index, std::vector<std::string> owned, std::vector<std::string> worn,
+                 const std::string& part, int inWardrobe) {
+  const CatData& cat = *PlayData::MyData().ResidentCatDatas().at(index);
+  const auto spare = PlayData::MyData().FindCostumeItem(part);
+  return cat.costumes == owned && cat.equippedCostumes == worn && (spare ? spare->value : 0) == inWardrobe;
+}
 bool FacilityLevelIs(size_t index, int level) {
   return PlayData::MyData().FacilityDatas().at(index)->level == level;
 }
@@ -160,6 +167,20 @@ const BadSave BadSaves[] = {
      In::DeviceText, [] { return PlayData::MyData().DecoData().inventoryDecos.at(0)->count == 0; }},
     {"MileageBelowZero", Set("mileage", "-7"), Outcome::Mended, In::DeviceText,
      [] { return PlayData::MyData().Mileage() == 0; }},
+    // A costume part has one place: the wardrobe, or the one cat that holds it.
+    {"ACostumePartWornByTwoCats",
+     Set("residentCatDatas.6.equippedCostumes", R"(["bowTie","[artistSet]hat"])"), Outcome::Mended,
+     In::DeviceText,
+     [] {
+       return CostumesAre(6, {"bowTie"}, {"bowTie"}, "[artistSet]hat", 0) &&
+              CostumesAre(1, {"[artistSet]hat"}, {"[artistSet]hat"}, "[artistSet]hat", 0);
+     }},
+    {"ACostumePartWornWithoutBeingOwned", Set("residentCatDatas.0.costumes", R"(["rabbit"])"),
+     Outcome::Mended, In::DeviceText,
+     [] { return CostumesAre(0, {"rabbit"}, {"rabbit"}, "rabbit_mouth", 0); }},
+    {"ACostumePartWornAndStillInTheWardrobe", Set("residentCatDatas.5.equippedCostumes", R"(["bellCollar"])"),
+     Outcome::Mended, In::DeviceText,
+     [] { return CostumesAre(5, {"bellCollar"}, {"bellCollar"}, "bellCollar", 0); }},
     // Most readers take a repeated key's last copy, and so does the game, though an empty first one comes
     // first.
     {"TheFacilitiesGivenTwiceTheFirstEmpty",

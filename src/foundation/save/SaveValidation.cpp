@@ -101,6 +101,43 @@ void MendQuest(Mender& mender, QuestStatus* quest) {
   if (quest) mender.KeepDefined("questPhase", quest->questPhase, QuestStatus().questPhase);
 }
 
+// Each part has one place: in the wardrobe, or with the one cat that was given it. A cat holds a part once
+// and wears only what it holds. A part worn without being held is the wardrobe's, if the wardrobe has one,
+// and goes to the cat with it; otherwise it comes off. No part is made or lost by this.
+void MendCostumes(CatData& cat, SharedList<InvenItemData>& wardrobe, SaveMends& repairs) {
+  const std::string where = "residentCatDatas." + cat.key;
+  std::unordered_set<std::string> held;
+  const size_t given = cat.costumes.size();
+  std::erase_if(cat.costumes, [&held](const std::string& part) { return !held.insert(part).second; });
+  if (cat.costumes.size() < given)
+    repairs.Note(
+        Format("{0}.costumes: {1} repeated parts were left out", where, given - cat.costumes.size()));
+  bool recount = cat.costumes.size() < given;
+  std::unordered_set<std::string> worn;
+  std::erase_if(cat.equippedCostumes, [&](const std::string& part) {
+    if (!worn.insert(part).second) {
+      repairs.Note(Format("{0}.equippedCostumes: {1} was worn twice, so it is worn once", where, part));
+      return true;
+    }
+    if (held.contains(part)) return false;
+    const auto spare =
+        std::ranges::find_if(wardrobe, [&part](const auto& entry) { return entry->key == part; });
+    if (spare != wardrobe.end() && (*spare)->value > 0) {
+      --(*spare)->value;
+      cat.costumes.push_back(part);
+      held.insert(part);
+      recount = true;
+      repairs.Note(Format("{0}.equippedCostumes: {1} was worn and in the wardrobe too, so the cat now has it",
+                          where, part));
+      return false;
+    }
+    repairs.Note(
+        Format("{0}.equippedCostumes: {1} was worn without being owned, so it is taken off", where, part));
+    return true;
+  });
+  if (recount) cat.UpdateCostumeBonus();
+}
+
 }  // namespace
 
 void SaveData::Mend(SaveMends& repairs) {
@@ -144,6 +181,8 @@ void SaveData::Mend(SaveMends& repairs) {
   mender.KeepInRange("additionalRewardGold", additionalRewardGold, 0, MostGold);
   for (const auto& facility : facilityDatas) MendFacility(mender, *facility);
   for (const auto& cat : residentCatDatas) MendCat(mender, *cat);
+  // After the wardrobe's counts are set right, so that no part below zero is handed out.
+  for (const auto& cat : residentCatDatas) MendCostumes(*cat, costumeItems, repairs);
   for (const auto& deco : decoData.installedDecos)
     mender.KeepInRange("islandIndex", deco->islandIndex, -1, DecoData::IslandCount - 1);
 
