@@ -12,11 +12,9 @@ using testing::ElementsAre;
 
 class CatDiary : public GameFixture {
  protected:
-  Ref<CatInfoPopup> Open(const std::string& key) {
+  static Ref<CatInfoPopup> Open(const std::string& key) {
     const Ref<Cat> cat = CatManager::Instance()->FindResidentCat(key);
-    const Ref<CatInfoPopup> screen = PopupManager::Instance()->OpenCatInfoPopup(cat, false);
-    Wait(0.5f);
-    return screen;
+    return PopupManager::Instance()->OpenCatInfoPopup(cat, false);
   }
   static std::string Owner() {
     const Ref<AuthenticationManager> auth = AuthenticationManager::Instance();
@@ -46,6 +44,10 @@ class CatDiary : public GameFixture {
 TEST_F(CatDiary, PagesGoOnTopAndCountOnlyTheRowsTheyAdd) {
   Start("island2");
   const Ref<CatInfoPopup> screen = Open("bobTail");
+  // While the panel's own first page is on its way, the answer to an earlier panel's request comes in.
+  screen->AddChatMore(Owner(), "ashort", 0, {});
+  EXPECT_FALSE(screen->IsDiaryAtItsEnd());
+  Wait(0.5f);
   const std::vector<ChatHistoryData> page{Line(20, "u1", "newer"), Line(10, "u2", "older")};
 
   screen->AddChatMore(Owner(), "bobTail", 10, page);
@@ -60,11 +62,9 @@ TEST_F(CatDiary, PagesGoOnTopAndCountOnlyTheRowsTheyAdd) {
   screen->AddChatMore(Owner(), "bobTail", 5, {Line(5, "u1", "newer")});
   EXPECT_EQ(screen->ChatCount(), 3);
 
-  screen->AddChatMore(Owner(), "ashort", 0, {});
   screen->AddChatMore(Owner(), "ashort", 0, {Line(1, "u3", "not this cat")});
   screen->AddChatMore(Owner() + "x", "bobTail", 0, {Line(1, "u3", "not this diary")});
   EXPECT_EQ(screen->ChatCount(), 3);
-  EXPECT_FALSE(screen->IsDiaryAtItsEnd());
   screen->AddChatMore(Owner(), "bobTail", 2, {Line(2, "u3", "oldest")});
   EXPECT_THAT(Rows(*screen), ElementsAre("oldest", "newer", "older", "newer"));
   EXPECT_EQ(screen->ChatCount(), 4);

@@ -106,6 +106,7 @@ Node {
         }
         CloseButton { anchors { right: parent.right; top: parent.top; rightMargin: -6; topMargin: -36 } }
         RoundButton {
+            id: wardrobe
             name: "ChangePopupButton"
             active: false
             icon: "Hud.costume"
@@ -249,8 +250,9 @@ Node {
         }
     }
 
-    RoundButton { name: "SelectPrevButton"; active: false; mark: "left"; x: 24; y: screen.height * 0.3 - height / 2 }
-    RoundButton { name: "SelectNextButton"; active: false; mark: "right"; x: screen.width - width - 24; y: screen.height * 0.3 - height / 2 }
+    // Beside the cat, and above the buttons on the panel's shoulder however tall the panel grows.
+    RoundButton { name: "SelectPrevButton"; active: false; mark: "left"; x: 24; y: Math.min(screen.height * 0.3 - height / 2, panel.y + wardrobe.y - height - 24) }
+    RoundButton { name: "SelectNextButton"; active: false; mark: "right"; x: screen.width - width - 24; y: Math.min(screen.height * 0.3 - height / 2, panel.y + wardrobe.y - height - 24) }
 
     Balloon {
         name: "talkBalloon"

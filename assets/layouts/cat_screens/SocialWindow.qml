@@ -53,7 +53,7 @@ VStack {
 
         ScrollList {
             name: "sngReplyScrollRect"
-            height: 540
+            height: 420
             spacing: 12
             list.padding: 6
 
