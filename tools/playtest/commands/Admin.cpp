@@ -4,9 +4,6 @@
 
 #include <map>
 
-#include <QCoreApplication>
-#include <QKeyEvent>
-
 #include "cats/Cat.h"
 #include "cats/CatManager.h"
 #include "devtools/admin/AdminPopup.h"
@@ -15,6 +12,7 @@
 #include "online/auth/AuthenticationManager.h"
 #include "platform/base/Json.h"
 #include "platform/base/Strings.h"
+#include "platform/input/Input.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Files.h"
 #include "platform/ui/Stage.h"
@@ -220,26 +218,50 @@ const Command forged(
     "the player's own friend-action document holds that many actions from that sender's uid, "
     "or with +N that many more than at the last check; any only notes the count",
     ExpectForged);
-// The keys that the developer build's key tests read.
+// The keys that the developer build's key tests read. "shift+NAME" and "ctrl+NAME" hold that modifier
+// meanwhile; "second-button" presses the second mouse button with the pointer in the middle of the window.
 void PressNamedKey(Playtest& playtest, const ScriptLine& line) {
-  const std::pair<const char*, int> keys[] = {
-      {"left", Qt::Key_Left}, {"right", Qt::Key_Right},   {"up", Qt::Key_Up},
-      {"down", Qt::Key_Down}, {"pageup", Qt::Key_PageUp}, {"pagedown", Qt::Key_PageDown},
-      {"home", Qt::Key_Home}, {"end", Qt::Key_End},       {"insert", Qt::Key_Insert}};
-  for (const auto& [name, key] : keys)
-    if (line.arguments[0] == name) {
-      for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-        QKeyEvent event(type, key, Qt::NoModifier);
-        QCoreApplication::sendEvent(&Stage::Get().window(), &event);
+  std::string name = line.arguments[0];
+  std::optional<Key> modifier;
+  for (const auto& [prefix, held] : {std::pair{"shift+", Key::LeftShift}, std::pair{"ctrl+", Key::LeftCtrl}})
+    if (name.starts_with(prefix)) {
+      modifier = held;
+      name = name.substr(std::string_view(prefix).size());
+    }
+  if (name == "second-button") {
+    InputFeed::MoveMouse(Vec2(Stage::Get().window().width(), Stage::Get().window().height()) * 0.5f);
+    for (const bool held : {true, false}) {
+      InputFeed::SetSecondButton(held);
+      playtest.Step();
+    }
+    return;
+  }
+  const std::pair<const char*, Key> keys[] = {
+      {"left", Key::LeftArrow}, {"right", Key::RightArrow},  {"up", Key::UpArrow}, {"down", Key::DownArrow},
+      {"pageup", Key::PageUp},  {"pagedown", Key::PageDown}, {"home", Key::Home},  {"end", Key::End},
+      {"insert", Key::Insert},  {"1", Key::Digit1},          {"2", Key::Digit2},   {"3", Key::Digit3},
+      {"4", Key::Digit4},       {"5", Key::Digit5},          {"6", Key::Digit6},   {"7", Key::Digit7}};
+  for (const auto& [named, key] : keys)
+    if (name == named) {
+      if (modifier) InputFeed::SetKey(*modifier, true);
+      playtest.Step();
+      for (const bool held : {true, false}) {
+        InputFeed::SetKey(key, held);
         playtest.Step();
       }
+      if (modifier) InputFeed::SetKey(*modifier, false);
+      playtest.Step();
       return;
     }
-  throw std::invalid_argument("the keys are left, right, up, down, pageup, pagedown, home, end and insert");
+  throw std::invalid_argument(
+      "the keys are left, right, up, down, pageup, pagedown, home, end, insert, the digits 1 to 7, each "
+      "maybe after shift+ or ctrl+, and second-button");
 }
 
 const Command key("key", "NAME",
-                  "presses that key: left, right, up, down, pageup, pagedown, home, end, insert",
+                  "presses that key: left, right, up, down, pageup, pagedown, home, end, insert, 1 to 7; "
+                  "shift+NAME or ctrl+NAME holds the modifier meanwhile; second-button clicks the second "
+                  "mouse button in the middle of the window",
                   PressNamedKey);
 // The costume tool writes the placements the game reads; a run puts the file back as it found it.
 struct KeptPlacements {
