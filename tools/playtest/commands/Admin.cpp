@@ -15,6 +15,7 @@
 #include "platform/input/Input.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Files.h"
+#include "platform/ui/Picture.h"
 #include "platform/ui/Stage.h"
 #include "playtest/Playtest.h"
 #include "playtest/Registry.h"
@@ -263,20 +264,41 @@ const Command key("key", "NAME",
                   "shift+NAME or ctrl+NAME holds the modifier meanwhile; second-button clicks the second "
                   "mouse button in the middle of the window",
                   PressNamedKey);
-// The costume tool writes the placements the game reads; a run puts the file back as it found it.
-struct KeptPlacements {
+// The costume tool writes the placements the game reads, and its camera presets; a run puts both files back
+// as it found them.
+struct KeptFile {
   std::string file;
   std::optional<std::string> text;
-  ~KeptPlacements() {
-    if (text && !Files::WriteText(file, *text)) std::fputs("the placements could not be put back\n", stderr);
+  ~KeptFile() {
+    if (text && !Files::WriteText(file, *text))
+      std::fputs("a costume tool file could not be put back\n", stderr);
   }
 };
-KeptPlacements keptPlacements;
+KeptFile keptPlacements;
+KeptFile keptPresets;
 
 void KeepPlacements(Playtest&, const ScriptLine&) {
-  keptPlacements.file = CostumeToolManager::PlacementFile();
-  keptPlacements.text = Files::ReadText(keptPlacements.file);
-  if (!keptPlacements.text) throw std::runtime_error("there is no placement file");
+  for (auto [kept, file] : {std::pair{&keptPlacements, CostumeToolManager::PlacementFile()},
+                            std::pair{&keptPresets, CostumeToolManager::PresetFile()}}) {
+    kept->file = file;
+    kept->text = Files::ReadText(file);
+    if (!kept->text) throw std::runtime_error("there is no file " + file);
+  }
+}
+
+// The icon is a picture of the tool's width, clear where nothing was drawn and not clear everywhere.
+void ExpectIcon(Playtest&, const ScriptLine& line) {
+  const auto file = CostumeToolManager::ThumbnailFile(line.arguments[0]);
+  const std::optional<Bytes> bytes = Files::Read(file);
+  if (!bytes) throw std::runtime_error("there is no icon " + file.string());
+  const std::optional<Picture> picture = Picture::Decode(*bytes);
+  if (!picture || picture->width != CostumeToolManager::ThumbnailWidth)
+    throw std::runtime_error("the icon is not a picture of the tool's width");
+  size_t clear = 0;
+  for (size_t alpha = 3; alpha < picture->rgba.size(); alpha += 4) clear += picture->rgba[alpha] == 0 ? 1 : 0;
+  const size_t pixels = picture->rgba.size() / 4;
+  if (clear == 0 || clear == pixels)
+    throw std::runtime_error(fmt::format("{} of the icon's {} pixels are clear", clear, pixels));
 }
 
 void OpenScene(Playtest& playtest, const ScriptLine& line) {
@@ -300,9 +322,15 @@ void ExpectPlaced(Playtest&, const ScriptLine& line) {
     throw std::runtime_error(fmt::format("the part sits at {} {} {}", at.x, at.y, at.z));
 }
 
-const Command keep("costume keep-placements", "",
-                   "puts the placement file back as it is now when the run ends", KeepPlacements,
-                   Command::Needs::Nothing);
+const Command keep(
+    "costume keep-placements", "",
+    "puts the costume tool's placement and camera preset files back as they are now when the run "
+    "ends",
+    KeepPlacements, Command::Needs::Nothing);
+const Command icon(
+    "costume icon", "SPRITE",
+    "the costume tool wrote that icon (Cat.KEY or Costume.KEY): a picture with a clear background",
+    ExpectIcon);
 const Command placed("costume placed", "CAT PART X Y Z",
                      "the resident of that kind wears the part at that local position on its bone",
                      ExpectPlaced);
