@@ -74,6 +74,8 @@ void Visit(Playtest& playtest, const ScriptLine& line) {
   if (line.arguments[0] == "events") return PopupManager::Instance()->OpenSNGEventPopupOnMyIsland();
   if (line.arguments[0] == "visitors")
     return static_cast<void>(PopupManager::Instance()->OpenTodayVisitlistPopup());
+  // As the marina opens it for a travel that has ended.
+  if (line.arguments[0] == "travel-report") return PopupManager::Instance()->OpenSNGCatTravelResultPopup();
   // As a player pans to a hairball that lies on the island, before tapping it.
   if (line.arguments[0] == "hairball") {
     std::vector<Ref<HairBall>> lying;
@@ -99,9 +101,10 @@ void Visit(Playtest& playtest, const ScriptLine& line) {
 }
 
 const Command visit(
-    "visit", "CODE|home|events|visitors|hairball|fetch|settle|tally",
+    "visit", "CODE|home|events|visitors|travel-report|hairball|fetch|settle|tally",
     "flies to the island of the player who owns that friend code, or home, as the screens ask; opens the "
-    "screens of what friends did and of today's visitors; moves the top view to a hairball; starts a fetch "
+    "screens of what friends did, of today's visitors and of a travel's end; moves the top view to a "
+    "hairball; starts a fetch "
     "of "
     "what friends left, waits until none runs, or prints each line that friends left, saved or waiting",
     Visit);
