@@ -45,6 +45,9 @@ TEST_F(SocialEvents, ATravelWithNothingToTellIsFilledUpWithHeartsAndPaidAsHearts
       if (cat->key == Traveller) cat->messengerCatData.travelCat = true;
   });
   const double before = PlayData::Golds().Value();
+  int hearts0 = 0;
+  for (const auto& cat : PlayData::MyData().ResidentCatDatas())
+    if (cat->key == Traveller) hearts0 = cat->GetHeartCount();
   PopupManager::Instance()->OpenSNGCatTravelResultPopup();
   Wait(0.5f);
   ASSERT_TRUE(PopupManager::Instance()->CurrentSNGEventPopup);
@@ -53,10 +56,11 @@ TEST_F(SocialEvents, ATravelWithNothingToTellIsFilledUpWithHeartsAndPaidAsHearts
   // Beside what the facilities earn meanwhile.
   const double hearts = 3 * GoldOfRow("TravelCat_GetHeart");
   EXPECT_NEAR(PlayData::Golds().Value() - before, hearts, hearts / 10);
+  // The travel ended, and the hearts that filled it up went onto the cat.
   for (const auto& cat : PlayData::MyData().ResidentCatDatas()) {
     if (cat->key != Traveller) continue;
-    ASSERT_EQ(cat->messengerCatData.chatList.size(), 3u);
-    for (const auto& heart : cat->messengerCatData.chatList) EXPECT_TRUE(heart->getHeart);
+    EXPECT_FALSE(cat->messengerCatData.travelCat);
+    EXPECT_EQ(cat->GetHeartCount(), hearts0 + 3);
   }
 }
 

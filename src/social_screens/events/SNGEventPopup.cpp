@@ -315,7 +315,7 @@ void SNGEventPopup::TakeRewards() {
   const Ref<SNGManager> manager = SNGManager::Instance();
   if (resultMode == ResultMode::TravelCat) {
     if (any) PlayData::AddReward(total, "sng travel cat");
-    // TODO(social): SNGManager::EndTravelCat(travelCat) ends the travel, once travels can end.
+    if (manager) manager->EndTravelCat(travelCat);
   } else {
     save.SetTodayFriendCatTouchCount(counted);
     if (any) PlayData::AddReward(total, "sng friend action on my island");
