@@ -47,12 +47,8 @@ std::string ValueOf(const backend::Response& response) {
 }  // namespace
 
 Push::SessionOf Push::Remembered(std::shared_ptr<backend::DocumentCache> sessions) {
-  return [sessions = std::move(sessions)](const std::string& hash) -> std::optional<std::string> {
-    const auto session = sessions->FindSession(hash);
-    // A session seen without the time of its end is valid until the server forgets it.
-    if (!session || (session->expires != 0 && session->expires <= Clock::TrueUtcNow().Ticks()))
-      return std::nullopt;
-    return session->uid;
+  return [sessions = std::move(sessions)](const std::string& hash) {
+    return sessions->UidOfSession(hash, Clock::TrueUtcNow().Ticks());
   };
 }
 

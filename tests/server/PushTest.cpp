@@ -124,7 +124,7 @@ TEST(ServerPush, ListenersHearEachWriteAsItHappensWithinTheirRights) {
 TEST(ServerPush, ManyListenersOfANodeHearEachChangeOnceAndOnlyWithinTheirRights) {
   static const backend::AccessRule rules[] = {
       {backend::Store::Trees, "room/**", backend::Who::SignedIn, backend::Read | backend::Write},
-      {backend::Store::Trees, "own/{me}", backend::Who::SignedIn, backend::Read | backend::Write}};
+      {backend::Store::Trees, "own/{me}/**", backend::Who::SignedIn, backend::Read | backend::Write}};
   Listening server(rules);
   constexpr int Players = 40;
   std::vector<std::pair<std::string, std::string>> players;
