@@ -51,6 +51,8 @@ void BenchChatFanOut(const std::string& address, int port);
 // Trips to a friend's island and home against the own island's start, the memory that round trips leave,
 // and the fetch of full friend-action documents against parsing their text.
 int BenchVisits();
+// bench --server --chat: only those, on a server of their own.
+int BenchChatAlone();
 double Time(const std::function<void()>& work);
 double Percentile(std::vector<double> values, double share);
 double Median(std::vector<double> values);
