@@ -68,13 +68,18 @@ TEST(ServerPush, ListenersHearEachWriteAsItHappensWithinTheirRights) {
       EXPECT_EQ(news.response.status, news.listener == 1 ? Status::Ok : Status::PermissionDenied);
     }
 
+    // A listener hears the state of its node after a write, not each step: writes that come faster than
+    // its reads are heard together. So each write here waits for what it makes heard.
     write({"chat", "room"}, R"({"a":"hi"})");
+    heard = HearUntil(pushes, [](const auto& heard) { return !heard.empty(); });
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(ValueOf(heard[0]), R"({"a":"hi"})");
     write({"chat", "elsewhere"}, R"({"a":"hi"})");
     write({"chat"}, R"({"room":{"a":"hi","b":"there"}})");
-    heard = HearUntil(pushes, [](const auto& heard) { return heard.size() >= 2; });
-    ASSERT_EQ(heard.size(), 2u);
-    EXPECT_EQ(ValueOf(heard[0]), R"({"a":"hi"})");
-    EXPECT_EQ(ValueOf(heard[1]), R"({"a":"hi","b":"there"})");
+    heard = HearUntil(pushes, [](const auto& heard) { return !heard.empty(); });
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].listener, 1);
+    EXPECT_EQ(ValueOf(heard[0]), R"({"a":"hi","b":"there"})");
 
     pushes.StopListening(1);
     pushes.Listen(3, {"chat", "room", "a"}, token);
