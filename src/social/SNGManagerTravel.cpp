@@ -15,6 +15,7 @@
 #include "online/auth/AuthenticationManager.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
+#include "platform/services/Backend.h"
 #include "social/SNGManager.h"
 #include "social/SocialRecords.h"
 #include "social/travel/MessengerCatData.h"
@@ -209,10 +210,13 @@ void SNGManager::TestAddTravelCatData(const std::shared_ptr<CatData>& catData, c
   const Ref<AuthenticationManager> auth = AuthenticationManager::Instance();
   if (!catData || !auth) return;
   catData->messengerCatData = NewTravel(OwnerOf(uid, snsId, nickname, message));
+  // Both writes are another player's: only an operator of a development server may make them.
+  const Backend::AsOperator operating;
   auth->WriteSNSFriendActionStatic(
       uid, FriendActionType::CatData, *catData, 0,
       {this,
        [uid, snsId] {
+         const Backend::AsOperator operating;
          if (const Ref<AuthenticationManager> auth = AuthenticationManager::Instance())
            auth->StartTravelCat(uid, snsId);
        }},

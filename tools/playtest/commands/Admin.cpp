@@ -20,6 +20,7 @@
 #include "playtest/Playtest.h"
 #include "playtest/Registry.h"
 #include "playtest/Sight.h"
+#include "social/SNGManager.h"
 #include "social/friend_actions/FriendAction.h"
 #include "ui/hud/MainUI.h"
 
@@ -219,6 +220,73 @@ const Command forged(
     "the player's own friend-action document holds that many actions from that sender's uid, "
     "or with +N that many more than at the last check; any only notes the count",
     ExpectForged);
+// The actions of that sender that the game has taken from its document into the save, waiting for the next
+// friend-action poll up to SECONDS.
+void ExpectTaken(Playtest& playtest, const ScriptLine& line) {
+  const std::string& sender = line.arguments[0];
+  const int wanted = Strings::ParseInt(line.arguments[1]);
+  const float seconds = line.arguments.size() > 2 ? line.Number(2) : 10;
+  const auto count = [&sender] {
+    return std::ranges::count_if(PlayData::MyData().GetFriendActions(),
+                                 [&](const auto& action) { return action && action->uid == sender; });
+  };
+  if (!playtest.WaitUntil(seconds, [&] { return count() >= wanted; }))
+    throw std::runtime_error(
+        fmt::format("the game took {} of {}'s actions, not {}", count(), sender, wanted));
+}
+
+// Others' travelling cats that the game has fetched and may invite.
+void ExpectFetched(Playtest& playtest, const ScriptLine& line) {
+  const int wanted = Strings::ParseInt(line.arguments[0]);
+  const auto fetched = [] {
+    const Ref<SNGManager> social = SNGManager::Instance();
+    return social ? social->GetAbleToInviteTravelCatCount() : 0;
+  };
+  if (!playtest.WaitUntil(line.Number(1), [&] { return fetched() >= wanted; }))
+    throw std::runtime_error(fmt::format("the game fetched {} travelling cats, not {}", fetched(), wanted));
+}
+
+// Log lines that hold a text, counted from `log watch` on, in front of whatever else hears the log.
+struct LogWatch {
+  std::map<std::string, int> seen;
+  bool listening = false;
+};
+LogWatch logWatch;
+
+void WatchLog(Playtest&, const ScriptLine& line) {
+  const std::string& what = line.arguments[1];
+  if (line.arguments[0] == "watch") {
+    logWatch.seen[what] = 0;
+    if (std::exchange(logWatch.listening, true)) return;
+    auto previous = std::make_shared<Log::Sink>();
+    *previous = Log::SetSink([previous](LogLevel level, std::string_view text) {
+      for (auto& [watched, count] : logWatch.seen)
+        if (text.find(watched) != std::string_view::npos) ++count;
+      if (*previous) (*previous)(level, text);
+    });
+    return;
+  }
+  const auto found = logWatch.seen.find(what);
+  if (found == logWatch.seen.end()) throw std::invalid_argument("say log watch " + what + " first");
+  const int count = std::exchange(found->second, 0);
+  if (line.arguments[0] == "seen" && count == 0) throw std::runtime_error("the log did not say " + what);
+  if (line.arguments[0] == "unseen" && count > 0)
+    throw std::runtime_error(fmt::format("the log said {} {} times", what, count));
+}
+
+const Command taken(
+    "forged taken", "SENDER COUNT [SECONDS]",
+    "the game has taken at least that many of that sender uid's actions into the save, within "
+    "SECONDS (10)",
+    ExpectTaken);
+const Command fetched("forged travelling", "COUNT SECONDS",
+                      "the game has fetched at least that many others' travelling cats within SECONDS",
+                      ExpectFetched);
+const Command logCommand(
+    "log", "watch|seen|unseen TEXT",
+    "starts counting the log lines that hold TEXT; seen and unseen check the count since "
+    "then, and start it again",
+    WatchLog);
 // The keys that the developer build's key tests read. "shift+NAME" and "ctrl+NAME" hold that modifier
 // meanwhile; "second-button" presses the second mouse button with the pointer in the middle of the window.
 void PressNamedKey(Playtest& playtest, const ScriptLine& line) {
