@@ -199,6 +199,18 @@ const PayingTap PayingTaps[] = {
      "wait 2\n",
      // Naming the new resident is a tap of its own.
      "tap inviteButton\nuntil nameInputField 60\nwait 1\n"},
+    {"OfflineGoldDoubledForATicket", "--save tests/fixtures/saves/island2.json",
+     "until \"Button (cat)\" 30\nwait 6\nbackground 1800\nuntil useTicketButton 10\nwait 1\n",
+     "tap useTicketButton\nuntil RewardPopup 3\ndismiss notices\nwait 0.5\ntap nextButton\n"
+     "until-gone RewardPopup 2\n"},
+    // Two parts from the wardrobe to Mocha, which the next save takes, here the game's going to the
+    // background.
+    {"CostumeHandOver", "--save tests/fixtures/saves/island3.json",
+     "until \"Button (cat)\" 30\nwait 6\ntap \"Button (cat)\"\nuntil CatsPopup 2\nwait 1\ntap cell:burmese\n"
+     "until levelUpButton 3\nwait 2\ntap ChangePopupButton\nuntil CatCostumePopup 3\nwait 1\n"
+     "tap Btn_present\nuntil CatCostumeTradePopup 3\nwait 1\ntap costume:bowTie\ntap costume:balloon\n"
+     "tap OkButton\nuntil GiveCostumePopup 2\nwait 1\n",
+     "tap confirmButton\nuntil-gone CatCostumeTradePopup 2\nwait 1\nbackground 1\nwait 1\n"},
 };
 
 class DiesAtEveryWrite : public testing::TestWithParam<PayingTap> {
