@@ -48,6 +48,8 @@ int BenchServer(const std::string& database, const std::string& server);
 // The chat's pushes on that server: a channel's lines to its listeners, against bare sends of the same bytes,
 // and a listener that stops reading.
 void BenchChatFanOut(const std::string& address, int port);
+// bench --server --chat: only those, on a server of their own.
+int BenchChatAlone();
 double Time(const std::function<void()>& work);
 double Percentile(std::vector<double> values, double share);
 double Median(std::vector<double> values);
