@@ -18,6 +18,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Record.h"
 #include "platform/base/Strings.h"
+#include "platform/storage/Preferences.h"
 #include "social/SNGManager.h"
 #include "social/SocialSaveRecords.h"
 #include "social/friend_actions/FriendActionOptimized.h"
@@ -122,6 +123,9 @@ void SNGManager::FinishClearing(Action<> then) {
   const Ref<AuthenticationManager> auth = AuthenticationManager::Instance();
   if (save.ReadFriendActions().empty() && save.ReadFriendActionsOpt().empty()) return then();
   if (!auth) return EndFetch(false);
+  // What was credited, and the note of what was read, are on the disk before the documents let go of it: a
+  // stop in between would else lose them both.
+  if (!Preferences::FlushNow()) return EndFetch(false);
   const auto textsOf = [](const StringStringMap& read) {
     FieldTexts texts;
     for (const auto& [sender, text] : read) texts.emplace_back(sender, text);
