@@ -7,6 +7,8 @@
 // after the read stays for the next fetch.
 
 #include <algorithm>
+#include "social_screens/friends/SNGInvitedFriendPopup.h"
+#include "ui/popups/PopupManager.h"
 
 #include "cats/Cat.h"
 #include "cats/CatManager.h"
@@ -150,6 +152,10 @@ void SNGManager::FinishClearing(Action<> then) {
 
 void SNGManager::EndFetch(bool received) {
   isFetchingFriendAction = false;
+  // An open invited-friends screen rebuilds its rows from the save, whether the fetch went through or not.
+  if (const Ref<PopupManager> popups = PopupManager::Instance();
+      popups && popups->CurrentSNGInvitedFriendPopup)
+    popups->CurrentSNGInvitedFriendPopup->RefreshFriends();
   const Action<> done = std::exchange(afterFetch, {});
   if (!received) return;
   RefreshFacilityIcons();
@@ -185,7 +191,6 @@ void SNGManager::OnGetFriendActionData(const FieldTexts* dic, const FieldTexts* 
   } catch (const std::exception& error) {
     Log::Info(std::string("The ranking is not trimmed: ") + error.what());
   }
-  // TODO(social_screens): an open invited-friends screen rebuilds its list, an open profile screen redraws.
   FinishClearing({this, [this] { EndFetch(true); }});
 }
 

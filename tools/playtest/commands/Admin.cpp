@@ -10,6 +10,7 @@
 #include "devtools/costume_tool/CostumeToolManager.h"
 #include "foundation/player/PlayData.h"
 #include "online/auth/AuthenticationManager.h"
+#include "platform/base/EnumNames.h"
 #include "platform/base/Json.h"
 #include "platform/base/Strings.h"
 #include "platform/input/Input.h"
@@ -17,11 +18,13 @@
 #include "platform/storage/Files.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/Stage.h"
+#include "platform/ui/Text.h"
 #include "playtest/Playtest.h"
 #include "playtest/Registry.h"
 #include "playtest/Sight.h"
 #include "social/SNGManager.h"
 #include "social/friend_actions/FriendAction.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/hud/MainUI.h"
 
 namespace pt {
@@ -287,6 +290,42 @@ const Command logCommand(
     "starts counting the log lines that hold TEXT; seen and unseen check the count since "
     "then, and start it again",
     WatchLog);
+// The lesson that the tutorial runs now, None for none.
+void ExpectLesson(Playtest&, const ScriptLine& line) {
+  const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+  const std::string running = tutorial ? EnumName(tutorial->currentMiniTutorial) : "None";
+  if (running != line.arguments[0]) throw std::runtime_error("the lesson running is " + running);
+}
+
+// A text as it reads now, to compare with later: after `text keep NAME`, `text same NAME` or
+// `text differs NAME`.
+std::map<std::string, std::string> keptTexts;
+
+std::string TextOf(const std::string& name) {
+  const Ref<SceneObject> found = Sight::Find(name);
+  const Ref<Text> text = found ? found->GetComponentInChildren<Text>(Search::All) : nullptr;
+  if (!text) throw std::runtime_error("there is no text " + name);
+  return text->text();
+}
+
+void CompareText(Playtest&, const ScriptLine& line) {
+  const std::string& name = line.arguments[1];
+  if (line.arguments[0] == "keep") {
+    keptTexts[name] = TextOf(name);
+    return;
+  }
+  const auto kept = keptTexts.find(name);
+  if (kept == keptTexts.end()) throw std::invalid_argument("say text keep " + name + " first");
+  const std::string now = TextOf(name);
+  if (line.arguments[0] == "same" && now != kept->second)
+    throw std::runtime_error(name + " reads " + now + ", not " + kept->second);
+  if (line.arguments[0] == "differs" && now == kept->second)
+    throw std::runtime_error(name + " still reads " + now);
+}
+
+const Command lesson("lesson", "NAME", "the tutorial runs that lesson now; None for none", ExpectLesson);
+const Command textCommand("text", "keep|same|differs NAME",
+                          "keeps how that text reads now, or compares it with what was kept", CompareText);
 // The keys that the developer build's key tests read. "shift+NAME" and "ctrl+NAME" hold that modifier
 // meanwhile; "second-button" presses the second mouse button with the pointer in the middle of the window.
 void PressNamedKey(Playtest& playtest, const ScriptLine& line) {
