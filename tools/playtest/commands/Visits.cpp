@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "cats/Cat.h"
+#include "cats/CatManager.h"
 #include "cats/hairballs/HairBall.h"
 #include "foundation/player/PlayData.h"
 #include "online/auth/AuthenticationManager.h"
@@ -11,6 +13,7 @@
 #include "playtest/Playtest.h"
 #include "playtest/Registry.h"
 #include "social/SNGManager.h"
+#include "social/SocialSaveRecords.h"
 #include "social/friend_actions/FriendActionOptimized.h"
 #include "ui/popups/PopupManager.h"
 #include "world/camera/CameraController.h"
@@ -77,6 +80,28 @@ void Visit(Playtest& playtest, const ScriptLine& line) {
   // As the marina opens it for a travel that has ended.
   if (line.arguments[0] == "travel-report") return PopupManager::Instance()->OpenSNGCatTravelResultPopup();
   // As a player pans to a hairball that lies on the island, before tapping it.
+  if (line.arguments[0] == "meal" || line.arguments[0] == "help") {
+    const bool meal = line.arguments[0] == "meal";
+    Ref<SceneObject> target;
+    if (!playtest.WaitUntil(AnswerSeconds, [&] {
+          return static_cast<bool>(target = SceneObject::FindInScene(meal ? "giveMealUI" : "helpButton"));
+        }))
+      throw std::runtime_error(meal ? "the island has no meal bowl" : "no facility offers help");
+    CameraController::Instance()->MoveTo(target, LookDistance);
+    return playtest.Wait(CameraController::moveDuration * 2);
+  }
+  // As a player looks for a cat with a request balloon; its name and the request are printed.
+  if (line.arguments[0] == "request") {
+    const Ref<CatManager> cats = CatManager::Find();
+    for (const Ref<Cat>& cat : cats ? cats->ResidentCats() : std::vector<Ref<Cat>>{}) {
+      if (!cat || !cat->sngQuest || cat->sngQuest->completed) continue;
+      fmt::print("request\t{}\t{}\n", cat->object().name(), EnumName(cat->sngQuest->sngQuestType));
+      std::fflush(stdout);
+      CameraController::Instance()->MoveTo(&cat->object(), LookDistance);
+      return playtest.Wait(CameraController::moveDuration * 2);
+    }
+    throw std::runtime_error("no cat on the island asks for anything");
+  }
   if (line.arguments[0] == "hairball") {
     std::vector<Ref<HairBall>> lying;
     if (!playtest.WaitUntil(AnswerSeconds, [&] { return !(lying = FindAllOfType<HairBall>()).empty(); }))
@@ -101,7 +126,7 @@ void Visit(Playtest& playtest, const ScriptLine& line) {
 }
 
 const Command visit(
-    "visit", "CODE|home|events|visitors|travel-report|hairball|fetch|settle|tally",
+    "visit", "CODE|home|events|visitors|travel-report|hairball|meal|help|request|fetch|settle|tally",
     "flies to the island of the player who owns that friend code, or home, as the screens ask; opens the "
     "screens of what friends did, of today's visitors and of a travel's end; moves the top view to a "
     "hairball; starts a fetch "
