@@ -81,18 +81,18 @@ void Committer::Submit(backend::Request request, Done done) {
   Enqueue(QueueOf(request), std::move(request), std::move(done));
 }
 
-void Committer::SubmitForPush(backend::Request request, Done done) {
+void Committer::SubmitForPush(backend::Request request, Done done, bool asOperator) {
   Queue& queue = pushes.services.empty() ? QueueOf(request) : pushes;
-  Enqueue(queue, std::move(request), std::move(done));
+  Enqueue(queue, std::move(request), std::move(done), asOperator);
 }
 
-void Committer::Enqueue(Queue& queue, backend::Request request, Done done, bool heavy) {
+void Committer::Enqueue(Queue& queue, backend::Request request, Done done, bool asOperator, bool heavy) {
   {
     const std::scoped_lock lock(mutex);
     if (!stopping) {
       // Writes share their commits whoever sends them, so only reads keep a line for the heavy.
       (heavy && &queue == &reads ? queue.heavyJobs : queue.jobs)
-          .push_back({std::move(request), std::move(done)});
+          .push_back({std::move(request), std::move(done), asOperator});
       queue.WakeOne();
       return;
     }
@@ -114,7 +114,7 @@ void Committer::SubmitHere(backend::Request request, Done done, bool quiet, bool
       queue.lent[first] = true;
     }
   }
-  if (!here) return Enqueue(queue, std::move(request), std::move(done), heavy);
+  if (!here) return Enqueue(queue, std::move(request), std::move(done), false, heavy);
   backend::Response response = queue.services[first]->Handle(request);
   {
     const std::scoped_lock lock(mutex);
@@ -171,11 +171,17 @@ void Committer::Work(Queue& queue, size_t index) {
         queue.jobs.pop_front();
       }
     }
-    std::vector<backend::Request> requests;
-    requests.reserve(batch.size());
-    for (Job& job : batch) requests.push_back(std::move(job.request));
-    std::vector<backend::Response> responses = service.HandleAll(requests);
-    for (size_t i = 0; i < batch.size(); ++i) batch[i].done(std::move(responses[i]));
+    // The operator's reads are a server's own, for its listeners, and only ever reads.
+    const auto own = std::ranges::stable_partition(batch, [](const Job& job) { return !job.asOperator; });
+    for (Job& job : own) job.done(service.HandleForOperator(job.request));
+    batch.erase(own.begin(), own.end());
+    if (!batch.empty()) {
+      std::vector<backend::Request> requests;
+      requests.reserve(batch.size());
+      for (Job& job : batch) requests.push_back(std::move(job.request));
+      std::vector<backend::Response> responses = service.HandleAll(requests);
+      for (size_t i = 0; i < batch.size(); ++i) batch[i].done(std::move(responses[i]));
+    }
     if (heavy) {
       const std::scoped_lock lock(mutex);
       --queue.heavyUnderWay;

@@ -186,6 +186,37 @@ const PayingTap PayingTaps[] = {
      "pull rewardScrollRect 0 -400 0.4\nwait 0.5\n",
      "tap MiniGame_churu_30/getRewardButton\nuntil RewardPopup 3\ntap RewardPopup\nuntil-gone RewardPopup "
      "3\n"},
+    {"DrawBoardPaper", R"(--seed 2 --now "2027-06-10 12:00:00" --save tests/fixtures/saves/island2.json)",
+     "until \"Button (quest)\" 30\nwait 12\nuntil \"Button (drawLots)\" 12\ntap \"Button (drawLots)\"\n"
+     "until buttonUnlockCase 5\nwait 1\ntap buttonUnlockCase\nuntil-gone lockCase 3\n",
+     "tap paper1\nuntil nextButton 5\nwait 1\ntap nextButton\nuntil-gone RewardPopup 4\n"},
+    // Gold goes on the price: the ledger holds it to a hundredth.
+    {"FacilityUnlock", "--save tests/fixtures/saves/island1.json", "wait 6\ntap unlockMarker\nwait 1\n",
+     "tap UpgradeButton\nwait 3\n"},
+    {"CatInvite", "--save tests/fixtures/saves/island2.json",
+     "until \"Button (cat)\" 30\nwait 6\ncat visit korat\ncat until korat lookaround\ngive shell_blue 30\n"
+     "wait 1\ntap \"Button (cat)\"\nuntil cell:korat 2\nwait 0.5\ntap cell:korat\nuntil inviteButton 3\n"
+     "wait 2\n",
+     // Naming the new resident is a tap of its own.
+     "tap inviteButton\nuntil nameInputField 60\nwait 1\n"},
+    {"OfflineGoldDoubledForATicket", "--save tests/fixtures/saves/island2.json",
+     "until \"Button (cat)\" 30\nwait 6\nbackground 1800\nuntil useTicketButton 10\nwait 1\n",
+     "tap useTicketButton\nuntil RewardPopup 3\ndismiss notices\nwait 0.5\ntap nextButton\n"
+     "until-gone RewardPopup 2\n"},
+    // Two parts from the wardrobe to Mocha, which the next save takes, here the game's going to the
+    // background.
+    {"CostumeHandOver", "--save tests/fixtures/saves/island3.json",
+     "until \"Button (cat)\" 30\nwait 6\ntap \"Button (cat)\"\nuntil CatsPopup 2\nwait 1\ntap cell:burmese\n"
+     "until levelUpButton 3\nwait 2\ntap ChangePopupButton\nuntil CatCostumePopup 3\nwait 1\n"
+     "tap Btn_present\nuntil CatCostumeTradePopup 3\nwait 1\ntap costume:bowTie\ntap costume:balloon\n"
+     "tap OkButton\nuntil GiveCostumePopup 2\nwait 1\n",
+     "tap confirmButton\nuntil-gone CatCostumeTradePopup 2\nwait 1\nbackground 1\nwait 1\n"},
+    // A visitor brought at once for a ticket.
+    {"MarinaVisitorForATicket",
+     R"(--seed 4 --now "2031-03-04 23:50:00" --save tests/fixtures/saves/island2.json)",
+     "until \"Button (quest)\" 30\nwait 6\ntap marinaButton\nuntil marina0/unlocked/idle/actionBtn 3\n"
+     "tap marina0/unlocked/idle/actionBtn\nuntil AdBtn 2\nwait 0.5\ntap AdBtn\nuntil confirmButton 2\n",
+     "tap confirmButton\nwait 1\n"},
 };
 
 class DiesAtEveryWrite : public testing::TestWithParam<PayingTap> {

@@ -141,7 +141,7 @@ int Serve(const Arguments& arguments, backend::ServiceOptions options) {
   if (!onServer) GatherJournalWrites();
   // Listeners read on a connection of their own, apart from the players' reads.
   server::Committer committer(options, writers, readers, 1);
-  push.Attach(committer);
+  push.Attach(committer, options.rules, server::Push::Remembered(options.cache));
 
   // Writes made through other servers on the database reach this one's listeners as notices.
   std::unique_ptr<Database> notices;
