@@ -1,4 +1,5 @@
 #include "social/SNGManager.h"
+#include "social_screens/profile/SNGProfileObject.h"
 
 #include "core/analytics/AnalyticsManager.h"
 #include "core/boot/ManagerInitializer.h"
@@ -176,8 +177,7 @@ void SNGManager::UpdatePolls(float dt) {
     return;
   }
   UpdateFriendAction(dt);
-  // TODO(social): others' travelling cats every 300 s (cooldownCheckerTravelCatDataOfFriend), once they can
-  // be fetched.
+  UpdateTravelCatDataOfFriend(dt);
   if (cooldownCheckerSngOpenLog.CheckTime(3600, dt)) SendSngOpenLog();
   UpdateReport(dt);
   UpdateReportChat(dt);
@@ -198,7 +198,8 @@ void SNGManager::SendSngOpenLog() {
 
 void SNGManager::UpdateProfileObjectAndFriendButton() {
   if (OwnIslandBeyondFirst()) catTravelOn = true;
-  // TODO(social): the profile object, once the island has one (IsProfileObjectOn, SetProfileObjOn).
+  if (!profileObj && SNGProfileObject::This()) SetProfileObject(SNGProfileObject::This());
+  if (!profileObjOn && IsProfileObjectOn()) SetProfileObjOn();
   if (sngUnlockInfoObject) sngUnlockInfoObject->SetActive(!profileObjOn && PlayData::IsTutorialCompleteAll());
   if (!friendButtonOn && IsFriendObjOn()) SetFriendButtonOn();
 }

@@ -23,6 +23,15 @@
 namespace pt {
 namespace {
 
+// A fetched record is kept while it travels, once a player. Whatever the record says, its owner is the player
+// whose document it is, since the lines left on the cat go to that owner.
+void Keep(SNGManager& social, const std::string& uid, const std::shared_ptr<FriendActionStatic>& record) {
+  if (!record || !record->catData || !record->catData->messengerCatData.travelCat) return;
+  if (record->catData->messengerCatData.ownerInfo.uid != uid)
+    return Log::Warning("A travelling cat in " + uid + "'s document names another owner");
+  if (!social.friendTravelCatDataDic.contains(uid)) social.friendTravelCatDataDic[uid] = *record;
+}
+
 // One walk over the directory's players, a document at a time.
 void FetchNextTravelCat(SNGManager& social, std::shared_ptr<std::vector<RecommandTravelCat>> rest) {
   if (rest->empty()) {
@@ -39,10 +48,7 @@ void FetchNextTravelCat(SNGManager& social, std::shared_ptr<std::vector<Recomman
   auth->GetFriendActionDataStatic(uid,
                                   {&social,
                                    [&social, rest, uid](const std::shared_ptr<FriendActionStatic>& record) {
-                                     if (record && record->catData &&
-                                         record->catData->messengerCatData.travelCat &&
-                                         !social.friendTravelCatDataDic.contains(uid))
-                                       social.friendTravelCatDataDic[uid] = *record;
+                                     Keep(social, uid, record);
                                      FetchNextTravelCat(social, rest);
                                    }},
                                   {&social, [&social, rest] { FetchNextTravelCat(social, rest); }});

@@ -211,6 +211,12 @@ const PayingTap PayingTaps[] = {
      "tap Btn_present\nuntil CatCostumeTradePopup 3\nwait 1\ntap costume:bowTie\ntap costume:balloon\n"
      "tap OkButton\nuntil GiveCostumePopup 2\nwait 1\n",
      "tap confirmButton\nuntil-gone CatCostumeTradePopup 2\nwait 1\nbackground 1\nwait 1\n"},
+    // A visitor brought at once for a ticket.
+    {"MarinaVisitorForATicket",
+     R"(--seed 4 --now "2031-03-04 23:50:00" --save tests/fixtures/saves/island2.json)",
+     "until \"Button (quest)\" 30\nwait 6\ntap marinaButton\nuntil marina0/unlocked/idle/actionBtn 3\n"
+     "tap marina0/unlocked/idle/actionBtn\nuntil AdBtn 2\nwait 0.5\ntap AdBtn\nuntil confirmButton 2\n",
+     "tap confirmButton\nwait 1\n"},
 };
 
 class DiesAtEveryWrite : public testing::TestWithParam<PayingTap> {

@@ -43,7 +43,7 @@ VStack {
         name: "sngQuestUI"
         active: false
         spacing: 18
-        Node { name: "sngQuestItem"; grow: 1 }
+        SNGQuestItem { name: "sngQuestItem"; grow: 1 }
         PillButton { name: "QuestGiveBtn"; active: false; tone: Theme.gold; small: true; label.name: "QuestGiveBtnText" }
     }
 

@@ -47,7 +47,7 @@ FacilitySheet {
                 name: "catTravelReady"
                 grow: 1
                 spacing: 18
-                Label { key: "ui.travel.ready"; grow: 1; size: 36; lines: 2; align: "start" }
+                Label { key: "ui.travel.ready"; grow: 1; size: 36; lines: 2; align: "start"; wholeWords: true }
                 PillButton { name: "catTravelReadyButton"; width: 288; minWidth: 0; minHeight: 114; small: true; label.size: 40; key: "ui.travel.send"; icon: "Ui.send"; tone: Theme.sea }
             }
             VStack {
@@ -61,7 +61,7 @@ FacilitySheet {
                 name: "catTravelResult"
                 grow: 1
                 spacing: 18
-                Label { key: "ui.travel.result"; grow: 1; size: 36; lines: 2; align: "start" }
+                Label { key: "ui.travel.result"; grow: 1; size: 36; lines: 2; align: "start"; wholeWords: true }
                 PillButton { name: "catTravelResultButton"; width: 288; minWidth: 0; minHeight: 114; small: true; label.size: 40; key: "ui.travel.collect"; icon: "Ui.gift"; tone: Theme.go }
             }
         }

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "cat_screens/info/CatInfoPopup.h"
+#include "cat_screens/info/SNGQuestItem.h"
 #include "cats/Cat.h"
 #include "cats/CatData.h"
 #include "cats/talk/CatTalk.h"
@@ -189,7 +190,8 @@ void CatInfoPopup::UpdateSocialUI() {
   const SNGQuestInfo& quest = *cat->sngQuest;
   sngReplyUI.SetActive(false);
   sngQuestUI.SetActive(true);
-  // TODO(social): the request row under sngQuestUI (SNGQuestItem::Init(cat, cat->sngQuest)).
+  if (const Ref<SceneObject> row = object().FindDescendant("sngQuestItem"))
+    if (const Ref<SNGQuestItem> item = row->GetComponent<SNGQuestItem>()) item->Init(cat, cat->sngQuest);
   addReplyBox.SetActive(quest.sngQuestType == Type::ChatOnIslandCat);
   if (quest.sngQuestType == Type::GiveHeartToIslandCat) {
     QuestGiveBtn.SetActive(false);

@@ -32,7 +32,9 @@ void MarinaFacilityPopup::OnUpdate() {
   if (leftUpdateTime >= 0) return;
   leftUpdateTime = TravelRefreshSeconds;
   const Ref<CatManager> cats = CatManager::Instance();
-  if (cats && cats->GetTravelCat()) UpdateTravelCat();
+  // A travel collected while the panel stays open takes its block back to the start as well.
+  const bool showsTravel = catTravelOnGoing->activeSelf() || catTravelResult->activeSelf();
+  if ((cats && cats->GetTravelCat()) || showsTravel) UpdateTravelCat();
 }
 
 void MarinaFacilityPopup::UpdateTravelCat() {

@@ -10,6 +10,7 @@
 #include "devtools/costume_tool/CostumeToolManager.h"
 #include "foundation/player/PlayData.h"
 #include "online/auth/AuthenticationManager.h"
+#include "platform/base/EnumNames.h"
 #include "platform/base/Json.h"
 #include "platform/base/Strings.h"
 #include "platform/input/Input.h"
@@ -17,11 +18,13 @@
 #include "platform/storage/Files.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/Stage.h"
+#include "platform/ui/Text.h"
 #include "playtest/Playtest.h"
 #include "playtest/Registry.h"
 #include "playtest/Sight.h"
 #include "social/SNGManager.h"
 #include "social/friend_actions/FriendAction.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/hud/MainUI.h"
 
 namespace pt {
@@ -287,6 +290,42 @@ const Command logCommand(
     "starts counting the log lines that hold TEXT; seen and unseen check the count since "
     "then, and start it again",
     WatchLog);
+// The lesson that the tutorial runs now, None for none.
+void ExpectLesson(Playtest&, const ScriptLine& line) {
+  const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+  const std::string running = tutorial ? EnumName(tutorial->currentMiniTutorial) : "None";
+  if (running != line.arguments[0]) throw std::runtime_error("the lesson running is " + running);
+}
+
+// A text as it reads now, to compare with later: after `text keep NAME`, `text same NAME` or
+// `text differs NAME`.
+std::map<std::string, std::string> keptTexts;
+
+std::string TextOf(const std::string& name) {
+  const Ref<SceneObject> found = Sight::Find(name);
+  const Ref<Text> text = found ? found->GetComponentInChildren<Text>(Search::All) : nullptr;
+  if (!text) throw std::runtime_error("there is no text " + name);
+  return text->text();
+}
+
+void CompareText(Playtest&, const ScriptLine& line) {
+  const std::string& name = line.arguments[1];
+  if (line.arguments[0] == "keep") {
+    keptTexts[name] = TextOf(name);
+    return;
+  }
+  const auto kept = keptTexts.find(name);
+  if (kept == keptTexts.end()) throw std::invalid_argument("say text keep " + name + " first");
+  const std::string now = TextOf(name);
+  if (line.arguments[0] == "same" && now != kept->second)
+    throw std::runtime_error(name + " reads " + now + ", not " + kept->second);
+  if (line.arguments[0] == "differs" && now == kept->second)
+    throw std::runtime_error(name + " still reads " + now);
+}
+
+const Command lesson("lesson", "NAME", "the tutorial runs that lesson now; None for none", ExpectLesson);
+const Command textCommand("text", "keep|same|differs NAME",
+                          "keeps how that text reads now, or compares it with what was kept", CompareText);
 // The keys that the developer build's key tests read. "shift+NAME" and "ctrl+NAME" hold that modifier
 // meanwhile; "second-button" presses the second mouse button with the pointer in the middle of the window.
 void PressNamedKey(Playtest& playtest, const ScriptLine& line) {
@@ -305,11 +344,28 @@ void PressNamedKey(Playtest& playtest, const ScriptLine& line) {
     }
     return;
   }
-  const std::pair<const char*, Key> keys[] = {
-      {"left", Key::LeftArrow}, {"right", Key::RightArrow},  {"up", Key::UpArrow}, {"down", Key::DownArrow},
-      {"pageup", Key::PageUp},  {"pagedown", Key::PageDown}, {"home", Key::Home},  {"end", Key::End},
-      {"insert", Key::Insert},  {"1", Key::Digit1},          {"2", Key::Digit2},   {"3", Key::Digit3},
-      {"4", Key::Digit4},       {"5", Key::Digit5},          {"6", Key::Digit6},   {"7", Key::Digit7}};
+  const std::pair<const char*, Key> keys[] = {{"left", Key::LeftArrow},
+                                              {"right", Key::RightArrow},
+                                              {"up", Key::UpArrow},
+                                              {"down", Key::DownArrow},
+                                              {"pageup", Key::PageUp},
+                                              {"pagedown", Key::PageDown},
+                                              {"home", Key::Home},
+                                              {"end", Key::End},
+                                              {"insert", Key::Insert},
+                                              {"1", Key::Digit1},
+                                              {"2", Key::Digit2},
+                                              {"3", Key::Digit3},
+                                              {"4", Key::Digit4},
+                                              {"5", Key::Digit5},
+                                              {"6", Key::Digit6},
+                                              {"7", Key::Digit7},
+                                              {"o", Key::O},
+                                              {"b", Key::B},
+                                              {"f1", Key::F1},
+                                              {"f2", Key::F2},
+                                              {"f3", Key::F3},
+                                              {"]", Key::RightBracket}};
   for (const auto& [named, key] : keys)
     if (name == named) {
       if (modifier) InputFeed::SetKey(*modifier, true);
@@ -323,15 +379,17 @@ void PressNamedKey(Playtest& playtest, const ScriptLine& line) {
       return;
     }
   throw std::invalid_argument(
-      "the keys are left, right, up, down, pageup, pagedown, home, end, insert, the digits 1 to 7, each "
-      "maybe after shift+ or ctrl+, and second-button");
+      "the keys are left, right, up, down, pageup, pagedown, home, end, insert, the digits 1 to 7, o, b, "
+      "f1 to f3 and ], each maybe after shift+ or ctrl+, and second-button");
 }
 
-const Command key("key", "NAME",
-                  "presses that key: left, right, up, down, pageup, pagedown, home, end, insert, 1 to 7; "
-                  "shift+NAME or ctrl+NAME holds the modifier meanwhile; second-button clicks the second "
-                  "mouse button in the middle of the window",
-                  PressNamedKey);
+const Command key(
+    "key", "NAME",
+    "presses that key: left, right, up, down, pageup, pagedown, home, end, insert, 1 to 7, o, b, f1 "
+    "to f3, ]; "
+    "shift+NAME or ctrl+NAME holds the modifier meanwhile; second-button clicks the second "
+    "mouse button in the middle of the window",
+    PressNamedKey);
 // The costume tool writes the placements the game reads, and its camera presets; a run puts both files back
 // as it found them.
 struct KeptFile {
