@@ -90,17 +90,24 @@ void Visit(Playtest& playtest, const ScriptLine& line) {
     CameraController::Instance()->MoveTo(target, LookDistance);
     return playtest.Wait(CameraController::moveDuration * 2);
   }
-  // As a player looks for a cat with a request balloon; its name and the request are printed.
-  if (line.arguments[0] == "request") {
+  // As a player looks for a cat with a request balloon, or for that cat; its name and its request are
+  // printed.
+  if (line.arguments[0] == "request" || line.arguments[0] == "cat") {
+    const bool anyRequest = line.arguments[0] == "request";
+    if (!anyRequest && line.arguments.size() < 2) throw std::invalid_argument("visit cat KEY");
     const Ref<CatManager> cats = CatManager::Find();
     for (const Ref<Cat>& cat : cats ? cats->ResidentCats() : std::vector<Ref<Cat>>{}) {
-      if (!cat || !cat->sngQuest || cat->sngQuest->completed) continue;
-      fmt::print("request\t{}\t{}\n", cat->object().name(), EnumName(cat->sngQuest->sngQuestType));
+      if (!cat || !cat->data) continue;
+      if (anyRequest ? !cat->sngQuest || cat->sngQuest->completed : cat->data->key != line.arguments[1])
+        continue;
+      fmt::print("request\t{}\t{}\n", cat->object().name(),
+                 cat->sngQuest ? EnumName(cat->sngQuest->sngQuestType) : "none");
       std::fflush(stdout);
       CameraController::Instance()->MoveTo(&cat->object(), LookDistance);
       return playtest.Wait(CameraController::moveDuration * 2);
     }
-    throw std::runtime_error("no cat on the island asks for anything");
+    throw std::runtime_error(anyRequest ? "no cat on the island asks for anything"
+                                        : "no such cat lives here");
   }
   if (line.arguments[0] == "hairball") {
     std::vector<Ref<HairBall>> lying;
@@ -126,12 +133,13 @@ void Visit(Playtest& playtest, const ScriptLine& line) {
 }
 
 const Command visit(
-    "visit", "CODE|home|events|visitors|travel-report|hairball|meal|help|request|fetch|settle|tally",
+    "visit",
+    "CODE|home|events|visitors|travel-report|hairball|meal|help|request|cat|fetch|settle|tally [KEY]",
     "flies to the island of the player who owns that friend code, or home, as the screens ask; opens the "
     "screens of what friends did, of today's visitors and of a travel's end; moves the top view to a "
-    "hairball; starts a fetch "
-    "of "
-    "what friends left, waits until none runs, or prints each line that friends left, saved or waiting",
+    "hairball, the meal bowl, a facility's offer of help, a cat that asks for something or the cat KEY; "
+    "starts a fetch of what friends left, waits until none runs, or prints each line that friends left, "
+    "saved or waiting",
     Visit);
 
 }  // namespace
