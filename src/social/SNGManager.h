@@ -226,6 +226,33 @@ class SNGManager : public PersistentSingleton<SNGManager> {
   void GetThumbnailFollows(Action<const FriendInfo&> onDownloadSuccess);
   void GetThumbnailFollowers(Action<const FriendInfo&> onDownloadSuccess);
 
+  // Travel cats (SNGManagerTravel.cpp). The own cat's travel lives in its record (CatData::messengerCatData)
+  // and in the player's travel-cat document; others' travelling cats are fetched into
+  // friendTravelCatDataDic and come to the own island as visitors.
+  // Sends that cat travelling with the message; a running travel of another cat is collected first. The cat
+  // is travelling from the call on, even when the document's write then fails.
+  void AddTravelCatData(const std::shared_ptr<CatData>& catData, const std::string& message,
+                        Action<> onSuccess, Action<> onFailed);
+  // Collects a travel: the replies go into the cat's diary, the hearts onto the cat. With no cat, the
+  // island's travelling cat; with none, nothing happens.
+  void EndTravelCat(Ref<Cat> cat = {});
+  // Copies what others left on the travelling cat from the player's document onto the resident cat.
+  void RefreshFriendActionStatic(Action<> onSuccess, Action<> onFailed);
+  // Fetches others' travelling cats, one document after another.
+  void RefreshTravelCatDataOfFriend();
+  // The poll: every IntervalCheckFriendTravelCat seconds on the own island with a friend code.
+  void UpdateTravelCatDataOfFriend(float dt);
+  bool AbleToInviteTravelCat() const;
+  int GetAbleToInviteTravelCatCount() const;
+  // Takes one fetched cat at random out of the list.
+  std::shared_ptr<CatData> GetNextTravelCatData();
+  // Brings one fetched cat to the own island at once, leaving it in the list.
+  void InviteTravelCat();
+  // The developer tools' send, under another owner: no running travel is collected and nothing is saved.
+  void TestAddTravelCatData(const std::shared_ptr<CatData>& catData, const std::string& uid,
+                            const std::string& snsId, const std::string& nickname,
+                            const std::string& message);
+
  private:
   void CopyNicknameInto(bool followKey, std::shared_ptr<std::vector<FriendInfo>> rest);
   Routine GetThumbnailsRoutine(std::vector<FriendInfo> friendInfos,

@@ -115,12 +115,13 @@ void VisitManager::SetNextEventVisitCat(bool forceTravelCat) {
   const bool onPackage = !eventShopPackages.empty();
   const bool onCostume = !eventShopCostumes.empty();
 
-  // TODO(social): a friend's travelling cat waiting to come (SNGManager's AbleToInviteTravelCat and
-  // GetAbleToInviteTravelCatCount) caps the slots, and may take the last one with GetNextTravelCatData.
-  const int waitingTravelCats = 0;
+  const Ref<SNGManager> socialManager = SNGManager::SngOn() ? SNGManager::Instance() : nullptr;
+  const bool social = socialManager != nullptr;
+  // Friends' travelling cats that have been fetched and wait to come.
+  const int waitingTravelCats =
+      social && socialManager->AbleToInviteTravelCat() ? socialManager->GetAbleToInviteTravelCatCount() : 0;
   // No slot could be filled: the draws are not made, so that a day without a sale plays as it did.
   if (!onPackage && !onCostume && waitingTravelCats == 0) return;
-  const bool social = SNGManager::SngOn() && SNGManager::Instance();
   int slots = Random::Range(0, 2);
   if (social) {
     ++slots;
@@ -138,7 +139,13 @@ void VisitManager::SetNextEventVisitCat(bool forceTravelCat) {
   for (int slot = 0; slot < slots; ++slot) {
     CatRecord record;
     if (travelSlot && slot == slots - 1) {
-      Log::Error("no friend's cat is waiting to travel here: invite one first");
+      record = social ? socialManager->GetNextTravelCatData() : nullptr;
+      if (!record) {
+        Log::Error("no friend's cat is waiting to travel here: invite one first");
+        continue;
+      }
+      record->type = CatType::messenger;
+      visitCatDatas.push_back(record);
       continue;
     }
     if (onPackage) {

@@ -10,6 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Widget.h"
+#include "social/ThumbnailManager.h"
 #include "ui/localization/ImageData.h"
 #include "ui/localization/Locale.h"
 
@@ -21,6 +22,7 @@ constexpr float HeadRoom = 1.25f;
 constexpr double CounterInterval = 0.12;
 constexpr float CounterRise = 45;
 constexpr float TalkFaceScale = 1.5f;
+constexpr float ThumbnailPollSeconds = 0.3f;
 
 void Pop(SceneObject& balloon, float scale) {
   Tween::Sequence(&balloon)
@@ -123,7 +125,30 @@ void CatAttachUI::ShowOwner(const MessengerCatData* travel) {
   ShowMark(TravelIconObj, "TravelMark", true);
   if (!travel) return;
   PartOf<Text>(TravelIconObj, "nickNameText")->SetText(travel->ownerInfo.nickname);
-  // TODO(social): put the owner's picture from ThumbnailManager into "ThumbnailImage", polling every 0.3 s.
+  messengerCatData = *travel;
+  const Ref<ThumbnailManager> pictures = ThumbnailManager::Instance();
+  const std::string& owner = travel->ownerInfo.uid;
+  if (!pictures || owner.empty()) return;
+  if (const ThumbnailData* cached = pictures->GetLoadedThumbnail(owner)) return OnReceiveThumbnail(*cached);
+  thumbnailDownloadPending = true;
+  pictures->GetThumbnail(owner, false, {}, {});
+}
+
+void CatAttachUI::OnReceiveThumbnail(const ThumbnailData& thumbnail) {
+  thumbnailDownloadPending = false;
+  if (TravelIconObj && thumbnail.tex)
+    PartOf<Image>(TravelIconObj, "ThumbnailImage")->SetSprite(thumbnail.tex);
+}
+
+void CatAttachUI::OnUpdate() {
+  if (!thumbnailDownloadPending || !cooldownChecker.CheckTime(ThumbnailPollSeconds, Time::Delta())) return;
+  const Ref<ThumbnailManager> pictures = ThumbnailManager::Instance();
+  if (!pictures) return;
+  if (const ThumbnailData* cached = pictures->GetLoadedThumbnail(messengerCatData.ownerInfo.uid))
+    OnReceiveThumbnail(*cached);
+  // A download that failed leaves the travel picture.
+  else if (!pictures->IsPending(messengerCatData.ownerInfo.uid))
+    thumbnailDownloadPending = false;
 }
 
 void CatAttachUI::ShowMark(Ref<SceneObject>& mark, const char* layout, bool show) {

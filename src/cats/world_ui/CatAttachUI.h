@@ -6,9 +6,12 @@
 #include <string>
 
 #include "cats/CatData.h"
+#include "foundation/utility/CooldownChecker.h"
 #include "platform/scene/Component.h"
 
 namespace pt {
+
+struct ThumbnailData;
 
 enum class VisitState { Enter, Exit };
 
@@ -38,8 +41,11 @@ class CatAttachUI : public Component {
   void DisplayGuestBalloon(CatType type, const MessengerCatData* travel, VisitState visit);
   void HideGuestBalloon();
   void ShowTravelIcon();
+  // The travelling cat's owner's picture has come.
+  void OnReceiveThumbnail(const ThumbnailData& thumbnail);
 
  protected:
+  void OnUpdate() override;
   void OnLateUpdate() override;
 
  private:
@@ -63,6 +69,10 @@ class CatAttachUI : public Component {
   Ref<SceneObject> head;
   double lastDisplayedTime = Time::SinceSceneLoad();
   bool isShown = true;
+  // The owner's picture is asked for, and the cache is looked at now and then until it is there.
+  CooldownChecker cooldownChecker;
+  bool thumbnailDownloadPending = false;
+  MessengerCatData messengerCatData;
 };
 
 }  // namespace pt

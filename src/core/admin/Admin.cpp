@@ -1,6 +1,21 @@
 #include "core/admin/Admin.h"
 
+#include <limits>
 #include <map>
+
+#include "cat_screens/info/CatInfoPopup.h"
+#include "foundation/catalogue/CatRows.h"
+#include "foundation/catalogue/DecoItem.h"
+#include "inventory/search/ResourceSearchManager.h"
+#include "platform/base/EnumNames.h"
+#include "platform/camera/Camera.h"
+#include "platform/input/Input.h"
+#include "platform/navigation/NavAgent.h"
+#include "platform/navigation/Navigation.h"
+#include "platform/physics/Physics.h"
+#include "world/camera/CameraEvent.h"
+#include "world/environment/EnvironmentManager.h"
+#include "world/marina/MarinaManager.h"
 
 #include "cats/Cat.h"
 #include "cats/CatData.h"
@@ -35,6 +50,12 @@ constexpr float DropHeight = 2;
 constexpr const char* CooldownIds[] = {
     "cat_meal",       "special_cat_package_persian", "costume_21_shark",  "DailyAllQuest",   "marinaAd",
     "free_lucky_box", "suggestion_tubelent",         "suggestion_ship01", "SeasonEventQuest"};
+constexpr const char* TestSky = "[cherryBlossom]sky_cherryBlossom";
+constexpr const char* TestRoad = "[cherryBlossom]plate_sandroad_cherryBlossom";
+constexpr const char* TestGround = "[cherryBlossom]plate_cherryBlossom";
+constexpr float CatMoveReach = 50;
+constexpr double InviteAfterFacilitySeconds = 15;
+constexpr int VisitRewardDraws = 100;
 constexpr const char* TestDecos[] = {"[cherryBlossom]cushionSeat", "[cherryBlossom]sky_cherryBlossom",
                                      "[cherryBlossom]plate_sandroad_cherryBlossom",
                                      "[cherryBlossom]plate_cherryBlossom", "[SuperSpecial]halloweenPumpkin"};
@@ -235,5 +256,174 @@ void Admin::StartNextMainQuest() {
 void Admin::LoadData(const std::string& saveName) {
   Log::Warning("Loading a save by name is not part of this build: " + saveName);
 }
+
+// The decoration toggles. Turning one on takes the placed decorations of its kind back into the inventory;
+// both ways the island then shows the test decoration's sky, or paints its land anew.
+void Admin::TestToggleSkyDeco() {
+  bool& installed = switches().skyInstalled;
+  installed = !installed;
+  if (installed) PlayData::Data().DecoData().MoveDecoMapToInvenByType(DecoItemType::sky);
+  if (const Ref<EnvironmentManager> environment = EnvironmentManager::Instance())
+    environment->ChangeSky(GameData::FindDecoItem(TestSky));
+}
+
+namespace {
+
+void ToggleLand(bool& installed, const char* decoKey) {
+  installed = !installed;
+  const DecoItem* item = GameData::FindDecoItem(decoKey);
+  if (installed && item) PlayData::Data().DecoData().MoveDecoMapToInvenByMaterial(item->materialIndex);
+  if (const Ref<EnvironmentManager> environment = EnvironmentManager::Instance())
+    environment->ChangeLandMat();
+}
+
+}  // namespace
+
+void Admin::TestToggleRoadDeco() { ToggleLand(switches().landInstalled, TestRoad); }
+void Admin::TestToggleGroundDeco() { ToggleLand(switches().groundInstalled, TestGround); }
+
+Ref<Cat> Admin::RandomCat() {
+  std::vector<Ref<Cat>> idle;
+  if (const Ref<CatManager> manager = CatManager::Instance())
+    for (const Ref<Cat>& cat : manager->cats)
+      if (cat && !cat->IsBusy()) idle.push_back(cat);
+  if (idle.empty()) {
+    Log::Warning("no idle cats");
+    return nullptr;
+  }
+  return idle[Random::Range(0, static_cast<int>(idle.size()))];
+}
+
+Ref<Cat> Admin::FirstResident() {
+  if (const Ref<CatManager> manager = CatManager::Instance())
+    for (const Ref<Cat>& cat : manager->cats)
+      if (cat && cat->data->type == CatType::resident) return cat;
+  return nullptr;
+}
+
+void Admin::TestMoveCatToPosition() {
+  if (!Input::SecondButtonDown()) return;
+  const Ref<Camera> camera = Camera::Main();
+  if (!camera) return;
+  const auto hit = Physics::Raycast(camera->ScreenPointToRay(Input::MousePosition()),
+                                    std::numeric_limits<float>::infinity());
+  if (!hit) return;
+  const auto point = Navigation::SamplePosition(hit->point, CatMoveReach, Navigation::AllAreas);
+  if (!point) return;
+  if (const Ref<Cat> cat = RandomCat()) cat->ai->navigationAgent->SetDestination(*point);
+}
+
+void Admin::TestItemDetailLookPopup() {
+  const std::vector<std::string> parts{"orangeHair", "[santaSet]bag"};
+  const CatBaseData* ashort = nullptr;
+  for (const CatBaseData* kind : GameData::Instance().AllCatBaseDatas())
+    if (kind->key == "ashort") ashort = kind;
+  const Ref<PopupManager> popups = PopupManager::Instance();
+  if (Input::KeyHeld(Key::LeftShift)) {
+    popups->OpenItemDetailLookPopup(parts);
+  } else if (!ashort) {
+    Log::Warning("no cat kind ashort");
+  } else if (Input::KeyHeld(Key::LeftCtrl)) {
+    popups->OpenItemDetailLookPopup(*ashort, parts);
+  } else {
+    popups->OpenItemDetailLookPopup(*ashort);
+  }
+}
+
+void Admin::TestRenderResourceResult() {
+  if (!Input::KeyHeld(Key::LeftShift)) return;
+  constexpr std::pair<Key, DecoResource> Digits[] = {{Key::Digit1, DecoResource::wood},
+                                                     {Key::Digit2, DecoResource::cloth},
+                                                     {Key::Digit3, DecoResource::seed},
+                                                     {Key::Digit4, DecoResource::shootingStar}};
+  for (const auto& [key, resource] : Digits) {
+    if (!Input::KeyDown(key)) continue;
+    if (const Ref<Cat> cat = RandomCat())
+      cat->RenderResourceResult(resource, Input::KeyHeld(Key::LeftShift) ? SearchResult::success_great
+                                                                         : SearchResult::success_normal);
+  }
+}
+
+void Admin::ResourceSearchTest(bool arrive) {
+  auto& slots = PlayData::MyData().ResourceSearchData();
+  if (slots.empty()) return Log::Warning("no resource-search slot");
+  const auto slot = slots.front();
+  const char* cats[] = {"black", "kshortC"};
+  for (size_t i = 0; i < slot->searchCatDatas.size() && i < std::size(cats); ++i)
+    slot->searchCatDatas[i]->catKey = cats[i];
+  ResourceSearchManager::Instance()->UpdateSearchResult(*slot);
+  const Ref<PopupManager> popups = PopupManager::Instance();
+  arrive ? popups->OpenDecoResourceSearchEventPopup_ArriveCats(slot)
+         : popups->OpenDecoResourceSearchEventPopup_SendCats(slot);
+}
+
+void Admin::InviteDuplicateCat() {
+  const Ref<CatManager> manager = CatManager::Instance();
+  manager->SpawnBoatVisitCat(nullptr, CatType::guest, "", true);
+  if (manager->cats.empty()) return;
+  const Ref<Cat> last = manager->cats.back();
+  Log::Warning(last->object().name());
+  CameraController& camera = *CameraController::Instance();
+  camera.EnterEvent(camera.CamEvent()->VisitEvent(&last->object()), BlendStyle::Cut);
+}
+
+void Admin::TestInviteDuringFacility() { Instance()->StartRoutine(InviteDuringFacility()); }
+
+Routine Admin::InviteDuringFacility() {
+  const Ref<Cat> first = FirstResident();
+  if (!first) co_return;
+  first->StartFacility_test("tubelent");
+  co_await Seconds(InviteAfterFacilitySeconds);
+  const Ref<Cat> resident = FirstResident();
+  if (!resident) co_return;
+  resident->StartInviteEvent();
+  if (const Ref<CatInfoPopup> open = PopupManager::Instance()->CurrentCatInfoPopup) open->Close();
+}
+
+void Admin::VisitRewardTest(int count, Grade grade) {
+  std::map<std::string, int> tally;
+  const std::string key = Format("visitCatReward{0}", EnumName(grade));
+  for (int i = 0; i < count; ++i) {
+    const auto reward = RewardBoxData::Find(key);
+    if (!reward) return;
+    for (const auto& [item, amount] : reward->AllItems())
+      if (amount != 0) ++tally[item == "goldSecond" ? item : "CatItem"];
+  }
+  Log::Info(Format("result: {0}", EnumName(grade)));
+  for (const auto& [name, number] : tally) Log::Info(Format("{0}: {1}", name, number));
+}
+
+void Admin::VisitRewardTest() {
+  RewardTest(Format("visitCatReward{0}", EnumName(MarinaManager::ConfirmVisitCatGrade())));
+}
+
+void Admin::VisitRewardTestWithGrade() {
+  if (Input::KeyHeld(Key::LeftShift)) return VisitRewardTest(VisitRewardDraws, Grade::Normal);
+  if (Input::KeyHeld(Key::LeftCtrl)) return VisitRewardTest(VisitRewardDraws, Grade::Rare);
+  if (Input::KeyHeld(Key::LeftAlt)) return VisitRewardTest(VisitRewardDraws, Grade::Special);
+  VisitRewardTest();
+}
+
+// Digit key n sends a random idle cat to the n-th facility of the list.
+void Admin::FacilityKeys(std::initializer_list<const char*> facilities) {
+  constexpr Key Digits[] = {Key::Digit1, Key::Digit2, Key::Digit3, Key::Digit4,
+                            Key::Digit5, Key::Digit6, Key::Digit7};
+  size_t i = 0;
+  for (const char* facility : facilities) {
+    if (i < std::size(Digits) && Input::KeyDown(Digits[i]))
+      if (const Ref<Cat> cat = RandomCat()) cat->ai->StartFacility_test(facility);
+    ++i;
+  }
+}
+
+void Admin::TestIsland04Facility() {
+  FacilityKeys({"trampoline", "camping", "artStudio", "HawaiianShaveIce", "paragliding", "sauna", "catTree"});
+}
+
+void Admin::TestIsland05Facility() {
+  FacilityKeys({"rifleRange", "photoStudio", "dessertCafe", "Karaoke", "aquarium", "bungeeJump"});
+}
+
+void Admin::TestFacility() { FacilityKeys({"catTree", "bungeeJump", "nailShop"}); }
 
 }  // namespace pt

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
+#include "foundation/catalogue/Grade.h"
 #include "foundation/singletons/PersistentSingleton.h"
+#include "platform/scene/Routine.h"
 
 namespace pt {
 
@@ -17,10 +20,18 @@ class CatData;
 // install themselves in `Tools` when the program carries them, and a release build has nothing there.
 class Admin : public PersistentSingleton<Admin> {
  public:
+  enum class DigitKeys { none, island04, island05, facility };
+
   struct Switches {
     bool bShowAdmin = true;
     bool showPath = true;  // Draws where each cat is going.
     int rateUpCount = 0;   // Rate-up picks made while the reward log is on.
+    // The three decoration test toggles, in memory only.
+    bool skyInstalled = false;
+    bool landInstalled = false;
+    bool groundInstalled = false;
+    // Which facility table the digit keys drive: none, or one of the three below.
+    DigitKeys digitKeys = DigitKeys::none;
   };
 
   // What the developer build adds to the main scene. Each is empty in a release build.
@@ -69,6 +80,25 @@ class Admin : public PersistentSingleton<Admin> {
   static void TestAddDecos();
   static void ReturnAllVisitCats();
   static void ReturnRandomVisitCat();
+  static void TestToggleSkyDeco();
+  static void TestToggleRoadDeco();
+  static void TestToggleGroundDeco();
+  static void ResourceSearchTest(bool arrive);
+  static void InviteDuplicateCat();
+  static void TestInviteDuringFacility();
+  static void VisitRewardTest();
+  // Draws a visitor's reward of that grade `count` times without granting it, and tallies what came out.
+  static void VisitRewardTest(int count, Grade grade);
+  // The keyed tests: each acts on the keys of the frame it is called in.
+  static void TestMoveCatToPosition();
+  static void TestItemDetailLookPopup();
+  static void TestRenderResourceResult();
+  static void VisitRewardTestWithGrade();
+  static void TestIsland04Facility();
+  static void TestIsland05Facility();
+  static void TestFacility();
+  // A cat that is not busy, any one of them; none (with a warning) when all are.
+  static Ref<Cat> RandomCat();
   // The admin panel's steps to the next or previous main quest; nothing when the panel was never opened.
   static void StartPrevMainQuest();
   static void StartNextMainQuest();
@@ -83,6 +113,9 @@ class Admin : public PersistentSingleton<Admin> {
 
  private:
   static Ref<Cat> FirstCat();
+  static Ref<Cat> FirstResident();
+  static void FacilityKeys(std::initializer_list<const char*> facilities);
+  static Routine InviteDuringFacility();
 };
 
 }  // namespace pt

@@ -202,7 +202,6 @@ class AdminPopup : public Popup {
   void ATTPopupTest();
   void ToggleDevDB();
   void OpenElapseTimePopup();
-  void VisitRewardTest(int count, Grade grade);
   void CreateRandomVisitRewardBox();
   void TakeScreenShot();
   void TestRewardedAd();

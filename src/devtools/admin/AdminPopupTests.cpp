@@ -3,8 +3,6 @@
 
 #include <cstdlib>
 
-#include <map>
-
 #include "core/GameManager.h"
 #include "core/admin/Admin.h"
 #include "core/analytics/AnalyticsManager.h"
@@ -200,20 +198,6 @@ void AdminPopup::ToggleDevDB() {
 }
 
 // The test actions that the panel reaches besides its own commands.
-
-// Draws a visitor's reward of that grade `count` times without granting it, and tallies what came out.
-void AdminPopup::VisitRewardTest(int count, Grade grade) {
-  std::map<std::string, int> tally;
-  const std::string key = Format("visitCatReward{0}", EnumName(grade));
-  for (int i = 0; i < count; ++i) {
-    const auto reward = RewardBoxData::Find(key);
-    if (!reward) return;
-    for (const auto& [item, amount] : reward->AllItems())
-      if (amount != 0) ++tally[item == "goldSecond" ? item : "CatItem"];
-  }
-  Log::Info(Format("result: {0}", EnumName(grade)));
-  for (const auto& [name, number] : tally) Log::Info(Format("{0}: {1}", name, number));
-}
 
 void AdminPopup::CreateRandomVisitRewardBox() {
   const Ref<WorldDrop> drop = Templates::Instantiate<WorldDrop>(GameData::Instance().worldDropTemplate);

@@ -1,35 +1,89 @@
 #include "devtools/costume_tool/CostumeToolManager.h"
 
-#include <glm/gtc/quaternion.hpp>
+#include <algorithm>
+#include <set>
 
 #include "cats/Cat.h"
 #include "cats/CatData.h"
 #include "cats/CatManager.h"
+#include "cats/animation/CatAnimState.h"
+#include "cats/animation/CatAnimator.h"
 #include "cats/appearance/CatCostume.h"
-#include "foundation/catalogue/CatRows.h"
 #include "foundation/catalogue/CostumeData.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/catalogue/MinTransform.h"
+#include "foundation/scene/CameraPresets.h"
+#include "platform/animation/Animator.h"
 #include "platform/base/Assets.h"
+#include "platform/base/EnumNames.h"
 #include "platform/base/Format.h"
 #include "platform/base/Json.h"
 #include "platform/base/Log.h"
 #include "platform/base/Record.h"
 #include "platform/base/Strings.h"
+#include "platform/camera/Camera.h"
+#include "platform/input/Input.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/QuadRenderers.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/Templates.h"
+#include "platform/storage/DataFolder.h"
 #include "platform/storage/Files.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Widget.h"
+#include "ui/widgets/TabButton.h"
 
 namespace pt {
 namespace {
 
 constexpr float PositionTolerance = 0.001f;
 constexpr float RotationDot = 0.999999f;
+constexpr const char* CostumeTemplateDataPath = "Costume/";
+constexpr const char* DummyPrefix = "[0]0";
+constexpr int PresetCount = 10;
+constexpr CostumeCategory WornCategories[] = {CostumeCategory::Back,    CostumeCategory::Bracelet,
+                                              CostumeCategory::Glasses, CostumeCategory::Hat,
+                                              CostumeCategory::Mask,    CostumeCategory::Necklace};
 
 Vec3 Axis(int axis) {
   Vec3 direction(0);
   direction[axis] = 1;
   return direction;
+}
+
+// Stepping wraps round both ends; an entry not in the list counts as one before the first.
+int Stepped(int index, int step, int count) {
+  const int next = (index + step) % count;
+  return next < 0 ? count - 1 : next;
+}
+
+std::string SlotName(int slot) {
+  return slot <= static_cast<int>(CostumeCategory::Necklace) ? EnumName(static_cast<CostumeCategory>(slot))
+                                                             : std::to_string(slot);
+}
+
+std::string TemplateName(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
+void SetLabel(const Ref<SceneObject>& button, const std::string& text) {
+  if (const Ref<SceneObject> label = button->FindDescendant("ButtonText"))
+    label->RequireComponent<Text>()->SetText(text);
+}
+
+// The group's first child is the template of its buttons; one button for each name.
+std::vector<Ref<SceneObject>> Fill(SceneObject& group, const std::vector<std::string>& names) {
+  while (group.childCount() < static_cast<int>(names.size())) group.child(0)->Clone(&group);
+  std::vector<Ref<SceneObject>> buttons;
+  for (int i = 0; i < group.childCount(); ++i) {
+    const Ref<SceneObject> button = group.child(i);
+    const bool used = i < static_cast<int>(names.size());
+    button->SetActive(used);
+    if (!used) continue;
+    button->SetName(names[i]);
+    SetLabel(button, names[i]);
+    buttons.push_back(button);
+  }
+  return buttons;
 }
 
 }  // namespace
@@ -40,13 +94,21 @@ void CostumeToolManager::OnCreate() {
   // The tool's scene opens without the game's loading, so it readies the catalogue itself.
   static bool catalogueReady = false;
   if (!std::exchange(catalogueReady, true)) GameData::Instance().Initialize();
-  for (const CatBaseData* kind : GameData::Instance().AllCatBaseDatas()) catKeys.push_back(kind->key);
-  for (const CostumePartData* part : CostumeData::Instance().All()) partKeys.push_back(part->name);
+  for (const std::string& skin : GameData::Instance().catSkins) catKeys.push_back(TemplateName(skin));
+  animNames.push_back("rebind");
+  for (const CatAnimState state : EnumValues<CatAnimState>())
+    if (state != CatAnimState::None) animNames.push_back(EnumName(state));
+  animNames.push_back(EnumName(CatAnimState::None));
+  for (const CostumeCategory category : EnumValues<CostumeCategory>()) equippedCostumeMap[category] = "";
+
   const std::pair<const char*, std::function<void(CostumeToolManager&)>> buttons[] = {
       {"prevCatButton", [](CostumeToolManager& t) { t.ChangeCat(-1); }},
       {"nextCatButton", [](CostumeToolManager& t) { t.ChangeCat(1); }},
-      {"prevPartButton", [](CostumeToolManager& t) { t.ChangePart(-1); }},
-      {"nextPartButton", [](CostumeToolManager& t) { t.ChangePart(1); }},
+      {"prevAniButton", [](CostumeToolManager& t) { t.ChangeAnim(-1); }},
+      {"nextAniButton", [](CostumeToolManager& t) { t.ChangeAnim(1); }},
+      {"rebindAnimationButton", [](CostumeToolManager& t) { t.RebindAnimation(); }},
+      {"toggleCatMenuButton", [](CostumeToolManager& t) { t.ToggleCatMenu(); }},
+      {"toggleAnimMenuButton", [](CostumeToolManager& t) { t.ToggleAnimMenu(); }},
       {"moveXPlus", [](CostumeToolManager& t) { t.Move(0, 1); }},
       {"moveXMinus", [](CostumeToolManager& t) { t.Move(0, -1); }},
       {"moveYPlus", [](CostumeToolManager& t) { t.Move(1, 1); }},
@@ -61,97 +123,261 @@ void CostumeToolManager::OnCreate() {
       {"turnZMinus", [](CostumeToolManager& t) { t.Turn(2, -1); }},
       {"scaleUp", [](CostumeToolManager& t) { t.Scale(ScaleStep); }},
       {"scaleDown", [](CostumeToolManager& t) { t.Scale(1 / ScaleStep); }},
-      {"saveButton", [](CostumeToolManager& t) { t.Save(); }},
+      {"saveButton", [](CostumeToolManager& t) { t.Save(false); }},
+      {"saveAllButton", [](CostumeToolManager& t) { t.SaveAll(false); }},
+      {"loadButton", [](CostumeToolManager& t) { t.Load(); }},
       {"resetButton", [](CostumeToolManager& t) { t.ResetCostumeTransform(); }},
+      {"toggleThumbnailButton", [](CostumeToolManager& t) { t.ToggleThumbnail(); }},
+      {"saveCatThumbnailButton", [](CostumeToolManager& t) { t.OnSaveCatThumbnailButtonClick(); }},
+      {"saveCostumeThumbnailButton", [](CostumeToolManager& t) { t.OnSaveCostumeThumbnailButtonClick(); }},
+      {"togglePresetSaveButton", [](CostumeToolManager& t) { t.ToggleThumbnailPresetSaveButtons(); }},
   };
   for (const auto& [name, run] : buttons) Bind<Button>(name)->onClick.Add(this, [this, run] { run(*this); });
+  for (const CostumeCategory category : EnumValues<CostumeCategory>()) {
+    if (category == CostumeCategory::None) continue;
+    const int i = static_cast<int>(category);
+    Bind<Button>(Format("remove{0}", i))->onClick.Add(this, [this, category] { RemoveCostume(category); });
+    const Ref<TabButton> tab = Bind<SceneObject>(Format("tab{0}", i))->RequireComponent<TabButton>();
+    tab->Init({i, EnumName(category)});
+    tab->button->onClick.Add(
+        this, [this, category] { ShowCategoryMenu(category, Strings::ToLower(searchInputField->text())); });
+    categoryTabButtons.push_back(tab);
+  }
+  for (int slot = 0; slot < PresetCount; ++slot) {
+    Bind<Button>(Format("presetSave{0}", slot))->onClick.Add(this, [this, slot] { SaveCameraPreset(slot); });
+    Bind<Button>(Format("presetLoad{0}", slot))->onClick.Add(this, [this, slot] { LoadCameraPreset(slot); });
+  }
+  searchInputField->onChanged.Add(this, [this](const std::string& text) { OnSearchInputValueChanged(text); });
 }
 
-void CostumeToolManager::OnStart() { ShowCat(); }
+void CostumeToolManager::OnStart() {
+  Camera& camera = stage->camera();
+  camera.orthographic = true;
+  camera.orthographicSize = 1.3f;
+  cameraController.targetPosition = stage->stage().transform().position() + WorldUp * 1.1f;
+  if (const Ref<Widget> menu = catMenu->GetComponent<Widget>()) catMenuShowPos = menu->anchoredPosition();
+  if (const Ref<Widget> menu = animMenu->GetComponent<Widget>()) animMenuShowPos = menu->anchoredPosition();
+  // The thumbnail controls start hidden, and so do the buttons that overwrite a camera pose.
+  Log::Warning("InitThumbnailButtons");
+  for (const Ref<SceneObject>& control : ThumbnailControls()) control->SetActive(false);
+  ToggleThumbnailPresetSaveButtons();
+  BuildCatButtons();
+  ShowCat();
+  ShowCategoryMenu(CostumeCategory::All, "");
+}
+
+void CostumeToolManager::OnUpdate() {
+  if (Input::KeyDown(Key::LeftArrow)) ChangeAnim(-1);
+  if (Input::KeyDown(Key::RightArrow)) ChangeAnim(1);
+  if (Input::KeyDown(Key::UpArrow)) ChangeCat(-1);
+  if (Input::KeyDown(Key::DownArrow)) ChangeCat(1);
+  if (Input::KeyDown(Key::B) && cat) cat->animator->animator->SetTrigger("blink");
+
+  const Rect view = stage->widget().ScreenRect();
+  cameraController.Attach(stage->camera(), view);
+  const Vec2 pointer = Input::Touches().empty() ? Input::MousePosition() : Input::Touches().front().position;
+  bool overPanel = !view.Contains(pointer);
+  const std::pair<Ref<SceneObject>, bool> menus[] = {{catMenu, isCatMenuOpen}, {animMenu, isAnimMenuOpen}};
+  for (const auto& [menu, open] : menus)
+    if (const Ref<Widget> widget = menu->GetComponent<Widget>(); open && widget)
+      overPanel = overPanel || widget->ScreenRect().Contains(pointer);
+  cameraController.Update(overPanel);
+}
+
+// Cats.
+
+void CostumeToolManager::BuildCatButtons() {
+  std::vector<std::string> names;
+  for (const std::string& key : catKeys) names.push_back("cat." + key);
+  const auto buttons = Fill(*catButtons, names);
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    const std::string* mesh = CostumeData::Instance().catNameMeshMap.Find(catKeys[i]);
+    SetLabel(buttons[i], (mesh ? *mesh : "?") + " - " + catKeys[i]);
+    buttons[i]->RequireComponent<Button>()->onClick.Set(this,
+                                                        [this, i] { OnCatButtonClick(static_cast<int>(i)); });
+  }
+}
 
 void CostumeToolManager::ChangeCat(int step) {
   if (catKeys.empty()) return;
-  catIndex = static_cast<int>((catIndex + step + std::ssize(catKeys)) % std::ssize(catKeys));
+  catIndex = Stepped(catIndex, step, static_cast<int>(catKeys.size()));
   ShowCat();
 }
 
-void CostumeToolManager::ChangePart(int step) {
-  if (partKeys.empty()) return;
-  partIndex = static_cast<int>((partIndex + step + std::ssize(partKeys)) % std::ssize(partKeys));
-  WearPart();
+void CostumeToolManager::OnCatButtonClick(int index) {
+  if (index < 0 || index >= std::ssize(catKeys)) return;
+  if (cat) cat->animator->animator->Rebind();
+  catIndex = index;
+  ShowCat();
 }
 
 void CostumeToolManager::ShowCat() {
   if (cat) cat->object().DestroyImmediately();
   cat = nullptr;
   if (catKeys.empty()) return;
-  auto record = std::make_shared<CatData>(catKeys[catIndex]);
-  cat = CatManager::SpawnRenderOnlyCat(record, catSpot, true);
-  WearPart();
+  cat = CatManager::SpawnRenderOnlyCat(std::make_shared<CatData>(catKeys[catIndex]), catSpot, true);
+  WearEquipped();
+  BuildAnimButtons();
+  currentCatText->SetText("CurrentCat: " + MeshName() + " - " + catKeys[catIndex]);
+  currentAnimText->SetText("Current Anim: none");
+  OnAnimationButtonClick(currentAnimName);
 }
 
-void CostumeToolManager::WearPart() {
-  if (!cat || partKeys.empty()) return;
-  const CostumePartData* part = CurrentPart();
-  if (!part) return;
-  const Ref<CatCostume> costume = cat->object().GetComponentInChildren<CatCostume>(Search::All);
-  if (!costume) return Log::Error("the cat has no costume slots");
-  for (const CostumeCategory category :
-       {CostumeCategory::Back, CostumeCategory::Bracelet, CostumeCategory::Glasses, CostumeCategory::Hat,
-        CostumeCategory::Mask, CostumeCategory::Necklace})
+Ref<CatCostume> CostumeToolManager::Costume() const {
+  return cat ? cat->object().GetComponentInChildren<CatCostume>(Search::All) : nullptr;
+}
+
+std::string CostumeToolManager::MeshName() const {
+  const Ref<CatCostume> costume = Costume();
+  return costume ? costume->GetMeshNameFromCat() : "";
+}
+
+// Each category's part, placed by the shown cat's own body's placements.
+void CostumeToolManager::WearEquipped() {
+  const Ref<CatCostume> costume = Costume();
+  if (!costume) return;
+  for (const CostumeCategory category : WornCategories) {
     costume->RemoveCostume(category);
-  costume->ApplyCostume(part->category, part->name);
-  currentCatText->SetText("CurrentCat: " + costume->GetMeshNameFromCat() + " - " + catKeys[catIndex]);
-  currentPartText->SetText("Part: " + part->name);
-  const auto instances = PartInstances();
-  selectedCostumeObjectText->SetText(
-      instances.empty() ? "" : MinTransform::From(instances.front()->transform()).ToString());
+    if (!equippedCostumeMap[category].empty()) costume->ApplyCostume(category, equippedCostumeMap[category]);
+  }
+  UpdateSelectedObjectTexts();
 }
 
-CostumePartData* CostumeToolManager::CurrentPart() const {
-  return partKeys.empty() ? nullptr : CostumeData::Instance().Find(partKeys[partIndex]);
+// Animations.
+
+void CostumeToolManager::BuildAnimButtons() {
+  const auto buttons = Fill(*animButtons, animNames);
+  for (const Ref<SceneObject>& button : buttons) {
+    const std::string name = button->name();
+    button->RequireComponent<Button>()->onClick.Set(
+        this, [this, name] { name == "rebind" ? RebindAnimation() : OnAnimationButtonClick(name); });
+  }
 }
 
-// The part's models on the shown cat: one for each bone, each named by the part's key.
-std::vector<Ref<SceneObject>> CostumeToolManager::PartInstances() const {
+void CostumeToolManager::OnAnimationButtonClick(const std::string& name) {
+  if (!cat) return;
+  Animator& animator = *cat->animator->animator;
+  if (Strings::Trim(name).empty()) return animator.Rebind();
+  // A state the cats don't have leaves the cat as it was.
+  animator.CrossFade(name, AnimationFadeSeconds);
+  currentAnimName = name;
+  currentAnimText->SetText("Current Anim: " + name);
+}
+
+void CostumeToolManager::ChangeAnim(int step) {
+  if (!cat || animNames.empty()) return;
+  const auto found = std::ranges::find(animNames, currentAnimName);
+  const int index = found == animNames.end() ? -1 : static_cast<int>(found - animNames.begin());
+  currentAnimName = animNames[Stepped(index, step, static_cast<int>(animNames.size()))];
+  cat->animator->animator->CrossFade(currentAnimName, AnimationFadeSeconds);
+  currentAnimText->SetText("Current Anim: " + currentAnimName);
+}
+
+void CostumeToolManager::RebindAnimation() {
+  if (cat) cat->animator->animator->Rebind();
+  currentAnimName.clear();
+  currentAnimText->SetText("Current Anim: ");
+}
+
+// The part list.
+
+void CostumeToolManager::ShowCategoryMenu(CostumeCategory category, const std::string& search) {
+  if (category == CostumeCategory::None) return Log::Error("wrong category!");
+  for (const Ref<TabButton>& tab : categoryTabButtons) tab->Select(false);
+  categoryTabButtons.at(static_cast<size_t>(category))->Select(true);
+  const std::string wanted = Strings::Trim(search);
+  shownParts.clear();
+  for (const CostumePartData& part : CostumeData::Instance().costumePartList) {
+    if (category != CostumeCategory::All && part.category != category) continue;
+    if (!wanted.empty() && Strings::ToLower(part.name).find(wanted) == std::string::npos) continue;
+    shownParts.push_back(part.name);
+  }
+  const auto rows = Fill(*costumeList, shownParts);
+  for (const Ref<SceneObject>& row : rows) {
+    const std::string key = row->name();
+    row->SetName("part." + key);
+    row->RequireComponent<Button>()->onClick.Set(this, [this, key] { OnClickItem(key); });
+  }
+  currentCategory = category;
+}
+
+void CostumeToolManager::OnSearchInputValueChanged(const std::string& search) {
+  ShowCategoryMenu(currentCategory, Strings::ToLower(search));
+}
+
+void CostumeToolManager::OnClickItem(const std::string& partKey) {
+  const CostumePartData* part = CostumeData::Instance().Find(partKey);
+  if (!part) return;
+  if (const Ref<SceneObject> row = costumeList->FindChild("part." + selectedPart))
+    SetLabel(row, selectedPart);
+  equippedCostumeMap[part->category] = partKey;
+  selectedPart = partKey;
+  selectedObjectsKey = partKey;
+  if (const Ref<SceneObject> row = costumeList->FindChild("part." + partKey)) SetLabel(row, "> " + partKey);
+  WearEquipped();
+}
+
+void CostumeToolManager::RemoveCostume(CostumeCategory category) {
+  if (category == CostumeCategory::None) return;
+  if (category == CostumeCategory::All) {
+    for (const CostumeCategory each : WornCategories) RemoveCostume(each);
+    selectedObjectsKey.clear();
+    return UpdateSelectedObjectTexts();
+  }
+  const std::string dummy = DummyPrefix + EnumName(category);
+  equippedCostumeMap[category] = dummy;
+  selectedObjectsKey = dummy;
+  WearEquipped();
+}
+
+std::vector<Ref<SceneObject>> CostumeToolManager::Instances(const std::string& partKey) const {
   std::vector<Ref<SceneObject>> instances;
-  const CostumePartData* part = CurrentPart();
-  if (!cat || !part) return instances;
+  if (!cat || partKey.empty()) return instances;
   std::vector<Ref<SceneObject>> stack{&cat->object()};
   while (!stack.empty()) {
     const Ref<SceneObject> next = stack.back();
     stack.pop_back();
-    if (next->name() == part->name && next != &cat->object()) instances.push_back(next);
+    if (next->name() == partKey && next != &cat->object()) instances.push_back(next);
     for (const Ref<SceneObject>& child : next->children()) stack.push_back(child);
   }
   return instances;
 }
 
+std::vector<Ref<SceneObject>> CostumeToolManager::SelectedObjects() const {
+  return Instances(selectedObjectsKey);
+}
+
+// The handles.
+
 void CostumeToolManager::Move(int axis, float steps) {
-  for (const Ref<SceneObject>& instance : PartInstances()) {
+  for (const Ref<SceneObject>& instance : SelectedObjects()) {
     Transform& transform = instance->transform();
     transform.SetLocalPosition(transform.localPosition() + Axis(axis) * (MoveStep * steps));
   }
-  WearPartText();
+  UpdateSelectedObjectTexts();
 }
 
 void CostumeToolManager::Turn(int axis, float steps) {
-  for (const Ref<SceneObject>& instance : PartInstances())
+  for (const Ref<SceneObject>& instance : SelectedObjects())
     instance->transform().Rotate(Axis(axis) * (TurnStep * steps));
-  WearPartText();
+  UpdateSelectedObjectTexts();
 }
 
 void CostumeToolManager::Scale(float factor) {
-  for (const Ref<SceneObject>& instance : PartInstances())
+  for (const Ref<SceneObject>& instance : SelectedObjects())
     instance->transform().SetLocalScale(instance->transform().localScale() * factor);
-  WearPartText();
+  UpdateSelectedObjectTexts();
 }
 
-void CostumeToolManager::WearPartText() {
-  const auto instances = PartInstances();
-  selectedCostumeObjectText->SetText(
-      instances.empty() ? "" : MinTransform::From(instances.front()->transform()).ToString());
+void CostumeToolManager::UpdateSelectedObjectTexts() {
+  const auto instances = SelectedObjects();
+  selectedCostumeObjectText->SetText(instances.empty()
+                                         ? ""
+                                         : selectedObjectsKey + " " +
+                                               MinTransform::From(instances.front()->transform()).ToString());
 }
+
+// Saving.
 
 bool CostumeToolManager::CheckChanged(const MinTransform& stored, const Transform& current) {
   const Vec3 position = current.localPosition();
@@ -166,36 +392,89 @@ bool CostumeToolManager::CheckChanged(const MinTransform& stored, const Transfor
   return !(dot > RotationDot);
 }
 
-void CostumeToolManager::Save() {
-  CostumePartData* part = CurrentPart();
-  const auto instances = PartInstances();
-  if (!part || instances.empty()) {
+std::optional<MinTransform> CostumeToolManager::TemplatePose(const std::string& templatePath) const {
+  if (!Templates::Exists(templatePath)) return std::nullopt;
+  const Ref<SceneObject> copy = Templates::Instantiate(templatePath);
+  const MinTransform pose = MinTransform::From(copy->transform());
+  copy->DestroyImmediately();
+  return pose;
+}
+
+void CostumeToolManager::Record(const Ref<SceneObject>& instance) {
+  CostumePartData* part = CostumeData::Instance().Find(instance->name());
+  if (!part) {
+    const std::string line = "no data found, check selected object: " + instance->name();
+    Log::Error(line);
+    changedParts.push_back(line);
+    return;
+  }
+  const std::string bone = instance->parent()->name();
+  const std::string mesh = MeshName();
+  Log::Warning(Format("currentMesh: {0}, data.name: {1}, part: {2}, parent: {3}", mesh, part->name,
+                      instance->name(), bone));
+  if (MinTransform* stored = part->GetCostumeTransform(mesh, bone)) {
+    if (!CheckChanged(*stored, instance->transform())) return;
+    Log::Warning("overwrite " + catKeys[catIndex] + "'s " + instance->name());
+    changedParts.push_back("overwrite: " + mesh + " - " + instance->name());
+    *stored = MinTransform::From(instance->transform());
+    return;
+  }
+  // A part still where its template has it needs no placement of its own.
+  const std::string& templatePath = part->GetCostumeTemplate(bone);
+  const std::optional<MinTransform> pose = TemplatePose(templatePath);
+  if (pose && !CheckChanged(*pose, instance->transform())) return;
+  Log::Warning("create " + catKeys[catIndex] + "'s " + TemplateName(templatePath));
+  changedParts.push_back("create: " + mesh + " - " + TemplateName(templatePath));
+  part->SetCostumeTransform(mesh, bone, MinTransform::From(instance->transform()));
+}
+
+void CostumeToolManager::Save(bool force) {
+  const auto selected = SelectedObjects();
+  if (!force && selected.empty()) {
     Log::Error("No Selected object!");
     return ShowLog();
   }
-  const Ref<CatCostume> costume = cat->object().GetComponentInChildren<CatCostume>(Search::All);
-  const std::string mesh = costume->GetMeshNameFromCat();
-  for (const Ref<SceneObject>& instance : instances) {
-    const std::string bone = instance->parent()->name();
-    const MinTransform* stored = part->GetCostumeTransform(mesh, bone);
-    if (stored && !CheckChanged(*stored, instance->transform())) continue;
-    part->SetCostumeTransform(mesh, bone, MinTransform::From(instance->transform()));
-    changedParts.push_back((stored ? "overwrite: " : "create: ") + mesh + " - " + part->name + "@" + bone);
+  for (const Ref<SceneObject>& instance : selected) Record(instance);
+  WriteCatalogue();
+}
+
+void CostumeToolManager::SaveAll(bool force) {
+  if (!force && SelectedObjects().empty()) {
+    Log::Error("No Selected object!");
+    return ShowLog();
   }
+  for (const CostumeCategory category : WornCategories)
+    for (const Ref<SceneObject>& instance : Instances(equippedCostumeMap[category])) Record(instance);
+  WriteCatalogue();
+}
+
+void CostumeToolManager::WriteCatalogue() {
+  Log::Warning("CostumeManager Save complete.");
   if (!Files::WriteText(PlacementFile(), PlacementText()))
     Log::Error("the placements cannot be written to " + PlacementFile());
-  Log::Warning("CostumeManager Save complete.");
+  isDirty = false;
   ShowLog();
 }
 
 void CostumeToolManager::ResetCostumeTransform() {
-  CostumePartData* part = CurrentPart();
-  if (!part || !cat) return;
-  const Ref<CatCostume> costume = cat->object().GetComponentInChildren<CatCostume>(Search::All);
-  for (const std::string& bone : part->GetTargetTransformNames())
-    part->RemoveCatCostumeTransformPair(costume->GetMeshNameFromCat(), bone);
-  WearPart();
-  Log::Warning("Reset and removed costume part data of " + part->name + ".");
+  const std::string mesh = MeshName();
+  for (const Ref<SceneObject>& instance : SelectedObjects()) {
+    if (selectedPart.empty()) return;
+    if (instance->name() != selectedPart)
+      return Log::Error("selected is not the same: " + instance->name() + ", " + selectedPart);
+    const Ref<SceneObject> bone = instance->parent();
+    CostumePartData* part = CostumeData::Instance().Find(instance->name());
+    const std::optional<MinTransform> pose =
+        part ? TemplatePose(part->GetCostumeTemplate(bone->name())) : std::nullopt;
+    if (!pose) return Log::Error("no template for " + instance->name() + sep + bone->name());
+    instance->transform().SetLocalPose(pose->position, pose->rotation, pose->scale);
+    if (!part->GetCostumeTransform(mesh, bone->name())) part->SetCostumeTransform(mesh, bone->name(), {});
+    *part->GetCostumeTransform(mesh, bone->name()) = MinTransform::From(instance->transform());
+    equippedCostumeMap[part->category] = part->name;
+  }
+  if (selectedPart.empty()) return;
+  Save(false);
+  Log::Warning("Reset and removed costume part data of " + selectedPart + ".");
 }
 
 void CostumeToolManager::ShowLog() {
@@ -205,17 +484,196 @@ void CostumeToolManager::ShowLog() {
   changedParts.clear();
 }
 
+// Templates.
+
+bool CostumeToolManager::IsTemplateNameValid(const std::string& name) {
+  bool valid = true;
+  if (name.find(sep) == std::string::npos) {
+    Log::Error(Format("{0} does not include {1}!", name, std::string(1, sep)));
+    valid = false;
+  }
+  if (name.empty() || name.back() == ' ') {
+    Log::Error("Last char of '" + name + "' is space!");
+    valid = false;
+  }
+  return valid;
+}
+
+CostumeCategory CostumeToolManager::GetCategoryFromPath(const std::string& path, const std::string& name) {
+  std::string rest =
+      path.starts_with(CostumeTemplateDataPath) ? path.substr(std::strlen(CostumeTemplateDataPath)) : path;
+  if (const size_t at = rest.rfind(name); at != std::string::npos) rest.erase(at);
+  std::erase(rest, '/');
+  for (const CostumeCategory category : EnumValues<CostumeCategory>())
+    if (Strings::ToLower(EnumName(category)) == Strings::ToLower(rest)) return category;
+  return CostumeCategory::None;
+}
+
+// Every part's template for each of its bones: the name must hold the part and the bone, and the folder the
+// part's category. A cat body with no placement at a bone gets the template's own pose.
+void CostumeToolManager::Load() {
+  sourceCostumeTemplates.clear();
+  std::set<std::string> meshes;
+  for (const auto& [kind, mesh] : CostumeData::Instance().catNameMeshMap) meshes.insert(mesh);
+  int filled = 0;
+  for (CostumePartData& part : CostumeData::Instance().costumePartList) {
+    for (TargetNameCatListPair& bone : part.targetNameCatListPairs) {
+      const std::string name = TemplateName(bone.costumeTemplate);
+      if (!IsTemplateNameValid(name)) continue;
+      if (name.substr(0, name.find(sep)) != part.name) {
+        Log::Error("no data found!: " + name);
+        continue;
+      }
+      if (GetCategoryFromPath(bone.costumeTemplate, name) != part.category)
+        Log::Error("the template " + bone.costumeTemplate + " is not in the folder of " +
+                   EnumName(part.category));
+      const std::optional<MinTransform> pose = TemplatePose(bone.costumeTemplate);
+      if (!pose) {
+        Log::Error("there is no template " + bone.costumeTemplate);
+        continue;
+      }
+      sourceCostumeTemplates.push_back(name);
+      for (const std::string& mesh : meshes) {
+        if (bone.GetCatCostumeTransform(mesh)) continue;
+        bone.SetCatCostumeTransform(mesh, *pose);
+        ++filled;
+        isDirty = true;
+      }
+    }
+  }
+  logText->SetText(
+      Format("loaded: {0} templates, {1} placements from templates", sourceCostumeTemplates.size(), filled));
+  WearEquipped();
+}
+
+// Thumbnails.
+
+std::vector<Ref<SceneObject>> CostumeToolManager::ThumbnailControls() const {
+  return {saveCatThumbnailButton, saveCostumeThumbnailButton, togglePresetSaveButton};
+}
+
+std::filesystem::path CostumeToolManager::ThumbnailFile(const std::string& spriteKey) {
+  return DataFolder::Root() / "thumbnails" / (spriteKey + ".png");
+}
+
+void CostumeToolManager::Capture(const std::string& spriteKey) {
+  Camera& camera = stage->camera();
+  const Color background = camera.backgroundColor;
+  camera.backgroundColor = Color(0, 0, 0, 0);
+  const Picture picture = Renderer::Instance().Capture(camera, ThumbnailWidth, ThumbnailWidth);
+  camera.backgroundColor = background;
+  const std::filesystem::path file = ThumbnailFile(spriteKey);
+  if (!Files::Write(file, picture.EncodePng()))
+    return Log::Error("the icon cannot be written to " + file.string());
+  Log::Info("SaveThumbnail() done: " + file.string());
+  logText->SetText("icon: " + file.filename().string());
+}
+
+void CostumeToolManager::OnSaveCatThumbnailButtonClick() {
+  if (cat) Capture("Cat." + catKeys[catIndex]);
+}
+
+// What the cat wears, without the cat: every part shown, and none of the body.
+void CostumeToolManager::OnSaveCostumeThumbnailButtonClick() {
+  if (selectedPart.empty()) return Log::Error("selectedCostumePartListItem is null");
+  if (!CostumeData::Instance().Find(selectedPart))
+    return Log::Error("selectedCostumePartListItem.Data is null");
+  std::set<const SceneObject*> parts;
+  for (const CostumeCategory category : WornCategories)
+    for (const Ref<SceneObject>& instance : Instances(equippedCostumeMap[category])) parts.insert(&*instance);
+  std::vector<Ref<MeshRenderer>> hidden;
+  for (const Ref<MeshRenderer>& renderer : cat->object().GetComponentsInChildren<MeshRenderer>(Search::All)) {
+    bool onPart = false;
+    for (const SceneObject* at = &renderer->object(); at && !onPart; at = at->parent().get())
+      onPart = parts.contains(at);
+    if (onPart || !renderer->enabled()) continue;
+    renderer->SetEnabled(false);
+    hidden.push_back(renderer);
+  }
+  std::vector<Ref<BlobShadow>> shadows;
+  for (const Ref<BlobShadow>& shadow : cat->object().GetComponentsInChildren<BlobShadow>(Search::All))
+    if (shadow->enabled()) shadows.push_back(shadow);
+  for (const Ref<BlobShadow>& shadow : shadows) shadow->SetEnabled(false);
+  Capture("Costume." + selectedPart);
+  for (const Ref<MeshRenderer>& renderer : hidden) renderer->SetEnabled(true);
+  for (const Ref<BlobShadow>& shadow : shadows) shadow->SetEnabled(true);
+}
+
+void CostumeToolManager::ToggleThumbnail() {
+  thumbnailShown = !thumbnailShown;
+  for (const Ref<SceneObject>& control : ThumbnailControls()) control->SetActive(thumbnailShown);
+}
+
+void CostumeToolManager::ToggleThumbnailPresetSaveButtons() {
+  for (int i = 0; i < camPresetSaveButtons->childCount(); ++i)
+    camPresetSaveButtons->child(i)->SetActive(!camPresetSaveButtons->child(i)->activeSelf());
+}
+
+// Camera presets.
+
+std::string CostumeToolManager::PresetFile() {
+  return Assets::Path("catalogue/CostumeCamPresetData/presets.json").string();
+}
+
+void CostumeToolManager::SaveCameraPreset(int slot) {
+  if (slot < 0 || slot >= PresetCount) return;
+  Log::Warning(Format("save at {0}, {1}", slot, SlotName(slot)));
+  CostumeCamPresetData& presets = CostumeCamPresetData::Instance();
+  presets.camPresets.resize(PresetCount);
+  const Transform& transform = stage->camera().transform();
+  presets.camPresets[slot] = CamTransformInfo{transform.position(), transform.rotation()};
+  // An empty slot stays null, so that it reads back empty.
+  std::string text = "{\"camPresets\": [";
+  for (size_t i = 0; i < presets.camPresets.size(); ++i)
+    text += (i ? ",\n  " : "\n  ") + (presets.camPresets[i] ? ToJsonText(*presets.camPresets[i]) : "null");
+  if (!Files::WriteText(PresetFile(), text + "\n]}\n"))
+    Log::Error("the camera presets cannot be written to " + PresetFile());
+}
+
+void CostumeToolManager::LoadCameraPreset(int slot) {
+  if (slot < 0 || slot >= PresetCount) return;
+  Log::Warning(Format("load at {0}, {1}", slot, SlotName(slot)));
+  CostumeCamPresetData& presets = CostumeCamPresetData::Instance();
+  presets.camPresets.resize(PresetCount);
+  const std::optional<CamTransformInfo>& preset = presets.camPresets[slot];
+  if (!preset) return Log::Warning("no cam transform saved!!!");
+  stage->camera().transform().SetPosition(preset->pos);
+  stage->camera().transform().SetRotation(preset->rot);
+}
+
+// Menus.
+
+void CostumeToolManager::SlideMenu(SceneObject& menu, bool& open) {
+  const Ref<Widget> widget = menu.GetComponent<Widget>();
+  if (!widget) return;
+  const bool left = &menu == &*catMenu;
+  const Vec2 shown = left ? catMenuShowPos : animMenuShowPos;
+  // The menu slides out by its own width and a little more.
+  const float width = widget->size().x + 40;
+  const Vec2 hidden = shown + Vec2(left ? -width : width, 0);
+  widget->KillTweens();
+  widget->AnchoredMoveTo(open ? hidden : shown, MenuTransitionDuration);
+  open = !open;
+}
+
+void CostumeToolManager::ToggleCatMenu() { SlideMenu(*catMenu, isCatMenuOpen); }
+void CostumeToolManager::ToggleAnimMenu() { SlideMenu(*animMenu, isAnimMenuOpen); }
+
+// The placement file.
+
 std::string CostumeToolManager::PlacementFile() {
   return Assets::Path("catalogue/CostumeData/placements.json").string();
 }
 
-// One part to a line, as the file is kept, with only the placements.
+// One part to a line, as the file is kept, in the order of the parts' keys, with only the placements.
 std::string CostumeToolManager::PlacementText() {
+  std::vector<const CostumePartData*> parts;
+  for (const CostumePartData& part : CostumeData::Instance().costumePartList) parts.push_back(&part);
+  std::ranges::stable_sort(parts, {}, &CostumePartData::name);
   std::string text = "{\n  \"costumePartList\": [\n";
-  const auto& parts = CostumeData::Instance().costumePartList;
   for (size_t i = 0; i < parts.size(); ++i) {
-    text += "    {\"name\": " + ToJsonText(parts[i].name) +
-            ", \"targetNameCatListPairs\": " + ToJsonText(parts[i].targetNameCatListPairs) + "}";
+    text += "    {\"name\": " + ToJsonText(parts[i]->name) +
+            ", \"targetNameCatListPairs\": " + ToJsonText(parts[i]->targetNameCatListPairs) + "}";
     text += i + 1 < parts.size() ? ",\n" : "\n";
   }
   text += "  ]";

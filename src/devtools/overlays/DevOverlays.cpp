@@ -31,6 +31,7 @@ class DevOverlay : public Component {
     if (inspectors->activeSelf()) devInfo->UpdateDevelopInfo();
     KeyTests::TestAddFacilityLevel();
     KeyTests::TestAddCatXP();
+    KeyTests::IslandKeys();
   }
 };
 

@@ -7,6 +7,7 @@
 #include "cats/CatData.h"
 #include "core/admin/Admin.h"
 #include "platform/input/Input.h"
+#include "social/SNGManager.h"
 #include "ui/popups/PopupManager.h"
 #include "world/facilities/Facility.h"
 #include "world/facilities/FacilityData.h"
@@ -44,6 +45,19 @@ void TestAddCatXP() {
   if (Input::KeyDown(Key::Home)) popup->Admin_LvUp(TenLevels);
   if (Input::KeyDown(Key::End)) popup->Admin_LvDown(TenLevels);
   if (Input::KeyDown(Key::Insert)) popup->AddCatItem(CatItems);
+}
+
+void IslandKeys() {
+  if (!SNGManager::IsMyData()) return;
+  Admin::TestMoveCatToPosition();
+  Admin::TestRenderResourceResult();
+  if (Input::KeyHeld(Key::LeftShift)) return;
+  switch (Admin::switches().digitKeys) {
+    case Admin::DigitKeys::none: break;
+    case Admin::DigitKeys::island04: Admin::TestIsland04Facility(); break;
+    case Admin::DigitKeys::island05: Admin::TestIsland05Facility(); break;
+    case Admin::DigitKeys::facility: Admin::TestFacility(); break;
+  }
 }
 
 }  // namespace pt::KeyTests

@@ -7,5 +7,8 @@ namespace pt::KeyTests {
 
 void TestAddFacilityLevel();
 void TestAddCatXP();
+// The island's own keys: the second button sends a cat where it points, Left Shift with a digit shows a
+// cat's found resource, and the digits send a cat to a facility of the table chosen in the admin panel.
+void IslandKeys();
 
 }  // namespace pt::KeyTests

@@ -1,7 +1,10 @@
 #include "social/travel/MessengerCatData.h"
 
+#include "cats/Cat.h"
+#include "cats/CatData.h"
 #include "core/network/NetworkManager.h"
 #include "foundation/catalogue/GameData.h"
+#include "foundation/player/PlayData.h"
 #include "platform/base/Format.h"
 
 namespace pt {
@@ -11,17 +14,42 @@ std::string FriendMessage::ToString() const {
                 message);
 }
 
-bool MessengerCatData::AbleToTravel() const {
-  if (travelCat) return false;
-  const TimeSpan elapsed(NetworkManager::GetCurrentTime().Ticks() - travelStartTimeTick);
-  return travelStartTimeTick <= 0 || elapsed.TotalHours() >= GameData::Instance().CatTravelCooltimeInHour;
+TimeSpan MessengerCatData::Elapsed() const {
+  return TimeSpan(NetworkManager::GetCurrentTime().Ticks() - travelStartTimeTick);
 }
 
-MessengerCatData::CoolTime MessengerCatData::GetLeftCoolTime() const {
+bool MessengerCatData::IsFinishTravel() const {
+  return Elapsed().TotalHours() >= GameData::Instance().CatTravelPeriodInHour;
+}
+
+bool MessengerCatData::AbleToTravel() const {
+  if (travelCat) return false;
+  return travelStartTimeTick <= 0 || Elapsed().TotalHours() >= GameData::Instance().CatTravelCooltimeInHour;
+}
+
+MessengerCatData::Progress MessengerCatData::GetLeftTime() const {
+  if (!travelCat || travelStartTimeTick <= 0) return {TimeSpan::Zero(), 1};
+  const TimeSpan elapsed = Elapsed();
+  const auto percent = static_cast<float>(elapsed.TotalHours() / GameData::Instance().CatTravelPeriodInHour);
+  if (percent <= 0) return {TimeSpan::Zero(), 1};
+  return {elapsed, percent};
+}
+
+MessengerCatData::Progress MessengerCatData::GetLeftCoolTime() const {
   const TimeSpan whole = TimeSpan::FromHours(GameData::Instance().CatTravelCooltimeInHour);
-  const TimeSpan elapsed(NetworkManager::GetCurrentTime().Ticks() - travelStartTimeTick);
-  if (elapsed <= TimeSpan::Zero()) return {};
-  return {whole - elapsed, static_cast<float>(elapsed.TotalHours() / whole.TotalHours())};
+  const TimeSpan left = whole - Elapsed();
+  const auto percent = static_cast<float>(1 - left.TotalHours() / whole.TotalHours());
+  if (percent <= 0) return {TimeSpan::Zero(), 0};
+  return {left, percent};
+}
+
+void MessengerCatData::FinishTravel(Cat& cat) {
+  travelCat = false;
+  for (const auto& message : chatList) {
+    if (message && message->getHeart) cat.data->IncreaseHeartCount();
+  }
+  chatList.clear();
+  PlayData::SetSaveData();
 }
 
 }  // namespace pt

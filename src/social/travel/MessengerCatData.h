@@ -23,7 +23,11 @@ struct FriendMessage {
   std::string ToString() const;
 };
 
+class Cat;
+
 // A cat's travels to other players. Every cat has this record; travelCat tells whether it is away.
+// A travel lasts GameData::CatTravelPeriodInHour, and the cat may leave again CatTravelCooltimeInHour after
+// the start of its last travel. All times are the server's.
 struct MessengerCatData {
   bool travelCat = false;
   std::int64_t travelStartTimeTick = 0;  // Server time.
@@ -32,14 +36,25 @@ struct MessengerCatData {
 
   RECORD_FIELDS(travelCat, travelStartTimeTick, ownerInfo, chatList);
 
-  // The rest between two travels, which is counted from the start of the last.
-  struct CoolTime {
-    TimeSpan left;
-    float percent = 0;  // The share that has passed.
+  // A span of the travel or of the rest after it, and the share of the whole that has passed.
+  struct Progress {
+    TimeSpan span;
+    float percent = 0;
   };
 
+  // The travel's time is up, whether or not the cat still counts as away.
+  bool IsFinishTravel() const;
   bool AbleToTravel() const;
-  CoolTime GetLeftCoolTime() const;
+  // The time since the travel started (the time left is the period less this), with the share of the period
+  // that has passed, which goes beyond 1 once the time is up. A cat at home gives no time and a share of 1.
+  Progress GetLeftTime() const;
+  // The rest still to go before the cat may travel again, with the share that has passed.
+  Progress GetLeftCoolTime() const;
+  // The cat is home: the hearts it was given count, and its list is emptied; the start stays, for the rest.
+  void FinishTravel(Cat& cat);
+
+  // Since the start of the last travel.
+  TimeSpan Elapsed() const;
 };
 
 }  // namespace pt

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "cats/Cat.h"
 #include "cats/CatManager.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/network/NetworkManager.h"
@@ -68,8 +69,12 @@ bool MarinaManager::IsMarinaAdAvailable() {
          PlayData::IsCooldownFinished(GameData::MarinaAd);
 }
 
-// TODO(social): true once the travelling cat (CatManager::GetTravelCat) has finished its travel.
-bool MarinaManager::IsTravelEnd() { return false; }
+bool MarinaManager::IsTravelEnd() {
+  if (!SNGManager::SngOn() || !SNGManager::IsMyData()) return false;
+  const Ref<CatManager> cats = CatManager::Instance();
+  const Ref<Cat> cat = cats ? cats->GetTravelCat() : nullptr;
+  return cat && cat->data->messengerCatData.travelCat && cat->data->messengerCatData.IsFinishTravel();
+}
 
 bool MarinaManager::IsDecoBonusReceived() { return DecoManager::IsReduceMarinaWaitTime(); }
 bool MarinaManager::IsSpecialRateRaised() { return DecoManager::IsMoreMarinaSpecialRate(); }

@@ -4,9 +4,6 @@
 
 #include <map>
 
-#include <QCoreApplication>
-#include <QKeyEvent>
-
 #include "cats/Cat.h"
 #include "cats/CatManager.h"
 #include "devtools/admin/AdminPopup.h"
@@ -15,8 +12,10 @@
 #include "online/auth/AuthenticationManager.h"
 #include "platform/base/Json.h"
 #include "platform/base/Strings.h"
+#include "platform/input/Input.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Files.h"
+#include "platform/ui/Picture.h"
 #include "platform/ui/Stage.h"
 #include "playtest/Playtest.h"
 #include "playtest/Registry.h"
@@ -220,41 +219,86 @@ const Command forged(
     "the player's own friend-action document holds that many actions from that sender's uid, "
     "or with +N that many more than at the last check; any only notes the count",
     ExpectForged);
-// The keys that the developer build's key tests read.
+// The keys that the developer build's key tests read. "shift+NAME" and "ctrl+NAME" hold that modifier
+// meanwhile; "second-button" presses the second mouse button with the pointer in the middle of the window.
 void PressNamedKey(Playtest& playtest, const ScriptLine& line) {
-  const std::pair<const char*, int> keys[] = {
-      {"left", Qt::Key_Left}, {"right", Qt::Key_Right},   {"up", Qt::Key_Up},
-      {"down", Qt::Key_Down}, {"pageup", Qt::Key_PageUp}, {"pagedown", Qt::Key_PageDown},
-      {"home", Qt::Key_Home}, {"end", Qt::Key_End},       {"insert", Qt::Key_Insert}};
-  for (const auto& [name, key] : keys)
-    if (line.arguments[0] == name) {
-      for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-        QKeyEvent event(type, key, Qt::NoModifier);
-        QCoreApplication::sendEvent(&Stage::Get().window(), &event);
+  std::string name = line.arguments[0];
+  std::optional<Key> modifier;
+  for (const auto& [prefix, held] : {std::pair{"shift+", Key::LeftShift}, std::pair{"ctrl+", Key::LeftCtrl}})
+    if (name.starts_with(prefix)) {
+      modifier = held;
+      name = name.substr(std::string_view(prefix).size());
+    }
+  if (name == "second-button") {
+    InputFeed::MoveMouse(Vec2(Stage::Get().window().width(), Stage::Get().window().height()) * 0.5f);
+    for (const bool held : {true, false}) {
+      InputFeed::SetSecondButton(held);
+      playtest.Step();
+    }
+    return;
+  }
+  const std::pair<const char*, Key> keys[] = {
+      {"left", Key::LeftArrow}, {"right", Key::RightArrow},  {"up", Key::UpArrow}, {"down", Key::DownArrow},
+      {"pageup", Key::PageUp},  {"pagedown", Key::PageDown}, {"home", Key::Home},  {"end", Key::End},
+      {"insert", Key::Insert},  {"1", Key::Digit1},          {"2", Key::Digit2},   {"3", Key::Digit3},
+      {"4", Key::Digit4},       {"5", Key::Digit5},          {"6", Key::Digit6},   {"7", Key::Digit7}};
+  for (const auto& [named, key] : keys)
+    if (name == named) {
+      if (modifier) InputFeed::SetKey(*modifier, true);
+      playtest.Step();
+      for (const bool held : {true, false}) {
+        InputFeed::SetKey(key, held);
         playtest.Step();
       }
+      if (modifier) InputFeed::SetKey(*modifier, false);
+      playtest.Step();
       return;
     }
-  throw std::invalid_argument("the keys are left, right, up, down, pageup, pagedown, home, end and insert");
+  throw std::invalid_argument(
+      "the keys are left, right, up, down, pageup, pagedown, home, end, insert, the digits 1 to 7, each "
+      "maybe after shift+ or ctrl+, and second-button");
 }
 
 const Command key("key", "NAME",
-                  "presses that key: left, right, up, down, pageup, pagedown, home, end, insert",
+                  "presses that key: left, right, up, down, pageup, pagedown, home, end, insert, 1 to 7; "
+                  "shift+NAME or ctrl+NAME holds the modifier meanwhile; second-button clicks the second "
+                  "mouse button in the middle of the window",
                   PressNamedKey);
-// The costume tool writes the placements the game reads; a run puts the file back as it found it.
-struct KeptPlacements {
+// The costume tool writes the placements the game reads, and its camera presets; a run puts both files back
+// as it found them.
+struct KeptFile {
   std::string file;
   std::optional<std::string> text;
-  ~KeptPlacements() {
-    if (text && !Files::WriteText(file, *text)) std::fputs("the placements could not be put back\n", stderr);
+  ~KeptFile() {
+    if (text && !Files::WriteText(file, *text))
+      std::fputs("a costume tool file could not be put back\n", stderr);
   }
 };
-KeptPlacements keptPlacements;
+KeptFile keptPlacements;
+KeptFile keptPresets;
 
 void KeepPlacements(Playtest&, const ScriptLine&) {
-  keptPlacements.file = CostumeToolManager::PlacementFile();
-  keptPlacements.text = Files::ReadText(keptPlacements.file);
-  if (!keptPlacements.text) throw std::runtime_error("there is no placement file");
+  for (auto [kept, file] : {std::pair{&keptPlacements, CostumeToolManager::PlacementFile()},
+                            std::pair{&keptPresets, CostumeToolManager::PresetFile()}}) {
+    kept->file = file;
+    kept->text = Files::ReadText(file);
+    if (!kept->text) throw std::runtime_error("there is no file " + file);
+  }
+}
+
+// The icon is a picture of the tool's width, clear where nothing was drawn and not clear everywhere.
+void ExpectIcon(Playtest&, const ScriptLine& line) {
+  const auto file = CostumeToolManager::ThumbnailFile(line.arguments[0]);
+  const std::optional<Bytes> bytes = Files::Read(file);
+  if (!bytes) throw std::runtime_error("there is no icon " + file.string());
+  const std::optional<Picture> picture = Picture::Decode(*bytes);
+  if (!picture || picture->width != CostumeToolManager::ThumbnailWidth)
+    throw std::runtime_error("the icon is not a picture of the tool's width");
+  size_t clear = 0;
+  for (size_t alpha = 3; alpha < picture->rgba.size(); alpha += 4) clear += picture->rgba[alpha] == 0 ? 1 : 0;
+  const size_t pixels = picture->rgba.size() / 4;
+  if (clear == 0 || clear == pixels)
+    throw std::runtime_error(fmt::format("{} of the icon's {} pixels are clear", clear, pixels));
 }
 
 void OpenScene(Playtest& playtest, const ScriptLine& line) {
@@ -278,9 +322,15 @@ void ExpectPlaced(Playtest&, const ScriptLine& line) {
     throw std::runtime_error(fmt::format("the part sits at {} {} {}", at.x, at.y, at.z));
 }
 
-const Command keep("costume keep-placements", "",
-                   "puts the placement file back as it is now when the run ends", KeepPlacements,
-                   Command::Needs::Nothing);
+const Command keep(
+    "costume keep-placements", "",
+    "puts the costume tool's placement and camera preset files back as they are now when the run "
+    "ends",
+    KeepPlacements, Command::Needs::Nothing);
+const Command icon(
+    "costume icon", "SPRITE",
+    "the costume tool wrote that icon (Cat.KEY or Costume.KEY): a picture with a clear background",
+    ExpectIcon);
 const Command placed("costume placed", "CAT PART X Y Z",
                      "the resident of that kind wears the part at that local position on its bone",
                      ExpectPlaced);
