@@ -10,7 +10,7 @@ namespace {
 constexpr float TurnSeconds = 1;
 // The last stretch to a berth, and the first from it, run straight in and out between the boats beside it.
 constexpr float DockingShare = 0.3f;
-constexpr float SwingSeconds = 0.6f;
+constexpr float SwingSeconds = 0.5f;
 constexpr float WakeSeconds = 2;
 constexpr float SinkDepth = 10;
 constexpr float SinkSeconds = 1.5f;
@@ -37,7 +37,8 @@ Routine Boat::Go(Vec3 dest) {
     if (!self) co_return;
     seconds -= boatMovingDuration * DockingShare;
   }
-  if (into) seconds -= boatMovingDuration * DockingShare;
+  // The whole crossing takes as long as a straight one would, the swing into line included.
+  if (into) seconds -= boatMovingDuration * DockingShare + SwingSeconds;
   const Vec3 leg = into ? *into : dest;
   Rotate(leg, TurnSeconds);
   co_await Seconds(TurnSeconds);
