@@ -188,11 +188,8 @@ std::vector<Highlighter::Patch> HandOnScreen(Vec2 targetPixels, Vec2 tip, float 
 }
 
 // How much of the words a round patch lies over, and of it off the screen, in square pixels. A hand that
-// comes in from beyond the edge looks natural enough, so only its finger must be on the screen: a tip alone
-// at the edge is hard to read as a hand.
+// comes in from beyond the edge looks natural enough, so only its fingertip must be on the screen.
 constexpr float PalmOffScreen = 0.05f;
-// The rest of the finger counts for less than words hidden, and for more than the palm.
-constexpr float FingerOffScreen = 0.25f;
 // Words hidden are worse than a hand cut off by the edge.
 constexpr float WordsWeigh = 8;
 
@@ -219,7 +216,7 @@ float HandCovers(const std::vector<Highlighter::Patch>& hand, const std::vector<
                  const std::vector<Rect>& controls = {}) {
   float covered = 0;
   for (size_t index = 0; index < hand.size(); ++index) {
-    covered += Covered(hand[index], words, index == 0 ? 1 : index == 1 ? FingerOffScreen : PalmOffScreen);
+    covered += Covered(hand[index], words, index == 0 ? 1 : PalmOffScreen);
     for (const Rect& control : controls) covered += ControlsWeigh * Overlap(hand[index], control);
   }
   return covered;

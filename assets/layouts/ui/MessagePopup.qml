@@ -28,7 +28,8 @@ Node {
 
         Card {
             stretch: false
-            minWidth: Math.min(600, toast.width - 2 * toast.sideRoom)
+            // Narrower only beside such a sign.
+            minWidth: toast.shift !== 0 ? Math.max(0, Math.min(600, toast.width - 2 * toast.sideRoom)) : 600
             maxWidth: Math.max(minWidth, Math.min(960, toast.width - 2 * toast.sideRoom))
             paddingX: 60
             radius: 54
