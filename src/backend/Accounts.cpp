@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "backend/DocumentCache.h"
 #include "backend/Limits.h"
 #include "backend/Refusal.h"
 #include "backend/Schema.h"
@@ -44,7 +45,7 @@ Account Accounts::Describe(const std::string& uid) {
 }
 
 void Accounts::Delete(const std::string& uid) {
-  database.Run("DELETE FROM sessions WHERE uid = ?", {uid});
+  CloseSessionsOf(uid);
   database.Run("DELETE FROM identities WHERE uid = ?", {uid});
   database.Run("DELETE FROM accounts WHERE uid = ?", {uid});
 }
@@ -106,36 +107,48 @@ std::string Accounts::OpenSession(const std::string& uid, bool newAccount) {
   sessionsOfOwner.reset();
   if (newAccount || roomy) return token;
   // The oldest beyond the limit, found by the index of the account's sessions; none while there are fewer.
-  database.Run(
-      "DELETE FROM sessions WHERE uid = ? AND number <"
-      " (SELECT number FROM sessions WHERE uid = ? ORDER BY number DESC LIMIT 1 OFFSET ?)",
-      {uid, uid, int64_t{MaxSessionsPerAccount - 1}});
+  for (const auto& row :
+       database.Run("DELETE FROM sessions WHERE uid = ? AND number <"
+                    " (SELECT number FROM sessions WHERE uid = ? ORDER BY number DESC LIMIT 1 OFFSET ?)"
+                    " RETURNING token_hash",
+                    {uid, uid, int64_t{MaxSessionsPerAccount - 1}}))
+    ended.sessions.push_back(row.Text(0));
   return token;
 }
 
 void Accounts::CloseSession(const std::string& token) {
-  database.Run("DELETE FROM sessions WHERE token_hash = ?", {HashOf(token)});
+  const std::string hash = HashOfToken(token);
+  if (hash.empty()) return;
+  database.Run("DELETE FROM sessions WHERE token_hash = ?", {hash});
+  ended.sessions.push_back(hash);
 }
 
 void Accounts::CloseSessionsOf(const std::string& uid) {
   database.Run("DELETE FROM sessions WHERE uid = ?", {uid});
+  NextNumber(database, AccountsClosedCounter);
+  ended.accounts.push_back(uid);
 }
 
 std::string Accounts::HashOfToken(const std::string& token) {
   return token.empty() || token.size() > MaxKeyBytes ? "" : HashOf(token);
 }
 
-std::string Accounts::UidOfSession(const std::string& token) {
+std::string Accounts::UidOfSession(const std::string& token, int64_t* expires) {
   const std::string hash = HashOfToken(token);
   if (hash.empty()) return "";
   const auto rows = database.Run("SELECT uid, expires FROM sessions WHERE token_hash = ?", {hash});
-  return rows.empty() ? "" : UidOfSession(hash, rows[0].Text(0), rows[0].Integer(1));
+  if (rows.empty()) return "";
+  if (expires) *expires = rows[0].Integer(1);
+  return UidOfSession(hash, rows[0].Text(0), rows[0].Integer(1));
 }
 
 // A session in use is kept open: it ends a lifetime after its last day of use.
 std::string Accounts::UidOfSession(const std::string& hash, const std::string& uid, int64_t expires) {
   const DateTime now = Clock::TrueUtcNow();
-  if (expires <= now.Ticks()) return "";
+  if (expires <= now.Ticks()) {
+    ended.expired.push_back(hash);
+    return "";
+  }
   // Moved on at most once in a tenth of the lifetime, which spares a write on nearly every request.
   if (expires < now.Ticks() + sessionLifetime.Ticks() / 10 * 9) {
     database.Run("UPDATE sessions SET expires = ? WHERE token_hash = ?",

@@ -5,6 +5,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "backend/Protocol.h"
 #include "platform/base/DateTime.h"
@@ -47,12 +49,23 @@ class Accounts {
   std::string OpenSession(const std::string& uid, bool newAccount = false);
   void CloseSession(const std::string& token);
   void CloseSessionsOf(const std::string& uid);
-  // Empty for a token that is not, or no longer, a session.
-  std::string UidOfSession(const std::string& token);
+  // Empty for a token that is not, or no longer, a session. `expires` takes its end as it was stored: a
+  // renewal is undone with the transaction that made it.
+  std::string UidOfSession(const std::string& token, int64_t* expires = nullptr);
   // The same for a session row read elsewhere, with its uid and expiry as stored.
   std::string UidOfSession(const std::string& hash, const std::string& uid, int64_t expires);
   // What a session is stored under; empty for a token that can be none.
   static std::string HashOfToken(const std::string& token);
+
+  // What ended since the last call: sessions by their hashes (signed out, or the oldest beyond an
+  // account's limit), accounts whose every session ended, and sessions found expired.
+  struct Ended {
+    std::vector<std::string> sessions;
+    std::vector<std::string> accounts;
+    std::vector<std::string> expired;
+    bool empty() const { return sessions.empty() && accounts.empty() && expired.empty(); }
+  };
+  Ended TakeEnded() { return std::exchange(ended, {}); }
 
  private:
   // The account that the identity signs in to, if any.
@@ -64,6 +77,7 @@ class Accounts {
   TimeSpan sessionLifetime;
   // The account that OwnerOf found last, and how many sessions it held then.
   std::optional<std::pair<std::string, int64_t>> sessionsOfOwner;
+  Ended ended;
 };
 
 }  // namespace pt::backend

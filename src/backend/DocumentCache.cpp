@@ -45,15 +45,47 @@ std::optional<DocumentCache::Session> DocumentCache::FindSession(const std::stri
   return found->second;
 }
 
-void DocumentCache::KeepSession(const std::string& hash, Session session) {
+std::optional<std::string> DocumentCache::UidOfSession(const std::string& hash, int64_t now) {
   const std::scoped_lock lock(mutex);
+  const auto found = sessions.find(hash);
+  if (found == sessions.end() || found->second.expires <= now) return std::nullopt;
+  return found->second.uid;
+}
+
+bool DocumentCache::IsSessionOf(const std::string& hash, const std::string& uid, int64_t now) {
+  const std::scoped_lock lock(mutex);
+  const auto found = sessions.find(hash);
+  return found != sessions.end() && found->second.expires > now && found->second.uid == uid && !uid.empty();
+}
+
+void DocumentCache::KeepSession(const std::string& hash, Session session, uint64_t epoch) {
+  const std::scoped_lock lock(mutex);
+  if (epoch != sessionEpoch) return;
   if (sessions.size() >= MaxSessions) sessions.clear();
   sessions.insert_or_assign(hash, std::move(session));
 }
 
+uint64_t DocumentCache::SessionEpoch() {
+  const std::scoped_lock lock(mutex);
+  return sessionEpoch;
+}
+
 void DocumentCache::ForgetSession(const std::string& hash) {
   const std::scoped_lock lock(mutex);
+  ++sessionEpoch;
   sessions.erase(hash);
+}
+
+void DocumentCache::ForgetSessionsOf(const std::string& uid) {
+  const std::scoped_lock lock(mutex);
+  ++sessionEpoch;
+  std::erase_if(sessions, [&](const auto& entry) { return entry.second.uid == uid; });
+}
+
+void DocumentCache::ForgetAllSessions() {
+  const std::scoped_lock lock(mutex);
+  ++sessionEpoch;
+  sessions.clear();
 }
 
 }  // namespace pt::backend

@@ -37,9 +37,22 @@ class DocumentCache {
   // An older version than the one remembered is left out. A version of 0 forgets the document.
   void Keep(const std::string& path, int64_t version, Json fields, size_t bytes);
 
+  // A session is remembered as it was stored when it was read, and forgotten as soon as it ends on this
+  // server, or on another server on the same database once its notice arrives (see SessionChannel).
   std::optional<Session> FindSession(const std::string& hash);
-  void KeepSession(const std::string& hash, Session session);
+  // The uid of a session remembered as open at `now`, if any.
+  std::optional<std::string> UidOfSession(const std::string& hash, int64_t now);
+  // Whether the session is remembered as the uid's and open at `now`. This takes no time and reads
+  // nothing: false means only that the server does not know it to be so, and a request made with the
+  // session's token finds out for sure.
+  bool IsSessionOf(const std::string& hash, const std::string& uid, int64_t now);
+  // What a session looked like at SessionEpoch(), taken before reading it: a session that has ended since
+  // is not remembered, as what was read may be from before its end.
+  void KeepSession(const std::string& hash, Session session, uint64_t epoch);
+  uint64_t SessionEpoch();
   void ForgetSession(const std::string& hash);
+  void ForgetSessionsOf(const std::string& uid);
+  void ForgetAllSessions();
 
  private:
   struct Entry {
@@ -57,6 +70,16 @@ class DocumentCache {
   // The least recently used first.
   std::list<std::string> ages;
   std::unordered_map<std::string, Session> sessions;
+  // Moves on with every session forgotten.
+  uint64_t sessionEpoch = 0;
 };
+
+// On a database server, a service announces on this channel each session that ends, as its token's hash, or
+// "account:" and a uid for every session of the account, so that every server on the database forgets it.
+inline constexpr char SessionChannel[] = "session_ends";
+inline constexpr char AccountNotice[] = "account:";
+// Counts the times that every session of an account was ended, so that a server on a file, which hears no
+// notices, can find out that another process did so.
+inline constexpr char AccountsClosedCounter[] = "accounts_closed";
 
 }  // namespace pt::backend

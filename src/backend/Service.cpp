@@ -135,7 +135,11 @@ std::vector<Response> Service::HandleAll(std::span<const Request> requests) {
 Response Service::HandleForOperator(const Request& request) { return Answer({&request, 1}, true).at(0); }
 
 void Service::CloseSessionsOf(const std::string& uid) {
-  database_->Transaction([&] { accounts.CloseSessionsOf(uid); });
+  database_->Transaction([&] {
+    accounts.CloseSessionsOf(uid);
+    EndSessions(false);
+  });
+  EndSessions(true);
 }
 
 // While the database server is out of reach, as when it restarts, every request is answered as one made
@@ -147,8 +151,11 @@ std::vector<Response> Service::Answer(std::span<const Request> requests, bool fo
   for (int attempt = 1;; ++attempt) {
     if (database_->lost() && !Reconnect()) break;
     try {
-      return AnswerConnected(requests, forOperator);
+      auto responses = AnswerConnected(requests, forOperator);
+      EndSessions(true);
+      return responses;
     } catch (const DatabaseError& error) {
+      EndSessions(true);
       changedTrees.clear();
       documents.Undone();
       Log::Warning(Format("The database server is out of reach: {0}", error.what()));
@@ -241,6 +248,7 @@ Response Service::AnswerOne(const Request& request, bool forOperator, bool inTra
       CheckPath(request.path);
       CheckText(request.body);
       documents.ForgetLoaded();
+      const uint64_t epoch = options.cache ? options.cache->SessionEpoch() : 0;
       const std::string hash = Accounts::HashOfToken(request.token);
       if (WritesADocument(request.operation) && !hash.empty() && request.path.size() >= 2 &&
           request.path.size() % 2 == 0) {
@@ -254,11 +262,12 @@ Response Service::AnswerOne(const Request& request, bool forOperator, bool inTra
         if (!remembering) {
           const auto session = documents.LoadWithSession(hash, request.path);
           uid = session ? accounts.UidOfSession(hash, session->first, session->second) : "";
-          if (!uid.empty() && options.cache) options.cache->KeepSession(hash, {uid, session->second});
+          if (!uid.empty() && options.cache) options.cache->KeepSession(hash, {uid, session->second}, epoch);
         }
       } else {
-        uid = accounts.UidOfSession(request.token);
-        if (!uid.empty()) KnowSession(request.token, uid);
+        int64_t expires = 0;
+        uid = accounts.UidOfSession(request.token, &expires);
+        if (!uid.empty()) KnowSession(request.token, uid, expires, epoch);
       }
       if (request.asOperator && !forOperator && !IsOperator(uid))
         throw Refusal(Status::PermissionDenied,
@@ -266,6 +275,11 @@ Response Service::AnswerOne(const Request& request, bool forOperator, bool inTra
       response.body =
           Run(forOperator || request.asOperator ? Caller::Operator() : Caller(uid, options.rules), request);
     };
+    // A session that ended is forgotten at once, whatever became of the request.
+    struct Ending {
+      Service& service;
+      ~Ending() { service.EndSessions(false); }
+    } ending{*this};
     try {
       const bool undoable = !RefusedOnlyBeforeWriting(request.operation) || ClaimsACode(request);
       inTransaction&& undoable ? database_->Savepoint(work) : work();
@@ -342,17 +356,54 @@ Json Service::SignIn(const Account& account, const std::string& oldToken, bool n
   // The old session of the same account stays open, as requests made with it may still be on their way.
   if (!oldToken.empty() && accounts.UidOfSession(oldToken) != account.uid) accounts.CloseSession(oldToken);
   std::string token = accounts.OpenSession(account.uid, newAccount);
-  KnowSession(token, account.uid);
+  EndSessions(false);
+  // Nobody can have ended a session whose token is not yet given out.
+  if (options.cache) {
+    KnowSession(token, account.uid, (Clock::TrueUtcNow() + options.sessionLifetime).Ticks(),
+                options.cache->SessionEpoch());
+  }
   return Json::Members{{"token", std::move(token)}, {"account", Describe(account)}};
 }
 
 // The server counts a request against the account whose session it knows, and this is how it knows them.
-// With no time of its end, the session is never taken for a write from this alone.
-void Service::KnowSession(const std::string& token, const std::string& uid) {
+void Service::KnowSession(const std::string& token, const std::string& uid, int64_t expires, uint64_t epoch) {
   if (!options.cache) return;
   const std::string hash = Accounts::HashOfToken(token);
-  if (const auto known = options.cache->FindSession(hash); !known || known->uid != uid)
-    options.cache->KeepSession(hash, {uid, 0});
+  if (const auto known = options.cache->FindSession(hash);
+      !known || known->uid != uid || known->expires < expires)
+    options.cache->KeepSession(hash, {uid, expires}, epoch);
+}
+
+// Forgotten at once, so that nothing is counted against the account any longer, and again once the work is
+// committed or undone. The other servers on a database hear of it when the transaction commits.
+void Service::EndSessions(bool over) {
+  Accounts::Ended now = accounts.TakeEnded();
+  const auto tell = [&](const std::string& payload) {
+    if (!database_->isServer() || database_->lost()) return;
+    try {
+      database_->Notify(SessionChannel, payload);
+    } catch (const DatabaseError& error) {
+      // The work fails with it, and so the session did not end.
+      Log::Warning(Format("A session's end could not be announced: {0}", error.what()));
+    }
+  };
+  for (const std::string& hash : now.sessions) {
+    tell(hash);
+    ended.sessions.push_back(hash);
+  }
+  for (const std::string& uid : now.accounts) {
+    tell(AccountNotice + uid);
+    ended.accounts.push_back(uid);
+  }
+  std::ranges::move(now.expired, std::back_inserter(ended.expired));
+  if (!options.cache) {
+    ended = {};
+    return;
+  }
+  for (const std::string& hash : ended.sessions) options.cache->ForgetSession(hash);
+  for (const std::string& hash : ended.expired) options.cache->ForgetSession(hash);
+  for (const std::string& uid : ended.accounts) options.cache->ForgetSessionsOf(uid);
+  if (over) ended = {};
 }
 
 void Service::UpdateTree(const Caller& caller, const Request& request) {

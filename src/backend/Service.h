@@ -78,7 +78,10 @@ class Service {
   Identity CheckCredential(const Json& credential) const;
   bool IsOperator(const std::string& uid) const;
   Json SignIn(const Account& account, const std::string& oldToken, bool newAccount);
-  void KnowSession(const std::string& token, const std::string& uid);
+  void KnowSession(const std::string& token, const std::string& uid, int64_t expires, uint64_t epoch);
+  // Forgets the sessions that ended in the work under way, and tells the other servers on the database;
+  // once it is `over` (committed or undone), forgets them once more.
+  void EndSessions(bool over);
   void UpdateTree(const Caller& caller, const Request& request);
   Json GetFile(const Caller& caller, const Request& request);
   void PutFile(const Caller& caller, const Request& request);
@@ -91,6 +94,9 @@ class Service {
   TreeStore trees{*database_};
   // Written by the requests of the transaction under way.
   std::vector<std::string> changedTrees;
+  // Ended in the work under way: forgotten again once it is committed, when no read from before can be
+  // taking them back into the cache.
+  Accounts::Ended ended;
   std::chrono::steady_clock::time_point lastReconnect;
 };
 

@@ -71,16 +71,16 @@ void Committer::Submit(backend::Request request, Done done) {
   Enqueue(QueueOf(request), std::move(request), std::move(done));
 }
 
-void Committer::SubmitForPush(backend::Request request, Done done) {
+void Committer::SubmitForPush(backend::Request request, Done done, bool asOperator) {
   Queue& queue = pushes.services.empty() ? QueueOf(request) : pushes;
-  Enqueue(queue, std::move(request), std::move(done));
+  Enqueue(queue, std::move(request), std::move(done), asOperator);
 }
 
-void Committer::Enqueue(Queue& queue, backend::Request request, Done done) {
+void Committer::Enqueue(Queue& queue, backend::Request request, Done done, bool asOperator) {
   {
     const std::scoped_lock lock(mutex);
     if (!stopping) {
-      queue.jobs.push_back({std::move(request), std::move(done)});
+      queue.jobs.push_back({std::move(request), std::move(done), asOperator});
       queue.WakeOne();
       return;
     }
@@ -151,6 +151,11 @@ void Committer::Work(Queue& queue, size_t index) {
         queue.jobs.pop_front();
       }
     }
+    // The operator's reads are a server's own, for its listeners, and only ever reads.
+    const auto own = std::ranges::stable_partition(batch, [](const Job& job) { return !job.asOperator; });
+    for (Job& job : own) job.done(service.HandleForOperator(job.request));
+    batch.erase(own.begin(), own.end());
+    if (batch.empty()) continue;
     std::vector<backend::Request> requests;
     requests.reserve(batch.size());
     for (Job& job : batch) requests.push_back(std::move(job.request));

@@ -29,8 +29,9 @@ class Committer {
 
   // From any thread. `done` runs on a worker thread, after the commit.
   void Submit(backend::Request request, Done done);
-  // A read for a listener, from any thread.
-  void SubmitForPush(backend::Request request, Done done);
+  // A read for listeners, from any thread. One as the operator reads for all who listen to the node, and
+  // the caller judges what each of them may hear.
+  void SubmitForPush(backend::Request request, Done done, bool asOperator = false);
   // From a network thread, for a request that it has just read. When every worker of its kind is idle and
   // nothing waits, it runs at once on this thread, in an idle worker's service, and `done` runs here too:
   // that spares the hand-over to a worker and back. A write waits for a sync to the disk, which would hold
@@ -44,6 +45,7 @@ class Committer {
   struct Job {
     backend::Request request;
     Done done;
+    bool asOperator = false;
   };
   // Of the workers that wait, the first in order takes new work, and the next only while the first is
   // busy, so that a quiet server keeps one thread and one database connection warm rather than waking
@@ -64,7 +66,7 @@ class Committer {
   };
 
   Queue& QueueOf(const backend::Request& request);
-  void Enqueue(Queue& queue, backend::Request request, Done done);
+  void Enqueue(Queue& queue, backend::Request request, Done done, bool asOperator = false);
   void Work(Queue& queue, size_t index);
 
   std::mutex mutex;

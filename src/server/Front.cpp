@@ -17,6 +17,7 @@
 #include "backend/Accounts.h"
 #include "backend/DocumentCache.h"
 #include "backend/Limits.h"
+#include "platform/base/Clock.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
 #include "platform/base/Record.h"
@@ -232,12 +233,13 @@ struct Front::State {
 
   void Accept(tcp::acceptor& acceptor, asio::io_context& loop);
 
-  // Whom a request is counted against: the account of a session that the server knows, and otherwise the
-  // address, so that a made-up token gets no allowance of its own.
+  // Whom a request is counted against: the account of a session that the server knows to be open, and
+  // otherwise the address, so that a made-up, ended or expired token gets no allowance of its own.
   std::pair<std::string, bool> Who(const std::string& token, const std::string& address) const {
     if (!token.empty() && options.sessions) {
-      if (const auto session = options.sessions->FindSession(backend::Accounts::HashOfToken(token)))
-        return {session->uid, false};
+      if (auto uid = options.sessions->UidOfSession(backend::Accounts::HashOfToken(token),
+                                                    Clock::TrueUtcNow().Ticks()))
+        return {std::move(*uid), false};
     }
     return {address, true};
   }

@@ -1,8 +1,14 @@
 #include "server/Push.h"
 
 #include <algorithm>
+#include <unordered_map>
 
+#include "backend/Accounts.h"
+#include "backend/DocumentCache.h"
 #include "backend/Limits.h"
+#include "backend/Refusal.h"
+#include "platform/base/Clock.h"
+#include "platform/base/DateTime.h"
 #include "platform/base/EnumNames.h"
 #include "server/Committer.h"
 
@@ -18,7 +24,39 @@ bool Touches(std::string_view listened, std::string_view changed) {
   return listened == changed || under(changed, listened) || under(listened, changed);
 }
 
+// What a listener is sent after its id: the same for everyone who hears the same of the node.
+std::shared_ptr<const std::string> TailOf(backend::Status status, const std::string& message,
+                                          const std::string& value) {
+  std::string tail;
+  tail.reserve(64 + message.size() + value.size());
+  tail += R"(,"status":)";
+  tail += Json(EnumName(status)).Dump();
+  tail += R"(,"message":)";
+  tail += Json(message).Dump();
+  tail += R"(,"value":)";
+  tail += value;
+  tail += '}';
+  return std::make_shared<const std::string>(std::move(tail));
+}
+
+std::string ValueOf(const backend::Response& response) {
+  const Json* value = response.body.isObject() ? response.body.Find("value") : nullptr;
+  return value ? value->Dump() : "null";
+}
+
 }  // namespace
+
+Push::SessionOf Push::Remembered(std::shared_ptr<backend::DocumentCache> sessions) {
+  return [sessions = std::move(sessions)](const std::string& hash) {
+    return sessions->UidOfSession(hash, Clock::TrueUtcNow().Ticks());
+  };
+}
+
+void Push::Attach(Committer& committer, std::span<const backend::AccessRule> rules, SessionOf sessionOf) {
+  this->committer = &committer;
+  this->rules = rules;
+  this->sessionOf = std::move(sessionOf);
+}
 
 void Push::Listen(const std::shared_ptr<PushSink>& sink, int64_t id, backend::Path path, std::string token) {
   auto listener = std::make_shared<Listener>();
@@ -27,6 +65,7 @@ void Push::Listen(const std::shared_ptr<PushSink>& sink, int64_t id, backend::Pa
   listener->id = id;
   listener->joined = backend::JoinPath(path);
   listener->path = std::move(path);
+  listener->hash = backend::Accounts::HashOfToken(token);
   listener->token = std::move(token);
   {
     const std::scoped_lock lock(mutex);
@@ -34,7 +73,7 @@ void Push::Listen(const std::shared_ptr<PushSink>& sink, int64_t id, backend::Pa
     listeners.push_back(listener);
     listener->reading = true;
   }
-  Read(listener);
+  Hear({listener});
 }
 
 void Push::StopListeningLocked(const PushSink* sink, int64_t id) {
@@ -69,7 +108,7 @@ void Push::ChangedEverywhere() {
 }
 
 void Push::ReadAgain(const std::function<bool(const Listener&)>& touched) {
-  std::vector<std::shared_ptr<Listener>> due;
+  Listeners due;
   {
     const std::scoped_lock lock(mutex);
     for (const auto& listener : listeners) {
@@ -83,35 +122,99 @@ void Push::ReadAgain(const std::function<bool(const Listener&)>& touched) {
       }
     }
   }
-  for (const auto& listener : due) Read(listener);
+  Hear(due);
 }
 
-void Push::Read(const std::shared_ptr<Listener>& listener) {
+void Push::Hear(const Listeners& due) {
+  std::unordered_map<std::string, Listeners> nodes;
+  for (const auto& listener : due) nodes[listener->joined].push_back(listener);
+  for (auto& [joined, group] : nodes) {
+    // The operator's read sees what any caller's would, and each listener's right is judged apart.
+    backend::Path path = group.front()->path;
+    committer->SubmitForPush(
+        {backend::Operation::ReadTree, std::move(path)},
+        [this, group = std::move(group)](const backend::Response& response) { OnShared(group, response); },
+        true);
+  }
+}
+
+void Push::ReadAlone(const std::shared_ptr<Listener>& listener) {
   committer->SubmitForPush(
       {backend::Operation::ReadTree, listener->path, {}, listener->token},
-      [this, listener](const backend::Response& response) { OnRead(listener, response); });
+      [this, listener](const backend::Response& response) {
+        if (Heard(listener, TailOf(response.status, response.message, ValueOf(response)))) Hear({listener});
+      });
 }
 
-void Push::OnRead(const std::shared_ptr<Listener>& listener, const backend::Response& response) {
-  const Json message = Json::Members{{"listener", listener->id},
-                                     {"status", EnumName(response.status)},
-                                     {"message", response.message},
-                                     {"value", response.body["value"]}};
-  std::string text = message.Dump();
+void Push::Judge(Listener& listener, const std::string& uid) {
+  const int64_t day = Clock::TrueUtcNow().Ticks() / TimeSpan::TicksPerDay;
+  if (listener.judgedDay == day && listener.judgedUid == uid) return;
+  listener.judgedUid = uid;
+  listener.judgedDay = day;
+  listener.verdict = backend::Status::Ok;
+  listener.refusal.clear();
+  try {
+    backend::Caller(uid, rules).Demand(backend::Rights::Read, backend::Store::Trees, listener.path);
+  } catch (const backend::Refusal& refusal) {
+    listener.verdict = refusal.status;
+    listener.refusal = refusal.what();
+  }
+}
+
+void Push::OnShared(const Listeners& group, const backend::Response& response) {
+  // A refusal of the path itself, or a database out of reach, is the same for every caller.
+  const bool read = response.status == backend::Status::Ok;
+  const auto shared = TailOf(response.status, response.message, read ? ValueOf(response) : "null");
+  // The listeners of one node who may not read it are all refused in the same words.
+  std::shared_ptr<const std::string> refused;
+  Listeners again;
+  for (const auto& listener : group) {
+    auto tail = shared;
+    if (read) {
+      std::optional<std::string> uid;
+      if (listener->token.empty()) {
+        uid.emplace();
+      } else if (sessionOf && !listener->hash.empty()) {
+        uid = sessionOf(listener->hash);
+      }
+      // A session that has ended, or that this server has not seen, is looked up as a request's is.
+      if (!uid) {
+        ReadAlone(listener);
+        continue;
+      }
+      Judge(*listener, *uid);
+      if (listener->verdict != backend::Status::Ok) {
+        if (!refused) refused = TailOf(listener->verdict, listener->refusal, "null");
+        tail = refused;
+      }
+    }
+    if (Heard(listener, std::move(tail))) again.push_back(listener);
+  }
+  if (!again.empty()) Hear(again);
+}
+
+bool Push::Heard(const std::shared_ptr<Listener>& listener, std::shared_ptr<const std::string> tail) {
   bool again = false;
   bool fresh = false;
   {
     const std::scoped_lock lock(mutex);
-    if (listener->stopped) return;
+    if (listener->stopped) return false;
     again = std::exchange(listener->again, false);
     listener->reading = again;
-    fresh = text != listener->delivered;
-    if (fresh) listener->delivered = text;
+    fresh = !listener->delivered || *listener->delivered != *tail;
+    if (fresh) listener->delivered = tail;
   }
   if (fresh) {
-    if (const auto sink = listener->sink.lock()) sink->Deliver(std::move(text));
+    if (const auto sink = listener->sink.lock()) {
+      std::string text;
+      text.reserve(16 + tail->size());
+      text += R"({"listener":)";
+      text += std::to_string(listener->id);
+      text += *tail;
+      sink->Deliver(std::move(text));
+    }
   }
-  if (again) Read(listener);
+  return again;
 }
 
 }  // namespace pt::server

@@ -1,16 +1,25 @@
 #pragma once
 
 // Realtime listeners of the games connected to this server. A listener hears its node once at the start and
-// again after each committed write that touches it, whichever server on the database made it. Each hearing
-// is a read in the listener's own name, so the access rules hold for pushes as for requests.
+// again after each committed write that touches it, whichever server on the database made it. A node that
+// many listen to is read once for all of them, and each hears it only as far as the access rules let its
+// own session read it: a listener whose session the server does not know to be valid reads in its own
+// name, as a request would.
 
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "backend/AccessRules.h"
 #include "backend/Protocol.h"
+
+namespace pt::backend {
+class DocumentCache;
+}
 
 namespace pt::server {
 
@@ -26,7 +35,13 @@ class PushSink {
 
 class Push {
  public:
-  void Attach(Committer& committer) { this->committer = &committer; }
+  // The account of a session, by the hash of its token, while the server knows it to be valid without
+  // asking the database; nothing when it has ended or is not known here. From any thread.
+  using SessionOf = std::function<std::optional<std::string>(const std::string& hash)>;
+  // The sessions that the server's services remember, which forget one that ends.
+  static SessionOf Remembered(std::shared_ptr<backend::DocumentCache> sessions);
+
+  void Attach(Committer& committer, std::span<const backend::AccessRule> rules, SessionOf sessionOf);
 
   void Listen(const std::shared_ptr<PushSink>& sink, int64_t id, backend::Path path, std::string token);
   void StopListening(const PushSink* sink, int64_t id);
@@ -46,20 +61,37 @@ class Push {
     backend::Path path;
     std::string joined;
     std::string token;
-    std::string delivered;
+    std::string hash;
+    // What it was last sent, but for its id, which is the same for every listener that heard the same.
+    std::shared_ptr<const std::string> delivered;
+    // The rules' last word on its reading the node, as the account that was its session's then, on that
+    // day: a row may name the day's month.
+    std::string judgedUid;
+    int64_t judgedDay = -1;
+    backend::Status verdict = backend::Status::Ok;
+    std::string refusal;
     bool reading = false;
     bool again = false;
     bool stopped = false;
   };
+  using Listeners = std::vector<std::shared_ptr<Listener>>;
 
   void StopListeningLocked(const PushSink* sink, int64_t id);
   void ReadAgain(const std::function<bool(const Listener&)>& touched);
-  void Read(const std::shared_ptr<Listener>& listener);
-  void OnRead(const std::shared_ptr<Listener>& listener, const backend::Response& response);
+  // Reads for listeners that are marked as reading: once for each node, for those whose sessions are known.
+  void Hear(const Listeners& due);
+  void ReadAlone(const std::shared_ptr<Listener>& listener);
+  void OnShared(const Listeners& group, const backend::Response& response);
+  // Whether the listener is to read once more, as a write came while it read.
+  bool Heard(const std::shared_ptr<Listener>& listener, std::shared_ptr<const std::string> tail);
+  // Whether the rules let the account read the listener's node, and why not.
+  void Judge(Listener& listener, const std::string& uid);
 
   Committer* committer = nullptr;
+  std::span<const backend::AccessRule> rules;
+  SessionOf sessionOf;
   std::mutex mutex;
-  std::vector<std::shared_ptr<Listener>> listeners;
+  Listeners listeners;
 };
 
 }  // namespace pt::server

@@ -176,8 +176,7 @@ void SNGManager::UpdatePolls(float dt) {
     return;
   }
   UpdateFriendAction(dt);
-  // TODO(social): others' travelling cats every 300 s (cooldownCheckerTravelCatDataOfFriend), once they can
-  // be fetched.
+  UpdateTravelCatDataOfFriend(dt);
   if (cooldownCheckerSngOpenLog.CheckTime(3600, dt)) SendSngOpenLog();
   UpdateReport(dt);
   UpdateReportChat(dt);

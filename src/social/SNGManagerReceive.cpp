@@ -7,6 +7,8 @@
 // after the read stays for the next fetch.
 
 #include <algorithm>
+#include "social_screens/friends/SNGInvitedFriendPopup.h"
+#include "ui/popups/PopupManager.h"
 
 #include "cats/Cat.h"
 #include "cats/CatManager.h"
@@ -18,6 +20,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Record.h"
 #include "platform/base/Strings.h"
+#include "platform/storage/Preferences.h"
 #include "social/SNGManager.h"
 #include "social/SocialSaveRecords.h"
 #include "social/friend_actions/FriendActionOptimized.h"
@@ -122,6 +125,9 @@ void SNGManager::FinishClearing(Action<> then) {
   const Ref<AuthenticationManager> auth = AuthenticationManager::Instance();
   if (save.ReadFriendActions().empty() && save.ReadFriendActionsOpt().empty()) return then();
   if (!auth) return EndFetch(false);
+  // What was credited, and the note of what was read, are on the disk before the documents let go of it: a
+  // stop in between would else lose them both.
+  if (!Preferences::FlushNow()) return EndFetch(false);
   const auto textsOf = [](const StringStringMap& read) {
     FieldTexts texts;
     for (const auto& [sender, text] : read) texts.emplace_back(sender, text);
@@ -146,6 +152,10 @@ void SNGManager::FinishClearing(Action<> then) {
 
 void SNGManager::EndFetch(bool received) {
   isFetchingFriendAction = false;
+  // An open invited-friends screen rebuilds its rows from the save, whether the fetch went through or not.
+  if (const Ref<PopupManager> popups = PopupManager::Instance();
+      popups && popups->CurrentSNGInvitedFriendPopup)
+    popups->CurrentSNGInvitedFriendPopup->RefreshFriends();
   const Action<> done = std::exchange(afterFetch, {});
   if (!received) return;
   RefreshFacilityIcons();
@@ -181,7 +191,6 @@ void SNGManager::OnGetFriendActionData(const FieldTexts* dic, const FieldTexts* 
   } catch (const std::exception& error) {
     Log::Info(std::string("The ranking is not trimmed: ") + error.what());
   }
-  // TODO(social_screens): an open invited-friends screen rebuilds its list, an open profile screen redraws.
   FinishClearing({this, [this] { EndFetch(true); }});
 }
 

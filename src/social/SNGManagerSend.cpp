@@ -1,6 +1,7 @@
 // What the player does on a friend's island, sent to the friend: one action at a time, or hearts in a batch;
 // and the lines left on travelling cats and in cats' diaries.
 
+#include "cat_screens/info/CatInfoPopup.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/network/NetworkManager.h"
 #include "foundation/player/PlayData.h"
@@ -9,6 +10,7 @@
 #include "social/SNGManager.h"
 #include "social/SocialSaveRecords.h"
 #include "social/travel/MessengerCatData.h"
+#include "ui/popups/PopupManager.h"
 
 namespace pt {
 namespace {
@@ -247,6 +249,29 @@ void SNGManager::RemoveChatHistory(const std::string& uid, const std::shared_ptr
   if (network) network->ShowNetWaitPopup();
   auth->RemoveChatHistory(uid, catData->key, chatData, {this, [end, onSuccess] { end(onSuccess); }},
                           {this, [end, onFailed] { end(onFailed); }});
+}
+
+// One page of a cat's diary for the open cat panel: the lines of up to 10 batches, newest batch first.
+void SNGManager::GetCatChatMore(const std::string& uid, const std::string& catKey, int64_t maxTimeTick) {
+  const Ref<AuthenticationManager> auth = AuthenticationManager::Instance();
+  if (!auth || !auth->HaveUserId() || uid.empty() || catKey.empty() || isPendingGetChatMore) return;
+  isPendingGetChatMore = true;
+  auth->GetChatHistory(uid, catKey, maxTimeTick, 10,
+                       {this,
+                        [this, uid, catKey](const std::vector<ChatHistory>& batches, int64_t maxTick) {
+                          isPendingGetChatMore = false;
+                          std::vector<ChatHistoryData> lines;
+                          for (const ChatHistory& batch : batches) {
+                            for (ChatHistoryData line : batch.chatHistoryList) {
+                              line.tick = batch.chatTime;
+                              lines.push_back(std::move(line));
+                            }
+                          }
+                          if (const Ref<PopupManager> popups = PopupManager::Instance();
+                              popups && popups->CurrentCatInfoPopup)
+                            popups->CurrentCatInfoPopup->AddChatMore(uid, catKey, maxTick, lines);
+                        }},
+                       {this, [this] { isPendingGetChatMore = false; }});
 }
 
 }  // namespace pt

@@ -15,12 +15,22 @@
 #include "online/auth/AuthenticationManager.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
+#include "platform/services/Backend.h"
 #include "social/SNGManager.h"
 #include "social/SocialRecords.h"
 #include "social/travel/MessengerCatData.h"
 
 namespace pt {
 namespace {
+
+// A fetched record is kept while it travels, once a player. Whatever the record says, its owner is the player
+// whose document it is, since the lines left on the cat go to that owner.
+void Keep(SNGManager& social, const std::string& uid, const std::shared_ptr<FriendActionStatic>& record) {
+  if (!record || !record->catData || !record->catData->messengerCatData.travelCat) return;
+  if (record->catData->messengerCatData.ownerInfo.uid != uid)
+    return Log::Warning("A travelling cat in " + uid + "'s document names another owner");
+  if (!social.friendTravelCatDataDic.contains(uid)) social.friendTravelCatDataDic[uid] = *record;
+}
 
 // One walk over the directory's players, a document at a time.
 void FetchNextTravelCat(SNGManager& social, std::shared_ptr<std::vector<RecommandTravelCat>> rest) {
@@ -38,10 +48,7 @@ void FetchNextTravelCat(SNGManager& social, std::shared_ptr<std::vector<Recomman
   auth->GetFriendActionDataStatic(uid,
                                   {&social,
                                    [&social, rest, uid](const std::shared_ptr<FriendActionStatic>& record) {
-                                     if (record && record->catData &&
-                                         record->catData->messengerCatData.travelCat &&
-                                         !social.friendTravelCatDataDic.contains(uid))
-                                       social.friendTravelCatDataDic[uid] = *record;
+                                     Keep(social, uid, record);
                                      FetchNextTravelCat(social, rest);
                                    }},
                                   {&social, [&social, rest] { FetchNextTravelCat(social, rest); }});
@@ -209,10 +216,13 @@ void SNGManager::TestAddTravelCatData(const std::shared_ptr<CatData>& catData, c
   const Ref<AuthenticationManager> auth = AuthenticationManager::Instance();
   if (!catData || !auth) return;
   catData->messengerCatData = NewTravel(OwnerOf(uid, snsId, nickname, message));
+  // Both writes are another player's: only an operator of a development server may make them.
+  const Backend::AsOperator operating;
   auth->WriteSNSFriendActionStatic(
       uid, FriendActionType::CatData, *catData, 0,
       {this,
        [uid, snsId] {
+         const Backend::AsOperator operating;
          if (const Ref<AuthenticationManager> auth = AuthenticationManager::Instance())
            auth->StartTravelCat(uid, snsId);
        }},

@@ -192,6 +192,9 @@ void SNGManager::RunComebackHome() {
   reservedComebackHome = false;
   SendLogByLeavingIsland();
   SetSNGMode(SaveData::DataType::MyData, std::nullopt);
+  // The gold earned away went straight to the own purse, which the own save could not take in while the
+  // friend's island was shown; it goes in now, before the own island is read back.
+  PlayData::SetSaveData();
   ClearBySceneLoad();
   PlayData::AddPlayingTime(TimeSpan::FromSeconds(Time::SinceSceneLoad()));
   Scenes::Load(TransferScene);

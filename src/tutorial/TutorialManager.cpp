@@ -133,9 +133,9 @@ void TutorialManager::StartMiniTutorial(MiniTutorial tutorial) {
 
     case MiniTutorial::OpenProfile:
     case MiniTutorial::OpenFriendList: StartSocialLesson(tutorial); return;
-    // TODO(tutorial): these lessons. Until it is written, each one ends at once and is not recorded.
-    case MiniTutorial::DailyQuest:
-    case MiniTutorial::OpenTravelCat: return;
+    case MiniTutorial::OpenTravelCat: StartTravelLesson(); return;
+    // TODO(tutorial): this lesson. Until it is written, it ends at once and is not recorded.
+    case MiniTutorial::DailyQuest: return;
 
     case MiniTutorial::None: break;
   }

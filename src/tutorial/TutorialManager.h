@@ -242,6 +242,9 @@ class TutorialManager : public Singleton<TutorialManager> {
   void StartSocialLesson(MiniTutorial lesson);
   Routine MinitutorialOpenProfile();
   Routine MinitutorialOpenFriendList();
+  // The travel-cat lesson (TravelLesson.cpp).
+  void StartTravelLesson();
+  Routine MinitutorialOpenTravelCat();
 
   Ref<CameraController> cam;
   Ref<Highlighter> highlighter;

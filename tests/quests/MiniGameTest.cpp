@@ -178,6 +178,24 @@ TEST_F(MiniGames, TheRepeatingMilestoneRisesByItsStep) {
   EXPECT_EQ(Save().MiniGameRepeatRewardCount(), 2);
 }
 
+// A milestone row shows how far it has come by its bar alone: a count on it would stop at the row's size, as
+// "30/30" for a total of 115, or fall short of it.
+TEST_F(MiniGames, AMilestoneRowShowsTheBarAndNoCount) {
+  Start("minigame");
+  PlayData::SetMiniGameTotalScore("catch", 115);
+  Play("tap \"Button (miniGame)\"\nuntil MiniGameSelectPopup 3\ntap rewardTab\nuntil rewardView 2\nwait 1");
+  // The list opens at the first milestone ahead of the total, and shows those behind it when pulled down.
+  const auto expectNoCount = [](const std::string& row) {
+    SCOPED_TRACE(row);
+    ASSERT_TRUE(Sees(row + "/progressText"));
+    EXPECT_EQ(TextOf(row + "/progressText"), "");
+  };
+  expectNoCount("MiniGame_catnip_200");
+  Play("pull rewardScrollRect 0 -400 0.4\nwait 0.5");
+  expectNoCount("MiniGame_churu_30");
+  expectNoCount("MiniGame_gem_20");
+}
+
 TEST_F(MiniGames, LosingFocusDuringTheResumeCountdownKeepsThePlayPaused) {
   Start("island2", [](SaveData& save) { save.SetMiniGamePlayCount(2); });
   Play(

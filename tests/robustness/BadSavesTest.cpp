@@ -81,6 +81,23 @@ Spoil Set(std::string path, std::string raw) {
   };
 }
 
+// The island's text with a copy of the entry at `index` of the list at `path` ("decoData.inventoryDecos"),
+// changed by `change`, added `copies` times at the end.
+Spoil Repeat(std::string path, size_t index, std::function<void(Json&, int)> change, int copies = 1) {
+  return [=](const std::string& text) {
+    Json save = Json::Parse(text);
+    Json* list = &save;
+    for (size_t start = 0; start <= path.size();) {
+      const size_t end = std::min(path.find('.', start), path.size());
+      list = list->Find(path.substr(start, end - start));
+      start = end + 1;
+    }
+    const Json entry = list->items().at(index);
+    for (int copy = 0; copy < copies; ++copy) change(list->Append(entry), copy);
+    return save.Dump();
+  };
+}
+
 Spoil Whole(std::function<std::string(const std::string&)> spoil) { return spoil; }
 
 bool CatLevelIs(int level) { return PlayData::MyData().ResidentCatDatas().at(0)->level == level; }
@@ -90,6 +107,12 @@ bool CostumesAre(size_t index, std::vector<std::string> owned, std::vector<std::
   const CatData& cat = *PlayData::MyData().ResidentCatDatas().at(index);
   const auto spare = PlayData::MyData().FindCostumeItem(part);
   return cat.costumes == owned && cat.equippedCostumes == worn && (spare ? spare->value : 0) == inWardrobe;
+}
+int CountOf(const SharedList<InvenItemData>& list, const std::string& key) {
+  int count = 0;
+  for (const auto& entry : list) count += entry->key == key ? 1 : 0;
+  const auto first = std::ranges::find(list, key, [](const auto& entry) { return entry->key; });
+  return count == 1 ? (*first)->value : -count;
 }
 bool FacilityLevelIs(size_t index, int level) {
   return PlayData::MyData().FacilityDatas().at(index)->level == level;
@@ -199,6 +222,39 @@ const BadSave BadSaves[] = {
        const auto& recipes = PlayData::MyData().DecoRecipes();
        return std::set<std::string>(recipes.begin(), recipes.end()).size() == recipes.size();
      }},
+    // A row given twice is one: the cat or facility further along stays, and counts add up.
+    {"ASecondFishingSpot", Repeat("facilityDatas", 1, [](Json& copy, int) { copy.Set("level", 3); }),
+     Outcome::Mended, In::DeviceText, [] { return FacilityLevelIs(1, 210); }},
+    {"ASecondPebbleWithAHat",
+     Repeat("residentCatDatas", 0,
+            [](Json& copy, int) {
+              copy.Set("level", 1);
+              copy.Set("costumes", Json::Parse(R"(["bellCollar"])"));
+              copy.Set("equippedCostumes", Json::Parse("[]"));
+            }),
+     Outcome::Mended, In::DeviceText,
+     [] {
+       return CatLevelIs(22) &&
+              CostumesAre(0, {"rabbit", "rabbit_mouth"}, {"rabbit", "rabbit_mouth"}, "bellCollar", 2);
+     }},
+    {"TreatsInTwoRows", Repeat("invenItems", 0, [](Json& copy, int) { copy.Set("value", 5); }),
+     Outcome::Mended, In::DeviceText,
+     [] { return CountOf(PlayData::MyData().InvenItems(), "churu") == 245; }},
+    {"ACostumePartInTwoRows", Repeat("costumeItems", 0, [](Json&, int) {}), Outcome::Mended, In::DeviceText,
+     [] { return CountOf(PlayData::MyData().CostumeItems(), "bellCollar") == 2; }},
+    {"AStoredDecorationInTwoStacks", Repeat("decoData.inventoryDecos", 0, [](Json&, int) {}), Outcome::Mended,
+     In::DeviceText,
+     [] {
+       const auto& stacks = PlayData::MyData().DecoData().inventoryDecos;
+       return std::ranges::count(stacks, std::string("[cherryBlossom]cushion"),
+                                 [](const auto& stack) { return stack->name; }) == 1 &&
+              PlayData::MyData().DecoData().FindStack("[cherryBlossom]cushion")->count == 4;
+     }},
+    {"AnItemRowAThousandTimes",
+     Repeat(
+         "invenItems", 1, [](Json& copy, int) { copy.Set("value", 0); }, 1000),
+     Outcome::Mended, In::DeviceText,
+     [] { return CountOf(PlayData::MyData().InvenItems(), "catnip") == 600; }},
     // Valid JSON nested deeper than the reader goes, under a key that no save has.
     {"ADeepValueUnderAnUnknownKey", Whole([](const std::string& text) {
        return R"({"deep":)" + std::string(64, '[') + std::string(64, ']') + "," + text.substr(1);
@@ -211,6 +267,13 @@ const BadSave BadSaves[] = {
     {"TheCatsAnObject", Set("residentCatDatas", "{}"), Outcome::LostMuch},
     {"TheFacilitiesAText", Set("facilityDatas", R"("sunbed")"), Outcome::LostMuch},
     {"TheDecorationsAList", Set("decoData", "[]"), Outcome::LostMuch},
+    // More cats than the catalogue has kinds, of kinds it doesn't know: a list padded far past anything play
+    // makes.
+    {"AThousandCatsOfNoKnownKind",
+     Repeat(
+         "residentCatDatas", 0, [](Json& copy, int index) { copy.Set("key", Format("stray{0}", index)); },
+         1000),
+     Outcome::LostMuch},
 
     // Texts that are no save at all, and a version that begins anew.
     {"CutOffHalfway", Whole([](const std::string& text) { return text.substr(0, text.size() / 2); }),

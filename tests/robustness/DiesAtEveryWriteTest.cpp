@@ -46,6 +46,51 @@ until levelUpButton 3
 wait 2
 )play";
 
+constexpr char BobtailGradedUp[] = R"play(until "Button (cat)" 30
+wait 6
+give fishDoll 12
+tap "Button (cat)"
+until CatsPopup 2
+wait 1
+tap cell:bobTail
+until levelUpButton 3
+wait 2
+tap amount20
+tap levelUpButton
+wait 1
+hold levelUpButton 4
+until nextGradeInfo 10
+until-gone ConfirmPopup 1
+)play";
+
+constexpr char GradeUp[] = R"play(tap levelUpButton
+until confirmButton 2
+tap confirmButton
+until-gone ConfirmPopup 2
+wait 1
+)play";
+
+constexpr char SeasonShelf[] = R"play(until "Button (quest)" 30
+wait 3
+until "Button (season)" 10
+tap "Button (season)"
+until SeasonEventPopup 3
+wait 1
+tap infoBtn
+until SeasonEventInfoPopup 2
+wait 1
+tap buySeasonEventPointSmallBtn
+until StoreSheet 3
+wait 1
+)play";
+
+constexpr char ThroughTheRewards[] = R"play(until nextButton 3
+tap nextButton
+until-gone RewardPopup 3
+)play";
+
+constexpr char Season[] = R"(--seed 3 --now "2026-12-30 10:00:00" --save tests/fixtures/saves/island2.json)";
+
 const PayingTap PayingTaps[] = {
     {"AttendanceClaim",
      R"(--seed 2 --zone Asia/Tokyo --now "2031-03-04 14:50:00" --save tests/fixtures/saves/attendance.json)",
@@ -106,6 +151,72 @@ const PayingTap PayingTaps[] = {
      "0.5\ntap confirmButton\n"
      "wait 0.6\ntap confirmButton\nuntil TradeConfirmPopup 2\nwait 0.5\n",
      "tap confirmButton\nuntil nextButton 3\ntap nextButton\nwait 0.6\n"},
+    {"CostumeBoxForGems", "--save tests/fixtures/saves/lucky_boxes.json",
+     std::string(Shop) + "swipe-to \"luckyBoxItem (2)\"\nwait 0.5\ntap \"luckyBoxItem (2)\"\nuntil "
+                         "ShopCostumeBoxPopup 3\nwait 1\n",
+     "tap gachaButton\nuntil nextButton 5\ntap nextButton\nwait 1.5\ntap-if nextButton\nwait 1.5\n"
+     "tap-if exitButton\nuntil-gone RewardPopup 5\n"},
+    {"Package", "--save tests/fixtures/saves/island1.json",
+     std::string(Shop) +
+         "swipe-to siamese_package/button\ntap siamese_package/button\nuntil ShopSpecialPackagePopup 3\n"
+         "tap buyButton\nuntil StoreSheet 3\nwait 1\n",
+     "tap confirmButton\nuntil amountText 5\ntap nextButton\nwait 0.5\ntap nextButton\n"
+     "until-gone RewardPopup 3\n"},
+    {"SeasonPoints", Season, SeasonShelf, std::string("tap confirmButton\n") + ThroughTheRewards},
+    {"SeasonLevelReward", Season,
+     std::string(SeasonShelf) + "tap confirmButton\n" + ThroughTheRewards +
+         "tap CloseButton\nuntil-gone SeasonEventInfoPopup 2\nwait 1\n",
+     std::string("tap level1/freeRewardPhaseViewer/getRewardButton\n") + ThroughTheRewards},
+    // A grade is written with the next save, here that of the game going to the background.
+    {"GradeUp", "--save tests/fixtures/saves/island2.json", BobtailGradedUp,
+     std::string(GradeUp) + "background 1\nwait 1\n"},
+    // The grade's reward, with the grade itself that waited for a save.
+    {"GradeReward", "--save tests/fixtures/saves/island2.json",
+     std::string(BobtailGradedUp) + GradeUp + "tap gradeInfoButton\nuntil GradeInfoPopup 3\nwait 1\n",
+     // The first grade's button, where the list begins.
+     std::string("tap-at 409 348\n") + ThroughTheRewards},
+    // A daily quest met by a gold buff watched for.
+    {"DailyQuestReward", R"(--seed 4 --now "2031-03-04 23:50:00" --save tests/fixtures/saves/island2.json)",
+     "until \"Button (quest)\" 30\nwait 6\ntap GoldBuffBtn\nuntil watchAdButton 2\ntap watchAdButton\n"
+     "until goldBuffIcon 10\nwait 1\ntap \"Button (quest)\"\nuntil QuestPopup 2\nwait 1\n",
+     std::string("tap getGoldBuff/rewardBtn\n") + ThroughTheRewards},
+    {"MiniGameReward", R"(--now "2027-01-10 12:00:00" --save tests/fixtures/saves/minigame.json)",
+     "wait 0.02\nuntil logoImage 3\nuntil-gone logoImage 6\nwait 8\ntap \"Button (miniGame)\"\n"
+     "until MiniGameSelectPopup 3\ntap rewardTab\nuntil rewardView 2\nwait 1\n"
+     "pull rewardScrollRect 0 -400 0.4\nwait 0.5\n",
+     "tap MiniGame_churu_30/getRewardButton\nuntil RewardPopup 3\ntap RewardPopup\nuntil-gone RewardPopup "
+     "3\n"},
+    {"DrawBoardPaper", R"(--seed 2 --now "2027-06-10 12:00:00" --save tests/fixtures/saves/island2.json)",
+     "until \"Button (quest)\" 30\nwait 12\nuntil \"Button (drawLots)\" 12\ntap \"Button (drawLots)\"\n"
+     "until buttonUnlockCase 5\nwait 1\ntap buttonUnlockCase\nuntil-gone lockCase 3\n",
+     "tap paper1\nuntil nextButton 5\nwait 1\ntap nextButton\nuntil-gone RewardPopup 4\n"},
+    // Gold goes on the price: the ledger holds it to a hundredth.
+    {"FacilityUnlock", "--save tests/fixtures/saves/island1.json", "wait 6\ntap unlockMarker\nwait 1\n",
+     "tap UpgradeButton\nwait 3\n"},
+    {"CatInvite", "--save tests/fixtures/saves/island2.json",
+     "until \"Button (cat)\" 30\nwait 6\ncat visit korat\ncat until korat lookaround\ngive shell_blue 30\n"
+     "wait 1\ntap \"Button (cat)\"\nuntil cell:korat 2\nwait 0.5\ntap cell:korat\nuntil inviteButton 3\n"
+     "wait 2\n",
+     // Naming the new resident is a tap of its own.
+     "tap inviteButton\nuntil nameInputField 60\nwait 1\n"},
+    {"OfflineGoldDoubledForATicket", "--save tests/fixtures/saves/island2.json",
+     "until \"Button (cat)\" 30\nwait 6\nbackground 1800\nuntil useTicketButton 10\nwait 1\n",
+     "tap useTicketButton\nuntil RewardPopup 3\ndismiss notices\nwait 0.5\ntap nextButton\n"
+     "until-gone RewardPopup 2\n"},
+    // Two parts from the wardrobe to Mocha, which the next save takes, here the game's going to the
+    // background.
+    {"CostumeHandOver", "--save tests/fixtures/saves/island3.json",
+     "until \"Button (cat)\" 30\nwait 6\ntap \"Button (cat)\"\nuntil CatsPopup 2\nwait 1\ntap cell:burmese\n"
+     "until levelUpButton 3\nwait 2\ntap ChangePopupButton\nuntil CatCostumePopup 3\nwait 1\n"
+     "tap Btn_present\nuntil CatCostumeTradePopup 3\nwait 1\ntap costume:bowTie\ntap costume:balloon\n"
+     "tap OkButton\nuntil GiveCostumePopup 2\nwait 1\n",
+     "tap confirmButton\nuntil-gone CatCostumeTradePopup 2\nwait 1\nbackground 1\nwait 1\n"},
+    // A visitor brought at once for a ticket.
+    {"MarinaVisitorForATicket",
+     R"(--seed 4 --now "2031-03-04 23:50:00" --save tests/fixtures/saves/island2.json)",
+     "until \"Button (quest)\" 30\nwait 6\ntap marinaButton\nuntil marina0/unlocked/idle/actionBtn 3\n"
+     "tap marina0/unlocked/idle/actionBtn\nuntil AdBtn 2\nwait 0.5\ntap AdBtn\nuntil confirmButton 2\n",
+     "tap confirmButton\nwait 1\n"},
 };
 
 class DiesAtEveryWrite : public testing::TestWithParam<PayingTap> {

@@ -14,9 +14,11 @@
 
 #include "foundation/player/PlayData.h"
 #include "foundation/preferences/PrefsKeys.h"
+#include "foundation/save/SaveReason.h"
 #include "platform/base/Assets.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Format.h"
+#include "platform/base/Json.h"
 #include "platform/services/EmbeddedBackend.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Files.h"
@@ -232,9 +234,9 @@ TEST_F(HostileDevice, AFullDiskIsToldOnceAndKeepsTheLastSave) {
 // Files can grow no larger than a few pages for as long as it lives, as on a device that is full.
 class FullDevice {
  public:
-  FullDevice() : handler(std::signal(SIGXFSZ, SIG_IGN)) {
+  explicit FullDevice(rlim_t bytes = FullFileBytes) : handler(std::signal(SIGXFSZ, SIG_IGN)) {
     getrlimit(RLIMIT_FSIZE, &limit);
-    const rlimit full{FullFileBytes, limit.rlim_max};
+    const rlimit full{bytes, limit.rlim_max};
     setrlimit(RLIMIT_FSIZE, &full);
   }
   FullDevice(const FullDevice&) = delete;
@@ -249,6 +251,31 @@ class FullDevice {
   rlimit limit{};
   decltype(SIG_IGN) handler;
 };
+
+// A phone with a megabyte to spare, which no file can grow past. Every save of a long play reaches the device
+// and the cloud, and the journals of the device's store and of its backend stay a fraction of that.
+TEST_F(HostileDevice, ATinyDeviceTakesEverySaveAndItsJournalsStaySmall) {
+  options["--account"] = "sailor";
+  Start("island2");
+  constexpr std::uintmax_t MostJournalBytes = 512 * 1024;
+  {
+    const FullDevice tiny(1024 * 1024);
+    for (int save = 0; save < 150; ++save) {
+      PlayData::AddGem(1, "test");
+      PlayData::SaveToServer(SaveReason::forceSave);
+      Wait(0.1);
+    }
+    Wait(2);
+    EXPECT_FALSE(Sees("AlertPopup"));
+    for (const fs::directory_entry& file : fs::recursive_directory_iterator(DataFolder::Root())) {
+      if (file.path().string().ends_with("-wal"))
+        EXPECT_LE(file.file_size(), MostJournalBytes) << file.path();
+    }
+  }
+  const int gems = PlayData::Gems().Value();
+  EXPECT_EQ(Json::Parse(SaveOnDisk())["gems"].AsInt(), gems);
+  Play(Format("expect-save cloud gems {0}", gems));
+}
 
 // Each spoils a data folder for as long as what it gives lives. Null where this machine doesn't let the
 // folder be spoilt so.

@@ -3,34 +3,20 @@
 // the device's save and the cloud's copy are the own island as it was, apart from the gold that it earned
 // meanwhile and the records of the visit.
 
-#include <gtest/gtest.h>
-#include <sys/wait.h>
-
-#include <csignal>
-#include <cstdio>
-#include <fstream>
 #include <random>
 #include <set>
+#include <thread>
 
-#include "backend/Service.h"
-#include "platform/base/Assets.h"
 #include "platform/base/Format.h"
-#include "platform/base/Json.h"
-#include "platform/base/Strings.h"
 #include "platform/storage/Files.h"
-#include "server/ServerProcess.h"
-#include "support/ScratchDatabase.h"
-#include "support/TempFolder.h"
+#include "robustness/PlayersOnServer.h"
 
 namespace pt {
 namespace {
 
-namespace fs = std::filesystem;
-using backend::Operation;
-
-// Kills per store: each costs two starts of the game. Past about eight, the friend's code is no longer found
-// after a start, which is still to be looked into; until then the run stays below that.
-constexpr int Moments = 6;
+// Kills per store: each costs two starts of the game.
+constexpr int Moments = 20;
+constexpr auto PauseBetweenMoments = std::chrono::milliseconds(1000);
 
 // What a start, a stay or a trip changes in the own save whether or not anything goes wrong: the time played
 // and last seen, the gold earned and the facilities' progress towards their next coin, and the day's visit
@@ -40,93 +26,8 @@ const std::set<std::string> Changing{
     "todayVisitDate", "todayGoVisitCheckDate", "todayGoVisitList",   "todayComeVisitList"};
 constexpr char FacilityProgress[] = "remainGoldEarningTime";
 
-constexpr char AtHome[] = "until \"Button (cat)\" 30\nwait 2\n";
-
-struct Played {
-  std::vector<Json> saves;
-  std::vector<std::vector<std::string>> codes;  // "friend code" lines: name, code, uid
-  std::string output;
-  bool killed = false;
-};
-
-class VisitKill : public testing::TestWithParam<std::string> {
+class VisitKill : public PlayersOnServer {
  protected:
-  void SetUp() override {
-    if (GetParam() == "PostgreSQL" && scratch.address().empty())
-      GTEST_SKIP() << "No PostgreSQL server: run ./check";
-    ServerProcess::Prepare(folder / "server");
-    server = std::make_unique<ServerProcess>(folder / "server", scratch.address());
-    for (const char* name : {"ann", "bob"}) {
-      fs::create_directories(folder / name);
-      std::ofstream(folder / name / "settings.json")
-          << Format(R"({{"backend_url":"{0}","game_service_key":"{1}","account":"{2}"}})", server->address(),
-                    ServerProcess::Key, name);
-    }
-  }
-
-  // Plays the script on that player's device. One that ends with `freeze` is killed there, and the game has
-  // no say in it.
-  Played Play(const std::string& name, const std::string& script, const std::string& save = {}) {
-    const fs::path file = folder / (name + ".play");
-    std::ofstream(file) << script;
-    const fs::path driver = Assets::root().parent_path() / "bin/playtest";
-    const std::string command = Format("echo $$; exec '{0}' --data-dir '{1}' {2} '{3}' 2>&1", driver.string(),
-                                       (folder / name).string(),
-                                       save.empty() ? std::string() : "--save '" + save + "'", file.string());
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) throw std::runtime_error("the driver does not start");
-    pid_t game = 0;
-    if (fscanf(pipe, "%d\n", &game) != 1) game = 0;
-    Played played;
-    std::string line;
-    for (int byte = 0; (byte = fgetc(pipe)) != EOF;) {
-      if (byte != '\n') {
-        line += static_cast<char>(byte);
-        continue;
-      }
-      if (line == "frozen" && game > 0) {
-        kill(game, SIGKILL);
-        played.killed = true;
-      } else if (line.starts_with("{")) {
-        played.saves.push_back(Json::Parse(line));
-      } else if (line.starts_with(name + "\t")) {
-        played.codes.push_back(Strings::Split(line, '\t'));
-      } else {
-        played.output += line + "\n";
-      }
-      line.clear();
-    }
-    const int status = pclose(pipe);
-    if (script.ends_with("freeze\n")) {
-      EXPECT_TRUE(played.killed) << played.output;
-    } else {
-      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << played.output;
-    }
-    return played;
-  }
-
-  // Beside the server, on its store, as those who run it would.
-  backend::Service& Operator() {
-    if (!operating)
-      operating = std::make_unique<backend::Service>(backend::ServiceOptions{
-          .folder = folder / "server", .database = scratch.address(), .prepare = false});
-    return *operating;
-  }
-  void PutCloudSave(const std::string& uid, const std::string& text) {
-    ASSERT_EQ(Operator()
-                  .HandleForOperator({Operation::MergeDocument,
-                                      {"users", uid},
-                                      Json::Members{{"fields", Json::Members{{"save_data", text}}}}})
-                  .status,
-              backend::Status::Ok);
-  }
-  Json CloudSave(const std::string& uid) {
-    const backend::Response answer = Operator().HandleForOperator({Operation::GetDocument, {"users", uid}});
-    if (answer.status != backend::Status::Ok)
-      throw std::runtime_error("no cloud document: " + answer.message);
-    return Json::Parse(answer.body["fields"]["save_data"].AsString());
-  }
-
   // Each member of the save that differs from the one before, by name, apart from what is allowed to change.
   static std::vector<std::string> Differences(const Json& before, const Json& after) {
     std::vector<std::string> found;
@@ -155,11 +56,6 @@ class VisitKill : public testing::TestWithParam<std::string> {
     }
     return true;
   }
-
-  TempFolder folder;
-  ScratchDatabase scratch{GetParam() == "PostgreSQL"};
-  std::unique_ptr<ServerProcess> server;
-  std::unique_ptr<backend::Service> operating;
 };
 
 TEST_P(VisitKill, TheOwnIslandOnTheDeviceAndInTheCloudOutlivesAKillAnywhereOnATrip) {
@@ -185,6 +81,10 @@ TEST_P(VisitKill, TheOwnIslandOnTheDeviceAndInTheCloudOutlivesAKillAnywhereOnATr
   const std::string visit = std::string(AtHome) + "wait 4\nvisit " + code + "\n";
   const std::string there = visit + "until ownerCard 20\n";
   for (int moment = 0; moment < Moments; ++moment) {
+    // The driver plays faster than the clock on the wall: a start's requests come in a few hundredths of a
+    // second, and two starts a moment would soon spend what the server lets one player ask for. A phone
+    // starts no faster than this.
+    std::this_thread::sleep_for(PauseBetweenMoments);
     const double seconds = std::uniform_real_distribution<double>(0, 3)(dice);
     std::string script;
     switch (moment % 3) {

@@ -243,6 +243,83 @@ TEST_P(Attack, RateLimitsAreKeptByAccountOrAddressNotByToken) {
   EXPECT_GE(answered, 200);
 }
 
+// A token that was signed out, or whose account's sessions were all ended, can do nothing more, nor does it
+// keep the account's allowance: it counts against its address, as a made-up one does.
+TEST_P(Attack, AnEndedSessionCanDoNothingMore) {
+  const auto server = Start();
+  const Player old = SignIn("ann");
+  const Player now = SignIn("ann");
+  ASSERT_EQ(old.uid, now.uid);
+  const std::string save = "users/" + old.uid;
+  const std::string channel = "chat/English/1";
+  // Twice, so that the server remembers the document and the session, and a third write could go the
+  // quick way that trusts what it remembers.
+  for (int i = 0; i < 2; ++i)
+    ASSERT_EQ(Ask(old, Operation::SetDocument, save, Fields({{"save_data", "{}"}})).status, Status::Ok);
+  RemoteBackend::Pushes pushes(server->address());
+  pushes.Listen(1, Strings::Split(channel, '/'), old.token);
+  const auto hear = [&](size_t count) {
+    std::vector<RemoteBackend::Heard> heard;
+    const auto end = std::chrono::steady_clock::now() + Seconds(10);
+    while (heard.size() < count && std::chrono::steady_clock::now() < end) {
+      for (auto& news : pushes.Take()) heard.push_back(std::move(news));
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return heard;
+  };
+  ASSERT_EQ(hear(1).at(0).response.status, Status::Ok);
+  // Far more requests than an account may send at once, all answered while the account's allowance is whole.
+  const auto refusedOf = [&](const std::string& token, int count, const ServerProcess& through) {
+    Client client(through.address());
+    int refused = 0;
+    for (int i = 0; i < count; ++i) refused += client.Send(Call(Operation::GetTime), token) != 200;
+    return refused;
+  };
+  // Another server on the database knows the session too, and hears of its end.
+  std::unique_ptr<ServerProcess> other;
+  if (GetParam() == "PostgreSQL") {
+    other = std::make_unique<ServerProcess>(folder.path(), scratch.address());
+    ASSERT_EQ(refusedOf(old.token, 1, *other), 0);
+  }
+
+  ASSERT_EQ(Ask(old, Operation::SignOut, "").status, Status::Ok);
+  EXPECT_EQ(Ask(old, Operation::GetDocument, save).status, Status::Unauthenticated);
+  EXPECT_EQ(Ask(old, Operation::SetDocument, save, Fields({{"save_data", "{\"a\":1}"}})).status,
+            Status::Unauthenticated);
+  EXPECT_EQ(Operate(Operation::GetDocument, save).body["fields"]["save_data"].AsString(), "{}");
+  const Json line = Json::Members{{"children", Json::Members{{"x", "hi"}}}};
+  EXPECT_NE(Ask(old, Operation::UpdateTree, channel, line).status, Status::Ok);
+  // The listener that it held hears the node again when it changes, and is refused; so is a new one. (A
+  // server on a file hears only its own writes, and the test writes beside it.)
+  if (GetParam() == "PostgreSQL") {
+    ASSERT_EQ(Operate(Operation::UpdateTree, channel, line).status, Status::Ok);
+    const auto heard = hear(1);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].response.status, Status::Unauthenticated);
+  }
+  pushes.Listen(2, Strings::Split(channel, '/'), old.token);
+  const auto refused = hear(1);
+  ASSERT_EQ(refused.size(), 1u);
+  EXPECT_EQ(refused[0].listener, 2);
+  EXPECT_EQ(refused[0].response.status, Status::Unauthenticated);
+
+  EXPECT_EQ(refusedOf(old.token, 500, *server), 0);
+  EXPECT_EQ(refusedOf(now.token, 150, *server), 0);
+  if (other) EXPECT_EQ(refusedOf(old.token, 500, *other), 0);
+
+  // Every session of the account ended by those who run the server, from a process of its own.
+  const auto [code, said] = ServerProcess::RunToEnd(
+      GetParam() == "PostgreSQL"
+          ? std::vector<std::string>{"--folder", folder.path().string(), "--database", scratch.address(),
+                                     "--revoke-sessions", now.uid}
+          : std::vector<std::string>{"--folder", folder.path().string(), "--revoke-sessions", now.uid});
+  ASSERT_EQ(code, 0) << said;
+  EXPECT_EQ(Ask(now, Operation::GetDocument, save).status, Status::Unauthenticated);
+  // A server on a file hears of it within a second.
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  EXPECT_EQ(refusedOf(now.token, 500, *server), 0);
+}
+
 // However many listen messages arrive, the player's own reads are answered at once.
 TEST_P(Attack, ListenMessagesAreMeteredAndWaitApartFromPlayersReads) {
   const auto server = Start();

@@ -5,10 +5,15 @@
 
 #include "cats/Cat.h"
 #include "cats/CatManager.h"
+#include "cats/visits/VisitManager.h"
 #include "core/network/NetworkManager.h"
 #include "foundation/player/PlayData.h"
 #include "online/auth/AuthenticationManager.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Picture.h"
+#include "platform/ui/Text.h"
 #include "social/SNGManager.h"
+#include "social/ThumbnailManager.h"
 #include "social/travel/MessengerCatData.h"
 #include "support/GameFixture.h"
 #include "support/LogWatch.h"
@@ -175,6 +180,40 @@ TEST_F(Travel, EachFetchedPlayerComesOnceAndOnlyWhenNoFetchRuns) {
     owners.insert(next->messengerCatData.ownerInfo.uid);
   EXPECT_EQ(owners, (std::set<std::string>{"a", "b", "c"}));
   EXPECT_FALSE(Social().AbleToInviteTravelCat());
+}
+
+// A friend's travelling cat lands with its owner's name over it, and the owner's picture once the cache has
+// it.
+TEST_F(Travel, AVisitingTravellerShowsItsOwnersNameAndPicture) {
+  const auto pictures = ThumbnailManager::Instance();
+  ASSERT_TRUE(pictures);
+  const Bytes jpeg = Picture{16, 16, std::vector<uint8_t>(16 * 16 * 4, 180)}.EncodeJpeg(75);
+  pictures->AddThumbnail("owner-with-picture", jpeg);
+  const std::pair<const char*, bool> owners[] = {{"owner-with-picture", true},
+                                                 {"owner-picture-later", false}};
+  for (const auto& [owner, cachedAlready] : owners) {
+    auto traveller = std::make_shared<CatData>("siamese");
+    traveller->messengerCatData.travelCat = true;
+    traveller->messengerCatData.ownerInfo = {"0000-0000-0007-0002", owner, "Bartholomews", "Hello!", false};
+    VisitManager::Instance()->InviteMessengerCat(traveller);
+    Ref<SceneObject> mark;
+    ASSERT_TRUE(WaitUntil(60, [&] {
+      for (const Ref<Cat>& cat : VisitManager::Instance()->VisitCats())
+        if (cat->data == traveller) mark = cat->object().FindDescendant("TravelMark(Clone)");
+      return static_cast<bool>(mark);
+    })) << owner;
+    EXPECT_EQ(mark->FindDescendant("nickNameText")->GetComponent<Text>()->text(), "Bartholomews");
+    const Ref<Image> picture = mark->FindDescendant("ThumbnailImage")->GetComponent<Image>();
+    if (!cachedAlready) {
+      EXPECT_NE(picture->sprite(), pictures->GetLoadedThumbnail("owner-with-picture")->tex);
+      // The download finds nothing, and the picture comes later by another road.
+      Wait(2);
+      pictures->AddThumbnail(owner, jpeg);
+      Wait(0.5);
+    }
+    ASSERT_TRUE(pictures->GetLoadedThumbnail(owner));
+    EXPECT_EQ(picture->sprite(), pictures->GetLoadedThumbnail(owner)->tex) << owner;
+  }
 }
 
 }  // namespace

@@ -48,6 +48,11 @@ int BenchServer(const std::string& database, const std::string& server);
 // The chat's pushes on that server: a channel's lines to its listeners, against bare sends of the same bytes,
 // and a listener that stops reading.
 void BenchChatFanOut(const std::string& address, int port);
+// Trips to a friend's island and home against the own island's start, the memory that round trips leave,
+// and the fetch of full friend-action documents against parsing their text.
+int BenchVisits();
+// bench --server --chat: only those, on a server of their own.
+int BenchChatAlone();
 double Time(const std::function<void()>& work);
 double Percentile(std::vector<double> values, double share);
 double Median(std::vector<double> values);
@@ -88,6 +93,23 @@ class Game {
       if (frame > 20 * SettleFrames) throw std::runtime_error("the island never opened");
       Step(frame % 30 == 0);
     }
+  }
+
+  // Starts the game on the save in the data folder of the last start, as a player starts it anew, and steps
+  // drawn frames until `ready`: the wall time from the start.
+  double Restart(const std::string& save, const std::function<bool()>& ready) {
+    host.StopGame();
+    const auto begin = Clockwork::now();
+    host.StartGame();
+    Preferences::Open();
+    Preferences::SetString(PlayData::SaveFileName, save);
+    Preferences::Flush();
+    Application::LoadFirstScene();
+    for (int frame = 0; !ready(); ++frame) {
+      if (frame > 20 * SettleFrames) throw std::runtime_error("the island never opened");
+      Step(true);
+    }
+    return MillisecondsSince(begin);
   }
 
   double Step(bool draw) {

@@ -185,20 +185,21 @@ std::vector<double> WriteLines(const std::string& address, const std::vector<Acc
   RemoteBackend::Requests line(address);
   RemoteBackend::Requests taking(address);
   std::vector<std::pair<double, int>> toTake;
+  const auto takeBack = [&] {
+    if (!toTake.empty() && toTake.front().first <= Now()) {
+      const int old = toTake.front().second;
+      toTake.erase(toTake.begin());
+      const Account& writer = writers[static_cast<size_t>(old % Writers)];
+      taking.Handle(
+          {backend::Operation::UpdateTree, Strings::Split("chat/English/1", '/'),
+           Json::Members{{"children", Json::Members{{fmt::format("b{:06}", first + old), Json()}}}},
+           writer.token});
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  };
   const double start = Now();
   for (int i = 0; i < Lines; ++i) {
-    while (Now() < start + i * LineSeconds * 1000) {
-      if (!toTake.empty() && toTake.front().first <= Now()) {
-        const int old = toTake.front().second;
-        toTake.erase(toTake.begin());
-        const Account& writer = writers[static_cast<size_t>(old % Writers)];
-        taking.Handle(
-            {backend::Operation::UpdateTree, Strings::Split("chat/English/1", '/'),
-             Json::Members{{"children", Json::Members{{fmt::format("b{:06}", first + old), Json()}}}},
-             writer.token});
-      }
-      std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
+    while (Now() < start + i * LineSeconds * 1000) takeBack();
     const Account& writer = writers[static_cast<size_t>(i % Writers)];
     const std::string record =
         Json(Json::Members{
@@ -217,6 +218,8 @@ std::vector<double> WriteLines(const std::string& address, const std::vector<Acc
     answered[static_cast<size_t>(i)] = answer.status == backend::Status::Ok ? Now() : -1;
     toTake.emplace_back(Now() + LineLifeSeconds * 1000, i);
   }
+  // The last lines go as the others did, so that the next round begins on a channel as empty as this one.
+  while (!toTake.empty()) takeBack();
   return answered;
 }
 
@@ -228,6 +231,14 @@ struct Round {
 };
 
 Round Measure(const std::vector<double>& answered, const Hearing& hearing, int listeners) {
+  // The last lines may still be on their way when the last answer comes.
+  for (int wait = 0; wait < 200; ++wait) {
+    bool all = true;
+    for (int i = 0; i < Lines && all; ++i)
+      all = answered[static_cast<size_t>(i)] < 0 || hearing.heard[static_cast<size_t>(i)] >= listeners;
+    if (all) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
   Round round;
   std::vector<double> delays;
   // The first second's lines meet listeners that are still settling.
@@ -240,6 +251,11 @@ Round Measure(const std::vector<double>& answered, const Hearing& hearing, int l
     delays.push_back(std::max(0.0, hearing.last[static_cast<size_t>(i)] - answered[static_cast<size_t>(i)]));
   }
   round.p99 = delays.empty() ? 0 : Percentile(delays, 0.99);
+  if (std::getenv("CHAT_DEBUG")) {
+    std::string all;
+    for (size_t i = 0; i < delays.size(); ++i) if (delays[i] > 30) all += fmt::format(" {}:{:.0f}", i + 10, delays[i]);
+    Note("slow lines:" + all);
+  }
   round.strays = hearing.strays;
   return round;
 }

@@ -134,16 +134,18 @@ int main(int argc, char** argv) {
     if (mode == "--first-frame=empty") return pt::bench::ProbeEmptyWindow(argc, argv);
     if (mode == "--screens") return pt::bench::BenchScreens(argc > 2 ? argv[2] : "");
     if (mode == "--overlays") return pt::bench::BenchOverlays();
+    if (mode == "--visits") return pt::bench::BenchVisits();
     if (mode == "--server") {
+      if (argc == 3 && std::string_view(argv[2]) == "--chat") return pt::bench::BenchChatAlone();
       const char* postgres = std::getenv("PLOVERTIDE_TEST_POSTGRESQL");
       const bool named = argc > 3 && std::string_view(argv[2]) == "--database";
       return pt::bench::BenchServer(named ? argv[3] : "", postgres ? postgres : "");
     }
     if (!mode.empty()) {
-      fmt::print(
-          stderr,
-          "Usage: bench [--screens [SCREEN] | --overlays] (from the project's folder, with a display)\n"
-          "       bench --server [--database postgresql://...]\n");
+      fmt::print(stderr,
+                 "Usage: bench [--screens [SCREEN] | --overlays | --visits] (from the project's folder, with "
+                 "a display)\n"
+                 "       bench --server [--database postgresql://... | --chat]\n");
       return 2;
     }
     return pt::bench::Bench(std::filesystem::read_symlink("/proc/self/exe").c_str());

@@ -701,4 +701,14 @@ int BenchServer(const std::string& given, const std::string& postgres) {
   return 0;
 }
 
+// The chat's figures alone, on a server of their own.
+int BenchChatAlone() {
+  RaiseOpenFiles();
+  if (cores.apart) sched_setaffinity(0, sizeof cores.load, &cores.load);
+  QTemporaryDir scratch;
+  const Server server(std::filesystem::path(scratch.path().toStdString()) / "server", "");
+  BenchChatFanOut(server.address, std::stoi(server.port));
+  return 0;
+}
+
 }  // namespace pt::bench

@@ -28,7 +28,39 @@ Node {
                 Tab { name: "defaultTab"; component: "TabButton"; key: "ui.catinfopopup.baseinfo" }
                 Tab { name: "diaryTab"; component: "TabButton"; key: "ui.popup.catInfo.socialNote" }
             }
+            // Hearts and lines of the cat shown, with the player's own picture.
+            HStack {
+                name: "heartChatInfoWindow"
+                active: false
+                spacing: 18
+
+                Node {
+                    width: giveHeart.width
+                    height: giveHeart.height
+                    PillButton {
+                        id: giveHeart
+                        name: "giveHeartButton"
+                        icon: "Ui.heart"
+                        tone: Theme.rose
+                        small: true
+                        label.name: "heartCountText"
+                        Icon { name: "giveHeartTodayObj"; active: false; icon: "Ui.check"; size: 48 }
+                    }
+                    Node { name: "giveHeartEffectObj"; active: false; anchors.fill: parent; Sparkles {} }
+                }
+                Chip { name: "replyBoxObj"; icon: "Ui.chat"; label.name: "replyCountText" }
+                Spacer {}
+                Box {
+                    width: 96
+                    height: 96
+                    radius: Theme.round
+                    color: Theme.inset
+                    Icon { icon: "Ui.portrait"; size: 66; anchors.centerIn: parent; color: Theme.edge }
+                    Icon { name: "myThumbnail"; active: false; anchors { fill: parent; margins: 3 } fit: "cover"; radius: 45 }
+                }
+            }
             ResidentWindow { name: "defaultWindow" }
+            SocialWindow { name: "socialWindow"; active: false }
             InviteWindow { name: "inviteWindow" }
             EventWindow { name: "eventWindow"; active: false }
             Note { name: "noInviteInfoText"; key: "ui.catinfopopup.noInviteInfo" }
@@ -74,6 +106,7 @@ Node {
         }
         CloseButton { anchors { right: parent.right; top: parent.top; rightMargin: -6; topMargin: -36 } }
         RoundButton {
+            id: wardrobe
             name: "ChangePopupButton"
             active: false
             icon: "Hud.costume"
@@ -217,8 +250,9 @@ Node {
         }
     }
 
-    RoundButton { name: "SelectPrevButton"; active: false; mark: "left"; x: 24; y: screen.height * 0.3 - height / 2 }
-    RoundButton { name: "SelectNextButton"; active: false; mark: "right"; x: screen.width - width - 24; y: screen.height * 0.3 - height / 2 }
+    // Beside the cat, and above the buttons on the panel's shoulder however tall the panel grows.
+    RoundButton { name: "SelectPrevButton"; active: false; mark: "left"; x: 24; y: Math.min(screen.height * 0.3 - height / 2, panel.y + wardrobe.y - height - 24) }
+    RoundButton { name: "SelectNextButton"; active: false; mark: "right"; x: screen.width - width - 24; y: Math.min(screen.height * 0.3 - height / 2, panel.y + wardrobe.y - height - 24) }
 
     Balloon {
         name: "talkBalloon"

@@ -1,4 +1,5 @@
-// The backend test scene: sign-in, sign-out, deletion, the current user, its providers and a document.
+// The backend test scene: sign-in, also with a typed custom token, sign-out, deletion, the current user, its
+// providers and a document.
 import kit
 
 Backdrop {
@@ -10,15 +11,20 @@ Backdrop {
         padding: 24
         spacing: 18
         Heading { text: "Backend tests" }
+        TextField { name: "annoyTokenField"; hint.text: "custom token"; limit: 200 }
         Tiles {
             columns: 2
             spacing: 12
-            PillButton { name: "anonymousButton"; small: true; text: "Anonymous sign-in" }
-            PillButton { name: "signOutButton"; small: true; text: "Sign out" }
-            PillButton { name: "deleteButton"; small: true; tone: Theme.danger; text: "Delete user" }
+            PillButton { name: "anonymousButton"; small: true; text: "익명 로그인" }
+            PillButton { name: "tokenButton"; small: true; text: "토큰-익명 로그인" }
+            PillButton { name: "googleButton"; small: true; text: "구글 로그인" }
+            PillButton { name: "signOutButton"; small: true; text: "로그아웃" }
+            PillButton { name: "deleteButton"; small: true; tone: Theme.danger; text: "유저삭제" }
+            PillButton { name: "documentButton"; small: true; text: "Document test" }
             PillButton { name: "currentUserButton"; small: true; text: "Current user" }
             PillButton { name: "providersButton"; small: true; text: "Providers" }
-            PillButton { name: "documentButton"; small: true; text: "Document test" }
+            PillButton { name: "anonymousToGoogleButton"; small: true; text: "익명->구글 연동" }
+            PillButton { name: "anonymousToEmailButton"; small: true; text: "익명->이메일연동" }
         }
         Label { name: "outputString"; size: 30; align: "start"; text: "" }
     }

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <csignal>
 #include <iostream>
+#include <optional>
 
 #include "backend/ChatTree.h"
 #include "backend/StandInProof.h"
@@ -140,13 +141,21 @@ int Serve(const Arguments& arguments, backend::ServiceOptions options) {
   if (!onServer) GatherJournalWrites();
   // Listeners read on a connection of their own, apart from the players' reads.
   server::Committer committer(options, writers, readers, 1);
-  push.Attach(committer);
+  push.Attach(committer, options.rules, server::Push::Remembered(options.cache));
 
   // Writes made through other servers on the database reach this one's listeners as notices.
   std::unique_ptr<Database> notices;
+  // And so do the ends of sessions: nothing that the server remembers of one lets it act after its end.
+  const auto sessionEnded = [cache = options.cache](const std::string& notice) {
+    if (notice.starts_with(backend::AccountNotice))
+      cache->ForgetSessionsOf(notice.substr(std::string_view(backend::AccountNotice).size()));
+    else
+      cache->ForgetSession(notice);
+  };
   if (onServer) {
     notices = Database::ConnectTo(options.database);
     notices->Listen(backend::TreeChannel, [&push](const std::string& path) { push.Changed(path); });
+    notices->Listen(backend::SessionChannel, sessionEnded);
   }
 
   // Chat lines that their writers never took back go once they are old, swept on a connection of its own.
@@ -157,6 +166,27 @@ int Serve(const Arguments& arguments, backend::ServiceOptions options) {
   QTimer sweep;
   QObject::connect(&sweep, &QTimer::timeout, [&sweeper] { backend::SweepChat(sweeper); });
   sweep.start(1000);
+
+  // An account's sessions may be ended by another process on the store, as by --revoke, which a server
+  // on a file hears of only here: within a second, every session remembered is then looked up again.
+  std::optional<int64_t> accountsClosed;
+  const auto countAccountsClosed = [&sweeper]() -> std::optional<int64_t> {
+    try {
+      const auto rows = sweeper.database().Run("SELECT value FROM counters WHERE name = ?",
+                                               {std::string(backend::AccountsClosedCounter)});
+      return rows.empty() ? 0 : rows[0].Integer(0);
+    } catch (const DatabaseError&) {
+      return std::nullopt;
+    }
+  };
+  accountsClosed = countAccountsClosed();
+  QTimer revocations;
+  QObject::connect(&revocations, &QTimer::timeout, [&] {
+    const auto now = countAccountsClosed();
+    if (now && now != accountsClosed) options.cache->ForgetAllSessions();
+    if (now) accountsClosed = now;
+  });
+  revocations.start(1000);
 
   server::FrontOptions frontOptions = arguments.front;
   frontOptions.sessions = options.cache;
@@ -179,6 +209,7 @@ int Serve(const Arguments& arguments, backend::ServiceOptions options) {
     }
     if (notices->lost() && notices->Reconnect()) {
       Log::Info("The notices of other servers are heard again");
+      options.cache->ForgetAllSessions();
       push.ChangedEverywhere();
     }
   });

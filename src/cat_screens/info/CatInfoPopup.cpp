@@ -97,7 +97,8 @@ void CatInfoPopup::Show(Ref<Cat> shown, bool hideUI) {
   DisplayCatEffectUI(FindFirst(PlayData::MyData().CatEffects(),
                                [this](const CatEffectStatus& status) { return status.catKey == data->key; }));
   ShowShopPromotionItem();
-  // TODO(social_screens): request a resident's diary, and label the quest button.
+  if (SNGManager::IsMyData() && SNGManager::SngOn() && data->type == CatType::resident) GetCatChatMore();
+  SetQuestGiveButtonText();
 }
 
 void CatInfoPopup::Show(std::shared_ptr<CatData> record) {
@@ -171,8 +172,9 @@ void CatInfoPopup::UpdateCatName() { nameText->SetText(data->Name()); }
 
 void CatInfoPopup::UpdateDisplay() {
   icon->SetSprite(data->GetIcon());
-  for (const Binding* part : std::initializer_list<const Binding*>{
-           &inviteButton, &inviteWindow, &noInviteInfoText, &duplicateText, &tabs}) {
+  for (const Binding* part :
+       std::initializer_list<const Binding*>{&inviteButton, &inviteWindow, &noInviteInfoText, &duplicateText,
+                                             &tabs, &socialWindow, &heartChatInfoWindow}) {
     part->SetActive(false);
   }
   // Hidden only when something else takes its place: hidden for a moment, it would lift the finger that holds
@@ -205,7 +207,14 @@ void CatInfoPopup::UpdateDefaultInfo() {
   gradeRewardNoti.SetActive(data->IsGradeRewardAvailable() || !data->IsMaxGrade());
   if (cat) ShowPoses();
   RefreshUpgradeButtons();
-  // TODO(social_screens): the counts of hearts and replies.
+  // The counts of a cat that lives here or travels here.
+  const bool counted = data->type == CatType::resident || data->type == CatType::messenger;
+  heartChatInfoWindow.SetActive(SNGManager::SngOn() && counted);
+  // Hearts are for other players' cats.
+  giveHeartButton.SetActive(true);
+  giveHeartButton->SetInteractable(false);
+  UpdateHeartCountText();
+  UpdateReplyText();
 }
 
 void CatInfoPopup::ShowGrade(Image& image, Text& text, int grade) {

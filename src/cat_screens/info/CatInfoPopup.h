@@ -15,7 +15,11 @@
 #include <string>
 #include <vector>
 
+#include "foundation/utility/CooldownChecker.h"
 #include "platform/ui/Image.h"
+#include "social/SocialRecords.h"
+#include "social/friend_actions/FriendAction.h"
+#include "social/travel/MessengerCatData.h"
 #include "ui/popups/Popup.h"
 
 namespace pt {
@@ -34,9 +38,11 @@ struct CatEffectStatus;
 class ExButton;
 class InviteConditionListUI;
 class ProgressGauge;
+class ScrollView;
 class ShopPackageItem;
 struct ShopProductData;
 class TabButton;
+struct ThumbnailData;
 class UpgradeButton;
 
 class CatInfoPopup : public Popup {
@@ -118,6 +124,51 @@ class CatInfoPopup : public Popup {
   void SngCatQuestCompleted();
   // ---- End of gifts and requests.
 
+  // ---- The social window: an own cat's diary, another player's travelling cat staying here, and a
+  // friend's cat on the friend's island, with the lines left on each (CatInfoPopupSocial.cpp).
+
+  // One row of the line list, with the one source it shows.
+  struct MessengerCatChatItem {
+    Ref<SceneObject> obj;
+    std::shared_ptr<FriendMessage> chatData;
+    std::shared_ptr<FriendAction> friendAction;
+    std::shared_ptr<ChatHistoryData> chatHistoryData;
+    Ref<Image> thumbnail;
+  };
+
+  void InitMessengerCatInfo();
+  void InitFriendActionOnFriendIsland();
+  void UpdateSocialUIOnMyCat();
+  void UpdateSocialUI();
+  // The next page of the shown cat's diary; nothing once a page came back empty.
+  void GetCatChatMore();
+  void AddChatMore(const std::string& uid, const std::string& catKey, std::int64_t maxTick,
+                   const std::vector<ChatHistoryData>& chatList);
+  void UpdateHeartCountText();
+  void UpdateReplyText();
+  void GetThumbnail(const std::string& uid);
+  void InitChatInputField();
+  void OnAddChat(const std::string& chatText);
+  void AddChatObj(bool insert, const std::string& nickname, const std::string& message,
+                  const std::string& uid, std::shared_ptr<FriendMessage> chat,
+                  std::shared_ptr<FriendAction> friendAction,
+                  std::shared_ptr<ChatHistoryData> chatHistoryData);
+  // Whether a row was made.
+  bool AddChatItem(std::shared_ptr<FriendMessage> friendMsg, std::shared_ptr<FriendAction> friendAction,
+                   std::shared_ptr<ChatHistoryData> chatHistoryData, bool chatToMyCat);
+  void RefreshChatListOnTravelCat();
+  void ClearChatObj();
+  void OnRemoveChat(Ref<SceneObject> obj, std::shared_ptr<FriendMessage> chat);
+  void OnRemoveChat(Ref<SceneObject> obj, std::shared_ptr<FriendAction> friendAction);
+  void OnRemoveChatOnMyCat(Ref<SceneObject> obj, std::shared_ptr<ChatHistoryData> chatData);
+  void OnReceiveThumbnail(const ThumbnailData& t);
+  int ChatCount() const { return chatCount; }
+  // Once a page of this cat's diary came back empty.
+  bool IsDiaryAtItsEnd() const { return stopRefreshCatChat; }
+  const std::vector<MessengerCatChatItem>& ChatItems() const { return messengerCatChatItemList; }
+  bool IsDiaryTabOffered() const { return isDiaryOn; }
+  // ---- End of the social window.
+
   // Treats and the invitation.
   void ChangeChuruAmount(int index, int amount);
   void AddXp();
@@ -185,6 +236,17 @@ class CatInfoPopup : public Popup {
   void InitTabs();
   bool IsVisitingTravelCat() const;
   void ShowSocialPart();
+  void OnUpdate() override;
+  std::string DiaryOwnerUid() const;
+  bool IsOwnResidentDiary() const;
+  void ShowPicture(const Ref<Image>& image, const ThumbnailData& t);
+  void SetChatItemThumbnailViaMyData(const ThumbnailData& t);
+  void SetChatItemThumbnailViaFriendAction(const ThumbnailData& t);
+  void SetChatItemThumbnailViaChatHistoryData(const ThumbnailData& t);
+  void SetChatItemThumbnailViaOwnerInfo(const ThumbnailData& t);
+  void SetChatItemThumbnailViaChatData(const ThumbnailData& t);
+  void DropChatItem(const Ref<SceneObject>& obj);
+  void OfferBan(const std::string& uid, const std::string& snsId, const std::string& nickname);
 
   Bound<Widget> canvasGroup{this, ""};
   Bound<Widget> catInfoMainPannel{this, "catInfoMainPannel"};
@@ -212,6 +274,28 @@ class CatInfoPopup : public Popup {
   Bound<SceneObject> tabs{this, "tabs"};
   Bound<TabButton> defaultTab{this, "defaultTab"};
   Bound<TabButton> diaryTab{this, "diaryTab"};
+
+  Bound<SceneObject> socialWindow{this, "socialWindow"};
+  Bound<SceneObject> heartChatInfoWindow{this, "heartChatInfoWindow"};
+  Bound<Button> userInfoBase{this, "userInfoBase"};
+  Bound<Text> nickNameText{this, "nickNameText"};
+  Bound<Image> userThumbnail{this, "userThumbnail"};
+  Bound<Image> myThumbnail{this, "myThumbnail"};
+  Bound<Text> catMessageText{this, "catMessageText"};
+  Bound<Text> heartCountText{this, "heartCountText"};
+  Bound<Button> giveHeartButton{this, "giveHeartButton"};
+  Bound<SceneObject> giveHeartTodayObj{this, "giveHeartTodayObj"};
+  Bound<SceneObject> giveHeartEffectObj{this, "giveHeartEffectObj"};
+  Bound<SceneObject> replyBoxObj{this, "replyBoxObj"};
+  Bound<Text> replyCountText{this, "replyCountText"};
+  Bound<SceneObject> messengerChatObj{this, "messengerChatObj"};
+  Bound<Button> addChatButton{this, "addChatButton"};
+  Bound<SceneObject> sngReplyUI{this, "sngReplyUI"};
+  Bound<SceneObject> sngQuestUI{this, "sngQuestUI"};
+  Bound<SceneObject> addReplyBox{this, "addReplyBox"};
+  Bound<Button> QuestGiveBtn{this, "QuestGiveBtn"};
+  Bound<Text> QuestGiveBtnText{this, "QuestGiveBtnText"};
+  Bound<ScrollView> sngReplyScrollRect{this, "sngReplyScrollRect"};
 
   Bound<Text> characterInfo{this, "characterInfo"};
   Bound<Image> characterImage{this, "characterImage"};
@@ -275,6 +359,12 @@ class CatInfoPopup : public Popup {
   Tween talkBalloonScaleTween;
   TabMode tabMode = TabMode::Default;
   bool isDiaryOn = false;
+  std::vector<MessengerCatChatItem> messengerCatChatItemList;
+  std::vector<std::string> thumbnailDownloadPending;
+  CooldownChecker cooldownChecker;
+  std::int64_t maxChatMoreTick = 0;
+  bool stopRefreshCatChat = false;
+  int chatCount = 0;
   bool isMovedDown = false;
 };
 

@@ -1,8 +1,10 @@
 // Gifts and requests: a heart for a friend's cat or for another player's travelling cat staying on the own
 // island, a friend's cat's request and its treats, and the reward for petting a friend's cat. What is given
 // on a friend's island is sent to the friend and pays a little gold, as seconds of the own island's income.
+// Also the row of the request itself.
 
 #include "cat_screens/info/CatInfoPopup.h"
+#include "cat_screens/info/SNGQuestItem.h"
 #include "cats/Cat.h"
 #include "cats/CatData.h"
 #include "core/analytics/AnalyticsManager.h"
@@ -10,14 +12,18 @@
 #include "foundation/catalogue/GameData.h"
 #include "foundation/player/PlayData.h"
 #include "online/auth/AuthenticationManager.h"
+#include "platform/scene/ComponentRegistry.h"
 #include "platform/ui/Text.h"
 #include "shop/rewards/RewardBoxData.h"
+#include "shop/rewards/RewardViewer.h"
 #include "social/SNGManager.h"
 #include "social/SocialSaveRecords.h"
 #include "social/travel/MessengerCatData.h"
 #include "social_screens/visit/MainSNGUI.h"
+#include "ui/hud/MainUI.h"
 #include "ui/localization/Locale.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/sound/SoundComponents.h"
 #include "world/drops/DropRewardUI.h"
 #include "world/facilities/FacilityManager.h"
 
@@ -217,6 +223,60 @@ void CatInfoPopup::SngCatQuestCompleted() {
   PlayData::SetSaveData();
   MainSNGUI::Refresh();
   UpdateDisplay();
+}
+
+}  // namespace pt
+
+namespace pt {
+
+REGISTER_COMPONENT(SNGQuestItem);
+
+void SNGQuestItem::Init(Ref<Cat> questCat, std::shared_ptr<SNGQuestInfo> quest) {
+  cat = questCat;
+  canGetReward->SetActive(false);
+  SetInteractable(false);
+  questIfno = std::move(quest);
+  sngQuestData = questIfno ? QuestRow(questIfno->sngQuestType) : nullptr;
+  InitRewardInfo();
+  UpdateUI();
+}
+
+void SNGQuestItem::InitRewardInfo() {
+  if (const auto reward = RewardBoxData::Find("Friend_CatRequest")) rewardViewer->SetReward(*reward);
+}
+
+void SNGQuestItem::UpdateUI() {
+  if (completed) completed->SetActive(false);
+  if (rewardReceived) rewardReceived->SetActive(false);
+  if (!questIfno || !sngQuestData) return;
+  questName->SetText(Locale::Get("sngQuest.title." + sngQuestData->id));
+  if (!questIfno->completed && sngQuestData->goalCount > 0) return;
+  if (questIfno->getReward) {
+    if (completed) completed->SetActive(true);
+    if (rewardReceived) rewardReceived->SetActive(true);
+    return;
+  }
+  canGetReward->SetActive(true);
+  SetInteractable(true);
+  getRewardButton->onClick.Set(this, &SNGQuestItem::Claim);
+}
+
+// Marks the request done and its reward taken, and lets the cat go of it; it pays nothing.
+void SNGQuestItem::Claim() {
+  if (!questIfno) return;
+  PlayData::MyData().CompleteSngQuest(*questIfno);
+  if (cat) cat->ClearSngCatQuest();
+  PlayData::SetSaveData();
+  SetInteractable(false);
+  if (const Ref<PopupManager> popups = PopupManager::Instance(); popups && popups->CurrentCatInfoPopup)
+    popups->CurrentCatInfoPopup->UpdateSocialUI();
+  MainUI::PreventTouchUntil(10);
+}
+
+void SNGQuestItem::SetInteractable(bool interactable) {
+  getRewardButton->SetInteractable(interactable);
+  if (const Ref<PlayClickFx> fx = getRewardButton->object().GetComponent<PlayClickFx>())
+    fx->showAnimation = interactable;
 }
 
 }  // namespace pt

@@ -144,11 +144,9 @@ void CatAttachUI::OnUpdate() {
   if (!thumbnailDownloadPending || !cooldownChecker.CheckTime(ThumbnailPollSeconds, Time::Delta())) return;
   const Ref<ThumbnailManager> pictures = ThumbnailManager::Instance();
   if (!pictures) return;
+  // Whoever downloads the picture, it shows once it is cached.
   if (const ThumbnailData* cached = pictures->GetLoadedThumbnail(messengerCatData.ownerInfo.uid))
     OnReceiveThumbnail(*cached);
-  // A download that failed leaves the travel picture.
-  else if (!pictures->IsPending(messengerCatData.ownerInfo.uid))
-    thumbnailDownloadPending = false;
 }
 
 void CatAttachUI::ShowMark(Ref<SceneObject>& mark, const char* layout, bool show) {

@@ -134,6 +134,11 @@ class AdminPopup : public Popup {
   // Social.
   void EndCatTravel();
   void InviteTravelCat();
+  void AddChatToTravelCat();
+  void AddHeartToTravelCat();
+  void AddTravelCatToServer();
+  Routine AddTravelCatsRoutine();
+  void RefreshTravelCatFromServer();
   void AddChatOnMyIslandCat();
   void AddHeartOnMyIslandCat();
   void AddFacilityHelpToMyIsland();
@@ -247,6 +252,7 @@ class AdminPopup : public Popup {
   Bound<SceneObject> catList{this, "catList"};
 
   RoutineHandle sngSetup;
+  RoutineHandle travelCatSends;
   std::set<size_t> built;
   int shownMenu = 0;
 };

@@ -11,6 +11,8 @@
 #include "core/network/NetworkManager.h"
 #include "devtools/admin/AdminPopup.h"
 #include "devtools/admin/TypedInput.h"
+#include "foundation/catalogue/CatRows.h"
+#include "foundation/catalogue/GameData.h"
 #include "foundation/player/PlayData.h"
 #include "online/auth/AuthenticationManager.h"
 #include "platform/base/Format.h"
@@ -146,6 +148,45 @@ void AdminPopup::EndCatTravel() {
 }
 
 void AdminPopup::InviteTravelCat() { VisitManager::Instance()->SetNextEventVisitCat(true); }
+
+namespace {
+
+// A line or a heart from a pool account on the travelling cat staying on the island.
+void MessageTravelCat(bool heart, const char* succeeded, const char* failed) {
+  const std::string text = AdminPopup::RandomTestText();
+  const struct Account& from = PoolAccount();
+  const Ref<CatManager> cats = CatManager::Instance();
+  const Ref<Cat> cat = cats ? cats->GetTravelCat() : nullptr;
+  if (!cat) return Log::Error("여행중이 고양이가 없습니다.");
+  const FriendMessage message{from.snsId, from.uid, "테스트닉", heart ? "" : text, heart};
+  SNGManager::Instance()->AddChat(cat->data, message, Unowned{[succeeded] { Log::Error(succeeded); }},
+                                  Unowned{[failed] { Log::Error(failed); }});
+}
+
+}  // namespace
+
+void AdminPopup::AddChatToTravelCat() { MessageTravelCat(false, "채팅 추가 성공", "채팅 추가 실패"); }
+void AdminPopup::AddHeartToTravelCat() { MessageTravelCat(true, "하트 추가 성공", "하트 추가 실패"); }
+
+// Each of the six senders publishes a travelling cat of a random kind, through the operator's rights. Each
+// publication reads and rewrites the board of travelling cats, so they go one after another, a second apart,
+// or all but the last would be lost.
+void AdminPopup::AddTravelCatToServer() { StartRoutine(travelCatSends, AddTravelCatsRoutine()); }
+
+Routine AdminPopup::AddTravelCatsRoutine() {
+  constexpr double SecondsApart = 1;
+  const std::vector<CatBaseData*> kinds = GameData::Instance().AllCatBaseDatas();
+  if (kinds.empty()) co_return;
+  for (const struct Account& from : Accounts) {
+    const CatBaseData* kind = kinds[Random::Range(0, std::ssize(kinds))];
+    if (const Ref<SNGManager> social = SNGManager::Instance())
+      social->TestAddTravelCatData(std::make_shared<CatData>(kind->key), from.uid, from.snsId,
+                                   ShortNick(from.uid, 5), "하이~");
+    co_await Seconds(SecondsApart);
+  }
+}
+
+void AdminPopup::RefreshTravelCatFromServer() { SNGManager::Instance()->RefreshTravelCatDataOfFriend(); }
 
 void AdminPopup::AddChatOnMyIslandCat() {
   const std::string text = RandomTestText();

@@ -1,6 +1,6 @@
-// The backend test scene: sign-in in its plain form, sign-out and deletion, the current user and its
-// providers, and a document of the signed-in user, each reported on the screen and in the log. Without a user
-// the tests that need one say so and stop.
+// The backend test scene: sign-in anonymously or with a typed custom token, sign-out and deletion, the
+// current user and its providers, and a document of the signed-in user, each reported on the screen and in
+// the log. Without a user the tests that need one say so and stop.
 
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
@@ -9,11 +9,13 @@
 #include "platform/services/Documents.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextInput.h"
 
 namespace pt {
 namespace {
 
 constexpr char NoUser[] = "There is no signed-in user.";
+constexpr char CustomTokenProvider[] = "custom_token";
 
 class AuthTest : public Component {
  protected:
@@ -21,8 +23,13 @@ class AuthTest : public Component {
     const std::pair<const char*, void (AuthTest::*)()> buttons[] = {
         {"anonymousButton", &AuthTest::SignInAnonymously}, {"signOutButton", &AuthTest::SignOut},
         {"deleteButton", &AuthTest::DeleteUser},           {"currentUserButton", &AuthTest::CurrentUser},
-        {"providersButton", &AuthTest::Providers},         {"documentButton", &AuthTest::DocumentTest}};
+        {"providersButton", &AuthTest::Providers},         {"documentButton", &AuthTest::DocumentTest},
+        {"tokenButton", &AuthTest::SignInWithToken}};
     for (const auto& [name, operation] : buttons) Bind<Button>(name)->onClick.Add(this, operation);
+    // The sign-ins that the game does not offer.
+    for (const char* name : {"googleButton", "anonymousToGoogleButton", "anonymousToEmailButton"})
+      Bind<Button>(name)->onClick.Add(this, [] {});
+    annoyTokenField->onChanged.Add(this, [this](const std::string& text) { annoyToken = text; });
   }
 
  private:
@@ -33,6 +40,17 @@ class AuthTest : public Component {
 
   void SignInAnonymously() {
     Auth::SignInAnonymously(
+        {this, [this](const Answer<BackendUser>& answer) {
+           if (answer.cancelled()) return Say("The anonymous sign-in was cancelled.");
+           if (!answer.ok()) return Say("The anonymous sign-in failed: " + answer.ToString());
+           Say(Format("User signed in successfully: {0} ({1})", answer.value.displayName, answer.value.uid));
+         }});
+  }
+
+  // The typed token as a custom token; the same texts as the anonymous sign-in, and the user is not kept.
+  void SignInWithToken() {
+    Auth::SignInWithCredential(
+        {CustomTokenProvider, annoyToken},
         {this, [this](const Answer<BackendUser>& answer) {
            if (answer.cancelled()) return Say("The anonymous sign-in was cancelled.");
            if (!answer.ok()) return Say("The anonymous sign-in failed: " + answer.ToString());
@@ -89,7 +107,9 @@ class AuthTest : public Component {
                     }});
   }
 
+  std::string annoyToken;
   Bound<Text> outputString{this, "outputString"};
+  Bound<TextInput> annoyTokenField{this, "annoyTokenField"};
 };
 
 REGISTER_COMPONENT(AuthTest);

@@ -6,6 +6,10 @@ const Application::DeveloperScenes& All() {
   static const Application::DeveloperScenes scenes{{
       {"costume-tool", "costume_tool", "fits costume parts on each cat body and saves their placements"},
       {"auth-test", "auth_test", "signs in, out and away, and reads and writes the user's document"},
+      {"auth-sample", "auth_sample_test", "signs in anonymously and through the phone's game service"},
+      {"document-store-test", "document_store_test", "reads and writes the shared test document"},
+      {"remote-config-test", "remote_config_test", "lists the remote settings' defaults"},
+      {"nav-mesh-bake", "nav_mesh_bake", "readies the first island's model for its navigation mesh"},
       {"version-test", "version_test", "shows what the game makes of odd version texts and comparisons"},
   }};
   return scenes;

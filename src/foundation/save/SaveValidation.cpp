@@ -2,14 +2,18 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <tuple>
+#include <unordered_map>
 #include <unordered_set>
 
+#include "foundation/catalogue/CostumeData.h"
 #include "foundation/catalogue/FacilityBaseData.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/save/SaveRecords.h"
 #include "foundation/save/SaveText.h"
 #include "platform/base/Format.h"
 #include "quests/QuestStatus.h"
+#include "shop/ShopProductData.h"
 
 namespace pt {
 
@@ -138,6 +142,107 @@ void MendCostumes(CatData& cat, SharedList<InvenItemData>& wardrobe, SaveMends& 
   if (recount) cat.UpdateCostumeBonus();
 }
 
+// The game finds a cat, a facility, a counted entry of the bag or the wardrobe and a stack of stored
+// decorations by its key, and plays the first row of it, so a second row of the same key is damage. Rows of
+// one key become one by the rule of their kind (`merge` folds the later into the first), so that nothing is
+// lost. A list still longer than the catalogue has kinds for can only be padded with rows that it doesn't
+// know: those beyond its size are left out.
+template <class Row, class KeyOf, class Merge, class Known>
+void MergeRows(std::string_view field, SharedList<Row>& rows, KeyOf keyOf, Merge merge, Known known,
+               size_t kinds, SaveMends& repairs) {
+  std::unordered_map<std::string_view, Row*> first;
+  size_t merged = 0;
+  std::erase_if(rows, [&](const std::shared_ptr<Row>& row) {
+    const auto [found, fresh] = first.try_emplace(keyOf(*row), row.get());
+    if (fresh) return false;
+    merge(*found->second, *row);
+    ++merged;
+    return true;
+  });
+  if (merged > 0)
+    repairs.Note(Format("{0}: {1} rows repeated a key that an earlier row has, and were merged into it",
+                        field, merged));
+  if (rows.size() <= kinds) return;
+  size_t room = rows.size() - kinds;
+  std::erase_if(rows, [&](const std::shared_ptr<Row>& row) {
+    if (room == 0 || known(*row)) return false;
+    --room;
+    repairs.NoteDroppedEntry(field);
+    return true;
+  });
+  repairs.Note(
+      Format("{0}: more rows than the catalogue has kinds for, so those it doesn't know beyond that "
+             "were left out",
+             field));
+}
+
+void AddCounts(int& into, int more) {
+  into = static_cast<int>(
+      std::clamp<std::int64_t>(std::int64_t{into} + more, 0, std::numeric_limits<int>::max()));
+}
+
+template <class Range, class Value, class Projection>
+bool Has(const Range& range, const Value& value, Projection projection) {
+  return std::ranges::find(range, value, projection) != std::ranges::end(range);
+}
+
+void MergeRepeatedRows(SharedList<CatData>& cats, SharedList<FacilityData>& facilities,
+                       SharedList<InvenItemData>& items, SharedList<InvenItemData>& wardrobe,
+                       SharedList<InventoryDecoData>& stacks, SaveMends& repairs) {
+  const GameData& game = GameData::Instance();
+  const auto sumCounts = [](InvenItemData& kept, const InvenItemData& copy) {
+    AddCounts(kept.value, copy.value);
+  };
+  const auto byKey = [](const auto& row) -> std::string_view { return row.key; };
+
+  // One cat of a kind: the one further along stays, and the parts that the other was given go back to the
+  // wardrobe.
+  MergeRows(
+      "residentCatDatas", cats, byKey,
+      [&wardrobe](CatData& kept, CatData& copy) {
+        if (std::tie(copy.grade, copy.level, copy.xp) > std::tie(kept.grade, kept.level, kept.xp))
+          std::swap(kept, copy);
+        for (const std::string& part : copy.costumes) {
+          const auto entry =
+              std::ranges::find_if(wardrobe, [&part](const auto& spare) { return spare->key == part; });
+          if (entry != wardrobe.end()) {
+            AddCounts((*entry)->value, 1);
+          } else {
+            wardrobe.push_back(std::make_shared<InvenItemData>(InvenItemData{part, 1, false}));
+          }
+        }
+      },
+      [&game](const CatData& cat) { return Has(game.catBaseDatas, cat.key, &CatBaseData::key); },
+      game.catBaseDatas.size(), repairs);
+  // One facility of a key: the one built further.
+  MergeRows(
+      "facilityDatas", facilities, byKey,
+      [](FacilityData& kept, FacilityData& copy) {
+        if (copy.level > kept.level) std::swap(kept, copy);
+      },
+      [](const FacilityData& facility) { return facility.FacilityBaseData() != nullptr; },
+      game.facilityBaseDatas.size(), repairs);
+  // Counted entries: an add finds the entry of its key, so the counts of both rows are the player's.
+  MergeRows(
+      "invenItems", items, byKey, sumCounts,
+      [&game](const InvenItemData& item) {
+        return Has(game.invenItems, item.key, &InvenItemInfo::name) ||
+               std::ranges::any_of(game.shopProducts,
+                                   [&item](const auto& product) { return product->ID == item.key; });
+      },
+      game.invenItems.size() + game.shopProducts.size(), repairs);
+  const auto& parts = CostumeData::Instance().costumePartList;
+  MergeRows(
+      "costumeItems", wardrobe, byKey, sumCounts,
+      [&parts](const InvenItemData& part) { return Has(parts, part.key, &CostumePartData::name); },
+      parts.size(), repairs);
+  MergeRows(
+      "inventoryDecos", stacks, [](const InventoryDecoData& stack) -> std::string_view { return stack.name; },
+      [](InventoryDecoData& kept, const InventoryDecoData& copy) { AddCounts(kept.count, copy.count); },
+      [&game](const InventoryDecoData& stack) { return Has(game.decoItems, stack.name, &DecoItem::name); },
+      game.decoItems.size(), repairs);
+}
+
 }  // namespace
 
 void SaveData::Mend(SaveMends& repairs) {
@@ -179,6 +284,9 @@ void SaveData::Mend(SaveMends& repairs) {
   for (const auto& stack : decoData.inventoryDecos)
     mender.KeepInRange("inventoryDecos." + stack->name, stack->count, 0, MostCount);
   mender.KeepInRange("additionalRewardGold", additionalRewardGold, 0, MostGold);
+  // After the counts are set right, so that a row below zero takes nothing from its twin.
+  MergeRepeatedRows(residentCatDatas, facilityDatas, invenItems, costumeItems, decoData.inventoryDecos,
+                    repairs);
   for (const auto& facility : facilityDatas) MendFacility(mender, *facility);
   for (const auto& cat : residentCatDatas) MendCat(mender, *cat);
   // After the wardrobe's counts are set right, so that no part below zero is handed out.

@@ -200,14 +200,21 @@ void AuthenticationManager::StartTravelCat(const std::string& uid, const std::st
   ReadSocialDocument(
       {TravelCatKey, CurrentKey},
       {this,
-       [this, code, entry, now](const Document& document) {
+       [this, uid, code, entry, now](const Document& document) {
+         // Another player's entry, as the developer tools make one, takes an operator of a development
+         // server.
+         std::optional<Backend::AsOperator> operating;
+         if (uid != UserId()) operating.emplace();
          const FieldTexts kept =
              Rewritten<RecommandTravelCat>(TextsOf(document), code, entry, MaxTravelCatUpdateCount);
-         WriteFirestore(
-             TravelCatKey, CurrentKey, kept, false,
-             {this, [this, code, entry,
-                     now] { WriteFirestore(TravelCatKey, UtcDay(now), {{code, entry}}, true, {}, {}); }},
-             {});
+         WriteFirestore(TravelCatKey, CurrentKey, kept, false,
+                        {this,
+                         [this, uid, code, entry, now] {
+                           std::optional<Backend::AsOperator> operating;
+                           if (uid != UserId()) operating.emplace();
+                           WriteFirestore(TravelCatKey, UtcDay(now), {{code, entry}}, true, {}, {});
+                         }},
+                        {});
        }},
       {this, [](bool cancelled) {
          Log::Info(cancelled ? "UpdateTravelCat id is canceled." : "UpdateTravelCat id is faulted.");

@@ -45,6 +45,8 @@ class ClaimedFolder {
     claimed = true;
   }
 
+  bool IsClaimed() const { return claimed; }
+
   std::optional<QTemporaryDir> temporary;
   fs::path root;
 
@@ -90,6 +92,12 @@ const fs::path& Root() {
 }
 
 const fs::path& Location() { return folder->root; }
+
+bool Holds(const fs::path& path) {
+  if (!folder->IsClaimed()) return false;
+  const fs::path inside = fs::absolute(path).lexically_normal().lexically_relative(folder->root);
+  return !inside.empty() && *inside.begin() != "..";
+}
 fs::path Path(std::string_view fileName) { return FileIn(Root(), fileName); }
 fs::path CachePath(std::string_view fileName) { return FileIn(Root() / "cache", fileName); }
 

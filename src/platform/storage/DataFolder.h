@@ -30,6 +30,8 @@ void Claim();
 const std::filesystem::path& Root();
 // Where the folder is, without claiming it, for what is only read.
 const std::filesystem::path& Location();
+// Whether the folder was claimed and the path lies inside it: a file of this device.
+bool Holds(const std::filesystem::path& path);
 // A file directly in the folder. Throws for a name that would lead elsewhere.
 std::filesystem::path Path(std::string_view fileName);
 // The same, in a sub-folder for files that can be made again: screenshots, downloads.

@@ -16,6 +16,7 @@
 #include <unordered_map>
 
 #include "platform/base/Format.h"
+#include "platform/storage/DataFolder.h"
 #include "platform/storage/Files.h"
 
 namespace pt {
@@ -268,6 +269,13 @@ Database::Database(const std::filesystem::path& file) : connection(std::make_uni
   connection->TakeSqliteHandle();
   connection->UseWriteAheadLog();
   Run("PRAGMA synchronous=FULL");
+  // A phone may have little room, and the journal would grow by every save until its pages go into the file
+  // at 4 MB, and never shrink again. On the device its pages go into the file once it holds 256 KB, and it is
+  // cut back to that.
+  if (DataFolder::Holds(file)) {
+    Run("PRAGMA wal_autocheckpoint = 64");
+    Run("PRAGMA journal_size_limit = 262144");
+  }
 }
 
 bool Database::IsServerAddress(std::string_view address) {

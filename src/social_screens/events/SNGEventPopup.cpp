@@ -6,9 +6,11 @@
 #include "cats/CatData.h"
 #include "cats/CatManager.h"
 #include "cats/appearance/CatPortrait.h"
+#include "core/analytics/AnalyticsManager.h"
 #include "foundation/numbers/Numbers.h"
 #include "foundation/player/PlayData.h"
 #include "platform/base/Format.h"
+#include "platform/base/Strings.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "shop/rewards/RewardBoxData.h"
 #include "social/SNGManager.h"
@@ -27,6 +29,24 @@ using Type = FriendActionType;
 constexpr float LineSeconds = 1;
 constexpr float WalkSeconds = 0.6f;
 constexpr float WalkFrom = 900;
+// A travel report has at least this many lines: hearts fill it up.
+constexpr int MinTravelLines = 3;
+constexpr char NobodysCode[] = "0000-0000-0000-0000";
+
+struct TravelReport {
+  const char* title;
+  const char* event;
+};
+
+TravelReport TravelReportOf(size_t messages) {
+  if (messages == 0) return {"SNGEvent.travelreport_none", "sng_travel_cat_result_0"};
+  if (messages == 1) return {"SNGEvent.travelreport_small", "sng_travel_cat_result_1"};
+  if (messages == 2) return {"SNGEvent.travelreport_small", "sng_travel_cat_result_2"};
+  if (messages == 3) return {"SNGEvent.travelreport_medium", "sng_travel_cat_result_3"};
+  if (messages <= 6) return {"SNGEvent.travelreport_medium", "sng_travel_cat_result_3to10"};
+  if (messages <= 10) return {"SNGEvent.travelreport_large", "sng_travel_cat_result_3to10"};
+  return {"SNGEvent.travelreport_large", "sng_travel_cat_result_over10"};
+}
 
 std::string RewardKeyOf(const FriendAction& action) {
   switch (action.actionType) {
@@ -85,9 +105,12 @@ std::shared_ptr<RewardBoxData> SNGEventItemData::GetRewardBox(std::string& rewar
 }
 
 std::string SNGEventItemData::GetMessage() const {
-  if (friendMessage)
-    return friendMessage->getHeart ? Locale::Get("SNGEvent.catTalk.like", friendMessage->nickname)
-                                   : friendMessage->message;
+  if (friendMessage && friendMessage->getHeart) {
+    // The hearts that fill a short travel up have nobody's name.
+    const bool nameless = Strings::Trim(friendMessage->nickname).empty();
+    return Locale::Get("SNGEvent.catTalk.like", nameless ? Locale::Get("novice") : friendMessage->nickname);
+  }
+  if (friendMessage) return friendMessage->message;
   return friendAction ? friendAction->GetChatText() : "";
 }
 
@@ -98,6 +121,16 @@ void PopupManager::OpenSNGEventPopupOnMyIsland() {
   const auto popup = Create<SNGEventPopup>("social/SNGEventPopup");
   Track(CurrentSNGEventPopup, popup);
   popup->ShowSNGEventOnMyIsland();
+}
+
+void PopupManager::OpenSNGCatTravelResultPopup() {
+  if (!SNGManager::IsMyData() || CurrentSNGEventPopup) return;
+  // Without a cat away there is nothing to tell, and the screen could not be closed.
+  const Ref<CatManager> cats = CatManager::Find();
+  if (!cats || !cats->GetTravelCat()) return;
+  const auto popup = Create<SNGEventPopup>("social/SNGEventPopup");
+  Track(CurrentSNGEventPopup, popup);
+  popup->ShowCatTravelResult();
 }
 
 void SNGEventPopup::OnCreate() {
@@ -153,6 +186,31 @@ void SNGEventPopup::ShowSNGEventOnMyIsland() {
   if (moveCatCount == 0) StartRoutine(ReadOut());
 }
 
+void SNGEventPopup::ShowCatTravelResult() {
+  resultMode = ResultMode::TravelCat;
+  todayFriendCatInteractionCount = 0;
+  Show();
+  SetUp();
+  const Ref<CatManager> cats = CatManager::Find();
+  travelCat = cats ? cats->GetTravelCat() : nullptr;
+  if (!travelCat || !travelCat->data) return;
+  auto& messages = travelCat->data->messengerCatData.chatList;
+  const TravelReport report = TravelReportOf(messages.size());
+  Bind<Text>("titleText")->SetText(Locale::Get(report.title));
+  AnalyticsManager::LogEvent(report.event, true);
+  // They stay with the cat and count as hearts once the travel ends.
+  while (std::ssize(messages) < MinTravelLines)
+    messages.push_back(std::make_shared<FriendMessage>(
+        FriendMessage{NobodysCode, "", "", Locale::Get("ui.sng.getHeart"), true}));
+  for (const auto& message : messages)
+    if (message) sngEventList.emplace_back(travelCat->data->key, message, nullptr, nullptr);
+  ShowLines();
+  WriteLimit();
+  moveCatKeys.push_back(travelCat->data->key);
+  ++moveCatCount;
+  StartRoutine(WalkIn(0, travelCat->data));
+}
+
 // The cat comes in from the side to its place.
 Routine SNGEventPopup::WalkIn(int place, std::shared_ptr<CatData> cat) {
   const Ref<SceneObject> spot = Bind(Format("cat{0}Position", place));
@@ -177,7 +235,12 @@ Routine SNGEventPopup::ReadOut() {
                                                      : static_cast<int>(speaker - moveCatKeys.begin());
     for (int other = 0; other < std::ssize(moveCatKeys); ++other)
       Bind(Format("talkBallon{0}", other))->SetActive(other == place);
-    if (place >= 0) Bind<Text>(Format("talkBallonText{0}", place))->SetText(line.GetMessage());
+    // A travel's line says who wrote it.
+    const std::string said =
+        line.friendMessage && !line.friendMessage->getHeart
+            ? Format("{0} : {1}", line.friendMessage->nickname, line.friendMessage->message)
+            : line.GetMessage();
+    if (place >= 0) Bind<Text>(Format("talkBallonText{0}", place))->SetText(said);
     ShowLines();
     WriteLimit();
     co_await Seconds(LineSeconds);
@@ -206,8 +269,10 @@ void SNGEventPopup::ShowLines() {
     const Ref<SceneObject> row = eventRow->Clone(eventRow->parent());
     row->SetActive(true);
     rows.push_back(row);
-    if (const auto cat = ResidentOf(line.catKey))
-      row->FindDescendant("rowCatFace")->GetComponent<Image>()->SetSprite(CatPortrait::Of(*cat));
+    const auto cat = travelCat && travelCat->data && travelCat->data->key == line.catKey
+                         ? travelCat->data
+                         : ResidentOf(line.catKey);
+    if (cat) row->FindDescendant("rowCatFace")->GetComponent<Image>()->SetSprite(CatPortrait::Of(*cat));
     // Another player's words, drawn as they are written.
     row->FindDescendant("rowText")->GetComponent<Text>()->SetText(line.GetMessage());
     std::string countedKey;
@@ -247,13 +312,17 @@ void SNGEventPopup::TakeRewards() {
       any = true;
     }
   }
-  save.SetTodayFriendCatTouchCount(counted);
-  if (any) PlayData::AddReward(total, "sng friend action on my island");
-  // Only what this screen showed is taken out; a fetch may have added more since it opened.
-  if (const Ref<SNGManager> manager = SNGManager::Instance()) {
-    manager->RemoveFriendActions(takenActions);
-    manager->ClearFriendActionOnSaveFile(0, 200);
+  const Ref<SNGManager> manager = SNGManager::Instance();
+  if (resultMode == ResultMode::TravelCat) {
+    if (any) PlayData::AddReward(total, "sng travel cat");
+    if (manager) manager->EndTravelCat(travelCat);
+  } else {
+    save.SetTodayFriendCatTouchCount(counted);
+    if (any) PlayData::AddReward(total, "sng friend action on my island");
+    // Only what this screen showed is taken out; a fetch may have added more since it opened.
+    if (manager) manager->RemoveFriendActions(takenActions);
   }
+  if (manager) manager->ClearFriendActionOnSaveFile(0, 200);
   PopupManager::Instance()->ShowRewards(total, {this, [] {
                                                   if (const Ref<MainUI> hud = MainUI::Find())
                                                     hud->ShowCanvasOverlay(false);

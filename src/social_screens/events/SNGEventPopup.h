@@ -1,7 +1,8 @@
 #pragma once
 
 // What friends did on the island while the player was away: the cats they helped tell it a line a second,
-// and the player takes the rewards of it all at once.
+// and the player takes the rewards of it all at once. Or, in the same way, what a cat back from its travel
+// brought home from the players it met.
 
 #include <map>
 #include <memory>
@@ -19,6 +20,7 @@ namespace pt {
 class SNGEventPopup;
 class RewardBoxData;
 class CatData;
+class Cat;
 
 // One line of the screen: a friend's action, or a message that a travelling cat brought home.
 struct SNGEventItemData {
@@ -45,6 +47,8 @@ class SNGEventPopup : public Popup {
   static constexpr char PetRewardKey[] = "SNG_offlineReward_CatInteraction";
 
   void ShowSNGEventOnMyIsland();
+  // The island's travelling cat tells its travel; the opener makes sure that there is one.
+  void ShowCatTravelResult();
   void SkipAction() { skipAction = true; }
 
   int todayFriendCatInteractionCount = 0;
@@ -78,6 +82,7 @@ class SNGEventPopup : public Popup {
   int moveCatCount = 0;
   int endMoveCount = 0;
   std::vector<std::string> moveCatKeys;
+  Ref<Cat> travelCat;
   std::vector<Ref<SceneObject>> rows;
 };
 

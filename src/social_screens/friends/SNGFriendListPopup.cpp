@@ -20,6 +20,7 @@
 #include "social/SocialSaveRecords.h"
 #include "social/ThumbnailManager.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/hud/MainUI.h"
 #include "ui/localization/Locale.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/widgets/TabButton.h"
@@ -147,7 +148,10 @@ void SNGFriendListPopup::OnCreate() {
   tabFollower->onClick.Set(this, [this] { ChangeTab(TabMode::Follower); });
   tabVisitor->onClick.Set(this, [this] { ChangeTab(TabMode::Visitor); });
   tabFind->onClick.Set(this, [this] { ChangeTab(TabMode::Find); });
-  // TODO(social_screens): the invited-friends screen behind inviteFriendPopupButton.
+  inviteFriendPopupButton->onClick.Set(this, [] {
+    MainUI::PreventTouchUntil();
+    PopupManager::Instance()->OpenSNGInvitedFriendPopup();
+  });
   findIdInputField->onChanged.Add(this, &SNGFriendListPopup::OnInputSnsIdChanged);
   findButton->onClick.Set(this, &SNGFriendListPopup::OnClickFindUser);
   followButton->onClick.Set(this, &SNGFriendListPopup::OnClickFollow);
@@ -188,8 +192,7 @@ void SNGFriendListPopup::OnShow() {
   InitTodayVisitList();
   if (SNGManager::IsMyData() && !PlayData::IsMiniTutorialComplete(MiniTutorial::OpenFriendList))
     TutorialManager::Instance()->StartMiniTutorial(MiniTutorial::OpenFriendList);
-  // TODO(social_screens): GameData::Instance().deepLinkEnabled shows it once its screen exists.
-  inviteFriendPopupButton.SetActive(false);
+  inviteFriendPopupButton.SetActive(GameData::Instance().deepLinkEnabled);
 }
 
 void SNGFriendListPopup::OnUpdate() { UpdateReservedFollow(); }

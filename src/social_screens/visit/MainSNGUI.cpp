@@ -130,8 +130,7 @@ void MainSNGUI::InitBlockButton() {
   const Ref<SNGManager> manager = SNGManager::Instance();
   const bool blocked = IsOwnerBlocked();
   const bool follows = manager && manager->IsFollow(SNGManager::FriendUid());
-  // TODO(social_screens): shown, once the block screen is there.
-  blockButton->object().SetActive(false && !follows && !blocked);
+  blockButton->object().SetActive(!follows && !blocked);
   blockButton->onClick.Clear();
   blockButton->onClick.Add(this, &MainSNGUI::Block);
   if (followButton->object().activeSelf()) followButton->object().SetActive(!blocked);
@@ -201,8 +200,12 @@ void MainSNGUI::Block() {
   if (!owner) return;
   if (IsOwnerBlocked())
     return static_cast<void>(PopupManager::Instance()->Alert(Tr("ui.btn.ok"), Tr("ui.sng.alreadyBanned")));
-  // TODO(social_screens): PopupManager::OpenBanUserPopup, once the block screen is there; then hide the
-  // block and follow buttons and show the blocked mark.
+  PopupManager::Instance()->OpenBanUserPopup(owner->uid, owner->snsId, owner->nickname,
+                                             {this, [this] {
+                                                blockButton->object().SetActive(false);
+                                                followButton->object().SetActive(false);
+                                                isBanned->object().SetActive(true);
+                                              }});
 }
 
 void MainSNGUI::LiftBlock() {

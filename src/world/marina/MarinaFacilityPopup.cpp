@@ -5,6 +5,9 @@
 #include "foundation/catalogue/GameConstants.h"
 #include "foundation/player/PlayData.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "quests/QuestManager.h"
+#include "quests/QuestStatus.h"
+#include "social/SNGManager.h"
 #include "ui/localization/Locale.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/widgets/CooldownTimer.h"
@@ -13,6 +16,11 @@
 #include "world/marina/MarinaManager.h"
 
 namespace pt {
+namespace {
+
+constexpr char TravelLessonQuest[] = "travelCatTutorial";
+
+}  // namespace
 
 REGISTER_COMPONENT(MarinaFacilityPopup);
 
@@ -24,8 +32,18 @@ void MarinaFacilityPopup::Show(Ref<Facility> marina) {
   Present(marina);
   visitAllButton->onClick.Add(this, &MarinaFacilityPopup::VisitAll);
   specialRateUpByDeco.SetActive(MarinaManager::IsSpecialRateRaised());
-  // TODO(social): the travel-cat block while SNGManager::SngOn (InitTravels, UpdateTravelCat,
-  // CatTravelButton), and the quest action "OpenTravelCat".
+  if (catTravelInfoButton)
+    catTravelInfoButton->onClick.Set(this, [] { PopupManager::Instance()->OpenCatTravelInfoPopup(); });
+  catTravel.SetActive(SNGManager::SngOn());
+  if (!SNGManager::SngOn()) return;
+  InitTravels();
+  UpdateTravelCat();
+  const Ref<SNGManager> social = SNGManager::Instance();
+  const Ref<QuestManager> quests = QuestManager::Instance();
+  const std::shared_ptr<QuestStatus> mainQuest = PlayData::MyData().MainQuest();
+  if (social && social->catTravelOn && quests && !QuestManager::IsQuestCompleted(TravelLessonQuest) &&
+      (!mainQuest || mainQuest->questId != TravelLessonQuest))
+    quests->StartQuestAction("OpenTravelCat");
 }
 
 void MarinaFacilityPopup::UpdateDisplay() {

@@ -10,6 +10,7 @@
 #include "devtools/costume_tool/CostumeToolManager.h"
 #include "foundation/player/PlayData.h"
 #include "online/auth/AuthenticationManager.h"
+#include "platform/base/EnumNames.h"
 #include "platform/base/Json.h"
 #include "platform/base/Strings.h"
 #include "platform/input/Input.h"
@@ -17,10 +18,13 @@
 #include "platform/storage/Files.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/Stage.h"
+#include "platform/ui/Text.h"
 #include "playtest/Playtest.h"
 #include "playtest/Registry.h"
 #include "playtest/Sight.h"
+#include "social/SNGManager.h"
 #include "social/friend_actions/FriendAction.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/hud/MainUI.h"
 
 namespace pt {
@@ -219,6 +223,109 @@ const Command forged(
     "the player's own friend-action document holds that many actions from that sender's uid, "
     "or with +N that many more than at the last check; any only notes the count",
     ExpectForged);
+// The actions of that sender that the game has taken from its document into the save, waiting for the next
+// friend-action poll up to SECONDS.
+void ExpectTaken(Playtest& playtest, const ScriptLine& line) {
+  const std::string& sender = line.arguments[0];
+  const int wanted = Strings::ParseInt(line.arguments[1]);
+  const float seconds = line.arguments.size() > 2 ? line.Number(2) : 10;
+  const auto count = [&sender] {
+    return std::ranges::count_if(PlayData::MyData().GetFriendActions(),
+                                 [&](const auto& action) { return action && action->uid == sender; });
+  };
+  if (!playtest.WaitUntil(seconds, [&] { return count() >= wanted; }))
+    throw std::runtime_error(
+        fmt::format("the game took {} of {}'s actions, not {}", count(), sender, wanted));
+}
+
+// Others' travelling cats that the game has fetched and may invite.
+void ExpectFetched(Playtest& playtest, const ScriptLine& line) {
+  const int wanted = Strings::ParseInt(line.arguments[0]);
+  const auto fetched = [] {
+    const Ref<SNGManager> social = SNGManager::Instance();
+    return social ? social->GetAbleToInviteTravelCatCount() : 0;
+  };
+  if (!playtest.WaitUntil(line.Number(1), [&] { return fetched() >= wanted; }))
+    throw std::runtime_error(fmt::format("the game fetched {} travelling cats, not {}", fetched(), wanted));
+}
+
+// Log lines that hold a text, counted from `log watch` on, in front of whatever else hears the log.
+struct LogWatch {
+  std::map<std::string, int> seen;
+  bool listening = false;
+};
+LogWatch logWatch;
+
+void WatchLog(Playtest&, const ScriptLine& line) {
+  const std::string& what = line.arguments[1];
+  if (line.arguments[0] == "watch") {
+    logWatch.seen[what] = 0;
+    if (std::exchange(logWatch.listening, true)) return;
+    auto previous = std::make_shared<Log::Sink>();
+    *previous = Log::SetSink([previous](LogLevel level, std::string_view text) {
+      for (auto& [watched, count] : logWatch.seen)
+        if (text.find(watched) != std::string_view::npos) ++count;
+      if (*previous) (*previous)(level, text);
+    });
+    return;
+  }
+  const auto found = logWatch.seen.find(what);
+  if (found == logWatch.seen.end()) throw std::invalid_argument("say log watch " + what + " first");
+  const int count = std::exchange(found->second, 0);
+  if (line.arguments[0] == "seen" && count == 0) throw std::runtime_error("the log did not say " + what);
+  if (line.arguments[0] == "unseen" && count > 0)
+    throw std::runtime_error(fmt::format("the log said {} {} times", what, count));
+}
+
+const Command taken(
+    "forged taken", "SENDER COUNT [SECONDS]",
+    "the game has taken at least that many of that sender uid's actions into the save, within "
+    "SECONDS (10)",
+    ExpectTaken);
+const Command fetched("forged travelling", "COUNT SECONDS",
+                      "the game has fetched at least that many others' travelling cats within SECONDS",
+                      ExpectFetched);
+const Command logCommand(
+    "log", "watch|seen|unseen TEXT",
+    "starts counting the log lines that hold TEXT; seen and unseen check the count since "
+    "then, and start it again",
+    WatchLog);
+// The lesson that the tutorial runs now, None for none.
+void ExpectLesson(Playtest&, const ScriptLine& line) {
+  const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+  const std::string running = tutorial ? EnumName(tutorial->currentMiniTutorial) : "None";
+  if (running != line.arguments[0]) throw std::runtime_error("the lesson running is " + running);
+}
+
+// A text as it reads now, to compare with later: after `text keep NAME`, `text same NAME` or
+// `text differs NAME`.
+std::map<std::string, std::string> keptTexts;
+
+std::string TextOf(const std::string& name) {
+  const Ref<SceneObject> found = Sight::Find(name);
+  const Ref<Text> text = found ? found->GetComponentInChildren<Text>(Search::All) : nullptr;
+  if (!text) throw std::runtime_error("there is no text " + name);
+  return text->text();
+}
+
+void CompareText(Playtest&, const ScriptLine& line) {
+  const std::string& name = line.arguments[1];
+  if (line.arguments[0] == "keep") {
+    keptTexts[name] = TextOf(name);
+    return;
+  }
+  const auto kept = keptTexts.find(name);
+  if (kept == keptTexts.end()) throw std::invalid_argument("say text keep " + name + " first");
+  const std::string now = TextOf(name);
+  if (line.arguments[0] == "same" && now != kept->second)
+    throw std::runtime_error(name + " reads " + now + ", not " + kept->second);
+  if (line.arguments[0] == "differs" && now == kept->second)
+    throw std::runtime_error(name + " still reads " + now);
+}
+
+const Command lesson("lesson", "NAME", "the tutorial runs that lesson now; None for none", ExpectLesson);
+const Command textCommand("text", "keep|same|differs NAME",
+                          "keeps how that text reads now, or compares it with what was kept", CompareText);
 // The keys that the developer build's key tests read. "shift+NAME" and "ctrl+NAME" hold that modifier
 // meanwhile; "second-button" presses the second mouse button with the pointer in the middle of the window.
 void PressNamedKey(Playtest& playtest, const ScriptLine& line) {

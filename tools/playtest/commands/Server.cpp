@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "online/auth/AuthenticationManager.h"
 #include "platform/base/Assets.h"
 #include "platform/base/Crypto.h"
 #include "platform/storage/Database.h"
@@ -33,6 +34,7 @@ struct Server {
   QProcess process;
   std::string database;
   std::string address;
+  std::string key;
   // A database that the run made for itself on a PostgreSQL server, and the connection that made it, kept
   // open to remove it at the end: by then the game and its database drivers are gone.
   std::unique_ptr<Database> scratchServer;
@@ -92,6 +94,7 @@ void StartServer(Playtest& playtest) {
   server = std::make_unique<Server>();
   const std::filesystem::path folder = server->folder.path().toStdString();
   const std::string key = Crypto::ToHex(Crypto::SecureRandom(16));
+  server->key = key;
   if (!Files::WriteText(folder / "server.json", R"({"game_service_key":")" + key + "\"}"))
     throw std::runtime_error("the server's settings cannot be written");
   server->database = playtest.Get("--server-database");
@@ -111,8 +114,20 @@ void StopOrStart(Playtest&, const ScriptLine& line) {
     server->process.waitForFinished();
   } else if (line.arguments[0] == "start") {
     Launch(server->database, server->address.substr(server->address.rfind(':') + 1));
+  } else if (line.arguments[0] == "develop") {
+    // Started again as a development server, on which the player signed in now is an operator.
+    const auto account = AuthenticationManager::Instance();
+    if (!account || !account->HaveUserId()) throw std::runtime_error("nobody is signed in to operate");
+    const std::filesystem::path folder = server->folder.path().toStdString();
+    if (!Files::WriteText(folder / "server.json", R"({"game_service_key":")" + server->key +
+                                                      R"(","development":true,"operators":[")" +
+                                                      account->UserId() + "\"]}"))
+      throw std::runtime_error("the server's settings cannot be written");
+    server->process.kill();
+    server->process.waitForFinished();
+    Launch(server->database, server->address.substr(server->address.rfind(':') + 1));
   } else {
-    throw std::invalid_argument("server takes stop or start");
+    throw std::invalid_argument("server takes stop, start or develop");
   }
 }
 
@@ -123,9 +138,10 @@ const Option serverPostgresql("--server-postgresql", "",
                               "the same, on a database of its own on the PostgreSQL server named in "
                               "PLOVERTIDE_TEST_POSTGRESQL; without one the run is skipped, with status 77");
 const Preparation startServer(StartServer);
-const Command serverCommand("server", "stop|start",
-                            "kills the backend server, or starts it again where it was", StopOrStart,
-                            Command::Needs::Nothing);
+const Command serverCommand("server", "stop|start|develop",
+                            "kills the backend server, or starts it again where it was; develop starts it "
+                            "again as a development server with the signed-in player as its operator",
+                            StopOrStart, Command::Needs::Nothing);
 const Command account(
     "account", "NAME", "the game-service account of the devices started from now on",
     [](Playtest&, const ScriptLine& line) { Settings::Override(Settings::Account, line.arguments[0]); },

@@ -1,11 +1,20 @@
 // Visits from the driver: off to the island of the player who owns a friend code, as a friend row's visit
-// button asks, and home again, as the friend-island HUD's home button asks.
+// button asks, and home again, as the friend-island HUD's home button asks. Also the fetch of what friends
+// left, started as the poll and the screens start it, and a tally of what the island holds from them.
 
+#include <fmt/format.h>
+
+#include "cats/Cat.h"
+#include "cats/CatManager.h"
 #include "cats/hairballs/HairBall.h"
+#include "foundation/player/PlayData.h"
 #include "online/auth/AuthenticationManager.h"
+#include "platform/base/Record.h"
 #include "playtest/Playtest.h"
 #include "playtest/Registry.h"
 #include "social/SNGManager.h"
+#include "social/SocialSaveRecords.h"
+#include "social/friend_actions/FriendActionOptimized.h"
 #include "ui/popups/PopupManager.h"
 #include "world/camera/CameraController.h"
 
@@ -21,16 +30,78 @@ SNGManager& Manager() {
   return *manager;
 }
 
+// Each chat line that friends left, one a line: "saved" for those in the save, "waiting" for those still in
+// the island's documents.
+void Tally(Playtest& playtest, AuthenticationManager& auth) {
+  for (const auto& action : PlayData::MyData().GetFriendActions())
+    if (action && action->actionType == FriendActionType::ChatOnIslandCat)
+      fmt::print("saved\t{}\t{}\n", action->uid, action->value1);
+  struct Listener : Object {
+  } listener;
+  bool answered = false;
+  FriendActions waiting;
+  auth.GetFriendActionDataUnified(true, auth.UserId(),
+                                  {&listener,
+                                   [&](const FieldTexts* plain, const FieldTexts* compact) {
+                                     answered = true;
+                                     for (const auto& [code, text] : plain ? *plain : FieldTexts{})
+                                       if (const auto list = FromJsonText<FriendActionList>(text))
+                                         for (const auto& action : list->actions)
+                                           if (action) waiting.push_back(action);
+                                     for (const auto& [code, text] : compact ? *compact : FieldTexts{})
+                                       if (const auto list = FromJsonText<FriendActionListOptimized>(text))
+                                         list->ToFriendActions(waiting);
+                                   }},
+                                  {&listener, [&] { answered = true; }});
+  if (!playtest.WaitUntil(AnswerSeconds, [&] { return answered; }))
+    throw std::runtime_error("reading the friend actions: no answer came");
+  for (const auto& action : waiting)
+    if (action->actionType == FriendActionType::ChatOnIslandCat)
+      fmt::print("waiting\t{}\t{}\n", action->uid, action->value1);
+  std::fflush(stdout);
+}
+
 void Visit(Playtest& playtest, const ScriptLine& line) {
   const auto auth = AuthenticationManager::Instance();
   if (!auth || !playtest.WaitUntil(AnswerSeconds, [&] { return auth->HaveUserId(); }))
     throw std::runtime_error("the device has not signed in");
   if (line.arguments[0] == "home") return Manager().ComebackHome();
+  if (line.arguments[0] == "fetch") return Manager().RefreshFriendAction();
+  if (line.arguments[0] == "settle") {
+    if (!playtest.WaitUntil(AnswerSeconds, [] { return !Manager().IsFetchingFriendActions(); }))
+      throw std::runtime_error("the fetch of what friends left has not ended");
+    return;
+  }
+  if (line.arguments[0] == "tally") return Tally(playtest, *auth);
   // The two screens that the profile opens.
   if (line.arguments[0] == "events") return PopupManager::Instance()->OpenSNGEventPopupOnMyIsland();
   if (line.arguments[0] == "visitors")
     return static_cast<void>(PopupManager::Instance()->OpenTodayVisitlistPopup());
+  // As the marina opens it for a travel that has ended.
+  if (line.arguments[0] == "travel-report") return PopupManager::Instance()->OpenSNGCatTravelResultPopup();
   // As a player pans to a hairball that lies on the island, before tapping it.
+  if (line.arguments[0] == "meal" || line.arguments[0] == "help") {
+    const bool meal = line.arguments[0] == "meal";
+    Ref<SceneObject> target;
+    if (!playtest.WaitUntil(AnswerSeconds, [&] {
+          return static_cast<bool>(target = SceneObject::FindInScene(meal ? "giveMealUI" : "helpButton"));
+        }))
+      throw std::runtime_error(meal ? "the island has no meal bowl" : "no facility offers help");
+    CameraController::Instance()->MoveTo(target, LookDistance);
+    return playtest.Wait(CameraController::moveDuration * 2);
+  }
+  // As a player looks for a cat with a request balloon; its name and the request are printed.
+  if (line.arguments[0] == "request") {
+    const Ref<CatManager> cats = CatManager::Find();
+    for (const Ref<Cat>& cat : cats ? cats->ResidentCats() : std::vector<Ref<Cat>>{}) {
+      if (!cat || !cat->sngQuest || cat->sngQuest->completed) continue;
+      fmt::print("request\t{}\t{}\n", cat->object().name(), EnumName(cat->sngQuest->sngQuestType));
+      std::fflush(stdout);
+      CameraController::Instance()->MoveTo(&cat->object(), LookDistance);
+      return playtest.Wait(CameraController::moveDuration * 2);
+    }
+    throw std::runtime_error("no cat on the island asks for anything");
+  }
   if (line.arguments[0] == "hairball") {
     std::vector<Ref<HairBall>> lying;
     if (!playtest.WaitUntil(AnswerSeconds, [&] { return !(lying = FindAllOfType<HairBall>()).empty(); }))
@@ -55,9 +126,12 @@ void Visit(Playtest& playtest, const ScriptLine& line) {
 }
 
 const Command visit(
-    "visit", "CODE|home|events|visitors|hairball",
+    "visit", "CODE|home|events|visitors|travel-report|hairball|meal|help|request|fetch|settle|tally",
     "flies to the island of the player who owns that friend code, or home, as the screens ask; opens the "
-    "screens of what friends did and of today's visitors; or moves the top view to a hairball",
+    "screens of what friends did, of today's visitors and of a travel's end; moves the top view to a "
+    "hairball; starts a fetch "
+    "of "
+    "what friends left, waits until none runs, or prints each line that friends left, saved or waiting",
     Visit);
 
 }  // namespace

@@ -1,0 +1,14 @@
+import kit
+
+Popup {
+    component: "AddChatEditPopup"
+    key: "ui.catinfopopup.addChat.title"
+    tone: Theme.sea
+
+    Node {
+        height: 180
+        TextField { name: "nameInputField"; key: "ui.catinfopopup.addChat.hint"; limit: 40; wraps: true; anchors.fill: parent }
+        Tappable { name: "nameEditAreaButton"; anchors.fill: parent; color: "transparent" }
+    }
+    Answers { cancel.key: "ui.btn.cancel"; confirm.key: "ui.btn.ok" }
+}

@@ -1,0 +1,35 @@
+import kit
+
+Popup {
+    component: "TravelCatSelectPopup"
+    key: "ui.travel.select.title"
+    tone: Theme.sea
+    tall: true
+    card.spacing: 12
+
+    Inset {
+        grow: 1
+        padding: 6
+        ScrollList {
+            columns: 3
+            list { name: "travelCatList"; component: "TravelCatList"; justify: "center"; spacing: 9 }
+            Prototype { CatCell { name: "cat" } }
+        }
+    }
+    HStack {
+        spacing: 18
+        Box {
+            width: 288
+            height: 366
+            justify: "center"
+            CatCell { name: "selectedCatItem"; active: false }
+            Caption { name: "noSelectedCat"; key: "ui.travel.select.choose"; anchors.centerIn: parent; width: 240 }
+        }
+        Tappable {
+            name: "messageArea"
+            grow: 1
+            TextField { name: "messageInputField"; key: "ui.travel.select.message"; limit: 80; wraps: true; height: 330 }
+        }
+    }
+    Answers { cancel.key: "ui.btn.cancel"; confirm.key: "ui.travel.send"; confirm.components: ["PlayClickFx"] }
+}

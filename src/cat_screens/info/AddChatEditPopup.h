@@ -1,0 +1,26 @@
+#pragma once
+
+// Writing a line on the cat whose panel is open: the panel sends it, to the cat's diary, a travelling cat's
+// owner or a friend's island, whichever the panel shows.
+
+#include "platform/ui/TextInput.h"
+#include "ui/popups/ConfirmPopup.h"
+
+namespace pt {
+
+class AddChatEditPopup : public ConfirmPopup {
+ public:
+  static constexpr int MaxLength = 40;
+
+  void OnClickConfirmButton() override;
+
+ protected:
+  void OnCreate() override;
+  void OnShow() override;
+
+ private:
+  Bound<TextInput> nameInputField{this, "nameInputField"};
+  Bound<Button> nameEditAreaButton{this, "nameEditAreaButton"};
+};
+
+}  // namespace pt

@@ -1,0 +1,104 @@
+// The marina's travel block through a travel, and the screen where the cat and its message are chosen.
+
+#include "cat_screens/list/CatListItem.h"
+#include "cats/Cat.h"
+#include "cats/CatManager.h"
+#include "core/network/NetworkManager.h"
+#include "platform/ui/TextInput.h"
+#include "social_screens/travel/TravelCatSelectPopup.h"
+#include "support/GameFixture.h"
+#include "support/LogWatch.h"
+#include "ui/popups/PopupManager.h"
+#include "world/marina/MarinaFacilityPopup.h"
+
+namespace pt {
+namespace {
+
+class TravelScreens : public GameFixture {
+ protected:
+  void SetUp() override { Start("island2"); }
+
+  static Ref<Cat> Resident(const std::string& key) {
+    for (const Ref<Cat>& cat : CatManager::Instance()->ResidentCats())
+      if (cat->data->key == key) return cat;
+    return nullptr;
+  }
+  static void Travelling(const std::string& key, double hoursAgo, bool away = true) {
+    MessengerCatData& travel = Resident(key)->data->messengerCatData;
+    travel.travelCat = away;
+    travel.travelStartTimeTick =
+        NetworkManager::GetCurrentTime().Ticks() - TimeSpan::FromHours(hoursAgo).Ticks();
+  }
+  static Ref<TravelCatSelectPopup> Screen() {
+    return PopupManager::Instance()->CurrentTravelCatSelectPopup.As<TravelCatSelectPopup>();
+  }
+  static Ref<CatListItem> Cell(const std::string& key) {
+    for (const Ref<CatListItem>& cell : Screen()->GetComponentsInChildren<CatListItem>())
+      if (cell->Data && cell->Data->key == key && cell->name() == "cat") return cell;
+    return nullptr;
+  }
+  static bool ConfirmWorks() { return Screen()->confirmButton->interactable(); }
+};
+
+TEST_F(TravelScreens, TheBlockFollowsTheTravelFromSendingToCollecting) {
+  Tap("marinaButton");
+  EXPECT_TRUE(Sees("catTravelReadyButton"));
+  Travelling("ashort", 1);
+  Wait(1.5);
+  EXPECT_FALSE(Sees("catTravelReadyButton"));
+  Travelling("ashort", 1);
+  PopupManager::Instance()->CurrentFacilityPopup.As<MarinaFacilityPopup>()->UpdateTravelCat();
+  // The time left, without leading zeros.
+  EXPECT_EQ(TextOf("catTravelOnGoing"), "Travelling, home in\n23:0:0");
+  Travelling("ashort", 24);
+  Wait(1.5);
+  EXPECT_TRUE(Sees("catTravelResultButton"));
+  // Collected: home, resting, and the block offers another travel.
+  Travelling("ashort", 24, false);
+  Wait(1.5);
+  EXPECT_TRUE(Sees("catTravelReadyButton"));
+}
+
+TEST_F(TravelScreens, OnlyACatThatMayLeaveAndAMessageMakeTheSendButtonWork) {
+  Travelling("bobTail", 30, false);  // Home, but resting.
+  PopupManager::Instance()->OpenTravelCatSelectPopup();
+  Wait(1);
+  ASSERT_TRUE(Screen());
+  EXPECT_FALSE(ConfirmWorks());
+  EXPECT_FALSE(Cell("bobTail")->IsSelected);
+  Screen()->OnClickSearchCat(Cell("bobTail"));
+  EXPECT_EQ(Screen()->selectedCat, nullptr) << "a resting cat is not chosen";
+  EXPECT_FALSE(Sees("selectedCatItem"));
+  EXPECT_TRUE(Sees("travelCoolTime"));
+
+  Screen()->OnClickSearchCat(Cell("ashort"));
+  EXPECT_FALSE(ConfirmWorks()) << "no message yet";
+  Play("tap messageArea");
+  Play("type \"See you soon\"");
+  EXPECT_TRUE(ConfirmWorks());
+  Screen()->OnClickSearchCat(Cell("burmese"));
+  EXPECT_FALSE(Cell("ashort")->IsSelected);
+  EXPECT_TRUE(Cell("burmese")->IsSelected);
+  EXPECT_EQ(Screen()->selectedCat->key, "burmese");
+  SceneObject::FindInScene("messageInputField")->GetComponent<TextInput>()->SetText("");
+  EXPECT_FALSE(ConfirmWorks()) << "the message was cleared";
+}
+
+TEST_F(TravelScreens, AFailedSendKeepsTheScreenWithItsChoice) {
+  PopupManager::Instance()->OpenTravelCatSelectPopup();
+  Wait(1);
+  Screen()->OnClickSearchCat(Cell("ashort"));
+  Play("tap messageArea");
+  Play("type \"Bye\"");
+  Play("backend fail MergeDocument");
+  LogWatch::ExpectError("WriteSNSFriendActionStatic task is faulted");
+  Play("tap confirmButton");
+  Wait(2);
+  Play("backend mend");
+  ASSERT_TRUE(Screen());
+  EXPECT_EQ(Screen()->selectedCat->key, "ashort");
+  EXPECT_FALSE(Sees("NetWaitingPopup"));
+}
+
+}  // namespace
+}  // namespace pt
