@@ -32,7 +32,7 @@ CatEventMoveManager::Seats CatEventMoveManager::GetAvailableSeats(const Seats& s
 }
 
 CatEventMoveManager::Cats CatEventMoveManager::CallEventCat(const Seats& seats, CatAnimState eventAni,
-                                                            float time) {
+                                                            float time, bool shareOut) {
   const Seats free = GetAvailableSeats(seats);
   if (free.empty()) return {};
   const Cats cats = CatManager::Instance()->GetNearestIdleCats(*seats.front());
@@ -43,7 +43,7 @@ CatEventMoveManager::Cats CatEventMoveManager::CallEventCat(const Seats& seats, 
   const auto length = [&](size_t cat, size_t seat) {
     return glm::distance(cats[cat]->transform().position(), chosen[seat]->position());
   };
-  for (bool swapped = true; swapped;) {
+  for (bool swapped = shareOut; swapped;) {
     swapped = false;
     for (size_t a = 0; a < count; ++a) {
       // A cat may also swap onto a seat that nobody takes.
@@ -79,7 +79,7 @@ void CatEventMoveManager::CallOpenCongratulationEvent(const Seats& seats) {
 }
 
 void CatEventMoveManager::CallCatMealEvent() const {
-  CallEventCat(catMealSeats, CatAnimState::sit_event_eat, UntilAnimationEnds);
+  CallEventCat(catMealSeats, CatAnimState::sit_event_eat, UntilAnimationEnds, true);
 }
 
 void CatEventMoveManager::CallCatXmasEvent() const {
