@@ -282,7 +282,10 @@ class PushConnection : public PushSink, public std::enable_shared_from_this<Push
  public:
   PushConnection(Front::State& front, beast::tcp_stream&& stream,
                  std::shared_ptr<const std::string> admission)
-      : front(front), socket(std::move(stream)), admission(std::move(admission)) {}
+      : front(front),
+        socket(std::move(stream)),
+        admission(std::move(admission)),
+        loop(&asio::query(socket.get_executor(), asio::execution::context)) {}
 
   ~PushConnection() override { front.Leave(this); }
 
@@ -300,13 +303,27 @@ class PushConnection : public PushSink, public std::enable_shared_from_this<Push
 
   void Deliver(std::string message) override {
     asio::post(socket.get_executor(), [self = shared_from_this(), message = std::move(message)]() mutable {
-      if (self->outbox.size() >= MaxUnsentPushes) return self->Close();
-      self->outbox.push_back(std::move(message));
-      if (self->outbox.size() == 1) self->WriteNext();
+      self->Queue(std::move(message));
+    });
+  }
+
+  // Each connection stays on the loop that accepted it.
+  const void* Thread() const override { return &loop; }
+
+  void DeliverTogether(News news) override {
+    asio::post(socket.get_executor(), [news = std::move(news)]() mutable {
+      for (auto& [sink, message] : news) static_cast<PushConnection&>(*sink).Queue(std::move(message));
     });
   }
 
  private:
+  // On the connection's loop.
+  void Queue(std::string message) {
+    if (outbox.size() >= MaxUnsentPushes) return Close();
+    outbox.push_back(std::move(message));
+    if (outbox.size() == 1) WriteNext();
+  }
+
   void Close() {
     asio::post(socket.get_executor(), [self = shared_from_this()] {
       beast::error_code ignored;
@@ -372,6 +389,7 @@ class PushConnection : public PushSink, public std::enable_shared_from_this<Push
   std::deque<std::string> outbox;
   Bucket listens{ListensOfAConnection.burst, std::chrono::steady_clock::now()};
   int refusals = 0;
+  const void* loop;
 };
 
 class HttpConnection : public std::enable_shared_from_this<HttpConnection> {

@@ -139,11 +139,15 @@ void Push::Hear(const Listeners& due) {
 }
 
 void Push::ReadAlone(const std::shared_ptr<Listener>& listener) {
-  committer->SubmitForPush(
-      {backend::Operation::ReadTree, listener->path, {}, listener->token},
-      [this, listener](const backend::Response& response) {
-        if (Heard(listener, TailOf(response.status, response.message, ValueOf(response)))) Hear({listener});
-      });
+  committer->SubmitForPush({backend::Operation::ReadTree, listener->path, {}, listener->token},
+                           [this, listener](const backend::Response& response) {
+                             PushSink::News news;
+                             const bool again =
+                                 Heard(listener, TailOf(response.status, response.message, ValueOf(response)),
+                                       news);
+                             Send(std::move(news));
+                             if (again) Hear({listener});
+                           });
 }
 
 void Push::Judge(Listener& listener, const std::string& uid) {
@@ -168,6 +172,8 @@ void Push::OnShared(const Listeners& group, const backend::Response& response) {
   // The listeners of one node who may not read it are all refused in the same words.
   std::shared_ptr<const std::string> refused;
   Listeners again;
+  PushSink::News news;
+  news.reserve(group.size());
   for (const auto& listener : group) {
     auto tail = shared;
     if (read) {
@@ -188,12 +194,21 @@ void Push::OnShared(const Listeners& group, const backend::Response& response) {
         tail = refused;
       }
     }
-    if (Heard(listener, std::move(tail))) again.push_back(listener);
+    if (Heard(listener, std::move(tail), news)) again.push_back(listener);
   }
+  Send(std::move(news));
   if (!again.empty()) Hear(again);
 }
 
-bool Push::Heard(const std::shared_ptr<Listener>& listener, std::shared_ptr<const std::string> tail) {
+void Push::Send(PushSink::News news) {
+  if (news.size() == 1) return news.front().first->Deliver(std::move(news.front().second));
+  std::unordered_map<const void*, PushSink::News> threads;
+  for (auto& one : news) threads[one.first->Thread()].push_back(std::move(one));
+  for (auto& [thread, together] : threads) together.front().first->DeliverTogether(std::move(together));
+}
+
+bool Push::Heard(const std::shared_ptr<Listener>& listener, std::shared_ptr<const std::string> tail,
+                 PushSink::News& news) {
   bool again = false;
   bool fresh = false;
   {
@@ -205,13 +220,13 @@ bool Push::Heard(const std::shared_ptr<Listener>& listener, std::shared_ptr<cons
     if (fresh) listener->delivered = tail;
   }
   if (fresh) {
-    if (const auto sink = listener->sink.lock()) {
+    if (auto sink = listener->sink.lock()) {
       std::string text;
       text.reserve(16 + tail->size());
       text += R"({"listener":)";
       text += std::to_string(listener->id);
       text += *tail;
-      sink->Deliver(std::move(text));
+      news.emplace_back(std::move(sink), std::move(text));
     }
   }
   return again;

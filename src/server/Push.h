@@ -12,6 +12,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "backend/AccessRules.h"
@@ -31,6 +32,13 @@ class PushSink {
   virtual ~PushSink() = default;
   // From any thread.
   virtual void Deliver(std::string message) = 0;
+
+  // Sinks that deliver on one thread name the same one here, and take news for all of them in one
+  // hand-over, as a change that many hear would otherwise wake that thread once for each of them.
+  virtual const void* Thread() const = 0;
+  using News = std::vector<std::pair<std::shared_ptr<PushSink>, std::string>>;
+  // From any thread, for sinks of this one's thread.
+  virtual void DeliverTogether(News news) = 0;
 };
 
 class Push {
@@ -82,8 +90,11 @@ class Push {
   void Hear(const Listeners& due);
   void ReadAlone(const std::shared_ptr<Listener>& listener);
   void OnShared(const Listeners& group, const backend::Response& response);
-  // Whether the listener is to read once more, as a write came while it read.
-  bool Heard(const std::shared_ptr<Listener>& listener, std::shared_ptr<const std::string> tail);
+  // Whether the listener is to read once more, as a write came while it read. What it is to be sent, if
+  // anything, goes into `news`.
+  bool Heard(const std::shared_ptr<Listener>& listener, std::shared_ptr<const std::string> tail,
+             PushSink::News& news);
+  static void Send(PushSink::News news);
   // Whether the rules let the account read the listener's node, and why not.
   void Judge(Listener& listener, const std::string& uid);
 

@@ -1,4 +1,5 @@
 #include "social/SNGManager.h"
+#include "social_screens/profile/SNGProfileObject.h"
 
 #include "core/analytics/AnalyticsManager.h"
 #include "core/boot/ManagerInitializer.h"
@@ -197,7 +198,8 @@ void SNGManager::SendSngOpenLog() {
 
 void SNGManager::UpdateProfileObjectAndFriendButton() {
   if (OwnIslandBeyondFirst()) catTravelOn = true;
-  // TODO(social): the profile object, once the island has one (IsProfileObjectOn, SetProfileObjOn).
+  if (!profileObj && SNGProfileObject::This()) SetProfileObject(SNGProfileObject::This());
+  if (!profileObjOn && IsProfileObjectOn()) SetProfileObjOn();
   if (sngUnlockInfoObject) sngUnlockInfoObject->SetActive(!profileObjOn && PlayData::IsTutorialCompleteAll());
   if (!friendButtonOn && IsFriendObjOn()) SetFriendButtonOn();
 }

@@ -219,6 +219,13 @@ class SNGManager : public PersistentSingleton<SNGManager> {
   void UpdateReport(float dt);
   void UpdateReportChat(float dt);
 
+  // The name board on the own island: hidden until the player has come so far.
+  void SetProfileObject(Ref<SNGProfileObject> obj);
+  bool IsProfileObjectOn() const;
+  void SetProfileObjOn();
+  void RefreshProfileObject();
+  void RefreshProfileHeartCount();
+
   // Pictures of whole lists, one at a time; each arrival is reported with the player's uid and picture.
   void GetThumbnails(const std::vector<FriendInfo>& friendInfos, Action<const FriendInfo&> onDownloadSuccess);
   void GetThumbnailFindUser(const FriendInfo& info, Action<const FriendInfo&> onDownloadSuccess);

@@ -1,8 +1,13 @@
 // Pictures for whole lists of players, one download at a time.
 
+#include "foundation/player/PlayData.h"
 #include "platform/base/Log.h"
+#include "platform/scene/SceneObject.h"
+#include "quests/QuestManager.h"
+#include "quests/QuestStatus.h"
 #include "social/SNGManager.h"
 #include "social/ThumbnailManager.h"
+#include "social_screens/profile/SNGProfileObject.h"
 
 namespace pt {
 
@@ -59,6 +64,53 @@ Routine SNGManager::GetThumbnailsRoutine(std::vector<FriendInfo> friendInfos,
          }});
     while (!*answered) co_await NextFrame();
   }
+}
+
+}  // namespace pt
+
+namespace pt {
+namespace {
+
+constexpr char ProfileTutorialQuestId[] = "profileTutorial";
+constexpr char ProfileObjectQuestId[] = "levelUpFacility_drinkShop90";
+
+}  // namespace
+
+void SNGManager::SetProfileObject(Ref<SNGProfileObject> obj) {
+  profileObj = obj;
+  if (!obj) return;
+  if (IsProfileObjectOn()) {
+    SetProfileObjOn();
+  } else {
+    obj->object().SetActive(false);
+  }
+}
+
+bool SNGManager::IsProfileObjectOn() const {
+  if (!PlayData::HasMyData()) return false;
+  const SaveData& own = PlayData::MyData();
+  if (profileObjOn || own.CurrentIslandIndex() > 0) return true;
+  const auto& quest = own.MainQuest();
+  if (quest && quest->questId == ProfileTutorialQuestId) return true;
+  return QuestManager::IsQuestCompleted(ProfileObjectQuestId);
+}
+
+void SNGManager::SetProfileObjOn() {
+  if (profileObjOn) return;
+  profileObjOn = true;
+  if (profileObj) {
+    profileObj->object().SetActive(true);
+    profileObj->UpdateObject();
+    profileObj->UpdateText();
+  }
+}
+
+void SNGManager::RefreshProfileObject() {
+  if (profileObj) profileObj->UpdateObject();
+}
+
+void SNGManager::RefreshProfileHeartCount() {
+  if (profileObj) profileObj->UpdateText();
 }
 
 }  // namespace pt

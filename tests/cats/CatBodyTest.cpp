@@ -93,8 +93,9 @@ TEST_F(CatBody, WearsOnePartForEachCategoryAndKeepsUnknownKeys) {
                 [](const CostumePartData* part) { return part->targetNameCatListPairs.size() < 2; });
   const auto record = std::make_shared<CatData>("black");
   record->equippedCostumes = {"fromTheFuture", bracelets[0]->name};
-  LogWatch::ExpectError("no costume data with name: fromTheFuture");
   const Cat& cat = Display(record);
+  // A later version's part is kept, and is only a warning.
+  EXPECT_EQ(LogWatch::Count("no costume data with name: fromTheFuture"), 1);
   EXPECT_EQ(CountNamed(cat, bracelets[0]->name), 2);
 
   cat.catCostume->ApplyCostume(CostumeCategory::Bracelet, bracelets[1]->name);

@@ -139,6 +139,10 @@ TEST_F(StartUp, RowsThatTheCatalogueDoesNotKnowAreKeptAndWarnedOfOnce) {
     auto lamp = std::make_shared<InstalledDecoData>(*save.DecoData().installedDecos.front());
     lamp->name = "[nowhere]ghostLamp";
     save.DecoData().installedDecos.push_back(lamp);
+    // A part worn and one in the wardrobe.
+    save.ResidentCatDatas().front()->costumes.push_back("ghostVeil");
+    save.ResidentCatDatas().front()->equippedCostumes.push_back("ghostVeil");
+    save.CostumeItems().push_back(std::make_shared<InvenItemData>(InvenItemData{"ghostVeil", 1}));
   });
   Restart();
   EXPECT_TRUE(PlayData::MyData().FindCat("ghostCat"));
@@ -146,6 +150,8 @@ TEST_F(StartUp, RowsThatTheCatalogueDoesNotKnowAreKeptAndWarnedOfOnce) {
                                   [](const auto& deco) { return deco->name == "[nowhere]ghostLamp"; }));
   EXPECT_EQ(LogWatch::Count("ghostCat"), 1);
   EXPECT_EQ(LogWatch::Count("ghostLamp"), 1);
+  EXPECT_EQ(PlayData::MyData().ResidentCatDatas().front()->equippedCostumes.back(), "ghostVeil");
+  EXPECT_EQ(LogWatch::Count("ghostVeil"), 1);
 }
 
 TEST_F(StartUp, AForcedUpdateCannotBeDismissed) {

@@ -32,33 +32,33 @@ struct BakeHelper : testing::Test {
 
   Runtime runtime;
   Ref<SceneObject> model = SceneObject::Create("island");
-  Ref<NavMeshBakeHelper> helper = model->AddComponent<NavMeshBakeHelper>();
+  Ref<NavMeshBakeHelper> baker = model->AddComponent<NavMeshBakeHelper>();
 };
 
 TEST_F(BakeHelper, PrefixesGiveTheMapLayerAndObstaclesCutTheGroundOnce) {
-  helper->ChangeLayerPrefixed();
-  const Layer map = helper->LayerMap();
+  baker->ChangeLayerPrefixed();
+  const Layer map = baker->LayerMap();
   EXPECT_EQ(Child(0)->layer(), map);
   EXPECT_FALSE(Child(0)->GetComponent<NavArea>());
   EXPECT_TRUE(NotWalkable(*Child(1)));
   EXPECT_TRUE(NotWalkable(*Child(2)));
   EXPECT_EQ(Areas(*Child(2)), 1u);
-  EXPECT_EQ(Child(3)->layer(), helper->LayerDefault());
+  EXPECT_EQ(Child(3)->layer(), baker->LayerDefault());
 }
 
 TEST_F(BakeHelper, ObstacleGroupsAreMarkedOnceAndClearingKeepsLayersAndTheModelsOwnGround) {
-  helper->ChangeLayerObstacle();
-  helper->ChangeLayerObstacle();
+  baker->ChangeLayerObstacle();
+  baker->ChangeLayerObstacle();
   const Ref<SceneObject> obstacle = Child(5);
   for (const Ref<SceneObject>& each : obstacle->Descendants()) {
     EXPECT_TRUE(NotWalkable(*each)) << each->name();
     EXPECT_EQ(Areas(*each), 1u);
   }
-  helper->Clear();
+  baker->Clear();
   runtime.Step();
   for (const Ref<SceneObject>& each : obstacle->Descendants()) {
     EXPECT_FALSE(each->GetComponent<NavArea>()) << each->name();
-    EXPECT_EQ(each->layer(), helper->LayerMap());
+    EXPECT_EQ(each->layer(), baker->LayerMap());
   }
   // The model's own walkable ground stays.
   EXPECT_TRUE(Child(4)->GetComponent<NavArea>());

@@ -225,6 +225,10 @@ const BadSave BadSaves[] = {
     // A row given twice is one: the cat or facility further along stays, and counts add up.
     {"ASecondFishingSpot", Repeat("facilityDatas", 1, [](Json& copy, int) { copy.Set("level", 3); }),
      Outcome::Mended, In::DeviceText, [] { return FacilityLevelIs(1, 210); }},
+    // The later copy is built further, and takes the first one's place.
+    {"ASecondFishingSpotBuiltFurther",
+     Repeat("facilityDatas", 1, [](Json& copy, int) { copy.Set("level", 250); }), Outcome::Mended,
+     In::DeviceText, [] { return FacilityLevelIs(1, 250); }},
     {"ASecondPebbleWithAHat",
      Repeat("residentCatDatas", 0,
             [](Json& copy, int) {

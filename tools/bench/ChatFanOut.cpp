@@ -190,10 +190,9 @@ std::vector<double> WriteLines(const std::string& address, const std::vector<Acc
       const int old = toTake.front().second;
       toTake.erase(toTake.begin());
       const Account& writer = writers[static_cast<size_t>(old % Writers)];
-      taking.Handle(
-          {backend::Operation::UpdateTree, Strings::Split("chat/English/1", '/'),
-           Json::Members{{"children", Json::Members{{fmt::format("b{:06}", first + old), Json()}}}},
-           writer.token});
+      taking.Handle({backend::Operation::UpdateTree, Strings::Split("chat/English/1", '/'),
+                     Json::Members{{"children", Json::Members{{fmt::format("b{:06}", first + old), Json()}}}},
+                     writer.token});
     }
     std::this_thread::sleep_for(std::chrono::microseconds(200));
   };
@@ -253,7 +252,8 @@ Round Measure(const std::vector<double>& answered, const Hearing& hearing, int l
   round.p99 = delays.empty() ? 0 : Percentile(delays, 0.99);
   if (std::getenv("CHAT_DEBUG")) {
     std::string all;
-    for (size_t i = 0; i < delays.size(); ++i) if (delays[i] > 30) all += fmt::format(" {}:{:.0f}", i + 10, delays[i]);
+    for (size_t i = 0; i < delays.size(); ++i)
+      if (delays[i] > 30) all += fmt::format(" {}:{:.0f}", i + 10, delays[i]);
     Note("slow lines:" + all);
   }
   round.strays = hearing.strays;

@@ -3,6 +3,37 @@ import kit
 Popup {
     component: "SNGProfilePopup"
     key: "ui.sng.profile.title"
+    tall: true
+
+    // One contributor: place, picture, name, a bar of the share of the points, and the points.
+    component RankRow: ListRow {
+        component: "ProfileContributionRankingItem"
+        widgets: "Button Image"
+        minHeight: 120
+        padding: 12
+        spacing: 18
+        Box {
+            width: 72
+            Label { name: "rankCountText"; anchors.centerIn: parent; size: 40; bold: true; lines: 1 }
+        }
+        Icon { name: "outOfRankObject"; icon: "Ui.circle"; size: 60; active: false }
+        Box {
+            width: 96
+            height: 96
+            radius: Theme.round
+            color: Theme.inset
+            Icon { icon: "Ui.portrait"; size: 66; anchors.centerIn: parent; color: Theme.edge }
+            Icon { name: "thumbnailImage"; active: false; anchors { fill: parent; margins: 3 } fit: "cover"; radius: 45 }
+        }
+        VStack {
+            grow: 1
+            spacing: 6
+            align: "start"
+            Label { name: "nicknameText"; size: 36; lines: 1; align: "start" }
+            Gauge { height: 30; tone: Theme.rose; bar.name: "progressBarImage" }
+        }
+        Chip { icon: "Ui.star"; label.name: "heartCount"; minHeight: 60 }
+    }
 
     component Count: VStack {
         property alias key: caption.key
@@ -59,10 +90,68 @@ Popup {
         HStack {
             Count { key: "ui.sng.follow"; value.name: "followCountText" }
             Count { key: "ui.sng.follower"; value.name: "followerCountText" }
-        }
-        HStack {
             Count { key: "ui.sng.profile.totalPoints"; value.name: "totalVisitCountText" }
-            Count { key: "ui.sng.todayContribution"; value.name: "todayVisitCountText" }
+            Tappable {
+                name: "additionalSNGProfilePopupButton"
+                grow: 1
+                Count { key: "ui.sng.todayContribution"; value.name: "todayVisitCountText" }
+            }
         }
+    }
+    // The name board's next level, paid for by the points that friends earned here; they are not spent.
+    Inset {
+        name: "upgradeBaseObj"
+        across: true
+        spacing: 18
+        padding: 18
+        Icon { icon: "Ui.upgrade"; size: 84 }
+        VStack {
+            grow: 1
+            spacing: 3
+            align: "start"
+            Label { name: "upgradeRewardDescText"; size: 34; lines: 2; align: "start" }
+            Chip { icon: "Price.Gem"; label.name: "upgradeRewardText"; minHeight: 60 }
+        }
+        Box {
+            CostButton {
+                name: "upgradeButton"
+                component: "UpgradeButton"
+                key: "ui.sng.profileui.upgrade"
+                icon: "Ui.star"
+                tone: Theme.go
+                minWidth: 240
+                minHeight: 114
+                cost.name: "costText"
+                cost.size: 32
+            }
+            Box {
+                name: "upgradeCompletedObj"
+                active: false
+                anchors.fill: parent
+                radius: 54
+                color: Theme.inset
+                Label { key: "ui.sng.profileui.max"; anchors.centerIn: parent; size: 36; lines: 1 }
+            }
+        }
+    }
+    Label { key: "ui.sng.profile.ranking"; size: 38; align: "start"; lines: 1 }
+    ScrollList {
+        grow: 1
+        spacing: 9
+        list { name: "profileContributionList"; component: "ProfileContributionRankingList" }
+        Prototype { RankRow { name: "rankRow" } }
+    }
+    Label { name: "noRankingText"; key: "ui.sng.profile.noRanking"; active: false; size: 34; color: Theme.softInk }
+    Box {
+        name: "myRankObject"
+        active: false
+        RankRow { name: "myContributionRankingItem"; edge: Theme.gold }
+    }
+    Node {
+        name: "blockingObject"
+        active: false
+        floating: true
+        solid: true
+        anchors.fill: parent
     }
 }

@@ -59,6 +59,7 @@ Layer {
                 PillButton { name: "downloadButton"; icon: "Ui.save"; key: "ui.btn.save" }
                 PillButton { name: "otherShareButton"; icon: "Ui.share"; key: "ui.btn.share"; tone: Theme.ad }
                 RoundButton { name: "cropBtn"; icon: "Ui.zoom"; size: 132 }
+                RoundButton { name: "uploadButton"; active: false; icon: "Ui.portrait"; size: 132 }
             }
             HStack {
                 PillButton { name: "faceBookButton"; text: "Facebook"; small: true; tone: Theme.quiet }

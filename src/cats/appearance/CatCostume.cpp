@@ -14,9 +14,11 @@
 namespace pt {
 namespace {
 
+// A part that the catalogue lacks comes from a save of a later version or from another player: it is kept,
+// and told of once.
 CostumePartData* FindPart(const std::string& key) {
   CostumePartData* part = CostumeData::Instance().Find(key);
-  if (!part) Log::Error("no costume data with name: " + key);
+  if (!part) Log::WarningOnce("no costume data with name: " + key);
   return part;
 }
 

@@ -257,6 +257,10 @@ void Admin::LoadData(const std::string& saveName) {
   Log::Warning("Loading a save by name is not part of this build: " + saveName);
 }
 
+void Admin::ToogleInspectors() {
+  if (tools().toggleInspectors) tools().toggleInspectors();
+}
+
 // The decoration toggles. Turning one on takes the placed decorations of its kind back into the inventory;
 // both ways the island then shows the test decoration's sky, or paints its land anew.
 void Admin::TestToggleSkyDeco() {

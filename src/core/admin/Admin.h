@@ -80,6 +80,8 @@ class Admin : public PersistentSingleton<Admin> {
   static void TestAddDecos();
   static void ReturnAllVisitCats();
   static void ReturnRandomVisitCat();
+  // Shows the HUD's inspectors when hidden, and hides them; nothing in a release build.
+  static void ToogleInspectors();
   static void TestToggleSkyDeco();
   static void TestToggleRoadDeco();
   static void TestToggleGroundDeco();

@@ -89,9 +89,7 @@ void AdminPopup::InitDrawLots() {
 
 void AdminPopup::TestNumberFormat() { Numbers::TestNumberFormat(); }
 
-void AdminPopup::ToggleRuntimeInspectors() {
-  if (Admin::tools().toggleInspectors) Admin::tools().toggleInspectors();
-}
+void AdminPopup::ToggleRuntimeInspectors() { Admin::ToogleInspectors(); }
 
 void AdminPopup::ForceCrash() {
   Log::Warning("ForceCrash");

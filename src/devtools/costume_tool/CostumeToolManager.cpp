@@ -161,7 +161,7 @@ void CostumeToolManager::OnStart() {
   Log::Warning("InitThumbnailButtons");
   for (const Ref<SceneObject>& control : ThumbnailControls()) control->SetActive(false);
   ToggleThumbnailPresetSaveButtons();
-  BuildCatButtons();
+  InitCatButtons();
   ShowCat();
   ShowCategoryMenu(CostumeCategory::All, "");
 }
@@ -186,7 +186,7 @@ void CostumeToolManager::OnUpdate() {
 
 // Cats.
 
-void CostumeToolManager::BuildCatButtons() {
+void CostumeToolManager::InitCatButtons() {
   std::vector<std::string> names;
   for (const std::string& key : catKeys) names.push_back("cat." + key);
   const auto buttons = Fill(*catButtons, names);
@@ -216,10 +216,10 @@ void CostumeToolManager::ShowCat() {
   cat = nullptr;
   if (catKeys.empty()) return;
   cat = CatManager::SpawnRenderOnlyCat(std::make_shared<CatData>(catKeys[catIndex]), catSpot, true);
-  WearEquipped();
-  BuildAnimButtons();
-  currentCatText->SetText("CurrentCat: " + MeshName() + " - " + catKeys[catIndex]);
-  currentAnimText->SetText("Current Anim: none");
+  ReassignCostumeParts();
+  InitAnimButtons();
+  SetCurrentCatText(MeshName() + " - " + catKeys[catIndex]);
+  SetCurrentAnimText("none");
   OnAnimationButtonClick(currentAnimName);
 }
 
@@ -233,7 +233,7 @@ std::string CostumeToolManager::MeshName() const {
 }
 
 // Each category's part, placed by the shown cat's own body's placements.
-void CostumeToolManager::WearEquipped() {
+void CostumeToolManager::ReassignCostumeParts() {
   const Ref<CatCostume> costume = Costume();
   if (!costume) return;
   for (const CostumeCategory category : WornCategories) {
@@ -245,7 +245,7 @@ void CostumeToolManager::WearEquipped() {
 
 // Animations.
 
-void CostumeToolManager::BuildAnimButtons() {
+void CostumeToolManager::InitAnimButtons() {
   const auto buttons = Fill(*animButtons, animNames);
   for (const Ref<SceneObject>& button : buttons) {
     const std::string name = button->name();
@@ -261,7 +261,7 @@ void CostumeToolManager::OnAnimationButtonClick(const std::string& name) {
   // A state the cats don't have leaves the cat as it was.
   animator.CrossFade(name, AnimationFadeSeconds);
   currentAnimName = name;
-  currentAnimText->SetText("Current Anim: " + name);
+  SetCurrentAnimText(name);
 }
 
 void CostumeToolManager::ChangeAnim(int step) {
@@ -270,13 +270,13 @@ void CostumeToolManager::ChangeAnim(int step) {
   const int index = found == animNames.end() ? -1 : static_cast<int>(found - animNames.begin());
   currentAnimName = animNames[Stepped(index, step, static_cast<int>(animNames.size()))];
   cat->animator->animator->CrossFade(currentAnimName, AnimationFadeSeconds);
-  currentAnimText->SetText("Current Anim: " + currentAnimName);
+  SetCurrentAnimText(currentAnimName);
 }
 
 void CostumeToolManager::RebindAnimation() {
   if (cat) cat->animator->animator->Rebind();
   currentAnimName.clear();
-  currentAnimText->SetText("Current Anim: ");
+  SetCurrentAnimText("");
 }
 
 // The part list.
@@ -314,7 +314,7 @@ void CostumeToolManager::OnClickItem(const std::string& partKey) {
   selectedPart = partKey;
   selectedObjectsKey = partKey;
   if (const Ref<SceneObject> row = costumeList->FindChild("part." + partKey)) SetLabel(row, "> " + partKey);
-  WearEquipped();
+  ReassignCostumeParts();
 }
 
 void CostumeToolManager::RemoveCostume(CostumeCategory category) {
@@ -327,7 +327,7 @@ void CostumeToolManager::RemoveCostume(CostumeCategory category) {
   const std::string dummy = DummyPrefix + EnumName(category);
   equippedCostumeMap[category] = dummy;
   selectedObjectsKey = dummy;
-  WearEquipped();
+  ReassignCostumeParts();
 }
 
 std::vector<Ref<SceneObject>> CostumeToolManager::Instances(const std::string& partKey) const {
@@ -400,12 +400,12 @@ std::optional<MinTransform> CostumeToolManager::TemplatePose(const std::string& 
   return pose;
 }
 
-void CostumeToolManager::Record(const Ref<SceneObject>& instance) {
+void CostumeToolManager::CreateOrOverWriteCostumeTransform(const Ref<SceneObject>& instance) {
   CostumePartData* part = CostumeData::Instance().Find(instance->name());
   if (!part) {
     const std::string line = "no data found, check selected object: " + instance->name();
     Log::Error(line);
-    changedParts.push_back(line);
+    AddLog(line);
     return;
   }
   const std::string bone = instance->parent()->name();
@@ -415,7 +415,7 @@ void CostumeToolManager::Record(const Ref<SceneObject>& instance) {
   if (MinTransform* stored = part->GetCostumeTransform(mesh, bone)) {
     if (!CheckChanged(*stored, instance->transform())) return;
     Log::Warning("overwrite " + catKeys[catIndex] + "'s " + instance->name());
-    changedParts.push_back("overwrite: " + mesh + " - " + instance->name());
+    AddLog("overwrite: " + mesh + " - " + instance->name());
     *stored = MinTransform::From(instance->transform());
     return;
   }
@@ -424,7 +424,7 @@ void CostumeToolManager::Record(const Ref<SceneObject>& instance) {
   const std::optional<MinTransform> pose = TemplatePose(templatePath);
   if (pose && !CheckChanged(*pose, instance->transform())) return;
   Log::Warning("create " + catKeys[catIndex] + "'s " + TemplateName(templatePath));
-  changedParts.push_back("create: " + mesh + " - " + TemplateName(templatePath));
+  AddLog("create: " + mesh + " - " + TemplateName(templatePath));
   part->SetCostumeTransform(mesh, bone, MinTransform::From(instance->transform()));
 }
 
@@ -434,7 +434,7 @@ void CostumeToolManager::Save(bool force) {
     Log::Error("No Selected object!");
     return ShowLog();
   }
-  for (const Ref<SceneObject>& instance : selected) Record(instance);
+  for (const Ref<SceneObject>& instance : selected) CreateOrOverWriteCostumeTransform(instance);
   WriteCatalogue();
 }
 
@@ -444,7 +444,8 @@ void CostumeToolManager::SaveAll(bool force) {
     return ShowLog();
   }
   for (const CostumeCategory category : WornCategories)
-    for (const Ref<SceneObject>& instance : Instances(equippedCostumeMap[category])) Record(instance);
+    for (const Ref<SceneObject>& instance : Instances(equippedCostumeMap[category]))
+      CreateOrOverWriteCostumeTransform(instance);
   WriteCatalogue();
 }
 
@@ -477,10 +478,19 @@ void CostumeToolManager::ResetCostumeTransform() {
   Log::Warning("Reset and removed costume part data of " + selectedPart + ".");
 }
 
+void CostumeToolManager::AddLog(const std::string& line) { changedParts.push_back(line); }
+void CostumeToolManager::SetCurrentCatText(const std::string& text) {
+  currentCatText->SetText("CurrentCat: " + text);
+}
+void CostumeToolManager::SetCurrentAnimText(const std::string& text) {
+  currentAnimText->SetText("Current Anim: " + text);
+}
+void CostumeToolManager::SetLogText(const std::string& text) { logText->SetText(text); }
+
 void CostumeToolManager::ShowLog() {
   std::string text = "saved:\n";
   for (size_t i = 0; i < changedParts.size(); ++i) text += (i ? "\n" : "") + changedParts[i];
-  logText->SetText(text);
+  SetLogText(text);
   changedParts.clear();
 }
 
@@ -541,9 +551,9 @@ void CostumeToolManager::Load() {
       }
     }
   }
-  logText->SetText(
+  SetLogText(
       Format("loaded: {0} templates, {1} placements from templates", sourceCostumeTemplates.size(), filled));
-  WearEquipped();
+  ReassignCostumeParts();
 }
 
 // Thumbnails.
@@ -566,7 +576,7 @@ void CostumeToolManager::Capture(const std::string& spriteKey) {
   if (!Files::Write(file, picture.EncodePng()))
     return Log::Error("the icon cannot be written to " + file.string());
   Log::Info("SaveThumbnail() done: " + file.string());
-  logText->SetText("icon: " + file.filename().string());
+  SetLogText("icon: " + file.filename().string());
 }
 
 void CostumeToolManager::OnSaveCatThumbnailButtonClick() {

@@ -114,17 +114,21 @@ class CostumeToolManager : public Component {
 
  private:
   void ShowCat();
-  void WearEquipped();
+  void ReassignCostumeParts();
   Ref<CatCostume> Costume() const;
   std::string MeshName() const;
   std::vector<Ref<SceneObject>> Instances(const std::string& partKey) const;
   std::vector<Ref<SceneObject>> SelectedObjects() const;
-  void Record(const Ref<SceneObject>& instance);
+  void CreateOrOverWriteCostumeTransform(const Ref<SceneObject>& instance);
   void WriteCatalogue();
+  void AddLog(const std::string& line);
   void ShowLog();
+  void SetCurrentCatText(const std::string& text);
+  void SetCurrentAnimText(const std::string& text);
+  void SetLogText(const std::string& text);
   void UpdateSelectedObjectTexts();
-  void BuildCatButtons();
-  void BuildAnimButtons();
+  void InitCatButtons();
+  void InitAnimButtons();
   void SlideMenu(SceneObject& menu, bool& open);
   std::optional<MinTransform> TemplatePose(const std::string& templatePath) const;
   void Capture(const std::string& spriteKey);

@@ -10,6 +10,9 @@ const Application::DeveloperScenes& All() {
       {"document-store-test", "document_store_test", "reads and writes the shared test document"},
       {"remote-config-test", "remote_config_test", "lists the remote settings' defaults"},
       {"nav-mesh-bake", "nav_mesh_bake", "readies the first island's model for its navigation mesh"},
+      {"island-tests", "island_tests",
+       "the island with a camera test, a coin path, a wanderer and a test reward"},
+      {"jump-test", "jump_test", "the island with the first island's model kept out of sight"},
       {"version-test", "version_test", "shows what the game makes of odd version texts and comparisons"},
   }};
   return scenes;

@@ -3,7 +3,7 @@
 // Readies an island model before its navigation mesh is built. Objects named with "[m]" are map meshes, on
 // the layer "Map"; objects named with "[o]", and everything under an object named "obstacle", also cut the
 // ground out of the mesh, as a "Not Walkable" area. Ground areas of the model's own are not touched: only the
-// not-walkable areas count as the helper's, and only those are cleared.
+// not-walkable areas count as its own, and only those are cleared.
 
 #include <string>
 

@@ -1,5 +1,5 @@
-// The scene that readies an island model for its navigation mesh: one button for each step of the helper on
-// the model, and a count of what the model now holds.
+// The scene that readies an island model for its navigation mesh: one button for each step of the preparation
+// on the model, and a count of what the model now holds.
 
 #include "devtools/scenes/NavMeshBakeHelper.h"
 #include "platform/base/Format.h"
@@ -33,7 +33,7 @@ class NavMeshBakeScene : public Component {
 
  private:
   void Run(const std::function<void(NavMeshBakeHelper&)>& step) {
-    if (const Ref<NavMeshBakeHelper> helper = FindOfType<NavMeshBakeHelper>(Search::All)) step(*helper);
+    if (const Ref<NavMeshBakeHelper> baker = FindOfType<NavMeshBakeHelper>(Search::All)) step(*baker);
     StartRoutine(CountNextFrame());
   }
 
@@ -44,18 +44,18 @@ class NavMeshBakeScene : public Component {
   }
 
   void Count() {
-    const Ref<NavMeshBakeHelper> helper = FindOfType<NavMeshBakeHelper>(Search::All);
-    if (!helper) return summaryText->SetText("There is no island model here.");
+    const Ref<NavMeshBakeHelper> baker = FindOfType<NavMeshBakeHelper>(Search::All);
+    if (!baker) return summaryText->SetText("There is no island model here.");
     int onMap = 0, cut = 0, hidden = 0;
-    for (const Ref<SceneObject>& each : helper->object().Descendants()) {
-      onMap += each->layer() == helper->LayerMap() ? 1 : 0;
+    for (const Ref<SceneObject>& each : baker->object().Descendants()) {
+      onMap += each->layer() == baker->LayerMap() ? 1 : 0;
       if (const Ref<NavArea> area = each->GetComponent<NavArea>())
         cut += area->area == NavMeshBakeHelper::NotWalkableArea ? 1 : 0;
       if (const Ref<MeshRenderer> renderer = each->GetComponent<MeshRenderer>())
         hidden += renderer->enabled() ? 0 : 1;
     }
     summaryText->SetText(Format("{0}\non the layer Map: {1}\nnot walkable: {2}\nmeshes hidden: {3}",
-                                helper->object().name(), onMap, cut, hidden));
+                                baker->object().name(), onMap, cut, hidden));
   }
 
   Bound<Text> summaryText{this, "summaryText"};

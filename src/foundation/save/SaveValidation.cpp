@@ -150,10 +150,11 @@ void MendCostumes(CatData& cat, SharedList<InvenItemData>& wardrobe, SaveMends& 
 template <class Row, class KeyOf, class Merge, class Known>
 void MergeRows(std::string_view field, SharedList<Row>& rows, KeyOf keyOf, Merge merge, Known known,
                size_t kinds, SaveMends& repairs) {
-  std::unordered_map<std::string_view, Row*> first;
+  // Keys copied, since a merge may swap the kept row's contents with the copy that is then dropped.
+  std::unordered_map<std::string, Row*> first;
   size_t merged = 0;
   std::erase_if(rows, [&](const std::shared_ptr<Row>& row) {
-    const auto [found, fresh] = first.try_emplace(keyOf(*row), row.get());
+    const auto [found, fresh] = first.try_emplace(std::string(keyOf(*row)), row.get());
     if (fresh) return false;
     merge(*found->second, *row);
     ++merged;

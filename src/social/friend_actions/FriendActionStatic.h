@@ -11,7 +11,6 @@
 namespace pt {
 
 // The owner's travelling cat, as other players see and answer it.
-// TODO(social): the travel's own rules (refreshes, collecting the messages) come with the social manager.
 struct FriendActionStatic {
   std::shared_ptr<CatData> catData;
   std::vector<std::string> refreshDateList;

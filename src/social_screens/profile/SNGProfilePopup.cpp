@@ -1,16 +1,31 @@
 #include "social_screens/profile/SNGProfilePopup.h"
 
+#include "cat_screens/info/CatInfoPopup.h"
+#include "cats/Cat.h"
+#include "cats/CatManager.h"
+#include "cats/interaction/CatCollider.h"
+#include "core/network/NetworkManager.h"
+#include "foundation/catalogue/GameData.h"
 #include "foundation/player/PlayData.h"
 #include "online/auth/AuthenticationManager.h"
+#include "platform/base/Random.h"
 #include "platform/base/Strings.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Time.h"
 #include "platform/services/Device.h"
+#include "shop/rewards/RewardBoxData.h"
 #include "social/SNGManager.h"
+#include "social/SocialSaveRecords.h"
 #include "social/ThumbnailManager.h"
+#include "social_screens/profile/SNGProfileObject.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/hud/MainUI.h"
 #include "ui/localization/Locale.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/screenshot/CatPopupTitle.h"
+#include "ui/widgets/UpgradeButton.h"
+#include "world/camera/CameraController.h"
+#include "world/camera/CameraEvent.h"
 
 namespace pt {
 namespace {
@@ -20,6 +35,18 @@ constexpr float PicturePollSeconds = 0.3f;
 const FriendInfo* VisitedFriend() {
   const auto& friendInfo = SNGManager::visitFriendInfo();
   return friendInfo ? &*friendInfo : nullptr;
+}
+
+const std::vector<ProfileObjectUpgradeData>& UpgradeRows() {
+  return GameData::Instance().profileObjectUpgradeData;
+}
+
+int MaxProfileLevel() { return UpgradeRows().empty() ? 0 : UpgradeRows().back().upgradeLevel; }
+
+const ProfileObjectUpgradeData* UpgradeRow(int level) {
+  for (const ProfileObjectUpgradeData& row : UpgradeRows())
+    if (row.upgradeLevel == level) return &row;
+  return nullptr;
 }
 
 }  // namespace
@@ -38,6 +65,7 @@ void SNGProfilePopup::OnCreate() {
   editNicknameButton->onClick.Set(this, [] { PopupManager::Instance()->OpenProfileNameEditPopup(); });
   changeMesageButton->onClick.Set(this, [] { PopupManager::Instance()->OpenProfileDescEditPopup(); });
   idCopyButton->onClick.Set(this, &SNGProfilePopup::OnClickIdCopy);
+  blockingObject.SetActive(false);
 }
 
 bool SNGProfilePopup::IsOwn() const { return SNGManager::IsMyData() || !VisitedFriend(); }
@@ -52,21 +80,36 @@ void SNGProfilePopup::OnShow() {
     else
       pictures->GetThumbnail(uid, true, {}, {});
   }
-  // TODO(social_screens): a new picture from the screenshot mode; the button stays shut until then.
-  thumbnailButton->SetInteractable(false);
+  thumbnailButton->onClick.Clear();
+  thumbnailButton->SetInteractable(IsOwn());
+  if (IsOwn()) thumbnailButton->onClick.Set(this, &SNGProfilePopup::OnClickThumbnail);
   const Ref<SNGManager> social = SNGManager::Instance();
   if (social) {
     social->RefreshFollowerList(false);
     social->RefreshFollowList(false);
   }
   RefreshAll();
-  // TODO(social_screens): the ranking of contributors, the signboard's upgrade and today's visitors.
+  if (social) {
+    social->RefreshFollowerList(false);
+    social->RefreshFollowList(false);
+    social->RefreshFriendAction(
+        {PopupManager::Instance().get(), [] { PopupManager::Instance()->OpenSNGEventPopupOnMyIsland(); }});
+  }
+  RefershContributionPoint();
+  additionalSNGProfilePopupButton->onClick.Set(this,
+                                               [] { PopupManager::Instance()->OpenTodayVisitlistPopup(); });
+  additionalSNGProfilePopupButton->SetInteractable(IsOwn());
+  upgradeBaseObj.SetActive(IsOwn());
+  myRankObject.SetActive(!IsOwn());
+  if (IsOwn()) upgradeButton->AddOnClickListener({this, &SNGProfilePopup::OnClickUpgrade});
+  RefreshUpgradeButton();
   editNickNameIcon.SetActive(IsOwn());
   editMessageIcon.SetActive(IsOwn());
   editNicknameButton->SetInteractable(IsOwn());
   changeMesageButton->SetInteractable(IsOwn());
   if (IsOwn() && !PlayData::IsMiniTutorialComplete(MiniTutorial::OpenProfile))
     TutorialManager::Instance()->StartMiniTutorial(MiniTutorial::OpenProfile);
+  if (auth->UserId().empty()) PopupManager::Instance()->OpenAuthForSngPopup();
 }
 
 void SNGProfilePopup::OnUpdate() {
@@ -87,6 +130,8 @@ void SNGProfilePopup::RefreshAll() {
     followerCountText->SetText(std::to_string(social ? social->followerList.size() : 0));
     totalVisitCountText->SetText(std::to_string(shown.TotalContributionPoint()));
     todayVisitCountText->SetText(std::to_string(shown.TodayContributionPoint()));
+    RefershContributionPoint();
+    myRankObject.SetActive(false);
   } else {
     const FriendInfo& friendInfo = *VisitedFriend();
     snsIdText->SetText(friendInfo.snsId);
@@ -106,12 +151,120 @@ void SNGProfilePopup::RefreshAll() {
                             friendUid, {this, [this](int followers) {
                                           friendFollowerCount = std::to_string(followers);
                                           followerCountText->SetText(friendFollowerCount);
+                                          RefershContributionPoint();
                                           pendingFriendCount = false;
                                         }});
                       }});
     }
+    myRankObject.SetActive(true);
   }
   RefreshNicknameAndMessage();
+  RefreshUpgradeButton();
+}
+
+void SNGProfilePopup::RefershContributionPoint() {
+  const Ref<AuthenticationManager> auth = AuthenticationManager::Instance();
+  SaveData& shown = PlayData::Data();
+  if (!IsOwn()) {
+    // The owner is no contributor of the own island.
+    const std::string owner = VisitedFriend()->uid;
+    std::erase_if(shown.ContributionRank(), [&](const auto& entry) { return !entry || entry->uid == owner; });
+  }
+  std::vector<ContributionRankData> ranking;
+  for (const auto& entry : shown.ContributionRank())
+    if (entry) ranking.push_back(*entry);
+  const std::vector<std::string> banned =
+      PlayData::HasMyData() ? PlayData::MyData().BannedUsers() : std::vector<std::string>{};
+  ContributionRanking ranked = RankContributions(ranking, banned, auth->UserId());
+  if (ranked.mine.data.uid.empty()) {
+    ranked.mine.data = {auth->UserId(), auth->snsId, auth->snsNickname, 0,
+                        NetworkManager::GetCurrentTime().Ticks()};
+    ranked.mine.rank = ProfileContributionShowData::OutOfRank;
+    ranked.mine.percent = 0;
+  }
+  myContributionRankingItem->SetMyrankData(ranked.mine);
+  noRankingText.SetActive(ranked.rows.empty());
+  profileContributionList->ShowList(ranked.rows);
+}
+
+bool SNGProfilePopup::AbleToUpgradeProfile() {
+  if (!SNGManager::IsMyData() || !PlayData::HasMyData()) return false;
+  const SaveData& own = PlayData::MyData();
+  const int level = own.ProfileObjectLevel();
+  if (level >= MaxProfileLevel()) return false;
+  const ProfileObjectUpgradeData* row = UpgradeRow(level + 1);
+  return row && own.TotalContributionPoint() >= row->point;
+}
+
+bool SNGProfilePopup::AbleToGetReward() {
+  const Ref<SNGManager> social = SNGManager::Instance();
+  return SNGManager::IsMyData() && social &&
+         !social->GetFriendActions(SaveData::DataType::MyData, true, false).empty();
+}
+
+void SNGProfilePopup::RefreshUpgradeButton() {
+  if (!SNGManager::IsMyData() || !PlayData::HasMyData() || UpgradeRows().empty()) return;
+  const SaveData& own = PlayData::MyData();
+  const int level = own.ProfileObjectLevel();
+  const bool atMax = level >= MaxProfileLevel();
+  const ProfileObjectUpgradeData* row = atMax ? &UpgradeRows().back() : UpgradeRow(level + 1);
+  if (!row) return;
+  upgradeCompletedObj.SetActive(atMax);
+  upgradeButton->button->SetInteractable(!atMax);
+  if (!atMax) upgradeButton->UpdateStateByPoint(own.TotalContributionPoint() >= row->point);
+  upgradeRewardText->SetText(std::to_string(row->gemReward));
+  upgradeRewardDescText->SetText(Locale::Get("ui.sng.profileui.upgradeDesc", row->point));
+  if (upgradeButton->costText)
+    upgradeButton->costText->SetText(Locale::Get("ui.sng.profileui.upgradeCost", row->point));
+}
+
+void SNGProfilePopup::OnClickUpgrade() {
+  if (!AbleToUpgradeProfile() || upgradeRoutine.isRunning()) return;
+  blockingObject.SetActive(true);
+  StartRoutine(upgradeRoutine, UpgradeSequence());
+}
+
+Routine SNGProfilePopup::UpgradeSequence() {
+  SaveData& own = PlayData::MyData();
+  const ProfileObjectUpgradeData* row = UpgradeRow(own.ProfileObjectLevel() + 1);
+  const auto reward = std::make_shared<RewardBoxData>();
+  reward->gem = row ? row->gemReward : 0;
+  own.SetProfileObjectLevel(own.ProfileObjectLevel() + 1);
+  PlayData::AddReward(reward, "upgrade_profileobj");
+  PlayData::SetSaveData();
+  const Ref<CameraEvent> camera = CameraController::CamEvent();
+  if (camera) camera->StartProfileObjectUpgrade();
+  MainUI::Instance()->ShowCanvasOverlayOnlyAlpha(false);
+  const Ref<SNGManager> social = SNGManager::Instance();
+  if (social && social->profileObj) social->profileObj->EffectObjectOnOff(true);
+  co_await Seconds(1.4);
+  if (social) {
+    social->RefreshProfileObject();
+    social->RefreshProfileHeartCount();
+  }
+  co_await Seconds(1);
+  if (social && social->profileObj) social->profileObj->EffectObjectOnOff(false);
+  MainUI::Instance()->ShowCanvasOverlayOnlyAlpha(true);
+  blockingObject.SetActive(false);
+  if (camera) camera->EndProfileObjectUpgrade();
+  PopupManager::Instance()->ShowRewards(reward);
+  RefreshAll();
+}
+
+// A new picture is made in the screenshot mode, of a cat of the island.
+void SNGProfilePopup::OnClickThumbnail() {
+  const CatManager::CatList cats = CatManager::Instance()->ResidentCats();
+  // With no cat to look at, the profile stays where it is.
+  if (cats.empty()) return;
+  Close();
+  const Ref<Cat> cat = Random::Pick(cats);
+  CameraController::Instance()->SetFocusTarget(cat->spineTransform);
+  const Ref<CatInfoPopup> screen = PopupManager::Instance()->OpenCatInfoPopup(cat, false);
+  if (screen) {
+    if (const Ref<CatPopupTitle> title = screen->GetComponentInChildren<CatPopupTitle>())
+      title->OnClickScreenshot();
+  }
+  PopupManager::Instance()->OpenMessagePopup(Locale::Get("ui.sng.makeProfileThumbnail"), 2, -1500, 0);
 }
 
 void SNGProfilePopup::RefreshNicknameAndMessage() {
@@ -138,7 +291,10 @@ void SNGProfilePopup::SetTutorialMode(int step) {
   editNicknameButton->SetInteractable(!lesson || step == 1);
   changeMesageButton->SetInteractable(!lesson || step == 2);
   idCopyButton->SetInteractable(!lesson);
-  thumbnailButton->SetInteractable(!lesson);
+  thumbnailButton->SetInteractable(!lesson && IsOwn());
+  additionalSNGProfilePopupButton->SetInteractable(!lesson && IsOwn());
+  upgradeButton->button->SetInteractable(!lesson);
+  if (!lesson) RefreshUpgradeButton();
 }
 
 void SNGProfilePopup::OnClickIdCopy() {

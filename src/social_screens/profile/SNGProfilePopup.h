@@ -5,17 +5,27 @@
 
 #include <string>
 
+#include "platform/scene/Routine.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "social_screens/profile/ProfileContributionRanking.h"
 #include "ui/popups/Popup.h"
 
 namespace pt {
+
+class UpgradeButton;
 
 class SNGProfilePopup : public Popup {
  public:
   void RefreshAll();
   void RefreshFollows() { RefreshAll(); }
   void RefreshFollowers() { RefreshAll(); }
+  void RefreshFriendAction() { RefreshAll(); }
+  void RefershContributionPoint();
+  void RefreshUpgradeButton();
+  // Whether the signboard can go up a level now, and whether friends' gifts wait to be taken.
+  static bool AbleToUpgradeProfile();
+  static bool AbleToGetReward();
   void RefreshNicknameAndMessage();
   void SetCurrentThumbnail(const Sprite& tex);
   // The profile lesson: 0 holds every button, 1 frees the nickname, 2 the message; anything else lets go.
@@ -32,6 +42,9 @@ class SNGProfilePopup : public Popup {
  private:
   bool IsOwn() const;
   void OnClickIdCopy();
+  void OnClickThumbnail();
+  void OnClickUpgrade();
+  Routine UpgradeSequence();
 
   Bound<Image> thumbnailImage{this, "thumbnailImage"};
   Bound<Text> snsIdText{this, "snsIdText"};
@@ -46,12 +59,24 @@ class SNGProfilePopup : public Popup {
   Bound<Text> followerCountText{this, "followerCountText"};
   Bound<Text> totalVisitCountText{this, "totalVisitCountText"};
   Bound<Text> todayVisitCountText{this, "todayVisitCountText"};
+  Bound<Button> additionalSNGProfilePopupButton{this, "additionalSNGProfilePopupButton"};
+  Bound<ProfileContributionRankingList> profileContributionList{this, "profileContributionList"};
+  Bound<SceneObject> upgradeBaseObj{this, "upgradeBaseObj"};
+  Bound<Text> upgradeRewardText{this, "upgradeRewardText"};
+  Bound<Text> upgradeRewardDescText{this, "upgradeRewardDescText"};
+  Bound<UpgradeButton> upgradeButton{this, "upgradeButton"};
+  Bound<SceneObject> upgradeCompletedObj{this, "upgradeCompletedObj"};
+  Bound<SceneObject> blockingObject{this, "blockingObject"};
+  Bound<SceneObject> myRankObject{this, "myRankObject"};
+  Bound<ProfileContributionRankingItem> myContributionRankingItem{this, "myContributionRankingItem"};
+  Bound<SceneObject> noRankingText{this, "noRankingText"};
 
   std::string uid;
   float pictureLook = 0;
   bool pendingFriendCount = false;
   std::string friendFollowCount;
   std::string friendFollowerCount;
+  RoutineHandle upgradeRoutine;
 };
 
 }  // namespace pt

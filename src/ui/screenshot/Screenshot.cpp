@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "foundation/player/PlayData.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
@@ -12,6 +13,7 @@
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Files.h"
 #include "platform/ui/ScreenCapture.h"
+#include "social/ThumbnailManager.h"
 #include "ui/hud/MainUI.h"
 #include "ui/localization/Locale.h"
 #include "ui/popups/PopupManager.h"
@@ -117,6 +119,34 @@ Picture Screenshot::ResizeTexture(const Picture& source, ImageFilterMode filterM
 Picture Screenshot::GetThumbnailTex(int size) const {
   const Picture square = Crop(capture, std::min(capture.width, capture.height));
   return square.width >= ProfileImageSize ? ResizeTexture(square, ImageFilterMode::Biliner, size) : square;
+}
+
+void Screenshot::OnUploadProfileButtonClick() {
+  MainUI::PreventTouchUntil(10);
+  const Ref<ThumbnailManager> pictures = ThumbnailManager::Instance();
+  const auto failed = [](const std::string& why) {
+    Log::Warning("The profile picture was not uploaded: " + why);
+    PopupManager::Instance()->Alert(Locale::Get("ui.btn.ok"), Locale::Get("ui.profile.uploadFailed"));
+  };
+  if (!pictures || capture.IsEmpty()) return failed("there is no picture");
+  const Bytes big = GetThumbnailTex(ThumbnailManager::BigSize).EncodeJpeg(75);
+  const Bytes small = GetThumbnailTex(ThumbnailManager::SmallSize).EncodeJpeg(75);
+  const Action<const std::string&> onFailed{pictures.get(), failed};
+  pictures->UploadThumbnail(big, "",
+                            {pictures.get(),
+                             [pictures, small, onFailed] {
+                               pictures->UploadThumbnail(small, ThumbnailManager::SmallSuffix,
+                                                         {pictures.get(),
+                                                          [] {
+                                                            PlayData::MyData().SetThumbnailUploaded(true);
+                                                            PlayData::SetSaveData();
+                                                            PopupManager::Instance()->Alert(
+                                                                Locale::Get("ui.btn.ok"),
+                                                                Locale::Get("ui.profile.uploadSuccess"));
+                                                          }},
+                                                         onFailed);
+                             }},
+                            onFailed);
 }
 
 std::string Screenshot::NewScreenshotName() {

@@ -47,7 +47,8 @@ class Screenshot : public Component {
   void OnTwitterButtonClick() { Share(Twitter, shareSubject); }
   void OnOtherShareButtonClick() { Share("", "Title"); }
   void OnDownloadButtonClick();
-  // TODO(social): OnUploadProfileButtonClick, which uploads both thumbnails.
+  // Makes the shot the player's profile picture: both sizes, as JPEG, the large one first.
+  void OnUploadProfileButtonClick();
 
  private:
   static std::string NewScreenshotName();

@@ -12,6 +12,7 @@
 #include "quests/QuestManager.h"
 #include "quests/events/HalloweenEventManager.h"
 #include "social/SNGManager.h"
+#include "social/ThumbnailManager.h"
 #include "ui/hud/MainUI.h"
 #include "ui/localization/Locale.h"
 #include "ui/popups/MessagePopup.h"
@@ -50,7 +51,10 @@ void ScreenshotUI::OnCreate() {
   Bind<Button>("instagramButton")->onClick.Add(screenshot.get(), &Screenshot::OnInstagramButtonClick);
   Bind<Button>("twitterButton")->onClick.Add(screenshot.get(), &Screenshot::OnTwitterButtonClick);
   Bind<Button>("downloadButton")->onClick.Add(screenshot.get(), &Screenshot::OnDownloadButtonClick);
-  // TODO(social_screens): the upload button, which opens the profile picture dialog.
+  uploadButton->onClick.Add(this, [this] {
+    PopupManager::Instance()->OpenSNGChangeProfilePopup(
+        Ref<ScreenshotUI>(this), screenshot->GetThumbnailTex(ThumbnailManager::BigSize));
+  });
   cropBtn->onClick.Add(this, [this] {
     PopupManager::Instance()->OpenScreenshotCropPopup(this, screenshotPreviewer->originalTexture);
   });
@@ -174,8 +178,11 @@ void ScreenshotUI::OnShotTaken() {
   shareHelpText.SetActive(QuestManager::Instance()->IsScreenshotQuest());
   ScreenshotTaken = true;
   shareButtonGroup.SetActive(SNGManager::IsMyData());
-  cropBtn.SetActive(GameData::RemoteConfigSngOn() &&
-                    PlayData::IsMiniTutorialComplete(MiniTutorial::OpenProfile));
+  // The profile picture is made on the own island, once the profile has been shown.
+  const bool profileOffered = SNGManager::IsMyData() && SNGManager::SngOn() &&
+                              PlayData::IsMiniTutorialComplete(MiniTutorial::OpenProfile);
+  cropBtn.SetActive(profileOffered);
+  uploadButton.SetActive(profileOffered);
   isAllUIHidden = false;
   ScreenshotCropPopup::ResetSavePos();
 }

@@ -62,6 +62,7 @@ class ScreenshotUI : public UIPanel {
   Bound<SceneObject> shareButtonGroup{this, "shareButtonGroup"};
   Bound<SceneObject> shareHelpText{this, "shareHelpText"};
   Bound<Button> cropBtn{this, "cropBtn"};
+  Bound<Button> uploadButton{this, "uploadButton"};
   Bound<SceneObject> hiddenButtons{this, "hiddenButtons"};
   // The popups that were open when the mode began.
   std::vector<Ref<Widget>> targetCanvasGroups;

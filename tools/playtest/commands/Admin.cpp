@@ -344,11 +344,28 @@ void PressNamedKey(Playtest& playtest, const ScriptLine& line) {
     }
     return;
   }
-  const std::pair<const char*, Key> keys[] = {
-      {"left", Key::LeftArrow}, {"right", Key::RightArrow},  {"up", Key::UpArrow}, {"down", Key::DownArrow},
-      {"pageup", Key::PageUp},  {"pagedown", Key::PageDown}, {"home", Key::Home},  {"end", Key::End},
-      {"insert", Key::Insert},  {"1", Key::Digit1},          {"2", Key::Digit2},   {"3", Key::Digit3},
-      {"4", Key::Digit4},       {"5", Key::Digit5},          {"6", Key::Digit6},   {"7", Key::Digit7}};
+  const std::pair<const char*, Key> keys[] = {{"left", Key::LeftArrow},
+                                              {"right", Key::RightArrow},
+                                              {"up", Key::UpArrow},
+                                              {"down", Key::DownArrow},
+                                              {"pageup", Key::PageUp},
+                                              {"pagedown", Key::PageDown},
+                                              {"home", Key::Home},
+                                              {"end", Key::End},
+                                              {"insert", Key::Insert},
+                                              {"1", Key::Digit1},
+                                              {"2", Key::Digit2},
+                                              {"3", Key::Digit3},
+                                              {"4", Key::Digit4},
+                                              {"5", Key::Digit5},
+                                              {"6", Key::Digit6},
+                                              {"7", Key::Digit7},
+                                              {"o", Key::O},
+                                              {"b", Key::B},
+                                              {"f1", Key::F1},
+                                              {"f2", Key::F2},
+                                              {"f3", Key::F3},
+                                              {"]", Key::RightBracket}};
   for (const auto& [named, key] : keys)
     if (name == named) {
       if (modifier) InputFeed::SetKey(*modifier, true);
@@ -362,15 +379,17 @@ void PressNamedKey(Playtest& playtest, const ScriptLine& line) {
       return;
     }
   throw std::invalid_argument(
-      "the keys are left, right, up, down, pageup, pagedown, home, end, insert, the digits 1 to 7, each "
-      "maybe after shift+ or ctrl+, and second-button");
+      "the keys are left, right, up, down, pageup, pagedown, home, end, insert, the digits 1 to 7, o, b, "
+      "f1 to f3 and ], each maybe after shift+ or ctrl+, and second-button");
 }
 
-const Command key("key", "NAME",
-                  "presses that key: left, right, up, down, pageup, pagedown, home, end, insert, 1 to 7; "
-                  "shift+NAME or ctrl+NAME holds the modifier meanwhile; second-button clicks the second "
-                  "mouse button in the middle of the window",
-                  PressNamedKey);
+const Command key(
+    "key", "NAME",
+    "presses that key: left, right, up, down, pageup, pagedown, home, end, insert, 1 to 7, o, b, f1 "
+    "to f3, ]; "
+    "shift+NAME or ctrl+NAME holds the modifier meanwhile; second-button clicks the second "
+    "mouse button in the middle of the window",
+    PressNamedKey);
 // The costume tool writes the placements the game reads, and its camera presets; a run puts both files back
 // as it found them.
 struct KeptFile {

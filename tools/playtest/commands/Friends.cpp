@@ -14,6 +14,7 @@
 #include "platform/services/Documents.h"
 #include "playtest/Playtest.h"
 #include "playtest/Registry.h"
+#include "playtest/Reply.h"
 #include "social/FriendInfo.h"
 #include "social/SocialRecords.h"
 #include "social/friend_actions/FriendAction.h"
@@ -23,7 +24,7 @@
 namespace pt {
 namespace {
 
-constexpr float AnswerSeconds = 15;
+constexpr float AnswerSeconds = Reply::AnswerSeconds;
 
 struct Player {
   std::string uid;
@@ -53,25 +54,6 @@ FriendInfo InfoOf(const Player& player) {
   info.nickname = player.nickname;
   return info;
 }
-
-// One request's answer, heard by the callbacks that the game runs in a later frame.
-struct Reply : Object {
-  bool answered = false;
-  bool ok = false;
-
-  Action<> Succeed() {
-    return {this, [this] { answered = true, ok = true; }};
-  }
-  Action<> Fail() {
-    return {this, [this] { answered = true, ok = false; }};
-  }
-  // Throws unless the request succeeded in time.
-  void Await(Playtest& playtest, const std::string& what) {
-    if (!playtest.WaitUntil(AnswerSeconds, [this] { return answered; }))
-      throw std::runtime_error(what + ": no answer came");
-    if (!ok) throw std::runtime_error(what + ": it failed");
-  }
-};
 
 // Asks again until `holds` is true, as a screen that is opened again would: a write without a callback has
 // then arrived.

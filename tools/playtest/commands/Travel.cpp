@@ -13,36 +13,20 @@
 #include "online/auth/AuthenticationManager.h"
 #include "playtest/Playtest.h"
 #include "playtest/Registry.h"
+#include "playtest/Reply.h"
 #include "social/SNGManager.h"
 #include "social/travel/MessengerCatData.h"
 
 namespace pt {
 namespace {
 
-constexpr float AnswerSeconds = 15;
+constexpr float AnswerSeconds = Reply::AnswerSeconds;
 
 SNGManager& Manager() {
   const Ref<SNGManager> manager = SNGManager::Instance();
   if (!manager) throw std::runtime_error("the social side is off");
   return *manager;
 }
-
-struct Reply : Object {
-  bool answered = false;
-  bool ok = false;
-
-  Action<> Succeed() {
-    return {this, [this] { answered = true, ok = true; }};
-  }
-  Action<> Fail() {
-    return {this, [this] { answered = true, ok = false; }};
-  }
-  void Await(Playtest& playtest, const std::string& what) {
-    if (!playtest.WaitUntil(AnswerSeconds, [this] { return answered; }))
-      throw std::runtime_error(what + ": no answer came");
-    if (!ok) throw std::runtime_error(what + ": it failed");
-  }
-};
 
 std::shared_ptr<CatData> Resident(const std::string& key) {
   for (const auto& resident : PlayData::MyData().ResidentCatDatas())

@@ -1,0 +1,142 @@
+#include "social_screens/profile/SNGProfileObject.h"
+
+#include "core/network/NetworkManager.h"
+#include "foundation/numbers/Numbers.h"
+#include "foundation/player/PlayData.h"
+#include "foundation/preferences/PrefsKeys.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Time.h"
+#include "platform/storage/Preferences.h"
+#include "platform/ui/Text.h"
+#include "social/SNGManager.h"
+#include "social_screens/profile/SNGProfilePopup.h"
+#include "ui/localization/Locale.h"
+#include "ui/popups/PopupManager.h"
+#include "world/camera/CameraController.h"
+#include "world/facilities/Facility.h"
+#include "world/facilities/FacilityManager.h"
+
+namespace pt {
+namespace {
+
+constexpr int TapPriority = 60;
+constexpr float MarkSeconds = 3;
+constexpr float BalloonSeconds = 1;
+constexpr const char* OpenedSngInfo = PrefsKeys::OPENED_SNG_INFO;
+
+}  // namespace
+
+REGISTER_COMPONENT(SNGProfileObject);
+REGISTER_COMPONENT(SNGUnlockInfoObject);
+
+Ref<SNGProfileObject>& SNGProfileObject::This() {
+  static Ref<SNGProfileObject> live;
+  return live;
+}
+
+void SNGProfileObject::OnCreate() {
+  InputBehaviour::OnCreate();
+  This() = Ref<SNGProfileObject>(this);
+  if (const Ref<SceneObject> levels = object().FindNearest("levelObjs"))
+    for (const Ref<SceneObject>& level : levels->children()) levelObjs.push_back(level);
+  if (const Ref<SceneObject> texts = object().FindNearest("textObjs"))
+    for (const Ref<SceneObject>& text : texts->children()) textObjs.push_back(text);
+  upgradeableObject = object().FindNearest("upgradeableObject");
+  upgradeIconObject = object().FindNearest("upgradeIconObject");
+  rewardIconObject = object().FindNearest("rewardIconObject");
+  effectObject = object().FindNearest("effectObject");
+  if (!SNGManager::SngOn()) object().SetActive(false);
+}
+
+void SNGProfileObject::OnStart() {
+  ListenForTaps("Focus", TapPriority, {this, &SNGProfileObject::OnClick});
+  if (upgradeableObject) upgradeableObject->SetActive(false);
+  if (const Ref<SNGManager> manager = SNGManager::Instance())
+    manager->SetProfileObject(Ref<SNGProfileObject>(this));
+  UpdateObject();
+  UpdateText();
+}
+
+void SNGProfileObject::OnDestroy() {
+  if (This().get() == this) This() = nullptr;
+  if (const Ref<SNGManager> manager = SNGManager::Instance(); manager && manager->profileObj.get() == this)
+    manager->SetProfileObject(nullptr);
+}
+
+void SNGProfileObject::UpdateObject() {
+  const int level = PlayData::HasData() ? PlayData::Data().ProfileObjectLevel() : 0;
+  for (size_t i = 0; i < levelObjs.size(); ++i) levelObjs[i]->SetActive(static_cast<int>(i) == level);
+}
+
+void SNGProfileObject::UpdateText() {
+  const int level = PlayData::HasData() ? PlayData::Data().ProfileObjectLevel() : 0;
+  if (level < 0 || level >= static_cast<int>(textObjs.size())) return;
+  for (size_t i = 0; i < textObjs.size(); ++i) textObjs[i]->SetActive(static_cast<int>(i) == level);
+  if (const Ref<Text> label = textObjs[static_cast<size_t>(level)]->GetComponentInChildren<Text>())
+    label->SetText(Numbers::NumberFormat(PlayData::Data().TotalContributionPoint()));
+}
+
+void SNGProfileObject::OnUpdate() {
+  if (!SNGManager::Instance() || !upgradeableObject) return;
+  if (!cooldownCheckerProfile.CheckTime(MarkSeconds, Time::UnscaledDelta())) return;
+  const bool upgrade = SNGProfilePopup::AbleToUpgradeProfile();
+  const bool reward = SNGProfilePopup::AbleToGetReward();
+  upgradeableObject->SetActive(upgrade || reward);
+  if (upgradeIconObject) upgradeIconObject->SetActive(upgrade);
+  if (rewardIconObject) rewardIconObject->SetActive(reward);
+}
+
+void SNGProfileObject::OnClick() {
+  const Ref<FacilityManager> facilities = FacilityManager::Instance();
+  const Ref<Facility> house = facilities ? facilities->CatHouse() : nullptr;
+  const Ref<PopupManager> popups = PopupManager::Instance();
+  if (!house || !house->IsUnlocked() || !PlayData::IsTutorialCompleteAll() ||
+      CameraController::Instance()->onEventSequence || popups->IsFloatingEditPopupOpen())
+    return;
+  if (!NetworkManager::IsNetworkAvailable()) return popups->AlertError("required_connection");
+  popups->OpenSNGProfilePopup();
+}
+
+void SNGProfileObject::EffectObjectOnOff(bool on) {
+  if (upgradeableObject) upgradeableObject->SetActive(false);
+  if (effectObject) effectObject->SetActive(on);
+}
+
+void SNGProfileObject::OnDisable() {
+  if (upgradeableObject) upgradeableObject->SetActive(false);
+  for (const Ref<SceneObject>& text : textObjs) text->SetActive(false);
+}
+
+void SNGProfileObject::Disable() { object().SetActive(false); }
+
+void SNGUnlockInfoObject::OnStart() {
+  ListenForTaps("Focus", TapPriority, {this, &SNGUnlockInfoObject::OnClick});
+  balloonUI = object().FindNearest("balloonUI");
+  if (balloonUI) {
+    if (const Ref<Button> balloon = balloonUI->GetComponentInChildren<Button>())
+      balloon->onClick.Set(this, &SNGUnlockInfoObject::OnClick);
+    balloonUI->SetActive(false);
+  }
+  if (!Preferences::HasKey(OpenedSngInfo)) Preferences::SetInt(OpenedSngInfo, 0);
+}
+
+void SNGUnlockInfoObject::OnUpdate() {
+  timer += Time::Delta();
+  if (timer <= BalloonSeconds) return;
+  timer = 0;
+  if (balloonUI) balloonUI->SetActive(Preferences::GetInt(OpenedSngInfo) != 1);
+}
+
+void SNGUnlockInfoObject::OnDisable() {
+  if (balloonUI) balloonUI->SetActive(false);
+}
+
+void SNGUnlockInfoObject::OnClick() { PopupManager::Instance()->OpenSNGUnlockInfoPopup(); }
+
+void PopupManager::OpenSNGUnlockInfoPopup() {
+  Alert(Locale::Get("ui.popup.guide.title"), Locale::Get("ui.popup.sngopen.msg"));
+  if (Preferences::GetInt(OpenedSngInfo) != 1) Preferences::SetInt(OpenedSngInfo, 1);
+}
+
+}  // namespace pt
