@@ -37,7 +37,10 @@ class Committer {
   // that spares the hand-over to a worker and back. A write waits for a sync to the disk, which would hold
   // up every other connection of the thread, so it runs here only when the caller says that the server is
   // quiet (`quiet`). Everything else goes as with Submit, and writes that wait together share one commit.
-  void SubmitHere(backend::Request request, Done done, bool quiet);
+  //
+  // A read for a `heavy` caller, one whose answers lately held much, never runs here, and waits in a line
+  // of its own, which only some of the readers serve at a time: the others stay with everyone else's reads.
+  void SubmitHere(backend::Request request, Done done, bool quiet, bool heavy = false);
   // Answers what is queued, then ends the workers. Submit refuses from then on.
   void Stop();
 
@@ -52,6 +55,10 @@ class Committer {
   // each in turn.
   struct Queue {
     std::deque<Job> jobs;
+    // Of heavy callers, taken one at a time while fewer than `mostHeavy` workers are at one.
+    std::deque<Job> heavyJobs;
+    size_t heavyUnderWay = 0;
+    size_t mostHeavy = 1;
     std::vector<backend::Service*> services;
     std::vector<std::unique_ptr<std::condition_variable>> wakes;
     std::vector<bool> waiting;
@@ -61,12 +68,15 @@ class Committer {
     void Add(backend::Service& service);
     bool AllIdle() const;
     // Under the mutex.
+    bool HasWork() const { return !jobs.empty() || (!heavyJobs.empty() && heavyUnderWay < mostHeavy); }
+    // Under the mutex.
     void WakeOne();
     void WakeAll();
   };
 
   Queue& QueueOf(const backend::Request& request);
-  void Enqueue(Queue& queue, backend::Request request, Done done, bool asOperator = false);
+  void Enqueue(Queue& queue, backend::Request request, Done done, bool asOperator = false,
+               bool heavy = false);
   void Work(Queue& queue, size_t index);
 
   std::mutex mutex;

@@ -64,8 +64,13 @@ constexpr Rate ReportEntries{2, 1000, 1};
 constexpr Rate WrittenBytes{256 << 10, 8 << 20, 1};
 // What one caller's answers hold, in bytes, as a player reads friends' islands and diaries.
 constexpr Rate AnsweredBytes{1 << 20, 16 << 20, 40};
+// A caller whose answers held more than this, beyond what the allowance has got back since, reads in the
+// line of heavy readers, apart from everyone else's reads.
+constexpr double HeavyReaderBytes = 1 << 20;
 // A push connection listens to a few nodes, and now and then to another.
 constexpr Rate ListensOfAConnection{20, 100, 1};
+// A request refused as one too many is answered after this long.
+constexpr auto RefusalPause = 250ms;
 // A connection that keeps sending listen messages after so many refusals is cut off.
 constexpr int MaxListenRefusals = 20;
 constexpr size_t MaxCallers = 200'000;
@@ -105,6 +110,20 @@ class CallerLimits {
   }
   // Takes the cost whatever is left, so that the allowance may fall below nothing.
   void Charge(const std::string& caller, bool signedOut, double cost) { Use(caller, signedOut, cost, true); }
+  // How much of the allowance the caller has used and not yet got back.
+  double Used(const std::string& caller, bool signedOut) {
+    const double scale = signedOut ? rate.signedOutScale : 1;
+    const auto now = std::chrono::steady_clock::now();
+    thread_local std::string key;
+    key.assign(signedOut ? "@" : "");
+    key += caller;
+    const std::scoped_lock lock(mutex);
+    const auto found = buckets.find(key);
+    if (found == buckets.end()) return 0;
+    const Bucket& bucket = found->second;
+    return std::max(
+        0.0, rate.burst * scale - bucket.tokens - Seconds(now - bucket.filled) * rate.perSecond * scale);
+  }
 
  private:
   bool Use(const std::string& caller, bool signedOut, double cost, bool anyway) {
@@ -146,10 +165,39 @@ std::string BearerOf(const http::request<http::string_body>& request) {
   return header.starts_with("Bearer ") ? std::string(header.substr(7)) : std::string();
 }
 
+// The log takes so many refusals a second; of a flood, it says how many more there were, as writing each
+// out would cost the server more than refusing it.
+constexpr int RefusalsLoggedPerSecond = 20;
+
+void LogRefused(const std::string& line) {
+  static std::mutex mutex;
+  static int64_t second = 0;
+  static int64_t logged = 0;
+  static int64_t unlogged = 0;
+  const int64_t now =
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now().time_since_epoch())
+          .count();
+  std::string skipped;
+  bool logging = true;
+  {
+    const std::scoped_lock lock(mutex);
+    if (now != second) {
+      if (unlogged > 0) skipped = Format("Refused {0} more in the second before, unlogged", unlogged);
+      second = now;
+      logged = 0;
+      unlogged = 0;
+    }
+    logging = logged < RefusalsLoggedPerSecond;
+    ++(logging ? logged : unlogged);
+  }
+  if (!skipped.empty()) Log::Info(skipped);
+  if (logging) Log::Info(line);
+}
+
 // A refusal in the log says what was asked and why, never who asked with what token.
 void LogRefusal(backend::Operation operation, const backend::Path& path, const backend::Response& response) {
-  Log::Info(Format("Refused {0} {1}: {2}: {3}", EnumName(operation), backend::JoinPath(path),
-                   EnumName(response.status), response.message));
+  LogRefused(Format("Refused {0} {1}: {2}: {3}", EnumName(operation), backend::JoinPath(path),
+                    EnumName(response.status), response.message));
 }
 
 // Written straight from the answer, without a copy of its body.
@@ -352,7 +400,11 @@ class PushConnection : public PushSink, public std::enable_shared_from_this<Push
       const auto [caller, signedOut] = front.Who(token, *admission);
       if (!listens.Take(ListensOfAConnection, 1, 1, std::chrono::steady_clock::now()) ||
           !front.limits.Allow(caller, signedOut)) {
-        if (++refusals > MaxListenRefusals) return Close();
+        // It costs its caller the whole allowance of requests, so that it can't come back at once.
+        if (++refusals > MaxListenRefusals) {
+          front.limits.Charge(caller, signedOut, Requests.burst * (signedOut ? Requests.signedOutScale : 1));
+          return Close();
+        }
         return Refuse(id, backend::Status::Unavailable, "Too many listen messages: wait a moment");
       }
       if (front.push.CountOf(this) >= MaxListenersPerConnection) {
@@ -362,12 +414,12 @@ class PushConnection : public PushSink, public std::enable_shared_from_this<Push
       }
       front.push.Listen(shared_from_this(), id, std::move(path), std::move(token));
     } catch (const std::exception&) {
-      Log::Info("Refused a push message: it is malformed");
+      LogRefused("Refused a push message: it is malformed");
     }
   }
 
   void Refuse(int64_t id, backend::Status status, const std::string& why) {
-    Log::Info("Refused a listener: " + why);
+    LogRefused("Refused a listener: " + why);
     Deliver(Json(Json::Members{{"listener", id}, {"status", EnumName(status)}, {"message", why}}).Dump());
   }
 
@@ -395,7 +447,10 @@ class PushConnection : public PushSink, public std::enable_shared_from_this<Push
 class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
  public:
   HttpConnection(Front::State& front, tcp::socket&& socket, std::shared_ptr<const std::string> admission)
-      : front(front), stream(std::move(socket)), admission(std::move(admission)) {}
+      : front(front),
+        stream(std::move(socket)),
+        pause(stream.get_executor()),
+        admission(std::move(admission)) {}
 
   ~HttpConnection() { front.Leave(this); }
 
@@ -434,10 +489,8 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
     http::request<http::string_body> request = parser->release();
     if (websocket::is_upgrade(request) && request.target() == "/v1/listen") {
       // A push connection counts as a request of its address, so that one cut off can't come back at once.
-      if (!front.limits.Allow(*admission, true)) {
-        return Reply(http::status::too_many_requests,
-                     {backend::Status::Unavailable, "Too many requests: wait a moment"}, false);
-      }
+      if (!front.limits.Allow(*admission, true))
+        return RefuseLater({backend::Status::Unavailable, "Too many requests: wait a moment"}, false);
       std::make_shared<PushConnection>(front, std::move(stream), admission)->Start(std::move(request));
       return;
     }
@@ -454,7 +507,7 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
       if (const Json* operating = body.Find("asOperator")) call.asOperator = operating->AsBool();
       path = call.path;
     } catch (const std::exception&) {
-      Log::Info("Refused a request: it is malformed");
+      LogRefused("Refused a request: it is malformed");
       return Reply(http::status::bad_request, {backend::Status::InvalidArgument, "The request is malformed"},
                    request.keep_alive());
     }
@@ -478,33 +531,50 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
                                       : tooMuchWritten ? "Too much written: wait a moment"
                                                        : "Too much read: wait a moment"};
       LogRefusal(call.operation, call.path, refused);
-      return Reply(http::status::too_many_requests, refused, request.keep_alive());
+      return RefuseLater(refused, request.keep_alive());
     }
     busy = true;
     stream.expires_never();
     const bool keepAlive = request.keep_alive();
     const backend::Operation operation = call.operation;
-    // The answer goes out from this thread when the request ran here, and is handed to it otherwise.
+    const bool heavy = front.answered.Used(caller, signedOut) > HeavyReaderBytes;
+    // The answer goes out from this thread when the request ran here, and is handed to it otherwise,
+    // written out first on the worker's thread, as a large one takes a while.
     front.committer.SubmitHere(
         std::move(call),
         [self = shared_from_this(), operation, keepAlive, caller, signedOut](backend::Response response) {
-          asio::dispatch(self->stream.get_executor(), [self, operation, response = std::move(response),
-                                                       keepAlive, caller, signedOut] {
-            if (response.status != backend::Status::Ok) {
-              LogRefusal(operation, self->path, response);
-            }
-            self->Reply(http::status::ok, response, keepAlive);
-            self->front.answered.Charge(caller, signedOut, static_cast<double>(self->answerBody.size()));
-          });
+          if (response.status != backend::Status::Ok) LogRefusal(operation, self->path, response);
+          std::string text = AnswerText(response);
+          asio::dispatch(self->stream.get_executor(),
+                         [self, text = std::move(text), keepAlive, caller, signedOut]() mutable {
+                           const double bytes = static_cast<double>(text.size());
+                           self->Reply(http::status::ok, std::move(text), keepAlive);
+                           self->front.answered.Charge(caller, signedOut, bytes);
+                         });
         },
-        front.quiet());
+        front.quiet(), heavy);
+  }
+
+  void Reply(http::status status, const backend::Response& response, bool keepAlive) {
+    Reply(status, AnswerText(response), keepAlive);
+  }
+
+  // A request refused as one too many is answered after a while, so that a caller who sends on regardless
+  // gets few refusals a second, each of which costs the server nearly what an answer would.
+  void RefuseLater(const backend::Response& refused, bool keepAlive) {
+    busy = true;
+    pause.expires_after(RefusalPause);
+    pause.async_wait([self = shared_from_this(), refused, keepAlive](beast::error_code error) {
+      if (error) return self->stream.close();
+      self->Reply(http::status::too_many_requests, refused, keepAlive);
+    });
   }
 
   // One answer is on its way at a time, so the connection keeps it.
-  void Reply(http::status status, const backend::Response& response, bool keepAlive) {
+  void Reply(http::status status, std::string text, bool keepAlive) {
     busy = true;
     keepingAlive = keepAlive && !front.stopping;
-    answerBody = AnswerText(response);
+    answerBody = std::move(text);
     answerHead = HeadOf(status, answerBody.size(), keepingAlive);
     stream.expires_after(AnswerTimeout);
     const std::array<asio::const_buffer, 2> answer{asio::buffer(answerHead), asio::buffer(answerBody)};
@@ -521,6 +591,7 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
 
   Front::State& front;
   beast::tcp_stream stream;
+  asio::steady_timer pause;
   beast::flat_buffer buffer;
   std::optional<http::request_parser<http::string_body>> parser;
   std::string answerHead;

@@ -100,7 +100,7 @@ bool SNGManager::IsDiaryOn() const {
 }
 
 void SNGManager::Destroy() {
-  // TODO(social): hide the bound profile object, once it has one.
+  if (profileObj) profileObj->Disable();
   object().Destroy();
 }
 

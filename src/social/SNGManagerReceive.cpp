@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include "social_screens/friends/SNGInvitedFriendPopup.h"
+#include "social_screens/profile/SNGProfilePopup.h"
 #include "ui/popups/PopupManager.h"
 
 #include "cats/Cat.h"
@@ -186,6 +187,8 @@ void SNGManager::OnGetFriendActionData(const FieldTexts* dic, const FieldTexts* 
   CreditFriendActions(received, today);
   ClearOldFriendActions();
   PlayData::SetSaveData();
+  if (const Ref<PopupManager> popups = PopupManager::Instance(); popups && popups->CurrentSNGProfilePopup)
+    popups->CurrentSNGProfilePopup->RefreshFriendAction();
   try {
     TrimContributionRank();
   } catch (const std::exception& error) {
@@ -269,7 +272,7 @@ void SNGManager::AddContributionPoint(const FriendAction& friendAction, const st
   SaveData& save = PlayData::MyData();
   const int points = GetContributionPoint(friendAction);
   save.SetTotalContributionPoint(save.TotalContributionPoint() + points);
-  // TODO(social): the island's signboard shows the new total, once it has one.
+  RefreshProfileHeartCount();
   if (shortDateString == save.TodayVisitDate()) {
     save.SetTodayContributionPoint(save.TodayContributionPoint() + points);
   } else {

@@ -210,7 +210,8 @@ class Attack : public testing::TestWithParam<std::string> {
   std::unique_ptr<backend::Service> operating;
 };
 
-// Requests with a made-up token are the address's, and an account's sessions share one allowance.
+// Requests with a made-up token are the address's, and an account's sessions share one allowance. A refusal
+// comes after a pause, so each client stops at its first few.
 TEST_P(Attack, RateLimitsAreKeptByAccountOrAddressNotByToken) {
   if (GetParam() == "PostgreSQL") GTEST_SKIP() << "The store plays no part in it";
   const auto server = Start();
@@ -220,15 +221,16 @@ TEST_P(Attack, RateLimitsAreKeptByAccountOrAddressNotByToken) {
   for (int t = 0; t < 4; ++t) {
     floods.emplace_back([&] {
       Client client(server->address());
-      for (int i = 0; i < 4000; ++i) {
+      for (int i = 0, mine = 0; i < 6000 && mine < 5; ++i) {
         const int status = client.Send(Call(Operation::GetTime), Crypto::ToHex(Crypto::SecureRandom(16)));
-        (status == 200 ? through : refused)++;
+        status == 200 ? ++through : (++refused, ++mine);
       }
     });
   }
   for (auto& flood : floods) flood.join();
   // An address may send 8,000 at once and 2,000 a second after.
-  EXPECT_GT(refused, 2000) << through << " went through";
+  EXPECT_GE(refused, 5) << through << " went through";
+  EXPECT_LT(through, 20000);
 
   std::vector<Player> sessions;
   for (int i = 0; i < 4; ++i) sessions.push_back(SignIn("ann"));
@@ -236,11 +238,41 @@ TEST_P(Attack, RateLimitsAreKeptByAccountOrAddressNotByToken) {
   int answered = 0;
   for (const Player& session : sessions) {
     Client client(server->address());
-    for (int i = 0; i < 150; ++i) answered += client.Send(Call(Operation::GetTime), session.token) == 200;
+    for (int i = 0; i < 150; ++i) {
+      if (client.Send(Call(Operation::GetTime), session.token) != 200) break;
+      ++answered;
+    }
   }
   // One account may send 200 at once and 50 a second after, whichever session it uses.
   EXPECT_LT(answered, 400);
   EXPECT_GE(answered, 200);
+}
+
+// A caller who sends on after being refused gets a refusal at a time, each after a pause, and costs the
+// server little meanwhile.
+TEST_P(Attack, ACallerPastTheLimitIsRefusedSlowlyAndCheaply) {
+  if (GetParam() == "PostgreSQL") GTEST_SKIP() << "The store plays no part in it";
+  const auto server = Start();
+  const Player ann = SignIn("ann");
+  Client spend(server->address());
+  while (spend.Send(Call(Operation::GetTime), ann.token) == 200) {
+  }
+  const double before = server->ProcessorSeconds();
+  std::atomic<int> refused = 0;
+  std::vector<std::thread> floods;
+  for (int t = 0; t < 8; ++t) {
+    floods.emplace_back([&] {
+      Client client(server->address());
+      const auto end = std::chrono::steady_clock::now() + Seconds(1);
+      while (std::chrono::steady_clock::now() < end)
+        refused += client.Send(Call(Operation::GetTime), ann.token) != 200;
+    });
+  }
+  for (auto& flood : floods) flood.join();
+  // 50 a second come back to the account; the rest are refused, each a quarter of a second late.
+  EXPECT_LE(refused, 8 * 5);
+  EXPECT_GE(refused, 8);
+  EXPECT_LT(server->ProcessorSeconds() - before, 0.3);
 }
 
 // A token that was signed out, or whose account's sessions were all ended, can do nothing more, nor does it

@@ -327,9 +327,14 @@ void FloodListens(const Server& server, Clockwork::time_point end) {
   const int port = std::stoi(server.port);
   while (Clockwork::now() < end) {
     const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    // From an address of its own: a flood costs its own address its allowance, which the other attacker,
+    // as another caller, does not share.
+    sockaddr_in from{.sin_family = AF_INET};
+    inet_pton(AF_INET, "127.0.3.1", &from.sin_addr);
     sockaddr_in to{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
     inet_pton(AF_INET, "127.0.0.1", &to.sin_addr);
-    if (connect(socket, reinterpret_cast<sockaddr*>(&to), sizeof to) == 0) {
+    if (bind(socket, reinterpret_cast<sockaddr*>(&from), sizeof from) == 0 &&
+        connect(socket, reinterpret_cast<sockaddr*>(&to), sizeof to) == 0) {
       const std::string upgrade =
           "GET /v1/listen HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
           "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n";

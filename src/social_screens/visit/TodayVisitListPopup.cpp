@@ -33,9 +33,8 @@ Ref<TodayVisitListPopup> PopupManager::OpenTodayVisitlistPopup() {
 void TodayVisitListPopup::OnShow() {
   SaveData& save = PlayData::MyData();
   todayContributionPointText->SetText(Numbers::NumberFormat(save.TodayContributionPoint()));
-  // TODO(social_screens): the box opens the contribution screen (PopupManager::OpenAdditionalSNGProfilePopup)
-  // once the profile has one.
-  contributionPointButton->onClick.Clear();
+  contributionPointButton->onClick.Set(this,
+                                       [] { PopupManager::Instance()->OpenAdditionalSNGProfilePopup(); });
   userInfoObject->SetActive(false);
   dateSepObject->SetActive(false);
   save.UpdateTodayComeVisit();

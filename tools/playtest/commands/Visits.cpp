@@ -12,6 +12,7 @@
 #include "platform/base/Record.h"
 #include "playtest/Playtest.h"
 #include "playtest/Registry.h"
+#include "playtest/Sight.h"
 #include "social/SNGManager.h"
 #include "social/SocialSaveRecords.h"
 #include "social/friend_actions/FriendActionOptimized.h"
@@ -79,7 +80,7 @@ void Visit(Playtest& playtest, const ScriptLine& line) {
     return static_cast<void>(PopupManager::Instance()->OpenTodayVisitlistPopup());
   // As the marina opens it for a travel that has ended.
   if (line.arguments[0] == "travel-report") return PopupManager::Instance()->OpenSNGCatTravelResultPopup();
-  // As a player pans to a hairball that lies on the island, before tapping it.
+  // As a player pans to the meal bowl, or to a facility's offer of help.
   if (line.arguments[0] == "meal" || line.arguments[0] == "help") {
     const bool meal = line.arguments[0] == "meal";
     Ref<SceneObject> target;
@@ -90,27 +91,53 @@ void Visit(Playtest& playtest, const ScriptLine& line) {
     CameraController::Instance()->MoveTo(target, LookDistance);
     return playtest.Wait(CameraController::moveDuration * 2);
   }
-  // As a player looks for a cat with a request balloon; its name and the request are printed.
-  if (line.arguments[0] == "request") {
+  // As a player looks for a cat with a request balloon, of that kind if one is named, and taps it at once, as
+  // it may walk away; or pans to the cat of that key. The cat and its request are printed.
+  if (line.arguments[0] == "request" || line.arguments[0] == "cat") {
+    const bool anyRequest = line.arguments[0] == "request";
+    if (!anyRequest && line.arguments.size() < 2) throw std::invalid_argument("visit cat KEY");
     const Ref<CatManager> cats = CatManager::Find();
-    for (const Ref<Cat>& cat : cats ? cats->ResidentCats() : std::vector<Ref<Cat>>{}) {
-      if (!cat || !cat->sngQuest || cat->sngQuest->completed) continue;
-      fmt::print("request\t{}\t{}\n", cat->object().name(), EnumName(cat->sngQuest->sngQuestType));
+    const auto residents = cats ? cats->ResidentCats() : std::vector<Ref<Cat>>{};
+    const auto asks = [](const Cat& cat) { return cat.sngQuest && !cat.sngQuest->completed; };
+    for (const Ref<Cat>& cat : residents) {
+      if (!cat || !cat->data) continue;
+      if (anyRequest ? !asks(*cat) || (line.arguments.size() > 1 &&
+                                       EnumName(cat->sngQuest->sngQuestType) != line.arguments[1])
+                     : cat->data->key != line.arguments[1])
+        continue;
+      fmt::print("request\t{}\t{}\n", cat->data->key,
+                 asks(*cat) ? EnumName(cat->sngQuest->sngQuestType) : "none");
       std::fflush(stdout);
       CameraController::Instance()->MoveTo(&cat->object(), LookDistance);
-      return playtest.Wait(CameraController::moveDuration * 2);
+      playtest.Wait(CameraController::moveDuration * 2);
+      if (!anyRequest) return;
+      const ScriptLine tap{
+          .number = line.number, .text = "tap", .command = "tap", .arguments = {cat->data->key}};
+      return Command::All().at("tap")->run(playtest, tap);
     }
-    throw std::runtime_error("no cat on the island asks for anything");
+    if (!anyRequest) throw std::runtime_error("no such cat lives here");
+    std::vector<std::string> asking;
+    for (const Ref<Cat>& cat : residents)
+      if (cat && cat->data && asks(*cat))
+        asking.push_back(cat->data->key + " " + EnumName(cat->sngQuest->sngQuestType));
+    throw std::runtime_error(fmt::format("no cat asks for that; these ask: {}", fmt::join(asking, ", ")));
   }
+  // As a player pans to a hairball that lies on the island, one that no button covers, and taps it.
   if (line.arguments[0] == "hairball") {
     std::vector<Ref<HairBall>> lying;
     if (!playtest.WaitUntil(AnswerSeconds, [&] { return !(lying = FindAllOfType<HairBall>()).empty(); }))
       throw std::runtime_error("no hairball lies on the island");
-    CameraController::Instance()->MoveTo(&lying.front()->object(), LookDistance);
-    return playtest.Wait(CameraController::moveDuration * 2);
+    for (const Ref<HairBall>& hairball : lying) {
+      CameraController::Instance()->MoveTo(&hairball->object(), LookDistance);
+      playtest.Wait(CameraController::moveDuration * 2);
+      // Tapped where it lies, as the name is that of every hairball.
+      if (const auto point = Sight::AimAt(hairball->object()).point) return playtest.Tap(*point);
+    }
+    throw std::runtime_error("every hairball lies under a button");
   }
   FriendInfo found;
   bool answered = false;
+  std::string failure;
   struct Listener : Object {
   } listener;
   auth->FindUserBySnsId(AuthenticationManager::MakeSnsID(line.arguments[0]),
@@ -119,19 +146,21 @@ void Visit(Playtest& playtest, const ScriptLine& line) {
                            found = SNGManager::GetFriendInfo(uid, profile);
                            answered = true;
                          }},
-                        {&listener, [&](const std::string&) { answered = true; }});
+                        {&listener, [&](const std::string& why) { answered = true, failure = why; }});
   if (!playtest.WaitUntil(AnswerSeconds, [&] { return answered; }) || found.uid.empty())
-    throw std::runtime_error("nobody owns the code " + line.arguments[0]);
+    throw std::runtime_error("nobody owns the code " + line.arguments[0] +
+                             (failure.empty() ? "" : " (" + failure + ")"));
   Manager().VisitWithBanCheck(found);
 }
 
 const Command visit(
-    "visit", "CODE|home|events|visitors|travel-report|hairball|meal|help|request|fetch|settle|tally",
+    "visit",
+    "CODE|home|events|visitors|travel-report|hairball|meal|help|request|cat|fetch|settle|tally [KEY]",
     "flies to the island of the player who owns that friend code, or home, as the screens ask; opens the "
     "screens of what friends did, of today's visitors and of a travel's end; moves the top view to a "
-    "hairball; starts a fetch "
-    "of "
-    "what friends left, waits until none runs, or prints each line that friends left, saved or waiting",
+    "hairball and taps it, to the meal bowl, to a facility's offer of help, to a cat that asks for "
+    "something (of the kind KEY if given) and taps it, or to the cat KEY; starts a fetch of what friends "
+    "left, waits until none runs, or prints each line that friends left, saved or waiting",
     Visit);
 
 }  // namespace
