@@ -7,7 +7,9 @@
 #include <numbers>
 
 #include "cats/Cat.h"
+#include "cats/CatData.h"
 #include "cats/CatManager.h"
+#include "cats/animation/CatAnimator.h"
 #include "core/boot/GameDataManager.h"
 #include "foundation/player/PlayData.h"
 #include "foundation/singletons/Singleton.h"
@@ -34,17 +36,27 @@ Ref<Cat> FirstCat() {
   return cats.empty() ? nullptr : cats.front();
 }
 
-// The scene's single manager: the game data that its other components read.
+// The scene's single manager: the game data that its other components read. The T key runs the animator
+// test on a cat of its own, which only shows itself and has no behaviour to start other animations.
 class TestManager : public Singleton<TestManager> {
  public:
   static Ref<Cat> RandomCat() { return FirstCat(); }
 
  protected:
+  void OnUpdate() override {
+    if (!Input::KeyDown(Key::T)) return;
+    if (!animatorTestCat)
+      animatorTestCat = CatManager::SpawnRenderOnlyCat(std::make_shared<CatData>("ashort"), &object(), false);
+    if (animatorTestCat) animatorTestCat->animator->StartRoutine(animatorTestCat->animator->TestAI());
+  }
   void OnCreate() override {
     Singleton<TestManager>::OnCreate();
     if (Instance().get() != this) return;
     if (const Ref<GameDataManager> data = GameDataManager::Instance()) data->Init();
   }
+
+ private:
+  Ref<Cat> animatorTestCat;
 };
 
 REGISTER_COMPONENT(TestManager);
