@@ -327,6 +327,10 @@ std::vector<Rect> TutorialManager::ScreenSignsInView() {
 Routine TutorialManager::KeepClear(Ref<MessagePopup> box, Margins wanted) {
   float sideRoom = 0;
   bool besideChip = false;
+  // Where there is no room for the card beside the chip that says whether the cat may be petted, the chip
+  // steps aside while the card, which says as much, is read.
+  Ref<SceneObject> chipPutAway;
+  Rect chipPlace{};
   for (std::optional<Margins> shown; box && !box->isClosing(); co_await NextFrame()) {
     const Sights sights = SightsToKeepClear();
     std::optional<Rect> chip;
@@ -352,7 +356,27 @@ Routine TutorialManager::KeepClear(Ref<MessagePopup> box, Margins wanted) {
     }
     const float room = SideRoomFor(middle - halfCard, middle + halfCard, beside);
     if (room > sideRoom) box->SetSideRoom(sideRoom = room);
+    const Ref<CatInfoPopup> screen = Popups().CurrentCatInfoPopup;
+    const Ref<SceneObject> chipObject = screen ? screen->object().FindDescendant("availability") : nullptr;
+    if (!chipObject || (!chipObject->activeSelf() && chipObject != chipPutAway)) continue;
+    const Ref<Widget> widget = chipObject->GetComponent<Widget>();
+    if (!widget) continue;
+    // Put away, it keeps its place.
+    const Rect rect = chipPutAway ? chipPlace : widget->ScreenRect();
+    const float top = FromTop({rect.x, rect.y + rect.height});
+    const float bottom = FromTop({rect.x, rect.y});
+    const bool under =
+        top < middle + halfCard && bottom > middle - halfCard &&
+        LiesAcrossCard({rect.x / Widget::PixelsPerUnit(), 0, rect.width / Widget::PixelsPerUnit(), 0});
+    if (under && !chipPutAway) {
+      chipObject->SetActive(false);
+      chipPutAway = chipObject;
+      chipPlace = rect;
+    } else if (!under && chipPutAway) {
+      std::exchange(chipPutAway, nullptr)->SetActive(true);
+    }
   }
+  if (chipPutAway) chipPutAway->SetActive(true);
 }
 
 bool TutorialManager::IsFacilityPopupOpen() { return Popups().IsFacilityPopupOpen(); }
