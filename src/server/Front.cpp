@@ -61,7 +61,7 @@ constexpr Rate Requests{50, 200, 40};
 constexpr Rate ReportEntries{2, 1000, 1};
 // What one caller writes, in bytes: far more than a game's saves and friend actions, and little enough that
 // nobody fills the database's journal for the others, whose writes share its commits.
-constexpr Rate WrittenBytes{256 << 10, 8 << 20, 1};
+constexpr Rate WrittenBytes{64 << 10, 8 << 20, 1};
 // What one caller's answers hold, in bytes, as a player reads friends' islands and diaries.
 constexpr Rate AnsweredBytes{1 << 20, 16 << 20, 40};
 // A caller whose answers held more than this, beyond what the allowance has got back since, reads in the
