@@ -40,15 +40,16 @@ Popup {
     ScrollList {
         grow: 1
         spacing: 12
-        list { name: "searchCatList" }
+        list { name: "searchCatList"; component: "SNGCatList" }
         Prototype {
             ListRow {
                 name: "eventRow"
-                active: false
+                component: "SNGCatThumbnail"
+                widgets: "Button Image"
                 spacing: 18
-                Portrait { size: 108; picture.name: "rowCatFace" }
-                Label { name: "rowText"; grow: 1; align: "start"; size: 34 }
-                Chip { name: "rowReward"; icon: "Price.Gold"; label.name: "rowRewardText" }
+                Portrait { size: 108; picture.name: "catIcon" }
+                Label { name: "commentText"; grow: 1; align: "start"; size: 34 }
+                RewardViewer { name: "rewardIcon"; size: 96; amountWidth: 190 }
             }
         }
     }

@@ -7,7 +7,6 @@
 #include "cats/CatManager.h"
 #include "cats/appearance/CatPortrait.h"
 #include "core/analytics/AnalyticsManager.h"
-#include "foundation/numbers/Numbers.h"
 #include "foundation/player/PlayData.h"
 #include "platform/base/Format.h"
 #include "platform/base/Strings.h"
@@ -69,11 +68,6 @@ std::shared_ptr<CatData> ResidentOf(const std::string& catKey) {
   for (const Ref<Cat>& cat : cats->ResidentCats())
     if (cat && cat->data && cat->data->key == catKey) return cat->data;
   return nullptr;
-}
-
-// The gold that a row pays, in the own island's income.
-double GoldOf(const RewardBoxData& box) {
-  return box.gold + FacilityManager::GetElapseTimeGoldEarningWithoutBonus(box.goldSecond);
 }
 
 }  // namespace
@@ -146,7 +140,6 @@ void SNGEventPopup::SetUp() {
     Bind(Format("talkBallon{0}", place))->SetActive(false);
     Bind(Format("cat{0}Position", place))->SetActive(false);
   }
-  eventRow->SetActive(false);
   rewardButton->object().SetActive(false);
   skipButton->object().SetActive(true);
   exitButton->object().SetActive(false);
@@ -262,29 +255,7 @@ void SNGEventPopup::MoveLine() {
   sngEventList.erase(sngEventList.begin());
 }
 
-void SNGEventPopup::ShowLines() {
-  for (const Ref<SceneObject>& row : rows) row->Destroy();
-  rows.clear();
-  for (const SNGEventItemData& line : currentSNGeventList) {
-    const Ref<SceneObject> row = eventRow->Clone(eventRow->parent());
-    row->SetActive(true);
-    rows.push_back(row);
-    const auto cat = travelCat && travelCat->data && travelCat->data->key == line.catKey
-                         ? travelCat->data
-                         : ResidentOf(line.catKey);
-    if (cat) row->FindDescendant("rowCatFace")->GetComponent<Image>()->SetSprite(CatPortrait::Of(*cat));
-    // Another player's words, drawn as they are written.
-    row->FindDescendant("rowText")->GetComponent<Text>()->SetText(line.GetMessage());
-    std::string countedKey;
-    const auto box = line.GetRewardBox(countedKey);
-    const Ref<SceneObject> reward = row->FindDescendant("rowReward");
-    reward->SetActive(box && line.showRewardIcon);
-    if (box)
-      row->FindDescendant("rowRewardText")
-          ->GetComponent<Text>()
-          ->SetText(Numbers::NumberFormat(GoldOf(*box)));
-  }
-}
+void SNGEventPopup::ShowLines() { searchCatList->ShowList(currentSNGeventList); }
 
 void SNGEventPopup::WriteLimit() {
   const std::string count = Format("({0}/{1})", todayFriendCatInteractionCount, MaxCatInteractionRewards);

@@ -11,32 +11,14 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "social/friend_actions/FriendAction.h"
-#include "social/travel/MessengerCatData.h"
+#include "social_screens/events/SNGCatList.h"
+#include "social_screens/events/SNGEventItemData.h"
 #include "ui/popups/Popup.h"
 
 namespace pt {
 
-class SNGEventPopup;
-class RewardBoxData;
 class CatData;
 class Cat;
-
-// One line of the screen: a friend's action, or a message that a travelling cat brought home.
-struct SNGEventItemData {
-  std::string catKey;
-  std::shared_ptr<FriendMessage> friendMessage;
-  std::shared_ptr<FriendAction> friendAction;
-  Ref<SNGEventPopup> sngEventPopup;
-  bool showRewardIcon = true;
-
-  SNGEventItemData(std::string catKey, std::shared_ptr<FriendMessage> friendMessage,
-                   std::shared_ptr<FriendAction> friendAction, Ref<SNGEventPopup> screen);
-  // A fresh copy of the line's reward row, or none; `rewardKey` names the pets that count against the day.
-  std::shared_ptr<RewardBoxData> GetRewardBox(std::string& rewardKey) const;
-  std::string RewardKey() const;
-  std::string GetMessage() const;
-};
 
 class SNGEventPopup : public Popup {
  public:
@@ -67,7 +49,7 @@ class SNGEventPopup : public Popup {
   void Exit();
 
   Bound<Text> friendCatInteractionLimitText{this, "friendCatInteractionLimitText"};
-  Bound<SceneObject> eventRow{this, "eventRow"};
+  Bound<SNGCatList> searchCatList{this, "searchCatList"};
   Bound<Button> rewardButton{this, "rewardButton"};
   Bound<Button> skipButton{this, "skipButton"};
   Bound<Button> exitButton{this, "exitButton"};
@@ -83,7 +65,6 @@ class SNGEventPopup : public Popup {
   int endMoveCount = 0;
   std::vector<std::string> moveCatKeys;
   Ref<Cat> travelCat;
-  std::vector<Ref<SceneObject>> rows;
 };
 
 }  // namespace pt
