@@ -633,6 +633,18 @@ Front::Front(Committer& committer, Push& push, const FrontOptions& options)
     : state(std::make_unique<State>(committer, push, options)) {
   const auto address = asio::ip::make_address(options.host);
   uint16_t port = options.port;
+  // The loops share their port with any socket that asks to, so another server already listening there would
+  // quietly take half the connections, and answer them from its own key and database: the port must be free.
+  if (port != 0) {
+    asio::io_context probing;
+    tcp::acceptor probe(probing);
+    const tcp::endpoint endpoint(address, port);
+    probe.open(endpoint.protocol());
+    probe.set_option(asio::socket_base::reuse_address(true));
+    beast::error_code taken;
+    if (probe.bind(endpoint, taken))
+      throw std::runtime_error(Format("{0}:{1} is in use by another program", options.host, port));
+  }
   for (int i = 0; i < std::max(options.threads, 1); ++i) {
     auto& loop = *state->loops.emplace_back(std::make_unique<asio::io_context>(1));
     auto& acceptor = *state->acceptors.emplace_back(std::make_unique<tcp::acceptor>(loop));
