@@ -87,11 +87,21 @@ int BenchFriends() {
   social->followListInited = social->followerListInited = social->recommandListInited = true;
 
   const Ref<PopupManager> popups = PopupManager::Instance();
-  // As the screens' figure has it: from the call to the end of the frame, undrawn.
-  const double open = Time([&] {
-    popups->OpenSNGFriendListPopup();
-    game.Step(false);
-  });
+  // As the screens' figure has it: from the call to the end of the frame, undrawn, the median of three
+  // openings, of which the first also reads the layout.
+  std::vector<double> openings;
+  for (int round = 0; round < 3; ++round) {
+    if (const Ref<SNGFriendListPopup> shown = popups->CurrentSNGFriendListPopup) {
+      shown->Close();
+      game.Frames(60, false);
+    }
+    openings.push_back(Time([&] {
+      popups->OpenSNGFriendListPopup();
+      game.Step(false);
+    }));
+    game.Frames(30, false);
+  }
+  const double open = Median(openings);
   if (!popups->CurrentSNGFriendListPopup) throw std::runtime_error("the friend list did not open");
 
   // Down the follow list and back, a little each frame.
@@ -108,7 +118,8 @@ int BenchFriends() {
   double slowest = 0;
   int frames = 0;
   for (; frames < ArrivalFrames && Arrived() < Listed; ++frames) slowest = std::max(slowest, game.Step(true));
-  Note(fmt::format("{} of {} pictures arrived in {} frames", Arrived(), Listed, frames));
+  Note(fmt::format("{} of {} pictures arrived in {} frames; openings {:.1f}, {:.1f}, {:.1f} ms", Arrived(),
+                   Listed, frames, openings[0], openings[1], openings[2]));
 
   Print("friends_popup_ms", open);
   Print("friends_scroll_frame_ms", Median(scrolling));

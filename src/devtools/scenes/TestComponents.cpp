@@ -1,7 +1,7 @@
 // Components for the developers' test scenes, each acting when its scene makes it and every frame after:
 // the scene's own game data, a camera test on the F keys, a coin that flies along the screen on the right
 // bracket key, an object that wanders, a reward granted on the O key, and the first island hidden for tests
-// of the jump between islands.
+// of the jump between islands; and three that test scenes hold as markers.
 
 #include <map>
 #include <numbers>
@@ -211,6 +211,15 @@ class JumpTestManager : public Component {
 };
 
 REGISTER_COMPONENT(JumpTestManager);
+
+// Place holders that test scenes carry for hairballs, performance and the cat animator; they do nothing.
+class HairBallTest : public Component {};
+class PerformanceTest : public Component {};
+class CatAnimatorTest : public Component {};
+
+REGISTER_COMPONENT(HairBallTest);
+REGISTER_COMPONENT(PerformanceTest);
+REGISTER_COMPONENT(CatAnimatorTest);
 
 }  // namespace
 }  // namespace pt

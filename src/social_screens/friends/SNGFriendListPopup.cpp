@@ -159,7 +159,10 @@ void SNGFriendListPopup::OnCreate() {
   iconFind->offerFollow = false;
   for (const Ref<FriendIconList>& list : {followList.ref(), followerList.ref(), recommandList.ref()}) {
     list->ResetAnchoredPosition = false;
-    list->onInitItem.Add(this, [this](Ref<FriendIcon> row) { row->SetButtonEnabled(iconButtonOn); });
+    list->onInitItem.Add(this, [this](Ref<FriendIcon> row) {
+      row->SetButtonEnabled(iconButtonOn);
+      if (std::ranges::find(handedOutRows, row) == handedOutRows.end()) handedOutRows.push_back(row);
+    });
   }
 }
 
@@ -292,9 +295,11 @@ void SNGFriendListPopup::RefreshTexture(const FriendInfo& friendInfo) {
   if (hasFoundUser && foundInfo.uid == friendInfo.uid) iconFind->SetTexture(friendInfo.thumbnailTex);
 }
 
+// Only the rows handed out so far: asking the lists for all their rows would make every one of them at once.
+// Those still to come take the state as they are handed out.
 void SNGFriendListPopup::UpdateIconEnable(bool iconOn) {
-  for (const Ref<FriendIconList>& list : {recommandList.ref(), followList.ref(), followerList.ref()})
-    for (const Ref<FriendIcon>& row : list->GetList()) row->SetButtonEnabled(iconOn);
+  std::erase_if(handedOutRows, [](const Ref<FriendIcon>& row) { return !row; });
+  for (const Ref<FriendIcon>& row : handedOutRows) row->SetButtonEnabled(iconOn);
 }
 
 void SNGFriendListPopup::SetTutorialMode(int step) {
