@@ -62,14 +62,10 @@ int LevelOf(std::string_view facilityKey) {
 
 bool HasFavoriteCat(const Ref<Facility>& facility) { return !facility->data->favoriteCats.empty(); }
 
-// Goals that nothing in the game can raise yet, because the feature that raises them is still to come. The
-// main quests that ask for one are passed over and the daily draw leaves them out. Whoever builds the
-// feature takes its goal off this list.
+// Goals that nothing in the game raises. The main quests that ask for one are passed over and the daily draw
+// leaves them out; a feature that comes to raise one takes it off this list.
 constexpr GoalType UnplayableGoals[] = {
-    GoalType::profileTutorialComplete,     // TODO(social_screens): the profile screen and its lesson.
-    GoalType::friendListTutorialComplete,  // TODO(social_screens): the friend list and its lesson.
-    GoalType::travelCatTutorialComplete,   // TODO(social): travelling cats and their lesson.
-    GoalType::playGame,                    // Nothing is meant to count it.
+    GoalType::playGame,  // Nothing is meant to count it.
 };
 
 }  // namespace

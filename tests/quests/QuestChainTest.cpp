@@ -1,6 +1,7 @@
-// The main quests that ask for something the game can't offer yet are passed over, so that the chain, the
+// The main quests that ask for something the game can't offer are passed over, so that the chain, the
 // dailies and the move to the next island still come.
 
+#include "foundation/catalogue/CatalogueFiles.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/save/SaveData.h"
 #include "quests/QuestManager.h"
@@ -15,6 +16,14 @@ namespace pt {
 namespace {
 
 struct QuestChain : GameFixture {
+  ~QuestChain() override { CatalogueFiles::ClearOverrides(); }
+  // Every goal of the first island's chain can be met, so these quests are given one that nothing raises.
+  static void PassOverTheSocialLessons() {
+    CatalogueFiles::SetOverlay("GameData", Json::Parse(R"({"mainQuests": [
+        {"id": "profileTutorial", "goalType": "playGame"},
+        {"id": "friendListTutorial", "goalType": "playGame"},
+        {"id": "travelCatTutorial", "goalType": "playGame"}]})"));
+  }
   static SaveData& save() { return PlayData::MyData(); }
   static int Count(std::string_view item) {
     const auto held = PlayData::FindInvenItem(item);
@@ -34,6 +43,7 @@ struct QuestChain : GameFixture {
 };
 
 TEST_F(QuestChain, PassesOverWhatCantBePlayedAndStopsAtTheNextThatCan) {
+  PassOverTheSocialLessons();
   Start("island1");
   struct Case {
     const char* from;
@@ -56,6 +66,7 @@ TEST_F(QuestChain, PassesOverWhatCantBePlayedAndStopsAtTheNextThatCan) {
 
 // They still pay what they would have paid.
 TEST_F(QuestChain, AClaimMovesOnToThePlayableQuestAndPaysThosePassedOverWithoutAScreen) {
+  PassOverTheSocialLessons();
   Start("island1", Holding("levelUpFacility_drinkShop90", QuestPhase::WaitForReward));
   const int treats = Count(GameData::churu);
   Tap("Button (quest)");
@@ -70,6 +81,7 @@ TEST_F(QuestChain, AClaimMovesOnToThePlayableQuestAndPaysThosePassedOverWithoutA
 }
 
 TEST_F(QuestChain, ASaveThatHoldsAnUnplayableQuestMovesOnWhenLoadedAndPaysOnce) {
+  PassOverTheSocialLessons();
   const int treats = 60;
   Start("island1", Holding("profileTutorial", QuestPhase::Started));
   EXPECT_EQ(save().MainQuest()->questId, "levelUpFacility#sunbed130");
@@ -83,6 +95,7 @@ TEST_F(QuestChain, ASaveThatHoldsAnUnplayableQuestMovesOnWhenLoadedAndPaysOnce) 
 }
 
 TEST_F(QuestChain, AnUnplayableQuestThatWasMetBeforeKeepsItsReward) {
+  PassOverTheSocialLessons();
   Start("island1", Holding("profileTutorial", QuestPhase::WaitForReward));
   EXPECT_EQ(save().MainQuest()->questId, "profileTutorial");
   EXPECT_EQ(save().MainQuest()->questPhase, QuestPhase::WaitForReward);
@@ -100,7 +113,8 @@ TEST_F(QuestChain, DailiesAreDrawnOnlyFromWhatCanBePlayed) {
   EXPECT_GE(drawn.size(), 6u);
 }
 
-// Partway through the first island, past the profile and the friend list, to the point where it can be left.
+// Partway through the first island, through the profile and the friend list, to the point where it can be
+// left.
 TEST_F(QuestChain, MeetingEachQuestInTurnLeadsOffTheFirstIsland) {
   Start("island1");
   const Ref<FacilityManager> facilities = FacilityManager::Instance();
@@ -114,6 +128,7 @@ TEST_F(QuestChain, MeetingEachQuestInTurnLeadsOffTheFirstIsland) {
   ASSERT_EQ(save().MainQuest()->questId, "moveNextIsland");
   EXPECT_TRUE(QuestManager::IsQuestCompleted("profileTutorial"));
   EXPECT_TRUE(QuestManager::IsQuestCompleted("friendListTutorial"));
+  EXPECT_EQ(LogWatch::Count("PassOverQuest: "), 0);
 
   const Ref<Facility> ship = facilities->FindFacility("ship01");
   ship->data->level = facilities->CurrentIslandData()->moveNextIslandLv;
