@@ -134,9 +134,22 @@ Routine TutorialManager::MinitutorialOpenFriendList() {
   Ref<SNGFriendListPopup> popup = Screens().CurrentSNGFriendListPopup;
   popup->SetTutorialMode(0);
   co_await Message("FriendList0");
+  // Where friends can be invited, the list is held, with only the invitations' button working, until they
+  // are opened.
+  if (GameData::Instance().deepLinkEnabled && popup) {
+    highlighter->CircleScreenPointTransform(&popup->InviteFriendPopupButton()->object());
+    co_await Message("FriendList1");
+    co_await Message("FriendList2");
+    if (popup) popup->SetTutorialMode(1);
+    co_await Until([popup] { return !popup || static_cast<bool>(Screens().CurrentSNGInvitedFriendPopup); });
+    // A list that went without them leaves the lesson to its next opening.
+    if (!popup) {
+      Clear();
+      currentMiniTutorial = MiniTutorial::None;
+      co_return;
+    }
+  }
   Clear();
-  // TODO(social_screens): with GameData's deepLinkEnabled, the invited-friends part ("FriendList1",
-  // "FriendList2", the screen held until the invitations are opened).
   if (popup) popup->SetTutorialMode(-1);
   ReachGoal(goal);
   EndLesson(lesson);

@@ -8,6 +8,7 @@
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Translator.h"
 #include "playtest/Playtest.h"
+#include "playtest/Pupil.h"
 #include "playtest/Registry.h"
 #include "playtest/Sight.h"
 #include "tutorial/TutorialManager.h"
@@ -50,13 +51,26 @@ class Monkey {
   // The back key, pressed until nothing is left open. A reward on show waits for its button instead, as it
   // waits for a player's tap. Outside a lesson, failing to get home is a fault.
   void GoHome() {
-    constexpr int MostPresses = 30;
     WaitUntilPlayable();
     // A visitor's arrival plays out with the buttons hidden, and ends by itself.
     playtest.WaitUntil(LongestStart, [] {
       const auto camera = CameraController::Find();
       return !camera || !camera->onEventSequence;
     });
+    PressBackUntilHome();
+    // A lesson may hold on to its screen until it has been followed, as a player does, by what it points at.
+    const auto inLesson = [] { return TutorialManager::Instance()->IsMiniTutorial(); };
+    if (BackButtonHandler::Instance()->HasOpenedUI() && PlayData::IsTutorialCompleteAll() && inLesson()) {
+      Pupil(playtest).FollowUntil([&inLesson] { return !inLesson(); });
+      PressBackUntilHome();
+    }
+    if (!BackButtonHandler::Instance()->HasOpenedUI()) return;
+    if (!PlayData::IsTutorialCompleteAll() || inLesson()) return;
+    throw std::runtime_error("the back key did not lead home");
+  }
+
+  void PressBackUntilHome() {
+    constexpr int MostPresses = 30;
     for (int press = 0; press < MostPresses; ++press) {
       // What the end of a visitor's arrival opens by itself comes a moment later.
       if (!BackButtonHandler::Instance()->HasOpenedUI()) playtest.Wait(SettleSeconds * 2);
@@ -67,9 +81,6 @@ class Monkey {
       playtest.Wait(SettleSeconds * 2);
       DeclineExit();
     }
-    // A lesson may hold on to its screen until it has been followed.
-    if (!PlayData::IsTutorialCompleteAll() || TutorialManager::Instance()->IsMiniTutorial()) return;
-    throw std::runtime_error("the back key did not lead home");
   }
 
   void DeclineExit() {
@@ -118,7 +129,9 @@ const Command monkey("monkey", "TAPS", "random taps, drags, back keys and waits"
                        player.DeclineExit();
                      });
 
-const Command home("home", "", "presses the back key until every screen is closed; fails if it cannot",
+const Command home("home", "",
+                   "presses the back key until every screen is closed, following a lesson that holds one; "
+                   "fails if it cannot",
                    [](Playtest& playtest, const ScriptLine& line) {
                      Monkey(playtest, line.number).GoHome();
                    });
