@@ -8,7 +8,7 @@ Popup {
     tall: true
     closable: false
 
-    component Talk: Balloon { active: false; maxWidth: 420; label.size: 32; label.lines: 4 }
+    component Talk: Balloon { active: false; maxWidth: 500; label.size: 32; label.lines: 4 }
 
     // The cats come in from the sides and sit in a row, the middle one a step ahead; each balloon is held
     // above its cat's head.
@@ -47,7 +47,12 @@ Popup {
                 spacing: 18
                 Portrait { size: 108; picture.name: "catIcon" }
                 Label { name: "commentText"; grow: 1; align: "start"; size: 34 }
-                RewardViewer { name: "rewardIcon"; size: 96; amountWidth: 190 }
+                // Room for the longest amount, so that it stays inside the row.
+                Node {
+                    width: 200
+                    height: 118
+                    RewardViewer { name: "rewardIcon"; size: 96; amountWidth: 200; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top } }
+                }
             }
         }
     }

@@ -42,16 +42,6 @@ constexpr CatAnimState IdleAnimations[] = {CatAnimState::sit_idle_yawn, CatAnimS
                                            CatAnimState::lie_idle_groom01, CatAnimState::lie_idle_groom02,
                                            CatAnimState::sit_idle_wait};
 
-template <size_t N>
-CatAnimState Pick(const CatAnimState (&states)[N]) {
-  return states[Random::Range(0, static_cast<int>(N))];
-}
-
-Quat Facing(Vec3 from, Vec3 to) {
-  Vec3 direction = to - from;
-  direction.y = 0;
-  return LookRotation(glm::length(direction) > 0 ? glm::normalize(direction) : Vec3{0, 0, 1});
-}
 // A travel report has at least this many lines: hearts fill it up.
 constexpr int MinTravelLines = 3;
 constexpr char NobodysCode[] = "0000-0000-0000-0000";
@@ -240,18 +230,18 @@ Routine SNGEventPopup::WalkIn(int place, std::shared_ptr<CatData> data) {
   Transform& body = cat->transform();
   body.SetPosition(exit);
   co_await Seconds(0);
-  body.SetRotation(Facing(exit, spot->position()));
+  body.SetRotation(LookRotation(Flattened(spot->position() - exit)));
   cat->animator->StartAni(CatAnimState::stand_run_fast, false, true);
   body.LocalMoveTo({}, WalkSeconds).SetEase(Ease::Linear);
   co_await Seconds(WalkSeconds);
-  body.RotateTo(Facing(body.position(), front_position->position()), TurnSeconds);
+  body.TurnTo(front_position->position(), TurnSeconds);
   Idle(*cat, travel);
   // The walkers start in one frame, and the lines wait until the last of them has arrived.
   if (++endMoveCount == moveCatCount) StartRoutine(ReadOut());
 }
 
 void SNGEventPopup::Idle(Cat& cat, bool withoutTransition) {
-  cat.animator->StartAni(Pick(IdleAnimations), false, withoutTransition);
+  cat.animator->StartAni(Random::Pick(IdleAnimations), false, withoutTransition);
 }
 
 void SNGEventPopup::PlaceBalloons() {
@@ -307,7 +297,7 @@ Routine SNGEventPopup::ReadOut() {
               : line.GetMessage();
       moveCatTalkBalloonText[place]->SetText(said);
       previous = moveCatList[place];
-      if (previous) previous->animator->StartAni(Pick(SuccessAnimations));
+      if (previous) previous->animator->StartAni(Random::Pick(SuccessAnimations));
     }
     PlaceBalloons();
     ShowLines();
