@@ -1,6 +1,7 @@
 #include "social_screens/friends/SNGFriendListPopup.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "core/analytics/AnalyticsManager.h"
 #include "core/network/NetworkManager.h"
@@ -33,6 +34,7 @@ constexpr Color NotVisitedColor{0.33f, 0.45f, 0.86f, 1};
 constexpr float ReservedFollowSeconds = 0.5f;
 constexpr float VisitorPictureWait = 0.5f;
 constexpr int VisitorPictureLooks = 10;
+constexpr auto VisitorRowsPerFrame = std::chrono::milliseconds(3);
 
 bool HasUid(const std::vector<FriendInfo>& list, const std::string& uid) {
   return std::ranges::any_of(list, [&](const FriendInfo& fi) { return fi.uid == uid; });
@@ -237,6 +239,8 @@ void SNGFriendListPopup::ChangeTab(TabMode mode) {
   }
 }
 
+// Each row takes `iconButtonOn` as its list makes it (`onInitItem`): walking the rows here would make all of
+// a long list's rows in one frame, which the list otherwise spreads over the frames that follow.
 void SNGFriendListPopup::AddRows(Ref<FriendIconList> list, std::vector<FriendInfo>& shown,
                                  const std::vector<FriendInfo>& source) {
   const size_t before = shown.size();
@@ -249,7 +253,6 @@ void SNGFriendListPopup::RefreshFollowIcons() {
   const Ref<SNGManager> social = SNGManager::Instance();
   if (!social) return;
   AddRows(followList.ref(), shownFollows, social->followList);
-  UpdateIconEnable(iconButtonOn);
   social->GetThumbnailFollows({this, [](const FriendInfo& fi) {
                                  if (const auto open = OpenList()) open->RefreshTexture(fi);
                                }});
@@ -262,7 +265,6 @@ void SNGFriendListPopup::RefreshFollowerIcons() {
   AddRows(followerList.ref(), shownFollowers, social->followerList);
   // The mark of a mutual follow on the follow rows depends on this list.
   followList->UpdateList();
-  UpdateIconEnable(iconButtonOn);
   social->GetThumbnailFollowers({this, [](const FriendInfo& fi) {
                                    if (const auto open = OpenList()) open->RefreshTexture(fi);
                                  }});
@@ -274,7 +276,6 @@ void SNGFriendListPopup::RefreshRecommandList() {
   if (!social) return;
   shownRecommands.insert(shownRecommands.end(), social->recommandList.begin(), social->recommandList.end());
   recommandList->ShowList(shownRecommands);
-  UpdateIconEnable(iconButtonOn);
   social->GetThumbnailRecommandList({this, [](const FriendInfo& fi) {
                                        if (const auto open = OpenList()) open->RefreshTexture(fi);
                                      }});
@@ -402,12 +403,15 @@ void SNGFriendListPopup::UpdateVisitorListUI() {
     if (std::ranges::find(shown, entry) == shown.end()) shown.push_back(entry);
   }
   const DateTime now = NetworkManager::GetCurrentTime().ToLocalTime();
+  // The rows are made over the next frames, a few milliseconds' worth each, so that a busy day's visitors
+  // don't hold up the opening.
+  visitorQueue.clear();
   for (const std::string& day : {now.ToString("yyyy-MM-dd"), now.AddDays(-1).ToString("yyyy-MM-dd")}) {
     bool separated = false;
     for (const auto& entry : shown) {
       if (entry->date != day) continue;
-      if (!std::exchange(separated, true)) AddDateSep(day);
-      AddUserInfo(entry);
+      if (!std::exchange(separated, true)) visitorQueue.push_back({day, nullptr});
+      visitorQueue.push_back({"", entry});
     }
   }
 }
@@ -446,6 +450,18 @@ void SNGFriendListPopup::AddUserInfo(const std::shared_ptr<TodayVisitData>& data
 }
 
 Routine SNGFriendListPopup::LoadVisitorThumbnails() {
+  // Not in the frame that opens the screen.
+  co_await NextFrame();
+  auto started = std::chrono::steady_clock::now();
+  for (size_t next = 0; next < visitorQueue.size(); ++next) {
+    if (std::chrono::steady_clock::now() - started > VisitorRowsPerFrame) {
+      co_await NextFrame();
+      started = std::chrono::steady_clock::now();
+    }
+    const auto& [day, entry] = visitorQueue[next];
+    entry ? AddUserInfo(entry) : AddDateSep(day);
+  }
+  visitorQueue.clear();
   const auto slots = thumbnailDic;
   for (const auto& [data, picture] : slots) {
     const Ref<ThumbnailManager> pictures = ThumbnailManager::Instance();
