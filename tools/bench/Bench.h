@@ -180,6 +180,8 @@ void BenchFriendReads(const std::string& address, const std::string& prefix);
 // A square of an island-like scene, different for each player n, as the screenshot mode cuts and scales one:
 // sky, sea and a hill, with some grain so that the picture is no smaller than a real one. A JPEG.
 std::vector<uint8_t> ProfilePicture(int n, int size);
+// Presses the back key until no screen is open, then steps a few frames.
+void CloseScreens(Game& game);
 // Starts this program again as the game and as an empty window, in turns, each until it says it has drawn;
 // the medians of each.
 std::pair<double, double> TimeStarts(const char* self);

@@ -5,8 +5,6 @@
 
 #include <fmt/format.h>
 
-#include <QCoreApplication>
-#include <QKeyEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -19,7 +17,6 @@
 #include "platform/base/Record.h"
 #include "platform/services/EmbeddedBackend.h"
 #include "platform/ui/Picture.h"
-#include "platform/ui/Stage.h"
 #include "social/FriendInfo.h"
 #include "social/SNGManager.h"
 #include "social/SocialRecords.h"
@@ -202,19 +199,6 @@ std::vector<double> ScrollingFrames(Game& game, int count, const std::function<b
     times.push_back(game.Step(true));
   }
   return times;
-}
-
-void CloseScreens(Game& game) {
-  for (int frame = 0; frame < 240 && PopupManager::Instance()->ExistPopup(); ++frame) {
-    if (frame % 40 == 0) {
-      for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-        QKeyEvent key(type, Qt::Key_Escape, Qt::NoModifier);
-        QCoreApplication::sendEvent(&Stage::Get().window(), &key);
-      }
-    }
-    game.Step(false);
-  }
-  game.Frames(30, false);
 }
 
 // From the call to the end of the frame that shows it, as the other screens are timed; and the first
