@@ -54,7 +54,7 @@ void Cat::ExitIsland() {
   if (!departureBoat) {
     departureBoat = harbour.SpawnBoat();
     departureBoat->boatState = Boat::BoatState::waitForLeaving;
-    departureBoat->transform().SetPosition(harbour.GetParkPosition());
+    harbour.Moor(*departureBoat);
   }
   hasParkedBoat = false;
   ai->ExitIsland(departureBoat, harbour.GetLandPoint(departureBoat), {this, &Cat::Left});

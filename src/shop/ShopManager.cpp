@@ -20,6 +20,8 @@ namespace pt {
 
 namespace {
 
+constexpr std::string_view RotationPrefix = "rotation_";
+
 bool Contains(const std::vector<std::string>& list, const std::string& id) {
   return std::ranges::find(list, id) != list.end();
 }
@@ -84,7 +86,7 @@ void ShopManager::BuildCostumeRotation() {
       continue;
     }
     const Product& product = costumeSetRotationDataList[i];
-    product->ID = "rotation_" + name;
+    product->ID = std::string(RotationPrefix) + name;
     product->costumeRotationReward->costumeDic.Clear();
     FillRotationReward(*product->costumeRotationReward, name);
   }
@@ -92,7 +94,7 @@ void ShopManager::BuildCostumeRotation() {
 
 ShopManager::Product ShopManager::MakeRotationProduct(const std::string& setName) {
   auto product = std::make_shared<ShopProductData>();
-  product->ID = "rotation_" + setName;
+  product->ID = std::string(RotationPrefix) + setName;
   product->category = ShopProductCategory::costume;
   product->currency = CurrencyType::Cash;
   product->isOpen = true;
@@ -285,7 +287,31 @@ std::string ShopManager::PriceText(const ShopProductData& data, float mul) const
   return StorePriceLabel(CashPriceProduct(data), mul);
 }
 
+std::shared_ptr<ShopProductData> ShopManager::RotationPriceProduct(Grade grade, int count) {
+  std::string id;
+  if (grade == Grade::Rare) {
+    id = "costume_rare_3";
+  } else if (count > 2) {
+    id = "costume_special_3_new";
+  } else {
+    id = Format("costume_{0}_{1}", Strings::ToLower(EnumName(Grade::Special)), count);
+  }
+  return GameData::FindShopProduct(id);
+}
+
+std::shared_ptr<ShopProductData> ShopManager::RotationPriceProduct(const std::string& setName) {
+  int count = 0;
+  for (const CostumePartData* part : CostumeData::Instance().All()) {
+    if (part->setName == setName) ++count;
+  }
+  return RotationPriceProduct(CostumeData::Instance().GetRotationCostumeGrade(setName), count);
+}
+
 const ShopProductData& ShopManager::CashPriceProduct(const ShopProductData& data) const {
+  // One of the week's costume sets has no price of its own: it is sold at the price of its grade.
+  if (data.price <= 0 && data.costumeRotationReward && data.ID.starts_with(RotationPrefix)) {
+    if (const auto priced = RotationPriceProduct(data.ID.substr(RotationPrefix.size()))) return *priced;
+  }
   // An event's package or costume set is paid through the product that the event names.
   if (data.category == ShopProductCategory::package || data.category == ShopProductCategory::costume) {
     for (const auto* infos : {&eventShopPackageProductInfos, &eventShopCostumeProductInfos}) {
@@ -294,6 +320,11 @@ const ShopProductData& ShopManager::CashPriceProduct(const ShopProductData& data
         if (const auto priced = GameData::FindShopProduct(info->p)) return *priced;
       }
     }
+  }
+  // A product that an event opens is built without a price; the store sells it at its own row's.
+  if (data.price <= 0) {
+    if (const auto row = GameData::FindShopProduct(data.ID); row && row->currency == CurrencyType::Cash)
+      return *row;
   }
   return data;
 }

@@ -105,6 +105,10 @@ class ShopManager : public Singleton<ShopManager> {
   std::string PriceText(const ShopProductData& data, float mul = 1) const;
   // The product whose store price a product for money is sold at: itself, or the one that its event names.
   const ShopProductData& CashPriceProduct(const ShopProductData& data) const;
+  // The product whose price one of the week's costume sets is sold at, by the set's grade and its number
+  // of parts; a grade that the shop has no price for is sold as a special set.
+  static std::shared_ptr<ShopProductData> RotationPriceProduct(Grade grade, int count);
+  static std::shared_ptr<ShopProductData> RotationPriceProduct(const std::string& setName);
   // What the store asks for a product for money, such as "US$2.99"; "Free" for one without a price.
   static std::string StorePriceLabel(const ShopProductData& data, float mul = 1);
 

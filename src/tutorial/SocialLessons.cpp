@@ -3,6 +3,8 @@
 #include <map>
 #include "foundation/catalogue/GameData.h"
 #include "foundation/player/PlayData.h"
+#include "social_screens/profile/SNGProfileObject.h"
+#include "world/camera/CameraController.h"
 
 #include "online/auth/AuthenticationManager.h"
 #include "platform/base/ProcessState.h"
@@ -50,12 +52,17 @@ Routine TutorialManager::MinitutorialOpenProfile() {
     EndLesson(lesson);
     co_return;
   }
-  if (!SNGManager::Instance()) co_return;
-  // TODO(social_screens): SNGManager::SetProfileObjOn(), and point at the island's signboard, once it is
-  // built.
+  const Ref<SNGManager> social = SNGManager::Instance();
+  if (!social) co_return;
+  social->SetProfileObjOn();
   Clear();
   if (!Screens().CurrentSNGProfilePopup) {
     co_await While(IsQuestPopupOpen);
+    if (const Ref<SNGProfileObject> board = social->profileObj) {
+      highlighter->CircleWorldTransform(&board->object());
+      highlighter->FingerWorldTransform(&board->object());
+      cam->MoveTo(&board->object(), -1);
+    }
     co_await Until([] { return static_cast<bool>(Screens().CurrentSNGProfilePopup); });
   }
 
@@ -87,7 +94,10 @@ Routine TutorialManager::MinitutorialOpenProfile() {
   popup->SetTutorialMode(0);
   highlighter->CircleScreenPointTransform(&popup->messageText.object());
   co_await Message("Profile3");
-  // TODO(social_screens): point at the signboard's upgrade ("Profile4") once the profile has it.
+  Clear();
+  if (!popup) co_return;
+  highlighter->CircleScreenPointTransform(&popup->UpgradeBase());
+  co_await Message("Profile4");
   Clear();
   if (popup) popup->SetTutorialMode(-1);
 }
@@ -124,9 +134,9 @@ Routine TutorialManager::MinitutorialOpenFriendList() {
   Ref<SNGFriendListPopup> popup = Screens().CurrentSNGFriendListPopup;
   popup->SetTutorialMode(0);
   co_await Message("FriendList0");
-  // TODO(social_screens): with GameData's deepLinkEnabled, the invited-friends part ("FriendList1",
-  // "FriendList2") once its screen is built.
   Clear();
+  // TODO(social_screens): with GameData's deepLinkEnabled, the invited-friends part ("FriendList1",
+  // "FriendList2", the screen held until the invitations are opened).
   if (popup) popup->SetTutorialMode(-1);
   ReachGoal(goal);
   EndLesson(lesson);

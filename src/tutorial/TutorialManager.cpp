@@ -134,8 +134,7 @@ void TutorialManager::StartMiniTutorial(MiniTutorial tutorial) {
     case MiniTutorial::OpenProfile:
     case MiniTutorial::OpenFriendList: StartSocialLesson(tutorial); return;
     case MiniTutorial::OpenTravelCat: StartTravelLesson(); return;
-    // TODO(tutorial): this lesson. Until it is written, it ends at once and is not recorded.
-    case MiniTutorial::DailyQuest: return;
+    case MiniTutorial::DailyQuest: StartRoutine(MinitutorialDailyQuest()); return;
 
     case MiniTutorial::None: break;
   }

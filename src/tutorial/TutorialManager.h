@@ -242,6 +242,7 @@ class TutorialManager : public Singleton<TutorialManager> {
   void StartSocialLesson(MiniTutorial lesson);
   Routine MinitutorialOpenProfile();
   Routine MinitutorialOpenFriendList();
+  Routine MinitutorialDailyQuest();
   // The travel-cat lesson (TravelLesson.cpp).
   void StartTravelLesson();
   Routine MinitutorialOpenTravelCat();

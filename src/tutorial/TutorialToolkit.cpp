@@ -49,6 +49,8 @@ constexpr float GapAbovePanel = 24;
 constexpr float RoomAbovePanel = 280;
 // What a card between the paws and the panel leaves free above and below it, at the least.
 constexpr float CardSlack = 24;
+// A line of a message's words.
+constexpr float ExtraLine = 60;
 // Clear of the top bar and of what the cat is saying.
 constexpr float BelowTopBar = 330;
 constexpr float MessageFadeSeconds = 1;
@@ -93,23 +95,33 @@ bool LiesAcrossCard(const Rect& button) {
 // the panel itself. Failing all three, it goes between the top bar and the cat's head, unless the face is
 // there too: then just over the title and the chip, or over the panel if the face is there. Without its
 // card's height, room for three lines is wanted.
-std::optional<Margins> MarginsOverCatScreen(float cardHeight = 0) {
+std::optional<Margins> MarginsOverCatScreen(float cardHeight = 0, std::optional<Rect>* beside = nullptr,
+                                            bool narrowed = false) {
+  if (beside) beside->reset();
   const Ref<CatInfoPopup> screen = Popups().CurrentCatInfoPopup;
   const Ref<SceneObject> panel = screen ? screen->Bind("catInfoMainPannel") : nullptr;
   if (!panel) return std::nullopt;
   const float unitsPerPixel = 1 / Widget::PixelsPerUnit();
   float panelTop = 0;
   float acrossTop = 0;
+  // The chip that says whether the cat may be petted, which a card may also keep clear of from the side.
+  float acrossTopButChip = 0;
+  std::optional<Rect> chip;
+  const Ref<SceneObject> chipObject = panel->FindDescendant("availability");
   for (const Ref<Widget>& part : panel->GetComponentsInChildren<Widget>()) {
     const Rect rect = part->ScreenRect();
     if (!part->IsVisible()) continue;
     panelTop = std::max(panelTop, rect.y + rect.height);
-    if (LiesAcrossCard({rect.x * unitsPerPixel, 0, rect.width * unitsPerPixel, 0}))
-      acrossTop = std::max(acrossTop, rect.y + rect.height);
+    if (!LiesAcrossCard({rect.x * unitsPerPixel, 0, rect.width * unitsPerPixel, 0})) continue;
+    acrossTop = std::max(acrossTop, rect.y + rect.height);
+    if (chipObject && &part->object() == chipObject.get()) chip = rect;
+    if (!chipObject || !part->object().IsChildOf(*chipObject))
+      acrossTopButChip = std::max(acrossTopButChip, rect.y + rect.height);
   }
   const float screenHeight = static_cast<float>(Screen::Height()) * unitsPerPixel;
   const float bottom = panelTop * unitsPerPixel + GapAbovePanel;
   const float across = acrossTop * unitsPerPixel + GapAbovePanel;
+  const float acrossButChip = acrossTopButChip * unitsPerPixel + GapAbovePanel;
   const Ref<Widget> body = panel->GetComponent<Widget>();
   const float bodyTop =
       body ? (body->ScreenRect().y + body->ScreenRect().height) * unitsPerPixel + GapAbovePanel : bottom;
@@ -119,7 +131,21 @@ std::optional<Margins> MarginsOverCatScreen(float cardHeight = 0) {
                          ? camera->WorldToScreenPoint(screen->cat->object().position()).y * unitsPerPixel
                          : screenHeight;
   const float needed = cardHeight > 0 ? cardHeight + CardSlack : RoomAbovePanel;
-  for (const float floor : {bottom, across, std::min(bodyTop, bottom)}) {
+  for (const float floor : {bottom, across}) {
+    const float room = std::min(paws - floor, RoomAbovePanel);
+    if (room >= needed) return std::pair(screenHeight - floor - room, floor);
+  }
+  // Beside the chip, on the title: the narrower card takes a line more.
+  if (chip && beside && cardHeight > 0) {
+    const float room = std::min(paws - acrossButChip, RoomAbovePanel + ExtraLine);
+    if (room >= needed + (narrowed ? 0 : ExtraLine)) {
+      *beside = Rect{chip->x * unitsPerPixel, screenHeight - (chip->y + chip->height) * unitsPerPixel,
+                     chip->width * unitsPerPixel, chip->height * unitsPerPixel};
+      return std::pair(screenHeight - acrossButChip - room, acrossButChip);
+    }
+  }
+  {
+    const float floor = std::min(bodyTop, bottom);
     const float room = std::min(paws - floor, RoomAbovePanel);
     if (room >= needed) return std::pair(screenHeight - floor - room, floor);
   }
@@ -198,15 +224,36 @@ Margins ClearOf(const Sights& sights, Margins wanted) {
 }
 
 // How far in from the sides of the screen the card must stay to leave the HUD's buttons beside it in view.
-float SideRoomFor(float cardTop, float cardBottom, const std::vector<Rect>& hud) {
+float SideRoomFor(float cardTop, float cardBottom, const std::vector<Rect>& hud, bool rightOnly = false) {
   const float width = ScreenWidthUnits();
   float room = 0;
   for (const Rect& button : hud) {
-    if (LiesAcrossCard(button) || button.y >= cardBottom || button.y + button.height <= cardTop) continue;
-    const float reach = button.x < width / 2 ? button.x + button.width : width - button.x;
+    if (button.y >= cardBottom || button.y + button.height <= cardTop) continue;
+    const bool onLeft = button.x + button.width / 2 < width / 2;
+    if (rightOnly ? onLeft : LiesAcrossCard(button)) continue;
+    const float reach = onLeft ? button.x + button.width : width - button.x;
     room = std::max(room, reach + GapBesideHud);
   }
   return room;
+}
+
+// The round buttons along the right of a cat's screen, its wardrobe and its camera, in units from the top
+// left corner of the screen.
+std::vector<Rect> CatScreenSideButtons() {
+  std::vector<Rect> buttons;
+  const Ref<CatInfoPopup> screen = Popups().CurrentCatInfoPopup;
+  if (!screen) return buttons;
+  const float unitsPerPixel = 1 / Widget::PixelsPerUnit();
+  const float height = ScreenHeightUnits();
+  for (const char* name : {"ChangePopupButton", "screenShotButton"}) {
+    const Ref<SceneObject> found = screen->object().FindDescendant(name);
+    const Ref<Widget> widget = found ? found->GetComponent<Widget>() : nullptr;
+    if (!widget || !widget->IsVisible()) continue;
+    const Rect rect = widget->ScreenRect();
+    buttons.push_back({rect.x * unitsPerPixel, height - (rect.y + rect.height) * unitsPerPixel,
+                       rect.width * unitsPerPixel, rect.height * unitsPerPixel});
+  }
+  return buttons;
 }
 
 }  // namespace
@@ -279,9 +326,18 @@ std::vector<Rect> TutorialManager::ScreenSignsInView() {
 // buttons in view it stays so, so that its words do not jump back and forth.
 Routine TutorialManager::KeepClear(Ref<MessagePopup> box, Margins wanted) {
   float sideRoom = 0;
+  bool besideChip = false;
+  // Where there is no room for the card beside the chip that says whether the cat may be petted, the chip
+  // steps aside while the card, which says as much, is read.
+  Ref<SceneObject> chipPutAway;
+  Rect chipPlace{};
   for (std::optional<Margins> shown; box && !box->isClosing(); co_await NextFrame()) {
     const Sights sights = SightsToKeepClear();
-    const Margins margins = MarginsOverCatScreen(box->CardHeight()).value_or(ClearOf(sights, wanted));
+    std::optional<Rect> chip;
+    const Margins margins =
+        MarginsOverCatScreen(box->CardHeight(), &chip, besideChip).value_or(ClearOf(sights, wanted));
+    if (besideChip && !chip) box->SetSideRoom(sideRoom);
+    besideChip = chip.has_value();
     if (std::exchange(shown, margins) != margins) box->SetMargins(margins.first, margins.second);
     const float halfCard = std::max(box->CardHeight(), 2 * MessageHalfHeight) / 2;
     const float middle = MiddleOf(margins);
@@ -289,9 +345,38 @@ Routine TutorialManager::KeepClear(Ref<MessagePopup> box, Margins wanted) {
     // way.
     std::vector<Rect> beside = sights.hud;
     beside.insert(beside.end(), sights.signs.begin(), sights.signs.end());
+    if (chip) {
+      // The card goes between the chip and the screen's buttons on the right.
+      const float left = chip->x + chip->width + GapBesideHud;
+      const float right =
+          std::max(SideRoomFor(middle - halfCard, middle + halfCard, beside, true),
+                   SideRoomFor(middle - halfCard, middle + halfCard, CatScreenSideButtons(), true));
+      box->SetSideRoom((left + right) / 2, (left - right) / 2);
+      continue;
+    }
     const float room = SideRoomFor(middle - halfCard, middle + halfCard, beside);
     if (room > sideRoom) box->SetSideRoom(sideRoom = room);
+    const Ref<CatInfoPopup> screen = Popups().CurrentCatInfoPopup;
+    const Ref<SceneObject> chipObject = screen ? screen->object().FindDescendant("availability") : nullptr;
+    if (!chipObject || (!chipObject->activeSelf() && chipObject != chipPutAway)) continue;
+    const Ref<Widget> widget = chipObject->GetComponent<Widget>();
+    if (!widget) continue;
+    // Put away, it keeps its place.
+    const Rect rect = chipPutAway ? chipPlace : widget->ScreenRect();
+    const float top = FromTop({rect.x, rect.y + rect.height});
+    const float bottom = FromTop({rect.x, rect.y});
+    const bool under =
+        top < middle + halfCard && bottom > middle - halfCard &&
+        LiesAcrossCard({rect.x / Widget::PixelsPerUnit(), 0, rect.width / Widget::PixelsPerUnit(), 0});
+    if (under && !chipPutAway) {
+      chipObject->SetActive(false);
+      chipPutAway = chipObject;
+      chipPlace = rect;
+    } else if (!under && chipPutAway) {
+      std::exchange(chipPutAway, nullptr)->SetActive(true);
+    }
   }
+  if (chipPutAway) chipPutAway->SetActive(true);
 }
 
 bool TutorialManager::IsFacilityPopupOpen() { return Popups().IsFacilityPopupOpen(); }

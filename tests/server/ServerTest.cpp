@@ -81,6 +81,21 @@ TEST(BackendServer, StartsOnlyWithAKeyFromItsSettings) {
   EXPECT_EQ(ServerProcess::RunToEnd({"--folder", folder.path().string(), "--port", "1"}).first, 2);
 }
 
+// A second server on a port that one already serves would share out its connections with it, each answered
+// from its own key and database: a game would then be refused at random.
+TEST(BackendServer, DoesNotStartOnAPortThatAnotherServerListensOn) {
+  TempFolder folder;
+  ServerProcess::Prepare(folder.path() / "first");
+  const ServerProcess first(folder.path() / "first");
+  const std::string port = first.address().substr(first.address().rfind(':') + 1);
+  ServerProcess::Prepare(folder.path() / "second", R"({"game_service_key":"the other server's own key"})");
+  EXPECT_THROW(ServerProcess(folder.path() / "second", {}, port), std::runtime_error);
+  for (int i = 0; i < 12; ++i) {
+    RemoteBackend::Requests line(first.address());
+    EXPECT_FALSE(SignIn(line, "ann").uid.empty());
+  }
+}
+
 TEST(BackendServer, OnlyTheOperatorsOfADevelopmentServerActAsOtherPlayers) {
   TempFolder folder;
   ServerProcess::Prepare(folder.path());

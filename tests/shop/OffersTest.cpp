@@ -216,6 +216,32 @@ TEST_F(CostumeRotation, ASetNamedByTheRemoteSettingsIsTitledByItsOwnName) {
   EXPECT_EQ(TextOf("productTitleText"), "Wizard Set");
 }
 
+// A set of the week has no price of its own: its tile asks what its screen asks, the price of its grade.
+TEST_F(CostumeRotation, EachSetOfTheWeekIsPricedOnItsTileAsOnItsScreen) {
+  Start("island1");
+  const auto& sets = ShopManager::Instance()->costumeSetRotationDataList;
+  ASSERT_FALSE(sets.empty());
+  for (const auto& set : sets) {
+    SCOPED_TRACE(set->ID);
+    const std::string tile = ShopManager::Instance()->PriceText(*set);
+    EXPECT_NE(tile, Locale::Get("ui.btn.free"));
+    PopupManager::Instance()->OpenShopCostumePackagePopup(set);
+    Wait(1);
+    EXPECT_EQ(TextOf("buyButtonText"), tile);
+    Play("home");
+  }
+}
+
+// The sets that an event opens are built without a price: their tiles ask the price of their own rows, as
+// the store's sheet does.
+TEST_F(Offers, AnEventsCostumeSetIsPricedAsItsRow) {
+  shop()->UpdateEventProducts();
+  std::map<std::string, std::string> prices;
+  for (const auto& set : shop()->costumeSetDataList) prices[set->ID] = shop()->PriceText(*set);
+  EXPECT_EQ(prices["costume_event_bee"], "US$4.99");
+  EXPECT_EQ(prices["event_pirate_set"], "US$6.99");
+}
+
 class ItemInfo : public PlayerTest {};
 
 TEST_F(ItemInfo, EachKindOfItemSaysWhatItIsFor) {

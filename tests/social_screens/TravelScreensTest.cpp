@@ -4,10 +4,16 @@
 #include "cats/Cat.h"
 #include "cats/CatManager.h"
 #include "core/network/NetworkManager.h"
+#include "foundation/catalogue/GameData.h"
+#include "online/auth/AuthenticationManager.h"
 #include "platform/ui/TextInput.h"
+#include "quests/QuestManager.h"
+#include "quests/QuestStatus.h"
+#include "social/SNGManager.h"
 #include "social_screens/travel/TravelCatSelectPopup.h"
 #include "support/GameFixture.h"
 #include "support/LogWatch.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/popups/PopupManager.h"
 #include "world/marina/MarinaFacilityPopup.h"
 
@@ -98,6 +104,34 @@ TEST_F(TravelScreens, AFailedSendKeepsTheScreenWithItsChoice) {
   ASSERT_TRUE(Screen());
   EXPECT_EQ(Screen()->selectedCat->key, "ashort");
   EXPECT_FALSE(Sees("NetWaitingPopup"));
+}
+
+// The lesson of a main quest that asks about travel: it leads to the marina, keeps its screen open through
+// its two messages, then lets it go and finishes the quest.
+class TravelLesson : public GameFixture {};
+
+TEST_F(TravelLesson, LeadsToTheMarinaAndFinishesItsQuest) {
+  Start("travel_lesson");
+  ASSERT_TRUE(WaitUntil(10, [] { return AuthenticationManager::Instance()->HaveUserId(); }));
+  auto quest = std::make_shared<QuestStatus>("travelCatTutorial");
+  quest->questData = GameData::FindQuest("travelCatTutorial");
+  quest->questPhase = QuestPhase::Started;
+  PlayData::MyData().SetMainQuest(quest);
+  QuestManager::Instance()->StartQuestAction("OpenTravelCat");
+  Wait(1);
+  Tap("marinaButton");
+  ASSERT_TRUE(WaitUntil(10, [] { return Sees("catTravelReadyButton"); }));
+  Wait(1);
+  const auto marina = PopupManager::Instance()->CurrentFacilityPopup;
+  EXPECT_TRUE(marina->preventClose);
+  Play("tap-message");
+  Wait(1.5);
+  EXPECT_EQ(quest->questPhase, QuestPhase::Started);
+  Play("tap-message");
+  Wait(1.5);
+  EXPECT_FALSE(marina->preventClose);
+  EXPECT_EQ(quest->questPhase, QuestPhase::WaitForReward);
+  EXPECT_TRUE(PlayData::IsMiniTutorialComplete(MiniTutorial::OpenTravelCat));
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include <array>
+#include <set>
+
 #include "platform/scene/World.h"
 #include "platform/services/Device.h"
 #include "world/SeaWorldTest.h"
@@ -41,6 +44,87 @@ TEST_F(HarbourTest, ABoatThatSinksFreesItsBerthAndWhoeverWasSailingIt) {
   runtime->RunFor(4);
   EXPECT_FALSE(boat || crossing);
   EXPECT_EQ(harbour->AllBoatCount(), 0);
+}
+
+// The corners of a boat's hull on the water, seen from above.
+std::array<Vec2, 4> Hull(const Boat& boat) {
+  constexpr float HalfWidth = 1.1f;
+  constexpr float HalfLength = 1.9f;
+  const Vec3 at = boat.transform().position();
+  const Vec3 ahead3 = boat.transform().forward();
+  const Vec2 ahead = glm::normalize(Vec2{ahead3.x, ahead3.z});
+  const Vec2 side{-ahead.y, ahead.x};
+  const Vec2 middle{at.x, at.z};
+  return {middle + ahead * HalfLength + side * HalfWidth, middle + ahead * HalfLength - side * HalfWidth,
+          middle - ahead * HalfLength - side * HalfWidth, middle - ahead * HalfLength + side * HalfWidth};
+}
+
+// Two convex outlines overlap unless some edge of one has the other wholly on its far side.
+bool Overlap(const std::array<Vec2, 4>& a, const std::array<Vec2, 4>& b) {
+  for (const auto* shape : {&a, &b}) {
+    for (size_t i = 0; i < 4; ++i) {
+      const Vec2 edge = (*shape)[(i + 1) % 4] - (*shape)[i];
+      const Vec2 normal{-edge.y, edge.x};
+      float aLow = INFINITY, aHigh = -INFINITY, bLow = INFINITY, bHigh = -INFINITY;
+      for (const Vec2& p : a)
+        aLow = std::min(aLow, glm::dot(p, normal)), aHigh = std::max(aHigh, glm::dot(p, normal));
+      for (const Vec2& p : b)
+        bLow = std::min(bLow, glm::dot(p, normal)), bHigh = std::max(bHigh, glm::dot(p, normal));
+      if (aHigh <= bLow || bHigh <= aLow) return false;
+    }
+  }
+  return true;
+}
+
+// Boats come in one behind the other, one leaves while another comes, and the rest fill the harbour: at no
+// moment does one hull pass through another.
+TEST_F(HarbourTest, BoatsNeverSailThroughEachOther) {
+  const Ref<BoatManager> harbour = BoatManager::Instance();
+  std::set<std::pair<int, int>> crossings;
+  const auto watch = [&](double seconds) {
+    for (double t = 0; t < seconds; t += 1.0 / 30) {
+      runtime->Step(1.0 / 30);
+      for (size_t i = 0; i < harbour->allBoats.size(); ++i) {
+        for (size_t j = i + 1; j < harbour->allBoats.size(); ++j) {
+          if (Overlap(Hull(*harbour->allBoats[i]), Hull(*harbour->allBoats[j])))
+            crossings.emplace(harbour->allBoats[i]->berth, harbour->allBoats[j]->berth);
+        }
+      }
+    }
+  };
+  const auto arrive = [&] {
+    const Ref<Boat> boat = harbour->SpawnBoat();
+    boat->onArrived.Add(boat.get(), [boat] { boat->boatState = Boat::BoatState::parking; });
+    boat->StartRoutine(boat->Go(harbour->GetParkPosition()));
+  };
+  for (int i = 0; i < 3; ++i) {
+    arrive();
+    watch(3);
+  }
+  watch(10);
+  const Ref<Boat> leaving = harbour->GetLastParkingBoat();
+  leaving->StartRoutine(leaving->Go(harbour->startPoint->position()));
+  arrive();
+  watch(12);
+  harbour->RemoveBoat(leaving);
+  leaving->object().Destroy();
+  while (!harbour->IsFull()) {
+    arrive();
+    watch(3);
+  }
+  watch(10);
+  EXPECT_THAT(crossings, testing::IsEmpty());
+  // In their berths they lie side by side, head first towards the pier.
+  for (const Ref<Boat>& boat : harbour->allBoats) {
+    EXPECT_EQ(boat->boatState, Boat::BoatState::parking);
+    const Vec3 at = boat->transform().position();
+    const Vec3 pier = harbour->GetLandPoint(boat);
+    const Vec3 ahead = boat->transform().forward();
+    EXPECT_GT(
+        glm::dot(glm::normalize(Vec2{pier.x - at.x, pier.z - at.z}), glm::normalize(Vec2{ahead.x, ahead.z})),
+        0.99f)
+        << boat->berth;
+  }
 }
 
 class AirplaneTest : public SeaWorldTest {

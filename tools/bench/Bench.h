@@ -49,8 +49,10 @@ int BenchServer(const std::string& database, const std::string& server);
 // and a listener that stops reading.
 void BenchChatFanOut(const std::string& address, int port);
 // Trips to a friend's island and home against the own island's start, the memory that round trips leave,
-// and the fetch of full friend-action documents against parsing their text.
-int BenchVisits();
+// and the fetch of full friend-action documents against parsing their text; or only the last.
+int BenchVisits(bool fetchOnly);
+// The friend list with 600 follows and followers: its opening, its scrolling and its pictures' arrival.
+int BenchFriends();
 // bench --server --chat: only those, on a server of their own.
 int BenchChatAlone();
 double Time(const std::function<void()>& work);

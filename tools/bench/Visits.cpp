@@ -126,7 +126,7 @@ Json::Members FullDocument(bool compact, const std::vector<std::string>& cats, c
 
 }  // namespace
 
-int BenchVisits() {
+int BenchVisits(bool fetchOnly) {
   const std::string island = ReadFile(Island);
   Game game;
   game.Start(island);
@@ -149,7 +149,7 @@ int BenchVisits() {
   owner.nickname = "Friend";
 
   std::vector<double> starts, outs, homes;
-  for (int i = 0; i < TimedTrips; ++i) {
+  for (int i = 0; i < (fetchOnly ? 0 : TimedTrips); ++i) {
     starts.push_back(game.Restart(island, Interactive));
     StepUntil(
         game, [] { return SNGManager::Instance() && SNGManager::Instance()->reportChecked; }, false,
@@ -160,10 +160,12 @@ int BenchVisits() {
   Note(fmt::format("own start {:.0f} ms, to the friend's {:.0f} ms, home {:.0f} ms", Median(starts),
                    Median(outs), Median(homes)));
 
-  Out(game, owner);
-  Home(game);
+  if (!fetchOnly) {
+    Out(game, owner);
+    Home(game);
+  }
   const double afterFirst = PeakMegabytes();
-  for (int i = 1; i < RoundTrips; ++i) {
+  for (int i = 1; i < (fetchOnly ? 0 : RoundTrips); ++i) {
     Out(game, owner);
     Home(game);
   }
@@ -214,9 +216,11 @@ int BenchVisits() {
   }
   game.Stop();
 
-  Print("visit_vs_start", Median(outs) / Median(starts));
-  Print("home_vs_start", Median(homes) / Median(starts));
-  Print("round_trips_mb", afterAll - afterFirst);
+  if (!fetchOnly) {
+    Print("visit_vs_start", Median(outs) / Median(starts));
+    Print("home_vs_start", Median(homes) / Median(starts));
+    Print("round_trips_mb", afterAll - afterFirst);
+  }
   for (const auto& [name, value] : figures) Print(name, value);
   return 0;
 }

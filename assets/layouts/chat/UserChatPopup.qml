@@ -142,13 +142,14 @@ Popup {
             Prototype {
                 HStack {
                     name: "chatBannedUserSlotTemplate"
+                    component: "SNGBannedUserInfoContainer"
                     widgets: "Image"
                     radius: 36
                     color: Theme.inset
                     paddingX: 30
                     minHeight: 110
-                    Label { name: "nicknameText"; grow: 1; size: 38; lines: 1; align: "start" }
-                    PillButton { name: "removeButton"; key: "ui.chat.unmute"; small: true; tone: Theme.go }
+                    Label { name: "userInfoText"; grow: 1; size: 38; lines: 1; align: "start" }
+                    PillButton { name: "unblockButton"; key: "ui.chat.unmute"; small: true; tone: Theme.go }
                 }
             }
         }

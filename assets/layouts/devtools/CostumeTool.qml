@@ -80,7 +80,27 @@ Backdrop {
         ScrollList {
             grow: 1
             spacing: 10
-            Tiles { name: "costumeList"; columns: 3; spacing: 8; Prototype { PillButton { name: "part"; small: true; tone: Theme.gold; minWidth: 300; label.size: 22 } } }
+            Tiles {
+                name: "costumeList"
+                columns: 6
+                spacing: 8
+                Prototype {
+                    Tappable {
+                        name: "part"
+                        component: "CostumePartListItem"
+                        width: 140
+                        height: 140
+                        radius: 30
+                        color: Theme.white
+                        edge: Theme.edge
+                        edgeWidth: 4
+                        Icon { name: "thumbnailIcon"; size: 116; anchors.centerIn: parent }
+                        Label { name: "nameText"; size: 20; lines: 2; anchors { left: parent.left; right: parent.right; top: parent.top; margins: 8 } }
+                        Label { name: "categoryText"; size: 18; lines: 1; color: Theme.softInk; anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 8 } }
+                        Icon { name: "selectedIcon"; icon: "Ui.check"; size: 44; active: false; anchors { right: parent.right; top: parent.top; margins: -6 } }
+                    }
+                }
+            }
             Label { name: "selectedCostumeObjectText"; size: 26; color: Theme.softInk }
             Tiles {
                 columns: 6
@@ -126,10 +146,25 @@ Backdrop {
             Caption { text: "Thumbnails and camera presets" }
             HStack {
                 spacing: 10
-                PillButton { name: "toggleThumbnailButton"; small: true; tone: Theme.mint; text: "Thumbnails" }
-                PillButton { name: "saveCatThumbnailButton"; small: true; tone: Theme.gold; text: "Cat icon" }
-                PillButton { name: "saveCostumeThumbnailButton"; small: true; tone: Theme.gold; text: "Part icon" }
-                PillButton { name: "togglePresetSaveButton"; small: true; tone: Theme.lilac; text: "Keep poses" }
+                Tiles {
+                    columns: 2
+                    spacing: 10
+                    PillButton { name: "toggleThumbnailButton"; small: true; tone: Theme.mint; text: "Thumbnails" }
+                    PillButton { name: "saveCatThumbnailButton"; small: true; tone: Theme.gold; text: "Cat icon" }
+                    PillButton { name: "saveCostumeThumbnailButton"; small: true; tone: Theme.gold; text: "Part icon" }
+                    PillButton { name: "togglePresetSaveButton"; small: true; tone: Theme.lilac; text: "Keep poses" }
+                }
+                // What the thumbnail camera sees, on the clear background an icon is taken on.
+                Box {
+                    name: "thumbnailPreview"
+                    width: 180
+                    height: 180
+                    radius: 24
+                    color: Theme.inset
+                    edge: Theme.edge
+                    edgeWidth: 4
+                    Icon { name: "thumbnailPreviewImage"; size: 164; anchors.centerIn: parent }
+                }
             }
             Tiles {
                 name: "camPresetLoadButtons"
@@ -161,6 +196,8 @@ Backdrop {
                 PillButton { name: "presetSave8"; small: true; tone: Theme.danger; text: "Keep 8"; minWidth: 170 }
                 PillButton { name: "presetSave9"; small: true; tone: Theme.danger; text: "Keep 9"; minWidth: 170 }
             }
+            Caption { text: "Upkeep" }
+            PillButton { name: "fixCatMeshesButton"; small: true; tone: Theme.lilac; text: "Fix meshes" }
         }
     }
 }

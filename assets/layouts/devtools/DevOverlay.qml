@@ -8,6 +8,8 @@ Node {
 
     // Low on the left, over the sea and clear of the HUD's buttons.
     VStack {
+        name: "devOnly"
+        component: "DevMode"
         anchors { left: parent.left; bottom: parent.bottom; leftMargin: 30; bottomMargin: 410 }
         spacing: 6
         align: "start"

@@ -16,8 +16,8 @@ Popup {
     ScrollList {
         height: 1100
         spacing: 12
-        Row { name: "infoTemplate" }
-        Row { name: "infoTemplateFacilityHelp"; tone: Theme.butter }
-        Row { name: "infoTemplateCatQuest"; tone: "#FFE3EC" }
+        Prototype { Row { name: "infoTemplate" } }
+        Prototype { Row { name: "infoTemplateFacilityHelp"; tone: Theme.butter } }
+        Prototype { Row { name: "infoTemplateCatQuest"; tone: "#FFE3EC" } }
     }
 }

@@ -8,47 +8,51 @@ Popup {
     tall: true
     closable: false
 
-    component Place: VStack {
-        property alias balloon: talk
-        property alias picture: face
-        spacing: 6
-        width: 300
-        Balloon { id: talk; active: false; maxWidth: 300; label.size: 32 }
-        Portrait { id: face; size: 210 }
-    }
+    component Talk: Balloon { active: false; maxWidth: 500; label.size: 32; label.lines: 4 }
 
+    // The cats come in from the sides and sit in a row, the middle one a step ahead; each balloon is held
+    // above its cat's head.
     Node {
-        height: 420
+        height: 640
         stretch: true
-        Place {
-            name: "cat0Position"
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
-            balloon.name: "talkBallon0"; balloon.label.name: "talkBallonText0"; picture.picture.name: "catFace0"
+        ModelView {
+            name: "catStage"
+            anchors.fill: parent
+            span: 4.3
+            lookHeight: 1.9
+            pitch: 8
+
+            Spot { name: "cat0Position"; at: "0,0,-0.5" }
+            Spot { name: "cat0_exitPosition"; at: "5,0,-0.5" }
+            Spot { name: "cat1Position"; at: "-1.75,0,0.4" }
+            Spot { name: "cat1_exitPosition"; at: "-5.5,0,0.4" }
+            Spot { name: "cat2Position"; at: "1.75,0,0.4" }
+            Spot { name: "cat2_exitPosition"; at: "5.5,0,0.4" }
+            Spot { name: "front_position"; at: "0,0,-9" }
         }
-        Place {
-            name: "cat1Position"
-            anchors { left: parent.left; bottom: parent.bottom; bottomMargin: 60 }
-            balloon.name: "talkBallon1"; balloon.label.name: "talkBallonText1"; picture.picture.name: "catFace1"
-        }
-        Place {
-            name: "cat2Position"
-            anchors { right: parent.right; bottom: parent.bottom; bottomMargin: 60 }
-            balloon.name: "talkBallon2"; balloon.label.name: "talkBallonText2"; picture.picture.name: "catFace2"
-        }
+        Talk { name: "talkBallon0"; label.name: "talkBallonText0" }
+        Talk { name: "talkBallon1"; label.name: "talkBallonText1" }
+        Talk { name: "talkBallon2"; label.name: "talkBallonText2" }
     }
     Label { name: "friendCatInteractionLimitText"; size: 34; color: Theme.softInk }
     ScrollList {
         grow: 1
         spacing: 12
-        list { name: "searchCatList" }
+        list { name: "searchCatList"; component: "SNGCatList" }
         Prototype {
             ListRow {
                 name: "eventRow"
-                active: false
+                component: "SNGCatThumbnail"
+                widgets: "Button Image"
                 spacing: 18
-                Portrait { size: 108; picture.name: "rowCatFace" }
-                Label { name: "rowText"; grow: 1; align: "start"; size: 34 }
-                Chip { name: "rowReward"; icon: "Price.Gold"; label.name: "rowRewardText" }
+                Portrait { size: 108; picture.name: "catIcon" }
+                Label { name: "commentText"; grow: 1; align: "start"; size: 34 }
+                // Room for the longest amount, so that it stays inside the row.
+                Node {
+                    width: 200
+                    height: 118
+                    RewardViewer { name: "rewardIcon"; size: 96; amountWidth: 200; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top } }
+                }
             }
         }
     }

@@ -8,19 +8,28 @@ Node {
     property real bottomMargin: 0
     // Beside the card, for the buttons along the sides of the screen.
     property real sideRoom: 0
+    // Off the middle, to the right, for a sign that stands across the card's place on the left.
+    property real shift: 0
 
     component: "MessagePopup"
     anchors.fill: parent
 
     Box {
         name: "window"
-        anchors { fill: parent; topMargin: toast.topMargin; bottomMargin: toast.bottomMargin }
+        anchors {
+            fill: parent
+            topMargin: toast.topMargin
+            bottomMargin: toast.bottomMargin
+            leftMargin: Math.max(0, 2 * toast.shift)
+            rightMargin: Math.max(0, -2 * toast.shift)
+        }
         padding: 48
         justify: "center"
 
         Card {
             stretch: false
-            minWidth: 600
+            // Narrower only beside such a sign.
+            minWidth: toast.shift !== 0 ? Math.max(0, Math.min(600, toast.width - 2 * toast.sideRoom)) : 600
             maxWidth: Math.max(minWidth, Math.min(960, toast.width - 2 * toast.sideRoom))
             paddingX: 60
             radius: 54

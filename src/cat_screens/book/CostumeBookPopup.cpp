@@ -157,6 +157,8 @@ void CostumeBookPopup::ShowCostumeSet(CostumeBookCategory mode) {
 }
 
 void CostumeBookPopup::ShowTabDesc(CostumeBookCategory mode) {
+  // The whole book has nothing to say about where its parts come from, and leaves no empty line for it.
+  tabDesc.SetActive(mode != CostumeBookCategory::None);
   switch (mode) {
     case CostumeBookCategory::RandomBox: return tabDesc->SetKey("ui.CostumeBookPopup.luckyBoxDesc");
     case CostumeBookCategory::Mileage: return tabDesc->SetKey("ui.CostumeBookPopup.mileage");

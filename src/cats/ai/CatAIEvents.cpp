@@ -94,7 +94,6 @@ Routine CatAI::Departure(Ref<Boat> boat, Vec3 jumpPoint, Action<> onLeft) {
   Talk(CatTalkSituation::Leave);
   Vec3 openSea = BoatManager::Instance()->startPoint->position();
   openSea.y = boat->transform().position().y;
-  boat->Rotate(openSea, 0.1f);
   co_await GoTo(jumpPoint);
 
   navigationAgent->SetEnabled(false);

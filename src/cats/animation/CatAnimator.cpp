@@ -13,6 +13,7 @@
 #include "platform/navigation/NavAgent.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Templates.h"
+#include "platform/scene/Time.h"
 
 namespace pt {
 namespace {
@@ -207,6 +208,20 @@ Ref<SceneObject> CatAnimator::MakeProp(const AttachedMeshData& row) {
   return Templates::Instantiate(row.targetTemplate, bone, [&](SceneObject& prop) {
     prop.SetLocalPose(row.targetPosition, row.targetRotation, row.targetScale);
   });
+}
+
+}  // namespace pt
+
+namespace pt {
+
+Routine CatAnimator::TestAI() {
+  co_await Seconds(1);
+  StartAni(CatAnimState::sit_idle_wait);
+  co_await Until([this] { return aniFinished; });
+  StartAni(CatAnimState::sit_facility_drinkshop_start, true);
+  co_await Until([this] { return aniFinished; });
+  Log::Info(Format("{0}  TestAI Finished", Time::SinceSceneLoad() - savedTime));
+  savedTime = Time::SinceSceneLoad();
 }
 
 }  // namespace pt

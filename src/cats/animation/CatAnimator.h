@@ -58,6 +58,11 @@ class CatAnimator : public Component {
   static Stance StanceOf(CatAnimState state);
   static bool IsEyeBlinkRequired(CatAnimState state);
 
+  // A developer test: a sit and then the start of a drink at the stand, each to its end, timed since the
+  // last run. It waits as long as an animation never reports its end.
+  Routine TestAI();
+  double savedTime = 0;
+
   // Props, by their keys in the catalogue. A delay of 0 still lasts a frame.
   void AttachObject(std::vector<std::string> keys, float preDelay);
   void AttachObjectImmediate(const std::vector<std::string>& keys);

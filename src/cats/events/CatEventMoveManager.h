@@ -28,7 +28,8 @@ class CatEventMoveManager : public Singleton<CatEventMoveManager> {
 
   // A negative time means until the animation ends. Gives every idle cat, those that got a seat first; none
   // when no seat is free.
-  static Cats CallEventCat(const Seats& seats, CatAnimState eventAni, float time);
+  // With `shareOut`, as round the bowl, the cats share out the seats so that their ways do not cross.
+  static Cats CallEventCat(const Seats& seats, CatAnimState eventAni, float time, bool shareOut = false);
   // Gives only the cats that got a seat.
   static Cats CallEventCatForSSDeco(Ref<InteractionDecoItem> deco, const Seats& seats, CatAnimState eventAni,
                                     float time);

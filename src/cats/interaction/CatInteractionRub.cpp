@@ -14,6 +14,7 @@
 #include "foundation/catalogue/GameData.h"
 #include "platform/base/Random.h"
 #include "platform/camera/Camera.h"
+#include "platform/input/Screen.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Widget.h"
 #include "shop/rewards/RewardBoxData.h"
@@ -130,8 +131,38 @@ void CatInteraction::EndRub() {
   screen->rubHand.SetActive(false);
 }
 
+namespace {
+
+// Where the gold of a rub sets off from: a unit above the rub point, and higher still when that would lie
+// over the cat's face on the screen, since the label lingers a moment where it starts.
+Vec3 GiftStart(const Cat& cat, Vec3 rubPoint) {
+  constexpr float FaceRadius = 0.35f;
+  constexpr float LabelHalfHeight = 40;
+  constexpr float Step = 0.2f;
+  constexpr int MostSteps = 20;
+  Vec3 start = rubPoint + WorldUp;
+  const Ref<Camera> camera = Camera::Main();
+  const Ref<SceneObject> head = cat.object().FindDescendant("Bip001 Head");
+  if (!camera || !head) return start;
+  const float scale = cat.isGiant ? GameData::Instance().giantModifier : 1;
+  const Vec3 face = head->position();
+  const Vec3 middle = camera->WorldToScreenPoint(face);
+  const Vec3 edge = camera->WorldToScreenPoint(face + camera->transform().up() * (FaceRadius * scale));
+  const float clearance = glm::distance(Vec2(middle), Vec2(edge)) + LabelHalfHeight * Widget::PixelsPerUnit();
+  for (int step = 0; step < MostSteps; ++step) {
+    const Vec3 seen = camera->WorldToScreenPoint(start);
+    // Nor does it start off the top of the screen.
+    const bool atTop = seen.y + clearance > static_cast<float>(Screen::Height());
+    if (glm::distance(Vec2(seen), Vec2(middle)) >= clearance || atTop) break;
+    start += WorldUp * (Step * scale);
+  }
+  return start;
+}
+
+}  // namespace
+
 void CatInteraction::MakeGift(Vec3 rubPoint) {
-  const Vec3 dropPosition = rubPoint + WorldUp;
+  const Vec3 dropPosition = cat ? GiftStart(*cat, rubPoint) : rubPoint + WorldUp;
   if (!SNGManager::IsMyData()) {
     if (const Ref<CatInfoPopup> screen = Screen()) screen->FriendCatTouched(dropPosition);
     return;

@@ -1,5 +1,7 @@
 #include "devtools/costume_tool/CostumeToolManager.h"
 
+#include "devtools/costume_tool/CostumePartListItem.h"
+
 #include <algorithm>
 #include <set>
 
@@ -31,6 +33,7 @@
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Files.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Widget.h"
 #include "ui/widgets/TabButton.h"
 
@@ -131,6 +134,7 @@ void CostumeToolManager::OnCreate() {
       {"saveCatThumbnailButton", [](CostumeToolManager& t) { t.OnSaveCatThumbnailButtonClick(); }},
       {"saveCostumeThumbnailButton", [](CostumeToolManager& t) { t.OnSaveCostumeThumbnailButtonClick(); }},
       {"togglePresetSaveButton", [](CostumeToolManager& t) { t.ToggleThumbnailPresetSaveButtons(); }},
+      {"fixCatMeshesButton", [](CostumeToolManager& t) { t.FixCatMeshes(); }},
   };
   for (const auto& [name, run] : buttons) Bind<Button>(name)->onClick.Add(this, [this, run] { run(*this); });
   for (const CostumeCategory category : EnumValues<CostumeCategory>()) {
@@ -182,6 +186,17 @@ void CostumeToolManager::OnUpdate() {
     if (const Ref<Widget> widget = menu->GetComponent<Widget>(); open && widget)
       overPanel = overPanel || widget->ScreenRect().Contains(pointer);
   cameraController.Update(overPanel);
+  // The preview follows the view a few times a second while the thumbnail controls are out.
+  if (thumbnailShown && ++previewFrames % 10 == 1) UpdateThumbnailPreview();
+}
+
+void CostumeToolManager::UpdateThumbnailPreview() {
+  Camera& camera = stage->camera();
+  const Color background = camera.backgroundColor;
+  camera.backgroundColor = Color(0, 0, 0, 0);
+  Picture picture = Renderer::Instance().Capture(camera, PreviewWidth, PreviewWidth);
+  camera.backgroundColor = background;
+  thumbnailPreviewImage->SetPicture(std::move(picture));
 }
 
 // Cats.
@@ -296,6 +311,7 @@ void CostumeToolManager::ShowCategoryMenu(CostumeCategory category, const std::s
   for (const Ref<SceneObject>& row : rows) {
     const std::string key = row->name();
     row->SetName("part." + key);
+    row->RequireComponent<CostumePartListItem>()->OnInit(*CostumeData::Instance().Find(key));
     row->RequireComponent<Button>()->onClick.Set(this, [this, key] { OnClickItem(key); });
   }
   currentCategory = category;
@@ -309,11 +325,12 @@ void CostumeToolManager::OnClickItem(const std::string& partKey) {
   const CostumePartData* part = CostumeData::Instance().Find(partKey);
   if (!part) return;
   if (const Ref<SceneObject> row = costumeList->FindChild("part." + selectedPart))
-    SetLabel(row, selectedPart);
+    row->RequireComponent<CostumePartListItem>()->Select(false);
   equippedCostumeMap[part->category] = partKey;
   selectedPart = partKey;
   selectedObjectsKey = partKey;
-  if (const Ref<SceneObject> row = costumeList->FindChild("part." + partKey)) SetLabel(row, "> " + partKey);
+  if (const Ref<SceneObject> row = costumeList->FindChild("part." + partKey))
+    row->RequireComponent<CostumePartListItem>()->Select(true);
   ReassignCostumeParts();
 }
 
@@ -451,7 +468,7 @@ void CostumeToolManager::SaveAll(bool force) {
 
 void CostumeToolManager::WriteCatalogue() {
   Log::Warning("CostumeManager Save complete.");
-  if (!Files::WriteText(PlacementFile(), PlacementText()))
+  if (!Files::WriteText(PlacementFile(), PlacementText(meshesFixed)))
     Log::Error("the placements cannot be written to " + PlacementFile());
   isDirty = false;
   ShowLog();
@@ -559,7 +576,7 @@ void CostumeToolManager::Load() {
 // Thumbnails.
 
 std::vector<Ref<SceneObject>> CostumeToolManager::ThumbnailControls() const {
-  return {saveCatThumbnailButton, saveCostumeThumbnailButton, togglePresetSaveButton};
+  return {saveCatThumbnailButton, saveCostumeThumbnailButton, togglePresetSaveButton, thumbnailPreview};
 }
 
 std::filesystem::path CostumeToolManager::ThumbnailFile(const std::string& spriteKey) {
@@ -612,6 +629,67 @@ void CostumeToolManager::OnSaveCostumeThumbnailButtonClick() {
 void CostumeToolManager::ToggleThumbnail() {
   thumbnailShown = !thumbnailShown;
   for (const Ref<SceneObject>& control : ThumbnailControls()) control->SetActive(thumbnailShown);
+  previewFrames = 0;
+}
+
+// Cat bodies.
+
+// Each cat kind's body mesh, put in the map of bodies; the distinct meshes in the order first seen. A copy of
+// every cat is made for one frame, at the end of which their bodies are known.
+Routine CostumeToolManager::GetMeshNameFromCats(std::vector<std::string>& meshes) {
+  std::vector<Ref<Cat>> copies;
+  for (const std::string& key : catKeys)
+    copies.push_back(CatManager::SpawnRenderOnlyCat(std::make_shared<CatData>(key), catSpot, true));
+  co_await NextFrame();
+  StringStringMap& bodies = CostumeData::Instance().catNameMeshMap;
+  bodies.Clear();
+  for (size_t i = 0; i < catKeys.size(); ++i) {
+    const Ref<Cat>& copy = copies[i];
+    const Ref<CatCostume> costume =
+        copy ? copy->object().GetComponentInChildren<CatCostume>(Search::All) : nullptr;
+    const std::string mesh = costume ? costume->GetMeshNameFromCat() : "";
+    Log::Warning("x: " + catKeys[i] + ", meshName: " + mesh);
+    bodies[catKeys[i]] = mesh;
+    if (std::ranges::find(meshes, mesh) == meshes.end()) meshes.push_back(mesh);
+  }
+  for (const Ref<Cat>& copy : copies)
+    if (copy) copy->object().DestroyImmediately();
+}
+
+// Gives every body mesh that lacks a placement at a part's bone the placement of the reference body.
+void CostumeToolManager::FixCatMeshes() { StartRoutine(FixingCatMeshes()); }
+
+Routine CostumeToolManager::FixingCatMeshes() {
+  std::vector<std::string> meshes;
+  co_await GetMeshNameFromCats(meshes);
+  std::string listed;
+  for (const std::string& mesh : meshes) listed += mesh + "\n";
+  Log::Warning(Format("catMeshes:\n{0}", listed));
+  int added = 0;
+  for (CostumePartData& part : CostumeData::Instance().costumePartList) {
+    for (TargetNameCatListPair& bone : part.targetNameCatListPairs) {
+      Log::Warning("dataKey: " + part.name + ", targetTransformName: " + bone.targetTransformName);
+      std::vector<std::string> missing;
+      for (const std::string& mesh : meshes)
+        if (!bone.GetCatCostumeTransform(mesh)) missing.push_back(mesh);
+      std::string text;
+      for (const std::string& mesh : missing) text += mesh + "\n";
+      Log::Warning(Format("missingMeshes:\n{0}", text));
+      if (missing.empty()) continue;
+      // Without a placement on the reference body there is nothing to copy; such meshes stay as they are.
+      const MinTransform* reference = bone.GetCatCostumeTransform(ReferenceMesh);
+      if (!reference) continue;
+      const MinTransform copy = *reference;
+      for (const std::string& mesh : missing) bone.catCostumeTransformPairs.push_back({mesh, copy});
+      std::ranges::stable_sort(bone.catCostumeTransformPairs, {}, &CatCostumeTransformPair::catMeshName);
+      added += static_cast<int>(missing.size());
+    }
+  }
+  meshesFixed = true;
+  if (!Files::WriteText(PlacementFile(), PlacementText(meshesFixed)))
+    Log::Error("the placements cannot be written to " + PlacementFile());
+  SetLogText(Format("meshes: {0} bodies, {1} meshes, {2} placements added",
+                    CostumeData::Instance().catNameMeshMap.size(), meshes.size(), added));
 }
 
 void CostumeToolManager::ToggleThumbnailPresetSaveButtons() {
@@ -676,7 +754,7 @@ std::string CostumeToolManager::PlacementFile() {
 }
 
 // One part to a line, as the file is kept, in the order of the parts' keys, with only the placements.
-std::string CostumeToolManager::PlacementText() {
+std::string CostumeToolManager::PlacementText(bool bodiesFromMemory) {
   std::vector<const CostumePartData*> parts;
   for (const CostumePartData& part : CostumeData::Instance().costumePartList) parts.push_back(&part);
   std::ranges::stable_sort(parts, {}, &CostumePartData::name);
@@ -687,8 +765,13 @@ std::string CostumeToolManager::PlacementText() {
     text += i + 1 < parts.size() ? ",\n" : "\n";
   }
   text += "  ]";
-  // The map of bodies is kept as the file has it: the tool changes only placements.
-  if (const auto file = Files::ReadText(PlacementFile())) {
+  // The map of bodies is kept as the file has it, unless the meshes were fixed.
+  if (bodiesFromMemory) {
+    std::string bodies;
+    for (const auto& [kind, mesh] : CostumeData::Instance().catNameMeshMap)
+      bodies += (bodies.empty() ? "\n    " : ",\n    ") + ToJsonText(kind) + ": " + ToJsonText(mesh);
+    text += ",\n  \"catNameMeshMap\": {" + bodies + "\n  }";
+  } else if (const auto file = Files::ReadText(PlacementFile())) {
     const Json old = Json::Parse(*file);
     if (const Json* bodies = old.Find("catNameMeshMap")) text += ",\n  \"catNameMeshMap\": " + bodies->Dump();
   }

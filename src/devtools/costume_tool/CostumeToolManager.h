@@ -15,6 +15,7 @@
 
 #include "devtools/costume_tool/CostumeCameraController.h"
 #include "foundation/catalogue/CostumePartData.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/ModelView.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextInput.h"
@@ -36,6 +37,9 @@ class CostumeToolManager : public Component {
   static constexpr int ThumbnailWidth = 512;
   static constexpr float MenuTransitionDuration = 0.3f;
   static constexpr float AnimationFadeSeconds = 0.25f;
+  static constexpr int PreviewWidth = 240;
+  // The body whose placements a body without its own takes.
+  static constexpr const char* ReferenceMesh = "russianBlue";
 
   // Cats and animations.
   void ChangeCat(int step);
@@ -78,6 +82,9 @@ class CostumeToolManager : public Component {
   static std::filesystem::path ThumbnailFile(const std::string& spriteKey);
   void ToggleThumbnail();
   void ToggleThumbnailPresetSaveButtons();
+  // Upkeep: fills the map of bodies from the cats themselves, and gives each body mesh that lacks a placement
+  // at a bone the reference body's placement there; then writes the placement file.
+  void FixCatMeshes();
   // Ten camera poses, kept in the tool's preset file.
   void SaveCameraPreset(int slot);
   void LoadCameraPreset(int slot);
@@ -88,7 +95,8 @@ class CostumeToolManager : public Component {
 
   // The file the game reads the placements from.
   static std::string PlacementFile();
-  static std::string PlacementText();
+  // With `bodiesFromMemory` the map of bodies is the catalogue's own, else the file's.
+  static std::string PlacementText(bool bodiesFromMemory = false);
 
   std::vector<std::string> catKeys;
   int catIndex = 0;
@@ -105,6 +113,8 @@ class CostumeToolManager : public Component {
   bool isCatMenuOpen = true;
   bool isAnimMenuOpen = true;
   bool thumbnailShown = false;
+  // After FixCatMeshes the file takes the map of bodies from memory.
+  bool meshesFixed = false;
   CostumeCameraController cameraController;
 
  protected:
@@ -133,6 +143,9 @@ class CostumeToolManager : public Component {
   std::optional<MinTransform> TemplatePose(const std::string& templatePath) const;
   void Capture(const std::string& spriteKey);
   std::vector<Ref<SceneObject>> ThumbnailControls() const;
+  void UpdateThumbnailPreview();
+  Routine FixingCatMeshes();
+  Routine GetMeshNameFromCats(std::vector<std::string>& meshes);
 
   Bound<ModelView> stage{this, "stage"};
   Bound<SceneObject> catSpot{this, "catSpot"};
@@ -150,10 +163,13 @@ class CostumeToolManager : public Component {
   Bound<SceneObject> saveCatThumbnailButton{this, "saveCatThumbnailButton"};
   Bound<SceneObject> saveCostumeThumbnailButton{this, "saveCostumeThumbnailButton"};
   Bound<SceneObject> togglePresetSaveButton{this, "togglePresetSaveButton"};
+  Bound<SceneObject> thumbnailPreview{this, "thumbnailPreview"};
+  Bound<Image> thumbnailPreviewImage{this, "thumbnailPreviewImage"};
   std::vector<Ref<TabButton>> categoryTabButtons;
   Ref<Cat> cat;
   Vec2 catMenuShowPos{0};
   Vec2 animMenuShowPos{0};
+  int previewFrames = 0;
 };
 
 }  // namespace pt

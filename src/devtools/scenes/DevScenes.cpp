@@ -13,6 +13,8 @@ const Application::DeveloperScenes& All() {
       {"island-tests", "island_tests",
        "the island with a camera test, a coin path, a wanderer and a test reward"},
       {"jump-test", "jump_test", "the island with the first island's model kept out of sight"},
+      {"graphics-test", "graphics_test",
+       "one ground at a time, the quality levels, and the frame rate let loose"},
       {"version-test", "version_test", "shows what the game makes of odd version texts and comparisons"},
   }};
   return scenes;

@@ -1,13 +1,15 @@
 // Components for the developers' test scenes, each acting when its scene makes it and every frame after:
 // the scene's own game data, a camera test on the F keys, a coin that flies along the screen on the right
 // bracket key, an object that wanders, a reward granted on the O key, and the first island hidden for tests
-// of the jump between islands.
+// of the jump between islands; and three that test scenes hold as markers.
 
 #include <map>
 #include <numbers>
 
 #include "cats/Cat.h"
+#include "cats/CatData.h"
 #include "cats/CatManager.h"
+#include "cats/animation/CatAnimator.h"
 #include "core/boot/GameDataManager.h"
 #include "foundation/player/PlayData.h"
 #include "foundation/singletons/Singleton.h"
@@ -34,17 +36,27 @@ Ref<Cat> FirstCat() {
   return cats.empty() ? nullptr : cats.front();
 }
 
-// The scene's single manager: the game data that its other components read.
+// The scene's single manager: the game data that its other components read. The T key runs the animator
+// test on a cat of its own, which only shows itself and has no behaviour to start other animations.
 class TestManager : public Singleton<TestManager> {
  public:
   static Ref<Cat> RandomCat() { return FirstCat(); }
 
  protected:
+  void OnUpdate() override {
+    if (!Input::KeyDown(Key::T)) return;
+    if (!animatorTestCat)
+      animatorTestCat = CatManager::SpawnRenderOnlyCat(std::make_shared<CatData>("ashort"), &object(), false);
+    if (animatorTestCat) animatorTestCat->animator->StartRoutine(animatorTestCat->animator->TestAI());
+  }
   void OnCreate() override {
     Singleton<TestManager>::OnCreate();
     if (Instance().get() != this) return;
     if (const Ref<GameDataManager> data = GameDataManager::Instance()) data->Init();
   }
+
+ private:
+  Ref<Cat> animatorTestCat;
 };
 
 REGISTER_COMPONENT(TestManager);
@@ -199,6 +211,15 @@ class JumpTestManager : public Component {
 };
 
 REGISTER_COMPONENT(JumpTestManager);
+
+// Place holders that test scenes carry for hairballs, performance and the cat animator; they do nothing.
+class HairBallTest : public Component {};
+class PerformanceTest : public Component {};
+class CatAnimatorTest : public Component {};
+
+REGISTER_COMPONENT(HairBallTest);
+REGISTER_COMPONENT(PerformanceTest);
+REGISTER_COMPONENT(CatAnimatorTest);
 
 }  // namespace
 }  // namespace pt

@@ -113,10 +113,11 @@ void ShopPackagePopup::OnBuy(std::shared_ptr<ShopProductData> data, const Action
 
 void ShopPackagePopup::OnBuy(std::shared_ptr<ShopProductData> data, const std::string& costumeSetName,
                              const Action<>& onSuccess) {
+  // Sold at the price that its screen shows.
   const Grade grade = CostumeData::Instance().GetRotationCostumeGrade(costumeSetName);
   std::string priceId;
-  if (grade == Grade::Rare || grade == Grade::Special) {
-    if (const auto price = GetRotationCostumeProductId(grade, PartCount(costumeSetName))) priceId = price->ID;
+  if (const auto price = GetRotationCostumeProductId(grade, PartCount(costumeSetName))) {
+    priceId = price->ID;
   } else {
     Log::Error("no pId with name: " + data->ID);
   }
@@ -242,17 +243,9 @@ std::shared_ptr<ShopProductData> ShopPackagePopup::GetRotationCostumeProductId(G
     grade = Grade::Special;
   }
   isCostumeRotation = true;
-  std::string id;
-  if (grade == Grade::Rare) {
-    id = "costume_rare_3";
-  } else if (count > 2) {
-    id = "costume_special_3_new";
-  } else {
-    id = Format("costume_{0}_{1}", Strings::ToLower(EnumName(grade)), count);
-  }
-  const auto product = GameData::FindShopProduct(id);
+  const auto product = ShopManager::RotationPriceProduct(grade, count);
   if (GameData::Instance().debugCostumeRotation) {
-    Log::Warning("GetRotationCostumeProductId: " + id);
+    Log::Warning("GetRotationCostumeProductId: " + (product ? product->ID : std::string()));
     Log::Warning(Format("product: {0}", product ? product->ToString() : ""));
   }
   return product;

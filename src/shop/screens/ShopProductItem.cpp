@@ -67,12 +67,10 @@ bool ShopProductItem::InitShopProductItem() {
   if (GameData::Instance().debugShop) Log::Warning("ShopProductItem: " + Data->ID);
   productThumbnail->SetSprite(ImageData::Get(ShopProductData::IconKey(Data->ID)));
   if (rotation) {
-    // One of this week's sets: named by its set, and priced only at the grades the shop sells.
+    // One of this week's sets: named by its set, and priced as its screen sells it.
     const std::string setName = Strings::Replace(Data->ID, "rotation_", "");
     if (productTitleText) productTitleText->SetKey("costume.set." + setName);
-    const Grade grade = CostumeData::Instance().GetRotationCostumeGrade(setName);
-    if (priceText && (grade == Grade::Rare || grade == Grade::Special))
-      ShopManager::Instance()->UpdatePriceText(*Data, *priceText, 1);
+    if (priceText) ShopManager::Instance()->UpdatePriceText(*Data, *priceText, 1);
     if (priceImage) priceImage.SetActive(false);
     return true;
   }

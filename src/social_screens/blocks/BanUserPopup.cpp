@@ -1,6 +1,8 @@
 #include "social_screens/blocks/BanUserPopup.h"
 
 #include <algorithm>
+#include "social_screens/chat/UserChatPopup.h"
+#include "ui/hud/MainUI.h"
 
 #include "core/network/NetworkManager.h"
 #include "foundation/player/PlayData.h"
@@ -28,6 +30,7 @@ void HideWait() {
 }  // namespace
 
 REGISTER_COMPONENT(BanUserPopup);
+REGISTER_COMPONENT(SNGBannedUserInfoContainer);
 REGISTER_COMPONENT(FriendInfoContainer);
 REGISTER_COMPONENT(BannedUserList);
 REGISTER_COMPONENT(SNGBannedUserListPopup);
@@ -208,6 +211,31 @@ void FriendInfoContainer::RemoveBan() {
                             list->RefreshUI();
                         Show(false);
                       }});
+       }});
+}
+
+void SNGBannedUserInfoContainer::Init(const FriendInfo& _info) {
+  info = _info;
+  userInfoText->SetText(info.ChatId());
+  unblockButton->onClick.Set(this, &SNGBannedUserInfoContainer::Unblock);
+}
+
+void SNGBannedUserInfoContainer::Unblock() {
+  MainUI::PreventTouchUntil(10);
+  const std::string uid = info.uid;
+  PopupManager::Instance()->Confirm(
+      " ", info.nickname + " " + Locale::Get("ui.sng.removeBan.confirm"), Locale::Get("ui.btn.yes"),
+      Locale::Get("ui.btn.no"),
+      {this, [this, uid] {
+         const Ref<AuthenticationManager> auth = AuthenticationManager::Instance();
+         if (!auth || !auth->RemoveChatBan(uid)) {
+           PopupManager::Instance()->Alert(" ", Locale::Get("ui.sng.removeBan.fail.refresh"));
+           return;
+         }
+         // The window's count follows every unmute, not only the last.
+         if (const Ref<PopupManager> popups = PopupManager::Instance(); popups->CurrentUserChatpopup)
+           popups->CurrentUserChatpopup->RefreshBannedUserListWindow();
+         object().SetActive(false);
        }});
 }
 

@@ -61,6 +61,20 @@ class FriendInfoContainer : public ListItemRenderer<FriendInfo> {
 
 class BannedUserList : public ListUI<FriendInfoContainer> {};
 
+// A player muted in the public chat, with the way to hear them again. The chat screen's mute list makes one
+// for each.
+class SNGBannedUserInfoContainer : public Component {
+ public:
+  void Init(const FriendInfo& _info);
+  void Unblock();
+  const FriendInfo& Info() const { return info; }
+
+ private:
+  FriendInfo info;
+  Bound<Text> userInfoText{this, "userInfoText"};
+  Bound<Button> unblockButton{this, "unblockButton"};
+};
+
 class SNGBannedUserListPopup : public Popup {
  public:
   void RefreshUI();

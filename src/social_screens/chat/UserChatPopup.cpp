@@ -15,6 +15,7 @@
 #include "social/FriendInfo.h"
 #include "social/SNGManager.h"
 #include "social/SocialRecords.h"
+#include "social_screens/blocks/BanUserPopup.h"
 #include "social_screens/friends/SNGFriendListPopup.h"
 #include "ui/hud/MainUI.h"
 #include "ui/localization/Locale.h"
@@ -384,18 +385,9 @@ void UserChatPopup::ShowChatBannedUserPopup() {
   if (!PlayData::HasMyData()) return;
   for (const auto& entry : PlayData::MyData().ChatBannedUsers()) {
     if (!entry) continue;
-    // TODO(social_screens/friends): each row is an SNGBannedUserInfoContainer once the block screens land;
-    // until then a row shows the player and takes them off the list.
     const Ref<SceneObject> row = chatBannedUserSlotTemplate->Clone(chatBannedUserListParent);
     row->SetActive(true);
-    TextExtensions::SetText(*row->FindNearest("nicknameText")->RequireComponent<Text>(), entry->ChatId());
-    const std::string uid = entry->uid;
-    SceneObject* rowObject = row.get();
-    row->FindNearest("removeButton")->RequireComponent<Button>()->onClick.Add(this, [this, uid, rowObject] {
-      if (const auto auth = AuthenticationManager::Instance()) auth->RemoveChatBan(uid);
-      rowObject->SetActive(false);
-      RefreshBannedUserListWindow();
-    });
+    row->RequireComponent<SNGBannedUserInfoContainer>()->Init(*entry);
   }
 }
 

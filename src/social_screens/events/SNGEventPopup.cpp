@@ -5,11 +5,12 @@
 #include "cats/Cat.h"
 #include "cats/CatData.h"
 #include "cats/CatManager.h"
-#include "cats/appearance/CatPortrait.h"
+#include "cats/animation/CatAnimator.h"
 #include "core/analytics/AnalyticsManager.h"
-#include "foundation/numbers/Numbers.h"
 #include "foundation/player/PlayData.h"
 #include "platform/base/Format.h"
+#include "platform/base/Math.h"
+#include "platform/base/Random.h"
 #include "platform/base/Strings.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "shop/rewards/RewardBoxData.h"
@@ -27,8 +28,20 @@ namespace {
 using Type = FriendActionType;
 
 constexpr float LineSeconds = 1;
-constexpr float WalkSeconds = 0.6f;
-constexpr float WalkFrom = 900;
+constexpr float WalkSeconds = 1;
+constexpr float TurnSeconds = 0.15f;
+// Hidden places stand this far along the world's right.
+constexpr float AsideDistance = 1000;
+// A balloon's tail rests this high above the floor a cat sits on, in world units: just over its ears.
+constexpr float BalloonHeight = 2.05f;
+
+constexpr CatAnimState SuccessAnimations[] = {CatAnimState::sit_pose_salute, CatAnimState::sit_pose_ok,
+                                              CatAnimState::sit_pose_hello, CatAnimState::sit_pose_wink,
+                                              CatAnimState::sit_pose_chu};
+constexpr CatAnimState IdleAnimations[] = {CatAnimState::sit_idle_yawn, CatAnimState::sit_idle_sneeze,
+                                           CatAnimState::lie_idle_groom01, CatAnimState::lie_idle_groom02,
+                                           CatAnimState::sit_idle_wait};
+
 // A travel report has at least this many lines: hearts fill it up.
 constexpr int MinTravelLines = 3;
 constexpr char NobodysCode[] = "0000-0000-0000-0000";
@@ -69,11 +82,6 @@ std::shared_ptr<CatData> ResidentOf(const std::string& catKey) {
   for (const Ref<Cat>& cat : cats->ResidentCats())
     if (cat && cat->data && cat->data->key == catKey) return cat->data;
   return nullptr;
-}
-
-// The gold that a row pays, in the own island's income.
-double GoldOf(const RewardBoxData& box) {
-  return box.gold + FacilityManager::GetElapseTimeGoldEarningWithoutBonus(box.goldSecond);
 }
 
 }  // namespace
@@ -142,11 +150,9 @@ void SNGEventPopup::OnCreate() {
 
 void SNGEventPopup::SetUp() {
   preventClose = true;
-  for (int place = 0; place < Places; ++place) {
-    Bind(Format("talkBallon{0}", place))->SetActive(false);
-    Bind(Format("cat{0}Position", place))->SetActive(false);
-  }
-  eventRow->SetActive(false);
+  cat0DefaultPosition = Bind("cat0Position")->position();
+  cat1DefaultPosition = Bind("cat1Position")->position();
+  for (int place = 0; place < Places; ++place) Bind(Format("talkBallon{0}", place))->SetActive(false);
   rewardButton->object().SetActive(false);
   skipButton->object().SetActive(true);
   exitButton->object().SetActive(false);
@@ -165,7 +171,7 @@ void SNGEventPopup::ShowSNGEventOnMyIsland() {
     takenActions = manager->GetFriendActions(SaveData::DataType::MyData, false, true);
   }
 
-  std::vector<std::pair<std::string, FriendActions>> groups;
+  auto& groups = friendActionDic;
   for (const auto& action : shownActions) {
     auto group = std::ranges::find(groups, action->value3, &std::pair<std::string, FriendActions>::first);
     if (group == groups.end()) group = groups.insert(groups.end(), {action->value3, {}});
@@ -173,11 +179,7 @@ void SNGEventPopup::ShowSNGEventOnMyIsland() {
   }
   std::ranges::stable_sort(groups, std::greater{}, [](const auto& group) { return group.second.size(); });
   for (int place = 0; place < std::min<int>(Places, std::ssize(groups)); ++place) {
-    if (const auto cat = ResidentOf(groups[place].first)) {
-      moveCatKeys.push_back(cat->key);
-      ++moveCatCount;
-      StartRoutine(WalkIn(static_cast<int>(moveCatKeys.size()) - 1, cat));
-    }
+    if (const auto cat = ResidentOf(groups[place].first)) StartRoutine(WalkIn(place, cat));
   }
   for (const auto& [catKey, actions] : groups)
     for (const auto& action : actions) sngEventList.emplace_back(catKey, nullptr, action, this);
@@ -206,41 +208,98 @@ void SNGEventPopup::ShowCatTravelResult() {
     if (message) sngEventList.emplace_back(travelCat->data->key, message, nullptr, nullptr);
   ShowLines();
   WriteLimit();
-  moveCatKeys.push_back(travelCat->data->key);
-  ++moveCatCount;
   StartRoutine(WalkIn(0, travelCat->data));
 }
 
-// The cat comes in from the side to its place.
-Routine SNGEventPopup::WalkIn(int place, std::shared_ptr<CatData> cat) {
+Routine SNGEventPopup::WalkIn(int place, std::shared_ptr<CatData> data) {
   const Ref<SceneObject> spot = Bind(Format("cat{0}Position", place));
-  Bind<Image>(Format("catFace{0}", place))->SetSprite(CatPortrait::Of(*cat));
-  const Ref<Widget> widget = spot->GetComponent<Widget>();
-  const Vec2 home = widget->anchoredPosition();
-  spot->SetActive(true);
-  widget->SetAnchoredPosition(home + Vec2(place == 1 ? -WalkFrom : WalkFrom, 0));
-  widget->AnchoredMoveTo(home, WalkSeconds);
+  const Vec3 exit = Bind(Format("cat{0}_exitPosition", place))->position();
+  // Under its place, so that the place takes it along when the cats are put aside.
+  const Ref<Cat> cat = CatManager::SpawnRenderOnlyCat(std::move(data), spot, true);
+  const bool travel = resultMode == ResultMode::TravelCat;
+  if (!cat) {
+    // A cat whose model can't be read tells its lines all the same, without a balloon.
+    if (travel) StartRoutine(ReadOut());
+    co_return;
+  }
+  const Ref<SceneObject> balloon = Bind(Format("talkBallon{0}", place));
+  moveCatList.push_back(cat);
+  moveCatTalkBalloon.push_back(balloon);
+  moveCatTalkBalloonText.push_back(Bind<Text>(Format("talkBallonText{0}", place)));
+  ++moveCatCount;
+  Transform& body = cat->transform();
+  body.SetPosition(exit);
+  co_await Seconds(0);
+  body.SetRotation(LookRotation(Flattened(spot->position() - exit)));
+  cat->animator->StartAni(CatAnimState::stand_run_fast, false, true);
+  body.LocalMoveTo({}, WalkSeconds).SetEase(Ease::Linear);
   co_await Seconds(WalkSeconds);
+  body.TurnTo(front_position->position(), TurnSeconds);
+  Idle(*cat, travel);
+  // The walkers start in one frame, and the lines wait until the last of them has arrived.
   if (++endMoveCount == moveCatCount) StartRoutine(ReadOut());
+}
+
+void SNGEventPopup::Idle(Cat& cat, bool withoutTransition) {
+  cat.animator->StartAni(Random::Pick(IdleAnimations), false, withoutTransition);
+}
+
+void SNGEventPopup::PlaceBalloons() {
+  for (size_t index = 0; index < moveCatList.size(); ++index) {
+    const Ref<SceneObject>& balloon = moveCatTalkBalloon[index];
+    if (!moveCatList[index] || !balloon->activeSelf()) continue;
+    const Ref<Widget> widget = balloon->GetComponent<Widget>();
+    const Vec2 head =
+        catStage->ToScreen(moveCatList[index]->transform().position() + WorldUp * BalloonHeight);
+    widget->SetScreenPosition(head + Vec2(0, widget->ScreenRect().height / 2));
+  }
+}
+
+void SNGEventPopup::OnUpdate() {
+  PlaceBalloons();
+  if (!idling) return;
+  for (const Ref<Cat>& cat : moveCatList)
+    if (cat && cat->animator->aniFinished) Idle(*cat);
+}
+
+void SNGEventPopup::ShowCats(bool visible) {
+  const Vec3 aside = WorldRight * (visible ? 0 : AsideDistance);
+  Bind("cat0Position")->SetPosition(cat0DefaultPosition + aside);
+  Bind("cat1Position")->SetPosition(cat1DefaultPosition + aside);
+}
+
+void SNGEventPopup::RemoveResource(const std::string& catKey) {
+  for (const Ref<Cat>& cat : moveCatList) {
+    if (cat && cat->data && cat->data->key == catKey) return cat->RemoveResource();
+  }
 }
 
 Routine SNGEventPopup::ReadOut() {
   co_await Seconds(LineSeconds);
+  Ref<Cat> previous;
   while (!sngEventList.empty() && std::ssize(currentSNGeventList) < MaxShownLines && !skipAction) {
     const SNGEventItemData line = sngEventList.front();
     MoveLine();
-    const auto speaker = std::ranges::find(moveCatKeys, line.catKey);
-    const int place = moveCatKeys.empty()            ? -1
-                      : speaker == moveCatKeys.end() ? 0
-                                                     : static_cast<int>(speaker - moveCatKeys.begin());
-    for (int other = 0; other < std::ssize(moveCatKeys); ++other)
-      Bind(Format("talkBallon{0}", other))->SetActive(other == place);
-    // A travel's line says who wrote it.
-    const std::string said =
-        line.friendMessage && !line.friendMessage->getHeart
-            ? Format("{0} : {1}", line.friendMessage->nickname, line.friendMessage->message)
-            : line.GetMessage();
-    if (place >= 0) Bind<Text>(Format("talkBallonText{0}", place))->SetText(said);
+    // The walker of the line's kind says it, or else the first walker.
+    const auto speaker = std::ranges::find_if(
+        moveCatList, [&](const Ref<Cat>& cat) { return cat && cat->data && cat->data->key == line.catKey; });
+    const int place = moveCatList.empty()            ? -1
+                      : speaker == moveCatList.end() ? 0
+                                                     : static_cast<int>(speaker - moveCatList.begin());
+    if (previous && (place < 0 || previous != moveCatList[place])) Idle(*previous);
+    for (int other = 0; other < std::ssize(moveCatTalkBalloon); ++other)
+      moveCatTalkBalloon[other]->SetActive(other == place);
+    if (place >= 0) {
+      // A travel's line says who wrote it.
+      const std::string said =
+          line.friendMessage && !line.friendMessage->getHeart
+              ? Format("{0} : {1}", line.friendMessage->nickname, line.friendMessage->message)
+              : line.GetMessage();
+      moveCatTalkBalloonText[place]->SetText(said);
+      previous = moveCatList[place];
+      if (previous) previous->animator->StartAni(Random::Pick(SuccessAnimations));
+    }
+    PlaceBalloons();
     ShowLines();
     WriteLimit();
     co_await Seconds(LineSeconds);
@@ -254,7 +313,10 @@ Routine SNGEventPopup::ReadOut() {
   exitButton->object().SetActive(false);
   rewardButton->object().SetActive(true);
   co_await Seconds(LineSeconds);
-  for (int place = 0; place < Places; ++place) Bind(Format("talkBallon{0}", place))->SetActive(false);
+  for (const Ref<SceneObject>& balloon : moveCatTalkBalloon) balloon->SetActive(false);
+  for (const Ref<Cat>& cat : moveCatList)
+    if (cat) Idle(*cat);
+  idling = true;
 }
 
 void SNGEventPopup::MoveLine() {
@@ -262,29 +324,7 @@ void SNGEventPopup::MoveLine() {
   sngEventList.erase(sngEventList.begin());
 }
 
-void SNGEventPopup::ShowLines() {
-  for (const Ref<SceneObject>& row : rows) row->Destroy();
-  rows.clear();
-  for (const SNGEventItemData& line : currentSNGeventList) {
-    const Ref<SceneObject> row = eventRow->Clone(eventRow->parent());
-    row->SetActive(true);
-    rows.push_back(row);
-    const auto cat = travelCat && travelCat->data && travelCat->data->key == line.catKey
-                         ? travelCat->data
-                         : ResidentOf(line.catKey);
-    if (cat) row->FindDescendant("rowCatFace")->GetComponent<Image>()->SetSprite(CatPortrait::Of(*cat));
-    // Another player's words, drawn as they are written.
-    row->FindDescendant("rowText")->GetComponent<Text>()->SetText(line.GetMessage());
-    std::string countedKey;
-    const auto box = line.GetRewardBox(countedKey);
-    const Ref<SceneObject> reward = row->FindDescendant("rowReward");
-    reward->SetActive(box && line.showRewardIcon);
-    if (box)
-      row->FindDescendant("rowRewardText")
-          ->GetComponent<Text>()
-          ->SetText(Numbers::NumberFormat(GoldOf(*box)));
-  }
-}
+void SNGEventPopup::ShowLines() { searchCatList->ShowList(currentSNGeventList); }
 
 void SNGEventPopup::WriteLimit() {
   const std::string count = Format("({0}/{1})", todayFriendCatInteractionCount, MaxCatInteractionRewards);

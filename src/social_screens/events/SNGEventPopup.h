@@ -10,33 +10,16 @@
 
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ModelView.h"
 #include "platform/ui/Text.h"
-#include "social/friend_actions/FriendAction.h"
-#include "social/travel/MessengerCatData.h"
+#include "social_screens/events/SNGCatList.h"
+#include "social_screens/events/SNGEventItemData.h"
 #include "ui/popups/Popup.h"
 
 namespace pt {
 
-class SNGEventPopup;
-class RewardBoxData;
 class CatData;
 class Cat;
-
-// One line of the screen: a friend's action, or a message that a travelling cat brought home.
-struct SNGEventItemData {
-  std::string catKey;
-  std::shared_ptr<FriendMessage> friendMessage;
-  std::shared_ptr<FriendAction> friendAction;
-  Ref<SNGEventPopup> sngEventPopup;
-  bool showRewardIcon = true;
-
-  SNGEventItemData(std::string catKey, std::shared_ptr<FriendMessage> friendMessage,
-                   std::shared_ptr<FriendAction> friendAction, Ref<SNGEventPopup> screen);
-  // A fresh copy of the line's reward row, or none; `rewardKey` names the pets that count against the day.
-  std::shared_ptr<RewardBoxData> GetRewardBox(std::string& rewardKey) const;
-  std::string RewardKey() const;
-  std::string GetMessage() const;
-};
 
 class SNGEventPopup : public Popup {
  public:
@@ -50,15 +33,24 @@ class SNGEventPopup : public Popup {
   // The island's travelling cat tells its travel; the opener makes sure that there is one.
   void ShowCatTravelResult();
   void SkipAction() { skipAction = true; }
+  // Shown, the first two places stand where the layout has them; hidden, they stand far aside.
+  void ShowCats(bool visible);
+  // The first cat on the screen of that kind puts down what it carries.
+  void RemoveResource(const std::string& catKey);
 
   int todayFriendCatInteractionCount = 0;
 
  protected:
   void OnCreate() override;
+  void OnUpdate() override;
 
  private:
   void SetUp();
+  // The island's own cat, dressed as it is, comes in from the side to its place.
   Routine WalkIn(int place, std::shared_ptr<CatData> cat);
+  void Idle(Cat& cat, bool withoutTransition = false);
+  // Each shown balloon above its cat's head.
+  void PlaceBalloons();
   Routine ReadOut();
   void MoveLine();
   void ShowLines();
@@ -67,10 +59,15 @@ class SNGEventPopup : public Popup {
   void Exit();
 
   Bound<Text> friendCatInteractionLimitText{this, "friendCatInteractionLimitText"};
-  Bound<SceneObject> eventRow{this, "eventRow"};
+  Bound<SNGCatList> searchCatList{this, "searchCatList"};
   Bound<Button> rewardButton{this, "rewardButton"};
   Bound<Button> skipButton{this, "skipButton"};
   Bound<Button> exitButton{this, "exitButton"};
+  Bound<ModelView> catStage{this, "catStage"};
+  Bound<SceneObject> front_position{this, "front_position"};
+
+  Vec3 cat0DefaultPosition;
+  Vec3 cat1DefaultPosition;
 
   bool skipAction = false;
   std::vector<SNGEventItemData> sngEventList;
@@ -81,9 +78,14 @@ class SNGEventPopup : public Popup {
   ResultMode resultMode = ResultMode::VisitResult;
   int moveCatCount = 0;
   int endMoveCount = 0;
-  std::vector<std::string> moveCatKeys;
+  std::vector<Ref<Cat>> moveCatList;
+  std::vector<Ref<SceneObject>> moveCatTalkBalloon;
+  std::vector<Ref<Text>> moveCatTalkBalloonText;
+  // By cat, in the order they first came, the largest group first.
+  std::vector<std::pair<std::string, FriendActions>> friendActionDic;
+  // Once the lines are told, the cats idle for as long as the screen is open.
+  bool idling = false;
   Ref<Cat> travelCat;
-  std::vector<Ref<SceneObject>> rows;
 };
 
 }  // namespace pt

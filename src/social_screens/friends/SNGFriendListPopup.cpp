@@ -55,7 +55,7 @@ void PopupManager::OpenSNGFriendListPopup() {
   if (CurrentSNGFriendListPopup) return;
   const Ref<AuthenticationManager> auth = AuthenticationManager::Instance();
   if (auth->UserId().empty()) {
-    // TODO(social_screens): OpenAuthForSngPopup(), the screen that asks the player to sign in.
+    OpenAuthForSngPopup();
     return;
   }
   if (auth->snsId.empty()) {
@@ -63,11 +63,8 @@ void PopupManager::OpenSNGFriendListPopup() {
     return;
   }
   if (auth->snsNickname.empty()) {
-    Alert(Locale::Get("ui.btn.ok"), Locale::Get("ui.sng.needNickname"), Unowned{[] {
-            QuestManager::Instance()->StartQuestAction("OpenProfile");
-            // TODO(social_screens): the island's signboard leads there; until it is built, this does.
-            PopupManager::Instance()->OpenSNGProfilePopup();
-          }});
+    Alert(Locale::Get("ui.btn.ok"), Locale::Get("ui.sng.needNickname"),
+          Unowned{[] { QuestManager::Instance()->StartQuestAction("OpenProfile"); }});
     return;
   }
   const auto popup = Create<SNGFriendListPopup>("social/SNGFriendListPopup");
@@ -159,12 +156,15 @@ void SNGFriendListPopup::OnCreate() {
   followButton->onClick.Set(this, &SNGFriendListPopup::OnClickFollow);
   idCopyButton->onClick.Set(this, &SNGFriendListPopup::OnClickIdCopy);
   banListButton->onClick.Set(this, [] { PopupManager::Instance()->OpenBannedUserListPopup(); });
-  // TODO(social_screens): the points screen behind contributionPointButton, which stays hidden until then.
-  contributionPointButton.SetActive(false);
+  contributionPointButton->onClick.Set(this,
+                                       [] { PopupManager::Instance()->OpenAdditionalSNGProfilePopup(); });
   iconFind->offerFollow = false;
   for (const Ref<FriendIconList>& list : {followList.ref(), followerList.ref(), recommandList.ref()}) {
     list->ResetAnchoredPosition = false;
-    list->onInitItem.Add(this, [this](Ref<FriendIcon> row) { row->SetButtonEnabled(iconButtonOn); });
+    list->onInitItem.Add(this, [this](Ref<FriendIcon> row) {
+      row->SetButtonEnabled(iconButtonOn);
+      if (std::ranges::find(handedOutRows, row) == handedOutRows.end()) handedOutRows.push_back(row);
+    });
   }
 }
 
@@ -239,8 +239,6 @@ void SNGFriendListPopup::ChangeTab(TabMode mode) {
   }
 }
 
-// Each row takes `iconButtonOn` as its list makes it (`onInitItem`): walking the rows here would make all of
-// a long list's rows in one frame, which the list otherwise spreads over the frames that follow.
 void SNGFriendListPopup::AddRows(Ref<FriendIconList> list, std::vector<FriendInfo>& shown,
                                  const std::vector<FriendInfo>& source) {
   const size_t before = shown.size();
@@ -253,6 +251,7 @@ void SNGFriendListPopup::RefreshFollowIcons() {
   const Ref<SNGManager> social = SNGManager::Instance();
   if (!social) return;
   AddRows(followList.ref(), shownFollows, social->followList);
+  UpdateIconEnable(iconButtonOn);
   social->GetThumbnailFollows({this, [](const FriendInfo& fi) {
                                  if (const auto open = OpenList()) open->RefreshTexture(fi);
                                }});
@@ -265,6 +264,7 @@ void SNGFriendListPopup::RefreshFollowerIcons() {
   AddRows(followerList.ref(), shownFollowers, social->followerList);
   // The mark of a mutual follow on the follow rows depends on this list.
   followList->UpdateList();
+  UpdateIconEnable(iconButtonOn);
   social->GetThumbnailFollowers({this, [](const FriendInfo& fi) {
                                    if (const auto open = OpenList()) open->RefreshTexture(fi);
                                  }});
@@ -276,6 +276,7 @@ void SNGFriendListPopup::RefreshRecommandList() {
   if (!social) return;
   shownRecommands.insert(shownRecommands.end(), social->recommandList.begin(), social->recommandList.end());
   recommandList->ShowList(shownRecommands);
+  UpdateIconEnable(iconButtonOn);
   social->GetThumbnailRecommandList({this, [](const FriendInfo& fi) {
                                        if (const auto open = OpenList()) open->RefreshTexture(fi);
                                      }});
@@ -296,9 +297,11 @@ void SNGFriendListPopup::RefreshTexture(const FriendInfo& friendInfo) {
   if (hasFoundUser && foundInfo.uid == friendInfo.uid) iconFind->SetTexture(friendInfo.thumbnailTex);
 }
 
+// Only the rows handed out so far: asking the lists for all their rows would make every one of them at once.
+// Those still to come take the state as they are handed out.
 void SNGFriendListPopup::UpdateIconEnable(bool iconOn) {
-  for (const Ref<FriendIconList>& list : {recommandList.ref(), followList.ref(), followerList.ref()})
-    for (const Ref<FriendIcon>& row : list->GetList()) row->SetButtonEnabled(iconOn);
+  std::erase_if(handedOutRows, [](const Ref<FriendIcon>& row) { return !row; });
+  for (const Ref<FriendIcon>& row : handedOutRows) row->SetButtonEnabled(iconOn);
 }
 
 void SNGFriendListPopup::SetTutorialMode(int step) {
@@ -496,8 +499,7 @@ void SNGFriendListPopup::UpdateReservedFollow() {
       {this,
        [this](const std::string& uid, const std::map<std::string, std::string>& info) {
          pendingAddReservedFollow = false;
-         // TODO(social_screens): PopupManager::OpenConfirmFollowPopup with SNGManager::GetFriendInfo(uid,
-         // info).
+         PopupManager::Instance()->OpenConfirmFollowPopup(SNGManager::GetFriendInfo(uid, info));
          AnalyticsManager::LogEvent("sng_invite_link_follow_success");
        }},
       {this, [this](const std::string&) { pendingAddReservedFollow = false; }});

@@ -111,6 +111,7 @@ class SNGFriendListPopup : public Popup {
   std::vector<std::pair<std::shared_ptr<TodayVisitData>, Ref<Image>>> thumbnailDic;
   CooldownChecker cooldownChecker2;
   bool iconButtonOn = true;
+  std::vector<Ref<FriendIcon>> handedOutRows;
   bool pendingAddReservedFollow = false;
 };
 

@@ -25,6 +25,13 @@ constexpr float MarkSeconds = 3;
 constexpr float BalloonSeconds = 1;
 constexpr const char* OpenedSngInfo = PrefsKeys::OPENED_SNG_INFO;
 
+// Labels over the island are drawn by themselves, whatever their parents do: each goes with its node.
+void Show(const Ref<SceneObject>& node, bool shown) {
+  if (!node) return;
+  node->SetActive(shown);
+  for (const Ref<SceneObject>& label : node->children()) label->SetActive(shown);
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(SNGProfileObject);
@@ -51,7 +58,7 @@ void SNGProfileObject::OnCreate() {
 
 void SNGProfileObject::OnStart() {
   ListenForTaps("Focus", TapPriority, {this, &SNGProfileObject::OnClick});
-  if (upgradeableObject) upgradeableObject->SetActive(false);
+  Show(upgradeableObject, false);
   if (const Ref<SNGManager> manager = SNGManager::Instance())
     manager->SetProfileObject(Ref<SNGProfileObject>(this));
   UpdateObject();
@@ -72,7 +79,7 @@ void SNGProfileObject::UpdateObject() {
 void SNGProfileObject::UpdateText() {
   const int level = PlayData::HasData() ? PlayData::Data().ProfileObjectLevel() : 0;
   if (level < 0 || level >= static_cast<int>(textObjs.size())) return;
-  for (size_t i = 0; i < textObjs.size(); ++i) textObjs[i]->SetActive(static_cast<int>(i) == level);
+  for (size_t i = 0; i < textObjs.size(); ++i) Show(textObjs[i], static_cast<int>(i) == level);
   if (const Ref<Text> label = textObjs[static_cast<size_t>(level)]->GetComponentInChildren<Text>())
     label->SetText(Numbers::NumberFormat(PlayData::Data().TotalContributionPoint()));
 }
@@ -82,7 +89,7 @@ void SNGProfileObject::OnUpdate() {
   if (!cooldownCheckerProfile.CheckTime(MarkSeconds, Time::UnscaledDelta())) return;
   const bool upgrade = SNGProfilePopup::AbleToUpgradeProfile();
   const bool reward = SNGProfilePopup::AbleToGetReward();
-  upgradeableObject->SetActive(upgrade || reward);
+  Show(upgradeableObject, upgrade || reward);
   if (upgradeIconObject) upgradeIconObject->SetActive(upgrade);
   if (rewardIconObject) rewardIconObject->SetActive(reward);
 }
@@ -99,13 +106,13 @@ void SNGProfileObject::OnClick() {
 }
 
 void SNGProfileObject::EffectObjectOnOff(bool on) {
-  if (upgradeableObject) upgradeableObject->SetActive(false);
+  Show(upgradeableObject, false);
   if (effectObject) effectObject->SetActive(on);
 }
 
 void SNGProfileObject::OnDisable() {
-  if (upgradeableObject) upgradeableObject->SetActive(false);
-  for (const Ref<SceneObject>& text : textObjs) text->SetActive(false);
+  Show(upgradeableObject, false);
+  for (const Ref<SceneObject>& text : textObjs) Show(text, false);
 }
 
 void SNGProfileObject::Disable() { object().SetActive(false); }
@@ -116,7 +123,7 @@ void SNGUnlockInfoObject::OnStart() {
   if (balloonUI) {
     if (const Ref<Button> balloon = balloonUI->GetComponentInChildren<Button>())
       balloon->onClick.Set(this, &SNGUnlockInfoObject::OnClick);
-    balloonUI->SetActive(false);
+    Show(balloonUI, false);
   }
   if (!Preferences::HasKey(OpenedSngInfo)) Preferences::SetInt(OpenedSngInfo, 0);
 }
@@ -125,12 +132,10 @@ void SNGUnlockInfoObject::OnUpdate() {
   timer += Time::Delta();
   if (timer <= BalloonSeconds) return;
   timer = 0;
-  if (balloonUI) balloonUI->SetActive(Preferences::GetInt(OpenedSngInfo) != 1);
+  Show(balloonUI, Preferences::GetInt(OpenedSngInfo) != 1);
 }
 
-void SNGUnlockInfoObject::OnDisable() {
-  if (balloonUI) balloonUI->SetActive(false);
-}
+void SNGUnlockInfoObject::OnDisable() { Show(balloonUI, false); }
 
 void SNGUnlockInfoObject::OnClick() { PopupManager::Instance()->OpenSNGUnlockInfoPopup(); }
 

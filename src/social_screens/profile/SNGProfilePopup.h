@@ -32,6 +32,8 @@ class SNGProfilePopup : public Popup {
   void SetTutorialMode(int step);
 
   Bound<Button> editNicknameButton{this, "editNicknameButton"};
+  // For the profile lesson.
+  SceneObject& UpgradeBase() const { return upgradeBaseObj.object(); }
   Bound<SceneObject> messageText{this, "messageText"};
 
  protected:

@@ -20,7 +20,8 @@ std::string SNGLoadingSceneManager::ProgressText(float progress) {
   return Format("{0:0}%", progress * 100);
 }
 
-void SNGLoadingSceneManager::OnStart() {
+// The sentence and the picture are there from the scene's first drawn frame.
+void SNGLoadingSceneManager::OnCreate() {
   SetThumbnail(true);
   if (SNGManager::IsMyData()) {
     descText->SetText(Locale::Get("ui.loading.sngTransferHome"));
@@ -33,8 +34,9 @@ void SNGLoadingSceneManager::OnStart() {
   progressText->SetText(ProgressText(0));
   progressBar->SetFillAmount(0);
   LogoManager::needToHideLogo() = true;
-  StartRoutine(LoadMainScene());
 }
+
+void SNGLoadingSceneManager::OnStart() { StartRoutine(LoadMainScene()); }
 
 void SNGLoadingSceneManager::SetThumbnail(bool first) {
   const Ref<ThumbnailManager> pictures = ThumbnailManager::Instance();

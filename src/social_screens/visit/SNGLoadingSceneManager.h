@@ -20,6 +20,7 @@ class SNGLoadingSceneManager : public Component {
   void SetThumbnail(bool first);
 
  protected:
+  void OnCreate() override;
   void OnStart() override;
 
  private:

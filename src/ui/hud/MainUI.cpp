@@ -45,6 +45,11 @@ void MainUI::OnBuilt() {
   }
   WorldLabel::KeepClearOf(cameraEventSkipButton->widget());
   miniUpgradeButton = Bind<MiniUpgradeButton>("miniUpgradeButton");
+  // A friend's island never shows the own buttons, not even in the frames before the HUD is set up.
+  if (!SNGManager::IsMyData()) {
+    for (const Ref<Widget>& group : UICanvasGroups)
+      for (const Ref<SceneObject>& child : group->object().children()) child->SetActive(false);
+  }
 }
 
 void MainUI::OnUpdate() {

@@ -57,7 +57,10 @@ void MessagePopup::SetMargins(float topMargin, float bottomMargin) {
   canvasGroup->SetProperty("bottomMargin", double{bottomMargin});
 }
 
-void MessagePopup::SetSideRoom(float units) { canvasGroup->SetProperty("sideRoom", double{units}); }
+void MessagePopup::SetSideRoom(float units, float shift) {
+  canvasGroup->SetProperty("sideRoom", double{units});
+  canvasGroup->SetProperty("shift", double{shift});
+}
 
 float MessagePopup::CardHeight() const {
   // The card's padding, lip and edges round the words, as the layout has them.

@@ -22,8 +22,9 @@ class MessagePopup : public Popup {
 
   // Moves the message to the middle of what new margins leave.
   void SetMargins(float topMargin, float bottomMargin);
-  // Keeps the card that far in from each side of the screen, in layout units.
-  void SetSideRoom(float units);
+  // Keeps the card that far in from each side of the screen, in layout units, and moves it that far to the
+  // right of the middle.
+  void SetSideRoom(float units, float shift = 0);
   // The height of the card that holds the words, in layout units; 0 before it is laid out.
   float CardHeight() const;
 

@@ -8,6 +8,9 @@ namespace pt {
 namespace {
 
 constexpr float TurnSeconds = 1;
+// The last stretch to a berth, and the first from it, run straight in and out between the boats beside it.
+constexpr float DockingShare = 0.3f;
+constexpr float SwingSeconds = 0.5f;
 constexpr float WakeSeconds = 2;
 constexpr float SinkDepth = 10;
 constexpr float SinkSeconds = 1.5f;
@@ -23,11 +26,32 @@ Routine Boat::Go(Vec3 dest) {
   waveFx.SetActive(false);
   waveFx.SetActive(true);
   destination = dest;
-  Rotate(dest, TurnSeconds);
+  const Ref<BoatManager> harbour = BoatManager::Instance();
+  // Berths lie side by side with little room between them: a boat backs out of its berth before it turns,
+  // and comes into one head first, so that it never swings into its neighbours.
+  const std::optional<Vec3> from = harbour ? harbour->BerthMouth(transform().position()) : std::nullopt;
+  const std::optional<Vec3> into = harbour ? harbour->BerthMouth(dest) : std::nullopt;
+  float seconds = boatMovingDuration;
+  if (from) {
+    co_await transform().MoveTo(*from, boatMovingDuration * DockingShare).SetEase(Ease::InOutSine);
+    if (!self) co_return;
+    seconds -= boatMovingDuration * DockingShare;
+  }
+  // The whole crossing takes as long as a straight one would, the swing into line included.
+  if (into) seconds -= boatMovingDuration * DockingShare + SwingSeconds;
+  const Vec3 leg = into ? *into : dest;
+  Rotate(leg, TurnSeconds);
   co_await Seconds(TurnSeconds);
   if (!self) co_return;
-
-  transform().MoveTo(dest, boatMovingDuration).SetEase(Ease::OutSine);
+  if (into) {
+    co_await transform().MoveTo(leg, seconds).SetEase(Ease::InOutSine);
+    if (!self) co_return;
+    Rotate(dest, SwingSeconds);
+    co_await Seconds(SwingSeconds);
+    if (!self) co_return;
+    seconds = boatMovingDuration * DockingShare;
+  }
+  transform().MoveTo(dest, seconds).SetEase(Ease::OutSine);
   co_await Until([self] { return !self || self->IsArrived(); });
   if (!self || isDestroyed) co_return;
 

@@ -67,6 +67,29 @@ void BoatManager::RemoveBoat(Ref<Boat> boat) {
   if (std::erase(allBoats, boat) == 0) Log::Error("no boat in list!");
 }
 
+std::optional<Vec3> BoatManager::BerthMouth(Vec3 position) const {
+  // Far enough out for a boat to turn clear of the boats in their berths.
+  constexpr float MouthDistance = 7;
+  constexpr float Near = 0.6f;
+  for (size_t berth = 0; berth < parkingPoint.size(); ++berth) {
+    const Vec3 place = parkingPoint[berth]->position();
+    if (glm::distance(Vec2{place.x, place.z}, Vec2{position.x, position.z}) > Near) continue;
+    const Vec3 pier = landPoints.at(berth % landPoints.size())->position();
+    Vec3 inwards{pier.x - place.x, 0, pier.z - place.z};
+    if (glm::length(inwards) < Near) return std::nullopt;
+    return Vec3{position.x, position.y, position.z} - glm::normalize(inwards) * MouthDistance;
+  }
+  return std::nullopt;
+}
+
+void BoatManager::Moor(Boat& boat) const {
+  const Vec3 place = parkingPoint.at(boat.berth)->position();
+  Vec3 pier = landPoints.at(boat.berth % landPoints.size())->position();
+  pier.y = place.y;
+  boat.transform().SetPosition(place);
+  boat.transform().LookAt(pier);
+}
+
 Vec3 BoatManager::GetLandPoint(Ref<Boat> boat) const {
   const auto found = std::ranges::find(allBoats, boat);
   if (found == allBoats.end()) Log::Error("GetLandPoint: no boat!");

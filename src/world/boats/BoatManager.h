@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "foundation/singletons/Singleton.h"
@@ -30,6 +31,11 @@ class BoatManager : public Singleton<BoatManager> {
   Ref<Boat> GetLastParkingBoat();
   // Takes it off the list; the caller destroys it.
   void RemoveBoat(Ref<Boat> boat);
+  // Where a boat lines up, out at sea, to come straight into the berth at that position, or leaves it
+  // for; none when no berth lies there.
+  std::optional<Vec3> BerthMouth(Vec3 position) const;
+  // Puts the boat in its berth at once, head first, towards the pier.
+  void Moor(Boat& boat) const;
   // The spot on the pier beside the boat's berth.
   Vec3 GetLandPoint(Ref<Boat> boat) const;
 

@@ -85,8 +85,7 @@ void MarinaFacilityPopup::OnClickTravelReady() {
   const Ref<AuthenticationManager> auth = AuthenticationManager::Instance();
   const Ref<PopupManager> popups = PopupManager::Instance();
   if (!auth || auth->UserId().empty()) {
-    // TODO(social_screens): the screen that asks the player to sign in (OpenAuthForSngPopup).
-    popups->Alert(Locale::Get("ui.btn.ok"), Locale::Get("ui.sng.needSocialInfo"));
+    popups->OpenAuthForSngPopup();
     return;
   }
   if (auth->HaveSNSId()) {

@@ -410,7 +410,7 @@ TEST_F(Drawing, AViewShowsItsSubjectAloneOverNothingInEveryShader) {
     camera->subject->GetComponentInChildren<MeshRenderer>()->SetShader(shader);
     const Picture picture = renderer.Capture(*camera, Size, Size);
     EXPECT_EQ(At(picture, 1, 1).a, 0);
-    EXPECT_GT(At(picture, 32, 32).a, 0.2f);
+    EXPECT_GT(At(picture, 32, 32).a, 0.05f);
     EXPECT_EQ(At(picture, 32, 32).a < 0.99f, shader == Shader::transparent || shader == Shader::ghost);
   }
 }

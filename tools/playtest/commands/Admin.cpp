@@ -362,6 +362,7 @@ void PressNamedKey(Playtest& playtest, const ScriptLine& line) {
                                               {"7", Key::Digit7},
                                               {"o", Key::O},
                                               {"b", Key::B},
+                                              {"t", Key::T},
                                               {"f1", Key::F1},
                                               {"f2", Key::F2},
                                               {"f3", Key::F3},
@@ -379,13 +380,13 @@ void PressNamedKey(Playtest& playtest, const ScriptLine& line) {
       return;
     }
   throw std::invalid_argument(
-      "the keys are left, right, up, down, pageup, pagedown, home, end, insert, the digits 1 to 7, o, b, "
+      "the keys are left, right, up, down, pageup, pagedown, home, end, insert, the digits 1 to 7, o, b, t, "
       "f1 to f3 and ], each maybe after shift+ or ctrl+, and second-button");
 }
 
 const Command key(
     "key", "NAME",
-    "presses that key: left, right, up, down, pageup, pagedown, home, end, insert, 1 to 7, o, b, f1 "
+    "presses that key: left, right, up, down, pageup, pagedown, home, end, insert, 1 to 7, o, b, t, f1 "
     "to f3, ]; "
     "shift+NAME or ctrl+NAME holds the modifier meanwhile; second-button clicks the second "
     "mouse button in the middle of the window",

@@ -15,7 +15,9 @@
 #include "platform/input/Screen.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Runtime.h"
+#include "platform/ui/PointerRouter.h"
 #include "platform/ui/ScreenCapture.h"
+#include "platform/ui/Widget.h"
 #include "playtest/Playtest.h"
 #include "playtest/Registry.h"
 #include "ui/popups/BackButtonHandler.h"
@@ -147,6 +149,13 @@ std::string Judge(const Cat& cat, bool whole = false) {
     const Vec3 seen = camera->WorldToScreenPoint(point);
     if (seen.z <= 0 || seen.x < 0 || seen.y < 0 || seen.x >= Screen::Width() || seen.y >= Screen::Height())
       return "the face is out of the frame";
+  }
+  // Nor does the cat's screen lie over it: its name, its portrait or its buttons.
+  for (const Vec3& point : face) {
+    const Vec3 seen = camera->WorldToScreenPoint(point);
+    const Ref<Widget> over = PointerRouter::WidgetAt({seen.x, seen.y});
+    if (over && over->object().GetComponentInParent<CatInfoPopup>())
+      return "the face is under " + over->object().path();
   }
   if (face.size() >= 3) {
     const Ref<SceneObject> head = cat.object().FindDescendant("Bip001 Head");

@@ -137,6 +137,7 @@ void Visit(Playtest& playtest, const ScriptLine& line) {
   }
   FriendInfo found;
   bool answered = false;
+  std::string failure;
   struct Listener : Object {
   } listener;
   auth->FindUserBySnsId(AuthenticationManager::MakeSnsID(line.arguments[0]),
@@ -145,9 +146,10 @@ void Visit(Playtest& playtest, const ScriptLine& line) {
                            found = SNGManager::GetFriendInfo(uid, profile);
                            answered = true;
                          }},
-                        {&listener, [&](const std::string&) { answered = true; }});
+                        {&listener, [&](const std::string& why) { answered = true, failure = why; }});
   if (!playtest.WaitUntil(AnswerSeconds, [&] { return answered; }) || found.uid.empty())
-    throw std::runtime_error("nobody owns the code " + line.arguments[0]);
+    throw std::runtime_error("nobody owns the code " + line.arguments[0] +
+                             (failure.empty() ? "" : " (" + failure + ")"));
   Manager().VisitWithBanCheck(found);
 }
 

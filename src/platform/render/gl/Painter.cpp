@@ -4,8 +4,8 @@ namespace pt {
 namespace {
 
 // For a solid material that is swapped to the transparent shader, as what stands before a focused cat is:
-// faint enough that the face behind reads clearly.
-constexpr float SwappedOpacity = 0.25f;
+// so faint that nothing seems to lie across the face behind it, only a hint of where it stands.
+constexpr float SwappedOpacity = 0.1f;
 
 unsigned ShapeFeatures(const DrawList::Draw& draw) {
   unsigned features = draw.material->shader() == Shader::foliage ? Programs::Sway : 0;
