@@ -169,10 +169,11 @@ void BenchFriendReads(const std::string& address, const std::string& prefix) {
   }
   std::vector<double> all = lists;
   all.insert(all.end(), pictures.begin(), pictures.end());
+  const std::string label = prefix.empty() ? "" : prefix.substr(0, prefix.size() - 1) + ": ";
   Note(fmt::format(
       "{}the friend list of {} follows and followers: {} list reads ({} bytes an opening), median {:.2f} ms, "
       "p99 {:.2f} ms; {} pictures ({} bytes in all), median {:.2f} ms, p99 {:.2f} ms; {} refused",
-      prefix, Friends, lists.size(), listBytes, Median(lists), Percentile(lists, 0.99), pictures.size(),
+      label, Friends, lists.size(), listBytes, Median(lists), Percentile(lists, 0.99), pictures.size(),
       pictureBytes, Median(pictures), Percentile(pictures, 0.99), refused));
   Print((prefix + "friend_list_reads_p99_ms").c_str(), Percentile(all, 0.99));
   Print((prefix + "friend_list_reads_refused").c_str(), refused);
