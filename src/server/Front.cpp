@@ -61,7 +61,7 @@ constexpr Rate Requests{50, 200, 40};
 constexpr Rate ReportEntries{2, 1000, 1};
 // What one caller writes, in bytes: far more than a game's saves and friend actions, and little enough that
 // nobody fills the database's journal for the others, whose writes share its commits.
-constexpr Rate WrittenBytes{256 << 10, 8 << 20, 1};
+constexpr Rate WrittenBytes{64 << 10, 1 << 20, 1};
 // What one caller's answers hold, in bytes, as a player reads friends' islands and diaries.
 constexpr Rate AnsweredBytes{1 << 20, 16 << 20, 40};
 // A caller whose answers held more than this, beyond what the allowance has got back since, reads in the
@@ -517,9 +517,12 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
     const bool tooManyReports =
         !tooMany && call.operation == backend::Operation::Report &&
         !front.reports.Allow(caller, signedOut, static_cast<double>(call.body["entries"].items().size()));
+    // A write goes through while something is left of the writer's allowance, and once it is kept, it is
+    // charged its whole size: a large one may take the allowance below nothing, and its writer waits the
+    // longer after. What is refused adds nothing to the journal, and costs nothing.
     const bool tooMuchWritten =
-        !tooMany && !tooManyReports && Writes(call.operation) &&
-        !front.written.Allow(caller, signedOut, static_cast<double>(request.body().size()));
+        !tooMany && !tooManyReports && Writes(call.operation) && !front.written.Allow(caller, signedOut, 0);
+    const double written = Writes(call.operation) ? static_cast<double>(request.body().size()) : 0;
     // What a caller's answers held so far counts too, as reading and sending it cost the server: a request
     // goes through while something is left of the allowance, and its answer is charged once it is known.
     const bool tooMuchRead =
@@ -542,8 +545,11 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
     // written out first on the worker's thread, as a large one takes a while.
     front.committer.SubmitHere(
         std::move(call),
-        [self = shared_from_this(), operation, keepAlive, caller, signedOut](backend::Response response) {
+        [self = shared_from_this(), operation, keepAlive, caller, signedOut,
+         written](backend::Response response) {
           if (response.status != backend::Status::Ok) LogRefusal(operation, self->path, response);
+          if (response.status == backend::Status::Ok && written > 0)
+            self->front.written.Charge(caller, signedOut, written);
           std::string text = AnswerText(response);
           asio::dispatch(self->stream.get_executor(),
                          [self, text = std::move(text), keepAlive, caller, signedOut]() mutable {

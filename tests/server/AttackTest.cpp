@@ -275,6 +275,21 @@ TEST_P(Attack, ACallerPastTheLimitIsRefusedSlowlyAndCheaply) {
   EXPECT_LT(server->ProcessorSeconds() - before, 0.3);
 }
 
+// A write larger than the writer's whole allowance still goes through, and its writer then waits; a refused
+// write costs nothing.
+TEST_P(Attack, WhatOneCallerWritesIsMeteredOnceKept) {
+  if (GetParam() == "PostgreSQL") GTEST_SKIP() << "The store plays no part in it";
+  const auto server = Start();
+  const Player ann = SignIn("ann");
+  const std::string save = "users/" + ann.uid;
+  const Json tooLarge = Fields({{"save_data", std::string(backend::MaxDocumentBytes, 'x')}});
+  EXPECT_EQ(Ask(ann, Operation::SetDocument, save, tooLarge).status, Status::TooLarge);
+  const Json large = Fields({{"save_data", std::string(1'500'000, 'x')}});
+  EXPECT_EQ(Ask(ann, Operation::SetDocument, save, large).status, Status::Ok);
+  EXPECT_EQ(Ask(ann, Operation::SetDocument, save, Fields({{"save_data", "{}"}})).status,
+            Status::Unavailable);
+}
+
 // A token that was signed out, or whose account's sessions were all ended, can do nothing more, nor does it
 // keep the account's allowance: it counts against its address, as a made-up one does.
 TEST_P(Attack, AnEndedSessionCanDoNothingMore) {

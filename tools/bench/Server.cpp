@@ -665,6 +665,8 @@ int BenchServer(const std::string& given, const std::string& postgres) {
       "page through: {} requests, {} errors, median {:.2f} ms, p99 {:.2f} ms",
       AttackedCrowdSeconds, DiaryVisitors, attacked.requests, attacked.errors, attacked.median,
       attacked.p99));
+  Note(fmt::format("the attackers took the crowd's p99 to {:.2f} times what it was without them",
+                   attacked.p99 / std::max(crowd.p99, 1e-6)));
 
   std::this_thread::sleep_for(std::chrono::seconds(5));
   BenchChatFanOut(server.address, std::stoi(server.port));
