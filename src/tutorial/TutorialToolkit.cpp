@@ -373,10 +373,12 @@ Routine TutorialManager::KeepClear(Ref<MessagePopup> box, Margins wanted) {
       chipPutAway = chipObject;
       chipPlace = rect;
     } else if (!under && chipPutAway) {
-      std::exchange(chipPutAway, nullptr)->SetActive(true);
+      std::exchange(chipPutAway, nullptr)->SetActive(!screen->IsInteractionMode());
     }
   }
-  if (chipPutAway) chipPutAway->SetActive(true);
+  // Unless the screen has hidden it meanwhile itself, as it does while the cat is being petted.
+  const Ref<CatInfoPopup> screen = Popups().CurrentCatInfoPopup;
+  if (chipPutAway && !(screen && screen->IsInteractionMode())) chipPutAway->SetActive(true);
 }
 
 bool TutorialManager::IsFacilityPopupOpen() { return Popups().IsFacilityPopupOpen(); }

@@ -8,7 +8,7 @@ namespace {
 using testing::ElementsAre;
 using testing::FloatEq;
 
-ContributionRankData Helper(const std::string& uid, int points) { return {uid, "", uid, points, 0}; }
+ContributionRankData Contributor(const std::string& uid, int points) { return {uid, "", uid, points, 0}; }
 
 std::vector<std::string> Uids(const ContributionRanking& ranked) {
   std::vector<std::string> uids;
@@ -19,9 +19,10 @@ std::vector<std::string> Uids(const ContributionRanking& ranked) {
 // Blocked players are left out before the places are counted, ties keep the stored order, and only ten are
 // listed while the viewer's own place is found further down.
 TEST(ProfileRanking, TheBestTenWithoutTheBlockedAndTheViewersOwnPlace) {
-  std::vector<ContributionRankData> stored{Helper("blocked", 900), Helper("b", 50), Helper("a", 50)};
-  for (int i = 0; i < 10; ++i) stored.push_back(Helper("x" + std::to_string(i), 100 + i));
-  stored.push_back(Helper("me", 10));
+  std::vector<ContributionRankData> stored{Contributor("blocked", 900), Contributor("b", 50),
+                                           Contributor("a", 50)};
+  for (int i = 0; i < 10; ++i) stored.push_back(Contributor("x" + std::to_string(i), 100 + i));
+  stored.push_back(Contributor("me", 10));
   const ContributionRanking ranked = RankContributions(stored, {"blocked"}, "me");
   ASSERT_EQ(ranked.rows.size(), 10u);
   EXPECT_EQ(ranked.rows.front().data.uid, "x9");
@@ -36,10 +37,10 @@ TEST(ProfileRanking, TheBestTenWithoutTheBlockedAndTheViewersOwnPlace) {
 }
 
 TEST(ProfileRanking, BarsShareTheListedPointsAndStayEmptyWhenThereAreNone) {
-  const ContributionRanking some = RankContributions({Helper("a", 30), Helper("b", 10)}, {}, "b");
+  const ContributionRanking some = RankContributions({Contributor("a", 30), Contributor("b", 10)}, {}, "b");
   EXPECT_THAT(some.rows[0].percent, FloatEq(0.75f));
   EXPECT_THAT(some.mine.percent, FloatEq(0.25f));
-  const ContributionRanking none = RankContributions({Helper("a", 0), Helper("b", 0)}, {}, "a");
+  const ContributionRanking none = RankContributions({Contributor("a", 0), Contributor("b", 0)}, {}, "a");
   EXPECT_EQ(none.rows[0].percent, 0);
   EXPECT_EQ(none.mine.percent, 0);
   EXPECT_TRUE(RankContributions({}, {}, "a").rows.empty());

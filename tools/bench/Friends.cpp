@@ -29,13 +29,13 @@ constexpr int Recommended = 30;
 constexpr int ScrollFrames = 150;
 constexpr int ArrivalFrames = 60 * 60;
 
-std::string HelperUid(int i) { return fmt::format("benchfriend{:04d}", i); }
+std::string FriendUid(int i) { return fmt::format("benchfriend{:04d}", i); }
 
-FriendInfo Helper(int i) {
+FriendInfo Friend(int i) {
   FriendInfo info;
-  info.uid = HelperUid(i);
+  info.uid = FriendUid(i);
   info.snsId = fmt::format("0000-0000-{:04d}-{:04d}", 1000 + i % 8000, i + 3);
-  info.nickname = fmt::format("Helper{:06d}", i);
+  info.nickname = fmt::format("Friend{:06d}", i);
   info.message = "Come and see the cats by the sea";
   return info;
 }
@@ -49,7 +49,7 @@ void PutPictures() {
                                          static_cast<uint8_t>(40 + i % 200))};
     const Bytes jpeg = picture.EncodeJpeg(75);
     const backend::Response answer = service.HandleForOperator(
-        {Operation::PutFile, ThumbnailManager::PathOf(HelperUid(i), ThumbnailManager::SmallSuffix),
+        {Operation::PutFile, ThumbnailManager::PathOf(FriendUid(i), ThumbnailManager::SmallSuffix),
          Json::Members{{"content", Crypto::ToBase64(jpeg)}}});
     if (answer.status != backend::Status::Ok)
       throw std::runtime_error("the file store refused: " + answer.message);
@@ -60,7 +60,7 @@ int Arrived() {
   const Ref<ThumbnailManager> pictures = ThumbnailManager::Instance();
   int count = 0;
   for (int i = 0; i < Listed; ++i)
-    if (pictures && pictures->GetLoadedThumbnail(HelperUid(i))) ++count;
+    if (pictures && pictures->GetLoadedThumbnail(FriendUid(i))) ++count;
   return count;
 }
 
@@ -80,10 +80,10 @@ int BenchFriends() {
   social->followerList.clear();
   social->recommandList.clear();
   for (int i = 0; i < Listed; ++i) {
-    social->followList.push_back(Helper(i));
-    social->followerList.push_back(Helper(i));
+    social->followList.push_back(Friend(i));
+    social->followerList.push_back(Friend(i));
   }
-  for (int i = 0; i < Recommended; ++i) social->recommandList.push_back(Helper(Listed + i));
+  for (int i = 0; i < Recommended; ++i) social->recommandList.push_back(Friend(Listed + i));
   social->followListInited = social->followerListInited = social->recommandListInited = true;
 
   const Ref<PopupManager> popups = PopupManager::Instance();

@@ -1,6 +1,6 @@
 #include "devtools/costume_tool/CostumeToolManager.h"
 
-#include "devtools/costume_tool/CostumePartListItem.h"
+#include "devtools/costume_tool/CostumeToolUI.h"
 
 #include <algorithm>
 #include <set>
@@ -44,7 +44,7 @@ constexpr float PositionTolerance = 0.001f;
 constexpr float RotationDot = 0.999999f;
 constexpr const char* CostumeTemplateDataPath = "Costume/";
 constexpr const char* DummyPrefix = "[0]0";
-constexpr int PresetCount = 10;
+constexpr int PresetCount = CostumeToolUI::PresetCount;
 constexpr CostumeCategory WornCategories[] = {CostumeCategory::Back,    CostumeCategory::Bracelet,
                                               CostumeCategory::Glasses, CostumeCategory::Hat,
                                               CostumeCategory::Mask,    CostumeCategory::Necklace};
@@ -68,27 +68,6 @@ std::string SlotName(int slot) {
 
 std::string TemplateName(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 
-void SetLabel(const Ref<SceneObject>& button, const std::string& text) {
-  if (const Ref<SceneObject> label = button->FindDescendant("ButtonText"))
-    label->RequireComponent<Text>()->SetText(text);
-}
-
-// The group's first child is the template of its buttons; one button for each name.
-std::vector<Ref<SceneObject>> Fill(SceneObject& group, const std::vector<std::string>& names) {
-  while (group.childCount() < static_cast<int>(names.size())) group.child(0)->Clone(&group);
-  std::vector<Ref<SceneObject>> buttons;
-  for (int i = 0; i < group.childCount(); ++i) {
-    const Ref<SceneObject> button = group.child(i);
-    const bool used = i < static_cast<int>(names.size());
-    button->SetActive(used);
-    if (!used) continue;
-    button->SetName(names[i]);
-    SetLabel(button, names[i]);
-    buttons.push_back(button);
-  }
-  return buttons;
-}
-
 }  // namespace
 
 REGISTER_COMPONENT(CostumeToolManager);
@@ -104,54 +83,7 @@ void CostumeToolManager::OnCreate() {
   animNames.push_back(EnumName(CatAnimState::None));
   for (const CostumeCategory category : EnumValues<CostumeCategory>()) equippedCostumeMap[category] = "";
 
-  const std::pair<const char*, std::function<void(CostumeToolManager&)>> buttons[] = {
-      {"prevCatButton", [](CostumeToolManager& t) { t.ChangeCat(-1); }},
-      {"nextCatButton", [](CostumeToolManager& t) { t.ChangeCat(1); }},
-      {"prevAniButton", [](CostumeToolManager& t) { t.ChangeAnim(-1); }},
-      {"nextAniButton", [](CostumeToolManager& t) { t.ChangeAnim(1); }},
-      {"rebindAnimationButton", [](CostumeToolManager& t) { t.RebindAnimation(); }},
-      {"toggleCatMenuButton", [](CostumeToolManager& t) { t.ToggleCatMenu(); }},
-      {"toggleAnimMenuButton", [](CostumeToolManager& t) { t.ToggleAnimMenu(); }},
-      {"moveXPlus", [](CostumeToolManager& t) { t.Move(0, 1); }},
-      {"moveXMinus", [](CostumeToolManager& t) { t.Move(0, -1); }},
-      {"moveYPlus", [](CostumeToolManager& t) { t.Move(1, 1); }},
-      {"moveYMinus", [](CostumeToolManager& t) { t.Move(1, -1); }},
-      {"moveZPlus", [](CostumeToolManager& t) { t.Move(2, 1); }},
-      {"moveZMinus", [](CostumeToolManager& t) { t.Move(2, -1); }},
-      {"turnXPlus", [](CostumeToolManager& t) { t.Turn(0, 1); }},
-      {"turnXMinus", [](CostumeToolManager& t) { t.Turn(0, -1); }},
-      {"turnYPlus", [](CostumeToolManager& t) { t.Turn(1, 1); }},
-      {"turnYMinus", [](CostumeToolManager& t) { t.Turn(1, -1); }},
-      {"turnZPlus", [](CostumeToolManager& t) { t.Turn(2, 1); }},
-      {"turnZMinus", [](CostumeToolManager& t) { t.Turn(2, -1); }},
-      {"scaleUp", [](CostumeToolManager& t) { t.Scale(ScaleStep); }},
-      {"scaleDown", [](CostumeToolManager& t) { t.Scale(1 / ScaleStep); }},
-      {"saveButton", [](CostumeToolManager& t) { t.Save(false); }},
-      {"saveAllButton", [](CostumeToolManager& t) { t.SaveAll(false); }},
-      {"loadButton", [](CostumeToolManager& t) { t.Load(); }},
-      {"resetButton", [](CostumeToolManager& t) { t.ResetCostumeTransform(); }},
-      {"toggleThumbnailButton", [](CostumeToolManager& t) { t.ToggleThumbnail(); }},
-      {"saveCatThumbnailButton", [](CostumeToolManager& t) { t.OnSaveCatThumbnailButtonClick(); }},
-      {"saveCostumeThumbnailButton", [](CostumeToolManager& t) { t.OnSaveCostumeThumbnailButtonClick(); }},
-      {"togglePresetSaveButton", [](CostumeToolManager& t) { t.ToggleThumbnailPresetSaveButtons(); }},
-      {"fixCatMeshesButton", [](CostumeToolManager& t) { t.FixCatMeshes(); }},
-  };
-  for (const auto& [name, run] : buttons) Bind<Button>(name)->onClick.Add(this, [this, run] { run(*this); });
-  for (const CostumeCategory category : EnumValues<CostumeCategory>()) {
-    if (category == CostumeCategory::None) continue;
-    const int i = static_cast<int>(category);
-    Bind<Button>(Format("remove{0}", i))->onClick.Add(this, [this, category] { RemoveCostume(category); });
-    const Ref<TabButton> tab = Bind<SceneObject>(Format("tab{0}", i))->RequireComponent<TabButton>();
-    tab->Init({i, EnumName(category)});
-    tab->button->onClick.Add(
-        this, [this, category] { ShowCategoryMenu(category, Strings::ToLower(searchInputField->text())); });
-    categoryTabButtons.push_back(tab);
-  }
-  for (int slot = 0; slot < PresetCount; ++slot) {
-    Bind<Button>(Format("presetSave{0}", slot))->onClick.Add(this, [this, slot] { SaveCameraPreset(slot); });
-    Bind<Button>(Format("presetLoad{0}", slot))->onClick.Add(this, [this, slot] { LoadCameraPreset(slot); });
-  }
-  searchInputField->onChanged.Add(this, [this](const std::string& text) { OnSearchInputValueChanged(text); });
+  ui = FindOfType<CostumeToolUI>(Search::All);
 }
 
 void CostumeToolManager::OnStart() {
@@ -159,15 +91,11 @@ void CostumeToolManager::OnStart() {
   camera.orthographic = true;
   camera.orthographicSize = 1.3f;
   cameraController.targetPosition = stage->stage().transform().position() + WorldUp * 1.1f;
-  if (const Ref<Widget> menu = catMenu->GetComponent<Widget>()) catMenuShowPos = menu->anchoredPosition();
-  if (const Ref<Widget> menu = animMenu->GetComponent<Widget>()) animMenuShowPos = menu->anchoredPosition();
-  // The thumbnail controls start hidden, and so do the buttons that overwrite a camera pose.
-  Log::Warning("InitThumbnailButtons");
-  for (const Ref<SceneObject>& control : ThumbnailControls()) control->SetActive(false);
-  ToggleThumbnailPresetSaveButtons();
-  InitCatButtons();
+  ui->Init();
+  InitCats();
+  ui->InitCatButtons();
   ShowCat();
-  ShowCategoryMenu(CostumeCategory::All, "");
+  ui->ShowCategoryMenu(CostumeCategory::All, "");
 }
 
 void CostumeToolManager::OnUpdate() {
@@ -180,14 +108,12 @@ void CostumeToolManager::OnUpdate() {
   const Rect view = stage->widget().ScreenRect();
   cameraController.Attach(stage->camera(), view);
   const Vec2 pointer = Input::Touches().empty() ? Input::MousePosition() : Input::Touches().front().position;
-  bool overPanel = !view.Contains(pointer);
-  const std::pair<Ref<SceneObject>, bool> menus[] = {{catMenu, isCatMenuOpen}, {animMenu, isAnimMenuOpen}};
-  for (const auto& [menu, open] : menus)
-    if (const Ref<Widget> widget = menu->GetComponent<Widget>(); open && widget)
-      overPanel = overPanel || widget->ScreenRect().Contains(pointer);
-  cameraController.Update(overPanel);
+  cameraController.Update(!view.Contains(pointer) || ui->OverMenus(pointer));
   // The preview follows the view a few times a second while the thumbnail controls are out.
-  if (thumbnailShown && ++previewFrames % 10 == 1) UpdateThumbnailPreview();
+  if (!ui->thumbnailShown)
+    previewFrames = 0;
+  else if (++previewFrames % 10 == 1)
+    UpdateThumbnailPreview();
 }
 
 void CostumeToolManager::UpdateThumbnailPreview() {
@@ -196,22 +122,10 @@ void CostumeToolManager::UpdateThumbnailPreview() {
   camera.backgroundColor = Color(0, 0, 0, 0);
   Picture picture = Renderer::Instance().Capture(camera, PreviewWidth, PreviewWidth);
   camera.backgroundColor = background;
-  thumbnailPreviewImage->SetPicture(std::move(picture));
+  ui->SetThumbnailPreview(std::move(picture));
 }
 
 // Cats.
-
-void CostumeToolManager::InitCatButtons() {
-  std::vector<std::string> names;
-  for (const std::string& key : catKeys) names.push_back("cat." + key);
-  const auto buttons = Fill(*catButtons, names);
-  for (size_t i = 0; i < buttons.size(); ++i) {
-    const std::string* mesh = CostumeData::Instance().catNameMeshMap.Find(catKeys[i]);
-    SetLabel(buttons[i], (mesh ? *mesh : "?") + " - " + catKeys[i]);
-    buttons[i]->RequireComponent<Button>()->onClick.Set(this,
-                                                        [this, i] { OnCatButtonClick(static_cast<int>(i)); });
-  }
-}
 
 void CostumeToolManager::ChangeCat(int step) {
   if (catKeys.empty()) return;
@@ -226,13 +140,22 @@ void CostumeToolManager::OnCatButtonClick(int index) {
   ShowCat();
 }
 
+// A copy of every cat kind, each hidden until it is shown.
+void CostumeToolManager::InitCats() {
+  for (const std::string& key : catKeys) {
+    const Ref<Cat> copy = CatManager::SpawnRenderOnlyCat(std::make_shared<CatData>(key), catSpot, true);
+    if (copy) copy->object().SetActive(false);
+    cats.push_back(copy);
+  }
+}
+
 void CostumeToolManager::ShowCat() {
-  if (cat) cat->object().DestroyImmediately();
-  cat = nullptr;
-  if (catKeys.empty()) return;
-  cat = CatManager::SpawnRenderOnlyCat(std::make_shared<CatData>(catKeys[catIndex]), catSpot, true);
+  if (cat) cat->object().SetActive(false);
+  cat = catIndex < std::ssize(cats) ? cats[catIndex] : nullptr;
+  if (!cat) return;
+  cat->object().SetActive(true);
   ReassignCostumeParts();
-  InitAnimButtons();
+  ui->InitAnimButtons();
   SetCurrentCatText(MeshName() + " - " + catKeys[catIndex]);
   SetCurrentAnimText("none");
   OnAnimationButtonClick(currentAnimName);
@@ -260,15 +183,6 @@ void CostumeToolManager::ReassignCostumeParts() {
 
 // Animations.
 
-void CostumeToolManager::InitAnimButtons() {
-  const auto buttons = Fill(*animButtons, animNames);
-  for (const Ref<SceneObject>& button : buttons) {
-    const std::string name = button->name();
-    button->RequireComponent<Button>()->onClick.Set(
-        this, [this, name] { name == "rebind" ? RebindAnimation() : OnAnimationButtonClick(name); });
-  }
-}
-
 void CostumeToolManager::OnAnimationButtonClick(const std::string& name) {
   if (!cat) return;
   Animator& animator = *cat->animator->animator;
@@ -291,46 +205,18 @@ void CostumeToolManager::ChangeAnim(int step) {
 void CostumeToolManager::RebindAnimation() {
   if (cat) cat->animator->animator->Rebind();
   currentAnimName.clear();
-  SetCurrentAnimText("");
 }
 
 // The part list.
 
-void CostumeToolManager::ShowCategoryMenu(CostumeCategory category, const std::string& search) {
-  if (category == CostumeCategory::None) return Log::Error("wrong category!");
-  for (const Ref<TabButton>& tab : categoryTabButtons) tab->Select(false);
-  categoryTabButtons.at(static_cast<size_t>(category))->Select(true);
-  const std::string wanted = Strings::Trim(search);
-  shownParts.clear();
-  for (const CostumePartData& part : CostumeData::Instance().costumePartList) {
-    if (category != CostumeCategory::All && part.category != category) continue;
-    if (!wanted.empty() && Strings::ToLower(part.name).find(wanted) == std::string::npos) continue;
-    shownParts.push_back(part.name);
-  }
-  const auto rows = Fill(*costumeList, shownParts);
-  for (const Ref<SceneObject>& row : rows) {
-    const std::string key = row->name();
-    row->SetName("part." + key);
-    row->RequireComponent<CostumePartListItem>()->OnInit(*CostumeData::Instance().Find(key));
-    row->RequireComponent<Button>()->onClick.Set(this, [this, key] { OnClickItem(key); });
-  }
-  currentCategory = category;
-}
-
-void CostumeToolManager::OnSearchInputValueChanged(const std::string& search) {
-  ShowCategoryMenu(currentCategory, Strings::ToLower(search));
-}
-
 void CostumeToolManager::OnClickItem(const std::string& partKey) {
   const CostumePartData* part = CostumeData::Instance().Find(partKey);
   if (!part) return;
-  if (const Ref<SceneObject> row = costumeList->FindChild("part." + selectedPart))
-    row->RequireComponent<CostumePartListItem>()->Select(false);
+  ui->SelectRow(selectedPart, false);
   equippedCostumeMap[part->category] = partKey;
   selectedPart = partKey;
   selectedObjectsKey = partKey;
-  if (const Ref<SceneObject> row = costumeList->FindChild("part." + partKey))
-    row->RequireComponent<CostumePartListItem>()->Select(true);
+  ui->SelectRow(partKey, true);
   ReassignCostumeParts();
 }
 
@@ -388,10 +274,10 @@ void CostumeToolManager::Scale(float factor) {
 
 void CostumeToolManager::UpdateSelectedObjectTexts() {
   const auto instances = SelectedObjects();
-  selectedCostumeObjectText->SetText(instances.empty()
-                                         ? ""
-                                         : selectedObjectsKey + " " +
-                                               MinTransform::From(instances.front()->transform()).ToString());
+  ui->SetSelectedCostumeObjectText(instances.empty()
+                                       ? ""
+                                       : selectedObjectsKey + " " +
+                                             MinTransform::From(instances.front()->transform()).ToString());
 }
 
 // Saving.
@@ -496,13 +382,9 @@ void CostumeToolManager::ResetCostumeTransform() {
 }
 
 void CostumeToolManager::AddLog(const std::string& line) { changedParts.push_back(line); }
-void CostumeToolManager::SetCurrentCatText(const std::string& text) {
-  currentCatText->SetText("CurrentCat: " + text);
-}
-void CostumeToolManager::SetCurrentAnimText(const std::string& text) {
-  currentAnimText->SetText("Current Anim: " + text);
-}
-void CostumeToolManager::SetLogText(const std::string& text) { logText->SetText(text); }
+void CostumeToolManager::SetCurrentCatText(const std::string& text) { ui->SetCurrentCatText(text); }
+void CostumeToolManager::SetCurrentAnimText(const std::string& text) { ui->SetCurrentAnimText(text); }
+void CostumeToolManager::SetLogText(const std::string& text) { ui->SetLogText(text); }
 
 void CostumeToolManager::ShowLog() {
   std::string text = "saved:\n";
@@ -575,10 +457,6 @@ void CostumeToolManager::Load() {
 
 // Thumbnails.
 
-std::vector<Ref<SceneObject>> CostumeToolManager::ThumbnailControls() const {
-  return {saveCatThumbnailButton, saveCostumeThumbnailButton, togglePresetSaveButton, thumbnailPreview};
-}
-
 std::filesystem::path CostumeToolManager::ThumbnailFile(const std::string& spriteKey) {
   return DataFolder::Root() / "thumbnails" / (spriteKey + ".png");
 }
@@ -626,42 +504,27 @@ void CostumeToolManager::OnSaveCostumeThumbnailButtonClick() {
   for (const Ref<BlobShadow>& shadow : shadows) shadow->SetEnabled(true);
 }
 
-void CostumeToolManager::ToggleThumbnail() {
-  thumbnailShown = !thumbnailShown;
-  for (const Ref<SceneObject>& control : ThumbnailControls()) control->SetActive(thumbnailShown);
-  previewFrames = 0;
-}
-
 // Cat bodies.
 
-// Each cat kind's body mesh, put in the map of bodies; the distinct meshes in the order first seen. A copy of
-// every cat is made for one frame, at the end of which their bodies are known.
-Routine CostumeToolManager::GetMeshNameFromCats(std::vector<std::string>& meshes) {
-  std::vector<Ref<Cat>> copies;
-  for (const std::string& key : catKeys)
-    copies.push_back(CatManager::SpawnRenderOnlyCat(std::make_shared<CatData>(key), catSpot, true));
-  co_await NextFrame();
+// Each cat kind's body mesh, put in the map of bodies; the distinct meshes in the order first seen.
+std::vector<std::string> CostumeToolManager::GetMeshNameFromCats() {
   StringStringMap& bodies = CostumeData::Instance().catNameMeshMap;
   bodies.Clear();
-  for (size_t i = 0; i < catKeys.size(); ++i) {
-    const Ref<Cat>& copy = copies[i];
+  std::vector<std::string> meshes;
+  for (size_t i = 0; i < cats.size() && i < catKeys.size(); ++i) {
     const Ref<CatCostume> costume =
-        copy ? copy->object().GetComponentInChildren<CatCostume>(Search::All) : nullptr;
+        cats[i] ? cats[i]->object().GetComponentInChildren<CatCostume>(Search::All) : nullptr;
     const std::string mesh = costume ? costume->GetMeshNameFromCat() : "";
     Log::Warning("x: " + catKeys[i] + ", meshName: " + mesh);
     bodies[catKeys[i]] = mesh;
     if (std::ranges::find(meshes, mesh) == meshes.end()) meshes.push_back(mesh);
   }
-  for (const Ref<Cat>& copy : copies)
-    if (copy) copy->object().DestroyImmediately();
+  return meshes;
 }
 
 // Gives every body mesh that lacks a placement at a part's bone the placement of the reference body.
-void CostumeToolManager::FixCatMeshes() { StartRoutine(FixingCatMeshes()); }
-
-Routine CostumeToolManager::FixingCatMeshes() {
-  std::vector<std::string> meshes;
-  co_await GetMeshNameFromCats(meshes);
+void CostumeToolManager::FixCatMeshes() {
+  const std::vector<std::string> meshes = GetMeshNameFromCats();
   std::string listed;
   for (const std::string& mesh : meshes) listed += mesh + "\n";
   Log::Warning(Format("catMeshes:\n{0}", listed));
@@ -690,11 +553,6 @@ Routine CostumeToolManager::FixingCatMeshes() {
     Log::Error("the placements cannot be written to " + PlacementFile());
   SetLogText(Format("meshes: {0} bodies, {1} meshes, {2} placements added",
                     CostumeData::Instance().catNameMeshMap.size(), meshes.size(), added));
-}
-
-void CostumeToolManager::ToggleThumbnailPresetSaveButtons() {
-  for (int i = 0; i < camPresetSaveButtons->childCount(); ++i)
-    camPresetSaveButtons->child(i)->SetActive(!camPresetSaveButtons->child(i)->activeSelf());
 }
 
 // Camera presets.
@@ -728,24 +586,6 @@ void CostumeToolManager::LoadCameraPreset(int slot) {
   stage->camera().transform().SetPosition(preset->pos);
   stage->camera().transform().SetRotation(preset->rot);
 }
-
-// Menus.
-
-void CostumeToolManager::SlideMenu(SceneObject& menu, bool& open) {
-  const Ref<Widget> widget = menu.GetComponent<Widget>();
-  if (!widget) return;
-  const bool left = &menu == &*catMenu;
-  const Vec2 shown = left ? catMenuShowPos : animMenuShowPos;
-  // The menu slides out by its own width and a little more.
-  const float width = widget->size().x + 40;
-  const Vec2 hidden = shown + Vec2(left ? -width : width, 0);
-  widget->KillTweens();
-  widget->AnchoredMoveTo(open ? hidden : shown, MenuTransitionDuration);
-  open = !open;
-}
-
-void CostumeToolManager::ToggleCatMenu() { SlideMenu(*catMenu, isCatMenuOpen); }
-void CostumeToolManager::ToggleAnimMenu() { SlideMenu(*animMenu, isAnimMenuOpen); }
 
 // The placement file.
 

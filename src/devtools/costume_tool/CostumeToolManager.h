@@ -1,11 +1,12 @@
 #pragma once
 
-// The costume authoring tool, a scene of its own. It shows one cat at a time wearing a part in each category;
-// the author picks cats and animations from the sliding menus (or the arrow keys), picks parts by category
-// tab and search, and moves, turns and scales the chosen part on its bones with the tool's handles. Save
-// records the chosen part's placements for the shown cat's body in the costume catalogue, the same records
-// the game dresses cats by, and writes them to the catalogue's placement file; Save All records every part
-// worn. The view turns, pans and zooms, keeps ten camera poses, and writes icons of the cat and of the parts.
+// The costume authoring tool, a scene of its own; its panel is `CostumeToolUI`. It shows one cat at a time
+// wearing a part in each category; the author picks cats and animations from the sliding menus (or the arrow
+// keys), picks parts by category tab and search, and moves, turns and scales the chosen part on its bones
+// with the tool's handles. Save records the chosen part's placements for the shown cat's body in the costume
+// catalogue, the same records the game dresses cats by, and writes them to the catalogue's placement file;
+// Save All records every part worn. The view turns, pans and zooms, keeps ten camera poses, and writes icons
+// of the cat and of the parts.
 
 #include <filesystem>
 #include <map>
@@ -15,16 +16,13 @@
 
 #include "devtools/costume_tool/CostumeCameraController.h"
 #include "foundation/catalogue/CostumePartData.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/ModelView.h"
-#include "platform/ui/Text.h"
-#include "platform/ui/TextInput.h"
 
 namespace pt {
 
 class Cat;
 class CatCostume;
-class TabButton;
+class CostumeToolUI;
 struct MinTransform;
 class Transform;
 
@@ -35,7 +33,6 @@ class CostumeToolManager : public Component {
   static constexpr float TurnStep = 5;
   static constexpr float ScaleStep = 1.05f;
   static constexpr int ThumbnailWidth = 512;
-  static constexpr float MenuTransitionDuration = 0.3f;
   static constexpr float AnimationFadeSeconds = 0.25f;
   static constexpr int PreviewWidth = 240;
   // The body whose placements a body without its own takes.
@@ -49,9 +46,6 @@ class CostumeToolManager : public Component {
   void OnAnimationButtonClick(const std::string& name);
   void RebindAnimation();
 
-  // The part list: category None is refused with "wrong category!".
-  void ShowCategoryMenu(CostumeCategory category, const std::string& search);
-  void OnSearchInputValueChanged(const std::string& search);
   // Wears the part in its category, in place of what that category showed, and chooses it.
   void OnClickItem(const std::string& partKey);
   // Shows the category's empty part; All does so for every category and chooses nothing.
@@ -80,8 +74,6 @@ class CostumeToolManager : public Component {
   void OnSaveCatThumbnailButtonClick();
   void OnSaveCostumeThumbnailButtonClick();
   static std::filesystem::path ThumbnailFile(const std::string& spriteKey);
-  void ToggleThumbnail();
-  void ToggleThumbnailPresetSaveButtons();
   // Upkeep: fills the map of bodies from the cats themselves, and gives each body mesh that lacks a placement
   // at a bone the reference body's placement there; then writes the placement file.
   void FixCatMeshes();
@@ -89,9 +81,6 @@ class CostumeToolManager : public Component {
   void SaveCameraPreset(int slot);
   void LoadCameraPreset(int slot);
   static std::string PresetFile();
-
-  void ToggleCatMenu();
-  void ToggleAnimMenu();
 
   // The file the game reads the placements from.
   static std::string PlacementFile();
@@ -105,14 +94,9 @@ class CostumeToolManager : public Component {
   std::map<CostumeCategory, std::string> equippedCostumeMap;
   std::string selectedPart;        // The chosen row of the part list.
   std::string selectedObjectsKey;  // The part whose models the handles move and Save records.
-  CostumeCategory currentCategory = CostumeCategory::All;
-  std::vector<std::string> shownParts;
   std::vector<std::string> changedParts;
   std::vector<std::string> sourceCostumeTemplates;
   bool isDirty = false;
-  bool isCatMenuOpen = true;
-  bool isAnimMenuOpen = true;
-  bool thumbnailShown = false;
   // After FixCatMeshes the file takes the map of bodies from memory.
   bool meshesFixed = false;
   CostumeCameraController cameraController;
@@ -123,6 +107,7 @@ class CostumeToolManager : public Component {
   void OnUpdate() override;
 
  private:
+  void InitCats();
   void ShowCat();
   void ReassignCostumeParts();
   Ref<CatCostume> Costume() const;
@@ -137,38 +122,16 @@ class CostumeToolManager : public Component {
   void SetCurrentAnimText(const std::string& text);
   void SetLogText(const std::string& text);
   void UpdateSelectedObjectTexts();
-  void InitCatButtons();
-  void InitAnimButtons();
-  void SlideMenu(SceneObject& menu, bool& open);
   std::optional<MinTransform> TemplatePose(const std::string& templatePath) const;
   void Capture(const std::string& spriteKey);
-  std::vector<Ref<SceneObject>> ThumbnailControls() const;
   void UpdateThumbnailPreview();
-  Routine FixingCatMeshes();
-  Routine GetMeshNameFromCats(std::vector<std::string>& meshes);
+  std::vector<std::string> GetMeshNameFromCats();
 
   Bound<ModelView> stage{this, "stage"};
   Bound<SceneObject> catSpot{this, "catSpot"};
-  Bound<Text> currentCatText{this, "currentCatText"};
-  Bound<Text> currentAnimText{this, "currentAnimText"};
-  Bound<Text> selectedCostumeObjectText{this, "selectedCostumeObjectText"};
-  Bound<Text> logText{this, "logText"};
-  Bound<TextInput> searchInputField{this, "searchInputField"};
-  Bound<SceneObject> catMenu{this, "catMenu"};
-  Bound<SceneObject> animMenu{this, "animMenu"};
-  Bound<SceneObject> catButtons{this, "catButtons"};
-  Bound<SceneObject> animButtons{this, "animButtons"};
-  Bound<SceneObject> costumeList{this, "costumeList"};
-  Bound<SceneObject> camPresetSaveButtons{this, "camPresetSaveButtons"};
-  Bound<SceneObject> saveCatThumbnailButton{this, "saveCatThumbnailButton"};
-  Bound<SceneObject> saveCostumeThumbnailButton{this, "saveCostumeThumbnailButton"};
-  Bound<SceneObject> togglePresetSaveButton{this, "togglePresetSaveButton"};
-  Bound<SceneObject> thumbnailPreview{this, "thumbnailPreview"};
-  Bound<Image> thumbnailPreviewImage{this, "thumbnailPreviewImage"};
-  std::vector<Ref<TabButton>> categoryTabButtons;
+  std::vector<Ref<Cat>> cats;  // One copy of each kind, in the order of the kinds.
   Ref<Cat> cat;
-  Vec2 catMenuShowPos{0};
-  Vec2 animMenuShowPos{0};
+  Ref<CostumeToolUI> ui;
   int previewFrames = 0;
 };
 
