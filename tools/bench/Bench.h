@@ -174,6 +174,16 @@ class FlatFloor {
 // Each screen that a player on the last island can open, from the call to the end of the frame that shows it;
 // the slowest median.
 double SlowestScreen(Game& game, const std::string& only = {}, int rounds = 3);
+// The friend list of a player with hundreds of friends: its opening, the frames while the pictures arrive,
+// and its scrolling against the island's panning frame given.
+void BenchFriendList(Game& game, double islandFrame);
+// The same player's friend list read from a server at that address, its figures' names led by `prefix`.
+void BenchFriendReads(const std::string& address, const std::string& prefix);
+// A square of an island-like scene, different for each player n, as the screenshot mode cuts and scales one:
+// sky, sea and a hill, with some grain so that the picture is no smaller than a real one. A JPEG.
+std::vector<uint8_t> ProfilePicture(int n, int size);
+// Presses the back key until no screen is open, then steps a few frames.
+void CloseScreens(Game& game);
 // Starts this program again as the game and as an empty window, in turns, each until it says it has drawn;
 // the medians of each.
 std::pair<double, double> TimeStarts(const char* self);

@@ -119,8 +119,9 @@ int BenchScreens(const std::string& only) {
   Game game;
   game.Start(ReadFile(Island));
   // As in the whole run, where the screens follow drawn frames.
-  game.PanningFrames(TimedDrawnFrames);
-  Print("popup_ms", SlowestScreen(game, only, only.empty() ? 3 : 15));
+  const double island = Median(game.PanningFrames(TimedDrawnFrames));
+  if (only != "friend list") Print("popup_ms", SlowestScreen(game, only, only.empty() ? 3 : 15));
+  if (only.empty() || only == "friend list") BenchFriendList(game, island);
   return 0;
 }
 

@@ -50,6 +50,19 @@ std::shared_ptr<CatData> StrangerRecord() {
 // nowhere to move on to.
 }  // namespace
 
+void CloseScreens(Game& game) {
+  for (int frame = 0; frame < 240 && PopupManager::Instance()->ExistPopup(); ++frame) {
+    if (frame % 40 == 0) {
+      for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent key(type, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(&Stage::Get().window(), &key);
+      }
+    }
+    game.Step(false);
+  }
+  game.Frames(30, false);
+}
+
 double SlowestScreen(Game& game, const std::string& only, int rounds) {
   const auto popups = [] { return PopupManager::Instance(); };
   const auto facilities = [] { return FacilityManager::Instance(); };
@@ -95,16 +108,7 @@ double SlowestScreen(Game& game, const std::string& only, int rounds) {
       });
       processor.push_back(ThreadMilliseconds() - before);
       times.push_back(milliseconds);
-      for (int frame = 0; frame < 240 && PopupManager::Instance()->ExistPopup(); ++frame) {
-        if (frame % 40 == 0) {
-          for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-            QKeyEvent key(type, Qt::Key_Escape, Qt::NoModifier);
-            QCoreApplication::sendEvent(&Stage::Get().window(), &key);
-          }
-        }
-        game.Step(false);
-      }
-      game.Frames(30, false);
+      CloseScreens(game);
     }
     const double median = Median(times);
     Note(fmt::format("screen {}: {:.2f} ms, {:.2f} ms of it on the processor", name, median,

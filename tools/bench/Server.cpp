@@ -670,6 +670,7 @@ int BenchServer(const std::string& given, const std::string& postgres) {
 
   std::this_thread::sleep_for(std::chrono::seconds(5));
   BenchChatFanOut(server.address, std::stoi(server.port));
+  BenchFriendReads(server.address, "");
 
   Print("server_write_vs_floor", one / floor);
   Print("server_64_rate_vs_floor", many / (1000 / floor));
@@ -696,6 +697,7 @@ int BenchServer(const std::string& given, const std::string& postgres) {
     oneServer = WritesPerSecond({first.address}, ManyClients * 2, nullptr);
     Server second(folder / "second", database);
     twoServers = WritesPerSecond({first.address, second.address}, ManyClients * 2, &errors);
+    BenchFriendReads(first.address, "postgresql_");
   }
   Note(fmt::format(
       "PostgreSQL: the bare database commits a write in {:.3f} ms; the server takes {:.3f} ms at one client; "

@@ -8,18 +8,18 @@ Popup {
     tall: true
     closable: false
 
-    component Talk: Balloon { active: false; maxWidth: 500; label.size: 32; label.lines: 4 }
+    component Talk: Balloon { active: false; maxWidth: 560; label.size: 32; label.lines: 4 }
 
     // The cats come in from the sides and sit in a row, the middle one a step ahead; each balloon is held
     // above its cat's head.
     Node {
-        height: 640
+        height: 560
         stretch: true
         ModelView {
             name: "catStage"
             anchors.fill: parent
-            span: 4.3
-            lookHeight: 1.9
+            span: 3.76
+            lookHeight: 1.63
             pitch: 8
 
             Spot { name: "cat0Position"; at: "0,0,-0.5" }

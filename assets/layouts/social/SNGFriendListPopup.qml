@@ -71,25 +71,29 @@ Popup {
         }
         ScrollList {
             list.name: "visitorList"
-            Label { name: "dateSepObject"; size: 34; color: Theme.softInk; active: false }
-            ListRow {
-                name: "userInfoObject"
-                widgets: "Button Image"
-                active: false
-                spacing: 24
-                Box {
-                    name: "thumbnailBox"
-                    width: 120
-                    height: 120
-                    radius: Theme.round
-                    color: Theme.inset
-                    edge: Theme.edge
-                    edgeWidth: 5
-                    Icon { icon: "Ui.portrait"; size: 84; anchors.centerIn: parent; color: Theme.edge }
-                    Icon { name: "userThumbnail"; active: false; anchors { fill: parent; margins: 5 } fit: "cover"; radius: 55 }
+            Prototype {
+                Label { name: "dateSepObject"; size: 34; color: Theme.softInk; active: false }
+            }
+            Prototype {
+                ListRow {
+                    name: "userInfoObject"
+                    widgets: "Button Image"
+                    active: false
+                    spacing: 24
+                    Box {
+                        name: "thumbnailBox"
+                        width: 120
+                        height: 120
+                        radius: Theme.round
+                        color: Theme.inset
+                        edge: Theme.edge
+                        edgeWidth: 5
+                        Icon { icon: "Ui.portrait"; size: 84; anchors.centerIn: parent; color: Theme.edge }
+                        Icon { name: "userThumbnail"; active: false; anchors { fill: parent; margins: 5 } fit: "cover"; radius: 55 }
+                    }
+                    Label { name: "visitorName"; grow: 1; align: "start"; size: 40; lines: 1 }
+                    Chip { icon: "Ui.star"; label.name: "contributionPointText" }
                 }
-                Label { name: "visitorName"; grow: 1; align: "start"; size: 40; lines: 1 }
-                Chip { icon: "Ui.star"; label.name: "contributionPointText" }
             }
         }
     }

@@ -92,6 +92,7 @@ void CostumeToolManager::OnStart() {
   camera.orthographicSize = 1.3f;
   cameraController.targetPosition = stage->stage().transform().position() + WorldUp * 1.1f;
   ui->Init();
+  InitCats();
   ui->InitCatButtons();
   ShowCat();
   ui->ShowCategoryMenu(CostumeCategory::All, "");
@@ -139,11 +140,20 @@ void CostumeToolManager::OnCatButtonClick(int index) {
   ShowCat();
 }
 
+// A copy of every cat kind, each hidden until it is shown.
+void CostumeToolManager::InitCats() {
+  for (const std::string& key : catKeys) {
+    const Ref<Cat> copy = CatManager::SpawnRenderOnlyCat(std::make_shared<CatData>(key), catSpot, true);
+    if (copy) copy->object().SetActive(false);
+    cats.push_back(copy);
+  }
+}
+
 void CostumeToolManager::ShowCat() {
-  if (cat) cat->object().DestroyImmediately();
-  cat = nullptr;
-  if (catKeys.empty()) return;
-  cat = CatManager::SpawnRenderOnlyCat(std::make_shared<CatData>(catKeys[catIndex]), catSpot, true);
+  if (cat) cat->object().SetActive(false);
+  cat = catIndex < std::ssize(cats) ? cats[catIndex] : nullptr;
+  if (!cat) return;
+  cat->object().SetActive(true);
   ReassignCostumeParts();
   ui->InitAnimButtons();
   SetCurrentCatText(MeshName() + " - " + catKeys[catIndex]);
@@ -496,34 +506,25 @@ void CostumeToolManager::OnSaveCostumeThumbnailButtonClick() {
 
 // Cat bodies.
 
-// Each cat kind's body mesh, put in the map of bodies; the distinct meshes in the order first seen. A copy of
-// every cat is made for one frame, at the end of which their bodies are known.
-Routine CostumeToolManager::GetMeshNameFromCats(std::vector<std::string>& meshes) {
-  std::vector<Ref<Cat>> copies;
-  for (const std::string& key : catKeys)
-    copies.push_back(CatManager::SpawnRenderOnlyCat(std::make_shared<CatData>(key), catSpot, true));
-  co_await NextFrame();
+// Each cat kind's body mesh, put in the map of bodies; the distinct meshes in the order first seen.
+std::vector<std::string> CostumeToolManager::GetMeshNameFromCats() {
   StringStringMap& bodies = CostumeData::Instance().catNameMeshMap;
   bodies.Clear();
-  for (size_t i = 0; i < catKeys.size(); ++i) {
-    const Ref<Cat>& copy = copies[i];
+  std::vector<std::string> meshes;
+  for (size_t i = 0; i < cats.size() && i < catKeys.size(); ++i) {
     const Ref<CatCostume> costume =
-        copy ? copy->object().GetComponentInChildren<CatCostume>(Search::All) : nullptr;
+        cats[i] ? cats[i]->object().GetComponentInChildren<CatCostume>(Search::All) : nullptr;
     const std::string mesh = costume ? costume->GetMeshNameFromCat() : "";
     Log::Warning("x: " + catKeys[i] + ", meshName: " + mesh);
     bodies[catKeys[i]] = mesh;
     if (std::ranges::find(meshes, mesh) == meshes.end()) meshes.push_back(mesh);
   }
-  for (const Ref<Cat>& copy : copies)
-    if (copy) copy->object().DestroyImmediately();
+  return meshes;
 }
 
 // Gives every body mesh that lacks a placement at a part's bone the placement of the reference body.
-void CostumeToolManager::FixCatMeshes() { StartRoutine(FixingCatMeshes()); }
-
-Routine CostumeToolManager::FixingCatMeshes() {
-  std::vector<std::string> meshes;
-  co_await GetMeshNameFromCats(meshes);
+void CostumeToolManager::FixCatMeshes() {
+  const std::vector<std::string> meshes = GetMeshNameFromCats();
   std::string listed;
   for (const std::string& mesh : meshes) listed += mesh + "\n";
   Log::Warning(Format("catMeshes:\n{0}", listed));

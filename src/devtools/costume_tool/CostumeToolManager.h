@@ -107,6 +107,7 @@ class CostumeToolManager : public Component {
   void OnUpdate() override;
 
  private:
+  void InitCats();
   void ShowCat();
   void ReassignCostumeParts();
   Ref<CatCostume> Costume() const;
@@ -124,11 +125,11 @@ class CostumeToolManager : public Component {
   std::optional<MinTransform> TemplatePose(const std::string& templatePath) const;
   void Capture(const std::string& spriteKey);
   void UpdateThumbnailPreview();
-  Routine FixingCatMeshes();
-  Routine GetMeshNameFromCats(std::vector<std::string>& meshes);
+  std::vector<std::string> GetMeshNameFromCats();
 
   Bound<ModelView> stage{this, "stage"};
   Bound<SceneObject> catSpot{this, "catSpot"};
+  std::vector<Ref<Cat>> cats;  // One copy of each kind, in the order of the kinds.
   Ref<Cat> cat;
   Ref<CostumeToolUI> ui;
   int previewFrames = 0;

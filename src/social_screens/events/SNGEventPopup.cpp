@@ -33,7 +33,9 @@ constexpr float TurnSeconds = 0.15f;
 // Hidden places stand this far along the world's right.
 constexpr float AsideDistance = 1000;
 // A balloon's tail rests this high above the floor a cat sits on, in world units: just over its ears.
-constexpr float BalloonHeight = 2.05f;
+constexpr float BalloonHeight = 2.15f;
+// Of the stage's width, kept clear at either side of a balloon.
+constexpr float BalloonMargin = 0.04f;
 
 constexpr CatAnimState SuccessAnimations[] = {CatAnimState::sit_pose_salute, CatAnimState::sit_pose_ok,
                                               CatAnimState::sit_pose_hello, CatAnimState::sit_pose_wink,
@@ -251,7 +253,13 @@ void SNGEventPopup::PlaceBalloons() {
     const Ref<Widget> widget = balloon->GetComponent<Widget>();
     const Vec2 head =
         catStage->ToScreen(moveCatList[index]->transform().position() + WorldUp * BalloonHeight);
-    widget->SetScreenPosition(head + Vec2(0, widget->ScreenRect().height / 2));
+    // Over its cat, and kept inside the stage at the sides.
+    const Rect stage = catStage->widget().ScreenRect();
+    const Rect own = widget->ScreenRect();
+    const float margin = stage.width * BalloonMargin;
+    const float half = std::min(own.width / 2 + margin, stage.width / 2);
+    const float x = std::clamp(head.x, stage.x + half, stage.x + stage.width - half);
+    widget->SetScreenPosition({x, head.y + own.height / 2});
   }
 }
 

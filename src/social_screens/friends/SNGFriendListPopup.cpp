@@ -1,6 +1,7 @@
 #include "social_screens/friends/SNGFriendListPopup.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "core/analytics/AnalyticsManager.h"
 #include "core/network/NetworkManager.h"
@@ -33,6 +34,7 @@ constexpr Color NotVisitedColor{0.33f, 0.45f, 0.86f, 1};
 constexpr float ReservedFollowSeconds = 0.5f;
 constexpr float VisitorPictureWait = 0.5f;
 constexpr int VisitorPictureLooks = 10;
+constexpr auto VisitorRowsPerFrame = std::chrono::milliseconds(3);
 
 bool HasUid(const std::vector<FriendInfo>& list, const std::string& uid) {
   return std::ranges::any_of(list, [&](const FriendInfo& fi) { return fi.uid == uid; });
@@ -404,12 +406,15 @@ void SNGFriendListPopup::UpdateVisitorListUI() {
     if (std::ranges::find(shown, entry) == shown.end()) shown.push_back(entry);
   }
   const DateTime now = NetworkManager::GetCurrentTime().ToLocalTime();
+  // The rows are made over the next frames, a few milliseconds' worth each, so that a busy day's visitors
+  // don't hold up the opening.
+  visitorQueue.clear();
   for (const std::string& day : {now.ToString("yyyy-MM-dd"), now.AddDays(-1).ToString("yyyy-MM-dd")}) {
     bool separated = false;
     for (const auto& entry : shown) {
       if (entry->date != day) continue;
-      if (!std::exchange(separated, true)) AddDateSep(day);
-      AddUserInfo(entry);
+      if (!std::exchange(separated, true)) visitorQueue.push_back({day, nullptr});
+      visitorQueue.push_back({"", entry});
     }
   }
 }
@@ -448,6 +453,18 @@ void SNGFriendListPopup::AddUserInfo(const std::shared_ptr<TodayVisitData>& data
 }
 
 Routine SNGFriendListPopup::LoadVisitorThumbnails() {
+  // Not in the frame that opens the screen.
+  co_await NextFrame();
+  auto started = std::chrono::steady_clock::now();
+  for (size_t next = 0; next < visitorQueue.size(); ++next) {
+    if (std::chrono::steady_clock::now() - started > VisitorRowsPerFrame) {
+      co_await NextFrame();
+      started = std::chrono::steady_clock::now();
+    }
+    const auto& [day, entry] = visitorQueue[next];
+    entry ? AddUserInfo(entry) : AddDateSep(day);
+  }
+  visitorQueue.clear();
   const auto slots = thumbnailDic;
   for (const auto& [data, picture] : slots) {
     const Ref<ThumbnailManager> pictures = ThumbnailManager::Instance();

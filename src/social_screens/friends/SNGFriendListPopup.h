@@ -105,6 +105,8 @@ class SNGFriendListPopup : public Popup {
   FriendInfo foundInfo;
   bool hasFoundUser = false;
   std::vector<Ref<SceneObject>> visitorRows;
+  // Rows still to be made: a date separator (no entry) or a visitor.
+  std::vector<std::pair<std::string, std::shared_ptr<TodayVisitData>>> visitorQueue;
   // The picture slot of each visitor row, in the order the rows were made.
   std::vector<std::pair<std::shared_ptr<TodayVisitData>, Ref<Image>>> thumbnailDic;
   CooldownChecker cooldownChecker2;
