@@ -114,9 +114,7 @@ class CallerLimits {
   double Used(const std::string& caller, bool signedOut) {
     const double scale = signedOut ? rate.signedOutScale : 1;
     const auto now = std::chrono::steady_clock::now();
-    thread_local std::string key;
-    key.assign(signedOut ? "@" : "");
-    key += caller;
+    const std::string& key = KeyOf(caller, signedOut);
     const std::scoped_lock lock(mutex);
     const auto found = buckets.find(key);
     if (found == buckets.end()) return 0;
@@ -129,14 +127,19 @@ class CallerLimits {
   bool Use(const std::string& caller, bool signedOut, double cost, bool anyway) {
     const double scale = signedOut ? rate.signedOutScale : 1;
     const auto now = std::chrono::steady_clock::now();
-    // A caller's key is built in a buffer of the thread's, as most requests find their bucket already there.
-    thread_local std::string key;
-    key.assign(signedOut ? "@" : "");
-    key += caller;
+    const std::string& key = KeyOf(caller, signedOut);
     const std::scoped_lock lock(mutex);
     if (buckets.size() > MaxCallers) Prune(now);
     auto [bucket, fresh] = buckets.try_emplace(key, Bucket{rate.burst * scale, now});
     return bucket->second.Take(rate, scale, cost, now, anyway);
+  }
+
+  // A caller's key is built in a buffer of the thread's, as most requests find their bucket already there.
+  static const std::string& KeyOf(const std::string& caller, bool signedOut) {
+    thread_local std::string key;
+    key.assign(signedOut ? "@" : "");
+    key += caller;
+    return key;
   }
 
   // A bucket that would be full again is the same as none.

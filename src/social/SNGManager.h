@@ -365,11 +365,15 @@ class SNGManager : public PersistentSingleton<SNGManager> {
   void SendVisitAction(const FriendInfo& info);
   void FinishClearing(Action<> then);
   void EndFetch(bool received);
+  struct ReadFriendActions;
+  void ReceiveFriendActions(const ReadFriendActions& read);
   void CreditFriendActions(const FriendActions& actions, const std::string& today);
   void AddInvitedFriend(const FriendAction& action);
 
   // One fetch of the own documents at a time, until its clears have ended.
   bool isFetchingFriendAction = false;
+  // While a fetch credits its actions, the name board is redrawn once at the end, not for each.
+  bool isCreditingFriendActions = false;
   Action<> afterFetch;
 };
 

@@ -21,6 +21,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Record.h"
 #include "platform/base/Strings.h"
+#include "platform/scene/Jobs.h"
 #include "platform/storage/Preferences.h"
 #include "social/SNGManager.h"
 #include "social/SocialSaveRecords.h"
@@ -134,19 +135,29 @@ void SNGManager::FinishClearing(Action<> then) {
     for (const auto& [sender, text] : read) texts.emplace_back(sender, text);
     return texts;
   };
+  // Once a document has let go, its note goes to the disk too, at the end of this frame: a note that outlived
+  // the clearing would take out a later entry that reads the same, such as the next heart for that cat.
+  const auto keep = [] {
+    PlayData::SetSaveData();
+    Preferences::Flush();
+  };
   auth->ClearReadFriendActions(true, textsOf(save.ReadFriendActionsOpt()),
                                {this,
-                                [this, auth, textsOf, then] {
+                                [this, auth, textsOf, keep, then] {
+                                  const bool hadCompact = !PlayData::MyData().ReadFriendActionsOpt().empty();
                                   PlayData::MyData().ReadFriendActionsOpt().Clear();
                                   auth->ClearReadFriendActions(
                                       false, textsOf(PlayData::MyData().ReadFriendActions()),
                                       {this,
-                                       [then] {
+                                       [keep, then] {
                                          PlayData::MyData().ReadFriendActions().Clear();
-                                         PlayData::SetSaveData();
+                                         keep();
                                          then();
                                        }},
-                                      {this, [this] { EndFetch(false); }});
+                                      {this, [this, keep, hadCompact] {
+                                         if (hadCompact) keep();
+                                         EndFetch(false);
+                                       }});
                                 }},
                                {this, [this] { EndFetch(false); }});
 }
@@ -163,8 +174,36 @@ void SNGManager::EndFetch(bool received) {
   done();
 }
 
+// What one fetch read: each document's entries as they were, and the actions that they hold.
+struct SNGManager::ReadFriendActions {
+  std::optional<FieldTexts> plain;
+  std::optional<FieldTexts> compact;
+  FriendActions actions;
+};
+
 void SNGManager::OnGetFriendActionData(const FieldTexts* dic, const FieldTexts* dicOpt, bool) {
   // Away, the own island's counters do not move: the documents keep it all for the next fetch at home.
+  if (!IsMyData()) return EndFetch(false);
+  // A document at its cap takes a while to read, which the worker does, so that no frame waits for it.
+  auto read = std::make_shared<ReadFriendActions>();
+  if (dic) read->plain = *dic;
+  if (dicOpt) read->compact = *dicOpt;
+  const Action<> onRead{this, [this, read] { ReceiveFriendActions(*read); }};
+  Jobs::Run(
+      [read] {
+        for (const auto& [texts, compact] :
+             {std::pair{&read->plain, false}, std::pair{&read->compact, true}}) {
+          if (!*texts) continue;
+          for (const auto& [sender, text] : **texts)
+            for (auto& action : ActionsOfEntry(sender, text, compact))
+              read->actions.push_back(std::move(action));
+        }
+      },
+      // Nothing happens when the manager, and with it the fetch, is gone meanwhile.
+      [onRead] { onRead(); });
+}
+
+void SNGManager::ReceiveFriendActions(const ReadFriendActions& read) {
   if (!IsMyData()) return EndFetch(false);
   SaveData& save = PlayData::MyData();
   for (const auto& action : std::exchange(save.FriendActions(), {}))
@@ -173,18 +212,12 @@ void SNGManager::OnGetFriendActionData(const FieldTexts* dic, const FieldTexts* 
   const std::string today = NetworkManager::GetLocalShortDateString();
 
   // Whatever is read is noted, also an entry that does not read, so that the documents let go of it.
-  FriendActions received;
-  const auto take = [&](const FieldTexts* texts, bool compact) {
-    if (!texts) return;
-    StringStringMap& read = compact ? save.ReadFriendActionsOpt() : save.ReadFriendActions();
-    for (const auto& [sender, text] : *texts) {
-      read[sender] = text;
-      for (auto& action : ActionsOfEntry(sender, text, compact)) received.push_back(std::move(action));
-    }
-  };
-  take(dic, false);
-  take(dicOpt, true);
-  CreditFriendActions(received, today);
+  for (const auto& [texts, compact] : {std::pair{&read.plain, false}, std::pair{&read.compact, true}}) {
+    if (!*texts) continue;
+    StringStringMap& noted = compact ? save.ReadFriendActionsOpt() : save.ReadFriendActions();
+    for (const auto& [sender, text] : **texts) noted[sender] = text;
+  }
+  CreditFriendActions(read.actions, today);
   ClearOldFriendActions();
   PlayData::SetSaveData();
   if (const Ref<PopupManager> popups = PopupManager::Instance(); popups && popups->CurrentSNGProfilePopup)
@@ -194,7 +227,9 @@ void SNGManager::OnGetFriendActionData(const FieldTexts* dic, const FieldTexts* 
   } catch (const std::exception& error) {
     Log::Info(std::string("The ranking is not trimmed: ") + error.what());
   }
-  FinishClearing({this, [this] { EndFetch(true); }});
+  // The flush before the clearing comes in the next frame, so that no one frame does it all.
+  Jobs::Post(
+      [next = Action<>{this, [this] { FinishClearing({this, [this] { EndFetch(true); }}); }}] { next(); });
 }
 
 FriendActions SNGManager::ParseFriendActions(const FieldTexts* dic, const FieldTexts* dicOpt) {
@@ -210,6 +245,11 @@ FriendActions SNGManager::ParseFriendActions(const FieldTexts* dic, const FieldT
 void SNGManager::CreditFriendActions(const FriendActions& actions, const std::string& today) {
   SaveData& save = PlayData::MyData();
   std::map<std::string, ChatHistory> batches;
+  struct Crediting {
+    bool& on;
+    ~Crediting() { on = false; }
+  } crediting{isCreditingFriendActions};
+  isCreditingFriendActions = true;
   for (const auto& action : actions) {
     save.FriendActions_Add(*action);
     AddContributionPoint(*action, today);
@@ -229,6 +269,7 @@ void SNGManager::CreditFriendActions(const FriendActions& actions, const std::st
       default: break;
     }
   }
+  if (!actions.empty()) RefreshProfileHeartCount();
   if (batches.empty()) return;
   for (const auto& [catKey, batch] : batches) {
     try {
@@ -272,7 +313,7 @@ void SNGManager::AddContributionPoint(const FriendAction& friendAction, const st
   SaveData& save = PlayData::MyData();
   const int points = GetContributionPoint(friendAction);
   save.SetTotalContributionPoint(save.TotalContributionPoint() + points);
-  RefreshProfileHeartCount();
+  if (!isCreditingFriendActions) RefreshProfileHeartCount();
   if (shortDateString == save.TodayVisitDate()) {
     save.SetTodayContributionPoint(save.TodayContributionPoint() + points);
   } else {
