@@ -175,8 +175,8 @@ class FlatFloor {
 // the slowest median.
 double SlowestScreen(Game& game, const std::string& only = {}, int rounds = 3);
 // The friend list of a player with hundreds of friends: its opening, the frames while the pictures arrive,
-// and its scrolling against the island's panning frame given.
-void BenchFriendList(Game& game, double islandFrame);
+// and its scrolling against the island's panning frames given.
+void BenchFriendList(Game& game, const std::vector<double>& island);
 // The same player's friend list read from a server at that address, its figures' names led by `prefix`.
 void BenchFriendReads(const std::string& address, const std::string& prefix);
 // A square of an island-like scene, different for each player n, as the screenshot mode cuts and scales one:

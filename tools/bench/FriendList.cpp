@@ -219,7 +219,8 @@ std::pair<double, double> OpenFriendList(Game& game) {
 
 }  // namespace
 
-void BenchFriendList(Game& game, double islandFrame) {
+void BenchFriendList(Game& game, const std::vector<double>& island) {
+  const double islandFrame = Median(island);
   MakeFriends(game);
   std::vector<double> opens;
   std::vector<double> drawn;
@@ -246,11 +247,11 @@ void BenchFriendList(Game& game, double islandFrame) {
       "friend list of {} follows, {} followers and {} visitors: opens in {:.2f} ms (first drawn frame "
       "{:.2f} ms); {} of {} pictures in over {} drawn frames ({:.0f} ms), the slowest {:.2f} ms, p99 {:.2f} "
       "ms; "
-      "scrolling {:.2f} ms a frame (p99 {:.2f} ms), the island panning {:.2f} ms",
+      "scrolling {:.2f} ms a frame (p99 {:.2f} ms), the island panning {:.2f} ms (the slowest {:.2f} ms)",
       Social().followList.size(), Social().followerList.size(),
       PlayData::MyData().TodayComeVisitList().size(), Median(opens), Median(drawn), in, Friends,
       arriving.size(), arrival, slowestArriving, Percentile(arriving, 0.99), Median(scrolling),
-      Percentile(scrolling, 0.99), islandFrame));
+      Percentile(scrolling, 0.99), islandFrame, *std::ranges::max_element(island)));
   if (in < Friends) Note(fmt::format("only {} of the {} pictures arrived", in, Friends));
   Print("friend_list_popup_ms", Median(opens));
   Print("friend_list_scroll_vs_frame", Median(scrolling) / islandFrame);

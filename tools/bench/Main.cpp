@@ -119,7 +119,7 @@ int BenchScreens(const std::string& only) {
   Game game;
   game.Start(ReadFile(Island));
   // As in the whole run, where the screens follow drawn frames.
-  const double island = Median(game.PanningFrames(TimedDrawnFrames));
+  const std::vector<double> island = game.PanningFrames(TimedDrawnFrames);
   if (only != "friend list") Print("popup_ms", SlowestScreen(game, only, only.empty() ? 3 : 15));
   if (only.empty() || only == "friend list") BenchFriendList(game, island);
   return 0;

@@ -34,7 +34,7 @@ constexpr Color NotVisitedColor{0.33f, 0.45f, 0.86f, 1};
 constexpr float ReservedFollowSeconds = 0.5f;
 constexpr float VisitorPictureWait = 0.5f;
 constexpr int VisitorPictureLooks = 10;
-constexpr auto VisitorRowsPerFrame = std::chrono::milliseconds(3);
+constexpr auto VisitorRowsPerFrame = std::chrono::milliseconds(2);
 
 bool HasUid(const std::vector<FriendInfo>& list, const std::string& uid) {
   return std::ranges::any_of(list, [&](const FriendInfo& fi) { return fi.uid == uid; });
@@ -453,7 +453,8 @@ void SNGFriendListPopup::AddUserInfo(const std::shared_ptr<TodayVisitData>& data
 }
 
 Routine SNGFriendListPopup::LoadVisitorThumbnails() {
-  // Not in the frame that opens the screen.
+  // Neither in the frame that opens the screen nor in the one that first draws it.
+  co_await NextFrame();
   co_await NextFrame();
   auto started = std::chrono::steady_clock::now();
   for (size_t next = 0; next < visitorQueue.size(); ++next) {
