@@ -51,8 +51,6 @@ void BenchChatFanOut(const std::string& address, int port);
 // Trips to a friend's island and home against the own island's start, the memory that round trips leave,
 // and the fetch of full friend-action documents against parsing their text; or only the last.
 int BenchVisits(bool fetchOnly);
-// The friend list with 600 follows and followers: its opening, its scrolling and its pictures' arrival.
-int BenchFriends();
 // bench --server --chat: only those, on a server of their own.
 int BenchChatAlone();
 double Time(const std::function<void()>& work);

@@ -135,7 +135,6 @@ int main(int argc, char** argv) {
     if (mode == "--first-frame=empty") return pt::bench::ProbeEmptyWindow(argc, argv);
     if (mode == "--screens") return pt::bench::BenchScreens(argc > 2 ? argv[2] : "");
     if (mode == "--overlays") return pt::bench::BenchOverlays();
-    if (mode == "--friends") return pt::bench::BenchFriends();
     if (mode == "--visits") return pt::bench::BenchVisits(argc > 2 && std::string_view(argv[2]) == "--fetch");
     if (mode == "--server") {
       if (argc == 3 && std::string_view(argv[2]) == "--chat") return pt::bench::BenchChatAlone();
@@ -145,7 +144,7 @@ int main(int argc, char** argv) {
     }
     if (!mode.empty()) {
       fmt::print(stderr,
-                 "Usage: bench [--screens [SCREEN] | --overlays | --visits [--fetch] | --friends] (from the "
+                 "Usage: bench [--screens [SCREEN] | --overlays | --visits [--fetch]] (from the "
                  "project's "
                  "folder, with "
                  "a display)\n"
