@@ -42,16 +42,19 @@ void TutorialManager::StartSocialLesson(MiniTutorial lesson) {
                                                              : MinitutorialOpenFriendList());
 }
 
+bool TutorialManager::SocialLessonPassedOver(MiniTutorial lesson, GoalType goal) {
+  if (PlayData::IsMiniTutorialComplete(lesson)) return true;
+  if (SNGManager::SngOn()) return false;
+  BeginLesson(lesson);
+  ReachGoal(goal);
+  EndLesson(lesson);
+  return true;
+}
+
 Routine TutorialManager::MinitutorialOpenProfile() {
   constexpr MiniTutorial lesson = MiniTutorial::OpenProfile;
   constexpr GoalType goal = GoalType::profileTutorialComplete;
-  if (PlayData::IsMiniTutorialComplete(lesson)) co_return;
-  if (!SNGManager::SngOn()) {
-    BeginLesson(lesson);
-    ReachGoal(goal);
-    EndLesson(lesson);
-    co_return;
-  }
+  if (SocialLessonPassedOver(lesson, goal)) co_return;
   const Ref<SNGManager> social = SNGManager::Instance();
   if (!social) co_return;
   social->SetProfileObjOn();
@@ -105,13 +108,7 @@ Routine TutorialManager::MinitutorialOpenProfile() {
 Routine TutorialManager::MinitutorialOpenFriendList() {
   constexpr MiniTutorial lesson = MiniTutorial::OpenFriendList;
   constexpr GoalType goal = GoalType::friendListTutorialComplete;
-  if (PlayData::IsMiniTutorialComplete(lesson)) co_return;
-  if (!SNGManager::SngOn()) {
-    BeginLesson(lesson);
-    ReachGoal(goal);
-    EndLesson(lesson);
-    co_return;
-  }
+  if (SocialLessonPassedOver(lesson, goal)) co_return;
   const Ref<SNGManager> social = SNGManager::Instance();
   if (!social) co_return;
   social->SetFriendButtonOn();

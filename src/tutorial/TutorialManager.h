@@ -240,6 +240,8 @@ class TutorialManager : public Singleton<TutorialManager> {
   Routine MiniTutorialCatInviteBonus();
   // The social lessons. A lesson that runs already is not started twice, as its screen starts it too.
   void StartSocialLesson(MiniTutorial lesson);
+  // Whether the lesson is had already, or can't be given without the social side and is marked had now.
+  bool SocialLessonPassedOver(MiniTutorial lesson, GoalType goal);
   Routine MinitutorialOpenProfile();
   Routine MinitutorialOpenFriendList();
   Routine MinitutorialDailyQuest();
