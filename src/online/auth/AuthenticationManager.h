@@ -274,6 +274,8 @@ class AuthenticationManager : public PersistentSingleton<AuthenticationManager> 
   // Merges a list under that friend code, as the developer tools forge it; nothing is called back.
   bool TestWriteSNSFriendAction(const std::string& documentUIid, const std::string& friendSnsId,
                                 const FriendActionList& friendActions);
+  // The same, under the friend code of the list's first action; an empty list writes nothing.
+  bool TestAddFriendActionArray(const std::string& documentUid, const FriendActionList& list);
 
   // Boards of recommended friends and travelling cats.
   static std::string GetRecommandKey(int callCount);

@@ -497,4 +497,10 @@ bool AuthenticationManager::TestWriteSNSFriendAction(const std::string& document
   return true;
 }
 
+bool AuthenticationManager::TestAddFriendActionArray(const std::string& documentUid,
+                                                     const FriendActionList& list) {
+  if (list.actions.empty() || !list.actions.front()) return false;
+  return TestWriteSNSFriendAction(documentUid, list.actions.front()->snsId, list);
+}
+
 }  // namespace pt
