@@ -73,6 +73,10 @@ std::string BoneOf(const std::string& templateName) {
 
 REGISTER_COMPONENT(CostumeToolManager);
 
+// A marker that the tool's scene carries; it does nothing.
+class CostumeTest : public Component {};
+REGISTER_COMPONENT(CostumeTest);
+
 void CostumeToolManager::OnCreate() {
   // The tool's scene opens without the game's loading, so it readies the catalogue itself.
   static bool catalogueReady = false;
