@@ -496,7 +496,9 @@ void CostumeToolManager::ResetCostumeTransform() {
     equippedCostumeMap[(*part)->category] = (*part)->name;
     Save(false);
   }
-  if (!key.empty()) Log::Warning("Reset and removed costume part data of " + key + ".");
+  if (key.empty()) return;
+  Log::Warning("Reset and removed costume part data of " + key + ".");
+  UpdateSelectedObjectTexts();
 }
 
 void CostumeToolManager::AddLog(const std::string& line) { changedParts.push_back(line); }
