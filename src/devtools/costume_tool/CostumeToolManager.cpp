@@ -91,7 +91,8 @@ void CostumeToolManager::OnCreate() {
 void CostumeToolManager::OnStart() {
   Camera& camera = stage->camera();
   camera.orthographic = true;
-  camera.orthographicSize = 1.3f;
+  // The whole cat, from the tips of its ears to its paws.
+  camera.orthographicSize = 1.45f;
   cameraController.targetPosition = stage->stage().transform().position() + WorldUp * 1.1f;
   // The thumbnail camera rides on the view's camera and sees what it sees.
   thumbnailCamera = SceneObject::Create("thumbnailCamera", &camera.object())->AddComponent<ThumbnailCamera>();
