@@ -48,6 +48,7 @@ void Accounts::Delete(const std::string& uid) {
   CloseSessionsOf(uid);
   database.Run("DELETE FROM identities WHERE uid = ?", {uid});
   database.Run("DELETE FROM accounts WHERE uid = ?", {uid});
+  database.Run("DELETE FROM done_writes WHERE uid = ?", {uid});
 }
 
 // With the other game services of the same account, and the number of its sessions, in one statement.

@@ -342,6 +342,11 @@ void DocumentStore::Write(const Caller& caller, const Request& request) {
   // The rules judge what the document would become, so that a rule may depend on its old and new fields.
   caller.DemandWrite({caller, right, path, old.fields, fields, Json(), fieldsOf});
 
+  // A write that names itself is done once: one that the server has done already, whose answer its writer
+  // never heard, answers as done and changes nothing, whatever was written since.
+  const std::string writeId = request.body["writeId"].isString() ? request.body["writeId"].AsString() : "";
+  CheckSize(writeId.size(), MaxKeyBytes, "write id");
+  if (!writeId.empty() && DoneAlready(caller, path, writeId)) return;
   const Json& ifVersion = request.body["ifVersion"];
   if (!ifVersion.isNull() && ifVersion.AsInt64() != old.version)
     throw Refusal(Status::Aborted, "The document changed meanwhile");
@@ -354,6 +359,7 @@ void DocumentStore::Write(const Caller& caller, const Request& request) {
                                  {CollectionOf(path), old.id, old.version})
                             .empty())
       throw ChangedMeanwhile();
+    if (!writeId.empty()) RememberDone(caller, path, writeId);
     Stage(JoinPath(path), 0, {}, 0);
     return;
   }
@@ -387,7 +393,24 @@ void DocumentStore::Write(const Caller& caller, const Request& request) {
     database.Run("UPDATE documents SET chat_time = ? WHERE collection = ? AND id = ?",
                  {DiaryTimeOf(fields), CollectionOf(path), path.back()});
   }
+  if (!writeId.empty()) RememberDone(caller, path, writeId);
   Stage(JoinPath(path), version, fields, text.size());
+}
+
+// A writer's last named write of each document is remembered, which is all that a writer who waits for each
+// answer before its next such write can ask about again.
+bool DocumentStore::DoneAlready(const Caller& caller, const Path& path, const std::string& writeId) {
+  const auto rows =
+      database.Run("SELECT write_id FROM done_writes WHERE collection = ? AND id = ? AND uid = ?",
+                   {CollectionOf(path), path.back(), caller.uid()});
+  return !rows.empty() && rows[0].Text(0) == writeId;
+}
+
+void DocumentStore::RememberDone(const Caller& caller, const Path& path, const std::string& writeId) {
+  database.Run(
+      "INSERT INTO done_writes (collection, id, uid, write_id) VALUES (?, ?, ?, ?)"
+      " ON CONFLICT (collection, id, uid) DO UPDATE SET write_id = excluded.write_id",
+      {CollectionOf(path), path.back(), caller.uid(), writeId});
 }
 
 }  // namespace pt::backend

@@ -101,6 +101,8 @@ class DocumentStore {
   int64_t RememberedVersion(const std::string& path);
   void Stage(const std::string& path, int64_t version, const Json& fields, size_t bytes);
   void ClaimCode(const Caller& caller, const Json& profile);
+  bool DoneAlready(const Caller& caller, const Path& path, const std::string& writeId);
+  void RememberDone(const Caller& caller, const Path& path, const std::string& writeId);
   std::optional<Json> QueryDiary(const Caller& caller, const Path& collection, const QueryTerms& terms);
   void StoreExpected(const Path& path, const Expected& expected, int64_t oldVersion, int64_t version,
                      const std::string& text, const std::string& uid);

@@ -26,7 +26,8 @@ NAMED_ENUM(Operation,
            SignOut,               //
            DeleteAccount,         //
            GetDocument,           // -> id, version (0 when missing), fields
-           SetDocument,           // fields; every document write may carry ifVersion
+           SetDocument,           // fields; every document write may carry ifVersion, and writeId,
+                                  // a name under which the writer's last such write of it is done once
            MergeDocument,         // fields, of which a null one is deleted
            UpdateDocument,        // the same, but the document must exist
            DeleteDocument,        //

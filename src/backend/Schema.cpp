@@ -55,6 +55,9 @@ void CreateSchema(Database& database) {
            "CREATE INDEX IF NOT EXISTS sessions_by_uid ON sessions (uid, number)",
            "CREATE TABLE IF NOT EXISTS documents (collection TEXT, id TEXT, version BIGINT NOT NULL,"
            " fields TEXT NOT NULL, PRIMARY KEY (collection, id))",
+           "CREATE TABLE IF NOT EXISTS done_writes (collection TEXT, id TEXT, uid TEXT, write_id TEXT NOT "
+           "NULL,"
+           " PRIMARY KEY (collection, id, uid))",
            "CREATE TABLE IF NOT EXISTS leaves (path TEXT PRIMARY KEY, value TEXT NOT NULL)",
            "CREATE TABLE IF NOT EXISTS files (path TEXT PRIMARY KEY, content BYTEA NOT NULL)",
            "CREATE TABLE IF NOT EXISTS reports (sink TEXT, number BIGINT, uid TEXT NOT NULL,"

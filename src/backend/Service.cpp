@@ -68,6 +68,9 @@ bool ClaimsACode(const Request& request) {
   return request.path.size() == 2 && request.path[0] == "uid_to_sns_id";
 }
 
+// A named write is remembered as done in the same transaction.
+bool NamesItself(const Request& request) { return request.body["writeId"].isString(); }
+
 const std::string& SignedInUid(const Caller& caller) {
   if (caller.uid().empty()) throw Refusal(Status::Unauthenticated, "Nobody is signed in");
   return caller.uid();
@@ -186,7 +189,8 @@ std::vector<Response> Service::AnswerConnected(std::span<const Request> requests
   // On a server, a document write alone needs no transaction: its one statement that writes commits it,
   // which spares the round trips of beginning and ending one.
   const bool ownStatement = requests.size() == 1 && database_->isServer() &&
-                            WritesADocument(requests[0].operation) && !ClaimsACode(requests[0]);
+                            WritesADocument(requests[0].operation) && !ClaimsACode(requests[0]) &&
+                            !NamesItself(requests[0]);
   for (int attempt = 1;; ++attempt) {
     changedTrees.clear();
     documents.Undone();
@@ -281,7 +285,8 @@ Response Service::AnswerOne(const Request& request, bool forOperator, bool inTra
       ~Ending() { service.EndSessions(false); }
     } ending{*this};
     try {
-      const bool undoable = !RefusedOnlyBeforeWriting(request.operation) || ClaimsACode(request);
+      const bool undoable =
+          !RefusedOnlyBeforeWriting(request.operation) || ClaimsACode(request) || NamesItself(request);
       inTransaction&& undoable ? database_->Savepoint(work) : work();
       return response;
     } catch (const NotAsRemembered&) {

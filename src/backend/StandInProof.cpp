@@ -42,18 +42,14 @@ std::optional<Identity> CheckSigned(const std::string& key, const std::string& p
 }  // namespace
 
 std::string Sign(std::string_view key, std::string_view account) {
+  if (key.empty()) return {};
   const std::string signedPart =
       Format("{0}.{1}", Crypto::ToBase64(ToBytes(std::string(account))), UnixSecondsNow() + LifetimeSeconds);
   return signedPart + "." + Signature(key, signedPart);
 }
 
 CredentialCheck Check(std::string key) {
-  if (key.empty()) {
-    return [](const std::string& provider, const std::string& proof) -> std::optional<Identity> {
-      if (Strings::IsBlank(proof)) return std::nullopt;
-      return IdentityOf(provider, proof);
-    };
-  }
+  if (key.empty()) return [](const std::string&, const std::string&) { return std::optional<Identity>(); };
   return [key = std::move(key)](const std::string& provider, const std::string& proof) {
     try {
       return CheckSigned(key, provider, proof);

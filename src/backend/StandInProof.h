@@ -11,10 +11,10 @@
 
 namespace pt::backend::StandInProof {
 
+// Without a key, the empty proof, which no check takes.
 std::string Sign(std::string_view key, std::string_view account);
 
-// Accepts only proofs signed with the key. Without a key, which only the backend inside the game may do, the
-// proof is the account's name: whoever can reach that backend could as well open its database.
+// Accepts only proofs signed with the key; without a key, none.
 CredentialCheck Check(std::string key);
 
 }  // namespace pt::backend::StandInProof

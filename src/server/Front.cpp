@@ -1,6 +1,7 @@
 #include "server/Front.h"
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <array>
 #include <boost/asio.hpp>
@@ -641,33 +642,30 @@ void Front::State::Accept(tcp::acceptor& acceptor, asio::io_context& loop) {
 Front::Front(Committer& committer, Push& push, const FrontOptions& options)
     : state(std::make_unique<State>(committer, push, options)) {
   const auto address = asio::ip::make_address(options.host);
-  uint16_t port = options.port;
-  // The loops share their port with any socket that asks to, so another server already listening there would
-  // quietly take half the connections, and answer them from its own key and database: the port must be free.
-  if (port != 0) {
-    asio::io_context probing;
-    tcp::acceptor probe(probing);
-    const tcp::endpoint endpoint(address, port);
-    probe.open(endpoint.protocol());
-    probe.set_option(asio::socket_base::reuse_address(true));
-    beast::error_code taken;
-    if (probe.bind(endpoint, taken))
-      throw std::runtime_error(Format("{0}:{1} is in use by another program", options.host, port));
-  }
+  // One listening socket, bound without sharing its port: another server that listens there already makes
+  // the bind fail, and none can join it later. Each loop accepts on a copy of it.
+  const tcp::endpoint endpoint(address, options.port);
+  int listening = -1;
   for (int i = 0; i < std::max(options.threads, 1); ++i) {
     auto& loop = *state->loops.emplace_back(std::make_unique<asio::io_context>(1));
     auto& acceptor = *state->acceptors.emplace_back(std::make_unique<tcp::acceptor>(loop));
-    const tcp::endpoint endpoint(address, port);
-    acceptor.open(endpoint.protocol());
-    acceptor.set_option(asio::socket_base::reuse_address(true));
-    // Each loop accepts for itself on the one port, and the kernel shares the connections out.
-    const int yes = 1;
-    ::setsockopt(acceptor.native_handle(), SOL_SOCKET, SO_REUSEPORT, &yes, sizeof yes);
-    acceptor.bind(endpoint);
-    acceptor.listen(asio::socket_base::max_listen_connections);
-    port = acceptor.local_endpoint().port();
+    if (listening < 0) {
+      acceptor.open(endpoint.protocol());
+      // Only lets a restart bind at once over connections of the last run that are still closing.
+      acceptor.set_option(asio::socket_base::reuse_address(true));
+      beast::error_code taken;
+      if (acceptor.bind(endpoint, taken))
+        throw std::runtime_error(Format("{0}:{1} is in use by another program", options.host, options.port));
+      acceptor.listen(asio::socket_base::max_listen_connections);
+      listening = acceptor.native_handle();
+    } else {
+      const int copy = ::dup(listening);
+      if (copy < 0) throw std::runtime_error("The listening socket cannot be shared between the loops");
+      acceptor.assign(endpoint.protocol(), copy);
+    }
     state->Accept(acceptor, loop);
   }
+  const uint16_t port = state->acceptors.front()->local_endpoint().port();
   state->port = port;
   for (auto& loop : state->loops) {
     state->keepRunning.push_back(asio::make_work_guard(*loop));

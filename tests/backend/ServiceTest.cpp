@@ -258,6 +258,30 @@ TEST_P(BackendService, DocumentsMergeOverwriteAndUpdate) {
   EXPECT_EQ(Operate(GetDocument, "a/b/c/d").body["version"].AsInt64(), 0);
 }
 
+// A stop after the server did a clearing, but before its answer came, makes the game run it again: under the
+// same name it changes nothing, so an entry written again since, the same as the one cleared, stays.
+TEST_P(BackendService, ANamedWriteIsDoneOnce) {
+  const std::string document = "friendActionOpt/" + ann.uid;
+  const auto entries = [&] { return Ask(ann, GetDocument, document).body["fields"].Dump(); };
+  const auto clear = [&](std::string_view id) {
+    return Ask(ann, MergeDocument, document, Format(R"({{"fields":{{"cid":null}},"writeId":"{0}"}})", id))
+        .status;
+  };
+  Operate(MergeDocument, document, R"({"fields":{"cid":"a heart for Mocha"}})");
+  EXPECT_EQ(clear("fetch-1"), Ok);
+  EXPECT_EQ(entries(), "{}");
+  Operate(MergeDocument, document, R"({"fields":{"cid":"a heart for Mocha"}})");
+  EXPECT_EQ(clear("fetch-1"), Ok);
+  EXPECT_EQ(entries(), R"({"cid":"a heart for Mocha"})");
+  // Another player's write under that name is another write.
+  const std::string bobs = "friendActionOpt/" + bob.uid;
+  Operate(MergeDocument, bobs, R"({"fields":{"cid":"a line for Mango"}})");
+  EXPECT_EQ(Ask(bob, MergeDocument, bobs, R"({"fields":{"cid":null},"writeId":"fetch-1"})").status, Ok);
+  EXPECT_EQ(Ask(bob, GetDocument, bobs).body["fields"].Dump(), "{}");
+  EXPECT_EQ(clear("fetch-2"), Ok);
+  EXPECT_EQ(entries(), "{}");
+}
+
 TEST_P(BackendService, QueriesCompareWholeTicks) {
   for (const int n : {2, 4, 1, 3}) {
     Operate(SetDocument, Format("chat/u/cat/d{0}", n),

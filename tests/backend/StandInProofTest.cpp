@@ -35,11 +35,12 @@ TEST(StandInProof, OnlyASignedFreshProofOfTheAccountPasses) {
   }
 }
 
-TEST(StandInProof, WithoutAKeyTheNameIsTheProof) {
-  const CredentialCheck trusting = StandInProof::Check("");
-  EXPECT_EQ(trusting("games", "ann")->subject,
-            StandInProof::Check(Key)("games", StandInProof::Sign(Key, "ann"))->subject);
-  EXPECT_FALSE(trusting("games", " "));
+// A backend that has no key takes no proof at all, not even an account's bare name.
+TEST(StandInProof, WithoutAKeyNothingPasses) {
+  const CredentialCheck keyless = StandInProof::Check("");
+  for (const std::string& proof :
+       {std::string("ann"), StandInProof::Sign("", "ann"), StandInProof::Sign(Key, "ann")})
+    EXPECT_FALSE(keyless("games", proof)) << proof;
 }
 
 }  // namespace

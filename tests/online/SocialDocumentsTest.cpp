@@ -255,6 +255,45 @@ TEST_P(SocialDocuments, CompactActionsNeedTheCompactDocumentRead) {
   EXPECT_THAT(entry.AsString(), HasSubstr(R"("fa":["v"])"));
 }
 
+// A clearing whose answer a stop cut off is run again from the note of what was read. Bob's heart for the
+// same cat on the same day, sent again after the first run had taken it out, reads just as the one that was
+// read: under the first run's name it stays for the next fetch.
+TEST_P(SocialDocuments, AClearingRunAgainLeavesWhatWasSentAgainSince) {
+  const Player ann = Become("ann's phone");
+  const Player bob = Become("bob's phone");
+  const auto heart = [&] {
+    Auth().AddFriendAction(ann.uid, FriendActionType::GiveHeartToIslandCat, true, "", "2026-12-29", "mimi",
+                           "", {}, {});
+    Wait(1);
+  };
+  const auto entry = [&] {
+    return Operate(Operation::GetDocument, {"friendActionOpt", ann.uid})["fields"][bob.code];
+  };
+  heart();
+  Become("ann's phone");
+  FieldTexts read;
+  Auth().GetFriendActionDataUnified(
+      true, ann.uid, {this, [&](const FieldTexts*, const FieldTexts* compact) { read = *compact; }}, {});
+  Wait(1);
+  ASSERT_EQ(read.size(), 1u);
+  const auto clear = [&](const std::string& id) {
+    Auth().ClearReadFriendActions(true, read, Hear("cleared"), Hear("kept"), id);
+    Wait(1);
+  };
+  clear("ann's first fetch");
+  EXPECT_TRUE(entry().isNull());
+
+  Become("bob's phone");
+  heart();
+  Become("ann's phone");
+  ASSERT_EQ(entry().AsString(), read.begin()->second);
+  clear("ann's first fetch");
+  EXPECT_EQ(entry().AsString(), read.begin()->second);
+  clear("ann's next fetch");
+  EXPECT_TRUE(entry().isNull());
+  EXPECT_THAT(heard, ElementsAre("cleared", "cleared", "cleared"));
+}
+
 TEST_P(SocialDocuments, BoardsListOtherPlayers) {
   const Player ann = Become("ann's phone");
   Auth().UpdateRecommandFriend(true);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <thread>
@@ -90,6 +91,16 @@ TEST(BackendServer, DoesNotStartOnAPortThatAnotherServerListensOn) {
   const std::string port = first.address().substr(first.address().rfind(':') + 1);
   ServerProcess::Prepare(folder.path() / "second", R"({"game_service_key":"the other server's own key"})");
   EXPECT_THROW(ServerProcess(folder.path() / "second", {}, port), std::runtime_error);
+  // Nor can a program that asks to share the port join it afterwards, as one starting in the same instant
+  // would.
+  const int joiner = ::socket(AF_INET, SOCK_STREAM, 0);
+  const int yes = 1;
+  ::setsockopt(joiner, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+  ::setsockopt(joiner, SOL_SOCKET, SO_REUSEPORT, &yes, sizeof yes);
+  sockaddr_in at{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(std::stoi(port)))};
+  inet_pton(AF_INET, "127.0.0.1", &at.sin_addr);
+  EXPECT_NE(::bind(joiner, reinterpret_cast<sockaddr*>(&at), sizeof at), 0);
+  ::close(joiner);
   for (int i = 0; i < 12; ++i) {
     RemoteBackend::Requests line(first.address());
     EXPECT_FALSE(SignIn(line, "ann").uid.empty());

@@ -41,7 +41,7 @@ Backdrop {
             height: parent.height * 0.42 - 110
             ScrollList {
                 grow: 1
-                Tiles { name: "catButtons"; columns: 1; spacing: 8; Prototype { PillButton { name: "cat"; small: true; tone: Theme.mint; minWidth: 310; label.size: 24 } } }
+                Tiles { name: "catButtonTemplateParent"; columns: 1; spacing: 8; Prototype { PillButton { name: "cat"; small: true; tone: Theme.mint; minWidth: 310; label.size: 24 } } }
             }
         }
         VStack {
@@ -51,7 +51,7 @@ Backdrop {
             height: parent.height * 0.42 - 110
             ScrollList {
                 grow: 1
-                Tiles { name: "animButtons"; columns: 1; spacing: 8; Prototype { PillButton { name: "anim"; small: true; tone: Theme.lilac; minWidth: 310; label.size: 24 } } }
+                Tiles { name: "animButtonTemplateParent"; columns: 1; spacing: 8; Prototype { PillButton { name: "anim"; small: true; tone: Theme.lilac; minWidth: 310; label.size: 24 } } }
             }
         }
 
@@ -72,15 +72,9 @@ Backdrop {
                 PillButton { name: "toggleAnimMenuButton"; small: true; tone: Theme.lilac; text: "Moves" }
             }
             HStack {
-                name: "tabButtons"
+                name: "tabButtonTemplateParent"
                 spacing: 4
-                Tab { name: "tab0"; component: "TabButton"; text: "All"; minWidth: 60; paddingX: 4; label.size: 22 }
-                Tab { name: "tab1"; component: "TabButton"; text: "Back"; minWidth: 60; paddingX: 4; label.size: 22 }
-                Tab { name: "tab2"; component: "TabButton"; text: "Bracelet"; minWidth: 60; paddingX: 4; label.size: 22 }
-                Tab { name: "tab3"; component: "TabButton"; text: "Glasses"; minWidth: 60; paddingX: 4; label.size: 22 }
-                Tab { name: "tab4"; component: "TabButton"; text: "Hat"; minWidth: 60; paddingX: 4; label.size: 22 }
-                Tab { name: "tab5"; component: "TabButton"; text: "Mask"; minWidth: 60; paddingX: 4; label.size: 22 }
-                Tab { name: "tab6"; component: "TabButton"; text: "Necklace"; minWidth: 60; paddingX: 4; label.size: 22 }
+                Prototype { Tab { name: "tab"; component: "TabButton"; minWidth: 60; paddingX: 4; label.size: 22 } }
             }
             TextField { name: "searchInputField"; hint.text: "search a part"; limit: 40 }
             ScrollList {
@@ -88,6 +82,7 @@ Backdrop {
                 spacing: 10
                 Tiles {
                     name: "costumeList"
+                    component: "CostumeList"
                     columns: 6
                     spacing: 8
                     Prototype {
@@ -107,7 +102,17 @@ Backdrop {
                         }
                     }
                 }
-                Label { name: "selectedCostumeObjectText"; size: 26; color: Theme.softInk }
+                Label { name: "selectedCostumeObjectText"; size: 20; lines: 2; color: Theme.softInk }
+                // What the handles hold: red when it is not what is chosen.
+                Label { name: "selectedEditorObjectText"; size: 22; lines: 1; color: Theme.softInk }
+                HStack {
+                    spacing: 10
+                    PillButton { name: "saveButton"; small: true; tone: Theme.gold; text: "Save" }
+                    PillButton { name: "saveAllButton"; small: true; tone: Theme.gold; text: "Save all" }
+                    PillButton { name: "loadButton"; small: true; tone: Theme.mint; text: "Load" }
+                    PillButton { name: "resetButton"; small: true; tone: Theme.danger; text: "Reset" }
+                }
+                Label { name: "logText"; size: 22; lines: 3; color: Theme.softInk; text: "saved:" }
                 Tiles {
                     columns: 6
                     spacing: 10
@@ -128,15 +133,7 @@ Backdrop {
                     spacing: 10
                     PillButton { name: "scaleDown"; small: true; tone: Theme.mint; text: "Smaller" }
                     PillButton { name: "scaleUp"; small: true; tone: Theme.mint; text: "Bigger" }
-                    PillButton { name: "resetButton"; small: true; tone: Theme.danger; text: "Reset" }
                 }
-                HStack {
-                    spacing: 10
-                    PillButton { name: "saveButton"; small: true; tone: Theme.gold; text: "Save" }
-                    PillButton { name: "saveAllButton"; small: true; tone: Theme.gold; text: "Save all" }
-                    PillButton { name: "loadButton"; small: true; tone: Theme.mint; text: "Load" }
-                }
-                Label { name: "logText"; size: 26; color: Theme.softInk; text: "saved:" }
                 Caption { text: "Take off" }
                 Tiles {
                     columns: 4

@@ -19,10 +19,10 @@ Node {
             spacing: 0
             align: "start"
             component: "DevInfoManager"
-            HudLabel { name: "fpsImgNum"; size: 30; text: "FPS: 0" }
-            HudLabel { name: "reservedMemImgNum"; size: 30; text: "ReservedMem: 0" }
-            HudLabel { name: "allocMemImgNum"; size: 30; text: "AllocMem: 0" }
-            HudLabel { name: "monoMemImgNum"; size: 30; text: "MonoMem: 0" }
+            HudLabel { name: "fpsImgNum"; size: 30; align: "start"; text: "FPS: 0" }
+            HudLabel { name: "reservedMemImgNum"; size: 30; align: "start"; text: "ReservedMem: 0" }
+            HudLabel { name: "allocMemImgNum"; size: 30; align: "start"; text: "AllocMem: 0" }
+            HudLabel { name: "monoMemImgNum"; size: 30; align: "start"; text: "MonoMem: 0" }
         }
         Node {
             name: "timeChecker"

@@ -13,6 +13,7 @@ Backdrop {
         Tiles {
             columns: 2
             spacing: 12
+            PillButton { name: "initSurfaceButton"; small: true; text: "Take surface" }
             PillButton { name: "changeLayerPrefixedButton"; small: true; text: "Prefixed layers" }
             PillButton { name: "changeLayerObstacleButton"; small: true; text: "Obstacles" }
             PillButton { name: "clearButton"; small: true; tone: Theme.danger; text: "Clear" }

@@ -35,6 +35,7 @@
 #include "quests/QuestStatus.h"
 #include "quests/screens/QuestPopup.h"
 #include "shop/rewards/RewardBoxData.h"
+#include "ui/hud/MainUI.h"
 #include "ui/popups/PopupManager.h"
 #include "world/camera/CameraController.h"
 #include "world/decorations/DecoManager.h"
@@ -89,6 +90,9 @@ bool Admin::IsOn() { return Runtime::IsDebugBuild() && switches().bShowAdmin; }
 
 void Admin::Init() {
   cam = CameraController::Instance();
+  if (const Ref<MainUI> hud = MainUI::Instance())
+    for (const Ref<SceneObject>& view : hud->runtimeHierarchyGO)
+      if (view) view->SetActive(false);
   if (!Runtime::IsDebugBuild()) {
     switches().bShowAdmin = false;
     return;
@@ -212,8 +216,10 @@ void Admin::PrintAllCoolDown() {
     if (end == 0) continue;
     const DateTime at(end);
     const double days = (at - Clock::UtcNow()).TotalDays();
-    Log::Warning(Format("key: {0}, endAt: {1}:{2}:{3}:{4}:{5}:{6}\ncooldown: {7}", id, at.Year(), at.Month(),
-                        at.Day(), at.Hour(), at.Minute(), at.Second(), days));
+    Log::Warning(std::string("key: ") + id + "," +
+                 Format(" endAt: {0}:{1}:{2}:{3}:{4}:{5}\n", at.Year(), at.Month(), at.Day(), at.Hour(),
+                        at.Minute(), at.Second()) +
+                 Format("cooldown: {0}", days));
   }
 }
 
@@ -258,6 +264,9 @@ void Admin::LoadData(const std::string& saveName) {
 }
 
 void Admin::ToogleInspectors() {
+  if (const Ref<MainUI> hud = MainUI::Instance())
+    for (const Ref<SceneObject>& view : hud->runtimeHierarchyGO)
+      if (view) view->SetActive(!view->activeSelf());
   if (tools().toggleInspectors) tools().toggleInspectors();
 }
 

@@ -42,7 +42,7 @@ class Admin : public PersistentSingleton<Admin> {
     std::function<void()> hudReady;
     // The island is ready: the balance panel reads it.
     std::function<void()> islandReady;
-    // Shows the HUD's inspectors (the frame-rate, memory and clock overlays) when hidden, and hides them.
+    // The HUD's inspectors (the frame-rate and memory overlay) have been shown or hidden: sampling follows.
     std::function<void()> toggleInspectors;
     // Steps the main quest by one through the admin panel, when it is there.
     std::function<void(int step)> stepMainQuest;

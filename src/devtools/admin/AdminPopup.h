@@ -168,6 +168,11 @@ class AdminPopup : public Popup {
   void InitSNGPreset(int group);
   void InitSNG(std::vector<FriendInfo> friendInfos);
   Routine InitSNGRoutine(std::vector<FriendInfo> friends);
+  // A forged action from that friend, with a fresh id, appended to the friend's list in the map.
+  static void MakeActions(std::map<std::string, FriendActionList>& map, const std::string& friendUid,
+                          const std::string& friendSnsId, const std::string& nickname, FriendActionType type,
+                          const std::string& value1, const std::string& value2, const std::string& value3,
+                          const std::string& value4);
   // The random test text of the pool commands: 3 to 19 characters of the test alphabet.
   static std::string RandomTestText();
 

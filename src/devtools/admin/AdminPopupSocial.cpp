@@ -18,6 +18,7 @@
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
+#include "platform/base/Strings.h"
 #include "platform/base/Utf8.h"
 #include "social/FriendInfo.h"
 #include "social/SNGManager.h"
@@ -63,9 +64,7 @@ constexpr Account PresetGroups[5][3] = {{{"devtest10uid0000000000000", "8984-974
                                          {"devtest23uid0000000000000", "9028-8684-9622-9403"},
                                          {"devtest24uid0000000000000", "0222-6294-1651-1095"}}};
 // Fourteen syllables, a blank, "&" and the ten digits.
-constexpr const char* TestCharacters[] = {"가", "나", "다", "라", "마", "바", "사", "아", "자",
-                                          "차", "카", "타", "파", "하", " ",  "&",  "0",  "1",
-                                          "2",  "3",  "4",  "5",  "6",  "7",  "8",  "9"};
+constexpr char TestCharacters[] = "가나다라마바사아자차카타파하 &0123456789";
 constexpr int ShortestText = 3;
 constexpr int LongestText = 19;
 constexpr int LinkCatCount = 5;
@@ -135,9 +134,11 @@ std::shared_ptr<InvitedFriendInfo> Invited(const char* snsId, int errorCode) {
 }  // namespace
 
 std::string AdminPopup::RandomTestText() {
+  static const std::u32string characters = Strings::ToCodePoints(TestCharacters);
   const int length = Random::Range(ShortestText, LongestText + 1);
   std::string text;
-  for (int i = 0; i < length; ++i) text += TestCharacters[Random::Range(0, std::ssize(TestCharacters))];
+  for (int i = 0; i < length; ++i)
+    text += Strings::FromCodePoint(characters[Random::Range(0, std::ssize(characters))]);
   return text;
 }
 
@@ -343,6 +344,14 @@ void AdminPopup::InvitedByFriendWithLink() {
   PlayData::SetSaveData();
 }
 
+void AdminPopup::MakeActions(std::map<std::string, FriendActionList>& map, const std::string& friendUid,
+                             const std::string& friendSnsId, const std::string& nickname,
+                             FriendActionType type, const std::string& value1, const std::string& value2,
+                             const std::string& value3, const std::string& value4) {
+  map[friendUid].actions.push_back(std::make_shared<FriendAction>(FriendAction{
+      type, friendUid, friendSnsId, nickname, value1, value2, value3, value4, Random::NewGuid()}));
+}
+
 void AdminPopup::InitSNGPreset(int group) {
   std::vector<FriendInfo> friends;
   const char* messages[] = {"1번", "2번", "3번"};
@@ -378,10 +387,9 @@ Routine AdminPopup::InitSNGRoutine(std::vector<FriendInfo> friends) {
   co_await Until([cleared] { return *cleared; });
   const std::string day = Today();
   std::map<std::string, FriendActionList> setup;
-  const auto make = [&](const FriendInfo& from, Type type, std::string v1, std::string v2, std::string v3,
-                        std::string v4) {
-    setup[from.uid].actions.push_back(std::make_shared<FriendAction>(
-        FriendAction{type, from.uid, from.snsId, from.nickname, v1, v2, v3, v4, Random::NewGuid()}));
+  const auto make = [&setup](const FriendInfo& from, Type type, std::string v1, std::string v2,
+                             std::string v3, std::string v4) {
+    MakeActions(setup, from.uid, from.snsId, from.nickname, type, v1, v2, v3, v4);
   };
   make(friends[0], Type::FacilityHelp, "yogaBooth", "", "", "");
   make(friends[0], Type::FacilityHelp, "springride", "", "", "");
@@ -394,8 +402,7 @@ Routine AdminPopup::InitSNGRoutine(std::vector<FriendInfo> friends) {
   make(friends[2], Type::GiveHeartToIslandCat, "", day, "ashort", "");
   co_await Seconds(1);
   for (const FriendInfo& info : friends) {
-    if (const Ref<AuthenticationManager> now = Account())
-      now->TestWriteSNSFriendAction(me, info.snsId, setup[info.uid]);
+    if (const Ref<AuthenticationManager> now = Account()) now->TestAddFriendActionArray(me, setup[info.uid]);
     co_await Seconds(1);
   }
   const Ref<SNGManager> social = SNGManager::Instance();

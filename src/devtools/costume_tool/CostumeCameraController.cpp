@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "devtools/costume_tool/ThumbnailCamera.h"
 #include "platform/camera/Camera.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Transform.h"
@@ -37,8 +38,10 @@ void CostumeCameraController::Update(bool overPanel) {
   if (overPanel) return;
   TryRotate(down[0], held[0], up[0], position);
   TryPan(down[1], held[1], up[1], position);
-  ZoomCamera(Input::ScrollDelta().y, zoomSpeed);
+  TryZoom();
 }
+
+void CostumeCameraController::TryZoom() { ZoomCamera(Input::ScrollDelta().y, zoomSpeed); }
 
 void CostumeCameraController::TryRotate(bool down, bool held, bool up, Vec2 position) {
   if (down) return InitTouchOrigin(position);
@@ -98,6 +101,7 @@ void CostumeCameraController::ZoomCamera(float zoomDelta, float speed) {
   }
   isZooming = true;
   cam->orthographicSize = std::clamp(cam->orthographicSize - zoomDelta * speed, zoomSizeMin, zoomSizeMax);
+  if (thumbnailCam && thumbnailCam->cam) thumbnailCam->cam->orthographicSize = cam->orthographicSize;
 }
 
 // An orthographic camera sees the same world point at a screen point wherever along its look it stands.

@@ -1,15 +1,17 @@
 #pragma once
 
 // The costume tool's view: an orthographic camera that a drag of the first pointer turns about the pivot, a
-// drag of the second pointer pans, and the wheel zooms. Each frame of a drag starts again from the pose at
-// the press, so the view follows the whole drag and never drifts. Turning and panning exclude each other
-// until the pointer that started one is let go.
+// drag of the second pointer pans, and the wheel zooms both it and the thumbnail camera. Each frame of a drag
+// starts again from the pose at the press, so the view follows the whole drag and never drifts. Turning and
+// panning exclude each other until the pointer that started one is let go.
 
 #include "platform/base/Math.h"
+#include "platform/scene/Component.h"
 
 namespace pt {
 
 class Camera;
+class ThumbnailCamera;
 
 class CostumeCameraController {
  public:
@@ -24,6 +26,8 @@ class CostumeCameraController {
   float rotationXMin = -15;
   float rotationXMax = 70;
   Vec2 RotateDirection{0};
+  // Follows every zoom, so that an icon shows what the view shows.
+  Ref<ThumbnailCamera> thumbnailCam;
 
   // The view's camera and the pixels it fills on the screen.
   void Attach(Camera& camera, Rect screenRect);
@@ -34,6 +38,7 @@ class CostumeCameraController {
   void RotateCamera(Vec2 position);
   void PanCamera(Vec2 position);
   void ZoomCamera(float zoomDelta, float speed);
+  void TryZoom();
   // Where a screen point meets the plane of the camera, in the world.
   Vec3 WorldPoint(Vec2 screen) const;
 

@@ -7,16 +7,26 @@
 namespace pt {
 
 REGISTER_COMPONENT(CostumePartListItem);
+REGISTER_COMPONENT(CostumeList);
 
-void CostumePartListItem::OnInit(const CostumePartData& part) {
-  name = part.name;
-  category = part.category;
+void CostumePartListItem::OnInit() {
+  if (!Data) return;
+  name = Data->name;
+  category = Data->category;
+  // The driver and the developer find a row by its part.
+  object().SetName("part." + name);
+}
+
+void CostumePartListItem::UpdateUI() {
+  if (!Data) return;
+  name = Data->name;
+  category = Data->category;
   // A key with no picture of its own still gets the placeholder, so the texts show only when there is none.
   // A category's empty part stands for wearing nothing and has no picture.
-  const Sprite icon = part.name.starts_with(DummyPrefix) ? Sprite() : ImageData::Get("Costume." + part.name);
+  const Sprite icon = name.starts_with(DummyPrefix) ? Sprite() : ImageData::Get("Costume." + name);
   thumbnailIcon->SetSprite(icon);
-  nameText->SetText(icon ? "" : part.name);
-  categoryText->SetText(icon ? "" : EnumName(part.category));
+  nameText->SetText(icon ? "" : name);
+  categoryText->SetText(icon ? "" : EnumName(category));
   Select(false);
 }
 

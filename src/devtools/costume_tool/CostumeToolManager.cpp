@@ -1,21 +1,20 @@
 #include "devtools/costume_tool/CostumeToolManager.h"
 
-#include "devtools/costume_tool/CostumeToolUI.h"
-
 #include <algorithm>
+#include <cstdint>
 #include <set>
 
-#include "cats/Cat.h"
-#include "cats/CatData.h"
-#include "cats/CatManager.h"
 #include "cats/animation/CatAnimState.h"
-#include "cats/animation/CatAnimator.h"
-#include "cats/appearance/CatCostume.h"
+#include "cats/talk/CatSound.h"
+#include "devtools/costume_tool/CostumePartListItem.h"
+#include "devtools/costume_tool/CostumeToolUI.h"
+#include "devtools/costume_tool/ThumbnailCamera.h"
 #include "foundation/catalogue/CostumeData.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/catalogue/MinTransform.h"
 #include "foundation/scene/CameraPresets.h"
 #include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/base/Assets.h"
 #include "platform/base/EnumNames.h"
 #include "platform/base/Format.h"
@@ -26,23 +25,16 @@
 #include "platform/camera/Camera.h"
 #include "platform/input/Input.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/QuadRenderers.h"
-#include "platform/render/Renderer.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Templates.h"
-#include "platform/storage/DataFolder.h"
 #include "platform/storage/Files.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/Widget.h"
-#include "ui/widgets/TabButton.h"
 
 namespace pt {
 namespace {
 
 constexpr float PositionTolerance = 0.001f;
 constexpr float RotationDot = 0.999999f;
-constexpr const char* CostumeTemplateDataPath = "Costume/";
 constexpr const char* DummyPrefix = "[0]0";
 constexpr int PresetCount = CostumeToolUI::PresetCount;
 constexpr CostumeCategory WornCategories[] = {CostumeCategory::Back,    CostumeCategory::Bracelet,
@@ -68,6 +60,15 @@ std::string SlotName(int slot) {
 
 std::string TemplateName(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 
+// A template's part key and bone: "rabbit@HatSocket" is the rabbit ears on the hat socket.
+std::string KeyOf(const std::string& templateName) {
+  return templateName.substr(0, templateName.find(CostumeToolManager::sep));
+}
+std::string BoneOf(const std::string& templateName) {
+  const size_t at = templateName.find(CostumeToolManager::sep);
+  return at == std::string::npos ? "" : templateName.substr(at + 1);
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(CostumeToolManager);
@@ -76,13 +77,10 @@ void CostumeToolManager::OnCreate() {
   // The tool's scene opens without the game's loading, so it readies the catalogue itself.
   static bool catalogueReady = false;
   if (!std::exchange(catalogueReady, true)) GameData::Instance().Initialize();
-  for (const std::string& skin : GameData::Instance().catSkins) catKeys.push_back(TemplateName(skin));
   animNames.push_back("rebind");
   for (const CatAnimState state : EnumValues<CatAnimState>())
     if (state != CatAnimState::None) animNames.push_back(EnumName(state));
   animNames.push_back(EnumName(CatAnimState::None));
-  for (const CostumeCategory category : EnumValues<CostumeCategory>()) equippedCostumeMap[category] = "";
-
   ui = FindOfType<CostumeToolUI>(Search::All);
 }
 
@@ -91,11 +89,16 @@ void CostumeToolManager::OnStart() {
   camera.orthographic = true;
   camera.orthographicSize = 1.3f;
   cameraController.targetPosition = stage->stage().transform().position() + WorldUp * 1.1f;
-  ui->Init();
+  // The thumbnail camera rides on the view's camera and sees what it sees.
+  thumbnailCamera = SceneObject::Create("thumbnailCamera", &camera.object())->AddComponent<ThumbnailCamera>();
+  cameraController.thumbnailCam = thumbnailCamera;
+  LoadCostumePartDatasFromPath(CostumeTemplateDataPath, costumePartList);
   InitCats();
-  ui->InitCatButtons();
-  ShowCat();
+  InitEquipments();
+  ui->costumeList->onClickItem.Set(this, [this](Ref<CostumePartListItem> row) { OnClickItem(row); });
+  ui->Init();
   ui->ShowCategoryMenu(CostumeCategory::All, "");
+  ShowCatAt(0);
 }
 
 void CostumeToolManager::OnUpdate() {
@@ -103,80 +106,129 @@ void CostumeToolManager::OnUpdate() {
   if (Input::KeyDown(Key::RightArrow)) ChangeAnim(1);
   if (Input::KeyDown(Key::UpArrow)) ChangeCat(-1);
   if (Input::KeyDown(Key::DownArrow)) ChangeCat(1);
-  if (Input::KeyDown(Key::B) && cat) cat->animator->animator->SetTrigger("blink");
+  if (Input::KeyDown(Key::B) && currentAnimator) currentAnimator->SetTrigger("blink");
 
   const Rect view = stage->widget().ScreenRect();
   cameraController.Attach(stage->camera(), view);
   const Vec2 pointer = Input::Touches().empty() ? Input::MousePosition() : Input::Touches().front().position;
   cameraController.Update(!view.Contains(pointer) || ui->OverMenus(pointer));
-  // The preview follows the view a few times a second while the thumbnail controls are out.
-  if (!ui->thumbnailShown)
+  // The preview follows the view a few times a second while the thumbnail camera is out.
+  if (!thumbnailCamera->object().activeSelf())
     previewFrames = 0;
   else if (++previewFrames % 10 == 1)
     UpdateThumbnailPreview();
 }
 
 void CostumeToolManager::UpdateThumbnailPreview() {
-  Camera& camera = stage->camera();
+  Camera& camera = *thumbnailCamera->cam;
   const Color background = camera.backgroundColor;
   camera.backgroundColor = Color(0, 0, 0, 0);
-  Picture picture = Renderer::Instance().Capture(camera, PreviewWidth, PreviewWidth);
+  Picture preview{PreviewWidth, PreviewWidth, {}};
+  ThumbnailCamera::Capture(camera, preview);
   camera.backgroundColor = background;
-  ui->SetThumbnailPreview(std::move(picture));
+  ui->SetThumbnailPreview(std::move(preview));
+}
+
+const std::vector<std::string>& CostumeToolManager::SourceCats() const {
+  return GameData::Instance().catSkins;
 }
 
 // Cats.
 
-void CostumeToolManager::ChangeCat(int step) {
-  if (catKeys.empty()) return;
-  catIndex = Stepped(catIndex, step, static_cast<int>(catKeys.size()));
-  ShowCat();
-}
-
-void CostumeToolManager::OnCatButtonClick(int index) {
-  if (index < 0 || index >= std::ssize(catKeys)) return;
-  if (cat) cat->animator->animator->Rebind();
-  catIndex = index;
-  ShowCat();
-}
-
-// A copy of every cat kind, each hidden until it is shown.
+// A copy of every cat kind's model, each hidden but the first, with its animations and voice.
 void CostumeToolManager::InitCats() {
-  for (const std::string& key : catKeys) {
-    const Ref<Cat> copy = CatManager::SpawnRenderOnlyCat(std::make_shared<CatData>(key), catSpot, true);
-    if (copy) copy->object().SetActive(false);
+  if (currentCat) currentCat->DestroyImmediately();
+  const Ref<SceneObject> root = SceneObject::Create("cats", catSpot);
+  const GameData& game = GameData::Instance();
+  for (const std::string& skin : SourceCats()) {
+    const std::string name = TemplateName(skin);
+    const Ref<SceneObject> copy = Templates::Instantiate(skin, root);
+    copy->SetName(name);
+    copy->transform().SetLocalRotation(catInstanceRotation);
+    copy->transform().SetLocalScale(catInstanceScale);
+    copy->SetLayerRecursively(Layer::Named("UI"));
+    if (const Ref<Animator> animator = copy->GetComponentInChildren<Animator>(Search::All)) {
+      if (!game.catAnimatorController.empty()) animator->SetController(game.catAnimatorController);
+      const Ref<CatSound> sound = animator->object().GetOrAddComponent<CatSound>();
+      const Ref<AudioSource> source = animator->object().AddComponent<AudioSource>();
+      const auto kind = std::ranges::find(game.catBaseDatas, name, &CatBaseData::key);
+      if (kind != game.catBaseDatas.end())
+        sound->Init(source, source, kind->catSoundType);
+      else
+        Log::Warning("catBaseData not setting yet: " + name);
+    }
     cats.push_back(copy);
+    CacheCatChildTransforms(*copy);
   }
+  for (const Ref<SceneObject>& cat : cats) cat->SetActive(false);
+  if (cats.empty()) return;
+  currentCat = cats.front();
+  currentCat->SetActive(true);
+  ui->InitCatButtons();
 }
 
-void CostumeToolManager::ShowCat() {
-  if (cat) cat->object().SetActive(false);
-  cat = catIndex < std::ssize(cats) ? cats[catIndex] : nullptr;
-  if (!cat) return;
-  cat->object().SetActive(true);
-  ReassignCostumeParts();
+void CostumeToolManager::InitEquipments() {
+  for (const CostumeCategory category : EnumValues<CostumeCategory>()) equippedCostumeMap[category] = "";
+}
+
+void CostumeToolManager::ChangeCat(int step) {
+  if (cats.empty()) return;
+  const auto found = std::ranges::find(cats, currentCat);
+  const int index = found == cats.end() ? -1 : static_cast<int>(found - cats.begin());
+  ShowCatAt(Stepped(index, step, static_cast<int>(cats.size())));
+}
+
+void CostumeToolManager::OnCatButtonClick(const SceneObject& button) {
+  if (currentAnimator) currentAnimator->Rebind();
+  const std::string name = button.name().substr(button.name().find('.') + 1);
+  const auto found =
+      std::ranges::find_if(cats, [&](const Ref<SceneObject>& cat) { return cat->name() == name; });
+  if (found != cats.end()) ShowCatAt(static_cast<int>(found - cats.begin()));
+}
+
+void CostumeToolManager::ShowCatAt(int index) {
+  if (index < 0 || index >= std::ssize(cats)) return;
+  for (const Ref<SceneObject>& cat : cats) cat->SetActive(false);
+  currentCat = cats[index];
+  currentCat->SetActive(true);
+  ReassignCostumeParts(*currentCat);
   ui->InitAnimButtons();
-  SetCurrentCatText(MeshName() + " - " + catKeys[catIndex]);
-  SetCurrentAnimText("none");
+  ui->SetCurrentCatText(ui->CatButtonLabel(index));
+  ui->SetCurrentAnimText("none");
   OnAnimationButtonClick(currentAnimName);
 }
 
-Ref<CatCostume> CostumeToolManager::Costume() const {
-  return cat ? cat->object().GetComponentInChildren<CatCostume>(Search::All) : nullptr;
+bool CostumeToolManager::IsShown(const std::string& partKey) const {
+  return std::ranges::any_of(EquippedCostumeMap(),
+                             [&](const auto& entry) { return entry.second == partKey; });
 }
 
-std::string CostumeToolManager::MeshName() const {
-  const Ref<CatCostume> costume = Costume();
-  return costume ? costume->GetMeshNameFromCat() : "";
-}
+std::string CostumeToolManager::CurrentCatName() const { return currentCat ? currentCat->name() : ""; }
 
-// Each category's part, placed by the shown cat's own body's placements.
-void CostumeToolManager::ReassignCostumeParts() {
-  const Ref<CatCostume> costume = Costume();
-  if (!costume) return;
-  for (const CostumeCategory category : WornCategories) {
-    costume->RemoveCostume(category);
-    if (!equippedCostumeMap[category].empty()) costume->ApplyCostume(category, equippedCostumeMap[category]);
+std::string CostumeToolManager::MeshName() const { return currentCat ? GetMeshNameFromCat(*currentCat) : ""; }
+
+// Every instance moves to the same bone of the cat just shown, where that cat's body's placement puts it,
+// or the template's own pose where its body has none; only what a category shows stays in sight.
+void CostumeToolManager::ReassignCostumeParts(SceneObject& target) {
+  for (const Ref<SceneObject>& instance : costumeInstances) instance->SetActive(false);
+  const std::string mesh = GetMeshNameFromCat(target);
+  for (const Ref<SceneObject>& instance : costumeInstances) {
+    const std::string bone = instance->parent()->name();
+    const auto part = std::ranges::find(costumePartList, instance->name(), &CostumePartData::name);
+    const Ref<SceneObject> to = FindTargetTransform(bone);
+    if (part == costumePartList.end() || !to) {
+      Log::Error("no part or bone for " + instance->name() + sep + bone);
+      continue;
+    }
+    instance->SetParent(to, Keep::LocalPose);
+    if (const MinTransform* placement = (*part)->GetCostumeTransform(mesh, bone)) {
+      SetTRS(instance->transform(), *placement);
+    } else {
+      const Ref<SceneObject> source = FindTemplate(instance->name(), bone);
+      if (!source) return Log::Error(std::string("there is no template ") + instance->name() + sep + bone);
+      SetTRS(instance->transform(), MinTransform::From(source->transform()));
+    }
+    instance->SetActive(IsShown(instance->name()));
   }
   UpdateSelectedObjectTexts();
 }
@@ -184,100 +236,120 @@ void CostumeToolManager::ReassignCostumeParts() {
 // Animations.
 
 void CostumeToolManager::OnAnimationButtonClick(const std::string& name) {
-  if (!cat) return;
-  Animator& animator = *cat->animator->animator;
-  if (Strings::Trim(name).empty()) return animator.Rebind();
+  if (!currentAnimator) return;
+  if (Strings::Trim(name).empty()) return currentAnimator->Rebind();
   // A state the cats don't have leaves the cat as it was.
-  animator.CrossFade(name, AnimationFadeSeconds);
+  currentAnimator->CrossFade(name, AnimationFadeSeconds);
   currentAnimName = name;
-  SetCurrentAnimText(name);
+  ui->SetCurrentAnimText(name);
 }
 
 void CostumeToolManager::ChangeAnim(int step) {
-  if (!cat || animNames.empty()) return;
+  if (!currentAnimator || animNames.empty()) return;
   const auto found = std::ranges::find(animNames, currentAnimName);
   const int index = found == animNames.end() ? -1 : static_cast<int>(found - animNames.begin());
   currentAnimName = animNames[Stepped(index, step, static_cast<int>(animNames.size()))];
-  cat->animator->animator->CrossFade(currentAnimName, AnimationFadeSeconds);
-  SetCurrentAnimText(currentAnimName);
-}
-
-void CostumeToolManager::RebindAnimation() {
-  if (cat) cat->animator->animator->Rebind();
-  currentAnimName.clear();
+  currentAnimator->CrossFade(currentAnimName, AnimationFadeSeconds);
+  ui->SetCurrentAnimText(currentAnimName);
 }
 
 // The part list.
 
-void CostumeToolManager::OnClickItem(const std::string& partKey) {
-  const CostumePartData* part = CostumeData::Instance().Find(partKey);
-  if (!part) return;
-  ui->SelectRow(selectedPart, false);
-  equippedCostumeMap[part->category] = partKey;
-  selectedPart = partKey;
-  selectedObjectsKey = partKey;
-  ui->SelectRow(partKey, true);
-  ReassignCostumeParts();
+std::string CostumeToolManager::SelectedKey() const {
+  return selectedCostumePartListItem ? selectedCostumePartListItem->name : "";
+}
+
+std::vector<Ref<SceneObject>> CostumeToolManager::Instances(const std::string& partKey) const {
+  std::vector<Ref<SceneObject>> instances;
+  for (const Ref<SceneObject>& instance : costumeInstances)
+    if (!partKey.empty() && instance->name() == partKey) instances.push_back(instance);
+  return instances;
+}
+
+Ref<SceneObject> CostumeToolManager::FindTemplate(const std::string& partKey, const std::string& bone) const {
+  const std::string name = partKey + sep + bone;
+  const auto found = std::ranges::find_if(
+      sourceCostumeTemplates, [&](const Ref<SceneObject>& source) { return source->name() == name; });
+  return found == sourceCostumeTemplates.end() ? nullptr : *found;
+}
+
+void CostumeToolManager::OnClickItem(Ref<CostumePartListItem> item) {
+  if (selectedCostumePartListItem) {
+    selectedCostumePartListItem->IsSelected = false;
+    selectedCostumePartListItem->Select(false);
+  }
+  if (!item || !item->Data) return;
+  const std::string& shown = equippedCostumeMap[item->category];
+  if (!Strings::Trim(shown).empty())
+    for (const Ref<SceneObject>& instance : Instances(shown)) instance->SetActive(false);
+  selectedCostumeObjects = Instances(item->name);
+  for (const Ref<SceneObject>& instance : selectedCostumeObjects) instance->SetActive(true);
+  equippedCostumeMap[item->category] = item->name;
+  item->IsSelected = true;
+  item->Select(true);
+  selectedCostumePartListItem = item;
+  SyncEditorCostumeObject();
 }
 
 void CostumeToolManager::RemoveCostume(CostumeCategory category) {
   if (category == CostumeCategory::None) return;
   if (category == CostumeCategory::All) {
     for (const CostumeCategory each : WornCategories) RemoveCostume(each);
-    selectedObjectsKey.clear();
-    return UpdateSelectedObjectTexts();
+    selectedCostumeObjects.clear();
+    return SyncEditorCostumeObject();
   }
+  for (const Ref<SceneObject>& instance : Instances(equippedCostumeMap[category])) instance->SetActive(false);
   const std::string dummy = DummyPrefix + EnumName(category);
+  selectedCostumeObjects = Instances(dummy);
+  for (const Ref<SceneObject>& instance : selectedCostumeObjects) instance->SetActive(true);
   equippedCostumeMap[category] = dummy;
-  selectedObjectsKey = dummy;
-  ReassignCostumeParts();
-}
-
-std::vector<Ref<SceneObject>> CostumeToolManager::Instances(const std::string& partKey) const {
-  std::vector<Ref<SceneObject>> instances;
-  if (!cat || partKey.empty()) return instances;
-  std::vector<Ref<SceneObject>> stack{&cat->object()};
-  while (!stack.empty()) {
-    const Ref<SceneObject> next = stack.back();
-    stack.pop_back();
-    if (next->name() == partKey && next != &cat->object()) instances.push_back(next);
-    for (const Ref<SceneObject>& child : next->children()) stack.push_back(child);
-  }
-  return instances;
-}
-
-std::vector<Ref<SceneObject>> CostumeToolManager::SelectedObjects() const {
-  return Instances(selectedObjectsKey);
+  SyncEditorCostumeObject();
 }
 
 // The handles.
 
 void CostumeToolManager::Move(int axis, float steps) {
-  for (const Ref<SceneObject>& instance : SelectedObjects()) {
-    Transform& transform = instance->transform();
-    transform.SetLocalPosition(transform.localPosition() + Axis(axis) * (MoveStep * steps));
-  }
+  for (const Ref<SceneObject>& instance : editorObjects)
+    instance->transform().SetLocalPosition(instance->transform().localPosition() +
+                                           Axis(axis) * (MoveStep * steps));
   UpdateSelectedObjectTexts();
 }
 
 void CostumeToolManager::Turn(int axis, float steps) {
-  for (const Ref<SceneObject>& instance : SelectedObjects())
+  for (const Ref<SceneObject>& instance : editorObjects)
     instance->transform().Rotate(Axis(axis) * (TurnStep * steps));
   UpdateSelectedObjectTexts();
 }
 
 void CostumeToolManager::Scale(float factor) {
-  for (const Ref<SceneObject>& instance : SelectedObjects())
+  for (const Ref<SceneObject>& instance : editorObjects)
     instance->transform().SetLocalScale(instance->transform().localScale() * factor);
   UpdateSelectedObjectTexts();
 }
 
+// The handles take the chosen instances; the texts then say what is chosen and what the handles hold.
+void CostumeToolManager::SyncEditorCostumeObject() {
+  editorObjects = selectedCostumeObjects;
+  UpdateSelectedObjectTexts();
+}
+
 void CostumeToolManager::UpdateSelectedObjectTexts() {
-  const auto instances = SelectedObjects();
-  ui->SetSelectedCostumeObjectText(instances.empty()
-                                       ? ""
-                                       : selectedObjectsKey + " " +
-                                             MinTransform::From(instances.front()->transform()).ToString());
+  const auto names = [](const std::vector<Ref<SceneObject>>& instances) {
+    std::string text;
+    for (const Ref<SceneObject>& instance : instances)
+      text += (text.empty() ? "" : ", ") + instance->name() + " @ " + instance->parent()->name();
+    return text;
+  };
+  const std::string key = SelectedKey();
+  std::string chosen;
+  for (const Ref<SceneObject>& instance : selectedCostumeObjects)
+    chosen += (chosen.empty() ? "" : "\n") + instance->name() + " @ " + instance->parent()->name() + " " +
+              MinTransform::From(instance->transform()).ToString();
+  // A part chosen before the templates are loaded has nothing to show yet.
+  if (chosen.empty() && !key.empty() && costumeInstances.empty()) chosen = key + ": Load the templates first";
+  ui->SetSelectedCostumeObjectText(chosen);
+  ui->SetSelectedEditorObjectText(editorObjects.empty() ? "" : "handles: " + names(editorObjects));
+  ui->UpdateSelectedEditorObjectTextColor(editorObjects == selectedCostumeObjects);
 }
 
 // Saving.
@@ -295,101 +367,140 @@ bool CostumeToolManager::CheckChanged(const MinTransform& stored, const Transfor
   return !(dot > RotationDot);
 }
 
-std::optional<MinTransform> CostumeToolManager::TemplatePose(const std::string& templatePath) const {
-  if (!Templates::Exists(templatePath)) return std::nullopt;
-  const Ref<SceneObject> copy = Templates::Instantiate(templatePath);
-  const MinTransform pose = MinTransform::From(copy->transform());
-  copy->DestroyImmediately();
-  return pose;
+void CostumeToolManager::SetTRS(Transform& target, const MinTransform& source) {
+  target.SetLocalScale(source.scale);
+  target.SetLocalRotation(source.rotation);
+  target.SetLocalPosition(source.position);
+}
+
+void CostumeToolManager::ShowCostumeParts(bool visible) {
+  for (const Ref<SceneObject>& instance : costumeInstances) instance->SetActive(visible);
+}
+
+void CostumeToolManager::RecordCostumeParent() {
+  equippedPartParentMap.clear();
+  for (const Ref<SceneObject>& instance : costumeInstances)
+    equippedPartParentMap[&*instance] = instance->parent();
+}
+
+void CostumeToolManager::BeforeSave() {
+  ShowCostumeParts(true);
+  RecordCostumeParent();
+}
+
+void CostumeToolManager::AfterSave() {
+  std::set<std::string> shown;
+  for (const auto& [category, key] : equippedCostumeMap) shown.insert(key);
+  for (const Ref<SceneObject>& instance : costumeInstances)
+    instance->SetActive(shown.contains(instance->name()));
+  ShowLog();
 }
 
 void CostumeToolManager::CreateOrOverWriteCostumeTransform(const Ref<SceneObject>& instance) {
-  CostumePartData* part = CostumeData::Instance().Find(instance->name());
-  if (!part) {
+  instance->SetActive(true);
+  const auto found = std::ranges::find(costumePartList, instance->name(), &CostumePartData::name);
+  if (found == costumePartList.end()) {
     const std::string line = "no data found, check selected object: " + instance->name();
     Log::Error(line);
     AddLog(line);
     return;
   }
-  const std::string bone = instance->parent()->name();
+  CostumePartData& part = **found;
+  const auto recorded = equippedPartParentMap.find(&*instance);
+  const std::string bone =
+      (recorded != equippedPartParentMap.end() ? recorded->second : instance->parent())->name();
   const std::string mesh = MeshName();
-  Log::Warning(Format("currentMesh: {0}, data.name: {1}, part: {2}, parent: {3}", mesh, part->name,
+  Log::Warning(Format("currentMesh: {0}, data.name: {1}, part: {2}, parent: {3}", mesh, part.name,
                       instance->name(), bone));
-  if (MinTransform* stored = part->GetCostumeTransform(mesh, bone)) {
+  if (MinTransform* stored = part.GetCostumeTransform(mesh, bone)) {
+    Log::Warning(
+        Format("savedTransform hashcode: {0}", std::to_string(reinterpret_cast<std::uintptr_t>(stored))));
     if (!CheckChanged(*stored, instance->transform())) return;
-    Log::Warning("overwrite " + catKeys[catIndex] + "'s " + instance->name());
+    Log::Warning("overwrite " + CurrentCatName() + "'s " + instance->name());
     AddLog("overwrite: " + mesh + " - " + instance->name());
     *stored = MinTransform::From(instance->transform());
     return;
   }
-  // A part still where its template has it needs no placement of its own.
-  const std::string& templatePath = part->GetCostumeTemplate(bone);
-  const std::optional<MinTransform> pose = TemplatePose(templatePath);
-  if (pose && !CheckChanged(*pose, instance->transform())) return;
-  Log::Warning("create " + catKeys[catIndex] + "'s " + TemplateName(templatePath));
-  AddLog("create: " + mesh + " - " + TemplateName(templatePath));
-  part->SetCostumeTransform(mesh, bone, MinTransform::From(instance->transform()));
+  // An instance still where its template has it needs no placement of its own.
+  const std::string templateName = part.name + sep + bone;
+  const Ref<SceneObject> source = FindTemplate(part.name, bone);
+  if (source && !CheckChanged(MinTransform::From(source->transform()), instance->transform())) return;
+  Log::Warning("create " + CurrentCatName() + "'s " + templateName);
+  AddLog("create: " + mesh + " - " + templateName);
+  part.SetCostumeTransform(mesh, bone, MinTransform::From(instance->transform()));
 }
 
-void CostumeToolManager::Save(bool force) {
-  const auto selected = SelectedObjects();
-  if (!force && selected.empty()) {
+bool CostumeToolManager::SaveTransform(bool force) {
+  if (!force && selectedCostumeObjects.empty()) {
     Log::Error("No Selected object!");
-    return ShowLog();
+    return false;
   }
-  for (const Ref<SceneObject>& instance : selected) CreateOrOverWriteCostumeTransform(instance);
-  WriteCatalogue();
+  ShowCostumeParts(true);
+  for (const Ref<SceneObject>& instance : selectedCostumeObjects) CreateOrOverWriteCostumeTransform(instance);
+  return true;
 }
 
-void CostumeToolManager::SaveAll(bool force) {
-  if (!force && SelectedObjects().empty()) {
+bool CostumeToolManager::SaveAllTransforms(bool force) {
+  if (!force && selectedCostumeObjects.empty()) {
     Log::Error("No Selected object!");
-    return ShowLog();
+    return false;
   }
-  for (const CostumeCategory category : WornCategories)
-    for (const Ref<SceneObject>& instance : Instances(equippedCostumeMap[category]))
-      CreateOrOverWriteCostumeTransform(instance);
-  WriteCatalogue();
+  ShowCostumeParts(true);
+  for (const Ref<SceneObject>& instance : costumeInstances) CreateOrOverWriteCostumeTransform(instance);
+  return true;
 }
 
-void CostumeToolManager::WriteCatalogue() {
-  Log::Warning("CostumeManager Save complete.");
+void CostumeToolManager::Save(bool force) { RunSave(&CostumeToolManager::SaveTransform, force); }
+
+void CostumeToolManager::SaveAll(bool force) { RunSave(&CostumeToolManager::SaveAllTransforms, force); }
+
+void CostumeToolManager::RunSave(bool (CostumeToolManager::*record)(bool), bool force) {
+  BeforeSave();
+  if ((this->*record)(force)) {
+    std::ranges::stable_sort(costumePartList, {}, &CostumePartData::name);
+    Log::Warning("CostumeManager Save complete.");
+    SaveData();
+  }
+  AfterSave();
+}
+
+void CostumeToolManager::SaveData() {
   if (!Files::WriteText(PlacementFile(), PlacementText(meshesFixed)))
     Log::Error("the placements cannot be written to " + PlacementFile());
   isDirty = false;
-  ShowLog();
 }
 
 void CostumeToolManager::ResetCostumeTransform() {
+  const std::string key = SelectedKey();
   const std::string mesh = MeshName();
-  for (const Ref<SceneObject>& instance : SelectedObjects()) {
-    if (selectedPart.empty()) return;
-    if (instance->name() != selectedPart)
-      return Log::Error("selected is not the same: " + instance->name() + ", " + selectedPart);
-    const Ref<SceneObject> bone = instance->parent();
-    CostumePartData* part = CostumeData::Instance().Find(instance->name());
-    const std::optional<MinTransform> pose =
-        part ? TemplatePose(part->GetCostumeTemplate(bone->name())) : std::nullopt;
-    if (!pose) return Log::Error("no template for " + instance->name() + sep + bone->name());
-    instance->transform().SetLocalPose(pose->position, pose->rotation, pose->scale);
-    if (!part->GetCostumeTransform(mesh, bone->name())) part->SetCostumeTransform(mesh, bone->name(), {});
-    *part->GetCostumeTransform(mesh, bone->name()) = MinTransform::From(instance->transform());
-    equippedCostumeMap[part->category] = part->name;
+  for (const Ref<SceneObject>& instance : std::vector(selectedCostumeObjects)) {
+    if (key.empty()) return;
+    if (instance->name() != key)
+      return Log::Error("selected is not the same: " + instance->name() + ", " + key);
+    const Ref<SceneObject> parent = instance->parent();
+    const Ref<SceneObject> source = FindTemplate(instance->name(), parent->name());
+    if (!source) return Log::Error("there is no template " + instance->name() + sep + parent->name());
+    SetTRS(instance->transform(), MinTransform::From(source->transform()));
+    const auto part = std::ranges::find(costumePartList, instance->name(), &CostumePartData::name);
+    if (part == costumePartList.end()) {
+      Log::Error("no saved data!");
+      continue;
+    }
+    if (!(*part)->GetCostumeTransform(mesh, parent->name()))
+      (*part)->SetCostumeTransform(mesh, parent->name(), {});
+    *(*part)->GetCostumeTransform(mesh, parent->name()) = MinTransform::From(instance->transform());
+    equippedCostumeMap[(*part)->category] = (*part)->name;
+    Save(false);
   }
-  if (selectedPart.empty()) return;
-  Save(false);
-  Log::Warning("Reset and removed costume part data of " + selectedPart + ".");
+  if (!key.empty()) Log::Warning("Reset and removed costume part data of " + key + ".");
 }
 
 void CostumeToolManager::AddLog(const std::string& line) { changedParts.push_back(line); }
-void CostumeToolManager::SetCurrentCatText(const std::string& text) { ui->SetCurrentCatText(text); }
-void CostumeToolManager::SetCurrentAnimText(const std::string& text) { ui->SetCurrentAnimText(text); }
-void CostumeToolManager::SetLogText(const std::string& text) { ui->SetLogText(text); }
 
 void CostumeToolManager::ShowLog() {
   std::string text = "saved:\n";
   for (size_t i = 0; i < changedParts.size(); ++i) text += (i ? "\n" : "") + changedParts[i];
-  SetLogText(text);
+  ui->SetLogText(text);
   changedParts.clear();
 }
 
@@ -418,141 +529,230 @@ CostumeCategory CostumeToolManager::GetCategoryFromPath(const std::string& path,
   return CostumeCategory::None;
 }
 
-// Every part's template for each of its bones: the name must hold the part and the bone, and the folder the
-// part's category. A cat body with no placement at a bone gets the template's own pose.
-void CostumeToolManager::Load() {
-  sourceCostumeTemplates.clear();
-  std::set<std::string> meshes;
-  for (const auto& [kind, mesh] : CostumeData::Instance().catNameMeshMap) meshes.insert(mesh);
-  int filled = 0;
+// The catalogue's own part records, in its order, of every part whose templates lie under the folder.
+void CostumeToolManager::LoadCostumePartDatasFromPath(const std::string& rootPath,
+                                                      std::vector<CostumePartData*>& list) {
+  list.clear();
   for (CostumePartData& part : CostumeData::Instance().costumePartList) {
-    for (TargetNameCatListPair& bone : part.targetNameCatListPairs) {
+    const bool under = std::ranges::all_of(
+        part.targetNameCatListPairs,
+        [&](const TargetNameCatListPair& bone) { return bone.costumeTemplate.starts_with(rootPath); });
+    if (under) list.push_back(&part);
+  }
+}
+
+// One template for each part and bone, its name and folder checked, and then the part instances made.
+void CostumeToolManager::Load() {
+  for (const Ref<SceneObject>& instance : costumeInstances) instance->DestroyImmediately();
+  costumeInstances.clear();
+  selectedCostumeObjects.clear();
+  editorObjects.clear();
+  if (templateRoot) templateRoot->DestroyImmediately();
+  sourceCostumeTemplates.clear();
+  templateRoot = SceneObject::Create("templates", &stage->stage());
+  templateRoot->SetActive(false);
+  for (const CostumePartData* part : costumePartList) {
+    for (const TargetNameCatListPair& bone : part->targetNameCatListPairs) {
       const std::string name = TemplateName(bone.costumeTemplate);
       if (!IsTemplateNameValid(name)) continue;
-      if (name.substr(0, name.find(sep)) != part.name) {
-        Log::Error("no data found!: " + name);
-        continue;
-      }
-      if (GetCategoryFromPath(bone.costumeTemplate, name) != part.category)
+      if (GetCategoryFromPath(bone.costumeTemplate, name) != part->category)
         Log::Error("the template " + bone.costumeTemplate + " is not in the folder of " +
-                   EnumName(part.category));
-      const std::optional<MinTransform> pose = TemplatePose(bone.costumeTemplate);
-      if (!pose) {
+                   EnumName(part->category));
+      if (!Templates::Exists(bone.costumeTemplate)) {
         Log::Error("there is no template " + bone.costumeTemplate);
         continue;
       }
-      sourceCostumeTemplates.push_back(name);
-      for (const std::string& mesh : meshes) {
-        if (bone.GetCatCostumeTransform(mesh)) continue;
-        bone.SetCatCostumeTransform(mesh, *pose);
-        ++filled;
-        isDirty = true;
-      }
+      const Ref<SceneObject> source = Templates::Instantiate(bone.costumeTemplate, templateRoot);
+      source->SetName(name);
+      sourceCostumeTemplates.push_back(source);
     }
   }
-  SetLogText(
-      Format("loaded: {0} templates, {1} placements from templates", sourceCostumeTemplates.size(), filled));
-  ReassignCostumeParts();
+  changedParts.clear();
+  CreateCostumeParts();
+  std::string text = Format("loaded: {0} templates, {1} part instances", sourceCostumeTemplates.size(),
+                            costumeInstances.size());
+  for (const std::string& line : changedParts) text += "\n" + line;
+  changedParts.clear();
+  if (isDirty) text += "\nnot written yet: Save All writes them";
+  ui->SetLogText(text);
+  // What was chosen before is chosen again, as the new instances.
+  if (const std::string key = SelectedKey(); !key.empty()) selectedCostumeObjects = Instances(key);
+  for (const Ref<SceneObject>& instance : selectedCostumeObjects) instance->SetActive(true);
+  SyncEditorCostumeObject();
+}
+
+// Each template copied onto the shown cat's bone, where the cat's body's placement puts it. A bone that the
+// body has no placement for takes the template's own pose, and so does every other body without one there.
+void CostumeToolManager::CreateCostumeParts() {
+  std::map<const SceneObject*, std::string> meshes;
+  for (const Ref<SceneObject>& cat : cats) meshes[&*cat] = GetMeshNameFromCat(*cat);
+  for (const Ref<SceneObject>& source : sourceCostumeTemplates) {
+    const std::string key = KeyOf(source->name());
+    const auto part = std::ranges::find(costumePartList, key, &CostumePartData::name);
+    if (!currentCat) {
+      Log::Error("currentCat is null!");
+      continue;
+    }
+    if (part == costumePartList.end()) {
+      Log::Error("no data found!: " + source->name());
+      continue;
+    }
+    const std::string boneName = BoneOf(source->name());
+    const Ref<SceneObject> bone = FindTargetTransform(boneName);
+    if (!bone) {
+      Log::Error("targetTransform of '" + key + "' is null!: " + boneName);
+      continue;
+    }
+    const Ref<SceneObject> instance = source->Clone(bone);
+    if (const MinTransform* placement = (*part)->GetCostumeTransform(meshes[&*currentCat], boneName)) {
+      SetTRS(instance->transform(), *placement);
+    } else {
+      const MinTransform pose = MinTransform::From(source->transform());
+      SetTRS(instance->transform(), pose);
+      for (const Ref<SceneObject>& cat : cats) {
+        const std::string& mesh = meshes[&*cat];
+        if ((*part)->GetCostumeTransform(mesh, boneName)) continue;
+        (*part)->SetCostumeTransform(mesh, boneName, pose);
+        AddLog("copied: " + mesh + " - " + source->name());
+      }
+      isDirty = true;
+    }
+    instance->SetName(key);
+    instance->SetLayerRecursively(currentCat->layer());
+    instance->SetActive(false);
+    costumeInstances.push_back(instance);
+  }
+}
+
+// Moving the instances as a group, for the part icon.
+
+void CostumeToolManager::DetachCostumesFromParents() {
+  RecordCostumeParent();
+  for (const Ref<SceneObject>& instance : costumeInstances)
+    instance->SetParent(&stage->stage(), Keep::WorldPose);
+}
+
+void CostumeToolManager::AttachCostumesToParents() {
+  for (const Ref<SceneObject>& instance : costumeInstances)
+    if (const auto recorded = equippedPartParentMap.find(&*instance); recorded != equippedPartParentMap.end())
+      instance->SetParent(recorded->second, Keep::WorldPose);
+}
+
+void CostumeToolManager::ShowCat(bool visible) {
+  if (currentCat) currentCat->SetActive(visible);
 }
 
 // Thumbnails.
 
-std::filesystem::path CostumeToolManager::ThumbnailFile(const std::string& spriteKey) {
-  return DataFolder::Root() / "thumbnails" / (spriteKey + ".png");
-}
-
-void CostumeToolManager::Capture(const std::string& spriteKey) {
-  Camera& camera = stage->camera();
+void CostumeToolManager::OnSaveCatThumbnailButtonClick() {
+  if (!currentCat) return;
+  Camera& camera = *thumbnailCamera->cam;
   const Color background = camera.backgroundColor;
   camera.backgroundColor = Color(0, 0, 0, 0);
-  const Picture picture = Renderer::Instance().Capture(camera, ThumbnailWidth, ThumbnailWidth);
+  thumbnailCamera->SaveCatThumbnail(currentCat->name());
   camera.backgroundColor = background;
-  const std::filesystem::path file = ThumbnailFile(spriteKey);
-  if (!Files::Write(file, picture.EncodePng()))
-    return Log::Error("the icon cannot be written to " + file.string());
-  Log::Info("SaveThumbnail() done: " + file.string());
-  SetLogText("icon: " + file.filename().string());
+  ui->SetLogText("icon: " + ThumbnailCamera::ThumbnailFile("Cat." + currentCat->name()).filename().string());
 }
 
-void CostumeToolManager::OnSaveCatThumbnailButtonClick() {
-  if (cat) Capture("Cat." + catKeys[catIndex]);
-}
-
-// What the cat wears, without the cat: every part shown, and none of the body.
+// Every part shown at this moment, in every category, without the cat.
 void CostumeToolManager::OnSaveCostumeThumbnailButtonClick() {
-  if (selectedPart.empty()) return Log::Error("selectedCostumePartListItem is null");
-  if (!CostumeData::Instance().Find(selectedPart))
-    return Log::Error("selectedCostumePartListItem.Data is null");
-  std::set<const SceneObject*> parts;
-  for (const CostumeCategory category : WornCategories)
-    for (const Ref<SceneObject>& instance : Instances(equippedCostumeMap[category])) parts.insert(&*instance);
-  std::vector<Ref<MeshRenderer>> hidden;
-  for (const Ref<MeshRenderer>& renderer : cat->object().GetComponentsInChildren<MeshRenderer>(Search::All)) {
-    bool onPart = false;
-    for (const SceneObject* at = &renderer->object(); at && !onPart; at = at->parent().get())
-      onPart = parts.contains(at);
-    if (onPart || !renderer->enabled()) continue;
-    renderer->SetEnabled(false);
-    hidden.push_back(renderer);
-  }
-  std::vector<Ref<BlobShadow>> shadows;
-  for (const Ref<BlobShadow>& shadow : cat->object().GetComponentsInChildren<BlobShadow>(Search::All))
-    if (shadow->enabled()) shadows.push_back(shadow);
-  for (const Ref<BlobShadow>& shadow : shadows) shadow->SetEnabled(false);
-  Capture("Costume." + selectedPart);
-  for (const Ref<MeshRenderer>& renderer : hidden) renderer->SetEnabled(true);
-  for (const Ref<BlobShadow>& shadow : shadows) shadow->SetEnabled(true);
+  if (!selectedCostumePartListItem) return Log::Error("selectedCostumePartListItem is null");
+  if (!selectedCostumePartListItem->Data) return Log::Error("selectedCostumePartListItem.Data is null");
+  const std::string key = SelectedKey();
+  DetachCostumesFromParents();
+  ShowCat(false);
+  Camera& camera = *thumbnailCamera->cam;
+  const Color background = camera.backgroundColor;
+  camera.backgroundColor = Color(0, 0, 0, 0);
+  thumbnailCamera->SaveCostumeThumbnail(key);
+  camera.backgroundColor = background;
+  ShowCat(true);
+  AttachCostumesToParents();
+  ui->SetLogText("icon: " + ThumbnailCamera::ThumbnailFile("Costume." + key).filename().string());
 }
 
 // Cat bodies.
+
+std::string CostumeToolManager::GetMeshNameFromCat(const SceneObject& cat) {
+  for (const Ref<SceneObject>& child : cat.children()) {
+    const Ref<MeshRenderer> renderer = child->GetComponent<MeshRenderer>();
+    if (!renderer || !renderer->isSkinned()) continue;
+    if (!renderer->mesh()) throw std::runtime_error("shared mesh not exist: " + cat.name());
+    if (Strings::Trim(renderer->mesh()->name).empty())
+      throw std::runtime_error("shared mesh name not valid: " + cat.name());
+    return renderer->mesh()->name;
+  }
+  throw std::runtime_error("skinned mesh renderer not exist: " + cat.name());
+}
+
+void CostumeToolManager::CacheCatChildTransforms(SceneObject& cat) {
+  if (catChildTransformMap.contains(&cat)) return Log::Warning("key " + cat.name() + " already exists!");
+  catChildTransformMap[&cat] = cat.Descendants(Search::All);
+}
+
+const std::vector<Ref<SceneObject>>& CostumeToolManager::GetChildTransforms(const SceneObject& cat) const {
+  const auto found = catChildTransformMap.find(&cat);
+  if (found == catChildTransformMap.end())
+    throw std::runtime_error(Format("key {0} does not exist!: {1}", cat.name(),
+                                    std::to_string(reinterpret_cast<std::uintptr_t>(&cat))));
+  return found->second;
+}
+
+Ref<SceneObject> CostumeToolManager::FindTargetTransform(const std::string& name) const {
+  if (!currentCat) return nullptr;
+  for (const Ref<SceneObject>& transform : GetChildTransforms(*currentCat))
+    if (transform && transform->name() == name) return transform;
+  return nullptr;
+}
 
 // Each cat kind's body mesh, put in the map of bodies; the distinct meshes in the order first seen.
 std::vector<std::string> CostumeToolManager::GetMeshNameFromCats() {
   StringStringMap& bodies = CostumeData::Instance().catNameMeshMap;
   bodies.Clear();
   std::vector<std::string> meshes;
-  for (size_t i = 0; i < cats.size() && i < catKeys.size(); ++i) {
-    const Ref<CatCostume> costume =
-        cats[i] ? cats[i]->object().GetComponentInChildren<CatCostume>(Search::All) : nullptr;
-    const std::string mesh = costume ? costume->GetMeshNameFromCat() : "";
-    Log::Warning("x: " + catKeys[i] + ", meshName: " + mesh);
-    bodies[catKeys[i]] = mesh;
+  for (const Ref<SceneObject>& cat : cats) {
+    const std::string mesh = GetMeshNameFromCat(*cat);
+    Log::Warning("x: " + cat->name() + ", meshName: " + mesh);
+    bodies[cat->name()] = mesh;
     if (std::ranges::find(meshes, mesh) == meshes.end()) meshes.push_back(mesh);
   }
   return meshes;
 }
 
-// Gives every body mesh that lacks a placement at a part's bone the placement of the reference body.
+// Gives every body mesh that lacks a placement at a template's bone the placement of the reference body.
 void CostumeToolManager::FixCatMeshes() {
   const std::vector<std::string> meshes = GetMeshNameFromCats();
   std::string listed;
   for (const std::string& mesh : meshes) listed += mesh + "\n";
   Log::Warning(Format("catMeshes:\n{0}", listed));
   int added = 0;
-  for (CostumePartData& part : CostumeData::Instance().costumePartList) {
-    for (TargetNameCatListPair& bone : part.targetNameCatListPairs) {
-      Log::Warning("dataKey: " + part.name + ", targetTransformName: " + bone.targetTransformName);
-      std::vector<std::string> missing;
-      for (const std::string& mesh : meshes)
-        if (!bone.GetCatCostumeTransform(mesh)) missing.push_back(mesh);
-      std::string text;
-      for (const std::string& mesh : missing) text += mesh + "\n";
-      Log::Warning(Format("missingMeshes:\n{0}", text));
-      if (missing.empty()) continue;
-      // Without a placement on the reference body there is nothing to copy; such meshes stay as they are.
-      const MinTransform* reference = bone.GetCatCostumeTransform(ReferenceMesh);
-      if (!reference) continue;
-      const MinTransform copy = *reference;
-      for (const std::string& mesh : missing) bone.catCostumeTransformPairs.push_back({mesh, copy});
-      std::ranges::stable_sort(bone.catCostumeTransformPairs, {}, &CatCostumeTransformPair::catMeshName);
-      added += static_cast<int>(missing.size());
-    }
+  for (const Ref<SceneObject>& source : sourceCostumeTemplates) {
+    const std::string key = KeyOf(source->name());
+    const std::string boneName = BoneOf(source->name());
+    Log::Warning("dataKey: " + key + ", targetTransformName: " + boneName);
+    const auto part = std::ranges::find(costumePartList, key, &CostumePartData::name);
+    if (part == costumePartList.end()) return Log::Error("no data found!: " + source->name());
+    TargetNameCatListPair& bone = (*part)->GetTargetNameCatListPair(boneName);
+    std::vector<std::string> missing;
+    for (const std::string& mesh : meshes)
+      if (!bone.GetCatCostumeTransform(mesh)) missing.push_back(mesh);
+    std::string text;
+    for (const std::string& mesh : missing) text += mesh + "\n";
+    Log::Warning(Format("missingMeshes:\n{0}", text));
+    if (missing.empty()) continue;
+    // Without a placement on the reference body there is nothing to copy; such meshes stay as they are.
+    const MinTransform* reference = bone.GetCatCostumeTransform(ReferenceMesh);
+    if (!reference) continue;
+    const MinTransform copy = *reference;
+    for (const std::string& mesh : missing) bone.catCostumeTransformPairs.push_back({mesh, copy});
+    std::ranges::stable_sort(bone.catCostumeTransformPairs, {}, &CatCostumeTransformPair::catMeshName);
+    added += static_cast<int>(missing.size());
   }
   meshesFixed = true;
-  if (!Files::WriteText(PlacementFile(), PlacementText(meshesFixed)))
-    Log::Error("the placements cannot be written to " + PlacementFile());
-  SetLogText(Format("meshes: {0} bodies, {1} meshes, {2} placements added",
-                    CostumeData::Instance().catNameMeshMap.size(), meshes.size(), added));
+  SaveData();
+  ui->SetLogText(Format("meshes: {0} bodies, {1} meshes, {2} placements added{3}",
+                        CostumeData::Instance().catNameMeshMap.size(), meshes.size(), added,
+                        sourceCostumeTemplates.empty() ? "; Load the templates to fill their bones" : ""));
 }
 
 // Camera presets.
@@ -594,7 +794,7 @@ std::string CostumeToolManager::PlacementFile() {
 }
 
 // One part to a line, as the file is kept, in the order of the parts' keys, with only the placements.
-std::string CostumeToolManager::PlacementText(bool bodiesFromMemory) {
+std::string CostumeToolManager::PlacementText(bool bodiesFromMemory) const {
   std::vector<const CostumePartData*> parts;
   for (const CostumePartData& part : CostumeData::Instance().costumePartList) parts.push_back(&part);
   std::ranges::stable_sort(parts, {}, &CostumePartData::name);

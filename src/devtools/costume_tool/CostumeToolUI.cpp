@@ -4,35 +4,35 @@
 
 #include "devtools/costume_tool/CostumePartListItem.h"
 #include "devtools/costume_tool/CostumeToolManager.h"
-#include "foundation/catalogue/CostumeData.h"
+#include "devtools/costume_tool/ThumbnailCamera.h"
+#include "platform/animation/Animator.h"
 #include "platform/base/EnumNames.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
 #include "platform/scene/ComponentRegistry.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Widget.h"
 #include "ui/widgets/TabButton.h"
 
 namespace pt {
 namespace {
 
+constexpr Color Red(1, 0, 0, 1);
+
 void SetLabel(const Ref<SceneObject>& button, const std::string& text) {
   if (const Ref<SceneObject> label = button->FindDescendant("ButtonText"))
     label->RequireComponent<Text>()->SetText(text);
 }
 
-// The group's first child is the template of its buttons; one button for each name.
-std::vector<Ref<SceneObject>> Fill(SceneObject& group, const std::vector<std::string>& names) {
-  while (group.childCount() < static_cast<int>(names.size())) group.child(0)->Clone(&group);
+// The holder's first child is the template of its buttons: every child is hidden, and each new button is a
+// copy of the template, named and shown.
+std::vector<Ref<SceneObject>> Build(SceneObject& holder, const std::vector<std::string>& names) {
+  for (const Ref<SceneObject>& child : holder.children()) child->SetActive(false);
   std::vector<Ref<SceneObject>> buttons;
-  for (int i = 0; i < group.childCount(); ++i) {
-    const Ref<SceneObject> button = group.child(i);
-    const bool used = i < static_cast<int>(names.size());
-    button->SetActive(used);
-    if (!used) continue;
-    button->SetName(names[i]);
-    SetLabel(button, names[i]);
+  for (const std::string& name : names) {
+    const Ref<SceneObject> button = holder.child(0)->Clone(&holder);
+    button->SetName(name);
+    button->SetActive(true);
     buttons.push_back(button);
   }
   return buttons;
@@ -80,47 +80,75 @@ void CostumeToolUI::Init() {
   Bind<Button>("toggleCatMenuButton")->onClick.Add(this, [this] { ToggleCatMenu(); });
   Bind<Button>("toggleAnimMenuButton")->onClick.Add(this, [this] { ToggleAnimMenu(); });
   searchInputField->onChanged.Add(this, [this](const std::string& text) { OnSearchInputValueChanged(text); });
-  if (const Ref<Widget> menu = catMenu->GetComponent<Widget>()) catMenuShowPos = menu->anchoredPosition();
-  if (const Ref<Widget> menu = animMenu->GetComponent<Widget>()) animMenuShowPos = menu->anchoredPosition();
+  // Each menu slides out past its own edge, by its width and a little more.
+  if (const Ref<Widget> menu = catMenu->GetComponent<Widget>()) {
+    catMenuShowPos = menu->anchoredPosition();
+    catMenuHidePos = catMenuShowPos - Vec2(menu->size().x + 40, 0);
+  }
+  if (const Ref<Widget> menu = animMenu->GetComponent<Widget>()) {
+    animMenuShowPos = menu->anchoredPosition();
+    animMenuHidePos = animMenuShowPos + Vec2(menu->size().x + 40, 0);
+  }
 }
 
 // Cats and animations.
 
 void CostumeToolUI::InitCatButtons() {
   std::vector<std::string> names;
-  for (const std::string& key : manager->catKeys) names.push_back("cat." + key);
-  const auto buttons = Fill(*catButtons, names);
-  for (size_t i = 0; i < buttons.size(); ++i) {
-    const std::string* mesh = CostumeData::Instance().catNameMeshMap.Find(manager->catKeys[i]);
-    SetLabel(buttons[i], (mesh ? *mesh : "?") + " - " + manager->catKeys[i]);
-    buttons[i]->RequireComponent<Button>()->onClick.Set(
-        this, [this, i] { manager->OnCatButtonClick(static_cast<int>(i)); });
+  for (const Ref<SceneObject>& cat : manager->cats) names.push_back("cat." + cat->name());
+  catButtons = Build(*catButtonTemplateParent, names);
+  for (size_t i = 0; i < catButtons.size(); ++i) {
+    const Ref<SceneObject> button = catButtons[i];
+    SetLabel(button, CatButtonLabel(static_cast<int>(i)));
+    button->RequireComponent<Button>()->onClick.Set(this,
+                                                    [this, button] { manager->OnCatButtonClick(*button); });
   }
+  if (!catButtons.empty()) SetCurrentCatText(CatButtonLabel(0));
+  SetCurrentAnimText("none");
+}
+
+std::string CostumeToolUI::CatButtonLabel(int index) const {
+  if (index < 0 || index >= std::ssize(manager->cats)) return "";
+  const SceneObject& cat = *manager->cats[index];
+  return CostumeToolManager::GetMeshNameFromCat(cat) + " - " + cat.name();
 }
 
 void CostumeToolUI::InitAnimButtons() {
   Bind<Button>("rebindAnimationButton")->onClick.Set(this, [this] { RebindAnimation(); });
-  const auto buttons = Fill(*animButtons, manager->animNames);
-  for (const Ref<SceneObject>& button : buttons) {
+  for (const Ref<SceneObject>& button : animButtons) button->DestroyImmediately();
+  animButtons = Build(*animButtonTemplateParent, manager->animNames);
+  manager->currentAnimator =
+      manager->currentCat ? manager->currentCat->GetComponentInChildren<Animator>(Search::All) : nullptr;
+  for (const Ref<SceneObject>& button : animButtons) {
     const std::string name = button->name();
+    SetLabel(button, name);
     button->RequireComponent<Button>()->onClick.Set(
         this, [this, name] { name == "rebind" ? RebindAnimation() : manager->OnAnimationButtonClick(name); });
   }
 }
 
 void CostumeToolUI::RebindAnimation() {
-  manager->RebindAnimation();
-  SetCurrentAnimText("");
+  if (manager->currentAnimator) manager->currentAnimator->Rebind();
+  manager->currentAnimName.clear();
+  SetCurrentAnimText(manager->currentAnimName);
 }
 
 // The part list.
 
 void CostumeToolUI::InitTabButtons() {
+  std::vector<CostumeCategory> categories;
+  std::vector<std::string> names;
   for (const CostumeCategory category : EnumValues<CostumeCategory>()) {
     if (category == CostumeCategory::None) continue;
-    const int i = static_cast<int>(category);
-    const Ref<TabButton> tab = Bind<SceneObject>(Format("tab{0}", i))->RequireComponent<TabButton>();
-    tab->Init({i, EnumName(category)});
+    categories.push_back(category);
+    names.push_back(EnumName(category));
+  }
+  const auto tabs = Build(*tabButtonTemplateParent, names);
+  for (size_t i = 0; i < tabs.size(); ++i) {
+    const CostumeCategory category = categories[i];
+    const Ref<TabButton> tab = tabs[i]->RequireComponent<TabButton>();
+    tab->Init({static_cast<int>(category), names[i]});
+    tab->UpdateUI();
     tab->button->onClick.Add(
         this, [this, category] { ShowCategoryMenu(category, Strings::ToLower(searchInputField->text())); });
     categoryTabButtons.push_back(tab);
@@ -132,19 +160,14 @@ void CostumeToolUI::ShowCategoryMenu(CostumeCategory category, const std::string
   for (const Ref<TabButton>& tab : categoryTabButtons) tab->Select(false);
   categoryTabButtons.at(static_cast<size_t>(category))->Select(true);
   const std::string wanted = Strings::Trim(search);
-  shownParts.clear();
-  for (const CostumePartData& part : CostumeData::Instance().costumePartList) {
-    if (category != CostumeCategory::All && part.category != category) continue;
-    if (!wanted.empty() && Strings::ToLower(part.name).find(wanted) == std::string::npos) continue;
-    shownParts.push_back(part.name);
+  std::vector<CostumePartData*> parts;
+  for (CostumePartData* part : manager->costumePartList) {
+    if (category != CostumeCategory::All && part->category != category) continue;
+    if (!wanted.empty() && Strings::ToLower(part->name).find(wanted) == std::string::npos) continue;
+    parts.push_back(part);
   }
-  const auto rows = Fill(*costumeList, shownParts);
-  for (const Ref<SceneObject>& row : rows) {
-    const std::string key = row->name();
-    row->SetName("part." + key);
-    row->RequireComponent<CostumePartListItem>()->OnInit(*CostumeData::Instance().Find(key));
-    row->RequireComponent<Button>()->onClick.Set(this, [this, key] { manager->OnClickItem(key); });
-  }
+  costumeList->ShowList(parts);
+  costumeList->UpdateList();
   currentCategory = category;
 }
 
@@ -152,17 +175,13 @@ void CostumeToolUI::OnSearchInputValueChanged(const std::string& search) {
   ShowCategoryMenu(currentCategory, Strings::ToLower(search));
 }
 
-void CostumeToolUI::SelectRow(const std::string& partKey, bool selected) {
-  if (const Ref<SceneObject> row = costumeList->FindChild("part." + partKey))
-    row->RequireComponent<CostumePartListItem>()->Select(selected);
-}
-
 void CostumeToolUI::InitCostumeRemoveButtons() {
+  costumeRemoveButtons.clear();
   for (const CostumeCategory category : EnumValues<CostumeCategory>()) {
     if (category == CostumeCategory::None) continue;
-    Bind<Button>(Format("remove{0}", static_cast<int>(category)))->onClick.Add(this, [this, category] {
-      RemoveCostume(category);
-    });
+    const Ref<Button> button = Bind<Button>(Format("remove{0}", static_cast<int>(category)));
+    button->onClick.Add(this, [this, category] { RemoveCostume(category); });
+    costumeRemoveButtons.push_back(button);
   }
 }
 
@@ -176,7 +195,8 @@ std::vector<Ref<SceneObject>> CostumeToolUI::ThumbnailControls() const {
 
 void CostumeToolUI::InitThumbnailButtons() {
   Log::Warning("InitThumbnailButtons");
-  // The thumbnail controls start hidden, and so do the buttons that overwrite a camera pose.
+  // The thumbnail camera and its controls start hidden, and so do the buttons that overwrite a camera pose.
+  if (manager->thumbnailCamera) manager->thumbnailCamera->object().SetActive(false);
   for (const Ref<SceneObject>& control : ThumbnailControls()) control->SetActive(false);
   ToggleThumbnailPresetSaveButtons();
   const std::pair<const char*, std::function<void()>> buttons[] = {
@@ -197,8 +217,9 @@ void CostumeToolUI::InitThumbnailButtons() {
 }
 
 void CostumeToolUI::ToggleThumbnail() {
-  thumbnailShown = !thumbnailShown;
-  for (const Ref<SceneObject>& control : ThumbnailControls()) control->SetActive(thumbnailShown);
+  SceneObject& camera = manager->thumbnailCamera->object();
+  camera.SetActive(!camera.activeSelf());
+  for (const Ref<SceneObject>& control : ThumbnailControls()) control->SetActive(camera.activeSelf());
 }
 
 void CostumeToolUI::ToggleThumbnailPresetSaveButtons() {
@@ -212,21 +233,18 @@ void CostumeToolUI::SetThumbnailPreview(Picture picture) {
 
 // Menus.
 
-void CostumeToolUI::SlideMenu(SceneObject& menu, bool& open) {
+void CostumeToolUI::SlideMenu(SceneObject& menu, bool& open, Vec2 hidePos, Vec2 showPos) {
   const Ref<Widget> widget = menu.GetComponent<Widget>();
   if (!widget) return;
-  const bool left = &menu == &*catMenu;
-  const Vec2 shown = left ? catMenuShowPos : animMenuShowPos;
-  // The menu slides out by its own width and a little more.
-  const float width = widget->size().x + 40;
-  const Vec2 hidden = shown + Vec2(left ? -width : width, 0);
   widget->KillTweens();
-  widget->AnchoredMoveTo(open ? hidden : shown, MenuTransitionDuration);
+  widget->AnchoredMoveTo(open ? hidePos : showPos, menuTransitionDuration);
   open = !open;
 }
 
-void CostumeToolUI::ToggleCatMenu() { SlideMenu(*catMenu, isCatMenuOpen); }
-void CostumeToolUI::ToggleAnimMenu() { SlideMenu(*animMenu, isAnimMenuOpen); }
+void CostumeToolUI::ToggleCatMenu() { SlideMenu(*catMenu, isCatMenuOpen, catMenuHidePos, catMenuShowPos); }
+void CostumeToolUI::ToggleAnimMenu() {
+  SlideMenu(*animMenu, isAnimMenuOpen, animMenuHidePos, animMenuShowPos);
+}
 
 bool CostumeToolUI::OverMenus(Vec2 pointer) const {
   const std::pair<Ref<SceneObject>, bool> menus[] = {{catMenu, isCatMenuOpen}, {animMenu, isAnimMenuOpen}};
@@ -247,6 +265,12 @@ void CostumeToolUI::SetCurrentAnimText(const std::string& text) {
 void CostumeToolUI::SetLogText(const std::string& text) { logText->SetText(text); }
 void CostumeToolUI::SetSelectedCostumeObjectText(const std::string& text) {
   selectedCostumeObjectText->SetText(text);
+}
+void CostumeToolUI::SetSelectedEditorObjectText(const std::string& text) {
+  selectedEditorObjectText->SetText(text);
+}
+void CostumeToolUI::UpdateSelectedEditorObjectTextColor(bool isSame) {
+  selectedEditorObjectText->SetColor(isSame ? selectedCostumeObjectText->color() : Red);
 }
 
 }  // namespace pt

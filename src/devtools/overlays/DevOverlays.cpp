@@ -18,10 +18,9 @@ class DevOverlay : public Component {
   Bound<DevInfoManager> devInfo{this, "inspectors"};
   Bound<BalanceAdmin> balance{this, "balanceAdmin"};
 
-  void Toggle() {
-    const bool show = !inspectors->activeSelf();
-    inspectors->SetActive(show);
-    if (!show) return devInfo->HideAllUI();
+  // Follows the inspectors' visibility, which the admin object's toggle has flipped.
+  void Toggled() {
+    if (!inspectors->activeSelf()) return devInfo->HideAllUI();
     devInfo->ShowAllUI();
     devInfo->InitDevelopInfo();
   }
@@ -46,7 +45,9 @@ Ref<DevOverlay> Find() {
 
 void DevOverlays::AddToHud() {
   if (Find()) return;
-  Templates::Instantiate("devtools/DevOverlay", &MainUI::Instance()->object());
+  const Ref<MainUI> hud = MainUI::Instance();
+  const Ref<SceneObject> overlay = Templates::Instantiate("devtools/DevOverlay", &hud->object());
+  hud->runtimeHierarchyGO.push_back(overlay->GetComponent<DevOverlay>()->inspectors.get());
 }
 
 void DevOverlays::IslandReady() {
@@ -54,7 +55,7 @@ void DevOverlays::IslandReady() {
 }
 
 void DevOverlays::ToggleInspectors() {
-  if (const Ref<DevOverlay> overlay = Find()) overlay->Toggle();
+  if (const Ref<DevOverlay> overlay = Find()) overlay->Toggled();
 }
 
 }  // namespace pt

@@ -7,7 +7,7 @@ namespace pt::DevOverlays {
 
 void AddToHud();
 void IslandReady();
-// Shows the two overlays when hidden and hides them when shown.
+// The inspectors have been shown or hidden: the frame-rate and memory lines start sampling, or hide.
 void ToggleInspectors();
 
 }  // namespace pt::DevOverlays

@@ -18,8 +18,8 @@ REGISTER_COMPONENT(TimeChecker);
 
 std::string TimeChecker::Describe() {
   std::string text = NetworkTimeSynchronizer::Synced()
-                         ? Format("utc(network) - {0}\nutc(local) - {1}",
-                                  NetworkManager::GetCurrentTime().ToString(), Clock::UtcNow().ToString())
+                         ? Format("utc(network) - {0}\n", NetworkManager::GetCurrentTime().ToString()) +
+                               Format("utc(local) - {0}", Clock::UtcNow().ToString())
                          : std::string("utc(network) - not synced\nutc(local) - not synced");
   const Ref<DBManager> database = DBManager::Instance();
   const bool devDB = database && database->DB() == DBManager::DevDB();

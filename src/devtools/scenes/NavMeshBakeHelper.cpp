@@ -1,13 +1,22 @@
 #include "devtools/scenes/NavMeshBakeHelper.h"
 
 #include "platform/base/Log.h"
-#include "platform/navigation/NavArea.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/ComponentRegistry.h"
 
 namespace pt {
 
 REGISTER_COMPONENT(NavMeshBakeHelper);
+
+// An island model keeps its ground area on the ground's own mesh, beneath the model's root.
+void NavMeshBakeHelper::InitSurface() {
+  surface = GetComponent<NavArea>();
+  for (const Ref<SceneObject>& each : object().Descendants()) {
+    if (surface) return;
+    if (const Ref<NavArea> area = each->GetComponent<NavArea>(); area && area->area != NotWalkableArea)
+      surface = area;
+  }
+}
 
 void NavMeshBakeHelper::ChangeLayerPrefixed() {
   for (const Ref<SceneObject>& each : object().Descendants()) {

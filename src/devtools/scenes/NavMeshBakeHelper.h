@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "platform/navigation/NavArea.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Layer.h"
 
@@ -18,11 +19,15 @@ class NavMeshBakeHelper : public Component {
   std::string prefixObstacle = "[o]";
   std::string layerNameDefault = "Default";
   std::string layerNameMap = "Map";
+  // The model's own ground, which the mesh is built from: the area on the helper's object, or else the first
+  // ground area beneath it.
+  Ref<NavArea> surface;
 
   Layer LayerDefault() const { return Layer::Named(layerNameDefault); }
   Layer LayerMap() const { return Layer::Named(layerNameMap); }
   static constexpr const char* NotWalkableArea = "Not Walkable";
 
+  void InitSurface();
   void ChangeLayerPrefixed();
   // Leaves an object that already has an area of its own as it is.
   void AddNotWalkableArea(SceneObject& target);

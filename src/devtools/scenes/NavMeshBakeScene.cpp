@@ -16,6 +16,7 @@ class NavMeshBakeScene : public Component {
  protected:
   void OnCreate() override {
     const std::pair<const char*, void (NavMeshBakeHelper::*)()> steps[] = {
+        {"initSurfaceButton", &NavMeshBakeHelper::InitSurface},
         {"changeLayerPrefixedButton", &NavMeshBakeHelper::ChangeLayerPrefixed},
         {"changeLayerObstacleButton", &NavMeshBakeHelper::ChangeLayerObstacle},
         {"clearButton", &NavMeshBakeHelper::Clear}};
@@ -54,8 +55,10 @@ class NavMeshBakeScene : public Component {
       if (const Ref<MeshRenderer> renderer = each->GetComponent<MeshRenderer>())
         hidden += renderer->enabled() ? 0 : 1;
     }
-    summaryText->SetText(Format("{0}\non the layer Map: {1}\nnot walkable: {2}\nmeshes hidden: {3}",
-                                baker->object().name(), onMap, cut, hidden));
+    const std::string surface = baker->surface ? "area " + baker->surface->area : "not taken";
+    summaryText->SetText(
+        Format("{0}\nsurface: {1}\non the layer Map: {2}\nnot walkable: {3}\nmeshes hidden: {4}",
+               baker->object().name(), surface, onMap, cut, hidden));
   }
 
   Bound<Text> summaryText{this, "summaryText"};

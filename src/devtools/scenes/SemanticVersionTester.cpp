@@ -47,19 +47,26 @@ std::vector<std::string> Test() {
   log(Format("dots: {0}", SemanticVersion("....").ToString()));
   log(Format("characters only: {0}", SemanticVersion("dafkljbhjk").ToString()));
   log("test1: int compare");
-  const char* kinds[] = {"patch", "minor", "major"};
-  const SemanticVersion numbers[][2] = {
-      {{1, 2, 3}, {1, 2, 4}}, {{1, 2, 3}, {1, 3, 3}}, {{1, 2, 3}, {2, 2, 3}}};
-  for (int i = 0; i < 3; ++i) {
-    log(Format("test1-{0}: {1} compare", i + 1, kinds[i]));
-    Compare(log, numbers[i][0], numbers[i][1]);
+  const struct {
+    const char* label;
+    SemanticVersion first, second;
+  } numbers[] = {{"test1-1: patch compare", {1, 2, 3}, {1, 2, 4}},
+                 {"test1-2: minor compare", {1, 2, 3}, {1, 3, 3}},
+                 {"test1-3: major compare", {1, 2, 3}, {2, 2, 3}}};
+  for (const auto& row : numbers) {
+    log(row.label);
+    Compare(log, row.first, row.second);
   }
   log("---");
   log("test2: string compare");
-  const char* texts[][2] = {{"1.2.3", "1.2.4"}, {"1.2.3", "1.3.3"}, {"1.2.3", "2.2.3"}};
-  for (int i = 0; i < 3; ++i) {
-    log(Format("test2-{0}: {1} compare", i + 1, kinds[i]));
-    Compare(log, SemanticVersion(texts[i][0]), SemanticVersion(texts[i][1]));
+  const struct {
+    const char *label, *first, *second;
+  } texts[] = {{"test2-1: patch compare", "1.2.3", "1.2.4"},
+               {"test2-2: minor compare", "1.2.3", "1.3.3"},
+               {"test2-3: major compare", "1.2.3", "2.2.3"}};
+  for (const auto& row : texts) {
+    log(row.label);
+    Compare(log, SemanticVersion(row.first), SemanticVersion(row.second));
   }
   log("---");
   log("test3: more tests");

@@ -16,6 +16,7 @@
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
+#include "platform/camera/Camera.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/input/Input.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -109,6 +110,8 @@ class GoldPathTest : public Component {
 
  protected:
   void OnStart() override {
+    for (const Ref<SceneObject>& tagged : SceneObject::FindWithTag("UICamera"))
+      if ((uiCam = tagged->GetComponent<Camera>())) break;
     if (useCursor) cursor = goldScreenTemplate->Clone(screenSpace)->GetComponent<Widget>();
     if (cursor) cursor->object().SetActive(true);
     goldScreenTemplate->SetActive(false);
@@ -120,7 +123,7 @@ class GoldPathTest : public Component {
     const Ref<SceneObject> coin = goldScreenTemplate->Clone(screenSpace);
     coin->SetActive(true);
     const Ref<Widget> widget = coin->GetComponent<Widget>();
-    widget->SetScreenPosition(pointer);
+    widget->SetScreenPosition(InUiSpace(pointer));
     coin->transform().SetLocalScale(Vec3(1));
     std::vector<Ref<Widget>> anchors;
     for (int i = 0; i < screenTransforms->childCount(); ++i)
@@ -144,6 +147,17 @@ class GoldPathTest : public Component {
   Bound<SceneObject> goldScreenTemplate{this, "goldScreenTemplate"};
   Bound<SceneObject> screenTransforms{this, "screenTransforms"};
   Ref<Widget> cursor;
+  Ref<Camera> uiCam;
+
+  // The pointer as the UI camera places it: at the main camera's near plane in the UI camera's world, and
+  // from there on the screen. Without a UI camera, where the pointer is.
+  Vec2 InUiSpace(Vec2 pointer) const {
+    if (!uiCam) return pointer;
+    const Ref<Camera> main = Camera::Main();
+    const Vec3 world = uiCam->ScreenToWorldPoint({pointer, main ? main->nearPlane : uiCam->nearPlane});
+    const Vec3 screen = uiCam->WorldToScreenPoint(world);
+    return Vec2(screen.x, screen.y);
+  }
 };
 
 REGISTER_COMPONENT(GoldPathTest);

@@ -238,8 +238,11 @@ class AuthenticationManager : public PersistentSingleton<AuthenticationManager> 
   void ClearFriendAction(Action<> onSuccess, Action<> onFailed);
   void ClearFriendActionOpt(Action<> onSuccess, Action<> onFailed);
   // Takes out of my document exactly the entries of `read`, as they were read; what their senders have added
-  // since stays.
-  void ClearReadFriendActions(bool compact, const FieldTexts& read, Action<> onSuccess, Action<> onFailed);
+  // since stays. A `clearingId`, kept with the note of what was read and used again when the clearing is
+  // run again after a stop, makes the backend do it once: an entry that a sender wrote again after the first
+  // run, the same as the one read, then stays.
+  void ClearReadFriendActions(bool compact, const FieldTexts& read, Action<> onSuccess, Action<> onFailed,
+                              const std::string& clearingId = {});
   static std::shared_ptr<FriendAction> MakeFriendAction(FriendActionType actionType,
                                                         const std::string& value1, const std::string& value2,
                                                         const std::string& value3, const std::string& value4);
@@ -271,6 +274,8 @@ class AuthenticationManager : public PersistentSingleton<AuthenticationManager> 
   // Merges a list under that friend code, as the developer tools forge it; nothing is called back.
   bool TestWriteSNSFriendAction(const std::string& documentUIid, const std::string& friendSnsId,
                                 const FriendActionList& friendActions);
+  // The same, under the friend code of the list's first action; an empty list writes nothing.
+  bool TestAddFriendActionArray(const std::string& documentUid, const FriendActionList& list);
 
   // Boards of recommended friends and travelling cats.
   static std::string GetRecommandKey(int callCount);

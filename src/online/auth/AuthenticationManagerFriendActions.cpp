@@ -155,7 +155,7 @@ void AuthenticationManager::ClearFriendActionOpt(Action<> onSuccess, Action<> on
 // In one transaction, so that what a sender adds meanwhile is kept: an entry as it was read goes; one that
 // has grown since keeps what is new in it; one that no longer reads stays for the next fetch.
 void AuthenticationManager::ClearReadFriendActions(bool compact, const FieldTexts& read, Action<> onSuccess,
-                                                   Action<> onFailed) {
+                                                   Action<> onFailed, const std::string& clearingId) {
   if (!HaveUserId()) return onFailed();
   if (read.empty()) return onSuccess();
   const auto change = [compact, read](const Document& document) {
@@ -199,11 +199,13 @@ void AuthenticationManager::ClearReadFriendActions(bool compact, const FieldText
     return fields;
   };
   Documents::RunTransaction({compact ? CompactKey : PlainKey, UserId()}, change,
-                            {this, [onSuccess, onFailed](const Answer<Json>& answer) {
+                            {this,
+                             [onSuccess, onFailed](const Answer<Json>& answer) {
                                if (answer.ok()) return onSuccess();
                                Log::Info("ClearFriendAction task is faulted: " + answer.ToString());
                                onFailed();
-                             }});
+                             }},
+                            clearingId);
 }
 
 std::shared_ptr<FriendAction> AuthenticationManager::MakeFriendAction(FriendActionType actionType,
@@ -493,6 +495,12 @@ bool AuthenticationManager::TestWriteSNSFriendAction(const std::string& document
   WriteEntry(PlainKey, documentUIid, friendSnsId, ToJsonText(friendActions), true,
              {this, [](const Outcome& outcome) { LogWrite(outcome, FriendActionWrite); }});
   return true;
+}
+
+bool AuthenticationManager::TestAddFriendActionArray(const std::string& documentUid,
+                                                     const FriendActionList& list) {
+  if (list.actions.empty() || !list.actions.front()) return false;
+  return TestWriteSNSFriendAction(documentUid, list.actions.front()->snsId, list);
 }
 
 }  // namespace pt

@@ -24,6 +24,7 @@ struct Transaction {
   BackendPath path;
   std::function<Fields(const Document&)> change;
   OnAnswer<Json> onAnswer;
+  std::string writeId;
   int attempt = 1;
 
   void Start() const {
@@ -38,14 +39,16 @@ struct Transaction {
     } catch (const std::exception& error) {
       return onAnswer({{BackendStatus::Aborted, error.what()}});
     }
+    Fields body{{"fields", fields}, {"ifVersion", read.value.version}};
+    if (!writeId.empty()) body.emplace_back("writeId", writeId);
     Backend::Command(
-        {Operation::MergeDocument, path, Fields{{"fields", fields}, {"ifVersion", read.value.version}}},
+        {Operation::MergeDocument, path, std::move(body)},
         Unowned{[self = *this, fields](const Outcome& outcome) { self.OnWritten(outcome, fields); }});
   }
 
   void OnWritten(const Outcome& outcome, const Fields& fields) const {
     if (outcome.status == BackendStatus::Aborted && attempt < MaxTransactionAttempts) {
-      return Transaction{path, change, onAnswer, attempt + 1}.Start();
+      return Transaction{path, change, onAnswer, writeId, attempt + 1}.Start();
     }
     onAnswer({outcome, outcome.ok() ? Json(fields) : Json()});
   }
@@ -89,9 +92,9 @@ void Delete(BackendPath path, OnOutcome onDone) {
   Backend::Command({Operation::DeleteDocument, std::move(path)}, std::move(onDone));
 }
 
-void RunTransaction(BackendPath path, std::function<Fields(const Document&)> change,
-                    OnAnswer<Json> onAnswer) {
-  Transaction{std::move(path), std::move(change), std::move(onAnswer)}.Start();
+void RunTransaction(BackendPath path, std::function<Fields(const Document&)> change, OnAnswer<Json> onAnswer,
+                    std::string writeId) {
+  Transaction{std::move(path), std::move(change), std::move(onAnswer), std::move(writeId)}.Start();
 }
 
 }  // namespace Documents

@@ -54,7 +54,12 @@ void Delete(BackendPath path, OnOutcome onDone = {});
 // Reads the document and merges in the fields that `change` returns, provided nobody wrote to it in between;
 // otherwise it starts again, a few times. Answers with the fields that were written. An exception in `change`
 // fails the transaction. It may run after its caller is gone, so it captures only values.
-void RunTransaction(BackendPath path, std::function<Fields(const Document&)> change, OnAnswer<Json> onAnswer);
+//
+// With a `writeId`, the write is done once: run again under the same id, as after a stop that left its
+// answer unheard, one that the backend has done already changes nothing and answers as written. Only the
+// last id that the player used on that document is remembered.
+void RunTransaction(BackendPath path, std::function<Fields(const Document&)> change, OnAnswer<Json> onAnswer,
+                    std::string writeId = {});
 
 }  // namespace Documents
 }  // namespace pt

@@ -6,6 +6,7 @@
 #include "platform/base/Strings.h"
 #include "platform/scene/Runtime.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/Files.h"
 #include "platform/storage/Settings.h"
 
 namespace pt::EmbeddedBackend {
@@ -15,10 +16,25 @@ std::filesystem::path Folder() {
   return chosen.empty() ? DataFolder::Path("backend") : std::filesystem::path(chosen);
 }
 
+std::string GameServiceKey() {
+  if (std::string set = Settings::Get(Settings::GameServiceKey); !set.empty()) return set;
+  const std::filesystem::path file = Folder() / "game_service.key";
+  if (const auto kept = Files::ReadText(file); kept && !kept->empty()) return *kept;
+  // Written beside it and linked in under its name, which fails when the name is taken: two games that start
+  // on one folder at once both take the key that was linked first.
+  const std::filesystem::path made = file.string() + "." + Crypto::ToHex(Crypto::SecureRandom(8));
+  if (!Files::WriteText(made, Crypto::ToHex(Crypto::SecureRandom(32)), Files::Access::OwnerOnly)) return {};
+  std::error_code taken;
+  std::filesystem::create_hard_link(made, file, taken);
+  Files::Delete(made);
+  const auto kept = Files::ReadText(file);
+  return kept ? *kept : std::string();
+}
+
 backend::ServiceOptions Options() {
   return {.folder = Folder(),
           .startingData = Assets::Path("backend"),
-          .checkCredential = backend::StandInProof::Check(Settings::Get(Settings::GameServiceKey)),
+          .checkCredential = backend::StandInProof::Check(GameServiceKey()),
           .uidSalt = Runtime::options().simulated ? "simulated" : ""};
 }
 

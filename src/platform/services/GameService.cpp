@@ -13,7 +13,6 @@
 #include "platform/services/Device.h"
 #include "platform/services/EmbeddedBackend.h"
 #include "platform/storage/Files.h"
-#include "platform/storage/Settings.h"
 
 namespace pt::GameService {
 
@@ -75,13 +74,11 @@ void SignIn(Action<bool, const std::string&> onDone) {
   });
 }
 
-// With the setting "game_service_key", which a backend server shares, the proof is signed; the backend
-// inside the game also takes the account's name.
+// Signed with the key that the backend checks it with, the one a backend server shares.
 void RequestProof(std::string_view provider, Action<const std::optional<std::string>&> onAnswer) {
   const bool known = *signedIn && provider == Provider();
-  const std::string key = Settings::Get(Settings::GameServiceKey);
-  const std::string account = EmbeddedBackend::AccountName();
-  const std::string proof = key.empty() ? account : backend::StandInProof::Sign(key, account);
+  const std::string proof =
+      backend::StandInProof::Sign(EmbeddedBackend::GameServiceKey(), EmbeddedBackend::AccountName());
   Jobs::Post([known, proof, onAnswer = std::move(onAnswer)] {
     onAnswer(known ? std::optional(proof) : std::nullopt);
   });

@@ -79,6 +79,8 @@ class MainUI : public Singleton<MainUI> {
 
   // The developer build's command panel, once it has been opened; it is hidden, never destroyed, on closing.
   Ref<Component> adminpopup;
+  // The developer build's inspection panels over the HUD: hidden at every start, shown by the panel's toggle.
+  std::vector<Ref<SceneObject>> runtimeHierarchyGO;
 
   Ref<SceneObject> SeasonEventGO() const { return &seasonButton.object(); }
   Ref<SceneObject> FriendButton() const { return &friendButton.object(); }

@@ -8,6 +8,8 @@
 #include "cats/CatManager.h"
 #include "devtools/admin/AdminPopup.h"
 #include "devtools/costume_tool/CostumeToolManager.h"
+#include "devtools/costume_tool/ThumbnailCamera.h"
+#include "foundation/catalogue/CostumeData.h"
 #include "foundation/player/PlayData.h"
 #include "online/auth/AuthenticationManager.h"
 #include "platform/base/EnumNames.h"
@@ -415,11 +417,11 @@ void KeepPlacements(Playtest&, const ScriptLine&) {
 
 // The icon is a picture of the tool's width, clear where nothing was drawn and not clear everywhere.
 void ExpectIcon(Playtest&, const ScriptLine& line) {
-  const auto file = CostumeToolManager::ThumbnailFile(line.arguments[0]);
+  const auto file = ThumbnailCamera::ThumbnailFile(line.arguments[0]);
   const std::optional<Bytes> bytes = Files::Read(file);
   if (!bytes) throw std::runtime_error("there is no icon " + file.string());
   const std::optional<Picture> picture = Picture::Decode(*bytes);
-  if (!picture || picture->width != CostumeToolManager::ThumbnailWidth)
+  if (!picture || picture->width != ThumbnailCamera::DefaultThumbnailWidth)
     throw std::runtime_error("the icon is not a picture of the tool's width");
   size_t clear = 0;
   for (size_t alpha = 3; alpha < picture->rgba.size(); alpha += 4) clear += picture->rgba[alpha] == 0 ? 1 : 0;
@@ -449,6 +451,13 @@ void ExpectPlaced(Playtest&, const ScriptLine& line) {
     throw std::runtime_error(fmt::format("the part sits at {} {} {}", at.x, at.y, at.z));
 }
 
+// Takes away every body's placement of the part at that bone, as a part new to the catalogue has none.
+void ForgetPlacements(Playtest&, const ScriptLine& line) {
+  CostumePartData* part = CostumeData::Instance().Find(line.arguments[0]);
+  if (!part) throw std::runtime_error("there is no part " + line.arguments[0]);
+  part->GetTargetNameCatListPair(line.arguments[1]).catCostumeTransformPairs.clear();
+}
+
 const Command keep(
     "costume keep-placements", "",
     "puts the costume tool's placement and camera preset files back as they are now when the run "
@@ -458,6 +467,9 @@ const Command icon(
     "costume icon", "SPRITE",
     "the costume tool wrote that icon (Cat.KEY or Costume.KEY): a picture with a clear background",
     ExpectIcon);
+const Command forget("costume forget", "PART BONE",
+                     "takes away every body's placement of the part at that bone, in the catalogue in memory",
+                     ForgetPlacements);
 const Command placed("costume placed", "CAT PART X Y Z",
                      "the resident of that kind wears the part at that local position on its bone",
                      ExpectPlaced);

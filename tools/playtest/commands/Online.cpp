@@ -13,7 +13,6 @@
 #include "platform/services/Reporting.h"
 #include "platform/services/StandInAds.h"
 #include "platform/storage/Files.h"
-#include "platform/storage/Settings.h"
 #include "playtest/Playtest.h"
 #include "playtest/Registry.h"
 
@@ -40,11 +39,9 @@ class Operator {
       if (!Auth::CurrentUser()) throw std::runtime_error("nobody has signed in on this device");
       return Auth::CurrentUser()->uid;
     }
-    const std::string key = Settings::Get(Settings::GameServiceKey);
-    const std::string account = EmbeddedBackend::AccountName();
-    const Json::Members credential{
-        {"provider", std::string(GameService::Provider())},
-        {"proof", key.empty() ? account : backend::StandInProof::Sign(key, account)}};
+    const Json::Members credential{{"provider", std::string(GameService::Provider())},
+                                   {"proof", backend::StandInProof::Sign(EmbeddedBackend::GameServiceKey(),
+                                                                         EmbeddedBackend::AccountName())}};
     const Json grant = Ask({Operation::SignInWithCredential, {}, credential});
     Ask({.operation = Operation::SignOut, .token = grant["token"].AsString()});
     return grant["account"]["uid"].AsString();
