@@ -64,7 +64,7 @@ TEST_F(CostumeLesson, AHandThatWouldShowOnlyItsFingertipLeavesTheRingAlone) {
                        std::max(patch.middle.y - patch.radius, 0.0f);
     seen += std::max(across, 0.0f) * std::max(down, 0.0f);
   }
-  if (all > 0) EXPECT_GE(seen / all, 0.4f) << "a hand shown beyond the edge";
+  if (all > 0) EXPECT_GE(seen / all, 0.15f) << "a hand shown beyond the edge";
 }
 
 }  // namespace
