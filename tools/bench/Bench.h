@@ -53,6 +53,7 @@ void BenchChatFanOut(const std::string& address, int port);
 int BenchVisits(bool fetchOnly);
 // bench --server --chat: only those, on a server of their own.
 int BenchChatAlone();
+int BenchCrowdAlone(const std::string& database, const std::string& server);
 double Time(const std::function<void()>& work);
 double Percentile(std::vector<double> values, double share);
 double Median(std::vector<double> values);

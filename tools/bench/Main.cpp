@@ -139,8 +139,10 @@ int main(int argc, char** argv) {
     if (mode == "--server") {
       if (argc == 3 && std::string_view(argv[2]) == "--chat") return pt::bench::BenchChatAlone();
       const char* postgres = std::getenv("PLOVERTIDE_TEST_POSTGRESQL");
-      const bool named = argc > 3 && std::string_view(argv[2]) == "--database";
-      return pt::bench::BenchServer(named ? argv[3] : "", postgres ? postgres : "");
+      const bool crowd = argc > 2 && std::string_view(argv[2]) == "--crowd";
+      const int named = argc > 3 + crowd && std::string_view(argv[2 + crowd]) == "--database" ? 3 + crowd : 0;
+      if (crowd) return pt::bench::BenchCrowdAlone(named ? argv[named] : "", postgres ? postgres : "");
+      return pt::bench::BenchServer(named ? argv[named] : "", postgres ? postgres : "");
     }
     if (!mode.empty()) {
       fmt::print(stderr,
@@ -148,7 +150,7 @@ int main(int argc, char** argv) {
                  "project's "
                  "folder, with "
                  "a display)\n"
-                 "       bench --server [--database postgresql://... | --chat]\n");
+                 "       bench --server [--crowd] [--database postgresql://...] | --server --chat\n");
       return 2;
     }
     return pt::bench::Bench(std::filesystem::read_symlink("/proc/self/exe").c_str());

@@ -30,6 +30,8 @@
 #include "platform/services/RemoteBackend.h"
 #include "platform/storage/Database.h"
 #include "platform/storage/Files.h"
+#include "social/friend_actions/FriendAction.h"
+#include "social/friend_actions/FriendActionOptimized.h"
 
 namespace pt::bench {
 namespace {
@@ -78,6 +80,12 @@ std::string ActionText(const Player& from, int n) {
                                                                   {"actionType", 2},
                                                                   {"value1", std::to_string(n)},
                                                                   {"value2", std::string(160, 'x')}}}}})
+      .Dump();
+}
+
+// A save of an island some days in, about 12 KB, as a visit reads it.
+std::string SaveText(int n) {
+  return Json(Json::Members{{"version", 22}, {"playingTime", n}, {"facilities", std::string(12'000, 'f')}})
       .Dump();
 }
 
@@ -442,9 +450,17 @@ struct Crowd {
                        {"body", Json::Members{{"fields", Json::Members{{"sns_id", self->me.code}}}}}})
                   .Dump();
           self->Post(code, self->me.token, [self](const Json&) {
-            self->signedIn = true;
-            self->Listen();
-            self->Next();
+            const std::string save =
+                Json(Json::Members{
+                         {"operation", "MergeDocument"},
+                         {"path", Json::Array{"users", self->me.uid}},
+                         {"body", Json::Members{{"fields", Json::Members{{"save_data", SaveText(0)}}}}}})
+                    .Dump();
+            self->Post(save, self->me.token, [self](const Json&) {
+              self->signedIn = true;
+              self->Listen();
+              self->Next();
+            });
           });
         });
       });
@@ -480,6 +496,9 @@ struct Crowd {
       });
     }
 
+    // A player's day, one step after each pause: a visit that reads the friend's save, the hearts given
+    // there in one batch, a help for a facility, a fetch of what friends left in the own documents with
+    // their clearing, and a save of the own island.
     void Next() {
       if (Clockwork::now() >= crowd.end) return Close();
       std::uniform_real_distribution<double> wait(0, 2 * CrowdPauseSeconds);
@@ -487,24 +506,157 @@ struct Crowd {
           std::chrono::duration_cast<Clockwork::duration>(std::chrono::duration<double>(wait(crowd.draw))));
       pause.async_wait([self = shared_from_this()](beast::error_code) {
         if (Clockwork::now() >= self->crowd.end) return self->Close();
-        const bool action = self->sent++ % 2 == 0;
-        const Player& me = self->me;
-        const Json path =
-            Json::Array{action ? "friendAction" : "users", action ? self->crowd.FriendOf(self->n) : me.uid};
-        const Json fields = Json::Members{{action ? me.code : "save_data", ActionText(me, self->sent)}};
-        const std::string body = Json(Json::Members{{"operation", "MergeDocument"},
-                                                    {"path", path},
-                                                    {"body", Json::Members{{"fields", fields}}}})
-                                     .Dump();
-        self->asked = Clockwork::now();
-        self->Post(body, self->me.token, [self](const Json&) {
-          self->crowd.Record(MillisecondsSince(self->asked));
-          self->Next();
-        });
+        const std::string friendUid = self->crowd.FriendOf(self->n);
+        const auto next = [self] { self->Next(); };
+        switch (self->sent++ % 5) {
+          case 0:
+            return self->Ask("GetDocument", Json::Array{"users", friendUid}, {}, [self](const Json& answer) {
+              if (answer["status"].AsString() != "Ok") self->crowd.Fail();
+              self->Next();
+            });
+          case 1: return self->Append(true, friendUid, next);
+          case 2: return self->Append(false, friendUid, next);
+          case 3: return self->Fetch(next);
+          default:
+            return self->Ask("MergeDocument", Json::Array{"users", self->me.uid},
+                             Json::Members{{"fields", Json::Members{{"save_data", SaveText(self->sent)}}}},
+                             [self](const Json& answer) {
+                               if (answer["status"].AsString() != "Ok") self->crowd.Fail();
+                               self->Next();
+                             });
+        }
       });
     }
 
+    // One request, timed from its sending to its whole answer, which `then` gets with its status.
+    void Ask(const char* operation, Json path, Json body, std::function<void(const Json&)> then) {
+      Json::Members request{{"operation", operation}, {"path", std::move(path)}};
+      if (!body.isNull()) request.emplace_back("body", std::move(body));
+      asked = Clockwork::now();
+      Exchange(Json(std::move(request)).Dump(), me.token,
+               [self = shared_from_this(), then](const Json& answer) {
+                 self->crowd.Record(MillisecondsSince(self->asked));
+                 then(answer);
+               });
+    }
+
+    // As the game changes a shared document: read it, change it, and write it only if nobody wrote it
+    // meanwhile; otherwise again, a few times.
+    void Transaction(const std::string& collection, const std::string& id,
+                     std::function<Json::Members(const Json& fields)> change, std::string writeId,
+                     std::function<void()> then, int attempt = 1) {
+      const Json path = Json::Array{collection, id};
+      Ask("GetDocument", path, {},
+          [self = shared_from_this(), collection, id, change, writeId, then, attempt,
+           path](const Json& read) {
+            if (read["status"].AsString() != "Ok") {
+              self->crowd.Fail();
+              return then();
+            }
+            Json::Members fields = change(read["body"]["fields"]);
+            if (fields.empty()) return then();
+            Json::Members body{{"fields", std::move(fields)}, {"ifVersion", read["body"]["version"]}};
+            if (!writeId.empty()) body.emplace_back("writeId", writeId);
+            self->Ask("MergeDocument", path, Json(std::move(body)),
+                      [self, collection, id, change, writeId, then, attempt](const Json& written) {
+                        const std::string& status = written["status"].AsString();
+                        if (status == "Aborted" && attempt < 10)
+                          return self->Transaction(collection, id, change, writeId, then, attempt + 1);
+                        if (status != "Ok") self->crowd.Fail();
+                        then();
+                      });
+          });
+    }
+
+    // The sender's own entry in the friend's document gains the actions, in the friend's form, as the
+    // game writes it: the hearts given on a visit in one batch, in the compact form, and a facility's help
+    // in the plain one. A long entry starts again, as the friend clears it now and then.
+    void Append(bool compact, const std::string& friendUid, std::function<void()> then) {
+      const Player me = this->me;
+      const int n = sent;
+      const auto action = [me, n](FriendActionType type, std::string value1, std::string value3) {
+        return FriendAction{type,
+                            me.uid,
+                            me.code,
+                            "Crowd",
+                            std::move(value1),
+                            "2026-12-30",
+                            value3,
+                            "",
+                            fmt::format("{}-{}-{}", me.uid, n, value1 + value3)};
+      };
+      Transaction(
+          compact ? "friendActionOpt" : "friendAction", friendUid,
+          [me, compact, action](const Json& fields) {
+            const Json* entry = fields.Find(me.code);
+            const std::string before =
+                entry && entry->isString() && entry->AsString().size() < 3000 ? entry->AsString() : "";
+            std::string text;
+            if (compact) {
+              auto list = before.empty() ? nullptr : FromJsonText<FriendActionListOptimized>(before);
+              if (!list) list = std::make_shared<FriendActionListOptimized>(me.uid, me.code, "Crowd");
+              for (const char* cat : {"tabbycat", "ashort", "calico"})
+                list->Add(action(FriendActionType::GiveHeartToIslandCat, "", cat));
+              text = ToJsonText(*list);
+            } else {
+              auto list = before.empty() ? nullptr : FromJsonText<FriendActionList>(before);
+              if (!list) list = std::make_shared<FriendActionList>();
+              list->actions.push_back(
+                  std::make_shared<FriendAction>(action(FriendActionType::FacilityHelp, "drinkShop", "")));
+              text = ToJsonText(*list);
+            }
+            return Json::Members{{me.code, text}};
+          },
+          "", std::move(then));
+    }
+
+    // Both own documents are read, and each then loses in a named transaction exactly the entries that
+    // were read, as a fetch clears what it credited.
+    void Fetch(std::function<void()> then) {
+      const auto clearing = fmt::format("{}-{}", me.uid, sent);
+      const auto clear = [self = shared_from_this(), clearing](const std::string& collection,
+                                                               const Json& read, std::function<void()> done) {
+        if (read.members().empty()) return done();
+        self->Transaction(
+            collection, self->me.uid,
+            [read](const Json& fields) {
+              Json::Members gone;
+              for (const auto& [sender, text] : read.members())
+                if (const Json* now = fields.Find(sender); now && *now == text)
+                  gone.emplace_back(sender, Json());
+              return gone;
+            },
+            clearing, std::move(done));
+      };
+      Ask("GetDocument", Json::Array{"friendAction", me.uid}, {},
+          [self = shared_from_this(), clear, then](const Json& plain) {
+            if (plain["status"].AsString() != "Ok") {
+              self->crowd.Fail();
+              return then();
+            }
+            self->Ask("GetDocument", Json::Array{"friendActionOpt", self->me.uid}, {},
+                      [self, clear, then, plainFields = plain["body"]["fields"]](const Json& compact) {
+                        if (compact["status"].AsString() != "Ok") {
+                          self->crowd.Fail();
+                          return then();
+                        }
+                        clear("friendActionOpt", compact["body"]["fields"],
+                              [clear, plainFields, then] { clear("friendAction", plainFields, then); });
+                      });
+          });
+    }
+
     void Post(const std::string& body, const std::string& token, std::function<void(const Json&)> then) {
+      Exchange(body, token, [self = shared_from_this(), then](const Json& answer) {
+        if (answer["status"].AsString() != "Ok") {
+          self->crowd.Fail();
+          return self->Next();
+        }
+        then(answer["body"]);
+      });
+    }
+
+    void Exchange(const std::string& body, const std::string& token, std::function<void(const Json&)> then) {
       request = {http::verb::post, "/v1/request", 11};
       request.set(http::field::host, "127.0.0.1");
       if (!token.empty()) request.set(http::field::authorization, "Bearer " + token);
@@ -518,12 +670,7 @@ struct Crowd {
                           http::async_read(self->stream, self->buffer, self->response,
                                            [self, then](beast::error_code error, size_t) {
                                              if (error) return self->crowd.Fail();
-                                             const Json answer = Json::Parse(self->response.body());
-                                             if (answer["status"].AsString() != "Ok") {
-                                               self->crowd.Fail();
-                                               return self->Next();
-                                             }
-                                             then(answer["body"]);
+                                             then(Json::Parse(self->response.body()));
                                            });
                         });
     }
@@ -627,6 +774,22 @@ void RaiseOpenFiles() {
   setrlimit(RLIMIT_NOFILE, &files);
 }
 
+void NoteCrowd(const Crowd::Result& crowd, const char* store) {
+  Note(
+      fmt::format("{}: {} players for {} s, each visiting, giving hearts and a help, fetching and saving: {} "
+                  "listening, {} "
+                  "requests, {} errors, median {:.2f} ms, p99 {:.2f} ms",
+                  store, crowd.players, CrowdSeconds, crowd.listening, crowd.requests, crowd.errors,
+                  crowd.median, crowd.p99));
+}
+
+// With a store named, the figures are noted first; the SQLite run's figures are noted where it runs.
+void PrintCrowd(const Crowd::Result& crowd, const char* store, const std::string& prefix) {
+  if (*store) NoteCrowd(crowd, store);
+  Print((prefix + "crowd_errors").c_str(), crowd.errors);
+  Print((prefix + "crowd_p99_ms").c_str(), crowd.p99);
+}
+
 }  // namespace
 
 int BenchServer(const std::string& given, const std::string& postgres) {
@@ -656,9 +819,7 @@ int BenchServer(const std::string& given, const std::string& postgres) {
   // limit for callers without a session: it fills again meanwhile.
   std::this_thread::sleep_for(std::chrono::seconds(5));
   const Crowd::Result crowd = Crowd::Run(server, CrowdPlayers, CrowdSeconds);
-  Note(fmt::format(
-      "{} players for {} s: {} listening, {} requests, {} errors, median {:.2f} ms, p99 {:.2f} ms",
-      crowd.players, CrowdSeconds, crowd.listening, crowd.requests, crowd.errors, crowd.median, crowd.p99));
+  NoteCrowd(crowd, "SQLite");
   const Crowd::Result attacked = Crowd::Run(server, CrowdPlayers, AttackedCrowdSeconds, true);
   Note(fmt::format(
       "the same players for {} s while one floods listen messages and another pads a diary that {} visitors "
@@ -676,8 +837,7 @@ int BenchServer(const std::string& given, const std::string& postgres) {
   Print("server_64_rate_vs_floor", many / (1000 / floor));
   Print("accounts_per_core_vs_400", accounts / 400);
   Print("sign_ins_per_core_vs_900", signIns / 900);
-  Print("crowd_errors", crowd.errors);
-  Print("crowd_p99_ms", crowd.p99);
+  PrintCrowd(crowd, "", "");
   Print("crowd_p99_attacked_ms", attacked.p99);
 
   if (given.empty() && postgres.empty()) {
@@ -698,6 +858,8 @@ int BenchServer(const std::string& given, const std::string& postgres) {
     Server second(folder / "second", database);
     twoServers = WritesPerSecond({first.address, second.address}, ManyClients * 2, &errors);
     BenchFriendReads(first.address, "postgresql_");
+    std::this_thread::sleep_for(std::chrono::seconds(5));
+    PrintCrowd(Crowd::Run(first, CrowdPlayers, CrowdSeconds), "PostgreSQL", "postgresql_");
   }
   Note(fmt::format(
       "PostgreSQL: the bare database commits a write in {:.3f} ms; the server takes {:.3f} ms at one client; "
@@ -705,6 +867,28 @@ int BenchServer(const std::string& given, const std::string& postgres) {
       pg.floor, pg.write, ManyClients * 2, oneServer, twoServers, errors));
   Print("postgresql_write_vs_floor", pg.write / pg.floor);
   Print("postgresql_two_servers_vs_one", twoServers / oneServer);
+  if (given.empty())
+    Database::ConnectTo(postgres + "postgres")->Run(("DROP DATABASE " + name + " WITH (FORCE)").c_str());
+  return 0;
+}
+
+// The crowd alone, on SQLite and, when a PostgreSQL server is named, on it too.
+int BenchCrowdAlone(const std::string& given, const std::string& postgres) {
+  RaiseOpenFiles();
+  if (cores.apart) sched_setaffinity(0, sizeof cores.load, &cores.load);
+  QTemporaryDir scratch;
+  const std::filesystem::path folder = scratch.path().toStdString();
+  {
+    const Server server(folder / "server", "");
+    PrintCrowd(Crowd::Run(server, CrowdPlayers, CrowdSeconds), "SQLite", "");
+  }
+  if (given.empty() && postgres.empty()) return 0;
+  const std::string name = "bench_" + std::to_string(getpid());
+  if (given.empty()) Database::ConnectTo(postgres + "postgres")->Run(("CREATE DATABASE " + name).c_str());
+  {
+    const Server server(folder / "first", given.empty() ? postgres + name : given);
+    PrintCrowd(Crowd::Run(server, CrowdPlayers, CrowdSeconds), "PostgreSQL", "postgresql_");
+  }
   if (given.empty())
     Database::ConnectTo(postgres + "postgres")->Run(("DROP DATABASE " + name + " WITH (FORCE)").c_str());
   return 0;

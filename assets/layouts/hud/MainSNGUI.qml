@@ -62,6 +62,8 @@ Node {
         rise: 6
 
         GlassPill {
+            name: "getGoldAnimator"
+            active: false
             height: 84
             Icon { icon: "Price.Gold"; size: 66 }
             Label { name: "getGoldText"; size: 44; bold: true; lines: 1; color: Theme.butter }

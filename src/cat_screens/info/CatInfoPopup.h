@@ -120,7 +120,7 @@ class CatInfoPopup : public Popup {
   void SetQuestGiveButtonText();
   void OnClickQuestGiveButton();
   void OnClickGiveChuruButton();
-  void FriendCatTouched(Vec3 dropPosition);
+  void FriendCatTouched(Vec3 dropPos);
   void SngCatQuestCompleted();
   // ---- End of gifts and requests.
 

@@ -180,7 +180,7 @@ void CatInfoPopup::OnClickGiveChuruButton() {
                            {});
 }
 
-void CatInfoPopup::FriendCatTouched(Vec3 dropPosition) {
+void CatInfoPopup::FriendCatTouched(Vec3 dropPos) {
   const Ref<SNGManager> manager = SNGManager::Instance();
   if (SNGManager::IsMyData() || !manager || !data) return;
   const bool isRequest = cat && cat->sngQuest && cat->sngQuest->sngQuestType == Type::CatInteraction;
@@ -192,14 +192,14 @@ void CatInfoPopup::FriendCatTouched(Vec3 dropPosition) {
       SNGManager::FriendUid(), Type::CatInteraction, "", "", data->key,
       isRequest ? SNGManager::CatQuestValue : "", true,
       {this,
-       [this, isRequest, dropPosition](const std::shared_ptr<FriendAction>&) {
+       [this, isRequest, dropPos](const std::shared_ptr<FriendAction>&) {
          if (isRequest) return SngCatQuestCompleted();
          const auto row = RewardBoxData::Find("Friend_CatInteraction");
          const int seconds = row ? row->goldSecond : 0;
          const double gold = SNGManager::savedFacility_GoldEarningPerSecondWithoutTemporaryBonus() * seconds;
          PlayData::AddGold(gold, "friendAct");
          if (const Ref<DropRewardUI> drops = DropRewardUI::Find())
-           drops->DisplayDropRewardAtFriendHome(dropPosition, gold);
+           drops->DisplayDropRewardAtFriendHome(dropPos, gold);
          MainSNGUI::ShowGoldTextAtFriendIsland(gold, static_cast<float>(seconds));
        }},
       {});

@@ -79,8 +79,9 @@ void MainSNGUI::OnUpdate() {
       if (const ThumbnailData* cached = pictures->GetLoadedThumbnail(SNGManager::FriendUid()))
         SetCurrentThumbnail(cached->tex);
   }
-  if (showingGold && cooldownCheckerGetGold.CheckTime(showGetGoldTime, Time::UnscaledDelta())) {
-    showingGold = false;
+  if (getGoldAnimator->object().activeSelf() &&
+      cooldownCheckerGetGold.CheckTime(showGetGoldTime, Time::UnscaledDelta())) {
+    getGoldAnimator.SetActive(false);
     getGoldObject->SetActive(false);
   }
 }
@@ -256,7 +257,9 @@ void MainSNGUI::ComebackHome() {
 void MainSNGUI::ShowGold(double total) {
   getGoldObject->SetActive(true);
   getGoldText->SetText(Numbers::NumberFormat(total, false));
-  showingGold = true;
+  getGoldAnimator.SetActive(true);
+  getGoldAnimator->transform().SetLocalScale(0.6f);
+  getGoldAnimator->transform().ScaleTo(1, GoldBadgePopSeconds).SetEase(Ease::OutBack);
   showGetGoldTime = GoldBadgeSeconds;
   cooldownCheckerGetGold.Reset(showGetGoldTime);
 }

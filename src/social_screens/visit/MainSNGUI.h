@@ -15,7 +15,9 @@ namespace pt {
 class MainSNGUI : public Component {
  public:
   static constexpr char Layout[] = "hud/MainSNGUI";
+  // How long the badge's pop plays, and so how long the badge shows.
   static constexpr float GoldBadgeSeconds = 3;
+  static constexpr float GoldBadgePopSeconds = 0.3f;
 
   // The panel of the HUD, when a friend's island is shown.
   static Ref<MainSNGUI> Current();
@@ -61,6 +63,8 @@ class MainSNGUI : public Component {
   Bound<Button> comebackHomeButton{this, "comebackHomeButton"};
   Bound<SceneObject> getGoldObject{this, "getGoldObject"};
   Bound<Text> getGoldText{this, "getGoldText"};
+  // The badge's pop: while it is on, the badge counts down to hiding.
+  Bound<Widget> getGoldAnimator{this, "getGoldAnimator"};
   Bound<Button> blockButton{this, "blockButton"};
   Bound<Button> isBanned{this, "isBanned"};
   Bound<Button> chatButton{this, "chatButton"};
@@ -68,7 +72,6 @@ class MainSNGUI : public Component {
   CooldownChecker cooldownChecker;
   float showGetGoldTime = GoldBadgeSeconds;
   CooldownChecker cooldownCheckerGetGold;
-  bool showingGold = false;
   bool initialized = false;
 };
 

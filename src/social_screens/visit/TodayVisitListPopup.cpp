@@ -86,7 +86,7 @@ void TodayVisitListPopup::AddUserInfo(const TodayVisitData& data) {
     if (rank && rank->uid == data.uid) points = rank->contributionPoint;
   if (const Ref<Text> pointText = row->FindDescendant("contributionPointText")->GetComponent<Text>())
     pointText->SetText(Numbers::NumberFormat(points));
-  const Ref<Image> picture = row->FindDescendant("userThumbnail")->GetComponent<Image>();
+  const Ref<Image> picture = row->FindChild("thumbnailBox/userThumbnail")->GetComponent<Image>();
   picture->object().SetActive(false);
   thumbnailDic.emplace_back(data, picture);
   if (const Ref<Button> button = row->GetComponent<Button>())
