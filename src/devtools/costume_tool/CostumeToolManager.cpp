@@ -73,6 +73,10 @@ std::string BoneOf(const std::string& templateName) {
 
 REGISTER_COMPONENT(CostumeToolManager);
 
+// A marker that the tool's scene carries; it does nothing.
+class CostumeTest : public Component {};
+REGISTER_COMPONENT(CostumeTest);
+
 void CostumeToolManager::OnCreate() {
   // The tool's scene opens without the game's loading, so it readies the catalogue itself.
   static bool catalogueReady = false;
@@ -87,7 +91,8 @@ void CostumeToolManager::OnCreate() {
 void CostumeToolManager::OnStart() {
   Camera& camera = stage->camera();
   camera.orthographic = true;
-  camera.orthographicSize = 1.3f;
+  // The whole cat, from the tips of its ears to its paws.
+  camera.orthographicSize = 1.45f;
   cameraController.targetPosition = stage->stage().transform().position() + WorldUp * 1.1f;
   // The thumbnail camera rides on the view's camera and sees what it sees.
   thumbnailCamera = SceneObject::Create("thumbnailCamera", &camera.object())->AddComponent<ThumbnailCamera>();
@@ -492,7 +497,9 @@ void CostumeToolManager::ResetCostumeTransform() {
     equippedCostumeMap[(*part)->category] = (*part)->name;
     Save(false);
   }
-  if (!key.empty()) Log::Warning("Reset and removed costume part data of " + key + ".");
+  if (key.empty()) return;
+  Log::Warning("Reset and removed costume part data of " + key + ".");
+  UpdateSelectedObjectTexts();
 }
 
 void CostumeToolManager::AddLog(const std::string& line) { changedParts.push_back(line); }

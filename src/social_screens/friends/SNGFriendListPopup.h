@@ -53,6 +53,8 @@ class SNGFriendListPopup : public Popup {
   void UpdateIconEnable(bool iconOn);
   void RefreshTexture(const FriendInfo& friendInfo);
   void RefreshFindUser(const std::string& uid, const std::map<std::string, std::string>& userInfo);
+  void RefreshFindUserThumbnail(const FriendInfo& info);
+  void OnClickInvitedFriendInfo();
   void OnInputSnsIdChanged(const std::string& typed);
   void OnClickFindUser();
   void OnClickFollow();
@@ -105,7 +107,9 @@ class SNGFriendListPopup : public Popup {
   FriendInfo foundInfo;
   bool hasFoundUser = false;
   std::vector<Ref<SceneObject>> visitorRows;
-  // Rows still to be made: a date separator (no entry) or a visitor.
+  // Rows still to be made, from when the visitor tab is first shown: a date separator (no entry) or a
+  // visitor.
+  bool visitorRowsBegun = false;
   std::vector<std::pair<std::string, std::shared_ptr<TodayVisitData>>> visitorQueue;
   // The picture slot of each visitor row, in the order the rows were made.
   std::vector<std::pair<std::shared_ptr<TodayVisitData>, Ref<Image>>> thumbnailDic;
