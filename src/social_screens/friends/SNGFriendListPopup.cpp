@@ -144,10 +144,7 @@ void SNGFriendListPopup::OnCreate() {
   tabFollower->onClick.Set(this, [this] { ChangeTab(TabMode::Follower); });
   tabVisitor->onClick.Set(this, [this] { ChangeTab(TabMode::Visitor); });
   tabFind->onClick.Set(this, [this] { ChangeTab(TabMode::Find); });
-  inviteFriendPopupButton->onClick.Set(this, [] {
-    MainUI::PreventTouchUntil();
-    PopupManager::Instance()->OpenSNGInvitedFriendPopup();
-  });
+  inviteFriendPopupButton->onClick.Set(this, &SNGFriendListPopup::OnClickInvitedFriendInfo);
   findIdInputField->onChanged.Add(this, &SNGFriendListPopup::OnInputSnsIdChanged);
   findButton->onClick.Set(this, &SNGFriendListPopup::OnClickFindUser);
   followButton->onClick.Set(this, &SNGFriendListPopup::OnClickFollow);
@@ -357,11 +354,21 @@ void SNGFriendListPopup::RefreshFindUser(const std::string& uid,
   findFriendExtraInfoText->SetText(Locale::Get("ui.friendcode", foundInfo.snsId));
   ShowFindUserInfo(true);
   if (const Ref<SNGManager> social = SNGManager::Instance())
-    social->GetThumbnailFindUser(foundInfo, {this, [this](const FriendInfo& fi) {
-                                               if (hasFoundUser && fi.uid == foundInfo.uid)
-                                                 iconFind->SetTexture(fi.thumbnailTex);
+    social->GetThumbnailFindUser(foundInfo, {this, [](const FriendInfo& fi) {
+                                               if (const auto open = OpenList())
+                                                 open->RefreshFindUserThumbnail(fi);
                                              }});
   AnalyticsManager::LogEvent("sng_search_by_snsid");
+}
+
+// Only while the same player is still the one found.
+void SNGFriendListPopup::RefreshFindUserThumbnail(const FriendInfo& info) {
+  if (hasFoundUser && info.uid == foundInfo.uid) iconFind->SetTexture(info.thumbnailTex);
+}
+
+void SNGFriendListPopup::OnClickInvitedFriendInfo() {
+  MainUI::PreventTouchUntil();
+  PopupManager::Instance()->OpenSNGInvitedFriendPopup();
 }
 
 void SNGFriendListPopup::ShowFindUserInfo(bool show) {

@@ -53,6 +53,8 @@ class SNGFriendListPopup : public Popup {
   void UpdateIconEnable(bool iconOn);
   void RefreshTexture(const FriendInfo& friendInfo);
   void RefreshFindUser(const std::string& uid, const std::map<std::string, std::string>& userInfo);
+  void RefreshFindUserThumbnail(const FriendInfo& info);
+  void OnClickInvitedFriendInfo();
   void OnInputSnsIdChanged(const std::string& typed);
   void OnClickFindUser();
   void OnClickFollow();
