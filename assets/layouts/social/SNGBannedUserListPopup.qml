@@ -8,7 +8,7 @@ Popup {
     Caption { name: "noBannedUser"; key: "ui.sng.noBannedUser"; active: false }
     ScrollList {
         spacing: 12
-        list { name: "bannedUserList"; component: "BannedUserList" }
+        list { name: "bannedUserList"; component: "FriendInfoContainerList" }
         Prototype {
             ListRow {
                 name: "bannedUser"
