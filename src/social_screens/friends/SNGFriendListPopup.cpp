@@ -36,6 +36,8 @@ constexpr float ReservedFollowSeconds = 0.5f;
 constexpr float VisitorPictureWait = 0.5f;
 constexpr int VisitorPictureLooks = 10;
 constexpr auto VisitorRowsPerFrame = std::chrono::milliseconds(2);
+// However slowly the game's clock runs, the lists hold their rows back no longer than this.
+constexpr int64_t MostFramesHeld = 60;
 
 void AlertOk(const std::string& message) {
   PopupManager::Instance()->Alert(Locale::Get("ui.btn.ok"), message);
@@ -163,6 +165,10 @@ void SNGFriendListPopup::OnCreate() {
 }
 
 void SNGFriendListPopup::OnShow() {
+  // As long as the window's own growing in: twice its step, on the same clock.
+  windowStandsAt = Time::SinceStart() + 2 * duration;
+  windowShownInFrame = Time::FrameCount();
+  HoldOwedRows(true);
   ChangeTab(TabMode::Follow);
   textInvitedFriendCount->SetText(
       Format("{0}/{1}", SaveData::RewarededInviteFriendCount(), GameData::MaxInviteRewardCount));
@@ -191,7 +197,19 @@ void SNGFriendListPopup::OnShow() {
   inviteFriendPopupButton.SetActive(GameData::Instance().deepLinkEnabled);
 }
 
-void SNGFriendListPopup::OnUpdate() { UpdateReservedFollow(); }
+void SNGFriendListPopup::OnUpdate() {
+  if (windowStandsAt > 0 &&
+      (Time::SinceStart() >= windowStandsAt || Time::FrameCount() > windowShownInFrame + MostFramesHeld)) {
+    windowStandsAt = 0;
+    HoldOwedRows(false);
+  }
+  UpdateReservedFollow();
+}
+
+void SNGFriendListPopup::HoldOwedRows(bool hold) {
+  for (const Ref<FriendIconList>& list : {followList.ref(), followerList.ref(), recommandList.ref()})
+    list->holdOwedRows = hold;
+}
 
 Ref<Widget> SNGFriendListPopup::TabButtonObject(TabMode mode) const {
   switch (mode) {

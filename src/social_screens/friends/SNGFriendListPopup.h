@@ -20,7 +20,17 @@ namespace pt {
 class TabButton;
 struct TodayVisitData;
 
-class FriendIconList : public ListUI<FriendIcon> {};
+// Rows of players. While `holdOwedRows` is set, the rows that a fill still owes wait; those in view were
+// made with the fill.
+class FriendIconList : public ListUI<FriendIcon> {
+ public:
+  bool holdOwedRows = false;
+
+ protected:
+  void OnUpdate() override {
+    if (!holdOwedRows) ListUI::OnUpdate();
+  }
+};
 
 class SNGFriendListPopup : public Popup {
  public:
@@ -65,6 +75,7 @@ class SNGFriendListPopup : public Popup {
   void AddUserInfo(const std::shared_ptr<TodayVisitData>& data);
   Routine LoadVisitorThumbnails();
   void UpdateReservedFollow();
+  void HoldOwedRows(bool hold);
   // Adds rows for the players of `source` that have none yet.
   void AddRows(Ref<FriendIconList> list, std::vector<FriendInfo>& shown,
                const std::vector<FriendInfo>& source);
@@ -117,6 +128,10 @@ class SNGFriendListPopup : public Popup {
   bool iconButtonOn = true;
   std::vector<Ref<FriendIcon>> handedOutRows;
   bool pendingAddReservedFollow = false;
+  // Until the window has finished growing in, the lists make no more rows than they show: every row in the
+  // window is drawn again in each frame of the growing.
+  double windowStandsAt = 0;
+  int64_t windowShownInFrame = 0;
 };
 
 }  // namespace pt
