@@ -261,7 +261,7 @@ void CostumeToolManager::ChangeAnim(int step) {
 // The part list.
 
 std::string CostumeToolManager::SelectedKey() const {
-  return selectedCostumePartListItem ? selectedCostumePartListItem->name : "";
+  return selectedCostumePartListItem ? selectedPartKey : "";
 }
 
 std::vector<Ref<SceneObject>> CostumeToolManager::Instances(const std::string& partKey) const {
@@ -293,6 +293,8 @@ void CostumeToolManager::OnClickItem(Ref<CostumePartListItem> item) {
   item->IsSelected = true;
   item->Select(true);
   selectedCostumePartListItem = item;
+  // The list hands its rows to other parts when it is filled again; the choice stays with this part.
+  selectedPartKey = item->name;
   SyncEditorCostumeObject();
 }
 
@@ -664,8 +666,10 @@ void CostumeToolManager::OnSaveCatThumbnailButtonClick() {
 // Every part shown at this moment, in every category, without the cat.
 void CostumeToolManager::OnSaveCostumeThumbnailButtonClick() {
   if (!selectedCostumePartListItem) return Log::Error("selectedCostumePartListItem is null");
-  if (!selectedCostumePartListItem->Data) return Log::Error("selectedCostumePartListItem.Data is null");
+  // The row may show another part since the list was filled again; the choice is the part it showed.
   const std::string key = SelectedKey();
+  if (std::ranges::find(costumePartList, key, &CostumePartData::name) == costumePartList.end())
+    return Log::Error("selectedCostumePartListItem.Data is null");
   DetachCostumesFromParents();
   ShowCat(false);
   Camera& camera = *thumbnailCamera->cam;
