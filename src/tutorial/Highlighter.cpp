@@ -240,6 +240,19 @@ std::vector<Rect> ControlsBeside(Vec2 target) {
   return found;
 }
 
+// How much of the hand lies on the screen, as a share of all of it.
+float ShareOnScreen(const std::vector<Highlighter::Patch>& hand) {
+  const Rect screen{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+  float all = 0, seen = 0;
+  for (const Highlighter::Patch& patch : hand) {
+    all += 4 * patch.radius * patch.radius;
+    seen += Overlap(patch, screen);
+  }
+  return all > 0 ? seen / all : 0;
+}
+
+constexpr float HandInSight = 0.15f;
+
 // How many of the ring's points lie on words, counting the width of its line.
 int PointsOnWords(const std::vector<Vec2>& points, const std::vector<Rect>& words, float reach) {
   int onWords = 0;
@@ -458,7 +471,7 @@ std::vector<Highlighter::Patch> Highlighter::RingLine() const {
 }
 
 std::vector<Highlighter::Patch> Highlighter::HandPatches() const {
-  if (!finger.object().activeSelf()) return {};
+  if (!finger.object().activeSelf() || (handBeyondEdge && circle.object().activeSelf())) return {};
   return HandOnScreen(finger->ScreenPosition(), handPose.tip, handPose.turn);
 }
 
@@ -527,6 +540,7 @@ void Highlighter::FollowTargets() {
   const std::optional<Sighting> circled = isCircleOn ? Place(circle->widget(), locateCircle) : std::nullopt;
   const std::optional<Sighting> fingered = isFingerOn ? Place(*finger, locateFinger) : std::nullopt;
   if (!circled && !fingered) return;
+  if (fingered && circled && handBeyondEdge) finger->SetAlpha(0);
   // A button on a screen that is still opening grows, and the ring with it.
   if (circled && ringHalf) {
     const Vec2 half = circled->halfSize / Widget::PixelsPerUnit();
@@ -555,6 +569,10 @@ void Highlighter::FollowTargets() {
            squareUnit;
   };
   if (isFirstLook || (pose != handPose && cover(handPose) - cover(pose) > WorthAJump)) handPose = pose;
+  // Only a fingertip peeping in from the edge reads as nothing at all: a button at the edge of a narrow
+  // screen, with other buttons and words on its other sides, is better shown by its ring.
+  handBeyondEdge = ShareOnScreen(HandOnScreen(fingered->position, handPose.tip, handPose.turn)) < HandInSight;
+  if (circled && handBeyondEdge) finger->SetAlpha(0);
   finger->SetProperty("tipX", double{handPose.tip.x});
   finger->SetProperty("tipY", double{handPose.tip.y});
   finger->SetProperty("turn", double{handPose.turn});

@@ -125,6 +125,8 @@ class Highlighter : public Singleton<Highlighter> {
   RingShape ringShape;
   float ringTo = 1;
   HandPose handPose;
+  // Where every way of posing the hand leaves it beyond the edge of the screen, the ring points alone.
+  bool handBeyondEdge = false;
   // The words are looked for again a few times a second, as screens move.
   int64_t wordsLookedAt = -1;
   std::vector<Rect> words;

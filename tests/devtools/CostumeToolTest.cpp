@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "devtools/costume_tool/CostumeCameraController.h"
 #include "devtools/costume_tool/CostumeToolManager.h"
 #include "foundation/catalogue/MinTransform.h"
+#include "platform/camera/Camera.h"
+#include "platform/input/Input.h"
 #include "platform/scene/Runtime.h"
+#include "platform/ui/UiSystem.h"
 #include "support/LogWatch.h"
 
 namespace pt {
@@ -51,6 +55,40 @@ TEST(CostumeToolTemplates, NamesAndFoldersAreChecked) {
       CostumeCategory::Necklace);
   EXPECT_EQ(CostumeToolManager::GetCategoryFromPath("Costume/rabbit@HatSocket", "rabbit@HatSocket"),
             CostumeCategory::None);
+}
+
+// A drag across the whole view turns it by 50 degrees about the pivot. A drag that began on the panel, as a
+// scroll of the part list does, leaves the view as it was when it passes over it.
+TEST(CostumeToolView, OnlyADragThatBeganOnTheViewTurnsIt) {
+  Runtime runtime;
+  UiSystem::Start();
+  const Ref<Camera> camera = SceneObject::Create("view")->AddComponent<Camera>();
+  camera->orthographic = true;
+  camera->transform().SetPosition({0, 0, -10});
+  CostumeCameraController controller;
+  controller.Attach(*camera, Rect{0, 0, 100, 100});
+  const auto frame = [&](bool overPanel) {
+    runtime.Step();
+    controller.Update(overPanel);
+  };
+  const auto turned = [&] { return glm::degrees(glm::angle(camera->transform().rotation())); };
+
+  InputFeed::Press(0, {50, 150});
+  frame(true);
+  InputFeed::Move(0, {0, 50});
+  frame(false);
+  InputFeed::Move(0, {100, 50});
+  frame(false);
+  EXPECT_NEAR(turned(), 0, 0.01);
+  InputFeed::Release(0, {100, 50});
+  frame(false);
+  frame(false);
+
+  InputFeed::Press(0, {0, 50});
+  frame(false);
+  InputFeed::Move(0, {100, 50});
+  frame(false);
+  EXPECT_NEAR(turned(), 50, 0.01);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "foundation/catalogue/GameData.h"
 #include "foundation/player/PlayData.h"
 #include "online/OnlineGame.h"
+#include "platform/base/Json.h"
 #include "shop/ShopManager.h"
 #include "shop/offers/SuggestionShopData.h"
 #include "shop/rewards/RewardBoxData.h"
@@ -153,6 +154,35 @@ TEST_F(Offers, AnEventBundleIsTakenOnceThoughTheShopBuildsItWithoutALimit) {
                          [](const ShopProductData& row) { return row.ID == "siamese_package"; }));
 }
 
+// "Limited" must mean it: each bundle and costume set of the shipped live events runs two weeks or so, and
+// they follow each other, so that a bundle is on sale at every hour from the first run of today's to the end.
+TEST_F(Offers, TheShippedBundlesRunAFortnightEachAndOneFollowsAnother) {
+  const Json tree = Json::Load("assets/backend/trees/main/shop.json");
+  struct Run {
+    std::string id;
+    DateTime start, end;
+  };
+  std::vector<Run> bundles;
+  DateTime last = DateTime::MinValue();
+  for (const auto& [path, node] : tree.members()) {
+    const bool bundle = path.starts_with("config/package1-21-5/");
+    if (!bundle && !path.starts_with("config/costume1-23-11/")) continue;
+    const Run run{path.substr(path.rfind('/') + 1), *DateTime::TryParse(node["start"].AsString()),
+                  *DateTime::TryParse(node["end"].AsString())};
+    const auto row = GameData::FindShopProduct(run.id);
+    ASSERT_TRUE(row && row->useDBOpen) << run.id;
+    EXPECT_LE(run.end - run.start, TimeSpan::FromDays(15)) << run.id;
+    if (bundle) bundles.push_back(run);
+    last = std::max(last, run.end);
+  }
+  const auto onSale = [&](DateTime at) {
+    return std::ranges::any_of(bundles, [&](const Run& run) { return run.start < at && at < run.end; });
+  };
+  EXPECT_TRUE(onSale(DateTime(2025, 6, 11, 9)));
+  for (DateTime at(2026, 12, 21, 1); at < last; at = at.AddHours(1)) ASSERT_TRUE(onSale(at)) << at.ToString();
+  EXPECT_GE(last, DateTime(2027, 12, 31));
+}
+
 TEST_F(Offers, TheCatListAdvertisesARunningBundleThatOpensItsOwnScreen) {
   // Without a featured cat the running event bundle is the one advert; the other published bundle is left
   // out.
@@ -240,6 +270,15 @@ TEST_F(Offers, AnEventsCostumeSetIsPricedAsItsRow) {
   for (const auto& set : shop()->costumeSetDataList) prices[set->ID] = shop()->PriceText(*set);
   EXPECT_EQ(prices["costume_event_bee"], "US$4.99");
   EXPECT_EQ(prices["event_pirate_set"], "US$6.99");
+}
+
+// On the shop's page a bundle and a costume set of an event both count down to the end of their runs.
+TEST_F(Offers, AnEventsBundleAndCostumeSetCountDownOnTheirTiles) {
+  Play("tap \"Button (shop)\"\nuntil daily_gift 5\nswipe-to costume_event_bee/button\nwait 1");
+  EXPECT_TRUE(Sees("costume_event_bee/limitedTimeBanner"));
+  EXPECT_THAT(TextOf("costume_event_bee/limitedTimeBanner/eventTimer"), testing::StartsWith("3d"));
+  Play("swipe-to siamese_package/button up");
+  EXPECT_THAT(TextOf("siamese_package/limitedTimeBanner/eventTimer"), testing::StartsWith("3d"));
 }
 
 class ItemInfo : public PlayerTest {};

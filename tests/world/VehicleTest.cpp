@@ -102,12 +102,22 @@ TEST_F(HarbourTest, BoatsNeverSailThroughEachOther) {
     watch(3);
   }
   watch(10);
-  const Ref<Boat> leaving = harbour->GetLastParkingBoat();
-  leaving->StartRoutine(leaving->Go(harbour->startPoint->position()));
-  arrive();
-  watch(12);
-  harbour->RemoveBoat(leaving);
-  leaving->object().Destroy();
+  // A boat sets off for the open sea while another comes in, a little before it, with it or after it: the
+  // one goes out from the berth that the other's way passes, or from the far side of it.
+  for (const double comesAfter : {-2.0, -1.0, 0.0, 0.5, 1.0, 1.5, 2.0, 3.0, 4.0}) {
+    const Ref<Boat> leaving = harbour->GetLastParkingBoat();
+    if (comesAfter < 0) arrive(), watch(-comesAfter);
+    leaving->StartRoutine(leaving->Go(harbour->startPoint->position()));
+    if (comesAfter >= 0) watch(comesAfter), arrive();
+    const Vec3 out = harbour->startPoint->position();
+    for (int frame = 0; frame < 30 * 30 && glm::distance(leaving->transform().position(), out) > 0.5f;
+         ++frame)
+      watch(1.0 / 30);
+    EXPECT_LT(glm::distance(leaving->transform().position(), out), 0.5f) << comesAfter;
+    harbour->RemoveBoat(leaving);
+    leaving->object().Destroy();
+    watch(10);
+  }
   while (!harbour->IsFull()) {
     arrive();
     watch(3);

@@ -1,8 +1,8 @@
 // The friend list of a well-liked player: 600 follows, 600 followers who all came by today, and a board of
 // recommendations, each with a profile picture in both sizes in the file store. The list's opening against
 // the screens' goal, the frames while its 600 pictures arrive as the player scrolls, and the scrolling once
-// they are in, against panning the island in the same run. Where bench --friends puts the lists straight into
-// the social manager, these come from the backend's documents as the game loads them, with the visitor tab.
+// they are in, against panning the island in the same run. The lists come from the backend's documents as the
+// game loads them.
 
 #include <fmt/format.h>
 
@@ -181,9 +181,16 @@ int PicturesIn() {
   return in;
 }
 
-// Drawn frames while a finger drags the list up and down, and lets go with a little speed at each turn.
-std::vector<double> ScrollingFrames(Game& game, int count, const std::function<bool()>& until = {}) {
+// Drawn frames while a finger drags the list up and down, and lets go with a little speed at each turn;
+// with `processor`, what each took of this thread's time too.
+std::vector<double> ScrollingFrames(Game& game, int count, const std::function<bool()>& until = {},
+                                    std::vector<double>* processor = nullptr) {
   std::vector<double> times;
+  const auto step = [&] {
+    const double before = ThreadMilliseconds();
+    times.push_back(game.Step(true));
+    if (processor) processor->push_back(ThreadMilliseconds() - before);
+  };
   const Vec2 middle(Screen::Width() / 2.0f, Screen::Height() * 0.55f);
   const float reach = Screen::Height() / 5.0f;
   constexpr int StrokeFrames = 20;
@@ -194,10 +201,10 @@ std::vector<double> ScrollingFrames(Game& game, int count, const std::function<b
     for (int i = 1; i <= StrokeFrames && std::ssize(times) < count; ++i) {
       const float along = static_cast<float>(i) / StrokeFrames;
       SendMouse(QEvent::MouseMove, middle - Vec2(0, sign * reach * (1 - 2 * along)));
-      times.push_back(game.Step(true));
+      step();
     }
     SendMouse(QEvent::MouseButtonRelease, middle + Vec2(0, sign * reach));
-    times.push_back(game.Step(true));
+    step();
   }
   return times;
 }
@@ -217,10 +224,21 @@ std::pair<double, double> OpenFriendList(Game& game) {
   return {open, game.Step(true)};
 }
 
+// The slowest drawn frame while a screen that lists nothing opens: the frames of any window's opening, as a
+// measure of what the machine gives them in this run.
+double SlowestOpeningFrame(Game& game) {
+  PopupManager::Instance()->OpenQuestPopup();
+  double slowest = 0;
+  for (int frame = 0; frame < 30; ++frame) slowest = std::max(slowest, game.Step(true));
+  CloseScreens(game);
+  return slowest;
+}
+
 }  // namespace
 
 void BenchFriendList(Game& game, const std::vector<double>& island) {
   const double islandFrame = Median(island);
+  const double openingFrame = SlowestOpeningFrame(game);
   MakeFriends(game);
   std::vector<double> opens;
   std::vector<double> drawn;
@@ -229,8 +247,9 @@ void BenchFriendList(Game& game, const std::vector<double>& island) {
   opens.push_back(open);
   drawn.push_back(first);
   const auto began = Clockwork::now();
+  std::vector<double> arrivingProcessor;
   const std::vector<double> arriving =
-      ScrollingFrames(game, 40 * SettleFrames, [] { return PicturesIn() == Friends; });
+      ScrollingFrames(game, 40 * SettleFrames, [] { return PicturesIn() == Friends; }, &arrivingProcessor);
   const double arrival = MillisecondsSince(began);
   const int in = PicturesIn();
   const std::vector<double> scrolling = ScrollingFrames(game, TimedDrawnFrames * 2);
@@ -242,16 +261,21 @@ void BenchFriendList(Game& game, const std::vector<double>& island) {
     game.Frames(60, true);
     CloseScreens(game);
   }
-  const double slowestArriving = arriving.empty() ? 0 : *std::ranges::max_element(arriving);
+  const auto slowest = std::ranges::max_element(arriving);
+  const double slowestArriving = arriving.empty() ? 0 : *slowest;
+  const double slowestArrivingProcessor =
+      arriving.empty() ? 0 : arrivingProcessor[static_cast<size_t>(slowest - arriving.begin())];
   Note(fmt::format(
       "friend list of {} follows, {} followers and {} visitors: opens in {:.2f} ms (first drawn frame "
-      "{:.2f} ms); {} of {} pictures in over {} drawn frames ({:.0f} ms), the slowest {:.2f} ms, p99 {:.2f} "
-      "ms; "
-      "scrolling {:.2f} ms a frame (p99 {:.2f} ms), the island panning {:.2f} ms (the slowest {:.2f} ms)",
+      "{:.2f} ms); {} of {} pictures in over {} drawn frames ({:.0f} ms), the slowest {:.2f} ms ({:.2f} ms "
+      "of "
+      "it on the processor), p99 {:.2f} ms; scrolling {:.2f} ms a frame (p99 {:.2f} ms), the island panning "
+      "{:.2f} ms (the slowest {:.2f} ms); the slowest frame of the quests' window opening {:.2f} ms",
       Social().followList.size(), Social().followerList.size(),
       PlayData::MyData().TodayComeVisitList().size(), Median(opens), Median(drawn), in, Friends,
-      arriving.size(), arrival, slowestArriving, Percentile(arriving, 0.99), Median(scrolling),
-      Percentile(scrolling, 0.99), islandFrame, *std::ranges::max_element(island)));
+      arriving.size(), arrival, slowestArriving, slowestArrivingProcessor, Percentile(arriving, 0.99),
+      Median(scrolling), Percentile(scrolling, 0.99), islandFrame, *std::ranges::max_element(island),
+      openingFrame));
   if (in < Friends) Note(fmt::format("only {} of the {} pictures arrived", in, Friends));
   Print("friend_list_popup_ms", Median(opens));
   Print("friend_list_scroll_vs_frame", Median(scrolling) / islandFrame);

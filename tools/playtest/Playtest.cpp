@@ -224,6 +224,14 @@ void Playtest::Type(const std::string& text) {
   }
 }
 
+void Playtest::Paste() {
+  for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+    QKeyEvent event(type, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+    QCoreApplication::sendEvent(&Stage::Get().window(), &event);
+    Step();
+  }
+}
+
 void Playtest::Back() { PressKey(Qt::Key_Escape, {}); }
 
 void Playtest::Enter() { PressKey(Qt::Key_Return, QStringLiteral("\r")); }

@@ -52,6 +52,8 @@ class Playtest {
   void Drag(Vec2 from, Vec2 to, float seconds);
   void Wheel(float notches);
   void Type(const std::string& text);
+  // The keys that paste, Ctrl+V.
+  void Paste();
   void Back();
   void Enter();
 

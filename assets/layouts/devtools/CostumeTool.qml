@@ -76,7 +76,16 @@ Backdrop {
                 spacing: 4
                 Prototype { Tab { name: "tab"; component: "TabButton"; minWidth: 60; paddingX: 4; label.size: 22 } }
             }
-            TextField { name: "searchInputField"; hint.text: "search a part"; limit: 40 }
+            // The search, and what an author does most: load the templates, save, put a part back.
+            HStack {
+                spacing: 8
+                TextField { name: "searchInputField"; grow: 1; hint.text: "search"; limit: 40 }
+                PillButton { name: "loadButton"; small: true; tone: Theme.mint; text: "Load" }
+                PillButton { name: "saveButton"; small: true; tone: Theme.gold; text: "Save" }
+                PillButton { name: "saveAllButton"; small: true; tone: Theme.gold; text: "Save all" }
+                PillButton { name: "resetButton"; small: true; tone: Theme.danger; text: "Reset" }
+            }
+            Label { name: "logText"; size: 22; lines: 2; color: Theme.softInk; text: "saved:" }
             ScrollList {
                 grow: 1
                 spacing: 10
@@ -105,14 +114,6 @@ Backdrop {
                 Label { name: "selectedCostumeObjectText"; size: 20; lines: 2; color: Theme.softInk }
                 // What the handles hold: red when it is not what is chosen.
                 Label { name: "selectedEditorObjectText"; size: 22; lines: 1; color: Theme.softInk }
-                HStack {
-                    spacing: 10
-                    PillButton { name: "saveButton"; small: true; tone: Theme.gold; text: "Save" }
-                    PillButton { name: "saveAllButton"; small: true; tone: Theme.gold; text: "Save all" }
-                    PillButton { name: "loadButton"; small: true; tone: Theme.mint; text: "Load" }
-                    PillButton { name: "resetButton"; small: true; tone: Theme.danger; text: "Reset" }
-                }
-                Label { name: "logText"; size: 22; lines: 3; color: Theme.softInk; text: "saved:" }
                 Tiles {
                     columns: 6
                     spacing: 10

@@ -38,7 +38,6 @@ Node {
         anchors { right: parent.right; bottom: parent.bottom; rightMargin: 30; bottomMargin: 410 }
         align: "end"
         spacing: 6
-        RoundButton { name: "balanceToggle"; icon: "Ui.clock"; size: 96 }
         Card {
             name: "balancePanel"
             active: false
@@ -55,5 +54,7 @@ Node {
             PillButton { name: "AutoPlayDayHard(1)"; small: true; text: "A day, dearest first" }
             PillButton { name: "AutoPlayDayHardest(1)"; small: true; text: "A day, last only" }
         }
+        // Below the panel, so that it stays where it was while the panel opens upwards.
+        RoundButton { name: "balanceToggle"; icon: "Ui.clock"; size: 96 }
     }
 }

@@ -9,6 +9,19 @@ Popup {
         grow: 1
         spacing: 18
     }
+    // The icon stands over the label, so that the label has the tab's whole width: "Followers" is a long
+    // word in many languages.
+    component ListTab: Tab {
+        component: "TabButton"
+        across: false
+        minWidth: 0
+        paddingX: 6
+        paddingTop: 6
+        spacing: 0
+        picture.size: 54
+        label.size: 34
+        label.lines: 2
+    }
     component Players: ScrollList {
         spacing: 12
         Prototype { FriendRow {} }
@@ -20,10 +33,10 @@ Popup {
         PillButton { name: "idCopyButton"; key: "ui.sng.copyCode"; icon: "Ui.copy"; small: true; tone: Theme.quiet }
     }
     TabBar {
-        Tab { name: "tabFollow"; component: "TabButton"; key: "ui.sng.follow"; icon: "Ui.heart" }
-        Tab { name: "tabFollower"; component: "TabButton"; key: "ui.sng.follower"; icon: "Ui.friends" }
-        Tab { name: "tabVisitor"; component: "TabButton"; key: "ui.sng.visit"; icon: "Ui.home" }
-        Tab { name: "tabFind"; component: "TabButton"; key: "ui.sng.findFriend"; icon: "Ui.search" }
+        ListTab { name: "tabFollow"; key: "ui.sng.follow"; icon: "Ui.heart" }
+        ListTab { name: "tabFollower"; key: "ui.sng.follower"; icon: "Ui.friends" }
+        ListTab { name: "tabVisitor"; key: "ui.sng.visit"; icon: "Ui.home" }
+        ListTab { name: "tabFind"; key: "ui.sng.findFriend"; icon: "Ui.search" }
     }
 
     Page {

@@ -10,7 +10,6 @@
 #include "foundation/catalogue/FacilityBaseData.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/player/PlayData.h"
-#include "platform/base/Format.h"
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
 #include "quests/QuestManager.h"
@@ -505,7 +504,9 @@ void BaseSetting(int row) {
 std::vector<std::string> AdminPopup::PresetNames() {
   std::vector<std::string> names;
   for (const Preset& preset : Table()) names.emplace_back(preset.name);
-  for (int row = 1; row <= 4; ++row) names.push_back(Format("DefaultSetting_island0{0}", row));
+  for (const char* base : {"DefaultSetting_island01", "DefaultSetting_island02", "DefaultSetting_island03",
+                           "DefaultSetting_island04"})
+    names.emplace_back(base);
   return names;
 }
 

@@ -34,10 +34,14 @@ void CostumeCameraController::Update(bool overPanel) {
   if (touches.empty() && firstHeld) up[0] = true;
   firstHeld = down[0] || held[0];
   secondHeld = down[1] || held[1];
+  // A drag that began on the panel, such as a scroll of the part list, never turns or pans the view when it
+  // passes over it: it has no press pose of its own to start from.
+  if (down[0]) firstFromPanel = overPanel;
+  if (down[1]) secondFromPanel = overPanel;
 
   if (overPanel) return;
-  TryRotate(down[0], held[0], up[0], position);
-  TryPan(down[1], held[1], up[1], position);
+  if (!firstFromPanel) TryRotate(down[0], held[0], up[0], position);
+  if (!secondFromPanel) TryPan(down[1], held[1], up[1], position);
   TryZoom();
 }
 

@@ -54,6 +54,8 @@ class CostumeCameraController {
   Quat cameraRotationOrigin{1, 0, 0, 0};
   bool firstHeld = false;
   bool secondHeld = false;
+  bool firstFromPanel = false;
+  bool secondFromPanel = false;
 };
 
 }  // namespace pt

@@ -73,6 +73,10 @@ std::string BoneOf(const std::string& templateName) {
 
 REGISTER_COMPONENT(CostumeToolManager);
 
+// A marker that the tool's scene carries; it does nothing.
+class CostumeTest : public Component {};
+REGISTER_COMPONENT(CostumeTest);
+
 void CostumeToolManager::OnCreate() {
   // The tool's scene opens without the game's loading, so it readies the catalogue itself.
   static bool catalogueReady = false;
@@ -87,7 +91,8 @@ void CostumeToolManager::OnCreate() {
 void CostumeToolManager::OnStart() {
   Camera& camera = stage->camera();
   camera.orthographic = true;
-  camera.orthographicSize = 1.3f;
+  // The whole cat, from the tips of its ears to its paws.
+  camera.orthographicSize = 1.45f;
   cameraController.targetPosition = stage->stage().transform().position() + WorldUp * 1.1f;
   // The thumbnail camera rides on the view's camera and sees what it sees.
   thumbnailCamera = SceneObject::Create("thumbnailCamera", &camera.object())->AddComponent<ThumbnailCamera>();
@@ -256,7 +261,7 @@ void CostumeToolManager::ChangeAnim(int step) {
 // The part list.
 
 std::string CostumeToolManager::SelectedKey() const {
-  return selectedCostumePartListItem ? selectedCostumePartListItem->name : "";
+  return selectedCostumePartListItem ? selectedPartKey : "";
 }
 
 std::vector<Ref<SceneObject>> CostumeToolManager::Instances(const std::string& partKey) const {
@@ -288,6 +293,8 @@ void CostumeToolManager::OnClickItem(Ref<CostumePartListItem> item) {
   item->IsSelected = true;
   item->Select(true);
   selectedCostumePartListItem = item;
+  // The list hands its rows to other parts when it is filled again; the choice stays with this part.
+  selectedPartKey = item->name;
   SyncEditorCostumeObject();
 }
 
@@ -492,7 +499,9 @@ void CostumeToolManager::ResetCostumeTransform() {
     equippedCostumeMap[(*part)->category] = (*part)->name;
     Save(false);
   }
-  if (!key.empty()) Log::Warning("Reset and removed costume part data of " + key + ".");
+  if (key.empty()) return;
+  Log::Warning("Reset and removed costume part data of " + key + ".");
+  UpdateSelectedObjectTexts();
 }
 
 void CostumeToolManager::AddLog(const std::string& line) { changedParts.push_back(line); }
@@ -657,8 +666,10 @@ void CostumeToolManager::OnSaveCatThumbnailButtonClick() {
 // Every part shown at this moment, in every category, without the cat.
 void CostumeToolManager::OnSaveCostumeThumbnailButtonClick() {
   if (!selectedCostumePartListItem) return Log::Error("selectedCostumePartListItem is null");
-  if (!selectedCostumePartListItem->Data) return Log::Error("selectedCostumePartListItem.Data is null");
+  // The row may show another part since the list was filled again; the choice is the part it showed.
   const std::string key = SelectedKey();
+  if (std::ranges::find(costumePartList, key, &CostumePartData::name) == costumePartList.end())
+    return Log::Error("selectedCostumePartListItem.Data is null");
   DetachCostumesFromParents();
   ShowCat(false);
   Camera& camera = *thumbnailCamera->cam;

@@ -9,9 +9,11 @@
 #include "platform/host/QtApplication.h"
 #include "platform/input/Input.h"
 #include "platform/render/Renderer.h"
+#include "platform/services/Device.h"
 #include "platform/ui/QtPicture.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Stage.h"
+#include "platform/ui/TextInput.h"
 
 namespace pt {
 namespace {
@@ -137,6 +139,9 @@ void GameWindow::OnKey(QKeyEvent& event) {
   const bool pressed = event.type() == QEvent::KeyPress;
   QQuickItem* editor = Stage::Get().editor;
   if (editor && key != Key::Escape) {
+    // A paste takes the game's own clipboard, which is the desktop's unless the run is simulated.
+    if (pressed && event.matches(QKeySequence::Paste) && TextInput::PasteIntoFocused(Device::Clipboard()))
+      return;
     QCoreApplication::sendEvent(editor, &event);
     if (pressed) return;
   }

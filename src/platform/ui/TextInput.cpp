@@ -73,6 +73,20 @@ void TextInput::DeselectAny() {
   if (const Ref<TextInput> holder = *keyboardHolder) Guard("a text field", [&] { holder->Deselect(); });
 }
 
+bool TextInput::PasteIntoFocused(std::string_view text) {
+  const Ref<TextInput> holder = *keyboardHolder;
+  if (!holder) return false;
+  QQuickTextInput& field = holder->editor();
+  if (field.isReadOnly()) return true;
+  // A line takes no line breaks: each becomes a blank, as a phone's field does with pasted lines.
+  QString pasted = QString::fromUtf8(text);
+  pasted.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(u'\n', u' ').replace(u'\r', u' ');
+  if (field.selectionStart() != field.selectionEnd())
+    field.remove(field.selectionStart(), field.selectionEnd());
+  field.insert(field.cursorPosition(), pasted);
+  return true;
+}
+
 void TextInput::OnAttach() {
   Selectable::OnAttach();
   // Keys arrive between frames; the game hears of them inside one.

@@ -36,6 +36,9 @@ class TextInput : public Selectable {
   void Deselect();
   bool isFocused() const;
   static void DeselectAny();
+  // Pastes into the field that holds the keyboard, in place of what is selected there, as far as the field's
+  // limit lets it. False when no field holds the keyboard.
+  static bool PasteIntoFocused(std::string_view text);
 
  protected:
   void OnAttach() override;

@@ -240,7 +240,10 @@ void ShopPackageItem::ShowRewardRow() {
 
 void ShopPackageItem::ShowEventBanner() {
   if (!limitedTimeBanner || Strings::Contains(Data->ID, "suggestion")) return;
-  const auto& events = ShopManager::Instance()->eventShopPackageProductInfos;
+  // A costume set of an event counts down to the end of its own record, as a bundle does.
+  const Ref<ShopManager> shop = ShopManager::Instance();
+  const auto& events = Data->category == ShopProductCategory::costume ? shop->eventShopCostumeProductInfos
+                                                                      : shop->eventShopPackageProductInfos;
   const auto event = FindFirst(events, [&](const PTEventInfo& info) { return info.id == Data->ID; });
   const std::optional<DateTime> end = event ? DateTime::TryParse(event->end) : std::nullopt;
   limitedTimeBanner.SetActive(end.has_value());

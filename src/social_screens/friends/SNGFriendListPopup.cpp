@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <unordered_set>
 
 #include "core/analytics/AnalyticsManager.h"
 #include "core/network/NetworkManager.h"
@@ -35,10 +36,8 @@ constexpr float ReservedFollowSeconds = 0.5f;
 constexpr float VisitorPictureWait = 0.5f;
 constexpr int VisitorPictureLooks = 10;
 constexpr auto VisitorRowsPerFrame = std::chrono::milliseconds(2);
-
-bool HasUid(const std::vector<FriendInfo>& list, const std::string& uid) {
-  return std::ranges::any_of(list, [&](const FriendInfo& fi) { return fi.uid == uid; });
-}
+// However slowly the game's clock runs, the lists hold their rows back no longer than this.
+constexpr int64_t MostFramesHeld = 60;
 
 void AlertOk(const std::string& message) {
   PopupManager::Instance()->Alert(Locale::Get("ui.btn.ok"), message);
@@ -147,10 +146,7 @@ void SNGFriendListPopup::OnCreate() {
   tabFollower->onClick.Set(this, [this] { ChangeTab(TabMode::Follower); });
   tabVisitor->onClick.Set(this, [this] { ChangeTab(TabMode::Visitor); });
   tabFind->onClick.Set(this, [this] { ChangeTab(TabMode::Find); });
-  inviteFriendPopupButton->onClick.Set(this, [] {
-    MainUI::PreventTouchUntil();
-    PopupManager::Instance()->OpenSNGInvitedFriendPopup();
-  });
+  inviteFriendPopupButton->onClick.Set(this, &SNGFriendListPopup::OnClickInvitedFriendInfo);
   findIdInputField->onChanged.Add(this, &SNGFriendListPopup::OnInputSnsIdChanged);
   findButton->onClick.Set(this, &SNGFriendListPopup::OnClickFindUser);
   followButton->onClick.Set(this, &SNGFriendListPopup::OnClickFollow);
@@ -169,6 +165,10 @@ void SNGFriendListPopup::OnCreate() {
 }
 
 void SNGFriendListPopup::OnShow() {
+  // As long as the window's own growing in: twice its step, on the same clock.
+  windowStandsAt = Time::SinceStart() + 2 * duration;
+  windowShownInFrame = Time::FrameCount();
+  HoldOwedRows(true);
   ChangeTab(TabMode::Follow);
   textInvitedFriendCount->SetText(
       Format("{0}/{1}", SaveData::RewarededInviteFriendCount(), GameData::MaxInviteRewardCount));
@@ -197,7 +197,19 @@ void SNGFriendListPopup::OnShow() {
   inviteFriendPopupButton.SetActive(GameData::Instance().deepLinkEnabled);
 }
 
-void SNGFriendListPopup::OnUpdate() { UpdateReservedFollow(); }
+void SNGFriendListPopup::OnUpdate() {
+  if (windowStandsAt > 0 &&
+      (Time::SinceStart() >= windowStandsAt || Time::FrameCount() > windowShownInFrame + MostFramesHeld)) {
+    windowStandsAt = 0;
+    HoldOwedRows(false);
+  }
+  UpdateReservedFollow();
+}
+
+void SNGFriendListPopup::HoldOwedRows(bool hold) {
+  for (const Ref<FriendIconList>& list : {followList.ref(), followerList.ref(), recommandList.ref()})
+    list->holdOwedRows = hold;
+}
 
 Ref<Widget> SNGFriendListPopup::TabButtonObject(TabMode mode) const {
   switch (mode) {
@@ -218,6 +230,7 @@ void SNGFriendListPopup::ChangeTab(TabMode mode) {
     case TabMode::Visitor:
       visitorBase.SetActive(true);
       tabVisitor->Select(true);
+      if (!std::exchange(visitorRowsBegun, true)) StartRoutine(LoadVisitorThumbnails());
       break;
     case TabMode::Follower:
       followerBase.SetActive(true);
@@ -242,8 +255,13 @@ void SNGFriendListPopup::ChangeTab(TabMode mode) {
 void SNGFriendListPopup::AddRows(Ref<FriendIconList> list, std::vector<FriendInfo>& shown,
                                  const std::vector<FriendInfo>& source) {
   const size_t before = shown.size();
+  // Looked up by uid: hundreds of players against hundreds of rows would otherwise cost the opening more
+  // than making the rows does.
+  std::unordered_set<std::string> known;
+  known.reserve(shown.size() + source.size());
+  for (const FriendInfo& fi : shown) known.insert(fi.uid);
   for (const FriendInfo& fi : source)
-    if (!HasUid(shown, fi.uid)) shown.push_back(fi);
+    if (known.insert(fi.uid).second) shown.push_back(fi);
   if (shown.size() != before || list->PoolSize() == 0) list->ShowList(shown);
 }
 
@@ -354,11 +372,21 @@ void SNGFriendListPopup::RefreshFindUser(const std::string& uid,
   findFriendExtraInfoText->SetText(Locale::Get("ui.friendcode", foundInfo.snsId));
   ShowFindUserInfo(true);
   if (const Ref<SNGManager> social = SNGManager::Instance())
-    social->GetThumbnailFindUser(foundInfo, {this, [this](const FriendInfo& fi) {
-                                               if (hasFoundUser && fi.uid == foundInfo.uid)
-                                                 iconFind->SetTexture(fi.thumbnailTex);
+    social->GetThumbnailFindUser(foundInfo, {this, [](const FriendInfo& fi) {
+                                               if (const auto open = OpenList())
+                                                 open->RefreshFindUserThumbnail(fi);
                                              }});
   AnalyticsManager::LogEvent("sng_search_by_snsid");
+}
+
+// Only while the same player is still the one found.
+void SNGFriendListPopup::RefreshFindUserThumbnail(const FriendInfo& info) {
+  if (hasFoundUser && info.uid == foundInfo.uid) iconFind->SetTexture(info.thumbnailTex);
+}
+
+void SNGFriendListPopup::OnClickInvitedFriendInfo() {
+  MainUI::PreventTouchUntil();
+  PopupManager::Instance()->OpenSNGInvitedFriendPopup();
 }
 
 void SNGFriendListPopup::ShowFindUserInfo(bool show) {
@@ -391,7 +419,6 @@ void SNGFriendListPopup::InitTodayVisitList() {
   userInfoObject.SetActive(false);
   dateSepObject.SetActive(false);
   UpdateVisitorListUI();
-  StartRoutine(LoadVisitorThumbnails());
 }
 
 void SNGFriendListPopup::UpdateVisitorListUI() {
@@ -406,8 +433,8 @@ void SNGFriendListPopup::UpdateVisitorListUI() {
     if (std::ranges::find(shown, entry) == shown.end()) shown.push_back(entry);
   }
   const DateTime now = NetworkManager::GetCurrentTime().ToLocalTime();
-  // The rows are made over the next frames, a few milliseconds' worth each, so that a busy day's visitors
-  // don't hold up the opening.
+  // Who is shown is settled now; the rows are made once the tab is first shown, a few milliseconds' worth
+  // a frame, so that a busy day's visitors hold up neither the opening nor the frames of the other tabs.
   visitorQueue.clear();
   for (const std::string& day : {now.ToString("yyyy-MM-dd"), now.AddDays(-1).ToString("yyyy-MM-dd")}) {
     bool separated = false;
@@ -453,9 +480,6 @@ void SNGFriendListPopup::AddUserInfo(const std::shared_ptr<TodayVisitData>& data
 }
 
 Routine SNGFriendListPopup::LoadVisitorThumbnails() {
-  // Neither in the frame that opens the screen nor in the one that first draws it.
-  co_await NextFrame();
-  co_await NextFrame();
   auto started = std::chrono::steady_clock::now();
   for (size_t next = 0; next < visitorQueue.size(); ++next) {
     if (std::chrono::steady_clock::now() - started > VisitorRowsPerFrame) {

@@ -14,6 +14,7 @@
 #include "ui/localization/Locale.h"
 #include "ui/popups/PopupManager.h"
 #include "world/camera/CameraController.h"
+#include "world/environment/Markers.h"
 #include "world/facilities/Facility.h"
 #include "world/facilities/FacilityManager.h"
 
@@ -57,6 +58,9 @@ void SNGProfileObject::OnCreate() {
 }
 
 void SNGProfileObject::OnStart() {
+  // The board stands on the island the player has reached, in front of the square its view opens on.
+  const int island = PlayData::HasData() ? PlayData::Data().CurrentIslandIndex() : 0;
+  object().transform().PlaceAt(FindIslandMarker("profileObject", island)->transform());
   ListenForTaps("Focus", TapPriority, {this, &SNGProfileObject::OnClick});
   Show(upgradeableObject, false);
   if (const Ref<SNGManager> manager = SNGManager::Instance())
@@ -118,6 +122,7 @@ void SNGProfileObject::OnDisable() {
 void SNGProfileObject::Disable() { object().SetActive(false); }
 
 void SNGUnlockInfoObject::OnStart() {
+  object().transform().PlaceAt(FindMarker("unlockInfoObject")->transform());
   ListenForTaps("Focus", TapPriority, {this, &SNGUnlockInfoObject::OnClick});
   balloonUI = object().FindNearest("balloonUI");
   if (balloonUI) {

@@ -19,6 +19,11 @@ class Boat : public Component {
   // Its parking place and landing point, by number.
   int berth = 0;
   bool isDestroyed = false;
+  // Which way it is crossing the open water between the harbour mouth and the sea, if it is.
+  enum class Crossing { none, in, out };
+  Crossing crossing = Crossing::none;
+  // Its way across, seen from above, while it is crossing.
+  Vec2 wayFrom{0}, wayTo{0};
 
   float stopDistance = 0.5f;
   float boatMovingDuration = 2;

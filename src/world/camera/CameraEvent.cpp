@@ -324,7 +324,9 @@ Routine CameraEvent::EnterIslandEvent(int islandNumber) {
   co_await FadeIn(1);
 }
 
-void CameraEvent::StartProfileObjectUpgrade() { SkipCameraEvent(FindMarker("profileObject"), false); }
+void CameraEvent::StartProfileObjectUpgrade() {
+  SkipCameraEvent(FindIslandMarker("profileObject", PlayData::Data().CurrentIslandIndex()), false);
+}
 
 void CameraEvent::EndProfileObjectUpgrade() {
   cam->onEventSequence = false;

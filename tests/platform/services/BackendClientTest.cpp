@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
+#include "backend/StandInProof.h"
 #include "platform/scene/Runtime.h"
 #include "platform/services/Auth.h"
 #include "platform/services/Documents.h"
@@ -7,6 +10,7 @@
 #include "platform/services/RealtimeNode.h"
 #include "platform/services/RemoteConfig.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/Settings.h"
 #include "support/Surroundings.h"
 
 namespace pt {
@@ -127,6 +131,32 @@ TEST_F(BackendClient, RemoteValuesCountOnceActivatedAndAreKept) {
   EXPECT_TRUE(RemoteConfig::GetBool("island5_open"));
   EXPECT_EQ(RemoteConfig::GetDouble("auto_save_min"), 2.5);
   EXPECT_EQ(RemoteConfig::GetString("never_published"), "");
+}
+
+// The backend inside the game checks proofs as a server does: only what its key signed signs in. The key is
+// the setting a server shares, or else one made once for the backend folder that only its owner can read.
+TEST_F(BackendClient, OnlyAProofSignedWithTheBackendsKeySignsIn) {
+  const std::string key = EmbeddedBackend::GameServiceKey();
+  ASSERT_GE(key.size(), 32u);
+  EXPECT_EQ(EmbeddedBackend::GameServiceKey(), key);
+  const auto kept = std::filesystem::status(EmbeddedBackend::Folder() / "game_service.key").permissions();
+  EXPECT_EQ(kept & (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
+            std::filesystem::perms::none);
+
+  backend::Service service(EmbeddedBackend::Options());
+  const auto signIn = [&service](const std::string& provider, const std::string& proof) {
+    return service
+        .Handle(
+            {Operation::SignInWithCredential, {}, Json::Members{{"provider", provider}, {"proof", proof}}})
+        .status;
+  };
+  for (const std::string& madeUp : {std::string("not-a-token"), std::string("player"),
+                                    backend::StandInProof::Sign("another key", "player")})
+    EXPECT_EQ(signIn("custom_token", madeUp), backend::Status::Unauthenticated) << madeUp;
+  EXPECT_EQ(signIn("custom_token", backend::StandInProof::Sign(key, "player")), backend::Status::Ok);
+
+  Settings::Override(Settings::GameServiceKey, "the key that a server shares");
+  EXPECT_EQ(EmbeddedBackend::GameServiceKey(), "the key that a server shares");
 }
 
 }  // namespace

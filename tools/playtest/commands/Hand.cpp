@@ -1,5 +1,6 @@
 // The commands that touch, type and turn the wheel.
 
+#include "platform/services/Device.h"
 #include "platform/ui/Stage.h"
 #include "playtest/Playtest.h"
 #include "playtest/Registry.h"
@@ -80,6 +81,21 @@ const Command wheel("wheel", "STEPS", "turns the wheel where the pointer last wa
 
 const Command type("type", "TEXT", "presses those keys",
                    [](Playtest& playtest, const ScriptLine& line) { playtest.Type(line.arguments[0]); });
+
+// A player pastes what another app put on the phone's clipboard, such as a friend code sent in a message.
+const Command clipboard("clipboard", "put|expect TEXT",
+                        "puts that text on the device's clipboard, as another app would, or fails unless the "
+                        "clipboard holds it",
+                        [](Playtest&, const ScriptLine& line) {
+                          const std::string& text = line.arguments.at(1);
+                          if (line.arguments[0] == "put") return Device::SetClipboard(text);
+                          if (line.arguments[0] != "expect") throw std::invalid_argument("put or expect");
+                          if (Device::Clipboard() != text)
+                            throw std::runtime_error("the clipboard holds \"" + Device::Clipboard() + "\"");
+                        });
+
+const Command paste("paste", "", "presses the keys that paste the clipboard into the field being typed in",
+                    [](Playtest& playtest, const ScriptLine&) { playtest.Paste(); });
 
 const Command enter("enter", "", "presses Enter",
                     [](Playtest& playtest, const ScriptLine&) { playtest.Enter(); });
