@@ -375,6 +375,13 @@ class SNGManager : public PersistentSingleton<SNGManager> {
   // While a fetch credits its actions, the name board is redrawn once at the end, not for each.
   bool isCreditingFriendActions = false;
   Action<> afterFetch;
+
+  // ---- Receiving friend actions: what the fetch keeps between its steps ----
+  void OnFetchedFriendActions(const FieldTexts* dic, const FieldTexts* dicOpt,
+                              const AuthenticationManager::FriendActionVersions& versions);
+  // The versions at which the documents held just what the note in the save holds; 0 when not known, as
+  // after a stop, and the clearing then reads the documents again.
+  AuthenticationManager::FriendActionVersions noteVersions;
 };
 
 }  // namespace pt

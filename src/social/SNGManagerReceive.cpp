@@ -36,6 +36,10 @@ constexpr int MaxInviteRewardCount = 5;
 constexpr int MaxInvitedFriendCount = 20;
 constexpr int MinContributeRankCap = 100;
 constexpr int TrimmedAtOnce = 30;
+// Beside the senders' entries, the note of what a fetch read holds the name of its clearing under a key that
+// no friend code can be: the backend does a named clearing once, so that running it again after a stop leaves
+// what a sender wrote since, even when it reads the same.
+constexpr char ClearingName[] = "";
 
 bool IsCatType(Type type) {
   return type == Type::GiveHeartToIslandCat || type == Type::ChatOnIslandCat || type == Type::GiveChuru ||
@@ -68,6 +72,8 @@ bool IsAcceptable(const FriendAction& action) {
 
 // The actions of one entry of a document, or none when it does not read.
 FriendActions ActionsOfEntry(const std::string& sender, const std::string& text, bool compact) {
+  // No friend code is empty: such an entry is nobody's, and its key names the clearing in the note.
+  if (sender.empty()) return {};
   FriendActions actions;
   try {
     if (compact) {
@@ -113,10 +119,13 @@ void SNGManager::RefreshFriendAction(Action<> onSuccess, bool) {
   FinishClearing({this, [this] {
                     const Ref<AuthenticationManager> auth = AuthenticationManager::Instance();
                     if (!auth || !IsMyData()) return EndFetch(false);
-                    auth->GetFriendActionDataUnified(
+                    auth->GetFriendActionDocuments(
                         PlayData::MyData().useOptimizedFriendAction, auth->UserId(),
-                        {this, [this](const FieldTexts* dic,
-                                      const FieldTexts* dicOpt) { OnGetFriendActionData(dic, dicOpt); }},
+                        {this,
+                         [this](const FieldTexts* dic, const FieldTexts* dicOpt,
+                                const AuthenticationManager::FriendActionVersions& versions) {
+                           OnFetchedFriendActions(dic, dicOpt, versions);
+                         }},
                         {this, [this] { EndFetch(false); }});
                   }});
 }
@@ -132,34 +141,44 @@ void SNGManager::FinishClearing(Action<> then) {
   if (!Preferences::FlushNow()) return EndFetch(false);
   const auto textsOf = [](const StringStringMap& read) {
     FieldTexts texts;
-    for (const auto& [sender, text] : read) texts.emplace_back(sender, text);
+    for (const auto& [sender, text] : read)
+      if (sender != ClearingName) texts.emplace_back(sender, text);
     return texts;
   };
-  // Once a document has let go, its note goes to the disk too, at the end of this frame: a note that outlived
-  // the clearing would take out a later entry that reads the same, such as the next heart for that cat.
-  const auto keep = [] {
+  // A note that outlives its clearing, on the disk until the next save write, runs that clearing again after
+  // a stop; the backend does a named clearing once, so that leaves what a sender wrote since, even what reads
+  // the same as the note, such as the next heart for that cat. A note of an older game has no name: its
+  // emptying goes to the disk at the end of the frame in which its document let go.
+  const std::string clearingId =
+      save.ReadFriendActionsOpt().ValueOr(ClearingName, save.ReadFriendActions().ValueOr(ClearingName, ""));
+  const auto keep = [unnamed = clearingId.empty()] {
+    if (!unnamed) return;
     PlayData::SetSaveData();
     Preferences::Flush();
   };
   auth->ClearReadFriendActions(true, textsOf(save.ReadFriendActionsOpt()),
                                {this,
-                                [this, auth, textsOf, keep, then] {
+                                [this, auth, textsOf, keep, then, clearingId] {
                                   const bool hadCompact = !PlayData::MyData().ReadFriendActionsOpt().empty();
                                   PlayData::MyData().ReadFriendActionsOpt().Clear();
+                                  noteVersions.compact = 0;
                                   auth->ClearReadFriendActions(
                                       false, textsOf(PlayData::MyData().ReadFriendActions()),
                                       {this,
-                                       [keep, then] {
+                                       [this, keep, then] {
                                          PlayData::MyData().ReadFriendActions().Clear();
+                                         noteVersions.plain = 0;
                                          keep();
                                          then();
                                        }},
-                                      {this, [this, keep, hadCompact] {
+                                      {this,
+                                       [this, keep, hadCompact] {
                                          if (hadCompact) keep();
                                          EndFetch(false);
-                                       }});
+                                       }},
+                                      clearingId, noteVersions.plain);
                                 }},
-                               {this, [this] { EndFetch(false); }});
+                               {this, [this] { EndFetch(false); }}, clearingId, noteVersions.compact);
 }
 
 void SNGManager::EndFetch(bool received) {
@@ -178,16 +197,23 @@ void SNGManager::EndFetch(bool received) {
 struct SNGManager::ReadFriendActions {
   std::optional<FieldTexts> plain;
   std::optional<FieldTexts> compact;
+  AuthenticationManager::FriendActionVersions versions;
   FriendActions actions;
 };
 
 void SNGManager::OnGetFriendActionData(const FieldTexts* dic, const FieldTexts* dicOpt, bool) {
+  OnFetchedFriendActions(dic, dicOpt, {});
+}
+
+void SNGManager::OnFetchedFriendActions(const FieldTexts* dic, const FieldTexts* dicOpt,
+                                        const AuthenticationManager::FriendActionVersions& versions) {
   // Away, the own island's counters do not move: the documents keep it all for the next fetch at home.
   if (!IsMyData()) return EndFetch(false);
   // A document at its cap takes a while to read, which the worker does, so that no frame waits for it.
   auto read = std::make_shared<ReadFriendActions>();
   if (dic) read->plain = *dic;
   if (dicOpt) read->compact = *dicOpt;
+  read->versions = versions;
   const Action<> onRead{this, [this, read] { ReceiveFriendActions(*read); }};
   Jobs::Run(
       [read] {
@@ -211,11 +237,21 @@ void SNGManager::ReceiveFriendActions(const ReadFriendActions& read) {
   ClearOldFriendActions();
   const std::string today = NetworkManager::GetLocalShortDateString();
 
-  // Whatever is read is noted, also an entry that does not read, so that the documents let go of it.
+  // Whatever is read is noted, also an entry that does not read, so that the documents let go of it. The
+  // clearing's name is new for each read: the backend never gives a version twice.
+  const std::string clearingId =
+      save.ReadFriendActions().empty() && save.ReadFriendActionsOpt().empty()
+          ? Format("{0}.{1}.{2}", read.versions.plain, read.versions.compact, Ticks())
+          : "";
   for (const auto& [texts, compact] : {std::pair{&read.plain, false}, std::pair{&read.compact, true}}) {
     if (!*texts) continue;
     StringStringMap& noted = compact ? save.ReadFriendActionsOpt() : save.ReadFriendActions();
-    for (const auto& [sender, text] : **texts) noted[sender] = text;
+    // The version says what the document held only while the note is just this read.
+    (compact ? noteVersions.compact : noteVersions.plain) =
+        noted.empty() ? (compact ? read.versions.compact : read.versions.plain) : 0;
+    for (const auto& [sender, text] : **texts)
+      if (sender != ClearingName) noted[sender] = text;
+    if (!noted.empty() && !clearingId.empty()) noted[ClearingName] = clearingId;
   }
   CreditFriendActions(read.actions, today);
   ClearOldFriendActions();

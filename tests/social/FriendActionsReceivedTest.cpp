@@ -88,6 +88,13 @@ class FriendActionsReceived : public OnlineGame {
 
   static int Total() { return PlayData::MyData().TotalContributionPoint(); }
 
+  // The game's own write to one of its documents: the clearing of what it read, whole or in part.
+  static bool IsClearing(const backend::Request& request, const std::string& collection) {
+    return (request.operation == Operation::MergeDocument ||
+            request.operation == Operation::DeleteDocument) &&
+           request.path.at(0) == collection;
+  }
+
   static inline int made = 0;
   std::string me;
   Ref<SNGManager> manager;
@@ -134,6 +141,42 @@ TEST_F(FriendActionsReceived, WhatSendersWriteAfterTheReadStaysForTheNextFetch) 
   EXPECT_EQ(Entries(true).members().size(), 0u);
 }
 
+// A fetch that nobody interrupts lets each document go whole, as it was read; a sender who writes just before
+// that clearing arrives keeps what was written.
+TEST_F(FriendActionsReceived, ADocumentGoesWholeOnlyWhileNobodyHasWrittenSinceTheRead) {
+  const std::vector<FriendAction> annFirst{Action(Ann, Type::ChatOnIslandCat, "hi", "tabbycat")};
+  const std::vector<FriendAction> cidFirst{Action(Cid, Type::GiveHeartToIslandCat, "", "tabbycat")};
+  Write(Ann, annFirst, false);
+  Write(Cid, cidFirst, true);
+  std::vector<FriendAction> cidAll = cidFirst;
+  cidAll.push_back(Action(Cid, Type::CatInteraction, "", "ashort"));
+  const std::vector<FriendAction> dee{Action(Dee, Type::CatMeal)};
+  bool cidWrote = false, deeWrote = false;
+  Backend::SetMishaps([&](const backend::Request& request) {
+    if (IsClearing(request, "friendActionOpt") && !std::exchange(cidWrote, true)) Write(Cid, cidAll, true);
+    if (IsClearing(request, "friendAction") && !std::exchange(deeWrote, true)) Write(Dee, dee, false);
+    return Backend::Mishap{};
+  });
+  manager->RefreshFriendAction();
+  Wait(2);
+  Backend::SetMishaps(nullptr);
+  EXPECT_EQ(Total(), Points(annFirst) + Points(cidFirst));
+  EXPECT_TRUE(PlayData::MyData().ReadFriendActions().empty());
+  EXPECT_TRUE(PlayData::MyData().ReadFriendActionsOpt().empty());
+  ASSERT_EQ(Entries(false).members().size(), 1u);
+  EXPECT_TRUE(Entries(false)[Dee].isString());
+  FriendActions cidLeft;
+  FromJsonText<FriendActionListOptimized>(Entries(true)[Cid].AsString())->ToFriendActions(cidLeft);
+  ASSERT_EQ(cidLeft.size(), 1u);
+  EXPECT_EQ(cidLeft[0]->actionType, Type::CatInteraction);
+
+  manager->RefreshFriendAction();
+  Wait(2);
+  EXPECT_EQ(Total(), Points(annFirst) + Points(cidFirst) + Points(dee) + Points({cidAll.back()}));
+  for (const char* collection : {"friendAction", "friendActionOpt"})
+    EXPECT_EQ(Operate(Operation::GetDocument, {collection, me})["version"].AsInt64(), 0) << collection;
+}
+
 TEST_F(FriendActionsReceived, OverlappingFetchesAndAFailedClearingCreditOnce) {
   const std::vector<FriendAction> ann{Action(Ann, Type::Visit),
                                       Action(Ann, Type::GiveHeartToIslandCat, "", "ashort")};
@@ -150,9 +193,8 @@ TEST_F(FriendActionsReceived, OverlappingFetchesAndAFailedClearingCreditOnce) {
   const std::vector<FriendAction> cid{Action(Cid, Type::CatMeal)};
   Write(Cid, cid, false);
   Backend::SetMishaps([](const backend::Request& request) {
-    const bool clearing =
-        request.operation == Operation::MergeDocument && request.path.at(0) == "friendAction";
-    return Backend::Mishap{clearing ? BackendStatus::Unavailable : BackendStatus::Ok};
+    return Backend::Mishap{IsClearing(request, "friendAction") ? BackendStatus::Unavailable
+                                                               : BackendStatus::Ok};
   });
   LogWatch::AllowError("Unavailable");
   manager->RefreshFriendAction();
@@ -174,9 +216,8 @@ TEST_F(FriendActionsReceived, AStopBeforeTheClearingNeitherLosesNorRepeats) {
                                       Action(Ann, Type::Visit)};
   Write(Ann, ann, false);
   Backend::SetMishaps([](const backend::Request& request) {
-    const bool clearing =
-        request.operation == Operation::MergeDocument && request.path.at(0) == "friendAction";
-    return Backend::Mishap{clearing ? BackendStatus::Unavailable : BackendStatus::Ok};
+    return Backend::Mishap{IsClearing(request, "friendAction") ? BackendStatus::Unavailable
+                                                               : BackendStatus::Ok};
   });
   LogWatch::AllowError("Unavailable");
   manager->RefreshFriendAction();
@@ -192,6 +233,46 @@ TEST_F(FriendActionsReceived, AStopBeforeTheClearingNeitherLosesNorRepeats) {
   EXPECT_EQ(Total(), Points(ann));
   EXPECT_EQ(Entries(false).members().size(), 0u);
   EXPECT_EQ(PlayData::MyData().TodayComeVisitList().size(), 1u);
+}
+
+// The backend clears the compact document, but its answer is lost and the game stops; meanwhile the sender
+// sends the very same heart again. The clearing that the next run finishes is the one already done, by its
+// name, so the new heart stays and is credited.
+TEST_F(FriendActionsReceived, AClearingWhoseAnswerWasLostIsNotDoneTwice) {
+  const std::vector<FriendAction> cid{Action(Cid, Type::GiveHeartToIslandCat, "", "tabbycat")};
+  Write(Cid, cid, true);
+  std::vector<std::string> names;
+  bool inner = false;
+  Backend::SetMishaps([&](const backend::Request& request) {
+    if (inner || !IsClearing(request, "friendActionOpt")) return Backend::Mishap{};
+    names.push_back(request.body["writeId"].isString() ? request.body["writeId"].AsString() : "");
+    if (names.size() > 1) return Backend::Mishap{};
+    // Done by the backend, while the game hears that it failed.
+    inner = true;
+    Backend::Send(request, Unowned{[](const Answer<Json>&) {}});
+    inner = false;
+    return Backend::Mishap{BackendStatus::Unavailable};
+  });
+  LogWatch::AllowError("Unavailable");
+  manager->RefreshFriendAction();
+  Wait(2);
+  EXPECT_EQ(Total(), Points(cid));
+  EXPECT_FALSE(PlayData::MyData().ReadFriendActionsOpt().empty());
+  EXPECT_EQ(Entries(true).members().size(), 0u);
+  Write(Cid, cid, true);
+  const std::string saved = DeviceSave();
+  Quit();
+
+  Start(saved);
+  SNGManager::SngOn() = true;
+  SNGManager::CreateWithoutTemplate(SceneObject::Create("Social"));
+  Wait(3);
+  Backend::SetMishaps(nullptr);
+  ASSERT_GE(names.size(), 2u);
+  EXPECT_FALSE(names[0].empty());
+  EXPECT_EQ(names[1], names[0]);
+  EXPECT_EQ(Total(), 2 * Points(cid));
+  EXPECT_EQ(Entries(true).members().size(), 0u);
 }
 
 // Away, the own counters can't move, so an answer that comes then leaves the documents for the next fetch at

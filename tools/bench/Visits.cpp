@@ -13,6 +13,8 @@
 #include "online/auth/AuthenticationManager.h"
 #include "platform/base/Json.h"
 #include "platform/base/Record.h"
+#include "platform/scene/Jobs.h"
+#include "platform/services/Backend.h"
 #include "platform/services/EmbeddedBackend.h"
 #include "social/SNGManager.h"
 #include "social/friend_actions/FriendActionOptimized.h"
@@ -181,35 +183,54 @@ int BenchVisits(bool fetchOnly) {
   for (const bool compact : {false, true}) {
     const char* collection = compact ? "friendActionOpt" : "friendAction";
     const Json::Members fields = FullDocument(compact, cats, today);
-    // The floor: the document's text and each entry's read once.
+    // The floor: the document's text and each entry's read once, in processor time, as the fetch is.
     const std::string text = Json(Json::Members{{"fields", Json(fields)}}).Dump();
     std::vector<double> parses;
-    for (int i = 0; i < 5; ++i)
-      parses.push_back(Time([&] {
-        const Json read = Json::Parse(text);
-        for (const auto& [code, entry] : read["fields"].members())
-          static_cast<void>(Json::Parse(entry.AsString()));
-      }));
-    // Not drawn, for the time; then drawn, for the frames.
-    Operate(Operation::SetDocument, {collection, me}, {{"fields", Json(fields)}});
-    const double idle = Median(game.Frames(60, false));
-    double spent = Time([] { Social().RefreshFriendAction(); });
-    for (int frame = 0; Social().IsFetchingFriendActions(); ++frame) {
-      if (frame > 20 * SettleFrames) throw std::runtime_error("the fetch never ended");
-      spent += game.Step(false) - idle;
+    for (int i = 0; i < 5; ++i) {
+      const double before = ThreadMilliseconds();
+      const Json read = Json::Parse(text);
+      for (const auto& [code, entry] : read["fields"].members())
+        static_cast<void>(Json::Parse(entry.AsString()));
+      parses.push_back(ThreadMilliseconds() - before);
     }
+    // Not drawn, for the work: the game thread's and the worker's processor time above idle frames', but
+    // not what the backend inside the game spends serving the requests, which a server does in its own
+    // process. Each frame waits for the worker, so the fetch's steps come as they would one after another.
+    const auto work = [] {
+      return ThreadMilliseconds() + Jobs::WorkedMilliseconds() - Backend::ServedMilliseconds();
+    };
+    Operate(Operation::SetDocument, {collection, me}, {{"fields", Json(fields)}});
+    const double idleBegan = work();
+    game.Frames(60, false);
+    const double idle = (work() - idleBegan) / 60;
+    const double began = work(), servedBefore = Backend::ServedMilliseconds();
+    const auto wallBegan = Clockwork::now();
+    Social().RefreshFriendAction();
+    int frames = 0;
+    for (; Social().IsFetchingFriendActions(); ++frames) {
+      if (frames > 20 * SettleFrames) throw std::runtime_error("the fetch never ended");
+      game.Step(false);
+    }
+    const double spent = work() - began - idle * frames;
+    const double wall = MillisecondsSince(wallBegan);
+    const double served = Backend::ServedMilliseconds() - servedBefore;
+    // Drawn, for the frames, which do not wait for the worker, as a player's do not.
     Operate(Operation::SetDocument, {collection, me}, {{"fields", Json(fields)}});
     game.Frames(60, true);
     double slowest = 0;
+    Jobs::SetFramesWait(false);
     Social().RefreshFriendAction();
     for (int frame = 0; Social().IsFetchingFriendActions(); ++frame) {
       if (frame > 20 * SettleFrames) throw std::runtime_error("the fetch never ended");
       slowest = std::max(slowest, game.Step(true));
     }
+    Jobs::SetFramesWait(true);
+    Jobs::WaitUntilIdle();
     Note(fmt::format(
-        "{} document of {} characters: fetched, credited and cleared in {:.1f} ms, its text read in "
-        "{:.1f} ms; the slowest drawn frame meanwhile {:.1f} ms",
-        compact ? "compact" : "plain", text.size(), spent, Median(parses), slowest));
+        "{} document of {} characters: fetched, credited and cleared in {:.1f} ms of the game's processor "
+        "time over {} frames ({:.1f} ms from the request to the end, {:.1f} ms of it the backend's serving), "
+        "its text read in {:.1f} ms; the slowest drawn frame meanwhile {:.1f} ms",
+        compact ? "compact" : "plain", text.size(), spent, frames, wall, served, Median(parses), slowest));
     figures.emplace_back(compact ? "friend_actions_compact_vs_parse" : "friend_actions_vs_parse",
                          spent / Median(parses));
     figures.emplace_back(compact ? "friend_actions_compact_frame_ms" : "friend_actions_frame_ms", slowest);

@@ -5,8 +5,9 @@ Popup {
     key: "ui.catinfopopup.addChat.title"
     tone: Theme.sea
 
+    // Three lines: 40 characters of Japanese need them all.
     Node {
-        height: 180
+        height: 240
         TextField { name: "nameInputField"; key: "ui.catinfopopup.addChat.hint"; limit: 40; wraps: true; anchors.fill: parent }
         Tappable { name: "nameEditAreaButton"; anchors.fill: parent; color: "transparent" }
     }

@@ -8,7 +8,7 @@ Popup {
     Caption { name: "noBannedUser"; key: "ui.sng.noBannedUser"; active: false }
     ScrollList {
         spacing: 12
-        list { name: "bannedUserList"; component: "BannedUserList" }
+        list { name: "bannedUserList"; component: "FriendInfoContainerList" }
         Prototype {
             ListRow {
                 name: "bannedUser"
@@ -18,7 +18,8 @@ Popup {
                 VStack {
                     grow: 1
                     Label { name: "nickNameText"; size: 40; align: "start"; lines: 1 }
-                    Label { name: "snsIdText"; size: 30; align: "start"; lines: 1; color: Theme.softInk }
+                    // Two lines, so that a long "friend code" word beside a long button keeps a readable size.
+                    Label { name: "snsIdText"; size: 30; align: "start"; lines: 2; color: Theme.softInk }
                 }
                 PillButton { name: "removeBanButton"; key: "ui.sng.removeBan"; small: true; tone: Theme.quiet }
             }

@@ -20,9 +20,9 @@ Popup {
     HStack {
         spacing: 24
         justify: "center"
-        Picture { picture.name: "beforeImage" }
+        Picture { picture.name: "beforeThumbnail" }
         Icon { icon: "Ui.arrowRight"; size: 96 }
-        Picture { picture.name: "afterImage"; edge: Theme.gold }
+        Picture { picture.name: "afterThumbnail"; edge: Theme.gold }
     }
     Label { key: "ui.profile.change.msg"; size: 38; lines: 3 }
     HStack {

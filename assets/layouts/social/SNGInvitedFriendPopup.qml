@@ -24,14 +24,19 @@ Popup {
                 active: false
                 spacing: 18
 
+                // The cats go under the name, so that a long name keeps its size beside the remove button.
                 VStack {
                     grow: 1
                     spacing: 3
                     align: "start"
                     Label { name: "nicknameText"; size: 40; lines: 1; align: "start" }
-                    Caption { name: "snsIdText"; lines: 1; align: "start" }
+                    HStack {
+                        spacing: 12
+                        justify: "start"
+                        Caption { name: "snsIdText"; lines: 1; align: "start" }
+                        Chip { name: "catBase"; icon: "Ui.cat"; label.name: "catCountText"; minHeight: 60; picture.size: 42; label.size: 34 }
+                    }
                 }
-                Chip { name: "catBase"; icon: "Ui.cat"; label.name: "catCountText" }
                 Tappable {
                     name: "rewardBtn"
                     component: "RewardViewer"

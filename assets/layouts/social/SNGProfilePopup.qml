@@ -70,10 +70,9 @@ Popup {
                     Icon { name: "editNickNameIcon"; icon: "Ui.edit"; size: 60 }
                 }
             }
-            HStack {
-                Label { name: "snsIdText"; grow: 1; align: "start"; size: 34; lines: 1; color: Theme.softInk }
-                PillButton { name: "idCopyButton"; key: "ui.sng.copyCode"; icon: "Ui.copy"; small: true; tone: Theme.quiet }
-            }
+            // The code has the line to itself: a long word on the copy button would shrink it.
+            Label { name: "snsIdText"; align: "start"; size: 34; lines: 1; color: Theme.softInk }
+            PillButton { name: "idCopyButton"; key: "ui.sng.copyCode"; icon: "Ui.copy"; small: true; tone: Theme.quiet; stretch: false }
         }
     }
     Tappable {

@@ -91,7 +91,8 @@ void CostumeToolManager::OnCreate() {
 void CostumeToolManager::OnStart() {
   Camera& camera = stage->camera();
   camera.orthographic = true;
-  camera.orthographicSize = 1.3f;
+  // The whole cat, from the tips of its ears to its paws.
+  camera.orthographicSize = 1.45f;
   cameraController.targetPosition = stage->stage().transform().position() + WorldUp * 1.1f;
   // The thumbnail camera rides on the view's camera and sees what it sees.
   thumbnailCamera = SceneObject::Create("thumbnailCamera", &camera.object())->AddComponent<ThumbnailCamera>();
@@ -260,7 +261,7 @@ void CostumeToolManager::ChangeAnim(int step) {
 // The part list.
 
 std::string CostumeToolManager::SelectedKey() const {
-  return selectedCostumePartListItem ? selectedCostumePartListItem->name : "";
+  return selectedCostumePartListItem ? selectedPartKey : "";
 }
 
 std::vector<Ref<SceneObject>> CostumeToolManager::Instances(const std::string& partKey) const {
@@ -292,6 +293,8 @@ void CostumeToolManager::OnClickItem(Ref<CostumePartListItem> item) {
   item->IsSelected = true;
   item->Select(true);
   selectedCostumePartListItem = item;
+  // The list hands its rows to other parts when it is filled again; the choice stays with this part.
+  selectedPartKey = item->name;
   SyncEditorCostumeObject();
 }
 
@@ -663,8 +666,10 @@ void CostumeToolManager::OnSaveCatThumbnailButtonClick() {
 // Every part shown at this moment, in every category, without the cat.
 void CostumeToolManager::OnSaveCostumeThumbnailButtonClick() {
   if (!selectedCostumePartListItem) return Log::Error("selectedCostumePartListItem is null");
-  if (!selectedCostumePartListItem->Data) return Log::Error("selectedCostumePartListItem.Data is null");
+  // The row may show another part since the list was filled again; the choice is the part it showed.
   const std::string key = SelectedKey();
+  if (std::ranges::find(costumePartList, key, &CostumePartData::name) == costumePartList.end())
+    return Log::Error("selectedCostumePartListItem.Data is null");
   DetachCostumesFromParents();
   ShowCat(false);
   Camera& camera = *thumbnailCamera->cam;

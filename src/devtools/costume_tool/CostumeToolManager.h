@@ -172,6 +172,7 @@ class CostumeToolManager : public Component {
   Bound<ModelView> stage{this, "stage"};
   Bound<SceneObject> catSpot{this, "catSpot"};
   Ref<SceneObject> templateRoot;
+  std::string selectedPartKey;
   int previewFrames = 0;
 };
 

@@ -212,6 +212,15 @@ class AuthenticationManager : public PersistentSingleton<AuthenticationManager> 
   using OnFriendActionMaps = Action<const FieldTexts*, const FieldTexts*>;
   void GetFriendActionDataUnified(bool useOptimizedFriendAction, const std::string& uid,
                                   OnFriendActionMaps onSuccess, Action<> onFailed);
+  // The same, with the version at which each document was read (0 for one that was not there or not read),
+  // so that the reader may later clear exactly what it read while nobody has written since.
+  struct FriendActionVersions {
+    int64_t plain = 0;
+    int64_t compact = 0;
+  };
+  using OnFriendActionDocuments = Action<const FieldTexts*, const FieldTexts*, const FriendActionVersions&>;
+  void GetFriendActionDocuments(bool useOptimizedFriendAction, const std::string& uid,
+                                OnFriendActionDocuments onSuccess, Action<> onFailed);
   // The plain document, with `optData` (the compact map, or null) passed through.
   void GetFriendActionData(const std::string& uid, const FieldTexts* optData, OnFriendActionMaps onSuccess,
                            Action<> onFailed);
@@ -241,8 +250,10 @@ class AuthenticationManager : public PersistentSingleton<AuthenticationManager> 
   // since stays. A `clearingId`, kept with the note of what was read and used again when the clearing is
   // run again after a stop, makes the backend do it once: an entry that a sender wrote again after the first
   // run, the same as the one read, then stays.
+  // Given the version at which `read` was the whole document, and the document still at it, that is the
+  // document itself, which goes without being read again.
   void ClearReadFriendActions(bool compact, const FieldTexts& read, Action<> onSuccess, Action<> onFailed,
-                              const std::string& clearingId = {});
+                              const std::string& clearingId = {}, int64_t readVersion = 0);
   static std::shared_ptr<FriendAction> MakeFriendAction(FriendActionType actionType,
                                                         const std::string& value1, const std::string& value2,
                                                         const std::string& value3, const std::string& value4);
@@ -375,7 +386,7 @@ class AuthenticationManager : public PersistentSingleton<AuthenticationManager> 
   void RemoveChatFromFirestore(const std::string& uid, const std::string& catKey,
                                const ChatHistoryData& chatData, Action<> onSuccess, Action<> onFailed);
   void ReadFriendActionDocument(const char* collection, const std::string& uid,
-                                Action<const FieldTexts&> onRead, Action<> onFailed);
+                                Action<const FieldTexts&, int64_t> onRead, Action<> onFailed);
 
   using SavedDecos = std::vector<std::shared_ptr<InstalledDecoData>>;
   void OnDecoWriteSuccess();

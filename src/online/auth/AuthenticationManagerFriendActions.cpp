@@ -80,7 +80,8 @@ std::string AuthenticationManager::GetFirestoreExceptionType(const Outcome& outc
 
 // One friend-action document of a receiver, as its fields' texts. A document that is not there reads as none.
 void AuthenticationManager::ReadFriendActionDocument(const char* collection, const std::string& uid,
-                                                     Action<const FieldTexts&> onRead, Action<> onFailed) {
+                                                     Action<const FieldTexts&, int64_t> onRead,
+                                                     Action<> onFailed) {
   if (!HaveUserId()) {
     Log::Error("Add SNS ID error : User need to be logged in");
     return onFailed();
@@ -94,7 +95,7 @@ void AuthenticationManager::ReadFriendActionDocument(const char* collection, con
                       return onFailed();
                     }
                     try {
-                      onRead(TextsOf(answer.value));
+                      onRead(TextsOf(answer.value), answer.value.version);
                     } catch (const std::exception& error) {
                       Log::Error(std::string("A friend-action document does not read: ") + error.what());
                       onFailed();
@@ -108,8 +109,8 @@ void AuthenticationManager::GetFriendActionData(const std::string& uid, const Fi
   const std::optional<FieldTexts> compact = optData ? std::optional(*optData) : std::nullopt;
   ReadFriendActionDocument(
       PlainKey, uid,
-      {this,
-       [onSuccess, compact](const FieldTexts& plain) { onSuccess(&plain, compact ? &*compact : nullptr); }},
+      {this, [onSuccess, compact](const FieldTexts& plain,
+                                  int64_t) { onSuccess(&plain, compact ? &*compact : nullptr); }},
       {this, [onSuccess, onFailed, compact] {
          // The compact document alone is still an answer.
          compact ? onSuccess(nullptr, &*compact) : onFailed();
@@ -119,17 +120,40 @@ void AuthenticationManager::GetFriendActionData(const std::string& uid, const Fi
 void AuthenticationManager::GetFriendActionDataOpt(const std::string& uid,
                                                    Action<const FieldTexts&> onSuccess, Action<> onFailed) {
   OneOutcome(onSuccess, onFailed);
-  ReadFriendActionDocument(CompactKey, uid, std::move(onSuccess), std::move(onFailed));
+  ReadFriendActionDocument(CompactKey, uid,
+                           {this, [onSuccess](const FieldTexts& compact, int64_t) { onSuccess(compact); }},
+                           std::move(onFailed));
 }
 
 void AuthenticationManager::GetFriendActionDataUnified(bool useOptimizedFriendAction, const std::string& uid,
                                                        OnFriendActionMaps onSuccess, Action<> onFailed) {
-  if (!useOptimizedFriendAction) return GetFriendActionData(uid, nullptr, onSuccess, onFailed);
-  GetFriendActionDataOpt(
-      uid,
-      {this, [this, uid, onSuccess, onFailed](
-                 const FieldTexts& compact) { GetFriendActionData(uid, &compact, onSuccess, onFailed); }},
-      {this, [this, uid, onSuccess, onFailed] { GetFriendActionData(uid, nullptr, onSuccess, onFailed); }});
+  GetFriendActionDocuments(useOptimizedFriendAction, uid,
+                           {this, [onSuccess](const FieldTexts* plain, const FieldTexts* compact,
+                                              const FriendActionVersions&) { onSuccess(plain, compact); }},
+                           std::move(onFailed));
+}
+
+void AuthenticationManager::GetFriendActionDocuments(bool useOptimizedFriendAction, const std::string& uid,
+                                                     OnFriendActionDocuments onSuccess, Action<> onFailed) {
+  OneOutcome(onSuccess, onFailed);
+  const auto readPlain = [this, uid, onSuccess, onFailed](std::optional<FieldTexts> compact,
+                                                          int64_t compactVersion) {
+    ReadFriendActionDocument(
+        PlainKey, uid,
+        {this,
+         [onSuccess, compact, compactVersion](const FieldTexts& plain, int64_t plainVersion) {
+           onSuccess(&plain, compact ? &*compact : nullptr, {plainVersion, compactVersion});
+         }},
+        {this, [onSuccess, onFailed, compact, compactVersion] {
+           // The compact document alone is still an answer.
+           compact ? onSuccess(nullptr, &*compact, {0, compactVersion}) : onFailed();
+         }});
+  };
+  if (!useOptimizedFriendAction) return readPlain(std::nullopt, 0);
+  ReadFriendActionDocument(
+      CompactKey, uid,
+      {this, [readPlain](const FieldTexts& compact, int64_t version) { readPlain(compact, version); }},
+      {this, [readPlain] { readPlain(std::nullopt, 0); }});
 }
 
 void AuthenticationManager::ClearFriendAction(Action<> onSuccess, Action<> onFailed) {
@@ -155,9 +179,26 @@ void AuthenticationManager::ClearFriendActionOpt(Action<> onSuccess, Action<> on
 // In one transaction, so that what a sender adds meanwhile is kept: an entry as it was read goes; one that
 // has grown since keeps what is new in it; one that no longer reads stays for the next fetch.
 void AuthenticationManager::ClearReadFriendActions(bool compact, const FieldTexts& read, Action<> onSuccess,
-                                                   Action<> onFailed, const std::string& clearingId) {
+                                                   Action<> onFailed, const std::string& clearingId,
+                                                   int64_t readVersion) {
   if (!HaveUserId()) return onFailed();
   if (read.empty()) return onSuccess();
+  if (readVersion > 0) {
+    // Versions are never given twice, so a document still at the version of the read holds just what was
+    // read, and goes whole. Once a sender has written, it is read again and only the read is taken out.
+    Json::Members body{{"ifVersion", readVersion}};
+    if (!clearingId.empty()) body.emplace_back("writeId", clearingId);
+    return Backend::Command(
+        {backend::Operation::DeleteDocument, {compact ? CompactKey : PlainKey, UserId()}, std::move(body)},
+        {this, [this, compact, read, onSuccess, onFailed, clearingId](const Outcome& outcome) {
+           if (outcome.ok()) return onSuccess();
+           if (outcome.status != BackendStatus::Aborted) {
+             Log::Info("ClearFriendAction task is faulted: " + GetFirestoreExceptionType(outcome));
+             return onFailed();
+           }
+           ClearReadFriendActions(compact, read, onSuccess, onFailed, clearingId);
+         }});
+  }
   const auto change = [compact, read](const Document& document) {
     const FieldTexts texts = TextsOf(document);
     Documents::Fields fields;
@@ -424,7 +465,7 @@ void AuthenticationManager::GetFriendActionDataStatic(
   ReadFriendActionDocument(
       StaticKey, uid,
       {this,
-       [onSuccess](const FieldTexts& texts) {
+       [onSuccess](const FieldTexts& texts, int64_t) {
          std::shared_ptr<FriendActionStatic> record;
          if (const std::string* text = EntryOf(texts, EnumName(FriendActionType::CatData))) {
            try {

@@ -4,6 +4,7 @@
 #include <QTimeZone>
 #include <atomic>
 #include <chrono>
+#include <ctime>
 #include <mutex>
 
 namespace pt::Clock {
@@ -78,6 +79,12 @@ void Reset() {
   simulatedTicks = NotSimulated;
   deviceOffsetTicks = 0;
   SetZone("");
+}
+
+double ThreadMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 }  // namespace pt::Clock

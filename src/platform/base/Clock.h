@@ -33,4 +33,7 @@ TimeSpan UtcOffsetAt(DateTime utc);
 // Back to the real clock, no offset and the system's zone.
 void Reset();
 
+// The processor time that the calling thread has used, in milliseconds; waiting adds nothing to it.
+double ThreadMilliseconds();
+
 }  // namespace pt::Clock

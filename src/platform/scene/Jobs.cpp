@@ -1,15 +1,20 @@
 #include "platform/scene/Jobs.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <thread>
 
+#include "platform/base/Clock.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Runtime.h"
 
 namespace pt {
 namespace {
+
+std::atomic<bool> framesWait = true;
+std::atomic<double> worked = 0;
 
 struct Job {
   std::function<void()> work;
@@ -61,7 +66,9 @@ class Worker {
       // The job stays in the queue while it runs, so an empty queue means an idle worker.
       Job& job = waiting.front();
       lock.unlock();
+      const double began = Clock::ThreadMilliseconds();
       const bool succeeded = Guard("a job", std::exchange(job.work, nullptr));
+      worked = worked + (Clock::ThreadMilliseconds() - began);
       lock.lock();
       finished.emplace_back([succeeded, done = std::move(job.done)] {
         if (succeeded && done) done();
@@ -92,8 +99,12 @@ void Jobs::Post(std::function<void()> function) { worker->Post(std::move(functio
 
 void Jobs::WaitUntilIdle() { worker->WaitUntilIdle(); }
 
+void Jobs::SetFramesWait(bool wait) { framesWait = wait; }
+
+double Jobs::WorkedMilliseconds() { return worked; }
+
 void Jobs::Deliver() {
-  if (Runtime::options().simulated) WaitUntilIdle();
+  if (Runtime::options().simulated && framesWait) WaitUntilIdle();
   for (const auto& completion : worker->TakeCompletions()) Guard("a completion", completion);
 }
 

@@ -1,5 +1,8 @@
 #include "platform/services/Backend.h"
 
+#include <atomic>
+
+#include "platform/base/Clock.h"
 #include "platform/scene/Jobs.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Time.h"
@@ -16,6 +19,7 @@ using backend::Request;
 using backend::Response;
 
 std::function<Mishap(const Request&)> mishaps;
+std::atomic<double> served = 0;
 
 // While a server can't be reached, requests fail at once, and one asks this often whether it is back.
 constexpr double ProbeSeconds = 5;
@@ -87,12 +91,15 @@ class Line : public Object {
       if (!remote) remote = std::make_unique<RemoteBackend::Requests>(address);
       return remote->Handle(request);
     }
+    const double began = Clock::ThreadMilliseconds();
     try {
       if (!service) service = std::make_unique<backend::Service>(options);
     } catch (const std::exception& error) {
       return {BackendStatus::Unavailable, error.what()};
     }
-    return service->Handle(request);
+    Response response = service->Handle(request);
+    served = served + (Clock::ThreadMilliseconds() - began);
+    return response;
   }
 
   void Probe() {
@@ -149,5 +156,7 @@ void GetTime(OnAnswer<DateTime> onAnswer) {
 }
 
 void SetMishaps(std::function<Mishap(const Request&)> decide) { mishaps = std::move(decide); }
+
+double ServedMilliseconds() { return served; }
 
 }  // namespace pt::Backend

@@ -88,5 +88,9 @@ struct Mishap {
 // Decides for each request from now on, also across a restart. Null ends that.
 void SetMishaps(std::function<Mishap(const backend::Request&)> decide);
 
+// The processor time that the backend inside the game has spent serving requests, in milliseconds: work that
+// a server does in its own process when the game has one.
+double ServedMilliseconds();
+
 }  // namespace Backend
 }  // namespace pt

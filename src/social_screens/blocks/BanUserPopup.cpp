@@ -32,7 +32,7 @@ void HideWait() {
 REGISTER_COMPONENT(BanUserPopup);
 REGISTER_COMPONENT(SNGBannedUserInfoContainer);
 REGISTER_COMPONENT(FriendInfoContainer);
-REGISTER_COMPONENT(BannedUserList);
+REGISTER_COMPONENT(FriendInfoContainerList);
 REGISTER_COMPONENT(SNGBannedUserListPopup);
 
 Ref<BanUserPopup> PopupManager::OpenBanUserPopup(const std::string& uid, const std::string& snsId,

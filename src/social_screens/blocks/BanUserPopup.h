@@ -59,7 +59,7 @@ class FriendInfoContainer : public ListItemRenderer<FriendInfo> {
   Bound<Button> removeBanButton{this, "removeBanButton"};
 };
 
-class BannedUserList : public ListUI<FriendInfoContainer> {};
+class FriendInfoContainerList : public ListUI<FriendInfoContainer> {};
 
 // A player muted in the public chat, with the way to hear them again. The chat screen's mute list makes one
 // for each.
@@ -84,7 +84,7 @@ class SNGBannedUserListPopup : public Popup {
 
  private:
   Bound<SceneObject> noBannedUser{this, "noBannedUser"};
-  Bound<BannedUserList> bannedUserList{this, "bannedUserList"};
+  Bound<FriendInfoContainerList> bannedUserList{this, "bannedUserList"};
   std::vector<FriendInfo> bannedUsers;
 };
 

@@ -36,6 +36,8 @@ void ConfirmFollowPopup::OnCreate() {
 void ConfirmFollowPopup::Show(const FriendInfo& fi) {
   confirmButtonText->SetText(Locale::Get("ui.btn.ok"));
   friendInfo = fi;
+  // The dialog's own button follows; the row only shows who it is.
+  friendIcon->offerFollow = false;
   friendIcon->SetFriendData(fi, FriendIcon::ClickAction::Follow);
   friendIcon->SetButtonEnabled(false);
   // Another player's words: never markup.

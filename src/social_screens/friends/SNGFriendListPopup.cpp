@@ -36,6 +36,8 @@ constexpr float ReservedFollowSeconds = 0.5f;
 constexpr float VisitorPictureWait = 0.5f;
 constexpr int VisitorPictureLooks = 10;
 constexpr auto VisitorRowsPerFrame = std::chrono::milliseconds(2);
+// However slowly the game's clock runs, the lists hold their rows back no longer than this.
+constexpr int64_t MostFramesHeld = 60;
 
 void AlertOk(const std::string& message) {
   PopupManager::Instance()->Alert(Locale::Get("ui.btn.ok"), message);
@@ -144,10 +146,7 @@ void SNGFriendListPopup::OnCreate() {
   tabFollower->onClick.Set(this, [this] { ChangeTab(TabMode::Follower); });
   tabVisitor->onClick.Set(this, [this] { ChangeTab(TabMode::Visitor); });
   tabFind->onClick.Set(this, [this] { ChangeTab(TabMode::Find); });
-  inviteFriendPopupButton->onClick.Set(this, [] {
-    MainUI::PreventTouchUntil();
-    PopupManager::Instance()->OpenSNGInvitedFriendPopup();
-  });
+  inviteFriendPopupButton->onClick.Set(this, &SNGFriendListPopup::OnClickInvitedFriendInfo);
   findIdInputField->onChanged.Add(this, &SNGFriendListPopup::OnInputSnsIdChanged);
   findButton->onClick.Set(this, &SNGFriendListPopup::OnClickFindUser);
   followButton->onClick.Set(this, &SNGFriendListPopup::OnClickFollow);
@@ -166,6 +165,10 @@ void SNGFriendListPopup::OnCreate() {
 }
 
 void SNGFriendListPopup::OnShow() {
+  // As long as the window's own growing in: twice its step, on the same clock.
+  windowStandsAt = Time::SinceStart() + 2 * duration;
+  windowShownInFrame = Time::FrameCount();
+  HoldOwedRows(true);
   ChangeTab(TabMode::Follow);
   textInvitedFriendCount->SetText(
       Format("{0}/{1}", SaveData::RewarededInviteFriendCount(), GameData::MaxInviteRewardCount));
@@ -194,7 +197,19 @@ void SNGFriendListPopup::OnShow() {
   inviteFriendPopupButton.SetActive(GameData::Instance().deepLinkEnabled);
 }
 
-void SNGFriendListPopup::OnUpdate() { UpdateReservedFollow(); }
+void SNGFriendListPopup::OnUpdate() {
+  if (windowStandsAt > 0 &&
+      (Time::SinceStart() >= windowStandsAt || Time::FrameCount() > windowShownInFrame + MostFramesHeld)) {
+    windowStandsAt = 0;
+    HoldOwedRows(false);
+  }
+  UpdateReservedFollow();
+}
+
+void SNGFriendListPopup::HoldOwedRows(bool hold) {
+  for (const Ref<FriendIconList>& list : {followList.ref(), followerList.ref(), recommandList.ref()})
+    list->holdOwedRows = hold;
+}
 
 Ref<Widget> SNGFriendListPopup::TabButtonObject(TabMode mode) const {
   switch (mode) {
@@ -357,11 +372,21 @@ void SNGFriendListPopup::RefreshFindUser(const std::string& uid,
   findFriendExtraInfoText->SetText(Locale::Get("ui.friendcode", foundInfo.snsId));
   ShowFindUserInfo(true);
   if (const Ref<SNGManager> social = SNGManager::Instance())
-    social->GetThumbnailFindUser(foundInfo, {this, [this](const FriendInfo& fi) {
-                                               if (hasFoundUser && fi.uid == foundInfo.uid)
-                                                 iconFind->SetTexture(fi.thumbnailTex);
+    social->GetThumbnailFindUser(foundInfo, {this, [](const FriendInfo& fi) {
+                                               if (const auto open = OpenList())
+                                                 open->RefreshFindUserThumbnail(fi);
                                              }});
   AnalyticsManager::LogEvent("sng_search_by_snsid");
+}
+
+// Only while the same player is still the one found.
+void SNGFriendListPopup::RefreshFindUserThumbnail(const FriendInfo& info) {
+  if (hasFoundUser && info.uid == foundInfo.uid) iconFind->SetTexture(info.thumbnailTex);
+}
+
+void SNGFriendListPopup::OnClickInvitedFriendInfo() {
+  MainUI::PreventTouchUntil();
+  PopupManager::Instance()->OpenSNGInvitedFriendPopup();
 }
 
 void SNGFriendListPopup::ShowFindUserInfo(bool show) {

@@ -20,7 +20,17 @@ namespace pt {
 class TabButton;
 struct TodayVisitData;
 
-class FriendIconList : public ListUI<FriendIcon> {};
+// Rows of players. While `holdOwedRows` is set, the rows that a fill still owes wait; those in view were
+// made with the fill.
+class FriendIconList : public ListUI<FriendIcon> {
+ public:
+  bool holdOwedRows = false;
+
+ protected:
+  void OnUpdate() override {
+    if (!holdOwedRows) ListUI::OnUpdate();
+  }
+};
 
 class SNGFriendListPopup : public Popup {
  public:
@@ -53,6 +63,8 @@ class SNGFriendListPopup : public Popup {
   void UpdateIconEnable(bool iconOn);
   void RefreshTexture(const FriendInfo& friendInfo);
   void RefreshFindUser(const std::string& uid, const std::map<std::string, std::string>& userInfo);
+  void RefreshFindUserThumbnail(const FriendInfo& info);
+  void OnClickInvitedFriendInfo();
   void OnInputSnsIdChanged(const std::string& typed);
   void OnClickFindUser();
   void OnClickFollow();
@@ -63,6 +75,7 @@ class SNGFriendListPopup : public Popup {
   void AddUserInfo(const std::shared_ptr<TodayVisitData>& data);
   Routine LoadVisitorThumbnails();
   void UpdateReservedFollow();
+  void HoldOwedRows(bool hold);
   // Adds rows for the players of `source` that have none yet.
   void AddRows(Ref<FriendIconList> list, std::vector<FriendInfo>& shown,
                const std::vector<FriendInfo>& source);
@@ -115,6 +128,10 @@ class SNGFriendListPopup : public Popup {
   bool iconButtonOn = true;
   std::vector<Ref<FriendIcon>> handedOutRows;
   bool pendingAddReservedFollow = false;
+  // Until the window has finished growing in, the lists make no more rows than they show: every row in the
+  // window is drawn again in each frame of the growing.
+  double windowStandsAt = 0;
+  int64_t windowShownInFrame = 0;
 };
 
 }  // namespace pt

@@ -34,7 +34,7 @@ void PopupManager::OpenSNGChangeProfilePopup(Ref<ScreenshotUI> screenshot, const
 
 void SNGChangeProfilePopup::OnCreate() {
   Popup::OnCreate();
-  beforeImage.SetActive(false);
+  beforeThumbnail.SetActive(false);
   okButton->onClick.Set(this, [this] {
     if (screenshot) screenshot->screenshot->OnUploadProfileButtonClick();
     Close();
@@ -50,20 +50,20 @@ void SNGChangeProfilePopup::OnCreate() {
 
 void SNGChangeProfilePopup::SetChangeThumbnail(const Picture& tex) {
   if (tex.IsEmpty()) return;
-  afterImage->SetSprite(Sprite::FromPicture(tex));
-  afterImage.SetActive(true);
+  afterThumbnail->SetSprite(Sprite::FromPicture(tex));
+  afterThumbnail.SetActive(true);
 }
 
 void SNGChangeProfilePopup::ShowBefore() {
   const Ref<ThumbnailManager> pictures = ThumbnailManager::Instance();
   const ThumbnailData* cached = pictures ? pictures->GetLoadedThumbnail(OwnUid()) : nullptr;
   if (!cached || !cached->tex) return;
-  beforeImage->SetSprite(cached->tex);
-  beforeImage.SetActive(true);
+  beforeThumbnail->SetSprite(cached->tex);
+  beforeThumbnail.SetActive(true);
 }
 
 void SNGChangeProfilePopup::OnUpdate() {
-  if (beforeImage->object().activeSelf()) return;
+  if (beforeThumbnail->object().activeSelf()) return;
   pictureLook -= Time::Delta();
   if (pictureLook > 0) return;
   pictureLook = PicturePollSeconds;

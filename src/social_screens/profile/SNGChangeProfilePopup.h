@@ -24,8 +24,8 @@ class SNGChangeProfilePopup : public Popup {
  private:
   void ShowBefore();
 
-  Bound<Image> beforeImage{this, "beforeImage"};
-  Bound<Image> afterImage{this, "afterImage"};
+  Bound<Image> beforeThumbnail{this, "beforeThumbnail"};
+  Bound<Image> afterThumbnail{this, "afterThumbnail"};
   Bound<Button> okButton{this, "okButton"};
   Bound<Button> cancelButton{this, "cancelButton"};
   float pictureLook = 0;

@@ -105,7 +105,7 @@ size_t SizeOf(const Json* value) {
 }
 
 // HOW: +N or -N for a number that moved by that much, <N or >N for one on that side of N, =JSON for a
-// value, fell or rose for a number, or one of grew, shrank, empty, changed and same for a list.
+// value, fell or rose for a number, or one of grew, shrank, as-many, empty, changed and same for a list.
 void ExpectChange(Playtest&, const ScriptLine& line) {
   const std::string& path = line.arguments[0];
   const std::string& how = line.arguments[1];
@@ -139,13 +139,15 @@ void ExpectChange(Playtest&, const ScriptLine& line) {
     holds = SizeOf(after) < SizeOf(before);
   } else if (how == "empty") {
     holds = SizeOf(after) == 0;
+  } else if (how == "as-many") {
+    holds = SizeOf(after) == SizeOf(before);
   } else if (how == "changed") {
     holds = is != was;
   } else if (how == "same") {
     holds = is == was;
   } else {
     throw std::invalid_argument(
-        "HOW is +N, -N, <N, >N, =VALUE, fell, rose, grew, shrank, empty, changed or same");
+        "HOW is +N, -N, <N, >N, =VALUE, fell, rose, grew, shrank, as-many, empty, changed or same");
   }
   if (!holds)
     throw std::runtime_error(
@@ -482,7 +484,7 @@ const Command mark("save mark", "", "remembers the own save, for expect-change",
                    [](Playtest&, const ScriptLine&) { markedSave = OwnSave(); });
 const Command expectChange("expect-change", "FIELD[/KEY|/INDEX...] HOW",
                            "how that member of the own save moved since `save mark`: +N, -N, <N, >N, =VALUE, "
-                           "fell, rose, grew, shrank, empty, changed or same",
+                           "fell, rose, grew, shrank, as-many (entries), empty, changed or same",
                            ExpectChange);
 
 }  // namespace
