@@ -367,7 +367,7 @@ class SNGManager : public PersistentSingleton<SNGManager> {
   void EndFetch(bool received);
   struct ReadFriendActions;
   void ReceiveFriendActions(const ReadFriendActions& read);
-  void CreditFriendActions(const FriendActions& actions, const std::string& today);
+  void CreditFriendActions(const ReadFriendActions& read, const std::string& today);
   void AddInvitedFriend(const FriendAction& action);
 
   // One fetch of the own documents at a time, until its clears have ended.
@@ -382,6 +382,9 @@ class SNGManager : public PersistentSingleton<SNGManager> {
   // The versions at which the documents held just what the note in the save holds; 0 when not known, as
   // after a stop, and the clearing then reads the documents again.
   AuthenticationManager::FriendActionVersions noteVersions;
+  // One credit of many actions of one sender: the same as crediting each, as AddContributionPoint does.
+  void AddContributionPoints(const std::string& uid, const std::string& snsId, const std::string& nickname,
+                             int points, const std::string& shortDateString);
 };
 
 }  // namespace pt

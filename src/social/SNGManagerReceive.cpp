@@ -25,6 +25,7 @@
 #include "platform/storage/Preferences.h"
 #include "social/SNGManager.h"
 #include "social/SocialSaveRecords.h"
+#include "social/friend_actions/FriendActionNote.h"
 #include "social/friend_actions/FriendActionOptimized.h"
 
 namespace pt {
@@ -70,26 +71,42 @@ bool IsAcceptable(const FriendAction& action) {
   }
 }
 
-// The actions of one entry of a document, or none when it does not read.
-FriendActions ActionsOfEntry(const std::string& sender, const std::string& text, bool compact) {
+// One entry of a document as its record, or none when it does not read.
+template <class Record>
+std::shared_ptr<Record> EntryRecord(const std::string& sender, const std::string& text) {
   // No friend code is empty: such an entry is nobody's, and its key names the clearing in the note.
-  if (sender.empty()) return {};
-  FriendActions actions;
+  if (sender.empty()) return nullptr;
   try {
-    if (compact) {
-      const auto list = FromJsonText<FriendActionListOptimized>(text);
-      if (!list) throw JsonError("no record");
-      list->ToFriendActions(actions);
-    } else {
-      const auto list = FromJsonText<FriendActionList>(text);
-      if (!list) throw JsonError("no record");
-      for (const auto& action : list->actions)
-        if (action) actions.push_back(action);
-    }
+    auto record = FromJsonText<Record>(text);
+    if (!record) throw JsonError("no record");
+    return record;
   } catch (const std::exception& error) {
     Log::Info(Format("The friend actions of {0} do not read: {1}", sender, error.what()));
-    return {};
+    return nullptr;
   }
+}
+
+FriendActions AcceptedActions(const FriendActionList& list) {
+  FriendActions actions;
+  for (const auto& action : list.actions)
+    if (action && IsAcceptable(*action)) actions.push_back(action);
+  return actions;
+}
+
+// A compact entry whose sender can be what the game writes: its actions are looked at one by one later.
+bool IsAcceptableSender(const FriendActionListOptimized& list) {
+  return IsAcceptable(FriendAction{FriendActionType::Visit, list.u, list.s, list.n});
+}
+
+// The actions of one entry of a document, or none when it does not read.
+FriendActions ActionsOfEntry(const std::string& sender, const std::string& text, bool compact) {
+  if (!compact) {
+    const auto list = EntryRecord<FriendActionList>(sender, text);
+    return list ? AcceptedActions(*list) : FriendActions();
+  }
+  const auto list = EntryRecord<FriendActionListOptimized>(sender, text);
+  FriendActions actions;
+  if (list) list->ToFriendActions(actions);
   std::erase_if(actions, [](const auto& action) { return !IsAcceptable(*action); });
   return actions;
 }
@@ -198,7 +215,12 @@ struct SNGManager::ReadFriendActions {
   std::optional<FieldTexts> plain;
   std::optional<FieldTexts> compact;
   AuthenticationManager::FriendActionVersions versions;
+  // The plain entries' actions, then the compact entries, which are credited action by action as they are
+  // expanded rather than made into actions first.
   FriendActions actions;
+  std::vector<std::shared_ptr<FriendActionListOptimized>> compactEntries;
+  // Each document's note, entry by entry.
+  FieldTexts plainNote, compactNote;
 };
 
 void SNGManager::OnGetFriendActionData(const FieldTexts* dic, const FieldTexts* dicOpt, bool) {
@@ -217,12 +239,20 @@ void SNGManager::OnFetchedFriendActions(const FieldTexts* dic, const FieldTexts*
   const Action<> onRead{this, [this, read] { ReceiveFriendActions(*read); }};
   Jobs::Run(
       [read] {
-        for (const auto& [texts, compact] :
-             {std::pair{&read->plain, false}, std::pair{&read->compact, true}}) {
-          if (!*texts) continue;
-          for (const auto& [sender, text] : **texts)
-            for (auto& action : ActionsOfEntry(sender, text, compact))
-              read->actions.push_back(std::move(action));
+        if (read->plain) {
+          for (const auto& [sender, text] : *read->plain) {
+            const auto list = EntryRecord<FriendActionList>(sender, text);
+            if (list) std::ranges::move(AcceptedActions(*list), std::back_inserter(read->actions));
+            if (!sender.empty()) read->plainNote.emplace_back(sender, FriendActionNote::Of(text, list.get()));
+          }
+        }
+        if (read->compact) {
+          for (const auto& [sender, text] : *read->compact) {
+            auto list = EntryRecord<FriendActionListOptimized>(sender, text);
+            if (!sender.empty())
+              read->compactNote.emplace_back(sender, FriendActionNote::Of(text, list.get()));
+            if (list && IsAcceptableSender(*list)) read->compactEntries.push_back(std::move(list));
+          }
         }
       },
       // Nothing happens when the manager, and with it the fetch, is gone meanwhile.
@@ -243,19 +273,18 @@ void SNGManager::ReceiveFriendActions(const ReadFriendActions& read) {
       save.ReadFriendActions().empty() && save.ReadFriendActionsOpt().empty()
           ? Format("{0}.{1}.{2}", read.versions.plain, read.versions.compact, Ticks())
           : "";
-  for (const auto& [texts, compact] : {std::pair{&read.plain, false}, std::pair{&read.compact, true}}) {
-    if (!*texts) continue;
+  for (const auto& [note, compact] :
+       {std::pair{&read.plainNote, false}, std::pair{&read.compactNote, true}}) {
     StringStringMap& noted = compact ? save.ReadFriendActionsOpt() : save.ReadFriendActions();
     // The version says what the document held only while the note is just this read.
     (compact ? noteVersions.compact : noteVersions.plain) =
         noted.empty() ? (compact ? read.versions.compact : read.versions.plain) : 0;
-    for (const auto& [sender, text] : **texts)
-      if (sender != ClearingName) noted[sender] = text;
+    for (const auto& [sender, text] : *note) noted[sender] = text;
     if (!noted.empty() && !clearingId.empty()) noted[ClearingName] = clearingId;
   }
-  CreditFriendActions(read.actions, today);
+
+  CreditFriendActions(read, today);
   ClearOldFriendActions();
-  PlayData::SetSaveData();
   if (const Ref<PopupManager> popups = PopupManager::Instance(); popups && popups->CurrentSNGProfilePopup)
     popups->CurrentSNGProfilePopup->RefreshFriendAction();
   try {
@@ -263,9 +292,16 @@ void SNGManager::ReceiveFriendActions(const ReadFriendActions& read) {
   } catch (const std::exception& error) {
     Log::Info(std::string("The ranking is not trimmed: ") + error.what());
   }
-  // The flush before the clearing comes in the next frame, so that no one frame does it all.
-  Jobs::Post(
-      [next = Action<>{this, [this] { FinishClearing({this, [this] { EndFetch(true); }}); }}] { next(); });
+  // What was credited and the note of it are in the save together, so any save write from now on holds
+  // both. So that no one frame does it all, the save is written in the next frame, and put on the disk
+  // before the clearing in the one after.
+  Jobs::Post([save = Action<>{this, [this] {
+                                PlayData::SetSaveData();
+                                Jobs::Post([next = Action<>{this, [this] {
+                                                              FinishClearing(
+                                                                  {this, [this] { EndFetch(true); }});
+                                                            }}] { next(); });
+                              }}] { save(); });
 }
 
 FriendActions SNGManager::ParseFriendActions(const FieldTexts* dic, const FieldTexts* dicOpt) {
@@ -278,34 +314,74 @@ FriendActions SNGManager::ParseFriendActions(const FieldTexts* dic, const FieldT
   return actions;
 }
 
-void SNGManager::CreditFriendActions(const FriendActions& actions, const std::string& today) {
+void SNGManager::CreditFriendActions(const ReadFriendActions& read, const std::string& today) {
   SaveData& save = PlayData::MyData();
   std::map<std::string, ChatHistory> batches;
+  std::map<std::string, Ref<Cat>> residents;
+  const auto resident = [&residents](const std::string& catKey) {
+    auto [found, made] = residents.try_emplace(catKey);
+    if (made) found->second = FirstResident(catKey);
+    return found->second;
+  };
   struct Crediting {
     bool& on;
     ~Crediting() { on = false; }
   } crediting{isCreditingFriendActions};
   isCreditingFriendActions = true;
-  for (const auto& action : actions) {
-    save.FriendActions_Add(*action);
-    AddContributionPoint(*action, today);
-    switch (action->actionType) {
+  // A sender's actions come one after another: their points go to the ranking once for them all, and they
+  // are stored in that sender's list, found once.
+  struct Sender {
+    std::string uid, snsId, nickname;
+    int points = 0;
+    std::shared_ptr<FriendActionListOptimized> stored;
+  };
+  std::optional<Sender> sender;
+  const auto endSender = [&] {
+    if (sender) AddContributionPoints(sender->uid, sender->snsId, sender->nickname, sender->points, today);
+    sender.reset();
+  };
+  bool credited = false;
+  const auto credit = [&](const FriendAction& action) {
+    if (!sender || sender->uid != action.uid) {
+      endSender();
+      sender = Sender{action.uid, action.snsId};
+      auto& stored = save.FriendActionsOpt();
+      const auto found =
+          std::ranges::find_if(stored, [&](const auto& list) { return list && list->u == action.uid; });
+      if (found != stored.end()) {
+        sender->stored = *found;
+      } else {
+        sender->stored =
+            std::make_shared<FriendActionListOptimized>(action.uid, action.snsId, action.nickname);
+        stored.push_back(sender->stored);
+      }
+    }
+    credited = true;
+    sender->nickname = action.nickname;
+    sender->stored->Add(action);
+    sender->points += GetContributionPoint(action);
+    switch (action.actionType) {
       case Type::GiveHeartToIslandCat:
-        if (const Ref<Cat> cat = FirstResident(action->value3)) cat->data->IncreaseHeartCount();
+        if (const Ref<Cat> cat = resident(action.value3)) cat->data->IncreaseHeartCount();
         break;
-      case Type::InvitedByLink: AddInvitedFriend(*action); break;
+      case Type::InvitedByLink: AddInvitedFriend(action); break;
       case Type::ChatOnIslandCat: {
-        auto [entry, made] = batches.try_emplace(action->value3);
+        auto [entry, made] = batches.try_emplace(action.value3);
         if (made) entry->second.chatTime = Ticks();
-        entry->second.chatHistoryList.push_back(
-            {action->uid, action->snsId, action->nickname, action->value1});
+        entry->second.chatHistoryList.push_back({action.uid, action.snsId, action.nickname, action.value1});
         break;
       }
-      case Type::Visit: save.AddTodayComeVisit(action->uid, action->snsId, action->nickname); break;
+      case Type::Visit: save.AddTodayComeVisit(action.uid, action.snsId, action.nickname); break;
       default: break;
     }
-  }
-  if (!actions.empty()) RefreshProfileHeartCount();
+  };
+  for (const auto& action : read.actions) credit(*action);
+  for (const auto& entry : read.compactEntries)
+    entry->ForEachAction([&](const FriendAction& action) {
+      if (IsAcceptable(action)) credit(action);
+    });
+  endSender();
+  if (credited) RefreshProfileHeartCount();
   if (batches.empty()) return;
   for (const auto& [catKey, batch] : batches) {
     try {
@@ -346,8 +422,14 @@ int SNGManager::GetContributionPoint(const FriendAction& friendAction) {
 }
 
 void SNGManager::AddContributionPoint(const FriendAction& friendAction, const std::string& shortDateString) {
+  AddContributionPoints(friendAction.uid, friendAction.snsId, friendAction.nickname,
+                        GetContributionPoint(friendAction), shortDateString);
+}
+
+void SNGManager::AddContributionPoints(const std::string& uid, const std::string& snsId,
+                                       const std::string& nickname, int points,
+                                       const std::string& shortDateString) {
   SaveData& save = PlayData::MyData();
-  const int points = GetContributionPoint(friendAction);
   save.SetTotalContributionPoint(save.TotalContributionPoint() + points);
   if (!isCreditingFriendActions) RefreshProfileHeartCount();
   if (shortDateString == save.TodayVisitDate()) {
@@ -358,14 +440,14 @@ void SNGManager::AddContributionPoint(const FriendAction& friendAction, const st
   }
   auto& rank = save.ContributionRank();
   for (const auto& entry : rank) {
-    if (!entry || entry->uid != friendAction.uid) continue;
+    if (!entry || entry->uid != uid) continue;
     entry->contributionPoint += points;
     entry->lastAddDateTimeTick = Ticks();
-    entry->nickname = friendAction.nickname;
+    entry->nickname = nickname;
     return;
   }
-  rank.push_back(std::make_shared<ContributionRankData>(
-      ContributionRankData{friendAction.uid, friendAction.snsId, friendAction.nickname, points, Ticks()}));
+  rank.push_back(
+      std::make_shared<ContributionRankData>(ContributionRankData{uid, snsId, nickname, points, Ticks()}));
 }
 
 void SNGManager::TrimContributionRank() {

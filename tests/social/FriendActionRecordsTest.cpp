@@ -5,6 +5,8 @@
 
 #include "foundation/catalogue/GameData.h"
 #include "platform/base/EnumNames.h"
+#include "platform/base/Record.h"
+#include "social/friend_actions/FriendActionNote.h"
 #include "social/friend_actions/FriendActionOptimized.h"
 
 namespace pt {
@@ -51,6 +53,65 @@ TEST_F(FriendActionRecords, WhatWasReadIsTakenOutAndWhatCameAfterStays) {
   // A record left with nothing loses its day.
   read.Subtract(read);
   EXPECT_TRUE(read.f.empty());
+}
+
+// The note that a fetch keeps of an entry takes out of it what the whole text that was read would: the same
+// for a note of an older game, which is that text.
+TEST_F(FriendActionRecords, TheNoteOfAnEntryTakesOutWhatItsTextWould) {
+  using Kind = FriendActionNote::Left::Kind;
+  FriendActionListOptimized compact("uid", "code", "Nick");
+  for (const auto& action : {Make(Type::Visit), Make(Type::ChatOnIslandCat, "purr", "tabbycat"),
+                             Make(Type::ChatOnIslandCat, "mew", "ashort", "catQuest")})
+    compact.Add(action);
+  FriendActionListOptimized compactNow = compact;
+  for (const auto& action : {Make(Type::ChatOnIslandCat, "purr", "tabbycat"), Make(Type::CatMeal)})
+    compactNow.Add(action);
+  FriendActionList plain;
+  for (const char* id : {"a-1", "a-2"}) {
+    plain.actions.push_back(std::make_shared<FriendAction>(Make(Type::ChatOnIslandCat, "hi", "tabbycat")));
+    plain.actions.back()->guid = id;
+  }
+  FriendActionList plainNow = plain;
+  plainNow.actions.push_back(std::make_shared<FriendAction>(Make(Type::ChatOnIslandCat, "hi", "tabbycat")));
+  plainNow.actions.back()->guid = "a-3";
+
+  struct Case {
+    std::string read, now;
+    bool compact;
+    Kind kind;
+    std::vector<std::string> left;
+  };
+  const std::string readCompact = ToJsonText(compact), readPlain = ToJsonText(plain);
+  for (const Case& c : std::vector<Case>{
+           {readCompact, readCompact, true, Kind::Nothing, {}},
+           {readCompact,
+            ToJsonText(compactNow),
+            true,
+            Kind::Rest,
+            {"CatMeal   ", "ChatOnIslandCat purr tabbycat "}},
+           {readCompact, "{", true, Kind::Unchanged, {}},
+           {readPlain, readPlain, false, Kind::Nothing, {}},
+           {readPlain, ToJsonText(plainNow), false, Kind::Rest, {"a-3"}},
+           {"{", "{", false, Kind::Nothing, {}},
+           {"{", readPlain, false, Kind::Unchanged, {}},
+       }) {
+    for (const std::string& noted : {FriendActionNote::Of(c.read, c.compact), c.read}) {
+      SCOPED_TRACE(c.now + " after " + noted);
+      const FriendActionNote::Left left = FriendActionNote::Clear(c.now, noted, c.compact);
+      EXPECT_EQ(left.kind, c.kind);
+      if (left.kind != Kind::Rest) continue;
+      std::vector<std::string> rest;
+      if (c.compact) {
+        rest = Expanded(*FromJsonText<FriendActionListOptimized>(left.rest));
+      } else {
+        const auto list = FromJsonText<FriendActionList>(left.rest);
+        for (const auto& action : list->actions) rest.push_back(action->guid);
+      }
+      EXPECT_EQ(rest, c.left);
+    }
+  }
+  // The note of a chat line holds no more of it than a digest.
+  EXPECT_EQ(FriendActionNote::Of(readCompact, true).find("purr"), std::string::npos);
 }
 
 TEST_F(FriendActionRecords, AnotherPlayersOddRecordGivesWhatItCan) {

@@ -216,9 +216,10 @@ int BenchVisits(bool fetchOnly) {
     const double served = Backend::ServedMilliseconds() - servedBefore;
     // Drawn, for the frames, which do not wait for the worker, as a player's do not.
     Operate(Operation::SetDocument, {collection, me}, {{"fields", Json(fields)}});
-    game.Frames(60, true);
-    double slowest = 0;
     Jobs::SetFramesWait(false);
+    // The same frames without a fetch, for what the machine's load makes of a frame by itself.
+    const std::vector<double> idleFrames = game.Frames(60, true);
+    double slowest = 0;
     Social().RefreshFriendAction();
     for (int frame = 0; Social().IsFetchingFriendActions(); ++frame) {
       if (frame > 20 * SettleFrames) throw std::runtime_error("the fetch never ended");
@@ -229,8 +230,10 @@ int BenchVisits(bool fetchOnly) {
     Note(fmt::format(
         "{} document of {} characters: fetched, credited and cleared in {:.1f} ms of the game's processor "
         "time over {} frames ({:.1f} ms from the request to the end, {:.1f} ms of it the backend's serving), "
-        "its text read in {:.1f} ms; the slowest drawn frame meanwhile {:.1f} ms",
-        compact ? "compact" : "plain", text.size(), spent, frames, wall, served, Median(parses), slowest));
+        "its text read in {:.1f} ms; the slowest drawn frame meanwhile {:.1f} ms, where 60 drawn frames "
+        "before it took {:.1f} ms at the median and {:.1f} ms at the slowest",
+        compact ? "compact" : "plain", text.size(), spent, frames, wall, served, Median(parses), slowest,
+        Median(idleFrames), std::ranges::max(idleFrames)));
     figures.emplace_back(compact ? "friend_actions_compact_vs_parse" : "friend_actions_vs_parse",
                          spent / Median(parses));
     figures.emplace_back(compact ? "friend_actions_compact_frame_ms" : "friend_actions_frame_ms", slowest);

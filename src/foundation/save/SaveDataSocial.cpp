@@ -83,10 +83,11 @@ SharedList<FriendAction> SaveData::GetFriendActions() const {
 }
 
 SharedList<FriendAction> SaveData::GetFacilityHelpActions() const {
-  SharedList<FriendAction> actions = Expand(friendActionsOpt);
-  actions.insert(actions.begin(), friendActions.begin(), friendActions.end());
-  std::erase_if(actions,
-                [](const auto& action) { return action->actionType != FriendActionType::FacilityHelp; });
+  SharedList<FriendAction> actions;
+  for (const auto& action : friendActions)
+    if (action->actionType == FriendActionType::FacilityHelp) actions.push_back(action);
+  // Without expanding the rest, which may be many thousands of lines.
+  for (const auto& sender : friendActionsOpt) sender->FacilityHelps(actions);
   return actions;
 }
 

@@ -246,7 +246,8 @@ class AuthenticationManager : public PersistentSingleton<AuthenticationManager> 
   static std::string GetFirestoreExceptionType(const Outcome& outcome);
   void ClearFriendAction(Action<> onSuccess, Action<> onFailed);
   void ClearFriendActionOpt(Action<> onSuccess, Action<> onFailed);
-  // Takes out of my document exactly the entries of `read`, as they were read; what their senders have added
+  // Takes out of my document exactly the entries of `read`, each as it was read or its note of it (see
+  // FriendActionNote); what their senders have added
   // since stays. A `clearingId`, kept with the note of what was read and used again when the clearing is
   // run again after a stop, makes the backend do it once: an entry that a sender wrote again after the first
   // run, the same as the one read, then stays.

@@ -9,6 +9,7 @@
 #include "platform/base/Record.h"
 #include "platform/base/Strings.h"
 #include "platform/services/Backend.h"
+#include "social/friend_actions/FriendActionNote.h"
 #include "social/friend_actions/FriendActionOptimized.h"
 #include "social/friend_actions/FriendActionStatic.h"
 
@@ -205,37 +206,9 @@ void AuthenticationManager::ClearReadFriendActions(bool compact, const FieldText
     for (const auto& [sender, readText] : read) {
       const std::string* now = EntryOf(texts, sender);
       if (!now) continue;
-      if (*now == readText) {
-        fields.emplace_back(sender, Json());
-        continue;
-      }
-      try {
-        std::string left;
-        bool empty = false;
-        if (compact) {
-          auto current = FromJsonText<FriendActionListOptimized>(*now);
-          const auto taken = FromJsonText<FriendActionListOptimized>(readText);
-          if (!current || !taken) throw JsonError("no record");
-          current->Subtract(*taken);
-          empty = current->f.empty();
-          left = ToJsonText(*current);
-        } else {
-          auto current = FromJsonText<FriendActionList>(*now);
-          const auto taken = FromJsonText<FriendActionList>(readText);
-          if (!current || !taken) throw JsonError("no record");
-          std::erase_if(current->actions, [&](const std::shared_ptr<FriendAction>& action) {
-            return action &&
-                   std::ranges::any_of(taken->actions, [&](const std::shared_ptr<FriendAction>& old) {
-                     return old && !old->guid.empty() && old->guid == action->guid;
-                   });
-          });
-          empty = current->actions.empty();
-          left = ToJsonText(*current);
-        }
-        fields.emplace_back(sender, empty ? Json() : Json(left));
-      } catch (const std::exception& error) {
-        Log::Info(std::string("A friend-action entry changed into one that does not read: ") + error.what());
-      }
+      const FriendActionNote::Left left = FriendActionNote::Clear(*now, readText, compact);
+      if (left.kind == FriendActionNote::Left::Kind::Nothing) fields.emplace_back(sender, Json());
+      if (left.kind == FriendActionNote::Left::Kind::Rest) fields.emplace_back(sender, Json(left.rest));
     }
     return fields;
   };

@@ -101,6 +101,8 @@ void Jobs::WaitUntilIdle() { worker->WaitUntilIdle(); }
 
 void Jobs::SetFramesWait(bool wait) { framesWait = wait; }
 
+bool Jobs::FramesWait() { return framesWait; }
+
 double Jobs::WorkedMilliseconds() { return worked; }
 
 void Jobs::Deliver() {

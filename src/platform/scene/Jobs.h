@@ -36,6 +36,7 @@ class Jobs {
   // On the simulated clock each frame waits for the jobs asked for before it, so that a run repeats exactly.
   // A measure of drawn frames may let them run beside the frames, as a player's game does.
   static void SetFramesWait(bool wait);
+  static bool FramesWait();
   // The processor time that the worker has spent on jobs so far, in milliseconds.
   static double WorkedMilliseconds();
 

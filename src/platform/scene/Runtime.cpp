@@ -55,7 +55,7 @@ void RunSceneWork(Phase phase) {
 void AdvanceSimulatedClock(double seconds) {
   if (!run->options.simulated) return;
   // Jobs read the clock too, and what they see must not depend on a race.
-  Jobs::WaitUntilIdle();
+  if (Jobs::FramesWait()) Jobs::WaitUntilIdle();
   Clock::Advance(TimeSpan(std::llround(seconds * TimeSpan::TicksPerSecond)));
 }
 

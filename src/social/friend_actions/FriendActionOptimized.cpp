@@ -6,6 +6,7 @@
 #include "foundation/catalogue/GameData.h"
 #include "foundation/collections/Lists.h"
 #include "platform/base/Strings.h"
+#include "social/friend_actions/FriendActionNote.h"
 
 namespace pt {
 
@@ -136,7 +137,7 @@ void SubtractOnce(std::vector<std::string>& from, const std::vector<std::string>
 
 }  // namespace
 
-void FriendActionOptimized::Subtract(const FriendActionOptimized& read) {
+void FriendActionOptimized::Subtract(const FriendActionOptimized& read, bool readHoldsDigests) {
   SubtractOnce(fa, read.fa);
   SubtractOnce(f, read.f);
   if (i == read.i) i.clear();
@@ -154,7 +155,8 @@ void FriendActionOptimized::Subtract(const FriendActionOptimized& read) {
   for (std::size_t r = 0; r < readChatted.size(); ++r) {
     const std::string text = r < read.ct.size() ? read.ct[r] : std::string();
     EraseFirstParallel(chatted, cq, &ct, [&](std::size_t p) {
-      return chatted[p] == readChatted[r] && p < ct.size() && ct[p] == text;
+      return chatted[p] == readChatted[r] && p < ct.size() &&
+             (readHoldsDigests ? FriendActionNote::Digest(ct[p]) : ct[p]) == text;
     });
   }
   ck = Joined(chatted);
@@ -168,31 +170,41 @@ bool FriendActionOptimized::IsEmpty() const {
 void FriendActionOptimized::ToFriendActions(FriendActions& actions, const std::string& uid,
                                             const std::string& snsId, const std::string& nickName,
                                             const std::string& date) const {
-  const auto add = [&](Type type, std::string value1, std::string value2, std::string value3 = "",
-                       std::string value4 = "") {
-    actions.push_back(std::make_shared<FriendAction>(
-        FriendAction{type, uid, snsId, nickName, value1, value2, value3, value4}));
+  FriendAction action{Type::GiveHeartToTravelCat, uid, snsId, nickName};
+  ForEachAction(action, date,
+                [&](const FriendAction& each) { actions.push_back(std::make_shared<FriendAction>(each)); });
+}
+
+void FriendActionOptimized::ForEachAction(FriendAction& action, const std::string& date,
+                                          const std::function<void(const FriendAction&)>& visit) const {
+  const auto as = [&](Type type, std::string_view value1, std::string_view value2,
+                      std::string_view value3 = "", std::string_view value4 = "") {
+    action.actionType = type;
+    action.value1 = value1;
+    action.value2 = value2;
+    action.value3 = value3;
+    action.value4 = value4;
+    visit(action);
   };
 
   for (const std::string& flag : fa) {
-    if (flag == MealFlag) add(Type::CatMeal, "", date);
-    if (flag == HairballFlag) add(Type::Hairball, "", date);
-    if (flag == VisitFlag) add(Type::Visit, "", date);
+    if (flag == MealFlag) as(Type::CatMeal, "", date);
+    if (flag == HairballFlag) as(Type::Hairball, "", date);
+    if (flag == VisitFlag) as(Type::Visit, "", date);
   }
-  for (const std::string& cat : heart()) add(Type::GiveHeartToIslandCat, "", date, cat);
+  for (const std::string& cat : heart()) as(Type::GiveHeartToIslandCat, "", date, cat);
   for (const auto& [position, cat] : CatsOf(t))
-    add(Type::CatInteraction, "", date, cat, QuestMarkerAt(tq, position));
+    as(Type::CatInteraction, "", date, cat, QuestMarkerAt(tq, position));
 
   const std::vector<std::string> report = Strings::Split(i, ':', Strings::SplitMode::SkipEmpty);
-  if (report.size() >= 2) add(Type::InvitedByLink, report[0], report[1]);
+  if (report.size() >= 2) as(Type::InvitedByLink, report[0], report[1]);
 
-  for (const std::string& facilityKey : f) add(Type::FacilityHelp, facilityKey, "");
+  for (const std::string& facilityKey : f) as(Type::FacilityHelp, facilityKey, "");
   for (const auto& [position, cat] : CatsOf(ck)) {
-    if (position < ct.size())
-      add(Type::ChatOnIslandCat, ct[position], date, cat, QuestMarkerAt(cq, position));
+    if (position < ct.size()) as(Type::ChatOnIslandCat, ct[position], date, cat, QuestMarkerAt(cq, position));
   }
   for (const std::string& cat : CatKeysOf(chu))
-    add(Type::GiveChuru, "", date, cat, FriendAction::CatQuestMarker);
+    as(Type::GiveChuru, "", date, cat, FriendAction::CatQuestMarker);
 }
 
 void FriendActionListOptimized::Add(const FriendAction& action) {
@@ -238,11 +250,23 @@ void FriendActionListOptimized::ToFriendActions(FriendActions& actions) const {
   for (const auto& [date, day] : f) day.ToFriendActions(actions, u, s, n, date);
 }
 
-void FriendActionListOptimized::Subtract(const FriendActionListOptimized& read) {
+void FriendActionListOptimized::FacilityHelps(FriendActions& actions) const {
+  for (const auto& [date, day] : f)
+    for (const std::string& facilityKey : day.f)
+      actions.push_back(
+          std::make_shared<FriendAction>(FriendAction{Type::FacilityHelp, u, s, n, facilityKey, ""}));
+}
+
+void FriendActionListOptimized::ForEachAction(const std::function<void(const FriendAction&)>& visit) const {
+  FriendAction action{Type::GiveHeartToTravelCat, u, s, n};
+  for (const auto& [date, day] : f) day.ForEachAction(action, date, visit);
+}
+
+void FriendActionListOptimized::Subtract(const FriendActionListOptimized& read, bool readHoldsDigests) {
   for (const auto& [date, readDay] : read.f) {
     FriendActionOptimized* day = f.Find(date);
     if (!day) continue;
-    day->Subtract(readDay);
+    day->Subtract(readDay, readHoldsDigests);
     if (day->IsEmpty()) f.Remove(date);
   }
 }

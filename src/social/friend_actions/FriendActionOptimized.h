@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "foundation/collections/SimpleSerializableDictionary.h"
 #include "social/friend_actions/FriendAction.h"
 
@@ -35,13 +37,18 @@ struct FriendActionOptimized {
   void AddFacilityHelp(const std::string& facilityKey);
   void RemoveChat(std::string_view chatData, const std::string& catKey);
   void RemoveFacilityHelp(const std::string& facilityKey);
-  // Takes out what `read` holds, once each, keeping what was added since it was read.
-  void Subtract(const FriendActionOptimized& read);
+  // Takes out what `read` holds, once each, keeping what was added since it was read. `read` may hold the
+  // digests of its chat lines in place of their texts.
+  void Subtract(const FriendActionOptimized& read, bool readHoldsDigests = false);
   bool IsEmpty() const;
 
   // Appends the plain form. Cats that this catalogue does not know are skipped.
   void ToFriendActions(FriendActions& actions, const std::string& uid, const std::string& snsId,
                        const std::string& nickName, const std::string& date) const;
+  // The same actions in the same order, each in turn in `action`, whose type and values are filled in for
+  // it: for going through many without making each. Its sender stays as the caller set it.
+  void ForEachAction(FriendAction& action, const std::string& date,
+                     const std::function<void(const FriendAction&)>& visit) const;
 };
 
 using StringFriendActionOptMap = SimpleSerializableDictionary<std::string, FriendActionOptimized>;
@@ -67,9 +74,13 @@ struct FriendActionListOptimized {
   // Removes the days up to and including this one.
   void RemoveOld(std::string_view date);
   void ToFriendActions(FriendActions& actions) const;
+  // Only the facility helps of ToFriendActions, in its order.
+  void FacilityHelps(FriendActions& actions) const;
+  // Each action of every day, in the order of ToFriendActions, in one record refilled for each.
+  void ForEachAction(const std::function<void(const FriendAction&)>& visit) const;
   bool HasActions() const;
   // Takes out the days' contents that `read` holds; days left empty go.
-  void Subtract(const FriendActionListOptimized& read);
+  void Subtract(const FriendActionListOptimized& read, bool readHoldsDigests = false);
 };
 
 }  // namespace pt

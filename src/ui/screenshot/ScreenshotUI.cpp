@@ -13,6 +13,7 @@
 #include "quests/events/HalloweenEventManager.h"
 #include "social/SNGManager.h"
 #include "social/ThumbnailManager.h"
+#include "social_screens/chat/UserChatManager.h"
 #include "ui/hud/MainUI.h"
 #include "ui/localization/Locale.h"
 #include "ui/popups/MessagePopup.h"
@@ -110,7 +111,9 @@ void ScreenshotUI::ShowWorldInterface(bool visible) {
   }
   if (const Ref<HalloweenEventManager> halloween = HalloweenEventManager::Instance())
     visible ? halloween->Show() : halloween->Hide();
-  // TODO(social): hide and show the social overlay and the chat announcements.
+  // What friends did over the island, and the chat's announcements, stay out of the picture.
+  if (const Ref<SNGManager> social = SNGManager::Instance()) visible ? social->Show() : social->Hide();
+  if (const Ref<UserChatManager> chat = UserChatManager::Instance()) chat->SetShowAnnounceOn(visible);
   if (const Ref<TouchFeedback> ripples = TouchFeedback::Instance()) ripples->SetOn(visible);
 }
 

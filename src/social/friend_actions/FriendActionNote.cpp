@@ -1,0 +1,123 @@
+#include "social/friend_actions/FriendActionNote.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <set>
+
+#include <fmt/format.h>
+
+#include "platform/base/Log.h"
+#include "platform/base/Record.h"
+#include "platform/base/Strings.h"
+#include "social/friend_actions/FriendActionOptimized.h"
+
+namespace pt::FriendActionNote {
+namespace {
+
+constexpr char Mark = '#';
+constexpr size_t DigestLength = 16;
+constexpr char Separator = '\n';
+constexpr char IdSeparator = ',';
+
+// What the note says of the entry: its digest, and what it held, which is empty for an entry that did not
+// read.
+struct Noted {
+  std::string digest;
+  std::string held;
+};
+
+std::optional<Noted> Parse(const std::string& noted) {
+  if (noted.size() < 1 + DigestLength || noted[0] != Mark) return std::nullopt;
+  Noted parsed{noted.substr(1, DigestLength), {}};
+  if (noted.size() > 1 + DigestLength) {
+    if (noted[1 + DigestLength] != Separator) return std::nullopt;
+    parsed.held = noted.substr(2 + DigestLength);
+  }
+  return parsed;
+}
+
+}  // namespace
+
+std::string Digest(std::string_view text) {
+  // FNV-1a, 64 bits.
+  uint64_t hash = 14695981039346656037ull;
+  for (const unsigned char c : text) {
+    hash ^= c;
+    hash *= 1099511628211ull;
+  }
+  return fmt::format("{:016x}", hash);
+}
+
+std::string Of(const std::string& text, bool compact) {
+  try {
+    if (compact) return Of(text, FromJsonText<FriendActionListOptimized>(text).get());
+    return Of(text, FromJsonText<FriendActionList>(text).get());
+  } catch (const std::exception&) {
+    // An entry that does not read is noted by its digest alone: it goes when it is still the same.
+    return Mark + Digest(text);
+  }
+}
+
+std::string Of(const std::string& text, const FriendActionList* read) {
+  std::string note = Mark + Digest(text);
+  if (!read) return note;
+  std::string ids;
+  for (const auto& action : read->actions) {
+    if (!action || action->guid.empty()) continue;
+    ids += ids.empty() ? Separator : IdSeparator;
+    ids += Digest(action->guid);
+  }
+  return note + ids;
+}
+
+std::string Of(const std::string& text, const FriendActionListOptimized* read) {
+  std::string note = Mark + Digest(text);
+  if (!read) return note;
+  FriendActionListOptimized held = *read;
+  for (auto& [date, day] : held.f)
+    for (std::string& line : day.ct) line = Digest(line);
+  return note + Separator + ToJsonText(held);
+}
+
+Left Clear(const std::string& now, const std::string& noted, bool compact) {
+  const std::optional<Noted> parsed = Parse(noted);
+  if (parsed ? Digest(now) == parsed->digest : now == noted) return {Left::Kind::Nothing, {}};
+  if (parsed && parsed->held.empty()) return {};
+  try {
+    std::string rest;
+    bool empty = false;
+    if (compact) {
+      auto current = FromJsonText<FriendActionListOptimized>(now);
+      const auto taken = FromJsonText<FriendActionListOptimized>(parsed ? parsed->held : noted);
+      if (!current || !taken) throw JsonError("no record");
+      current->Subtract(*taken, parsed.has_value());
+      empty = current->f.empty();
+      rest = ToJsonText(*current);
+    } else {
+      auto current = FromJsonText<FriendActionList>(now);
+      if (!current) throw JsonError("no record");
+      std::set<std::string> taken;
+      if (parsed) {
+        for (std::string& id : Strings::Split(parsed->held, IdSeparator, Strings::SplitMode::SkipEmpty))
+          taken.insert(std::move(id));
+      } else {
+        const auto read = FromJsonText<FriendActionList>(noted);
+        if (!read) throw JsonError("no record");
+        for (const auto& action : read->actions)
+          if (action && !action->guid.empty()) taken.insert(action->guid);
+      }
+      std::erase_if(current->actions, [&](const std::shared_ptr<FriendAction>& action) {
+        return action && !action->guid.empty() &&
+               taken.contains(parsed ? Digest(action->guid) : action->guid);
+      });
+      empty = current->actions.empty();
+      rest = ToJsonText(*current);
+    }
+    return {empty ? Left::Kind::Nothing : Left::Kind::Rest, empty ? std::string() : std::move(rest)};
+  } catch (const std::exception& error) {
+    Log::Info(std::string("A friend-action entry changed into one that does not read: ") + error.what());
+    return {};
+  }
+}
+
+}  // namespace pt::FriendActionNote
