@@ -30,6 +30,7 @@ constexpr qreal Downwards = 2;
 
 ProcessState<std::vector<Ref<WorldLabel>>> projected;
 ProcessState<std::vector<Ref<Widget>>> areasKeptClear;
+ProcessState<std::vector<std::pair<Ref<SceneObject>, float>>> discsKeptClear;
 
 bool ShowsAnything(const NodeItem& item) {
   const QList<QQuickItem*>& children = QQuickItemPrivate::get(&item)->childItems;
@@ -84,12 +85,45 @@ QPointF Aside(const QRectF& rest, QPointF before, const std::vector<QRectF>& obs
   return best.value_or(QPointF());
 }
 
+// A label that the edge of the screen would cut comes in whole; one that would be wholly off the screen
+// stays with its thing there.
+QPointF Inward(const QRectF& rest, const QRectF& bounds) {
+  if (!bounds.intersects(rest) || rest.width() > bounds.width() || rest.height() > bounds.height()) return {};
+  return {std::max(0.0, bounds.left() - rest.left()) - std::max(0.0, rest.right() - bounds.right()),
+          std::max(0.0, bounds.top() - rest.top()) - std::max(0.0, rest.bottom() - bounds.bottom())};
+}
+
 }  // namespace
 
 void WorldLabel::KeepClearOf(Widget& area) { areasKeptClear->emplace_back(&area); }
 
+void WorldLabel::KeepClearThisFrame(Ref<SceneObject> around, float radius) {
+  discsKeptClear->emplace_back(std::move(around), radius);
+}
+
+namespace {
+
+// The square round a disc of the world as the main camera sees it, in the layer's units; none behind it.
+std::optional<QRectF> SeenDisc(const SceneObject& around, float radius) {
+  const Ref<Camera> camera = Camera::Main();
+  if (!camera) return std::nullopt;
+  const Vec3 middle = camera->WorldToScreenPoint(around.position());
+  const Vec3 edge = camera->WorldToScreenPoint(around.position() + camera->transform().up() * radius);
+  if (middle.z <= 0) return std::nullopt;
+  Stage& stage = Stage::Get();
+  const auto toLayer = [&](Vec3 point) {
+    return (stage.ScreenToWindow(point) - stage.screenArea().topLeft()) / stage.pixelsPerUnit();
+  };
+  const QPointF centre = toLayer(middle);
+  const qreal reach = Length(toLayer(edge) - centre);
+  return QRectF(centre.x() - reach, centre.y() - reach, 2 * reach, 2 * reach);
+}
+
+}  // namespace
+
 void WorldLabel::StandAside() {
   std::vector<Ref<WorldLabel>> labels = std::exchange(*projected, {});
+  const auto discs = std::exchange(*discsKeptClear, {});
   std::erase_if(labels, [](const Ref<WorldLabel>& label) { return !label || !label->standsAside; });
   if (labels.empty()) return;
 
@@ -100,12 +134,18 @@ void WorldLabel::StandAside() {
   for (const Ref<Widget>& area : *areasKeptClear) {
     if (area->IsVisible()) obstacles.push_back(Grown(RectIn(area->item(), layer), AreaMargin));
   }
+  for (const auto& [around, radius] : discs) {
+    if (!around) continue;
+    if (const std::optional<QRectF> disc = SeenDisc(*around, radius)) obstacles.push_back(*disc);
+  }
   // The nearest keeps its place, and those behind it step aside.
   std::ranges::stable_sort(labels, {}, [](const Ref<WorldLabel>& label) { return label->depth; });
   for (const Ref<WorldLabel>& label : labels) {
     NodeItem& item = label->item();
     const QRectF rest = RectIn(item, layer);
-    const QPointF aside = Aside(rest, QPointF(label->aside.x, label->aside.y), obstacles, bounds);
+    const QPointF inward = Inward(rest, bounds);
+    const QPointF aside = inward + Aside(rest.translated(inward),
+                                         QPointF(label->aside.x, label->aside.y) - inward, obstacles, bounds);
     label->aside = Vec2(aside.x(), aside.y());
     item.setPosition(item.position() + aside);
     obstacles.push_back(Grown(rest.translated(aside), LabelMargin));

@@ -5,7 +5,8 @@
 //
 // Labels stand aside: once every label has found its point, each one that stands aside (the layout's
 // `standsAside`, on by default) moves the shortest way that takes it off the areas kept clear (the HUD's bars
-// and columns of buttons) and off the labels nearer to the camera, staying on the screen. A label painted on
+// and columns of buttons, a focused cat's face) and off the labels nearer to the camera, staying on the
+// screen. A label painted on
 // something, or one that only passes by, does not stand aside and is not in the others' way.
 
 #include "platform/ui/Control.h"
@@ -16,6 +17,9 @@ class WorldLabel : public Control {
  public:
   // No label is placed over this item while it is visible. It lasts as long as the item.
   static void KeepClearOf(Widget& area);
+  // Nor, in this frame, over the disc of that world radius round the object, as the main camera sees it:
+  // the face of the cat that the camera is close on.
+  static void KeepClearThisFrame(Ref<SceneObject> around, float radius);
   // Moves the labels projected in this frame aside. The toolkit runs it after the layout has settled.
   static void StandAside();
 

@@ -13,6 +13,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Time.h"
+#include "platform/ui/WorldLabel.h"
 #include "world/camera/CameraController.h"
 #include "world/input/InputManager.h"
 #include "world/input/InputX.h"
@@ -279,9 +280,11 @@ void CameraController::KeepCatInSight() {
   for (const char* part : {"Bip001 Spine", "Bip001 Pelvis", "Bip001 Tail"}) {
     if (const Ref<SceneObject> bone = cat->object().FindDescendant(part)) body.push_back(bone->position());
   }
-  sightLine.Update(eye, face, cat->object(),
-                   FaceRadius * (cat->isGiant ? GameData::Instance().giantModifier : 1), body);
+  const float faceRadius = FaceRadius * (cat->isGiant ? GameData::Instance().giantModifier : 1);
+  sightLine.Update(eye, face, cat->object(), faceRadius, body);
   if (!focused) return;
+  // Nor does a balloon over the world lie on the face: the meal bowl's, a facility's.
+  if (head) WorldLabel::KeepClearThisFrame(head, faceRadius);
   // Rather than from inside a roof, the cat is seen from under it.
   if (const std::optional<float> reach = sightLine.ReachOutside(eye, FocusPoint()); reach && !IsTweening)
     distance = std::clamp(*reach, defaultFocusCamZoomDist_catInteraction, distance);

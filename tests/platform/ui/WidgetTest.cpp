@@ -4,6 +4,7 @@
 
 #include "platform/camera/Camera.h"
 #include "platform/input/Input.h"
+#include "platform/input/Screen.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Runtime.h"
 #include "platform/ui/Button.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/Translator.h"
+#include "platform/ui/WorldLabel.h"
 
 namespace pt {
 namespace {
@@ -262,6 +264,41 @@ TEST_F(Widgets, AWorldLabelFollowsItsObjectAndHidesBehindTheCamera) {
   Named("sign").transform().SetPosition({0, 0, -20});
   runtime.Step();
   EXPECT_FALSE(Named("signButton").IsVisible());
+}
+
+// A label whose point is on the screen is shown whole, not cut at the edge, and it keeps off a disc of the
+// world that is kept clear, such as the face of a cat seen close.
+TEST_F(Widgets, AWorldLabelComesInPastTheEdgeAndOffADiscKeptClear) {
+  const Ref<SceneObject> eye = SceneObject::Create("eye");
+  eye->SetTag("MainCamera");
+  const Ref<Camera> camera = eye->AddComponent<Camera>();
+  Vec3 nearEdge{0, 1, 20};
+  while (camera->WorldToScreenPoint(nearEdge).x > 3) nearEdge.x -= 0.02f;
+  ASSERT_GT(camera->WorldToScreenPoint(nearEdge).x, 0);
+  Named("sign").transform().SetPosition(nearEdge);
+  runtime.Step();
+  const Rect whole = Named("sign").ScreenRect();
+  EXPECT_GE(whole.x, -0.5f);
+  EXPECT_LE(whole.x + whole.width, static_cast<float>(Screen::Width()) + 0.5f);
+
+  Named("sign").transform().SetPosition({0, 0, 20});
+  runtime.Step();
+  const Rect free = Named("sign").ScreenRect();
+  const Ref<SceneObject> face = SceneObject::Create("face");
+  face->transform().SetPosition({0, 0.3f, 20});
+  const float radius = 0.6f;
+  WorldLabel::KeepClearThisFrame(face, radius);
+  runtime.Step();
+  const Vec3 middle = camera->WorldToScreenPoint(face->position());
+  const float reach = camera->WorldToScreenPoint(face->position() + Vec3(0, radius, 0)).y - middle.y;
+  const Rect seen = Named("sign").ScreenRect();
+  const bool apart = seen.x >= middle.x + reach || seen.x + seen.width <= middle.x - reach ||
+                     seen.y >= middle.y + reach || seen.y + seen.height <= middle.y - reach;
+  EXPECT_TRUE(apart) << seen.x << "," << seen.y << " face " << middle.x << "," << middle.y << " r " << reach;
+  // Only for that frame.
+  runtime.Step();
+  EXPECT_NEAR(Named("sign").ScreenRect().x, free.x, 0.5f);
+  EXPECT_NEAR(Named("sign").ScreenRect().y, free.y, 0.5f);
 }
 
 TEST_F(Widgets, TwoModelViewsHaveStagesApart) {
