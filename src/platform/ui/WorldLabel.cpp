@@ -30,7 +30,7 @@ constexpr qreal Downwards = 2;
 
 ProcessState<std::vector<Ref<WorldLabel>>> projected;
 ProcessState<std::vector<Ref<Widget>>> areasKeptClear;
-ProcessState<std::vector<std::pair<Ref<SceneObject>, float>>> discsKeptClear;
+ProcessState<std::vector<WorldLabel::Disc>> discsKeptClear;
 
 bool ShowsAnything(const NodeItem& item) {
   const QList<QQuickItem*>& children = QQuickItemPrivate::get(&item)->childItems;
@@ -97,9 +97,7 @@ QPointF Inward(const QRectF& rest, const QRectF& bounds) {
 
 void WorldLabel::KeepClearOf(Widget& area) { areasKeptClear->emplace_back(&area); }
 
-void WorldLabel::KeepClearThisFrame(Ref<SceneObject> around, float radius) {
-  discsKeptClear->emplace_back(std::move(around), radius);
-}
+void WorldLabel::KeepClearOfDiscs(std::vector<Disc> discs) { *discsKeptClear = std::move(discs); }
 
 namespace {
 
@@ -123,7 +121,6 @@ std::optional<QRectF> SeenDisc(const SceneObject& around, float radius) {
 
 void WorldLabel::StandAside() {
   std::vector<Ref<WorldLabel>> labels = std::exchange(*projected, {});
-  const auto discs = std::exchange(*discsKeptClear, {});
   std::erase_if(labels, [](const Ref<WorldLabel>& label) { return !label || !label->standsAside; });
   if (labels.empty()) return;
 
@@ -134,7 +131,7 @@ void WorldLabel::StandAside() {
   for (const Ref<Widget>& area : *areasKeptClear) {
     if (area->IsVisible()) obstacles.push_back(Grown(RectIn(area->item(), layer), AreaMargin));
   }
-  for (const auto& [around, radius] : discs) {
+  for (const auto& [around, radius] : *discsKeptClear) {
     if (!around) continue;
     if (const std::optional<QRectF> disc = SeenDisc(*around, radius)) obstacles.push_back(*disc);
   }

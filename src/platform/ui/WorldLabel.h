@@ -9,6 +9,9 @@
 // screen. A label painted on
 // something, or one that only passes by, does not stand aside and is not in the others' way.
 
+#include <utility>
+#include <vector>
+
 #include "platform/ui/Control.h"
 
 namespace pt {
@@ -17,9 +20,10 @@ class WorldLabel : public Control {
  public:
   // No label is placed over this item while it is visible. It lasts as long as the item.
   static void KeepClearOf(Widget& area);
-  // Nor, in this frame, over the disc of that world radius round the object, as the main camera sees it:
-  // the face of the cat that the camera is close on.
-  static void KeepClearThisFrame(Ref<SceneObject> around, float radius);
+  // Nor, until the next call, over these discs of the world, each of its radius round its object as the main
+  // camera sees it: the face of the cat that the camera is close on.
+  using Disc = std::pair<Ref<SceneObject>, float>;
+  static void KeepClearOfDiscs(std::vector<Disc> discs);
   // Moves the labels projected in this frame aside. The toolkit runs it after the layout has settled.
   static void StandAside();
 

@@ -261,6 +261,7 @@ void CameraController::KeepOrbitAboveGround() {
 // The camera keeps to its orbit; what stands in the way of a focused cat is drawn see-through instead. So is
 // what hides a cat that a lesson points at from the top view, or a visitor coming ashore.
 void CameraController::KeepCatInSight() {
+  WorldLabel::KeepClearOfDiscs({});
   const Ref<Cat> focused =
       cameraMode == CameraMode::focus && cameraTarget ? cameraTarget->GetComponentInParent<Cat>() : nullptr;
   const Ref<Cat> watched = cameraMode == CameraMode::eventCam ? visitor : nullptr;
@@ -283,8 +284,14 @@ void CameraController::KeepCatInSight() {
   const float faceRadius = FaceRadius * (cat->isGiant ? GameData::Instance().giantModifier : 1);
   sightLine.Update(eye, face, cat->object(), faceRadius, body);
   if (!focused) return;
-  // Nor does a balloon over the world lie on the face: the meal bowl's, a facility's.
-  if (head) WorldLabel::KeepClearThisFrame(head, faceRadius);
+  // Nor does a balloon over the world lie on the face, the mouth and chin with it: the meal bowl's, a
+  // facility's.
+  std::vector<WorldLabel::Disc> faceKeptClear;
+  for (const char* part : {"Bip001 Head", "Mouth"}) {
+    if (const Ref<SceneObject> bone = cat->object().FindDescendant(part))
+      faceKeptClear.emplace_back(bone, faceRadius);
+  }
+  WorldLabel::KeepClearOfDiscs(std::move(faceKeptClear));
   // Rather than from inside a roof, the cat is seen from under it.
   if (const std::optional<float> reach = sightLine.ReachOutside(eye, FocusPoint()); reach && !IsTweening)
     distance = std::clamp(*reach, defaultFocusCamZoomDist_catInteraction, distance);

@@ -287,7 +287,7 @@ TEST_F(Widgets, AWorldLabelComesInPastTheEdgeAndOffADiscKeptClear) {
   const Ref<SceneObject> face = SceneObject::Create("face");
   face->transform().SetPosition({0, 0.3f, 20});
   const float radius = 0.6f;
-  WorldLabel::KeepClearThisFrame(face, radius);
+  WorldLabel::KeepClearOfDiscs({{face, radius}});
   runtime.Step();
   const Vec3 middle = camera->WorldToScreenPoint(face->position());
   const float reach = camera->WorldToScreenPoint(face->position() + Vec3(0, radius, 0)).y - middle.y;
@@ -295,7 +295,8 @@ TEST_F(Widgets, AWorldLabelComesInPastTheEdgeAndOffADiscKeptClear) {
   const bool apart = seen.x >= middle.x + reach || seen.x + seen.width <= middle.x - reach ||
                      seen.y >= middle.y + reach || seen.y + seen.height <= middle.y - reach;
   EXPECT_TRUE(apart) << seen.x << "," << seen.y << " face " << middle.x << "," << middle.y << " r " << reach;
-  // Only for that frame.
+  // Only until it is let go.
+  WorldLabel::KeepClearOfDiscs({});
   runtime.Step();
   EXPECT_NEAR(Named("sign").ScreenRect().x, free.x, 0.5f);
   EXPECT_NEAR(Named("sign").ScreenRect().y, free.y, 0.5f);
