@@ -11,6 +11,7 @@
 #include "world/decorations/ActionDecoItem.h"
 #include "world/decorations/DecoCollider.h"
 #include "world/decorations/DecoData.h"
+#include "world/environment/Markers.h"
 
 namespace pt {
 namespace {
@@ -227,7 +228,7 @@ TEST_F(CatVisit, AnEventSeatThatIsTakenDownLetsItsCatGo) {
 
 // A decoration may be picked up while its cat is on the way, seated, or busy with the decoration's own end.
 TEST_F(CatVisit, ACatWhoseDecorationIsTakenDownGoesBackToItsOwnBusiness) {
-  Start("island5");
+  Start("island4");
   const std::vector<std::string> decorations{"[summer]iceCream", "[fleaMarket]dalgona",
                                              "[summer]surfingPhotoZone", "[SuperSpecial]MusicVideoGame"};
   for (const std::string& name : decorations) {
@@ -294,6 +295,14 @@ TEST_F(CatVisit, ResidentsSpawnOnTheGroundWhateverIslandTheSaveNames) {
     const Ref<Cat> cat = manager().SpawnResidentCat(std::make_shared<CatData>("black"), true);
     EXPECT_NE(Navigation::AreaMaskAt(cat->transform().position()), 0) << island;
   }
+}
+
+// The name board stands where no cat walks: the fourth island keeps its spot clear, as the first does.
+TEST_F(CatVisit, NoCatWalksThroughTheNameBoard) {
+  Start("island4");
+  ASSERT_EQ(PlayData::Data().CurrentIslandIndex(), 3);
+  const Vec3 board = FindIslandMarker("profileObject", 3)->position();
+  EXPECT_FALSE(Navigation::SamplePosition(board, 1, Navigation::AllAreas));
 }
 
 TEST_F(CatVisit, TheChecklistStartsWithTheItemAndTheRoom) {
