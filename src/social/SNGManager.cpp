@@ -213,7 +213,9 @@ void SNGManager::SceneLoaded() {
   friendActionOfFriend.clear();
   addContributionPoitonOfFriend = 0;
   if (const Ref<GoldBuffManager> buffs = GoldBuffManager::Find()) buffs->Init();
-  sngUnlockInfoObject = SceneObject::FindInScene("sngUnlockInfoObject");
+  // The sign waits hidden in the world until the unlock check shows it.
+  const Ref<SceneObject> world = SceneObject::FindInScene("World");
+  sngUnlockInfoObject = world ? world->FindDescendant("sngUnlockInfoObject", Search::All) : nullptr;
   if (sngUnlockInfoObject) sngUnlockInfoObject->SetActive(false);
   if (IsMyData()) {
     profileObjOn = friendButtonOn = catTravelOn = false;

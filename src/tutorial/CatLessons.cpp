@@ -189,6 +189,19 @@ Routine TutorialManager::LeadToFirstTouch() {
       for (const Ref<Cat>& asking : requests->requestRubCat) {
         if (asking && asking->ai->CanInteraction() && !asking->ai->IsBusy()) focusedCat = asking;
       }
+      // The message has just said to tap a cat that asks: when none asks yet, or each that does is busy at
+      // a facility, a free resident asks now, rather than the player waiting with nothing to tap.
+      if (!focusedCat) {
+        for (const Ref<Cat>& resident : CatManager::Instance()->ResidentCats()) {
+          if (!resident || !resident->ai->CanInteraction() || resident->ai->IsBusy() ||
+              requests->CheckRequestList(resident))
+            continue;
+          resident->DisplayRequestInteraction(true);
+          requests->requestRubCat.push_back(resident);
+          focusedCat = resident;
+          break;
+        }
+      }
       if (focusedCat) {
         focusedCat->ai->facilityEnabled = false;
         focusedCat->ai->TakeOver(SitWhileAsking(focusedCat->ai, requests));

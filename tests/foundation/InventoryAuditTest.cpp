@@ -2,6 +2,7 @@
 #include "foundation/player/PlayData.h"
 #include "online/OnlineGame.h"
 #include "online/database/DBManager.h"
+#include "platform/base/Clock.h"
 #include "platform/base/Strings.h"
 #include "world/decorations/DecoData.h"
 
@@ -32,6 +33,19 @@ TEST_F(InventoryAudit, AFullStackTakesNothingAndLogsNothing) {
 
   EXPECT_EQ(PlayData::MyData().DecoData().GetTotalCount(item), item.maxCount);
   EXPECT_THAT(Entries("DecoMake"), testing::ElementsAre(testing::HasSubstr("\"test\"")));
+}
+
+// A device whose clock is a month ahead: both of a gem change's entries are kept under the server's month,
+// which is the only month the server takes.
+TEST_F(InventoryAudit, AGemChangeIsLoggedUnderTheServersMonthWhateverTheDeviceClockSays) {
+  Start();
+  Clock::SetDeviceOffset(TimeSpan(40, 0, 0, 0));
+  PlayData::AddGem(5, "test");
+  Wait(0.1);
+  Clock::SetDeviceOffset(TimeSpan());
+
+  EXPECT_THAT(Entries("GemAdd"), testing::ElementsAre(testing::HasSubstr("\"test\"")));
+  EXPECT_EQ(Entries("curGem").size(), 1U);
 }
 
 }  // namespace

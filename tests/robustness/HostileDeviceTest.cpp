@@ -252,14 +252,19 @@ class FullDevice {
   decltype(SIG_IGN) handler;
 };
 
-// A phone with a megabyte to spare, which no file can grow past. Every save of a long play reaches the device
+// A phone with a megabyte to spare, past which no file can grow. Every save of a long play reaches the device
 // and the cloud, and the journals of the device's store and of its backend stay a fraction of that.
 TEST_F(HostileDevice, ATinyDeviceTakesEverySaveAndItsJournalsStaySmall) {
   options["--account"] = "sailor";
   Start("island2");
   constexpr std::uintmax_t MostJournalBytes = 512 * 1024;
+  // Each gem is also written to the backend's currency log, so its file grows by the play itself: the
+  // megabyte is counted from the largest file there is now.
+  std::uintmax_t largest = 0;
+  for (const fs::directory_entry& file : fs::recursive_directory_iterator(DataFolder::Root()))
+    if (file.is_regular_file()) largest = std::max(largest, file.file_size());
   {
-    const FullDevice tiny(1024 * 1024);
+    const FullDevice tiny(largest + 1024 * 1024);
     for (int save = 0; save < 150; ++save) {
       PlayData::AddGem(1, "test");
       PlayData::SaveToServer(SaveReason::forceSave);

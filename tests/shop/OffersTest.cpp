@@ -154,32 +154,39 @@ TEST_F(Offers, AnEventBundleIsTakenOnceThoughTheShopBuildsItWithoutALimit) {
                          [](const ShopProductData& row) { return row.ID == "siamese_package"; }));
 }
 
-// "Limited" must mean it: each bundle and costume set of the shipped live events runs two weeks or so, and
-// they follow each other, so that a bundle is on sale at every hour from the first run of today's to the end.
-TEST_F(Offers, TheShippedBundlesRunAFortnightEachAndOneFollowsAnother) {
+// "Limited" must mean it: each bundle, costume set and gem bonus of the shipped live events runs two weeks or
+// so, and they follow each other, so that a bundle and a gem bonus are on offer at every hour from the first
+// run of today's to the end.
+TEST_F(Offers, TheShippedOffersRunAFortnightEachAndOneFollowsAnother) {
   const Json tree = Json::Load("assets/backend/trees/main/shop.json");
   struct Run {
     std::string id;
     DateTime start, end;
   };
-  std::vector<Run> bundles;
+  std::map<std::string, std::vector<Run>> runs;
   DateTime last = DateTime::MinValue();
   for (const auto& [path, node] : tree.members()) {
-    const bool bundle = path.starts_with("config/package1-21-5/");
-    if (!bundle && !path.starts_with("config/costume1-23-11/")) continue;
+    const std::string kind = path.substr(0, path.rfind('/'));
+    if (kind != "config/package1-21-5" && kind != "config/costume1-23-11" && kind != "config/gembonus2")
+      continue;
     const Run run{path.substr(path.rfind('/') + 1), *DateTime::TryParse(node["start"].AsString()),
                   *DateTime::TryParse(node["end"].AsString())};
-    const auto row = GameData::FindShopProduct(run.id);
-    ASSERT_TRUE(row && row->useDBOpen) << run.id;
+    if (kind != "config/gembonus2") {
+      const auto row = GameData::FindShopProduct(run.id);
+      ASSERT_TRUE(row && row->useDBOpen) << run.id;
+    }
     EXPECT_LE(run.end - run.start, TimeSpan::FromDays(15)) << run.id;
-    if (bundle) bundles.push_back(run);
+    runs[kind].push_back(run);
     last = std::max(last, run.end);
   }
-  const auto onSale = [&](DateTime at) {
-    return std::ranges::any_of(bundles, [&](const Run& run) { return run.start < at && at < run.end; });
-  };
-  EXPECT_TRUE(onSale(DateTime(2025, 6, 11, 9)));
-  for (DateTime at(2026, 12, 21, 1); at < last; at = at.AddHours(1)) ASSERT_TRUE(onSale(at)) << at.ToString();
+  for (const std::string kind : {"config/package1-21-5", "config/gembonus2"}) {
+    const auto onSale = [&](DateTime at) {
+      return std::ranges::any_of(runs[kind], [&](const Run& run) { return run.start < at && at < run.end; });
+    };
+    EXPECT_TRUE(onSale(DateTime(2025, 6, 11, 9))) << kind;
+    for (DateTime at(2026, 12, 21, 1); at < last; at = at.AddHours(1))
+      ASSERT_TRUE(onSale(at)) << kind << " " << at.ToString();
+  }
   EXPECT_GE(last, DateTime(2027, 12, 31));
 }
 

@@ -32,7 +32,7 @@ Popup {
             HStack { spacing: 12; TextField { name: "GemInputField"; hint.text: "gems"; limit: 40; grow: 1 }
                 PillButton { name: "SetGemBtn"; small: true; text: "Set gems" } }
             PillButton { name: "resetButton"; small: true; tone: Theme.danger; text: "Reset save" }
-            Tiles { name: "commands"; columns: 2; spacing: 12; Prototype { PillButton { name: "command"; small: true; tone: Theme.gold; minWidth: 420; label.size: 30 } } }
+            Tiles { name: "commands"; columns: 2; spacing: 12; Prototype { PillButton { name: "command"; small: true; tone: Theme.gold; minWidth: 420; maxWidth: 420; label.size: 30 } } }
         }
         VStack {
             name: "menu1"
@@ -44,19 +44,19 @@ Popup {
             spacing: 18
             HStack { spacing: 12; Caption { text: "Camera preset" }
                 Label { name: "camPresetNumberText"; size: 36; text: "0" } }
-            Tiles { name: "commands"; columns: 2; spacing: 12; Prototype { PillButton { name: "command"; small: true; tone: Theme.gold; minWidth: 420; label.size: 30 } } }
+            Tiles { name: "commands"; columns: 2; spacing: 12; Prototype { PillButton { name: "command"; small: true; tone: Theme.gold; minWidth: 420; maxWidth: 420; label.size: 30 } } }
         }
         VStack {
             name: "menu3"
             spacing: 18
             HStack { spacing: 12; TextField { name: "QuestIndexInputField"; hint.text: "main quest index"; limit: 40; grow: 1 }
                 PillButton { name: "QuestStart"; small: true; text: "Start" } }
-            Tiles { name: "commands"; columns: 2; spacing: 12; Prototype { PillButton { name: "command"; small: true; tone: Theme.gold; minWidth: 420; label.size: 30 } } }
+            Tiles { name: "commands"; columns: 2; spacing: 12; Prototype { PillButton { name: "command"; small: true; tone: Theme.gold; minWidth: 420; maxWidth: 420; label.size: 30 } } }
         }
         VStack {
             name: "menu4"
             spacing: 18
-            Tiles { name: "commands"; columns: 2; spacing: 12; Prototype { PillButton { name: "command"; small: true; tone: Theme.gold; minWidth: 420; label.size: 30 } } }
+            Tiles { name: "commands"; columns: 2; spacing: 12; Prototype { PillButton { name: "command"; small: true; tone: Theme.gold; minWidth: 420; maxWidth: 420; label.size: 30 } } }
         }
         VStack {
             name: "menu5"
@@ -64,7 +64,7 @@ Popup {
             TextField { name: "DownloadUserIDInputField"; hint.text: "user id to copy from"; limit: 40; grow: 1 }
             TextField { name: "UploadUserIDInputField"; hint.text: "user id"; limit: 40; grow: 1 }
             TextField { name: "ConfirmUploadInputField"; hint.text: "confirm"; limit: 40; grow: 1 }
-            Tiles { name: "commands"; columns: 2; spacing: 12; Prototype { PillButton { name: "command"; small: true; tone: Theme.gold; minWidth: 420; label.size: 30 } } }
+            Tiles { name: "commands"; columns: 2; spacing: 12; Prototype { PillButton { name: "command"; small: true; tone: Theme.gold; minWidth: 420; maxWidth: 420; label.size: 30 } } }
         }
         VStack {
             name: "menu6"
@@ -72,7 +72,7 @@ Popup {
             HStack { spacing: 12; TextField { name: "RateUpLuckyBoxInputField"; hint.text: "rate-up draws"; limit: 40; grow: 1 }
                 TextField { name: "RateUpMileageInputField"; hint.text: "mileage draws"; limit: 40; grow: 1 } }
             Label { name: "toggleDBText"; size: 34; text: "배포DB로 전환" }
-            Tiles { name: "commands"; columns: 2; spacing: 12; Prototype { PillButton { name: "command"; small: true; tone: Theme.gold; minWidth: 420; label.size: 30 } } }
+            Tiles { name: "commands"; columns: 2; spacing: 12; Prototype { PillButton { name: "command"; small: true; tone: Theme.gold; minWidth: 420; maxWidth: 420; label.size: 30 } } }
         }
     }
 }

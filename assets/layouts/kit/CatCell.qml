@@ -44,7 +44,8 @@ Tappable {
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         }
     }
-    Label { name: "catName"; size: 36; height: 48; lines: 1; sizeGroup: "catCell.name" }
+    // A long kind's name takes two lines and shrinks alone; the others keep a legible size.
+    Label { name: "catName"; size: 36; height: 60; lines: 2; sizeGroup: "catCell.name"; groupFloor: 0.8 }
     HStack {
         id: resident
         name: "residentIcon"

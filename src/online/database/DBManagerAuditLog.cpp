@@ -30,6 +30,12 @@ bool HasOwner() {
   return AuthenticationManager::Instance() && AuthenticationManager::Instance()->IsUserIdLinked();
 }
 
+// The server's time where it is known: the log is kept by the true month, and a device's own clock may be
+// set to any day.
+DateTime EntryTime() {
+  return Device::IsNetworkReachable() ? NetworkManager::GetCurrentTime() : Clock::UtcNow();
+}
+
 void Write(DateTime time, const std::string& typePart, Json::Array parameters) {
   if (parameters.empty()) parameters.emplace_back("dummy");
   std::string label = DBManager::ReplaceReservedCharacters(
@@ -49,13 +55,12 @@ void Write(DateTime time, const std::string& typePart, Json::Array parameters) {
 
 void DBManager::WriteTyped(DBLogEventType e, std::initializer_list<Json> p) {
   if (!HasOwner() || !FilterLogLevel(e)) return;
-  Write(Device::IsNetworkReachable() ? NetworkManager::GetCurrentTime() : Clock::UtcNow(), EnumName(e) + "-",
-        p);
+  Write(EntryTime(), EnumName(e) + "-", p);
   if (GameData::Instance().debugDB) Log::Info(Format("Audit log: {0}", e));
 }
 
 void DBManager::WriteUntyped(std::initializer_list<Json> p) {
-  if (HasOwner()) Write(Clock::UtcNow(), "", p);
+  if (HasOwner()) Write(EntryTime(), "", p);
 }
 
 bool DBManager::FilterLogLevel(DBLogEventType e) {

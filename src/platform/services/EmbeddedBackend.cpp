@@ -3,6 +3,8 @@
 #include "backend/StandInProof.h"
 #include "platform/base/Assets.h"
 #include "platform/base/Crypto.h"
+#include "platform/base/Format.h"
+#include "platform/base/Log.h"
 #include "platform/base/Strings.h"
 #include "platform/scene/Runtime.h"
 #include "platform/storage/DataFolder.h"
@@ -16,9 +18,9 @@ std::filesystem::path Folder() {
   return chosen.empty() ? DataFolder::Path("backend") : std::filesystem::path(chosen);
 }
 
-std::string GameServiceKey() {
-  if (std::string set = Settings::Get(Settings::GameServiceKey); !set.empty()) return set;
-  const std::filesystem::path file = Folder() / "game_service.key";
+namespace {
+
+std::string KeptKey(const std::filesystem::path& file) {
   if (const auto kept = Files::ReadText(file); kept && !kept->empty()) return *kept;
   // Written beside it and linked in under its name, which fails when the name is taken: two games that start
   // on one folder at once both take the key that was linked first.
@@ -29,6 +31,20 @@ std::string GameServiceKey() {
   Files::Delete(made);
   const auto kept = Files::ReadText(file);
   return kept ? *kept : std::string();
+}
+
+}  // namespace
+
+std::string GameServiceKey() {
+  if (std::string set = Settings::Get(Settings::GameServiceKey); !set.empty()) return set;
+  const std::filesystem::path file = Folder() / "game_service.key";
+  try {
+    return KeptKey(file);
+  } catch (const std::exception& failure) {
+    Log::Warning(
+        Format("The game service's key cannot be read from {0}: {1}", file.string(), failure.what()));
+    return {};
+  }
 }
 
 backend::ServiceOptions Options() {

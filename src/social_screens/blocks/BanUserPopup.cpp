@@ -9,6 +9,7 @@
 #include "online/auth/AuthenticationManager.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "social/SNGManager.h"
+#include "social_screens/friends/SNGFriendListPopup.h"
 #include "ui/localization/Locale.h"
 #include "ui/popups/PopupManager.h"
 
@@ -25,6 +26,11 @@ void ShowWait() {
 
 void HideWait() {
   if (const Ref<NetworkManager> network = NetworkManager::Instance()) network->HideNetWaitPopup();
+}
+
+// The name and the question, each on a line of its own: on one line the name runs into the sentence.
+std::string UnblockQuestion(const std::string& nickname) {
+  return nickname + "\n" + Locale::Get("ui.sng.removeBan.confirm");
 }
 
 }  // namespace
@@ -201,8 +207,7 @@ void FriendInfoContainer::OnInit() {
 void FriendInfoContainer::RemoveBan() {
   const FriendInfo fi = Data;
   PopupManager::Instance()->Confirm(
-      " ", fi.nickname + " " + Locale::Get("ui.sng.removeBan.confirm"), Locale::Get("ui.btn.yes"),
-      Locale::Get("ui.btn.no"),
+      " ", UnblockQuestion(fi.nickname), Locale::Get("ui.btn.yes"), Locale::Get("ui.btn.no"),
       {this, [this, fi] {
          AuthenticationManager::Instance()->RemoveBannedUser(
              fi.uid, {this, [this] {
@@ -210,6 +215,12 @@ void FriendInfoContainer::RemoveBan() {
                           if (const auto list = object().GetComponentInParent<SNGBannedUserListPopup>())
                             list->RefreshUI();
                         Show(false);
+                        // The friend list under this window lists the player again.
+                        if (const auto friends = PopupManager::Instance()->CurrentSNGFriendListPopup) {
+                          friends->RefreshFollowIcons();
+                          if (SNGManager::Instance() && SNGManager::Instance()->followerListInited)
+                            friends->RefreshFollowerIcons();
+                        }
                       }});
        }});
 }
@@ -224,8 +235,7 @@ void SNGBannedUserInfoContainer::Unblock() {
   MainUI::PreventTouchUntil(10);
   const std::string uid = info.uid;
   PopupManager::Instance()->Confirm(
-      " ", info.nickname + " " + Locale::Get("ui.sng.removeBan.confirm"), Locale::Get("ui.btn.yes"),
-      Locale::Get("ui.btn.no"),
+      " ", UnblockQuestion(info.nickname), Locale::Get("ui.btn.yes"), Locale::Get("ui.btn.no"),
       {this, [this, uid] {
          const Ref<AuthenticationManager> auth = AuthenticationManager::Instance();
          if (!auth || !auth->RemoveChatBan(uid)) {

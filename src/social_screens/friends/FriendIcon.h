@@ -15,6 +15,8 @@ class FriendIcon : public ListItemRenderer<FriendInfo> {
   NESTED_NAMED_ENUM(ClickAction, Follow, Visit);
 
   void SetFriendData(const FriendInfo& friendInfo, ClickAction clickAction);
+  // For rows that a list fills: what its rows offer besides the visit.
+  void SetClickAction(ClickAction action) { clickAction = action; }
   void SetTexture(const Sprite& thumbnailTex);
   void OnClickVisit();
   // Asks first, then follows through the one follow road.

@@ -162,12 +162,14 @@ void SNGFriendListPopup::OnCreate() {
       if (std::ranges::find(handedOutRows, row) == handedOutRows.end()) handedOutRows.push_back(row);
     });
   }
+  // Recommended players are there to be followed; the players of the other two lists to be visited.
+  recommandList->onInitItem.Add(
+      this, [](Ref<FriendIcon> row) { row->SetClickAction(FriendIcon::ClickAction::Follow); });
 }
 
 void SNGFriendListPopup::OnShow() {
-  // As long as the window's own growing in: twice its step, on the same clock.
-  windowStandsAt = Time::SinceStart() + 2 * duration;
   windowShownInFrame = Time::FrameCount();
+  holdingRows = true;
   HoldOwedRows(true);
   ChangeTab(TabMode::Follow);
   textInvitedFriendCount->SetText(
@@ -198,9 +200,8 @@ void SNGFriendListPopup::OnShow() {
 }
 
 void SNGFriendListPopup::OnUpdate() {
-  if (windowStandsAt > 0 &&
-      (Time::SinceStart() >= windowStandsAt || Time::FrameCount() > windowShownInFrame + MostFramesHeld)) {
-    windowStandsAt = 0;
+  if (holdingRows && (!isOpening() || Time::FrameCount() > windowShownInFrame + MostFramesHeld)) {
+    holdingRows = false;
     HoldOwedRows(false);
   }
   UpdateReservedFollow();
@@ -260,8 +261,9 @@ void SNGFriendListPopup::AddRows(Ref<FriendIconList> list, std::vector<FriendInf
   std::unordered_set<std::string> known;
   known.reserve(shown.size() + source.size());
   for (const FriendInfo& fi : shown) known.insert(fi.uid);
+  // A blocked player is listed nowhere; lifting the block lists them again at the next refresh.
   for (const FriendInfo& fi : source)
-    if (known.insert(fi.uid).second) shown.push_back(fi);
+    if (!SNGManager::IsBannedUser(fi.uid) && known.insert(fi.uid).second) shown.push_back(fi);
   if (shown.size() != before || list->PoolSize() == 0) list->ShowList(shown);
 }
 
@@ -292,7 +294,8 @@ void SNGFriendListPopup::RefreshFollowerIcons() {
 void SNGFriendListPopup::RefreshRecommandList() {
   const Ref<SNGManager> social = SNGManager::Instance();
   if (!social) return;
-  shownRecommands.insert(shownRecommands.end(), social->recommandList.begin(), social->recommandList.end());
+  for (const FriendInfo& fi : social->recommandList)
+    if (!SNGManager::IsBannedUser(fi.uid)) shownRecommands.push_back(fi);
   recommandList->ShowList(shownRecommands);
   UpdateIconEnable(iconButtonOn);
   social->GetThumbnailRecommandList({this, [](const FriendInfo& fi) {

@@ -126,7 +126,8 @@ void SNGUnlockInfoObject::OnStart() {
   ListenForTaps("Focus", TapPriority, {this, &SNGUnlockInfoObject::OnClick});
   balloonUI = object().FindNearest("balloonUI");
   if (balloonUI) {
-    if (const Ref<Button> balloon = balloonUI->GetComponentInChildren<Button>())
+    // The balloon is hidden until it is first shown.
+    if (const Ref<Button> balloon = balloonUI->GetComponentInChildren<Button>(Search::All))
       balloon->onClick.Set(this, &SNGUnlockInfoObject::OnClick);
     Show(balloonUI, false);
   }

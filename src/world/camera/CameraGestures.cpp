@@ -272,11 +272,13 @@ void CameraController::KeepCatInSight() {
   // The lines go to the face itself, so that the side of a tent or a counter just in front of it is seen too.
   const Ref<SceneObject> head = cat->object().FindDescendant("Bip001 Head");
   const Vec3 face = head ? head->position() : focused ? FocusPoint() : cat->object().position();
-  // And to its chest and its hips, so that the cat is seen whole.
+  // And to its chest, its back, its hips and the root of its tail, so that the cat is seen whole: a post
+  // across its flank hides it as much as one across its chest.
   std::vector<Vec3> body;
   if (cat->spineTransform) body.push_back(cat->spineTransform->position());
-  if (const Ref<SceneObject> hips = cat->object().FindDescendant("Bip001 Pelvis"))
-    body.push_back(hips->position());
+  for (const char* part : {"Bip001 Spine", "Bip001 Pelvis", "Bip001 Tail"}) {
+    if (const Ref<SceneObject> bone = cat->object().FindDescendant(part)) body.push_back(bone->position());
+  }
   sightLine.Update(eye, face, cat->object(),
                    FaceRadius * (cat->isGiant ? GameData::Instance().giantModifier : 1), body);
   if (!focused) return;

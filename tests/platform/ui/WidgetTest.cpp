@@ -169,6 +169,13 @@ TEST_F(Widgets, LabelsOfOneSizeGroupShrinkTogether) {
   runtime.RunFor(0.05);
   EXPECT_EQ(shown("cardA"), 40);
   EXPECT_EQ(shown("cardB"), 40);
+
+  // With a floor, a name too long for it shrinks alone; the others stop at the floor.
+  shelf->Bind<Text>("flooredA")->SetText(longName);
+  shelf->Bind<Text>("flooredB")->SetText("Sun");
+  runtime.RunFor(0.05);
+  EXPECT_LT(shown("flooredA"), 32);
+  EXPECT_EQ(shown("flooredB"), 32);
 }
 
 // Two lines of 40 hold six letters each. A name that keeps its words whole breaks round a katakana word, or

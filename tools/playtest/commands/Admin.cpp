@@ -28,6 +28,7 @@
 #include "social/friend_actions/FriendAction.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/hud/MainUI.h"
+#include "world/drops/WorldDrop.h"
 
 namespace pt {
 namespace {
@@ -35,6 +36,25 @@ namespace {
 constexpr float OpenSeconds = 3;
 
 Json markedSave;
+std::map<std::string, int> markedWorld;
+
+// The gift drops that lie on the island, which no save holds.
+int WorldCount(const std::string& what) {
+  if (what != "drops") throw std::invalid_argument("count drops");
+  return static_cast<int>(FindAllOfType<WorldDrop>(Search::ActiveOnly).size());
+}
+
+// HOW: +N or -N from the marked count, or =N, within SECONDS.
+void ExpectWorld(Playtest& playtest, const ScriptLine& line) {
+  const std::string& what = line.arguments[0];
+  const std::string& how = line.arguments[1];
+  const auto marked = markedWorld.find(what);
+  if (marked == markedWorld.end()) throw std::invalid_argument("say world mark " + what + " first");
+  const int number = Strings::ParseInt(how.substr(how.starts_with('=') || how.starts_with('+') ? 1 : 0));
+  const int wanted = how.starts_with('=') ? number : marked->second + number;
+  if (!playtest.WaitUntil(line.Seconds(2), [&] { return WorldCount(what) == wanted; }))
+    throw std::runtime_error(fmt::format("{} number {}, not {}", what, WorldCount(what), wanted));
+}
 
 void Run(Playtest& playtest, const std::string& command, std::vector<std::string> arguments) {
   ScriptLine line{.number = 0, .text = command, .command = command, .arguments = std::move(arguments)};
@@ -480,6 +500,13 @@ const Command scene("scene", "NAME",
 const Command admin("admin", "COMMAND",
                     "opens the developer panel and its page, and taps that command (plovertide-dev only)",
                     TapCommand);
+const Command worldMark("world mark", "drops", "counts the gift drops on the island, for world expect",
+                        [](Playtest&, const ScriptLine& line) {
+                          markedWorld[line.arguments[0]] = WorldCount(line.arguments[0]);
+                        });
+const Command worldExpect("world expect", "drops +N|-N|=N [SECONDS]",
+                          "so many more or fewer than at world mark, or so many, within SECONDS (0)",
+                          ExpectWorld);
 const Command mark("save mark", "", "remembers the own save, for expect-change",
                    [](Playtest&, const ScriptLine&) { markedSave = OwnSave(); });
 const Command expectChange("expect-change", "FIELD[/KEY|/INDEX...] HOW",

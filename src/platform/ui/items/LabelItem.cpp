@@ -105,7 +105,8 @@ void LabelItem::MatchGroup() {
   }
   for (LabelItem* member : members) {
     if (member->ownSize <= 0 || member->fittedTo.width() <= 0) continue;
-    const qreal wanted = member->isVisible() ? std::min(member->ownSize, shared) : member->ownSize;
+    const qreal pull = std::max(shared, member->size() * member->groupFloor());
+    const qreal wanted = member->isVisible() ? std::min(member->ownSize, pull) : member->ownSize;
     if (member->fittedSize == wanted) continue;
     member->LayOutAt(wanted, member->fittedTo);
     ++member->fits;

@@ -30,6 +30,9 @@ class LabelItem : public NodeItem {
   // Labels in sight that share a group shrink together, to the size that the longest of them needs, so that
   // sibling cards write their names alike.
   ITEM_PROPERTY(QString, sizeGroup, SetSizeGroup, {}, JoinGroup())
+  // The share of `size` below which the group pulls none of its members: one very long text in sight then
+  // shrinks alone, and the others stay legible.
+  ITEM_PROPERTY(qreal, groupFloor, SetGroupFloor, 0, Reshape())
 
  public:
   explicit LabelItem(QQuickItem* parent = nullptr);
