@@ -228,7 +228,7 @@ TEST_F(CatVisit, AnEventSeatThatIsTakenDownLetsItsCatGo) {
 
 // A decoration may be picked up while its cat is on the way, seated, or busy with the decoration's own end.
 TEST_F(CatVisit, ACatWhoseDecorationIsTakenDownGoesBackToItsOwnBusiness) {
-  Start("island4");
+  Start("island5");
   const std::vector<std::string> decorations{"[summer]iceCream", "[fleaMarket]dalgona",
                                              "[summer]surfingPhotoZone", "[SuperSpecial]MusicVideoGame"};
   for (const std::string& name : decorations) {
