@@ -56,6 +56,10 @@ void AlertOk(const char* message, const Action<>& onClose = {}) {
     popups->Alert(Tr("ui.btn.ok"), Tr(message), onClose);
 }
 
+// The friend's island could not be read (no cloud save yet, or one that does not parse): the player tapped
+// Visit and must hear why nothing happens.
+void AlertFriendSaveUnread() { AlertOk("platform.popup.msg.load_failed"); }
+
 }  // namespace
 
 void SNGManager::AskToVisit(const std::string& uid, const std::string& snsId, const std::string& nickname) {
@@ -154,7 +158,10 @@ void SNGManager::VisitIsland(const FriendInfo& info) {
   if (!auth) return;
   auth->LoadFriendData(info.uid,
                        {this, [this, info](const std::string& text) { AcceptFriendSave(info, text); }},
-                       {this, [] { Log::Info("load friend data failed"); }});
+                       {this, [this] {
+                          Log::Info("load friend data failed");
+                          if (!loadScenePending && !reservedComebackHome) AlertFriendSaveUnread();
+                        }});
 }
 
 void SNGManager::AcceptFriendSave(const FriendInfo& info, const std::string& saveText) {
@@ -165,9 +172,12 @@ void SNGManager::AcceptFriendSave(const FriendInfo& info, const std::string& sav
     friendSave = SaveData::LoadFromString(saveText);
   } catch (const std::exception& error) {
     Log::Info(std::string("load friend data failed2: ") + error.what());
-    return;
+    return AlertFriendSaveUnread();
   }
-  if (!friendSave) return Log::Info("load friend data failed2");
+  if (!friendSave) {
+    Log::Info("load friend data failed2");
+    return AlertFriendSaveUnread();
+  }
   const std::shared_ptr<QuestStatus> mainQuest = friendSave->MainQuest();
   if (mainQuest && !Strings::IsBlank(mainQuest->questId) && friendSave->CurrentIslandIndex() == 0 &&
       !QuestManager::IsFriendIslandQuestCompleted(SngOpenQuestId, *mainQuest))

@@ -11,12 +11,15 @@
 #include "cats/interaction/CatInteraction.h"
 #include "cats/interaction/CatInteractionManager.h"
 #include "foundation/catalogue/GameConstants.h"
+#include "foundation/catalogue/GameData.h"
 #include "foundation/player/PlayData.h"
+#include "platform/navigation/NavAgent.h"
 #include "tutorial/Highlighter.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/localization/Locale.h"
 #include "ui/popups/PopupManager.h"
 #include "world/camera/CameraController.h"
+#include "world/facilities/Facility.h"
 #include "world/facilities/FacilityManager.h"
 #include "world/facilities/screens/CatHouseFacilityPopup.h"
 
@@ -58,6 +61,29 @@ Ref<Cat> ResidentOnScreen() {
 // The cat sits where it is for as long as it asks to be petted.
 Routine SitWhileAsking(Ref<CatAI> ai, Ref<CatInteractionManager> requests) {
   while (ai && requests && requests->CheckRequestList(ai->cat)) co_await ai->Idle();
+}
+
+// At a facility, or on its way or in the queue there, and would let itself be petted once out.
+bool IsAtAFacility(const CatAI& ai) {
+  using enum CatAI::CatAction;
+  const InteractionState state = ai.catInteraction->interActionState;
+  return (ai.currentAction == usingFacility || ai.currentAction == goToFacility) && !ai.IsRidingBoat() &&
+         state != InteractionState::refuse && state != InteractionState::sulkCoolTime &&
+         !ai.catInteraction->isRubCoolTime;
+}
+
+// Called away from its facility (its seat already given back), the cat gets down, comes out by the
+// facility's way out as after a use, and sits there asking.
+Routine ComeOutAndAsk(Ref<CatAI> ai, Ref<Facility> facility, Ref<CatInteractionManager> requests) {
+  ai->RestoreBody();
+  ai->currentAction = CatAI::CatAction::outFromFacility;
+  ai->facilityCoolTime = ai->defaultFacilityCoolTime;
+  if (facility && facility->exitTransform) {
+    ai->SetAreaMask(Navigation::AllAreas);
+    co_await ai->GoTo(facility->exitTransform.ref());
+    ai->SetAreaMask(GameData::Instance().WalkableAreaMask);
+  }
+  co_await SitWhileAsking(ai, requests);
 }
 
 bool IsBeingTouched(const Cat& cat) {
@@ -191,20 +217,40 @@ Routine TutorialManager::LeadToFirstTouch() {
       }
       // The message has just said to tap a cat that asks: when none asks yet, or each that does is busy at
       // a facility, a free resident asks now, rather than the player waiting with nothing to tap.
+      const auto ask = [&](const Ref<Cat>& resident) {
+        if (!requests->CheckRequestList(resident)) {
+          resident->DisplayRequestInteraction(true);
+          requests->requestRubCat.push_back(resident);
+        }
+        focusedCat = resident;
+      };
       if (!focusedCat) {
         for (const Ref<Cat>& resident : CatManager::Instance()->ResidentCats()) {
           if (!resident || !resident->ai->CanInteraction() || resident->ai->IsBusy() ||
               requests->CheckRequestList(resident))
             continue;
-          resident->DisplayRequestInteraction(true);
-          requests->requestRubCat.push_back(resident);
-          focusedCat = resident;
+          ask(resident);
           break;
+        }
+      }
+      // And when every resident is at a facility, one is called away from it, one that asks first.
+      Ref<Facility> calledFrom;
+      if (!focusedCat) {
+        Ref<Cat> called;
+        for (const Ref<Cat>& resident : CatManager::Instance()->ResidentCats()) {
+          if (!resident || !IsAtAFacility(*resident->ai)) continue;
+          if (!called || (requests->CheckRequestList(resident) && !requests->CheckRequestList(called)))
+            called = resident;
+        }
+        if (called) {
+          calledFrom = called->ai->targetFacility;
+          ask(called);
         }
       }
       if (focusedCat) {
         focusedCat->ai->facilityEnabled = false;
-        focusedCat->ai->TakeOver(SitWhileAsking(focusedCat->ai, requests));
+        focusedCat->ai->TakeOver(calledFrom ? ComeOutAndAsk(focusedCat->ai, calledFrom, requests)
+                                            : SitWhileAsking(focusedCat->ai, requests));
         nearTaps = StartRoutine(TakeTapsNear(focusedCat));
         cam->catPointedAt = focusedCat;
         PointAndFlyTo(focusedCat->spineTransform);

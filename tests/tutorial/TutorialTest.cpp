@@ -6,6 +6,8 @@
 #include "cat_screens/list/CatsPopup.h"
 #include "cats/Cat.h"
 #include "cats/CatManager.h"
+#include "cats/ai/CatAI.h"
+#include "cats/interaction/CatInteractionManager.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/player/PlayData.h"
 #include "platform/camera/Camera.h"
@@ -472,6 +474,44 @@ TEST_F(Tutorial, PettingIsTaughtPastARecordOnlyCatScreen) {
   EXPECT_FALSE(popups()->CurrentCatInfoPopup->preventClose);
   Tap("CloseButton");
   Play("follow-lesson Interaction");
+}
+
+// Every resident is at a facility when the petting lesson asks the player to tap a cat: one of them comes
+// away at once, is pointed at and waits, rather than the player being left with nothing to tap.
+TEST_F(Tutorial, PettingCallsACatAwayWhenEveryResidentIsAtAFacility) {
+  Start("island1",
+        [](SaveData& save) { std::erase(save.MiniTutorialProgress(), MiniTutorial::Interaction); });
+  const auto residents = CatManager::Instance()->ResidentCats();
+  const auto facilities = FacilityManager::Instance()->CatUsableFacilities();
+  ASSERT_FALSE(facilities.empty());
+  for (size_t i = 0; i < residents.size(); ++i) {
+    residents[i]->ai->facilityEnabled = false;
+    residents[i]->ai->StartFacility_test(facilities[i % facilities.size()]->data->key);
+  }
+  const auto allBusy = [&] {
+    return std::ranges::all_of(residents, [](const Ref<Cat>& cat) { return cat->ai->IsBusy(); });
+  };
+  ASSERT_TRUE(WaitUntil(CatAI::TimeOut, allBusy));
+
+  tutorial()->StartMiniTutorial(MiniTutorial::Interaction);
+  CatInteractionManager::Instance()->Init();
+  Play("until messageText 3\nwait 1\ntap-message");
+  ASSERT_TRUE(WaitUntil(3, [] { return Circled().has_value(); }));
+  const auto pointedAt = std::ranges::find_if(
+      residents, [](const Ref<Cat>& cat) { return CameraController::Instance()->catPointedAt == cat; });
+  ASSERT_NE(pointedAt, residents.end());
+  const Ref<Cat> cat = *pointedAt;
+  // It gets down and comes out, and is free to be petted while it waits.
+  ASSERT_TRUE(WaitUntil(10, [&] {
+    return cat->ai->CanInteraction() && cat->ai->currentAction == CatAI::CatAction::idle_normal;
+  }));
+  EXPECT_FALSE(cat->ai->facilitySeat);
+  const Vec3 waitsAt = cat->transform().position();
+  Wait(4);
+  EXPECT_LT(glm::distance(cat->transform().position(), waitsAt), 0.5f);
+  EXPECT_TRUE(cat->ai->CanInteraction());
+  Play("follow-lesson Interaction");
+  EXPECT_TRUE(PlayData::IsMiniTutorialComplete(MiniTutorial::Interaction));
 }
 
 TEST_F(Tutorial, ALessonStillToBeWrittenEndsAtOnceUnrecorded) {

@@ -5,7 +5,7 @@
 #include "support/GameFixture.h"
 #include "ui/localization/Locale.h"
 #include "ui/screenshot/Screenshot.h"
-#include "ui/screenshot/ScreenshotCropPopup.h"
+#include "ui/screenshot/ScreenshotCropUI.h"
 #include "ui/screenshot/ScreenshotUI.h"
 #include "ui/settings/SettingsPopup.h"
 

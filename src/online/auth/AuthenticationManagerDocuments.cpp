@@ -376,7 +376,7 @@ void AuthenticationManager::LoadFriendData(const std::string& userId, Action<con
                      [onSuccess, onFailed](const Document& document) {
                        const std::string* save = document.FindText(SAVE_KEY);
                        if (!save) {
-                         Log::Error("No Friend Data ");
+                         Log::Warning("No Friend Data ");
                          return onFailed();
                        }
                        onSuccess(*save);

@@ -168,9 +168,8 @@ void SNGFriendListPopup::OnCreate() {
 }
 
 void SNGFriendListPopup::OnShow() {
-  // As long as the window's own growing in: twice its step, on the same clock.
-  windowStandsAt = Time::SinceStart() + 2 * duration;
   windowShownInFrame = Time::FrameCount();
+  holdingRows = true;
   HoldOwedRows(true);
   ChangeTab(TabMode::Follow);
   textInvitedFriendCount->SetText(
@@ -201,9 +200,8 @@ void SNGFriendListPopup::OnShow() {
 }
 
 void SNGFriendListPopup::OnUpdate() {
-  if (windowStandsAt > 0 &&
-      (Time::SinceStart() >= windowStandsAt || Time::FrameCount() > windowShownInFrame + MostFramesHeld)) {
-    windowStandsAt = 0;
+  if (holdingRows && (!isOpening() || Time::FrameCount() > windowShownInFrame + MostFramesHeld)) {
+    holdingRows = false;
     HoldOwedRows(false);
   }
   UpdateReservedFollow();

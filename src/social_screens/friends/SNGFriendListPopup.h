@@ -130,7 +130,7 @@ class SNGFriendListPopup : public Popup {
   bool pendingAddReservedFollow = false;
   // Until the window has finished growing in, the lists make no more rows than they show: every row in the
   // window is drawn again in each frame of the growing.
-  double windowStandsAt = 0;
+  bool holdingRows = false;
   int64_t windowShownInFrame = 0;
 };
 

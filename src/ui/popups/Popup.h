@@ -38,6 +38,8 @@ class Popup : public Closable {
   // Closes at once, whatever `preventClose` says.
   void Dismiss();
   bool isClosing() const { return closing; }
+  // The window is still growing in.
+  bool isOpening() const { return opening.isActive(); }
 
   // An empty text keeps the layout's label.
   virtual void SetCloseButtonText(std::string_view text);

@@ -87,7 +87,7 @@ class SeasonEventInfoPopup;
 class SeasonEventPopup;
 class SSDecoPopup;
 class SaveBackupPopup;
-class ScreenshotCropPopup;
+class ScreenshotCropUI;
 class ScreenshotUI;
 class TipPopup;
 struct CostumePartData;
@@ -359,8 +359,8 @@ class PopupManager : public Singleton<PopupManager> {
   void ShowNoticeTextPopup();
   void ShowNoticeImagePopup(bool forceRefresh);
   void OpenSettingsPopup();
-  Ref<ScreenshotCropPopup> OpenScreenshotCropPopup(Ref<ScreenshotUI> screenshotUI,
-                                                   const Picture& originalTexture);
+  Ref<ScreenshotCropUI> OpenScreenshotCropPopup(Ref<ScreenshotUI> screenshotUI,
+                                                const Picture& originalTexture);
 
   // The shop. A product priced in gems asks first.
   void OpenShopPopup();

@@ -18,7 +18,7 @@
 #include "ui/localization/Locale.h"
 #include "ui/popups/MessagePopup.h"
 #include "ui/popups/PopupManager.h"
-#include "ui/screenshot/ScreenshotCropPopup.h"
+#include "ui/screenshot/ScreenshotCropUI.h"
 #include "ui/screenshot/ScreenshotPreviewer.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/widgets/TouchFeedback.h"
@@ -187,7 +187,7 @@ void ScreenshotUI::OnShotTaken() {
   cropBtn.SetActive(profileOffered);
   uploadButton.SetActive(profileOffered);
   isAllUIHidden = false;
-  ScreenshotCropPopup::ResetSavePos();
+  ScreenshotCropUI::ResetSavePos();
 }
 
 void ScreenshotUI::BackToCaptureState(bool immediate) {

@@ -21,7 +21,7 @@ struct CropBox {
   Picture Cut(const Picture& picture, Vec2 pictureSize) const;
 };
 
-class ScreenshotCropPopup : public ConfirmPopup {
+class ScreenshotCropUI : public ConfirmPopup {
  public:
   static void ResetSavePos();
 

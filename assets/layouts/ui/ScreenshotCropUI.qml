@@ -1,7 +1,7 @@
 import kit
 
 Popup {
-    component: "ScreenshotCropPopup"
+    component: "ScreenshotCropUI"
     key: "ui.screenshot.crop"
     card.spacing: 60
 

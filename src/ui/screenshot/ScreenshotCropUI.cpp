@@ -1,4 +1,4 @@
-#include "ui/screenshot/ScreenshotCropPopup.h"
+#include "ui/screenshot/ScreenshotCropUI.h"
 
 #include "platform/base/ProcessState.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -14,11 +14,11 @@ ProcessState<std::optional<CropBox>> savedPosition;
 
 }  // namespace
 
-REGISTER_COMPONENT(ScreenshotCropPopup);
+REGISTER_COMPONENT(ScreenshotCropUI);
 
-Ref<ScreenshotCropPopup> PopupManager::OpenScreenshotCropPopup(Ref<ScreenshotUI> screenshotUI,
-                                                               const Picture& originalTexture) {
-  const auto popup = Create<ScreenshotCropPopup>("ui/ScreenshotCropPopup");
+Ref<ScreenshotCropUI> PopupManager::OpenScreenshotCropPopup(Ref<ScreenshotUI> screenshotUI,
+                                                            const Picture& originalTexture) {
+  const auto popup = Create<ScreenshotCropUI>("ui/ScreenshotCropUI");
   popup->SetTexture(screenshotUI, originalTexture);
   popup->Show();
   return popup;
@@ -50,7 +50,7 @@ Picture CropBox::Cut(const Picture& picture, Vec2 pictureSize) const {
   return picture.Cropped(start.x, start.y, size.x, size.y);
 }
 
-void ScreenshotCropPopup::OnCreate() {
+void ScreenshotCropUI::OnCreate() {
   ConfirmPopup::OnCreate();
   for (const CropBox::Corner corner : {CropBox::Corner::LeftTop, CropBox::Corner::RightBottom}) {
     SceneObject& handle = (corner == CropBox::Corner::LeftTop ? ltDragIcon : rbDragIcon).object();
@@ -59,9 +59,9 @@ void ScreenshotCropPopup::OnCreate() {
   }
 }
 
-void ScreenshotCropPopup::ResetSavePos() { savedPosition->reset(); }
+void ScreenshotCropUI::ResetSavePos() { savedPosition->reset(); }
 
-void ScreenshotCropPopup::SetTexture(Ref<ScreenshotUI> panel, const Picture& texture) {
+void ScreenshotCropUI::SetTexture(Ref<ScreenshotUI> panel, const Picture& texture) {
   screenshotUI = panel;
   originalTex = texture;
   const Vec2 pixels(texture.width, texture.height);
@@ -74,19 +74,19 @@ void ScreenshotCropPopup::SetTexture(Ref<ScreenshotUI> panel, const Picture& tex
   UpdateCrop();
 }
 
-void ScreenshotCropPopup::OnClickConfirmButton() {
+void ScreenshotCropUI::OnClickConfirmButton() {
   screenshotUI->ChangeTexture(box.Cut(originalTex, pictureSize));
   *savedPosition = box;
   Close();
 }
 
-void ScreenshotCropPopup::Drag(CropBox::Corner corner, Vec2 screenPoint) {
+void ScreenshotCropUI::Drag(CropBox::Corner corner, Vec2 screenPoint) {
   box.Drag(corner, (screenPoint - baseTexture->widget().ScreenPosition()) / Widget::PixelsPerUnit(),
            pictureSize);
   UpdateCrop();
 }
 
-void ScreenshotCropPopup::UpdateCrop() {
+void ScreenshotCropUI::UpdateCrop() {
   ltDragIcon->SetAnchoredPosition(box.leftTop);
   rbDragIcon->SetAnchoredPosition(box.rightBottom);
   croptedTexture->widget().SetSize(glm::abs(box.rightBottom - box.leftTop));
