@@ -121,6 +121,7 @@ void CatInfoPopup::OnClickGiveHeartButton(Ref<Button> btn) {
       {this,
        [this, owner, catKey, isRequest](const std::shared_ptr<FriendAction>&) {
          ShowToday(*this);
+         UpdateHeartCountText();
          PlayData::MyData().AddNonSngQuestData(owner, Type::GiveHeartToIslandCat, catKey);
          if (isRequest) {
            SngCatQuestCompleted();
