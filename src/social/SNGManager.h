@@ -8,6 +8,8 @@
 // pictures have their own files (SNGManagerFollows.cpp, SNGManagerReports.cpp, SNGManagerTravel.cpp,
 // SNGManagerThumbnails.cpp).
 
+#include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -367,7 +369,8 @@ class SNGManager : public PersistentSingleton<SNGManager> {
   void EndFetch(bool received);
   struct ReadFriendActions;
   void ReceiveFriendActions(const ReadFriendActions& read);
-  void CreditFriendActions(const ReadFriendActions& read, const std::string& today);
+  void CreditFriendActions(const ReadFriendActions& read, const std::string& today,
+                           std::map<std::string, ChatHistory>& batches);
   void AddInvitedFriend(const FriendAction& action);
 
   // One fetch of the own documents at a time, until its clears have ended.
@@ -382,6 +385,10 @@ class SNGManager : public PersistentSingleton<SNGManager> {
   // The versions at which the documents held just what the note in the save holds; 0 when not known, as
   // after a stop, and the clearing then reads the documents again.
   AuthenticationManager::FriendActionVersions noteVersions;
+  // The chat lines of one fetch: the cats' reply counts, and the lines in their diaries.
+  void WriteChatBatches(const std::map<std::string, ChatHistory>& batches);
+  // Each step in a frame of its own, in turn, while the manager lives.
+  void OneAFrame(std::shared_ptr<std::deque<std::function<void()>>> steps);
   // One credit of many actions of one sender: the same as crediting each, as AddContributionPoint does.
   void AddContributionPoints(const std::string& uid, const std::string& snsId, const std::string& nickname,
                              int points, const std::string& shortDateString);

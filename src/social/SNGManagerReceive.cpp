@@ -283,7 +283,8 @@ void SNGManager::ReceiveFriendActions(const ReadFriendActions& read) {
     if (!noted.empty() && !clearingId.empty()) noted[ClearingName] = clearingId;
   }
 
-  CreditFriendActions(read, today);
+  const auto batches = std::make_shared<std::map<std::string, ChatHistory>>();
+  CreditFriendActions(read, today, *batches);
   ClearOldFriendActions();
   if (const Ref<PopupManager> popups = PopupManager::Instance(); popups && popups->CurrentSNGProfilePopup)
     popups->CurrentSNGProfilePopup->RefreshFriendAction();
@@ -293,15 +294,14 @@ void SNGManager::ReceiveFriendActions(const ReadFriendActions& read) {
     Log::Info(std::string("The ranking is not trimmed: ") + error.what());
   }
   // What was credited and the note of it are in the save together, so any save write from now on holds
-  // both. So that no one frame does it all, the save is written in the next frame, and put on the disk
-  // before the clearing in the one after.
-  Jobs::Post([save = Action<>{this, [this] {
-                                PlayData::SetSaveData();
-                                Jobs::Post([next = Action<>{this, [this] {
-                                                              FinishClearing(
-                                                                  {this, [this] { EndFetch(true); }});
-                                                            }}] { next(); });
-                              }}] { save(); });
+  // both. So that no one frame does it all, the chat lines go to the cats in the next frame, as the save
+  // write follows the credit, then the save is written, and put on the disk before the clearing in the frame
+  // after that.
+  OneAFrame(std::make_shared<std::deque<std::function<void()>>>(std::deque<std::function<void()>>{
+      [this, batches] { WriteChatBatches(*batches); },
+      [] { PlayData::SetSaveData(); },
+      [this] { FinishClearing({this, [this] { EndFetch(true); }}); },
+  }));
 }
 
 FriendActions SNGManager::ParseFriendActions(const FieldTexts* dic, const FieldTexts* dicOpt) {
@@ -314,9 +314,19 @@ FriendActions SNGManager::ParseFriendActions(const FieldTexts* dic, const FieldT
   return actions;
 }
 
-void SNGManager::CreditFriendActions(const ReadFriendActions& read, const std::string& today) {
+void SNGManager::OneAFrame(std::shared_ptr<std::deque<std::function<void()>>> steps) {
+  if (steps->empty()) return;
+  Jobs::Post([next = Action<>{this, [this, steps] {
+                                const std::function<void()> step = std::move(steps->front());
+                                steps->pop_front();
+                                step();
+                                OneAFrame(steps);
+                              }}] { next(); });
+}
+
+void SNGManager::CreditFriendActions(const ReadFriendActions& read, const std::string& today,
+                                     std::map<std::string, ChatHistory>& batches) {
   SaveData& save = PlayData::MyData();
-  std::map<std::string, ChatHistory> batches;
   std::map<std::string, Ref<Cat>> residents;
   const auto resident = [&residents](const std::string& catKey) {
     auto [found, made] = residents.try_emplace(catKey);
@@ -382,8 +392,13 @@ void SNGManager::CreditFriendActions(const ReadFriendActions& read, const std::s
     });
   endSender();
   if (credited) RefreshProfileHeartCount();
+}
+
+void SNGManager::WriteChatBatches(const std::map<std::string, ChatHistory>& batches) {
   if (batches.empty()) return;
+  // Away, the island's cats are the friend's.
   for (const auto& [catKey, batch] : batches) {
+    if (!IsMyData()) break;
     try {
       if (const Ref<Cat> cat = FirstResident(catKey))
         cat->data->AddReplyChatCount(static_cast<int>(batch.chatHistoryList.size()));

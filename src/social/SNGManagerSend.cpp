@@ -88,6 +88,8 @@ void SNGManager::ReserveGiveHeartOnIslandCat(const std::string& friendUid, const
   const auto action = AuthenticationManager::MakeFriendAction(FriendActionType::GiveHeartToIslandCat, value1,
                                                               value2, value3, value4);
   reservedGiveHeartFriendActionList.push_back({action, {}, {}});
+  // Counted as given: the island's own list has it at once, as the cat's heart count shows.
+  friendActionOfFriend.push_back(action);
   RunGuarded(onSuccess, "A queued heart's success", action);
 }
 
@@ -111,7 +113,12 @@ void SNGManager::SendReservedFriendActions(bool netWatingOn) {
   if (!auth) return (*hide)();
   auth->AddGiveHeartFriendActions(friendUid, UseCompactForShownIsland(), batch,
                                   {this, [hide](const GiveHeartActions&) { (*hide)(); }},
-                                  {this, [hide](const GiveHeartActions&) { (*hide)(); }});
+                                  {this, [this, hide](const GiveHeartActions& unsent) {
+                                     (*hide)();
+                                     // What never reached the friend's island is not on it.
+                                     for (const GiveHeartAction& heart : unsent)
+                                       std::erase(friendActionOfFriend, heart.friendAction);
+                                   }});
 }
 
 bool SNGManager::HasTouchedOnFriendIsland(const std::string& catKey) const {

@@ -11,6 +11,7 @@
 #include "world/decorations/ActionDecoItem.h"
 #include "world/decorations/DecoCollider.h"
 #include "world/decorations/DecoData.h"
+#include "world/environment/Markers.h"
 
 namespace pt {
 namespace {
@@ -294,6 +295,14 @@ TEST_F(CatVisit, ResidentsSpawnOnTheGroundWhateverIslandTheSaveNames) {
     const Ref<Cat> cat = manager().SpawnResidentCat(std::make_shared<CatData>("black"), true);
     EXPECT_NE(Navigation::AreaMaskAt(cat->transform().position()), 0) << island;
   }
+}
+
+// The name board stands where no cat walks: the fourth island keeps its spot clear, as the first does.
+TEST_F(CatVisit, NoCatWalksThroughTheNameBoard) {
+  Start("island4");
+  ASSERT_EQ(PlayData::Data().CurrentIslandIndex(), 3);
+  const Vec3 board = FindIslandMarker("profileObject", 3)->position();
+  EXPECT_FALSE(Navigation::SamplePosition(board, 1, Navigation::AllAreas));
 }
 
 TEST_F(CatVisit, TheChecklistStartsWithTheItemAndTheRoom) {

@@ -65,6 +65,13 @@ class FriendActionsReceived : public OnlineGame {
     return Operate(Operation::GetDocument, {compact ? "friendActionOpt" : "friendAction", me})["fields"];
   }
 
+  // What a sender's compact entry still holds.
+  FriendActions CompactLeft(const std::string& sender) {
+    FriendActions left;
+    FromJsonText<FriendActionListOptimized>(Entries(true)[sender].AsString())->ToFriendActions(left);
+    return left;
+  }
+
   static int Points(const std::vector<FriendAction>& actions) {
     int points = 0;
     for (const auto& action : actions) points += SNGManager::GetContributionPoint(action);
@@ -129,8 +136,7 @@ TEST_F(FriendActionsReceived, WhatSendersWriteAfterTheReadStaysForTheNextFetch) 
   ASSERT_EQ(annLeft->actions.size(), 1u);
   EXPECT_EQ(annLeft->actions[0]->value1, "again");
   EXPECT_TRUE(Entries(false)[Dee].isString());
-  FriendActions cidLeft;
-  FromJsonText<FriendActionListOptimized>(Entries(true)[Cid].AsString())->ToFriendActions(cidLeft);
+  const FriendActions cidLeft = CompactLeft(Cid);
   ASSERT_EQ(cidLeft.size(), 1u);
   EXPECT_EQ(cidLeft[0]->actionType, Type::CatInteraction);
 
@@ -165,8 +171,7 @@ TEST_F(FriendActionsReceived, ADocumentGoesWholeOnlyWhileNobodyHasWrittenSinceTh
   EXPECT_TRUE(PlayData::MyData().ReadFriendActionsOpt().empty());
   ASSERT_EQ(Entries(false).members().size(), 1u);
   EXPECT_TRUE(Entries(false)[Dee].isString());
-  FriendActions cidLeft;
-  FromJsonText<FriendActionListOptimized>(Entries(true)[Cid].AsString())->ToFriendActions(cidLeft);
+  const FriendActions cidLeft = CompactLeft(Cid);
   ASSERT_EQ(cidLeft.size(), 1u);
   EXPECT_EQ(cidLeft[0]->actionType, Type::CatInteraction);
 

@@ -69,5 +69,31 @@ TEST_F(Visit, TheWayHomeWaitsForQueuedHearts) {
   EXPECT_TRUE(manager->reservedComebackHome);
 }
 
+// A heart given within a second of the last send waits for the next write, but it is given at once: the cat's
+// count includes it. A write that then fails takes it off the island again.
+TEST_F(Visit, AQueuedHeartIsOnTheIslandAtOnceAndLeavesItWhenItsWriteFails) {
+  const auto hearts = [this] {
+    return std::ranges::count_if(manager->friendActionOfFriend, [](const auto& action) {
+      return action && action->actionType == FriendActionType::GiveHeartToIslandCat &&
+             action->value3 == "burmese";
+    });
+  };
+  // An owner no write can reach.
+  FriendInfo owner;
+  owner.uid = "no/such/player";
+  manager->SetSNGMode(SaveData::DataType::FriendData, owner);
+  const std::string unreachable = owner.uid;
+  manager->cooldownCheckerGiveHeart.Reset(1);
+  bool paid = false;
+  manager->ReserveGiveHeartOnIslandCat(unreachable, "", "2025-06-11", "burmese", "", false,
+                                       {this, [&](const std::shared_ptr<FriendAction>&) { paid = true; }},
+                                       {});
+  EXPECT_TRUE(paid);
+  EXPECT_EQ(hearts(), 1);
+  Wait(1.5);
+  EXPECT_FALSE(manager->HasReservedHearts());
+  EXPECT_EQ(hearts(), 0);
+}
+
 }  // namespace
 }  // namespace pt

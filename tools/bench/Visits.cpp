@@ -199,7 +199,14 @@ int BenchVisits(bool fetchOnly) {
     const auto work = [] {
       return ThreadMilliseconds() + Jobs::WorkedMilliseconds() - Backend::ServedMilliseconds();
     };
-    Operate(Operation::SetDocument, {collection, me}, {{"fields", Json(fields)}});
+    // Each fetch starts from the same save: what an earlier one credited has been taken, as the events
+    // screen takes it, so that one document at its cap is what is measured.
+    const auto fill = [&] {
+      PlayData::MyData().FriendActions_Clear();
+      PlayData::SetSaveData();
+      Operate(Operation::SetDocument, {collection, me}, {{"fields", Json(fields)}});
+    };
+    fill();
     const double idleBegan = work();
     game.Frames(60, false);
     const double idle = (work() - idleBegan) / 60;
@@ -215,7 +222,7 @@ int BenchVisits(bool fetchOnly) {
     const double wall = MillisecondsSince(wallBegan);
     const double served = Backend::ServedMilliseconds() - servedBefore;
     // Drawn, for the frames, which do not wait for the worker, as a player's do not.
-    Operate(Operation::SetDocument, {collection, me}, {{"fields", Json(fields)}});
+    fill();
     Jobs::SetFramesWait(false);
     // The same frames without a fetch, for what the machine's load makes of a frame by itself.
     const std::vector<double> idleFrames = game.Frames(60, true);

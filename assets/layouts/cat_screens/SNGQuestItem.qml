@@ -6,7 +6,7 @@ HStack {
     spacing: 18
 
     Icon { icon: "Ui.heart"; size: 72 }
-    Label { name: "questName"; grow: 1; align: "start"; size: 40; lines: 2 }
+    Label { name: "questName"; grow: 1; align: "start"; size: 40; lines: 1 }
     Tappable {
         name: "getRewardButton"
         components: ["PlayClickFx"]

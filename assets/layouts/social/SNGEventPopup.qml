@@ -8,7 +8,7 @@ Popup {
     tall: true
     closable: false
 
-    component Talk: Balloon { active: false; maxWidth: 560; label.size: 32; label.lines: 4 }
+    component Talk: Balloon { active: false; maxWidth: 560; label.size: 32; label.lines: 4; label.balanced: true }
 
     // The cats come in from the sides and sit in a row, the middle one a step ahead; each balloon is held
     // above its cat's head.
@@ -46,7 +46,7 @@ Popup {
                 widgets: "Button Image"
                 spacing: 18
                 Portrait { size: 108; picture.name: "catIcon" }
-                Label { name: "commentText"; grow: 1; align: "start"; size: 34 }
+                Label { name: "commentText"; grow: 1; align: "start"; size: 34; balanced: true }
                 // Room for the longest amount, so that it stays inside the row.
                 Node {
                     width: 200

@@ -8,6 +8,7 @@
 #include "cats/interaction/CatInteraction.h"
 #include "cats/talk/CatTalk.h"
 #include "cats/visits/VisitManager.h"
+#include "cats/world_ui/CatAttachUI.h"
 #include "foundation/collections/Lists.h"
 #include "foundation/numbers/Numbers.h"
 #include "foundation/player/PlayData.h"
@@ -273,6 +274,7 @@ void CatInfoPopup::CloseWithKeepFocus() {
 void CatInfoPopup::OnClose(bool exitFocus) {
   if (cat) {
     cat->catTalk->onChange.Remove(this);
+    if (cat->ui) cat->ui->SetRequestSpokenOnScreen(false);
     cat->catCollider->SetFocusPriority(false);
   }
   data->onChange.Remove(this);

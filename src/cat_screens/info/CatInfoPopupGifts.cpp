@@ -121,6 +121,7 @@ void CatInfoPopup::OnClickGiveHeartButton(Ref<Button> btn) {
       {this,
        [this, owner, catKey, isRequest](const std::shared_ptr<FriendAction>&) {
          ShowToday(*this);
+         UpdateHeartCountText();
          PlayData::MyData().AddNonSngQuestData(owner, Type::GiveHeartToIslandCat, catKey);
          if (isRequest) {
            SngCatQuestCompleted();
@@ -210,6 +211,9 @@ void CatInfoPopup::SngCatQuestCompleted() {
   const std::shared_ptr<SNGQuestInfo> quest = cat->sngQuest;
   cat->CompleteSngQuest();
   lockTalkChange = false;
+  // The request is met: its words go, whether or not the cat finds something else to say just now.
+  catTalkText->SetText("");
+  talkBalloon.SetActive(false);
   const auto row = RewardBoxData::Find("Friend_CatRequest");
   const int seconds = row ? row->goldSecond : 0;
   const double gold = SNGManager::savedFacility_GoldEarningPerSecondWithoutTemporaryBonus() * seconds;

@@ -35,7 +35,8 @@ void CatInfoPopup::DisplayCatTalk(const std::string& talkStr) {
   talkBalloon.SetActive(!catTalkText->text().empty());
   if (cat && cat->ui && !catTalkText->text().empty()) cat->ui->HideCatTalkUI();
   if (cat && cat->sngQuest) {
-    // A request stays up until it is met.
+    // A request stays up until it is met, and it is the one balloon that asks.
+    if (cat->ui) cat->ui->SetRequestSpokenOnScreen(true);
     talkBalloon->SetAlpha(1);
     talkBalloon->transform().SetLocalScale(1);
   } else {

@@ -177,6 +177,8 @@ void CatInfoPopup::InitFriendActionOnFriendIsland() {
 }
 
 void CatInfoPopup::UpdateSocialUI() {
+  heartChatInfoWindow.SetActive(!cat || !cat->sngQuest ||
+                                cat->sngQuest->sngQuestType == Type::GiveHeartToIslandCat);
   if (!cat || !cat->sngQuest) {
     giveHeartButton.SetActive(true);
     replyBoxObj.SetActive(true);

@@ -71,6 +71,7 @@ void CatAttachUI::DiplayChuru(int num) {
 
 void CatAttachUI::DisplayCatTalkUI(TalkBallonType type) {
   Dismiss(talkUI);
+  if (requestSpokenOnScreen) return;
   talkUI = MakeBalloon("ThinkBalloon");
   talkUI->FindNearest("talkUI_talk")->SetActive(type == TalkBallonType::talk);
   talkUI->FindNearest("talkUI_question")->SetActive(type == TalkBallonType::question);
@@ -97,6 +98,12 @@ void CatAttachUI::DisplayRequestInteraction(bool show) {
 }
 void CatAttachUI::DisplayRequestSocialCatRequest(bool show) {
   ShowMark(SocialCatRequest, "FriendRequest", show);
+  if (SocialCatRequest) SocialCatRequest->SetActive(!requestSpokenOnScreen);
+}
+void CatAttachUI::SetRequestSpokenOnScreen(bool spoken) {
+  requestSpokenOnScreen = spoken;
+  if (spoken) Dismiss(talkUI);
+  if (SocialCatRequest) SocialCatRequest->SetActive(!spoken);
 }
 void CatAttachUI::HideGuestBalloon() { Dismiss(GuestBalloonGO); }
 void CatAttachUI::ShowTravelIcon() {

@@ -37,6 +37,9 @@ class CatAttachUI : public Component {
   void ShowInviteIcon(bool show);
   void DisplayRequestInteraction(bool show);
   void DisplayRequestSocialCatRequest(bool show);
+  // While the cat's screen puts a friend's cat's request into words, the request balloon and the think
+  // balloons over the cat would only say it again behind them: they wait until the screen has gone.
+  void SetRequestSpokenOnScreen(bool spoken);
   // What kind of visitor the cat is. The travel record is only read for a friend's cat.
   void DisplayGuestBalloon(CatType type, const MessengerCatData* travel, VisitState visit);
   void HideGuestBalloon();
@@ -69,6 +72,7 @@ class CatAttachUI : public Component {
   Ref<SceneObject> head;
   double lastDisplayedTime = Time::SinceSceneLoad();
   bool isShown = true;
+  bool requestSpokenOnScreen = false;
   // The owner's picture is asked for, and the cache is looked at now and then until it is there.
   CooldownChecker cooldownChecker;
   bool thumbnailDownloadPending = false;

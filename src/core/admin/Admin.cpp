@@ -230,10 +230,14 @@ void Admin::TestAddDecos() {
   }
 }
 
+// The pick is among the visitors that can leave: one still coming in by boat, or already on its way home,
+// would make the command send nobody away.
 void Admin::ReturnRandomVisitCat() {
   std::multimap<int, Ref<Cat>> visitors;
   for (const Ref<Cat>& cat : CatManager::Instance()->cats)
-    if (cat && IsVisitor(*cat)) visitors.emplace(Random::Range(0, 100), cat);
+    if (cat && IsVisitor(*cat) && cat->ai->currentAction != CatAI::CatAction::exitIsland &&
+        !cat->ai->IsRidingBoat())
+      visitors.emplace(Random::Range(0, 100), cat);
   if (visitors.empty()) return;
   const Ref<Cat> cat = visitors.begin()->second;
   cat->ai->StopCurrentAction(true);

@@ -154,11 +154,13 @@ void BanUserPopup::Report() {
                              {this,
                               [this, target](bool added) {
                                 HideWait();
+                                // The window goes once its answer is read: on a friend's island its
+                                // closing asks the player home, which would cover the answer.
                                 PopupManager::Instance()->Alert(
                                     Locale::Get("ui.btn.ok"),
                                     added ? Locale::Get("ui.confirmPopup.BanReport", target.nickname)
-                                          : Locale::Get("ui.sng.reportBadUser"));
-                                Close();
+                                          : Locale::Get("ui.sng.reportBadUser"),
+                                    {this, [this] { Close(); }});
                               }},
                              {this, [this] {
                                 HideWait();

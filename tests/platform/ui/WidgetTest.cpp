@@ -202,6 +202,29 @@ TEST_F(Widgets, ANameKeepsItsKatakanaWordsWhole) {
   }
 }
 
+// Six letters of 40 fit on a line. A balanced label breaks a sentence of seven into lines as even as their
+// number allows, where a plain one fills the first line and leaves a letter or two and the closing mark alone
+// on the next; a katakana word stays whole. A text that fits on one line is as it was.
+TEST_F(Widgets, ABalancedLabelLeavesNoShortLastLine) {
+  const auto lines = [this](const char* name) {
+    const Ref<Text> label = shelf->Bind<Text>(name);
+    return std::pair{label->InkRect().width, label->InkRect().height};
+  };
+  for (const char* text : {"ありがとうね！", "ねこにハート！"}) {
+    for (const char* name : {"plainLine", "balancedLine"}) shelf->Bind<Text>(name)->SetText(text);
+    runtime.RunFor(0.05);
+    const auto [plainWidth, plainHeight] = lines("plainLine");
+    const auto [balancedWidth, balancedHeight] = lines("balancedLine");
+    EXPECT_EQ(balancedHeight, plainHeight) << text;
+    EXPECT_LT(balancedWidth, plainWidth * 0.9f) << text;
+  }
+  shelf->Bind<Text>("balancedLine")->SetText("Thanks!");
+  runtime.RunFor(0.05);
+  shelf->Bind<Text>("plainLine")->SetText("Thanks!");
+  runtime.RunFor(0.05);
+  EXPECT_EQ(lines("balancedLine"), lines("plainLine"));
+}
+
 TEST_F(Widgets, AListScrollsInsteadOfClickingAndSpringsBack) {
   const auto rows = AddRows(12);
   int clicks = 0;

@@ -6,10 +6,12 @@
 
 #include "cats/Cat.h"
 #include "cats/CatManager.h"
+#include "cats/ai/CatAI.h"
 #include "devtools/admin/AdminPopup.h"
 #include "devtools/costume_tool/CostumeToolManager.h"
 #include "devtools/costume_tool/ThumbnailCamera.h"
 #include "foundation/catalogue/CostumeData.h"
+#include "foundation/catalogue/GameData.h"
 #include "foundation/player/PlayData.h"
 #include "online/auth/AuthenticationManager.h"
 #include "platform/base/EnumNames.h"
@@ -172,6 +174,97 @@ void ExpectChange(Playtest&, const ScriptLine& line) {
   if (!holds)
     throw std::runtime_error(
         fmt::format("{} was {} and is {}, not {}", path, shortly(was), shortly(is), how));
+}
+
+// The visiting cats on the island at `visitors mark`, and which of them stood ashore, free to leave.
+std::vector<Ref<Cat>> markedVisitors;
+std::vector<Ref<Cat>> markedAshore;
+
+bool IsLeaving(const Ref<Cat>& cat) { return !cat || cat->ai->currentAction == CatAI::CatAction::exitIsland; }
+bool IsAshore(const Cat& cat) {
+  return cat.ai->currentAction != CatAI::CatAction::exitIsland && !cat.ai->IsRidingBoat();
+}
+
+std::vector<Ref<Cat>> Visitors() {
+  std::vector<Ref<Cat>> visitors;
+  for (const Ref<Cat>& cat : CatManager::Instance()->cats)
+    if (cat && cat->data && cat->data->IsVisitor()) visitors.push_back(cat);
+  return visitors;
+}
+
+void MarkVisitors(Playtest&, const ScriptLine&) {
+  markedVisitors = Visitors();
+  markedAshore.clear();
+  for (const Ref<Cat>& cat : markedVisitors)
+    if (IsAshore(*cat)) markedAshore.push_back(cat);
+}
+
+// A visitor of that kind that was not on the island at the mark has come ashore. Other visitors come and go
+// meanwhile, so only a cat new since the mark counts.
+void ExpectArrived(Playtest& playtest, const ScriptLine& line) {
+  const std::string& key = line.arguments[0];
+  const auto arrived = [&] {
+    return std::ranges::any_of(Visitors(), [&](const Ref<Cat>& cat) {
+      return cat->data->key == key && cat->data->type == CatType::guest && IsAshore(*cat) &&
+             std::ranges::find(markedVisitors, cat) == markedVisitors.end();
+    });
+  };
+  if (!playtest.WaitUntil(line.Seconds(1, 40), arrived))
+    throw std::runtime_error("no new guest " + key + " came ashore");
+}
+
+// Of the visitors ashore at the mark, so many (or all of them, and at least one) are on their way home.
+void ExpectLeaving(Playtest&, const ScriptLine& line) {
+  const auto leaving = std::ranges::count_if(markedAshore, IsLeaving);
+  const bool all = line.arguments[0] == "all";
+  const auto wanted = all ? std::ssize(markedAshore) : Strings::ParseInt(line.arguments[0]);
+  if (all && markedAshore.empty()) throw std::runtime_error("no visitor stood ashore at the mark");
+  if (leaving != wanted)
+    throw std::runtime_error(fmt::format("{} of the {} visitors ashore are leaving, not {}", leaving,
+                                         markedAshore.size(), all ? "all" : line.arguments[0]));
+}
+
+// Every facility of that island in the catalogue has a record of level 1 or more in the own save.
+void ExpectUnlocked(Playtest&, const ScriptLine& line) {
+  const std::string& island = line.arguments[0];
+  std::vector<std::string> locked;
+  for (const FacilityBaseData& row : GameData::Instance().facilityBaseDatas) {
+    if (row.islandKey != island) continue;
+    const auto& records = PlayData::MyData().FacilityDatas();
+    const auto record = std::ranges::find_if(records, [&](const auto& each) { return each->key == row.key; });
+    if (record == records.end() || (*record)->level < 1) locked.push_back(row.key);
+  }
+  if (!locked.empty()) throw std::runtime_error("still locked: " + Strings::Join(locked, ", "));
+}
+
+// Every resident that had poses at `save mark` has the same slots, each holding another pose than then.
+void ExpectNewPoses(Playtest&, const ScriptLine&) {
+  const Json now = OwnSave();
+  const Json* before = At(markedSave, "residentCatDatas");
+  const Json* after = At(now, "residentCatDatas");
+  if (!before || !after) throw std::runtime_error("the save has no residents");
+  int renewed = 0;
+  for (size_t index = 0; index < before->items().size() && index < after->items().size(); ++index) {
+    const auto posesOf = [](const Json& cat) {
+      std::map<std::string, std::string> poses;
+      if (const Json* list = cat.Find("poseDatas"))
+        for (const Json& pose : list->items())
+          poses[At(pose, "poseSlotInfo/key")->Dump()] = pose.Find("anim")->Dump();
+      return poses;
+    };
+    const auto was = posesOf(before->items()[index]), is = posesOf(after->items()[index]);
+    const std::string cat = before->items()[index].Find("key")->Dump();
+    if (was.size() != is.size())
+      throw std::runtime_error(fmt::format("{} had {} poses and has {}", cat, was.size(), is.size()));
+    for (const auto& [slot, anim] : was) {
+      const auto now = is.find(slot);
+      if (now == is.end()) throw std::runtime_error(fmt::format("{} lost its pose at {}", cat, slot));
+      if (now->second == anim)
+        throw std::runtime_error(fmt::format("{} still has {} at {}", cat, anim, slot));
+    }
+    renewed += was.empty() ? 0 : 1;
+  }
+  if (renewed == 0) throw std::runtime_error("no resident had a pose to renew");
 }
 
 // As a player taps OK on screen after screen of rewards, until none comes for a while.
@@ -507,6 +600,22 @@ const Command worldMark("world mark", "drops", "counts the gift drops on the isl
 const Command worldExpect("world expect", "drops +N|-N|=N [SECONDS]",
                           "so many more or fewer than at world mark, or so many, within SECONDS (0)",
                           ExpectWorld);
+const Command visitorsMark("visitors mark", "",
+                           "remembers the visiting cats on the island and which stand ashore, for visitors "
+                           "arrived and visitors leaving",
+                           MarkVisitors);
+const Command visitorsArrived(
+    "visitors arrived", "KEY [SECONDS]",
+    "a guest of that kind, new since visitors mark, has come ashore within SECONDS (40)", ExpectArrived);
+const Command visitorsLeaving("visitors leaving", "N|all",
+                              "so many of the visitors ashore at visitors mark are on their way home, or all",
+                              ExpectLeaving);
+const Command facilitiesUnlocked(
+    "facilities unlocked", "ISLAND",
+    "every facility of that island key has a record of level 1 or more in the save", ExpectUnlocked);
+const Command posesRenewed(
+    "poses renewed", "",
+    "each resident has the pose slots it had at save mark, each with another pose than then", ExpectNewPoses);
 const Command mark("save mark", "", "remembers the own save, for expect-change",
                    [](Playtest&, const ScriptLine&) { markedSave = OwnSave(); });
 const Command expectChange("expect-change", "FIELD[/KEY|/INDEX...] HOW",

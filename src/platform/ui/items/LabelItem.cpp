@@ -23,8 +23,10 @@ constexpr qreal SmallestShareForWholeWords = 0.7;
 constexpr qreal OutlineShare = 0.1;
 constexpr int OutlineStamps = 14;
 
-// Breaks the text into lines and returns the rectangle around them.
-QRectF BreakLines(QTextLayout& layout, qreal width, qreal share, QTextOption::WrapMode wrap) {
+// Breaks the text into lines, each at most `lineWidth` long (the whole width when 0), placed across the
+// width, and returns the rectangle around them.
+QRectF BreakLines(QTextLayout& layout, qreal width, qreal share, QTextOption::WrapMode wrap,
+                  qreal lineWidth = 0) {
   QTextOption option;
   option.setWrapMode(wrap);
   option.setUseDesignMetrics(true);
@@ -36,7 +38,7 @@ QRectF BreakLines(QTextLayout& layout, qreal width, qreal share, QTextOption::Wr
   qreal y = 0;
   layout.beginLayout();
   for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-    line.setLineWidth(width);
+    line.setLineWidth(lineWidth > 0 ? lineWidth : width);
     // Every script sits on the same baseline, however tall its fallback font claims to be.
     line.setPosition({(width - line.naturalTextWidth()) * share, y + size * Baseline - line.ascent()});
     widest = std::max(widest, line.naturalTextWidth());
@@ -193,11 +195,22 @@ void LabelItem::LayOutAt(qreal trial, const QSizeF& room) {
   const qreal share = align() == u"center" ? 0.5 : align() == u"end" ? 1 : 0;
   const bool mayShrink = lines() > 0 || HasOwnHeight();
   const bool keepWords = mayShrink && trial > size() * SmallestShareForWholeWords;
-  const bool joinWords = keepWords && joiningWords;
+  const bool joinWords = (keepWords && joiningWords) || (balanced() && !rich());
   if (std::exchange(fittedSize, trial) != trial || std::exchange(wordsJoined, joinWords) != joinWords)
     Fill(layout, text(), trial, joinWords);
-  inked = BreakLines(layout, room.width(), share,
-                     keepWords ? QTextOption::WordWrap : QTextOption::WrapAtWordBoundaryOrAnywhere);
+  const QTextOption::WrapMode wrap =
+      keepWords ? QTextOption::WordWrap : QTextOption::WrapAtWordBoundaryOrAnywhere;
+  inked = BreakLines(layout, room.width(), share, wrap);
+  const int count = layout.lineCount();
+  if (!balanced() || count < 2) return;
+  // The narrowest lines that still give the same number of them.
+  qreal narrow = room.width() / count, wide = room.width();
+  while (wide - narrow > 1) {
+    const qreal middle = (narrow + wide) / 2;
+    BreakLines(layout, room.width(), share, wrap, middle);
+    (layout.lineCount() > count ? narrow : wide) = middle;
+  }
+  inked = BreakLines(layout, room.width(), share, wrap, wide);
 }
 
 QImage LabelItem::Paint(const QRectF& area) const {

@@ -27,6 +27,10 @@ class LabelItem : public NodeItem {
   // For a name: while it may still shrink, a word in katakana, which Japanese writes without spaces, stays
   // whole on its line.
   ITEM_PROPERTY(bool, wholeWords, SetWholeWords, false, Reshape())
+  // For a sentence in a balloon or a row: once it takes more than one line, its lines are made as even as the
+  // same number of lines allows, and katakana words stay whole, so that no line is left holding a word or two
+  // and the closing mark alone.
+  ITEM_PROPERTY(bool, balanced, SetBalanced, false, Reshape())
   // Labels in sight that share a group shrink together, to the size that the longest of them needs, so that
   // sibling cards write their names alike.
   ITEM_PROPERTY(QString, sizeGroup, SetSizeGroup, {}, JoinGroup())
