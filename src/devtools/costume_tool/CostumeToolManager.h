@@ -155,6 +155,7 @@ class CostumeToolManager : public Component {
   void OnUpdate() override;
 
  private:
+  bool RecordTransforms(const std::vector<Ref<SceneObject>>& instances, bool force);
   // The save steps around recording: what is recorded, the selection or every instance.
   void RunSave(bool (CostumeToolManager::*record)(bool), bool force);
   bool IsShown(const std::string& partKey) const;
