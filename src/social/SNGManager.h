@@ -368,9 +368,9 @@ class SNGManager : public PersistentSingleton<SNGManager> {
   void FinishClearing(Action<> then);
   void EndFetch(bool received);
   struct ReadFriendActions;
-  void ReceiveFriendActions(const ReadFriendActions& read);
+  void ReceiveFriendActions(ReadFriendActions& read);
   struct ChatBatch;
-  void CreditFriendActions(const ReadFriendActions& read, const std::string& today,
+  void CreditFriendActions(ReadFriendActions& read, const std::string& today,
                            std::map<std::string, ChatBatch>& batches);
   void AddInvitedFriend(const FriendAction& action);
 

@@ -289,7 +289,7 @@ void SNGManager::OnFetchedFriendActions(const FieldTexts* dic, const FieldTexts*
       [onRead] { onRead(); });
 }
 
-void SNGManager::ReceiveFriendActions(const ReadFriendActions& read) {
+void SNGManager::ReceiveFriendActions(ReadFriendActions& read) {
   if (!IsMyData()) return EndFetch(false);
   SaveData& save = PlayData::MyData();
   for (const auto& action : std::exchange(save.FriendActions(), {}))
@@ -354,7 +354,7 @@ void SNGManager::OneAFrame(std::shared_ptr<std::deque<std::function<void()>>> st
                               }}] { next(); });
 }
 
-void SNGManager::CreditFriendActions(const ReadFriendActions& read, const std::string& today,
+void SNGManager::CreditFriendActions(ReadFriendActions& read, const std::string& today,
                                      std::map<std::string, ChatBatch>& batches) {
   SaveData& save = PlayData::MyData();
   std::map<std::string, Ref<Cat>> residents;
@@ -446,7 +446,7 @@ void SNGManager::CreditFriendActions(const ReadFriendActions& read, const std::s
         [&](const FriendAction& action) {
           if (IsAcceptable(action)) credit(action);
         },
-        [&](const FriendActionOptimized::ChatLine& said, const std::string& date) {
+        [&](FriendActionOptimized::ChatLine& said, const std::string& date) {
           auto [cat, made] = chatted.try_emplace(&said.catKey);
           if (made) cat->second.shortKey = GameData::Instance().catKey2ShortKeyDic.Find(said.catKey);
           // A text no longer in bytes than the longest line is no longer in characters either.
@@ -461,15 +461,6 @@ void SNGManager::CreditFriendActions(const ReadFriendActions& read, const std::s
             chat.value4 = said.isQuest ? CatQuestValue : "";
             return credit(chat);
           }
-          FriendActionListOptimized& stored = *sender->stored;
-          if (fold.list != &stored || fold.date != &date || fold.days != stored.f.size()) {
-            FriendActionOptimized& day = stored.AddChat(said.text, said.catKey, said.isQuest, date);
-            fold = {&stored, &date, stored.f.size(), &day};
-          } else {
-            fold.record->ck += *cat->second.shortKey;
-            fold.record->cq += said.isQuest ? '1' : '0';
-            fold.record->ct.push_back(said.text);
-          }
           credited = true;
           sender->nickname = chat.nickname;
           sender->points += said.isQuest ? questPoints : chatPoints;
@@ -477,6 +468,16 @@ void SNGManager::CreditFriendActions(const ReadFriendActions& read, const std::s
             cat->second.batch = &batches.try_emplace(said.catKey, Ticks()).first->second;
           line.chat = said.text;
           cat->second.batch->Add(line);
+          // The entry is read once: its line's text goes into the save as it is.
+          FriendActionListOptimized& stored = *sender->stored;
+          if (fold.list != &stored || fold.date != &date || fold.days != stored.f.size()) {
+            FriendActionOptimized& day = stored.AddChat(said.text, said.catKey, said.isQuest, date);
+            fold = {&stored, &date, stored.f.size(), &day};
+          } else {
+            fold.record->ck += *cat->second.shortKey;
+            fold.record->cq += said.isQuest ? '1' : '0';
+            fold.record->ct.push_back(std::move(said.text));
+          }
         });
   }
   endSender();
