@@ -2,7 +2,6 @@
 
 #include "cat_screens/info/CatInfoPopup.h"
 #include "platform/scene/ComponentRegistry.h"
-#include "ui/hud/MainUI.h"
 #include "ui/popups/PopupManager.h"
 
 namespace pt {
@@ -16,7 +15,7 @@ Ref<AddChatEditPopup> PopupManager::OpenAddChatEditPopup() {
 }
 
 void AddChatEditPopup::OnCreate() {
-  ConfirmPopup::OnCreate();
+  FieldEditPopup::OnCreate();
   nameInputField->SetCharacterLimit(MaxLength);
 }
 
@@ -29,11 +28,7 @@ void AddChatEditPopup::OnClickConfirmButton() {
 }
 
 void AddChatEditPopup::OnShow() {
-  nameInputField->Select();
-  nameEditAreaButton->onClick.Set(this, [this] {
-    nameInputField->Select();
-    MainUI::PreventTouchUntil(10);
-  });
+  SelectInputField();
   ConfirmPopup::OnShow();
 }
 

@@ -3,12 +3,11 @@
 // Writing a line on the cat whose panel is open: the panel sends it, to the cat's diary, a travelling cat's
 // owner or a friend's island, whichever the panel shows.
 
-#include "platform/ui/TextInput.h"
-#include "ui/popups/ConfirmPopup.h"
+#include "ui/popups/FieldEditPopup.h"
 
 namespace pt {
 
-class AddChatEditPopup : public ConfirmPopup {
+class AddChatEditPopup : public FieldEditPopup {
  public:
   static constexpr int MaxLength = 40;
 
@@ -19,8 +18,6 @@ class AddChatEditPopup : public ConfirmPopup {
   void OnShow() override;
 
  private:
-  Bound<TextInput> nameInputField{this, "nameInputField"};
-  Bound<Button> nameEditAreaButton{this, "nameEditAreaButton"};
 };
 
 }  // namespace pt

@@ -9,7 +9,6 @@
 #include "platform/base/Strings.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "social/SNGManager.h"
-#include "ui/hud/MainUI.h"
 #include "ui/localization/Locale.h"
 #include "ui/popups/InputFieldPopup.h"
 #include "ui/popups/PopupManager.h"
@@ -34,13 +33,9 @@ Ref<NameEditPopup> PopupManager::OpenNameEditPopup(std::shared_ptr<CatData> data
 }
 
 void NameEditPopup::OnCreate() {
-  ConfirmPopup::OnCreate();
+  FieldEditPopup::OnCreate();
   onConfirm.Add(this, &NameEditPopup::OnConfirm);
   onClose.Add(&InputFieldPopup::RestoreHud);
-  nameEditAreaButton->onClick.Add(this, [this] {
-    SelectInputField();
-    MainUI::PreventTouchUntil();
-  });
 }
 
 void NameEditPopup::OnShow() {

@@ -4,19 +4,16 @@
 
 #include <memory>
 
-#include "platform/ui/TextInput.h"
-#include "ui/popups/ConfirmPopup.h"
+#include "ui/popups/FieldEditPopup.h"
 
 namespace pt {
 
 class CatData;
 
-class NameEditPopup : public ConfirmPopup {
+class NameEditPopup : public FieldEditPopup {
  public:
   std::shared_ptr<CatData> data;
   bool invite = false;
-
-  void SelectInputField() { nameInputField->Select(); }
 
  protected:
   void OnCreate() override;
@@ -26,8 +23,6 @@ class NameEditPopup : public ConfirmPopup {
   void OnConfirm();
   void ChangeName();
 
-  Bound<TextInput> nameInputField{this, "nameInputField"};
-  Bound<Button> nameEditAreaButton{this, "nameEditAreaButton"};
   Bound<Image> portrait{this, "portrait"};
   double cost = 0;
 };

@@ -2,7 +2,6 @@
 
 #include "platform/scene/ComponentRegistry.h"
 #include "social_screens/chat/UserChatPopup.h"
-#include "ui/hud/MainUI.h"
 #include "ui/popups/PopupManager.h"
 
 namespace pt {
@@ -12,7 +11,7 @@ REGISTER_COMPONENT(UserChatEditPopup);
 void PopupManager::OpenUserChatEditPopup() { Create<UserChatEditPopup>("chat/UserChatEditPopup")->Show(); }
 
 void UserChatEditPopup::OnCreate() {
-  ConfirmPopup::OnCreate();
+  FieldEditPopup::OnCreate();
   nameInputField->SetCharacterLimit(UserChatPopup::InputLimit);
   if (const auto popups = PopupManager::Instance(); popups && popups->CurrentUserChatpopup)
     nameInputField->SetText(popups->CurrentUserChatpopup->InputText());
@@ -27,11 +26,7 @@ void UserChatEditPopup::OnClickConfirmButton() {
 }
 
 void UserChatEditPopup::OnShow() {
-  nameInputField->Select();
-  nameEditAreaButton->onClick.Set(this, [this] {
-    nameInputField->Select();
-    MainUI::PreventTouchUntil(10);
-  });
+  SelectInputField();
   ConfirmPopup::OnShow();
 }
 

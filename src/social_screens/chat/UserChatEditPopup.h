@@ -2,12 +2,11 @@
 
 // A roomier editor for a chat line: it fills the chat screen's input and leaves the sending to the screen.
 
-#include "platform/ui/TextInput.h"
-#include "ui/popups/ConfirmPopup.h"
+#include "ui/popups/FieldEditPopup.h"
 
 namespace pt {
 
-class UserChatEditPopup : public ConfirmPopup {
+class UserChatEditPopup : public FieldEditPopup {
  public:
   void OnClickConfirmButton() override;
 
@@ -16,8 +15,6 @@ class UserChatEditPopup : public ConfirmPopup {
   void OnShow() override;
 
  private:
-  Bound<TextInput> nameInputField{this, "nameInputField"};
-  Bound<Button> nameEditAreaButton{this, "nameEditAreaButton"};
 };
 
 }  // namespace pt

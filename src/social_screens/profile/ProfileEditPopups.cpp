@@ -54,12 +54,8 @@ Ref<ProfileMessageEditPopup> PopupManager::OpenProfileDescEditPopup() {
 }
 
 void ProfileNameEditPopup::OnCreate() {
-  ConfirmPopup::OnCreate();
+  FieldEditPopup::OnCreate();
   nameInputField->SetCharacterLimit(AuthenticationManager::MaxNickNameLength);
-  nameEditAreaButton->onClick.Set(this, [this] {
-    nameInputField->Select();
-    MainUI::PreventTouchUntil(10);
-  });
 }
 
 void ProfileNameEditPopup::OnShow() {
@@ -112,12 +108,8 @@ void ProfileNameEditPopup::OnClickConfirmButton() {
 }
 
 void ProfileMessageEditPopup::OnCreate() {
-  ConfirmPopup::OnCreate();
+  FieldEditPopup::OnCreate();
   nameInputField->SetCharacterLimit(AuthenticationManager::MaxProfileDescLength);
-  nameEditAreaButton->onClick.Set(this, [this] {
-    nameInputField->Select();
-    MainUI::PreventTouchUntil(10);
-  });
 }
 
 void ProfileMessageEditPopup::OnShow() {

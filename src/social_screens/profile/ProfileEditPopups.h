@@ -3,12 +3,11 @@
 // The two editors of the own profile: the nickname, the first for nothing and every later one for gems, and
 // the message.
 
-#include "platform/ui/TextInput.h"
-#include "ui/popups/ConfirmPopup.h"
+#include "ui/popups/FieldEditPopup.h"
 
 namespace pt {
 
-class ProfileNameEditPopup : public ConfirmPopup {
+class ProfileNameEditPopup : public FieldEditPopup {
  public:
   static constexpr int ChangePrice = 200;
 
@@ -19,23 +18,17 @@ class ProfileNameEditPopup : public ConfirmPopup {
   void OnShow() override;
 
  private:
-  Bound<TextInput> nameInputField{this, "nameInputField"};
-  Bound<Button> nameEditAreaButton{this, "nameEditAreaButton"};
   bool firstSetNickname = true;
   bool needGem = false;
 };
 
-class ProfileMessageEditPopup : public ConfirmPopup {
+class ProfileMessageEditPopup : public FieldEditPopup {
  public:
   void OnClickConfirmButton() override;
 
  protected:
   void OnCreate() override;
   void OnShow() override;
-
- private:
-  Bound<TextInput> nameInputField{this, "nameInputField"};
-  Bound<Button> nameEditAreaButton{this, "nameEditAreaButton"};
 };
 
 }  // namespace pt

@@ -204,7 +204,8 @@ TEST_F(Widgets, ANameKeepsItsKatakanaWordsWhole) {
 
 // Six letters of 40 fit on a line. A balanced label breaks a sentence of seven into lines as even as their
 // number allows, where a plain one fills the first line and leaves a letter or two and the closing mark alone
-// on the next; a katakana word stays whole. A text that fits on one line is as it was.
+// on the next; a katakana word stays whole, and two lines break after a comma when they can. A text that fits
+// on one line is as it was.
 TEST_F(Widgets, ABalancedLabelLeavesNoShortLastLine) {
   const auto lines = [this](const char* name) {
     const Ref<Text> label = shelf->Bind<Text>(name);
@@ -218,6 +219,13 @@ TEST_F(Widgets, ABalancedLabelLeavesNoShortLastLine) {
     EXPECT_EQ(balancedHeight, plainHeight) << text;
     EXPECT_LT(balancedWidth, plainWidth * 0.9f) << text;
   }
+  // Two lines split after a pause rather than evenly through a word: "ねえ、/ ありがとう" is five letters
+  // wide, where an even split would be four and a plain one six.
+  for (const char* name : {"plainLine", "balancedLine"}) shelf->Bind<Text>(name)->SetText("ねえ、ありがとう");
+  runtime.RunFor(0.05);
+  EXPECT_EQ(lines("balancedLine").second, lines("plainLine").second);
+  EXPECT_GT(lines("balancedLine").first, lines("plainLine").first * 0.75f);
+  EXPECT_LT(lines("balancedLine").first, lines("plainLine").first * 0.9f);
   shelf->Bind<Text>("balancedLine")->SetText("Thanks!");
   runtime.RunFor(0.05);
   shelf->Bind<Text>("plainLine")->SetText("Thanks!");

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "platform/ui/Translator.h"
 #include "platform/ui/items/RichText.h"
@@ -23,10 +24,10 @@ constexpr qreal SmallestShareForWholeWords = 0.7;
 constexpr qreal OutlineShare = 0.1;
 constexpr int OutlineStamps = 14;
 
-// Breaks the text into lines, each at most `lineWidth` long (the whole width when 0), placed across the
-// width, and returns the rectangle around them.
+// Breaks the text into lines, each at most `lineWidth` long (the whole width when 0) and the first at most
+// `firstWidth` (when not 0), placed across the width, and returns the rectangle around them.
 QRectF BreakLines(QTextLayout& layout, qreal width, qreal share, QTextOption::WrapMode wrap,
-                  qreal lineWidth = 0) {
+                  qreal lineWidth = 0, qreal firstWidth = 0) {
   QTextOption option;
   option.setWrapMode(wrap);
   option.setUseDesignMetrics(true);
@@ -38,7 +39,9 @@ QRectF BreakLines(QTextLayout& layout, qreal width, qreal share, QTextOption::Wr
   qreal y = 0;
   layout.beginLayout();
   for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-    line.setLineWidth(lineWidth > 0 ? lineWidth : width);
+    line.setLineWidth(firstWidth > 0 && line.lineNumber() == 0 ? firstWidth
+                      : lineWidth > 0                          ? lineWidth
+                                                               : width);
     // Every script sits on the same baseline, however tall its fallback font claims to be.
     line.setPosition({(width - line.naturalTextWidth()) * share, y + size * Baseline - line.ascent()});
     widest = std::max(widest, line.naturalTextWidth());
@@ -63,6 +66,13 @@ QString JoinKatakanaWords(const QString& text) {
     if (i + 1 < text.size() && IsKatakana(text[i]) && IsKatakana(text[i + 1])) joined.append(WordJoiner);
   }
   return joined;
+}
+
+// A comma or a stop inside a sentence, after which a line reads as a pause rather than a cut word.
+bool IsPause(const QString& text, qsizetype i) {
+  const char16_t u = text[i].unicode();
+  if (u == u'\u3001' || u == u'\u3002' || u == u'\uFF0C' || u == u'\uFF01' || u == u'\uFF1F') return true;
+  return (u == u',' || u == u'.' || u == u'!' || u == u'?') && i + 1 < text.size() && text[i + 1] == u' ';
 }
 
 // Items live on the one UI thread. Never destroyed, as labels may outlive the statics at the exit.
@@ -211,6 +221,26 @@ void LabelItem::LayOutAt(qreal trial, const QSizeF& room) {
     (layout.lineCount() > count ? narrow : wide) = middle;
   }
   inked = BreakLines(layout, room.width(), share, wrap, wide);
+  if (count != 2) return;
+  // Two lines split after a pause inside the sentence, when one is far enough from the start and both lines
+  // still fit: "モカちゃん、/ きれいな毛並みだね！" rather than a cut through "きれい".
+  BreakLines(layout, Unbounded, 0, wrap);
+  std::vector<qreal> pauses;
+  const QTextLine whole = layout.lineAt(0);
+  const QString laid = layout.text();
+  for (qsizetype i = 0; i + 1 < laid.size(); ++i) {
+    if (!IsPause(laid, i)) continue;
+    const qreal x = whole.cursorToX(static_cast<int>(i) + 1) + 0.5;
+    if (x >= whole.naturalTextWidth() / 4 && x <= room.width()) pauses.push_back(x);
+  }
+  qreal head = 0, narrowest = room.width() + 1;
+  for (const qreal pause : pauses) {
+    const QRectF tried = BreakLines(layout, room.width(), share, wrap, room.width(), pause);
+    if (layout.lineCount() == 2 && tried.width() <= room.width() + 1 && tried.width() < narrowest)
+      head = pause, narrowest = tried.width();
+  }
+  inked = head > 0 ? BreakLines(layout, room.width(), share, wrap, room.width(), head)
+                   : BreakLines(layout, room.width(), share, wrap, wide);
 }
 
 QImage LabelItem::Paint(const QRectF& area) const {
