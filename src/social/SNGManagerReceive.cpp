@@ -7,6 +7,7 @@
 // after the read stays for the next fetch.
 
 #include <algorithm>
+#include <unordered_map>
 #include "social_screens/friends/SNGInvitedFriendPopup.h"
 #include "social_screens/profile/SNGProfilePopup.h"
 #include "ui/popups/PopupManager.h"
@@ -77,7 +78,12 @@ std::shared_ptr<Record> EntryRecord(const std::string& sender, const std::string
   // No friend code is empty: such an entry is nobody's, and its key names the clearing in the note.
   if (sender.empty()) return nullptr;
   try {
-    auto record = FromJsonText<Record>(text);
+    std::shared_ptr<Record> record;
+    if constexpr (std::same_as<Record, FriendActionListOptimized>) {
+      record = FriendActionListOptimized::FromText(text);
+    } else {
+      record = FromJsonText<Record>(text);
+    }
     if (!record) throw JsonError("no record");
     return record;
   } catch (const std::exception& error) {
@@ -386,10 +392,70 @@ void SNGManager::CreditFriendActions(const ReadFriendActions& read, const std::s
     }
   };
   for (const auto& action : read.actions) credit(*action);
-  for (const auto& entry : read.compactEntries)
-    entry->ForEachAction([&](const FriendAction& action) {
-      if (IsAcceptable(action)) credit(action);
-    });
+  // The compact entries' chat lines, which are nearly all that a full document holds, are credited as their
+  // actions would be, without making one of each. The sender was found acceptable with the entry.
+  FriendAction chat{Type::ChatOnIslandCat};
+  chat.value4 = CatQuestValue;
+  const int questPoints = GetContributionPoint(chat);
+  chat.value4.clear();
+  const int chatPoints = GetContributionPoint(chat);
+  // What each cat's lines need, looked up at its first: its short key, none for a cat that the catalogue
+  // does not know, and its batch.
+  struct ChattedCat {
+    const std::string* shortKey = nullptr;
+    ChatHistory* batch = nullptr;
+  };
+  std::unordered_map<const std::string*, ChattedCat> chatted;
+  // The day that the lines of a sender's day fold into, while no day has been added meanwhile.
+  struct FoldDay {
+    const FriendActionListOptimized* list = nullptr;
+    const std::string* date = nullptr;
+    size_t days = 0;
+    FriendActionOptimized* record = nullptr;
+  } fold;
+  for (const auto& entry : read.compactEntries) {
+    chat.uid = entry->u;
+    chat.snsId = entry->s;
+    chat.nickname = entry->n;
+    entry->ForEachAction(
+        [&](const FriendAction& action) {
+          if (IsAcceptable(action)) credit(action);
+        },
+        [&](const FriendActionOptimized::ChatLine& line, const std::string& date) {
+          auto [cat, made] = chatted.try_emplace(&line.catKey);
+          if (made) cat->second.shortKey = GameData::Instance().catKey2ShortKeyDic.Find(line.catKey);
+          // A text no longer in bytes than the longest line is no longer in characters either.
+          if (!cat->second.shortKey || (std::ssize(line.text) > AuthenticationManager::MaxChatLength &&
+                                        Strings::Length(line.text) > AuthenticationManager::MaxChatLength))
+            return;
+          if (!sender || sender->uid != chat.uid) {
+            // The sender's first action: its list is found as for any action.
+            chat.value1 = line.text;
+            chat.value2 = date;
+            chat.value3 = line.catKey;
+            chat.value4 = line.isQuest ? CatQuestValue : "";
+            return credit(chat);
+          }
+          FriendActionListOptimized& stored = *sender->stored;
+          if (fold.list != &stored || fold.date != &date || fold.days != stored.f.size()) {
+            FriendActionOptimized& day = stored.AddChat(line.text, line.catKey, line.isQuest, date);
+            fold = {&stored, &date, stored.f.size(), &day};
+          } else {
+            fold.record->ck += *cat->second.shortKey;
+            fold.record->cq += line.isQuest ? '1' : '0';
+            fold.record->ct.push_back(line.text);
+          }
+          credited = true;
+          sender->nickname = chat.nickname;
+          sender->points += line.isQuest ? questPoints : chatPoints;
+          if (!cat->second.batch) {
+            auto [batch, madeBatch] = batches.try_emplace(line.catKey);
+            if (madeBatch) batch->second.chatTime = Ticks();
+            cat->second.batch = &batch->second;
+          }
+          cat->second.batch->chatHistoryList.push_back({chat.uid, chat.snsId, chat.nickname, line.text});
+        });
+  }
   endSender();
   if (credited) RefreshProfileHeartCount();
 }

@@ -1,6 +1,7 @@
 // Visitors, invitations, and what becomes of a routine whose cat is taken away.
 
 #include <map>
+#include <string>
 
 #include "cats/CatIsland.h"
 #include "cats/appearance/CatRenderer.h"
@@ -298,11 +299,23 @@ TEST_F(CatVisit, ResidentsSpawnOnTheGroundWhateverIslandTheSaveNames) {
 }
 
 // The name board stands where no cat walks: the fourth island keeps its spot clear, as the first does.
+// The last island's scene holds the ground of every island before it, so one start shows each island's board.
 TEST_F(CatVisit, NoCatWalksThroughTheNameBoard) {
-  Start("island4");
-  ASSERT_EQ(PlayData::Data().CurrentIslandIndex(), 3);
-  const Vec3 board = FindIslandMarker("profileObject", 3)->position();
-  EXPECT_FALSE(Navigation::SamplePosition(board, 1, Navigation::AllAreas));
+  Start("island5");
+  // Half the plank's width, from its centre to either end.
+  constexpr float HalfPlank = 1.45f;
+  // A cat keeps its middle this far from the whole plank, and clear off its stake.
+  constexpr float AlongPlank = 0.4f, AtStake = 1;
+  for (int island = 0; island < 5; ++island) {
+    SCOPED_TRACE("island " + std::to_string(island + 1));
+    const Transform& board = FindIslandMarker("profileObject", island)->transform();
+    EXPECT_FALSE(Navigation::SamplePosition(board.position(), AtStake, Navigation::AllAreas));
+    for (float x = -HalfPlank; x <= HalfPlank; x += HalfPlank / 4) {
+      SCOPED_TRACE("across the plank at " + std::to_string(x));
+      EXPECT_FALSE(
+          Navigation::SamplePosition(board.TransformPoint(Vec3(x, 0, 0)), AlongPlank, Navigation::AllAreas));
+    }
+  }
 }
 
 TEST_F(CatVisit, TheChecklistStartsWithTheItemAndTheRoom) {

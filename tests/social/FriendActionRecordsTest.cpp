@@ -95,7 +95,14 @@ TEST_F(FriendActionRecords, TheNoteOfAnEntryTakesOutWhatItsTextWould) {
            {"{", "{", false, Kind::Nothing, {}},
            {"{", readPlain, false, Kind::Unchanged, {}},
        }) {
-    for (const std::string& noted : {FriendActionNote::Of(c.read, c.compact), c.read}) {
+    // The note of the last version held each chat line's whole digest.
+    std::string olderNote = FriendActionNote::Of(c.read, c.compact);
+    if (const auto read = c.compact ? FromJsonText<FriendActionListOptimized>(c.read) : nullptr) {
+      for (auto& [date, day] : read->f)
+        for (std::string& line : day.ct) line = FriendActionNote::Digest(line);
+      olderNote = "#" + FriendActionNote::Digest(c.read) + "\n" + ToJsonText(*read);
+    }
+    for (const std::string& noted : {FriendActionNote::Of(c.read, c.compact), olderNote, c.read}) {
       SCOPED_TRACE(c.now + " after " + noted);
       const FriendActionNote::Left left = FriendActionNote::Clear(c.now, noted, c.compact);
       EXPECT_EQ(left.kind, c.kind);
@@ -112,6 +119,60 @@ TEST_F(FriendActionRecords, TheNoteOfAnEntryTakesOutWhatItsTextWould) {
   }
   // The note of a chat line holds no more of it than a digest.
   EXPECT_EQ(FriendActionNote::Of(readCompact, true).find("purr"), std::string::npos);
+}
+
+// The form that the game writes is read apart from the general reader; any text reads to the same record, or
+// fails the same way, by either.
+TEST_F(FriendActionRecords, AnEntryReadsAsTheGeneralReaderReadsIt) {
+  FriendActionListOptimized list("uid", "code", "Nick");
+  for (const auto& action :
+       {Make(Type::Visit), Make(Type::GiveHeartToIslandCat, "", "tabbycat"),
+        Make(Type::ChatOnIslandCat, "purr", "tabbycat", "catQuest"),
+        Make(Type::ChatOnIslandCat, "\xE3\x81\xAB\xE3\x82\x83\xF0\x9F\x90\xB1", "ashort"),
+        Make(Type::FacilityHelp, "drinkShop")})
+    list.Add(action);
+  list.Add(FriendAction{Type::CatMeal, "uid", "code", "Nick", "", "2025-06-12"});
+  const std::string written = ToJsonText(list);
+  const auto with = [&written](std::string_view from, std::string_view to) {
+    std::string text = written;
+    const size_t at = text.find(from);
+    return at == std::string::npos ? std::string("not found: ") + std::string(from)
+                                   : text.replace(at, from.size(), to);
+  };
+  for (const std::string& text : {
+           written,
+           with("purr", "say \\\"hi\\\""),
+           with(R"("u":)", R"( "u" : )"),
+           with(R"("u":"uid","s":"code")", R"("s":"code","u":"uid")"),
+           with(R"(,"n":"Nick")", ""),
+           with(R"("n":"Nick")", R"("n":"Nick","x":1)"),
+           with("purr", "p\xC3\x28rr"),
+           with("purr", "p\xC0\xAFrr"),
+           with("purr", "p\xED\xA0\x80rr"),
+           with("purr", "p\x01rr"),
+           with("2025-06-12", "2025-06-11"),
+           with(R"("keys":["2025-06-11",)", R"("keys":[)"),
+           written + "x",
+           written + " ",
+           written.substr(0, written.size() - 1),
+           std::string("  "),
+       }) {
+    SCOPED_TRACE(text);
+    std::string general, apart;
+    try {
+      const auto read = FromJsonText<FriendActionListOptimized>(text);
+      general = read ? ToJsonText(*read) : "none";
+    } catch (const std::exception& error) {
+      general = "fails";
+    }
+    try {
+      const auto read = FriendActionListOptimized::FromText(text);
+      apart = read ? ToJsonText(*read) : "none";
+    } catch (const std::exception& error) {
+      apart = "fails";
+    }
+    EXPECT_EQ(apart, general);
+  }
 }
 
 TEST_F(FriendActionRecords, AnotherPlayersOddRecordGivesWhatItCan) {

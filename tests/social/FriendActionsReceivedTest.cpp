@@ -6,6 +6,7 @@
 #include "online/OnlineGame.h"
 #include "online/auth/AuthenticationManager.h"
 #include "platform/base/Record.h"
+#include "platform/base/Strings.h"
 #include "platform/services/Documents.h"
 #include "social/SNGManager.h"
 #include "social/friend_actions/FriendActionOptimized.h"
@@ -144,6 +145,71 @@ TEST_F(FriendActionsReceived, WhatSendersWriteAfterTheReadStaysForTheNextFetch) 
   Wait(2);
   EXPECT_EQ(Total(), Points(annAll) + Points(cidAll) + Points(dee));
   EXPECT_EQ(Entries(false).members().size(), 0u);
+  EXPECT_EQ(Entries(true).members().size(), 0u);
+}
+
+// The chat lines of a compact entry, which are credited without making an action of each, end as each
+// accepted action would: folded into the sender's stored list, its points and the cats' diaries.
+TEST_F(FriendActionsReceived, CompactLinesAreCreditedAsTheirActionsWouldBe) {
+  const std::string japanese = [] {
+    std::string text;
+    for (int i = 0; i < 40; ++i) text += "\xE3\x81\xAB";
+    return text;
+  }();
+  // Two cats of the island, whose reply counts the lines raise.
+  SaveData& save = PlayData::MyData();
+  ASSERT_GE(save.ResidentCatDatas().size(), 2u);
+  const std::string one = save.ResidentCatDatas()[0]->key, two = save.ResidentCatDatas()[1]->key;
+  FriendActionListOptimized ann("uid-" + std::string(Ann), Ann, "Nick");
+  for (const auto& action :
+       {Action(Ann, Type::Visit), Action(Ann, Type::ChatOnIslandCat, "hi", one),
+        Action(Ann, Type::ChatOnIslandCat, std::string(41, 'a'), one),
+        Action(Ann, Type::ChatOnIslandCat, japanese, two), Action(Ann, Type::FacilityHelp, "drinkShop"),
+        Action(Ann, Type::ChatOnIslandCat, "hi again", one), Action(Ann, Type::GiveChuru, "", two)})
+    ann.Add(action);
+  ann.f.begin()->second.cq.back() = '1';
+  // A day of another length folds into today, and a short key that this game lacks is skipped.
+  FriendActionOptimized odd;
+  odd.AddChat("late", two, "");
+  odd.ck += "\x01";
+  odd.cq += "0";
+  odd.ct.push_back("nobody's");
+  ann.f.Add("2025-6-11", odd);
+  // Ann is already in the save with a line of that day, which the new ones follow.
+  save.FriendActions_Add(Action(Ann, Type::ChatOnIslandCat, "earlier", one));
+  FriendActionListOptimized expected = *save.FriendActionsOpt().at(0);
+  FriendActions actions;
+  ann.ToFriendActions(actions);
+  std::vector<FriendAction> accepted;
+  std::map<std::string, int> lines;
+  for (const auto& action : actions) {
+    if (action->actionType == Type::ChatOnIslandCat && Strings::Length(action->value1) > 40) continue;
+    accepted.push_back(*action);
+    expected.Add(*action);
+    if (action->actionType == Type::ChatOnIslandCat) ++lines[action->value3];
+  }
+  ASSERT_EQ(lines, (std::map<std::string, int>{{one, 2}, {two, 2}}));
+  Operate(Operation::MergeDocument, {"friendActionOpt", me},
+          {{"fields", Json::Members{{Ann, ToJsonText(ann)}}}});
+
+  manager->RefreshFriendAction();
+  Wait(2);
+  EXPECT_EQ(Total(), Points(accepted));
+  ASSERT_EQ(save.FriendActionsOpt().size(), 1u);
+  EXPECT_EQ(ToJsonText(*save.FriendActionsOpt().at(0)), ToJsonText(expected));
+  // Each cat's diary holds its lines.
+  for (const auto& [cat, count] : lines) {
+    size_t stored = 0;
+    AuthenticationManager::Instance()->GetChatHistory(
+        me, cat, 0, 10,
+        {this,
+         [&stored](const std::vector<ChatHistory>& batches, int64_t) {
+           for (const ChatHistory& batch : batches) stored += batch.chatHistoryList.size();
+         }},
+        {});
+    Wait(0.5);
+    EXPECT_EQ(stored, static_cast<size_t>(count)) << cat;
+  }
   EXPECT_EQ(Entries(true).members().size(), 0u);
 }
 

@@ -4,8 +4,6 @@
 #include <cstdint>
 #include <set>
 
-#include <fmt/format.h>
-
 #include "platform/base/Log.h"
 #include "platform/base/Record.h"
 #include "platform/base/Strings.h"
@@ -16,6 +14,9 @@ namespace {
 
 constexpr char Mark = '#';
 constexpr size_t DigestLength = 16;
+// A chat line is noted by fewer: only a line that reads the same and is still in its sender's entry after
+// the fetch could be taken for another, and every compact note holds thousands of them.
+constexpr size_t LineDigestLength = 8;
 constexpr char Separator = '\n';
 constexpr char IdSeparator = ',';
 
@@ -36,16 +37,28 @@ std::optional<Noted> Parse(const std::string& noted) {
   return parsed;
 }
 
-}  // namespace
-
-std::string Digest(std::string_view text) {
-  // FNV-1a, 64 bits.
+// FNV-1a, 64 bits, as hexadecimal digits from the highest: all sixteen, or the first `digits`.
+std::string HexDigest(std::string_view text, size_t digits) {
   uint64_t hash = 14695981039346656037ull;
   for (const unsigned char c : text) {
     hash ^= c;
     hash *= 1099511628211ull;
   }
-  return fmt::format("{:016x}", hash);
+  static constexpr char Hex[] = "0123456789abcdef";
+  std::string digest(digits, '0');
+  for (size_t at = 0; at < digits; ++at) digest[at] = Hex[(hash >> (60 - 4 * at)) & 0xF];
+  return digest;
+}
+
+}  // namespace
+
+std::string Digest(std::string_view text) { return HexDigest(text, DigestLength); }
+
+std::string LineDigest(std::string_view line) { return HexDigest(line, LineDigestLength); }
+
+bool IsLineDigestOf(std::string_view noted, std::string_view line) {
+  return noted.size() >= LineDigestLength && noted.size() <= DigestLength &&
+         HexDigest(line, noted.size()) == noted;
 }
 
 std::string Of(const std::string& text, bool compact) {
@@ -73,10 +86,17 @@ std::string Of(const std::string& text, const FriendActionList* read) {
 std::string Of(const std::string& text, const FriendActionListOptimized* read) {
   std::string note = Mark + Digest(text);
   if (!read) return note;
-  FriendActionListOptimized held = *read;
-  for (auto& [date, day] : held.f)
-    for (std::string& line : day.ct) line = Digest(line);
-  return note + Separator + ToJsonText(held);
+  // The record as it was read, with the leading digits of a digest in place of each chat line.
+  FriendActionListOptimized held(read->u, read->s, read->n);
+  for (const auto& [date, day] : read->f) {
+    FriendActionOptimized digested{day.fa, day.h, day.t, day.tq, day.i, day.f, day.ck, day.cq, {}, day.chu};
+    digested.ct.reserve(day.ct.size());
+    for (const std::string& line : day.ct) digested.ct.push_back(LineDigest(line));
+    held.f.Add(date, std::move(digested));
+  }
+  note += Separator;
+  note += ToJsonText(held);
+  return note;
 }
 
 Left Clear(const std::string& now, const std::string& noted, bool compact) {

@@ -5,6 +5,7 @@
 #include "core/network/NetworkManager.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/collections/Lists.h"
+#include "platform/base/Record.h"
 #include "platform/base/Strings.h"
 #include "social/friend_actions/FriendActionNote.h"
 
@@ -30,15 +31,24 @@ bool AddCatOnce(std::string& shortKeys, const std::string& catKey) {
   return true;
 }
 
+// Each cat of a string of short keys that the catalogue knows, with its position in the string.
+template <class Visit>
+void ForEachCat(std::string_view shortKeys, Visit visit) {
+  const auto& catKeys = GameData::Instance().shortKey2CatKeyDic;
+  std::string shortKey;
+  for (std::size_t position = 0; !shortKeys.empty(); ++position) {
+    shortKey = Strings::Left(shortKeys, 1);
+    shortKeys.remove_prefix(shortKey.size());
+    if (const std::string* catKey = catKeys.Find(shortKey)) visit(position, *catKey);
+  }
+}
+
 // The cats of a string of short keys, each with its position in it.
 std::vector<std::pair<std::size_t, std::string>> CatsOf(std::string_view shortKeys) {
   std::vector<std::pair<std::size_t, std::string>> cats;
-  std::size_t position = 0;
-  for (const std::string& shortKey : Strings::Characters(shortKeys)) {
-    if (const std::string* catKey = GameData::Instance().shortKey2CatKeyDic.Find(shortKey))
-      cats.emplace_back(position, *catKey);
-    ++position;
-  }
+  ForEachCat(shortKeys, [&cats](std::size_t position, const std::string& catKey) {
+    cats.emplace_back(position, catKey);
+  });
   return cats;
 }
 
@@ -54,11 +64,10 @@ std::string QuestMarkerAt(std::string_view marks, std::size_t position) {
   return position < marks.size() && marks[position] == '1' ? FriendAction::CatQuestMarker : "";
 }
 
-std::string DayOf(const FriendAction& action) {
-  const Type type = action.actionType;
+std::string DayOf(Type type, const std::string& value2) {
   const bool canBeDated = type >= Type::GiveHeartToTravelCat && type <= Type::Hairball &&
                           type != Type::InvitedByLink && type != Type::CatData;
-  if (canBeDated && Strings::Length(action.value2) == std::ssize(DateTime::DayPattern)) return action.value2;
+  if (canBeDated && Strings::Length(value2) == std::ssize(DateTime::DayPattern)) return value2;
   return NetworkManager::GetCurrentTime().ToLocalTime().ToString(DateTime::DayPattern);
 }
 
@@ -156,7 +165,7 @@ void FriendActionOptimized::Subtract(const FriendActionOptimized& read, bool rea
     const std::string text = r < read.ct.size() ? read.ct[r] : std::string();
     EraseFirstParallel(chatted, cq, &ct, [&](std::size_t p) {
       return chatted[p] == readChatted[r] && p < ct.size() &&
-             (readHoldsDigests ? FriendActionNote::Digest(ct[p]) : ct[p]) == text;
+             (readHoldsDigests ? FriendActionNote::IsLineDigestOf(text, ct[p]) : ct[p] == text);
     });
   }
   ck = Joined(chatted);
@@ -176,7 +185,8 @@ void FriendActionOptimized::ToFriendActions(FriendActions& actions, const std::s
 }
 
 void FriendActionOptimized::ForEachAction(FriendAction& action, const std::string& date,
-                                          const std::function<void(const FriendAction&)>& visit) const {
+                                          const std::function<void(const FriendAction&)>& visit,
+                                          const std::function<void(const ChatLine&)>& chatLine) const {
   const auto as = [&](Type type, std::string_view value1, std::string_view value2,
                       std::string_view value3 = "", std::string_view value4 = "") {
     action.actionType = type;
@@ -200,15 +210,17 @@ void FriendActionOptimized::ForEachAction(FriendAction& action, const std::strin
   if (report.size() >= 2) as(Type::InvitedByLink, report[0], report[1]);
 
   for (const std::string& facilityKey : f) as(Type::FacilityHelp, facilityKey, "");
-  for (const auto& [position, cat] : CatsOf(ck)) {
-    if (position < ct.size()) as(Type::ChatOnIslandCat, ct[position], date, cat, QuestMarkerAt(cq, position));
-  }
+  ForEachCat(ck, [&](std::size_t position, const std::string& cat) {
+    if (position >= ct.size()) return;
+    if (chatLine) return chatLine({cat, ct[position], position < cq.size() && cq[position] == '1'});
+    as(Type::ChatOnIslandCat, ct[position], date, cat, QuestMarkerAt(cq, position));
+  });
   for (const std::string& cat : CatKeysOf(chu))
     as(Type::GiveChuru, "", date, cat, FriendAction::CatQuestMarker);
 }
 
 void FriendActionListOptimized::Add(const FriendAction& action) {
-  FriendActionOptimized& day = f[DayOf(action)];
+  FriendActionOptimized& day = f[DayOf(action.actionType, action.value2)];
   switch (action.actionType) {
     case Type::GiveHeartToIslandCat: return day.AddHeart(action.value3);
     case Type::InvitedByLink: return day.AddInvitedByLink(action.value1, action.value2);
@@ -221,6 +233,13 @@ void FriendActionListOptimized::Add(const FriendAction& action) {
     case Type::Hairball: return day.AddHairball();
     default: return;
   }
+}
+
+FriendActionOptimized& FriendActionListOptimized::AddChat(const std::string& chat, const std::string& catKey,
+                                                          bool isQuest, const std::string& date) {
+  FriendActionOptimized& day = f[DayOf(Type::ChatOnIslandCat, date)];
+  day.AddChat(chat, catKey, isQuest ? FriendAction::CatQuestMarker : "");
+  return day;
 }
 
 void FriendActionListOptimized::Remove(const FriendAction& friendAction) {
@@ -257,9 +276,19 @@ void FriendActionListOptimized::FacilityHelps(FriendActions& actions) const {
           std::make_shared<FriendAction>(FriendAction{Type::FacilityHelp, u, s, n, facilityKey, ""}));
 }
 
-void FriendActionListOptimized::ForEachAction(const std::function<void(const FriendAction&)>& visit) const {
+void FriendActionListOptimized::ForEachAction(
+    const std::function<void(const FriendAction&)>& visit,
+    const std::function<void(const FriendActionOptimized::ChatLine&, const std::string& date)>& chatLine)
+    const {
   FriendAction action{Type::GiveHeartToTravelCat, u, s, n};
-  for (const auto& [date, day] : f) day.ForEachAction(action, date, visit);
+  for (const auto& [date, day] : f) {
+    if (!chatLine) {
+      day.ForEachAction(action, date, visit);
+      continue;
+    }
+    day.ForEachAction(action, date, visit,
+                      [&](const FriendActionOptimized::ChatLine& line) { chatLine(line, date); });
+  }
 }
 
 void FriendActionListOptimized::Subtract(const FriendActionListOptimized& read, bool readHoldsDigests) {
@@ -269,6 +298,105 @@ void FriendActionListOptimized::Subtract(const FriendActionListOptimized& read, 
     day->Subtract(readDay, readHoldsDigests);
     if (day->IsEmpty()) f.Remove(date);
   }
+}
+
+namespace {
+
+// Reads a record as the game writes it: its members in their order, and texts without escapes or white
+// space. Whatever else it meets, even what would read the same, it leaves to the general reader.
+class WrittenForm {
+ public:
+  explicit WrittenForm(std::string_view text) : text(text) {}
+
+  bool Read(FriendActionListOptimized& list) {
+    std::vector<std::string> days;
+    if (!(Literal(R"({"u":)") && Text(list.u) && Literal(R"(,"s":)") && Text(list.s) && Literal(R"(,"n":)") &&
+          Text(list.n) && Literal(R"(,"f":{"keys":)") && Texts(days) && Literal(R"(,"values":[)")))
+      return false;
+    for (size_t day = 0; day < days.size(); ++day) {
+      FriendActionOptimized record;
+      if ((day > 0 && !Literal(",")) || !Read(record) || list.f.Contains(days[day])) return false;
+      list.f.Add(days[day], std::move(record));
+    }
+    return Literal("]}}") && at == text.size();
+  }
+
+ private:
+  bool Read(FriendActionOptimized& day) {
+    return Literal(R"({"fa":)") && Texts(day.fa) && Literal(R"(,"h":)") && Text(day.h) &&
+           Literal(R"(,"t":)") && Text(day.t) && Literal(R"(,"tq":)") && Text(day.tq) &&
+           Literal(R"(,"i":)") && Text(day.i) && Literal(R"(,"f":)") && Texts(day.f) &&
+           Literal(R"(,"ck":)") && Text(day.ck) && Literal(R"(,"cq":)") && Text(day.cq) &&
+           Literal(R"(,"ct":)") && Texts(day.ct) && Literal(R"(,"chu":)") && Text(day.chu) && Literal("}");
+  }
+
+  bool Literal(std::string_view expected) {
+    if (text.substr(at, expected.size()) != expected) return false;
+    at += expected.size();
+    return true;
+  }
+
+  bool Text(std::string& into) {
+    if (!Literal("\"")) return false;
+    const size_t begin = at;
+    while (at < text.size()) {
+      const auto c = static_cast<unsigned char>(text[at]);
+      if (c == '"') {
+        into.assign(text.substr(begin, at++ - begin));
+        return true;
+      }
+      if (c == '\\' || c < 0x20) return false;
+      const size_t length = c < 0x80 ? 1 : Utf8Length(text.substr(at));
+      if (length == 0) return false;
+      at += length;
+    }
+    return false;
+  }
+
+  bool Texts(std::vector<std::string>& into) {
+    if (!Literal("[")) return false;
+    if (Literal("]")) return true;
+    do {
+      if (!Text(into.emplace_back())) return false;
+    } while (Literal(","));
+    return Literal("]");
+  }
+
+  // The length of the well-formed UTF-8 sequence that the text begins with, or 0.
+  static size_t Utf8Length(std::string_view sequence) {
+    const auto byte = [&sequence](size_t at) {
+      return at < sequence.size() ? static_cast<unsigned char>(sequence[at]) : 0;
+    };
+    const auto follows = [&byte](size_t at, unsigned char low = 0x80, unsigned char high = 0xBF) {
+      return byte(at) >= low && byte(at) <= high;
+    };
+    const unsigned char lead = byte(0);
+    if (lead >= 0xC2 && lead <= 0xDF) return follows(1) ? 2 : 0;
+    if (lead >= 0xE0 && lead <= 0xEF) {
+      const bool second = lead == 0xE0   ? follows(1, 0xA0)
+                          : lead == 0xED ? follows(1, 0x80, 0x9F)
+                                         : follows(1);
+      return second && follows(2) ? 3 : 0;
+    }
+    if (lead >= 0xF0 && lead <= 0xF4) {
+      const bool second = lead == 0xF0   ? follows(1, 0x90)
+                          : lead == 0xF4 ? follows(1, 0x80, 0x8F)
+                                         : follows(1);
+      return second && follows(2) && follows(3) ? 4 : 0;
+    }
+    return 0;
+  }
+
+  std::string_view text;
+  size_t at = 0;
+};
+
+}  // namespace
+
+std::shared_ptr<FriendActionListOptimized> FriendActionListOptimized::FromText(std::string_view text) {
+  auto list = std::make_shared<FriendActionListOptimized>();
+  if (WrittenForm(text).Read(*list)) return list;
+  return FromJsonText<FriendActionListOptimized>(text);
 }
 
 bool FriendActionListOptimized::HasActions() const {

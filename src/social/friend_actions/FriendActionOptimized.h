@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <string_view>
 
 #include "foundation/collections/SimpleSerializableDictionary.h"
 #include "social/friend_actions/FriendAction.h"
@@ -45,10 +47,18 @@ struct FriendActionOptimized {
   // Appends the plain form. Cats that this catalogue does not know are skipped.
   void ToFriendActions(FriendActions& actions, const std::string& uid, const std::string& snsId,
                        const std::string& nickName, const std::string& date) const;
+  // A chat line as ForEachAction comes to it, without an action made of it.
+  struct ChatLine {
+    const std::string& catKey;
+    const std::string& text;
+    bool isQuest;
+  };
   // The same actions in the same order, each in turn in `action`, whose type and values are filled in for
-  // it: for going through many without making each. Its sender stays as the caller set it.
+  // it: for going through many without making each. Its sender stays as the caller set it. With `chatLine`,
+  // the chat lines go to it in their place in the order instead, as the action would have them.
   void ForEachAction(FriendAction& action, const std::string& date,
-                     const std::function<void(const FriendAction&)>& visit) const;
+                     const std::function<void(const FriendAction&)>& visit,
+                     const std::function<void(const ChatLine&)>& chatLine = {}) const;
 };
 
 using StringFriendActionOptMap = SimpleSerializableDictionary<std::string, FriendActionOptimized>;
@@ -62,11 +72,18 @@ struct FriendActionListOptimized {
 
   RECORD_FIELDS(u, s, n, f);
 
+  // As FromJsonText reads it: none from blank text, and what it throws for text that does not read. The form
+  // that the game writes is read without a JSON tree.
+  static std::shared_ptr<FriendActionListOptimized> FromText(std::string_view text);
+
   FriendActionListOptimized() = default;
   FriendActionListOptimized(std::string uid, std::string snsId, std::string nickname)
       : u(std::move(uid)), s(std::move(snsId)), n(std::move(nickname)) {}
 
   void Add(const FriendAction& friendAction);
+  // As Add does with a chat line dated `date`; gives the day's record that it went into.
+  FriendActionOptimized& AddChat(const std::string& chat, const std::string& catKey, bool isQuest,
+                                 const std::string& date);
   // Removes every action of the same type and values.
   void Remove(const FriendAction& friendAction);
   void RemoveChat(std::string_view chatData, const std::string& catKey);
@@ -76,8 +93,11 @@ struct FriendActionListOptimized {
   void ToFriendActions(FriendActions& actions) const;
   // Only the facility helps of ToFriendActions, in its order.
   void FacilityHelps(FriendActions& actions) const;
-  // Each action of every day, in the order of ToFriendActions, in one record refilled for each.
-  void ForEachAction(const std::function<void(const FriendAction&)>& visit) const;
+  // Each action of every day, in the order of ToFriendActions, in one record refilled for each; the chat
+  // lines to `chatLine` when it is given, with their day.
+  void ForEachAction(const std::function<void(const FriendAction&)>& visit,
+                     const std::function<void(const FriendActionOptimized::ChatLine&,
+                                              const std::string& date)>& chatLine = {}) const;
   bool HasActions() const;
   // Takes out the days' contents that `read` holds; days left empty go.
   void Subtract(const FriendActionListOptimized& read, bool readHoldsDigests = false);
