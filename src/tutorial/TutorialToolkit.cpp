@@ -53,6 +53,7 @@ constexpr float CardSlack = 24;
 constexpr float ExtraLine = 60;
 // Clear of the top bar and of what the cat is saying.
 constexpr float BelowTopBar = 330;
+constexpr float GapUnderBalloon = 12;
 constexpr float MessageFadeSeconds = 1;
 
 // Half the height of a message, and how far from its middle a target or a cat may be seen.
@@ -86,6 +87,19 @@ constexpr float GapBesideTarget = 36;
 bool LiesAcrossCard(const Rect& button) {
   const float middle = ScreenWidthUnits() / 2;
   return button.x < middle + CardMinHalfWidth && button.x + button.width > middle - CardMinHalfWidth;
+}
+
+// Just under what the cat is saying on its screen, tail and all, in units from the top of the screen; 0 while
+// it says nothing. A long line takes two rows and reaches lower than the top bar's clearance allows for.
+float UnderTalkBalloon(CatInfoPopup& screen) {
+  const Ref<SceneObject> balloon = screen.object().FindDescendant("talkBalloon");
+  if (!balloon || !balloon->activeInHierarchy()) return 0;
+  float lowest = std::numeric_limits<float>::max();
+  for (const Ref<Widget>& part : balloon->GetComponentsInChildren<Widget>()) {
+    if (part->IsVisible()) lowest = std::min(lowest, part->ScreenRect().y);
+  }
+  if (lowest == std::numeric_limits<float>::max()) return 0;
+  return ScreenHeightUnits() - lowest / Widget::PixelsPerUnit() + GapUnderBalloon;
 }
 
 // The margins that keep the box off the cat on its screen, or none without a cat's screen. It goes between
@@ -149,7 +163,8 @@ std::optional<Margins> MarginsOverCatScreen(float cardHeight = 0, std::optional<
     const float room = std::min(paws - floor, RoomAbovePanel);
     if (room >= needed) return std::pair(screenHeight - floor - room, floor);
   }
-  const Margins high{BelowTopBar, screenHeight - BelowTopBar - RoomAbovePanel};
+  const float highTop = std::max(BelowTopBar, UnderTalkBalloon(*screen));
+  const Margins high{highTop, screenHeight - highTop - RoomAbovePanel};
   if (!head || !camera) return high;
   const float face = camera->WorldToScreenPoint(head->position()).y * unitsPerPixel;
   const bool faceUnderHigh =

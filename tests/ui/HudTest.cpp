@@ -1,3 +1,4 @@
+#include "core/loading/LogoManager.h"
 #include "foundation/save/SaveRecords.h"
 #include "platform/base/Clock.h"
 #include "platform/scene/Scenes.h"
@@ -102,6 +103,20 @@ TEST_F(Hud, PaysGoldFromAnInterruptedVisitOnceTheAlertIsClosed) {
   Play("until goldEarnedText 1");
   EXPECT_FALSE(Sees("AlertPopup"));
   EXPECT_NEAR(PlayData::Golds().Value(), Gold, Gold / 100);
+}
+
+// On the way home from a friend's island no logo stands in front of the HUD: its buttons are the island's
+// from the first frames on, and only the income line waits for its tick.
+TEST_F(Hud, ComingHomeShowsTheIslandsButtonsAtOnce) {
+  Start("island2");
+  LogoManager::needToHideLogo() = true;
+  Scenes::Load("main");
+  Play("wait 0.1");
+  for (const char* button : {"Button (gift)", "Button (shop)", "Button (edit)"})
+    EXPECT_TRUE(Sees(button)) << button;
+  EXPECT_FALSE(Sees("incomeLine"));
+  Play("wait 1");
+  EXPECT_TRUE(Sees("incomeLine"));
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ VStack {
                         spacing: 3
                         align: "start"
                         Label { name: "nameText"; size: 34; lines: 1; align: "start"; color: Theme.softInk }
-                        Label { name: "commentText"; size: 38; lines: 3; align: "start" }
+                        Label { name: "commentText"; size: 38; lines: 3; align: "start"; balanced: true }
                     }
                     RoundButton { name: "RemoveButton"; icon: "Ui.trash"; size: 84 }
                     RoundButton { name: "AskVisitButton"; icon: "Ui.home"; size: 84 }

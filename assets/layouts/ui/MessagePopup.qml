@@ -34,7 +34,7 @@ Node {
             paddingX: 60
             radius: 54
 
-            Label { name: "messageText"; size: 42 }
+            Label { name: "messageText"; size: 42; balanced: true }
             Icon {
                 name: "nextImage"
                 icon: "Ui.next"

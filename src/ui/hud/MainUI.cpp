@@ -2,6 +2,8 @@
 
 #include "ui/hud/MainUI.h"
 
+#include <utility>
+
 #include "core/admin/Admin.h"
 #include "foundation/player/PlayData.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -54,6 +56,9 @@ void MainUI::OnBuilt() {
 
 void MainUI::OnUpdate() {
   if (!initialized || !PlayData::HasData() || !SNGManager::IsMyData()) return;
+  // Without the logo in front of it, as on the way home from a friend's island, the HUD is seen from its
+  // first frame: its buttons are then already the ones the island calls for. The income waits for its tick.
+  if (!std::exchange(buttonsRefreshed, true)) RefreshButtons();
   if (sinceTick >= TickSeconds) {
     sinceTick -= TickSeconds;
     Tick();

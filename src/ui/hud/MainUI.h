@@ -100,6 +100,7 @@ class MainUI : public Singleton<MainUI> {
   void HideForVisit();
 
   void Tick();
+  void RefreshButtons();
   void UpdateIncome();
   void UpdateNotiIcons();
   void UpdateOfflineRewardButton();
@@ -169,6 +170,7 @@ class MainUI : public Singleton<MainUI> {
 
   float sinceTick = 0;
   bool initialized = false;
+  bool buttonsRefreshed = false;
 };
 
 }  // namespace pt

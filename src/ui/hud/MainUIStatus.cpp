@@ -43,6 +43,10 @@ void ShowBadge(const Bound<Button>& button, bool visible) {
 
 void MainUI::Tick() {
   UpdateIncome();
+  RefreshButtons();
+}
+
+void MainUI::RefreshButtons() {
   UpdateNotiIcons();
   UpdateShopButton();
   UpdateGoldBuffUI();

@@ -204,8 +204,8 @@ TEST_F(Widgets, ANameKeepsItsKatakanaWordsWhole) {
 
 // Six letters of 40 fit on a line. A balanced label breaks a sentence of seven into lines as even as their
 // number allows, where a plain one fills the first line and leaves a letter or two and the closing mark alone
-// on the next; a katakana word stays whole, and two lines break after a comma when they can. A text that fits
-// on one line is as it was.
+// on the next; a katakana word stays whole, and the first line ends after a comma when it can. A text that
+// fits on one line is as it was.
 TEST_F(Widgets, ABalancedLabelLeavesNoShortLastLine) {
   const auto lines = [this](const char* name) {
     const Ref<Text> label = shelf->Bind<Text>(name);
@@ -226,6 +226,17 @@ TEST_F(Widgets, ABalancedLabelLeavesNoShortLastLine) {
   EXPECT_EQ(lines("balancedLine").second, lines("plainLine").second);
   EXPECT_GT(lines("balancedLine").first, lines("plainLine").first * 0.75f);
   EXPECT_LT(lines("balancedLine").first, lines("plainLine").first * 0.9f);
+  // So does the first of three, with the lines after it even: "ねえ、/ いつもありが / とうねこさん" is six
+  // letters wide, where the same letters without the pause split evenly, five a line.
+  const auto balanced = [&](const char* text) {
+    shelf->Bind<Text>("balancedLine")->SetText(text);
+    runtime.RunFor(0.05);
+    return lines("balancedLine");
+  };
+  const auto paused = balanced("ねえ、いつもありがとうねこさん");
+  const auto even = balanced("ねえよいつもありがとうねこさん");
+  EXPECT_EQ(paused.second, even.second);
+  EXPECT_GT(paused.first, even.first * 1.1f);
   shelf->Bind<Text>("balancedLine")->SetText("Thanks!");
   runtime.RunFor(0.05);
   shelf->Bind<Text>("plainLine")->SetText("Thanks!");

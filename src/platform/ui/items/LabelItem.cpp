@@ -221,25 +221,35 @@ void LabelItem::LayOutAt(qreal trial, const QSizeF& room) {
     (layout.lineCount() > count ? narrow : wide) = middle;
   }
   inked = BreakLines(layout, room.width(), share, wrap, wide);
-  if (count != 2) return;
-  // Two lines split after a pause inside the sentence, when one is far enough from the start and both lines
-  // still fit: "モカちゃん、/ きれいな毛並みだね！" rather than a cut through "きれい".
+  // The first line ends at a pause inside the sentence, when one is far enough from the start and the lines
+  // after it, as even as they can be, still fit in as many: "モカちゃん、/ きれいな毛並みだね！" rather than
+  // a cut through "きれい", and "これはねこの日記。/ お客さんがメッセージや / ハートを残していくよ。" rather
+  // than a lone "よ。" or a cut through "お客さん".
   BreakLines(layout, Unbounded, 0, wrap);
   std::vector<qreal> pauses;
   const QTextLine whole = layout.lineAt(0);
   const QString laid = layout.text();
-  for (qsizetype i = 0; i + 1 < laid.size(); ++i) {
+  // Only within the first line that the text itself starts.
+  const qsizetype firstEnd = std::min<qsizetype>(laid.size(), whole.textStart() + whole.textLength());
+  for (qsizetype i = 0; i + 1 < firstEnd; ++i) {
     if (!IsPause(laid, i)) continue;
     const qreal x = whole.cursorToX(static_cast<int>(i) + 1) + 0.5;
-    if (x >= whole.naturalTextWidth() / 4 && x <= room.width()) pauses.push_back(x);
+    if (x >= whole.naturalTextWidth() / (2 * count) && x <= room.width()) pauses.push_back(x);
   }
-  qreal head = 0, narrowest = room.width() + 1;
+  qreal head = 0, rest = 0, narrowest = room.width() + 1;
   for (const qreal pause : pauses) {
-    const QRectF tried = BreakLines(layout, room.width(), share, wrap, room.width(), pause);
-    if (layout.lineCount() == 2 && tried.width() <= room.width() + 1 && tried.width() < narrowest)
-      head = pause, narrowest = tried.width();
+    qreal tight = 0, loose = room.width();
+    if (BreakLines(layout, room.width(), share, wrap, loose, pause), layout.lineCount() != count) continue;
+    while (loose - tight > 1) {
+      const qreal middle = (tight + loose) / 2;
+      BreakLines(layout, room.width(), share, wrap, middle, pause);
+      (layout.lineCount() > count ? tight : loose) = middle;
+    }
+    const QRectF tried = BreakLines(layout, room.width(), share, wrap, loose, pause);
+    if (layout.lineCount() == count && tried.width() <= room.width() + 1 && tried.width() < narrowest)
+      head = pause, rest = loose, narrowest = tried.width();
   }
-  inked = head > 0 ? BreakLines(layout, room.width(), share, wrap, room.width(), head)
+  inked = head > 0 ? BreakLines(layout, room.width(), share, wrap, rest, head)
                    : BreakLines(layout, room.width(), share, wrap, wide);
 }
 
