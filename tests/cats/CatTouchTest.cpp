@@ -104,8 +104,6 @@ TEST_F(CatTouch, ClosingTheScreenGivesTheCatBackInEveryState) {
 // One cat in four may ask, three at most, a new one every thirty seconds; one that is taken away is replaced
 // at once.
 TEST_F(CatTouch, CatsAskToBeRubbedOneAtATimeUpToTheirShare) {
-  // An asking cat that is called away is replaced a second later; in this draw none is called away meanwhile.
-  options["--seed"] = "2";
   Start("island3");
   const CatInteractionManager& requests = *CatInteractionManager::Instance();
   const auto asking = [&] { return requests.requestRubCat.size(); };

@@ -259,6 +259,7 @@ Node {
         active: false
         maxWidth: 900
         label.name: "catTalkText"
+        label.balanced: true
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 216 }
     }
 
