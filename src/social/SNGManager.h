@@ -368,9 +368,10 @@ class SNGManager : public PersistentSingleton<SNGManager> {
   void FinishClearing(Action<> then);
   void EndFetch(bool received);
   struct ReadFriendActions;
-  void ReceiveFriendActions(const ReadFriendActions& read);
-  void CreditFriendActions(const ReadFriendActions& read, const std::string& today,
-                           std::map<std::string, ChatHistory>& batches);
+  void ReceiveFriendActions(ReadFriendActions& read);
+  struct ChatBatch;
+  void CreditFriendActions(ReadFriendActions& read, const std::string& today,
+                           std::map<std::string, ChatBatch>& batches);
   void AddInvitedFriend(const FriendAction& action);
 
   // One fetch of the own documents at a time, until its clears have ended.
@@ -386,7 +387,7 @@ class SNGManager : public PersistentSingleton<SNGManager> {
   // after a stop, and the clearing then reads the documents again.
   AuthenticationManager::FriendActionVersions noteVersions;
   // The chat lines of one fetch: the cats' reply counts, and the lines in their diaries.
-  void WriteChatBatches(const std::map<std::string, ChatHistory>& batches);
+  void WriteChatBatches(std::map<std::string, ChatBatch>& batches);
   // Each step in a frame of its own, in turn, while the manager lives.
   void OneAFrame(std::shared_ptr<std::deque<std::function<void()>>> steps);
   // One credit of many actions of one sender: the same as crediting each, as AddContributionPoint does.

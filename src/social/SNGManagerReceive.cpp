@@ -229,6 +229,30 @@ struct SNGManager::ReadFriendActions {
   FieldTexts plainNote, compactNote;
 };
 
+// One cat's diary lines of a fetch, written out as they come in the form that its diary stores.
+struct SNGManager::ChatBatch {
+  explicit ChatBatch(int64_t chatTime) : chatTime(chatTime) {}
+
+  void Add(const ChatHistoryData& line) {
+    ++lines;
+    WriteJson(written, line);
+  }
+  // The batch's text: as its record with its lines, written once.
+  std::string Text() {
+    std::string text = ToJsonText(ChatHistory{chatTime, {}});
+    const std::string_view noLines = "[]}";
+    if (!text.ends_with(noLines)) throw std::logic_error("a diary batch is written in another form");
+    text.resize(text.size() - noLines.size() + 1);
+    text += written.Take();
+    text += "]}";
+    return text;
+  }
+
+  int64_t chatTime;
+  int lines = 0;
+  JsonWriter written;
+};
+
 void SNGManager::OnGetFriendActionData(const FieldTexts* dic, const FieldTexts* dicOpt, bool) {
   OnFetchedFriendActions(dic, dicOpt, {});
 }
@@ -265,7 +289,7 @@ void SNGManager::OnFetchedFriendActions(const FieldTexts* dic, const FieldTexts*
       [onRead] { onRead(); });
 }
 
-void SNGManager::ReceiveFriendActions(const ReadFriendActions& read) {
+void SNGManager::ReceiveFriendActions(ReadFriendActions& read) {
   if (!IsMyData()) return EndFetch(false);
   SaveData& save = PlayData::MyData();
   for (const auto& action : std::exchange(save.FriendActions(), {}))
@@ -289,7 +313,7 @@ void SNGManager::ReceiveFriendActions(const ReadFriendActions& read) {
     if (!noted.empty() && !clearingId.empty()) noted[ClearingName] = clearingId;
   }
 
-  const auto batches = std::make_shared<std::map<std::string, ChatHistory>>();
+  const auto batches = std::make_shared<std::map<std::string, ChatBatch>>();
   CreditFriendActions(read, today, *batches);
   ClearOldFriendActions();
   if (const Ref<PopupManager> popups = PopupManager::Instance(); popups && popups->CurrentSNGProfilePopup)
@@ -330,8 +354,8 @@ void SNGManager::OneAFrame(std::shared_ptr<std::deque<std::function<void()>>> st
                               }}] { next(); });
 }
 
-void SNGManager::CreditFriendActions(const ReadFriendActions& read, const std::string& today,
-                                     std::map<std::string, ChatHistory>& batches) {
+void SNGManager::CreditFriendActions(ReadFriendActions& read, const std::string& today,
+                                     std::map<std::string, ChatBatch>& batches) {
   SaveData& save = PlayData::MyData();
   std::map<std::string, Ref<Cat>> residents;
   const auto resident = [&residents](const std::string& catKey) {
@@ -382,9 +406,8 @@ void SNGManager::CreditFriendActions(const ReadFriendActions& read, const std::s
         break;
       case Type::InvitedByLink: AddInvitedFriend(action); break;
       case Type::ChatOnIslandCat: {
-        auto [entry, made] = batches.try_emplace(action.value3);
-        if (made) entry->second.chatTime = Ticks();
-        entry->second.chatHistoryList.push_back({action.uid, action.snsId, action.nickname, action.value1});
+        batches.try_emplace(action.value3, Ticks())
+            .first->second.Add({action.uid, action.snsId, action.nickname, action.value1});
         break;
       }
       case Type::Visit: save.AddTodayComeVisit(action.uid, action.snsId, action.nickname); break;
@@ -403,7 +426,7 @@ void SNGManager::CreditFriendActions(const ReadFriendActions& read, const std::s
   // does not know, and its batch.
   struct ChattedCat {
     const std::string* shortKey = nullptr;
-    ChatHistory* batch = nullptr;
+    ChatBatch* batch = nullptr;
   };
   std::unordered_map<const std::string*, ChattedCat> chatted;
   // The day that the lines of a sender's day fold into, while no day has been added meanwhile.
@@ -413,67 +436,69 @@ void SNGManager::CreditFriendActions(const ReadFriendActions& read, const std::s
     size_t days = 0;
     FriendActionOptimized* record = nullptr;
   } fold;
+  // A sender's line, refilled for each.
+  ChatHistoryData line;
   for (const auto& entry : read.compactEntries) {
-    chat.uid = entry->u;
-    chat.snsId = entry->s;
-    chat.nickname = entry->n;
+    chat.uid = line.uid = entry->u;
+    chat.snsId = line.snsId = entry->s;
+    chat.nickname = line.nickname = entry->n;
     entry->ForEachAction(
         [&](const FriendAction& action) {
           if (IsAcceptable(action)) credit(action);
         },
-        [&](const FriendActionOptimized::ChatLine& line, const std::string& date) {
-          auto [cat, made] = chatted.try_emplace(&line.catKey);
-          if (made) cat->second.shortKey = GameData::Instance().catKey2ShortKeyDic.Find(line.catKey);
+        [&](FriendActionOptimized::ChatLine& said, const std::string& date) {
+          auto [cat, made] = chatted.try_emplace(&said.catKey);
+          if (made) cat->second.shortKey = GameData::Instance().catKey2ShortKeyDic.Find(said.catKey);
           // A text no longer in bytes than the longest line is no longer in characters either.
-          if (!cat->second.shortKey || (std::ssize(line.text) > AuthenticationManager::MaxChatLength &&
-                                        Strings::Length(line.text) > AuthenticationManager::MaxChatLength))
+          if (!cat->second.shortKey || (std::ssize(said.text) > AuthenticationManager::MaxChatLength &&
+                                        Strings::Length(said.text) > AuthenticationManager::MaxChatLength))
             return;
           if (!sender || sender->uid != chat.uid) {
             // The sender's first action: its list is found as for any action.
-            chat.value1 = line.text;
+            chat.value1 = said.text;
             chat.value2 = date;
-            chat.value3 = line.catKey;
-            chat.value4 = line.isQuest ? CatQuestValue : "";
+            chat.value3 = said.catKey;
+            chat.value4 = said.isQuest ? CatQuestValue : "";
             return credit(chat);
-          }
-          FriendActionListOptimized& stored = *sender->stored;
-          if (fold.list != &stored || fold.date != &date || fold.days != stored.f.size()) {
-            FriendActionOptimized& day = stored.AddChat(line.text, line.catKey, line.isQuest, date);
-            fold = {&stored, &date, stored.f.size(), &day};
-          } else {
-            fold.record->ck += *cat->second.shortKey;
-            fold.record->cq += line.isQuest ? '1' : '0';
-            fold.record->ct.push_back(line.text);
           }
           credited = true;
           sender->nickname = chat.nickname;
-          sender->points += line.isQuest ? questPoints : chatPoints;
-          if (!cat->second.batch) {
-            auto [batch, madeBatch] = batches.try_emplace(line.catKey);
-            if (madeBatch) batch->second.chatTime = Ticks();
-            cat->second.batch = &batch->second;
+          sender->points += said.isQuest ? questPoints : chatPoints;
+          if (!cat->second.batch)
+            cat->second.batch = &batches.try_emplace(said.catKey, Ticks()).first->second;
+          line.chat = said.text;
+          cat->second.batch->Add(line);
+          // The entry is read once: its line's text goes into the save as it is.
+          FriendActionListOptimized& stored = *sender->stored;
+          if (fold.list != &stored || fold.date != &date || fold.days != stored.f.size()) {
+            FriendActionOptimized& day = stored.AddChat(said.text, said.catKey, said.isQuest, date);
+            fold = {&stored, &date, stored.f.size(), &day};
+          } else {
+            fold.record->ck += *cat->second.shortKey;
+            fold.record->cq += said.isQuest ? '1' : '0';
+            fold.record->ct.push_back(std::move(said.text));
           }
-          cat->second.batch->chatHistoryList.push_back({chat.uid, chat.snsId, chat.nickname, line.text});
         });
   }
   endSender();
   if (credited) RefreshProfileHeartCount();
 }
 
-void SNGManager::WriteChatBatches(const std::map<std::string, ChatHistory>& batches) {
+void SNGManager::WriteChatBatches(std::map<std::string, ChatBatch>& batches) {
   if (batches.empty()) return;
   // Away, the island's cats are the friend's.
   for (const auto& [catKey, batch] : batches) {
     if (!IsMyData()) break;
     try {
-      if (const Ref<Cat> cat = FirstResident(catKey))
-        cat->data->AddReplyChatCount(static_cast<int>(batch.chatHistoryList.size()));
+      if (const Ref<Cat> cat = FirstResident(catKey)) cat->data->AddReplyChatCount(batch.lines);
     } catch (const std::exception& error) {
       Log::Info(std::string("A reply count is not raised: ") + error.what());
     }
   }
-  if (const Ref<AuthenticationManager> auth = AuthenticationManager::Instance())
-    auth->UpdateChatHistory(batches, {}, {});
+  const Ref<AuthenticationManager> auth = AuthenticationManager::Instance();
+  if (!auth) return;
+  for (auto& [catKey, batch] : batches)
+    auth->UpdateChatHistoryText(catKey, batch.chatTime, batch.Text(), {}, {});
 }
 
 void SNGManager::AddInvitedFriend(const FriendAction& action) {

@@ -95,14 +95,17 @@ TEST_F(FriendActionRecords, TheNoteOfAnEntryTakesOutWhatItsTextWould) {
            {"{", "{", false, Kind::Nothing, {}},
            {"{", readPlain, false, Kind::Unchanged, {}},
        }) {
-    // The note of the last version held each chat line's whole digest.
-    std::string olderNote = FriendActionNote::Of(c.read, c.compact);
+    // Notes of earlier versions held a digest of each chat line, whole or its first eight digits, one by one.
+    std::vector<std::string> notes{FriendActionNote::Of(c.read, c.compact), c.read};
     if (const auto read = c.compact ? FromJsonText<FriendActionListOptimized>(c.read) : nullptr) {
-      for (auto& [date, day] : read->f)
-        for (std::string& line : day.ct) line = FriendActionNote::Digest(line);
-      olderNote = "#" + FriendActionNote::Digest(c.read) + "\n" + ToJsonText(*read);
+      for (const size_t digits : {16, 8}) {
+        FriendActionListOptimized held = *read;
+        for (auto& [date, day] : held.f)
+          for (std::string& line : day.ct) line = FriendActionNote::Digest(line).substr(0, digits);
+        notes.push_back("#" + FriendActionNote::Digest(c.read) + "\n" + ToJsonText(held));
+      }
     }
-    for (const std::string& noted : {FriendActionNote::Of(c.read, c.compact), olderNote, c.read}) {
+    for (const std::string& noted : notes) {
       SCOPED_TRACE(c.now + " after " + noted);
       const FriendActionNote::Left left = FriendActionNote::Clear(c.now, noted, c.compact);
       EXPECT_EQ(left.kind, c.kind);

@@ -181,14 +181,15 @@ TEST_F(FriendActionsReceived, CompactLinesAreCreditedAsTheirActionsWouldBe) {
   FriendActions actions;
   ann.ToFriendActions(actions);
   std::vector<FriendAction> accepted;
-  std::map<std::string, int> lines;
+  std::map<std::string, std::vector<std::string>> lines;
   for (const auto& action : actions) {
     if (action->actionType == Type::ChatOnIslandCat && Strings::Length(action->value1) > 40) continue;
     accepted.push_back(*action);
     expected.Add(*action);
-    if (action->actionType == Type::ChatOnIslandCat) ++lines[action->value3];
+    if (action->actionType == Type::ChatOnIslandCat) lines[action->value3].push_back(action->value1);
   }
-  ASSERT_EQ(lines, (std::map<std::string, int>{{one, 2}, {two, 2}}));
+  ASSERT_EQ(lines, (std::map<std::string, std::vector<std::string>>{{one, {"hi", "hi again"}},
+                                                                    {two, {japanese, "late"}}}));
   Operate(Operation::MergeDocument, {"friendActionOpt", me},
           {{"fields", Json::Members{{Ann, ToJsonText(ann)}}}});
 
@@ -198,17 +199,18 @@ TEST_F(FriendActionsReceived, CompactLinesAreCreditedAsTheirActionsWouldBe) {
   ASSERT_EQ(save.FriendActionsOpt().size(), 1u);
   EXPECT_EQ(ToJsonText(*save.FriendActionsOpt().at(0)), ToJsonText(expected));
   // Each cat's diary holds its lines.
-  for (const auto& [cat, count] : lines) {
-    size_t stored = 0;
+  for (const auto& [cat, said] : lines) {
+    std::vector<std::string> stored;
     AuthenticationManager::Instance()->GetChatHistory(
         me, cat, 0, 10,
         {this,
          [&stored](const std::vector<ChatHistory>& batches, int64_t) {
-           for (const ChatHistory& batch : batches) stored += batch.chatHistoryList.size();
+           for (const ChatHistory& batch : batches)
+             for (const ChatHistoryData& line : batch.chatHistoryList) stored.push_back(line.chat);
          }},
         {});
     Wait(0.5);
-    EXPECT_EQ(stored, static_cast<size_t>(count)) << cat;
+    EXPECT_EQ(stored, said) << cat;
   }
   EXPECT_EQ(Entries(true).members().size(), 0u);
 }

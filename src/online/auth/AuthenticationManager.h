@@ -317,6 +317,9 @@ class AuthenticationManager : public PersistentSingleton<AuthenticationManager> 
   // A cat's diary.
   void UpdateChatHistory(const std::map<std::string, ChatHistory>& chatHistoryDic, Action<> onSuccess,
                          Action<> onFailed);
+  // One batch of lines on a cat, already written as the text of its record.
+  void UpdateChatHistoryText(const std::string& catKey, int64_t chatTime, std::string batchText,
+                             Action<> onSuccess, Action<> onFailed);
   void GetChatHistory(const std::string& uid, const std::string& catKey, int64_t maxTimeTick, int limit,
                       Action<const std::vector<ChatHistory>&, int64_t> onSuccess, Action<> onFailed);
   void RemoveChatHistory(const std::string& uid, const std::string& catKey, const ChatHistoryData& chatData,

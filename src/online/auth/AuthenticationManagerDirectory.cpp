@@ -334,15 +334,22 @@ void AuthenticationManager::UpdateMyInfoToFriend(bool followKey, const FriendInf
 void AuthenticationManager::UpdateChatHistory(const std::map<std::string, ChatHistory>& chatHistoryDic,
                                               Action<> onSuccess, Action<> onFailed) {
   for (const auto& [catKey, batch] : chatHistoryDic) {
-    const std::string time = std::to_string(batch.chatTime);
-    const bool started =
-        batch.chatHistoryList.empty()
-            ? DeleteFirestore(CatChatKey, UserId(), catKey, time, onSuccess, onFailed)
-            : WriteFirestore(CatChatKey, UserId(), catKey, time,
-                             {{"chatHistory", ToJsonText(batch)}, {ChatTimeKey, batch.chatTime}}, true,
-                             onSuccess, onFailed);
-    if (!started) onFailed();
+    if (!batch.chatHistoryList.empty()) {
+      UpdateChatHistoryText(catKey, batch.chatTime, ToJsonText(batch), onSuccess, onFailed);
+    } else if (!DeleteFirestore(CatChatKey, UserId(), catKey, std::to_string(batch.chatTime), onSuccess,
+                                onFailed)) {
+      onFailed();
+    }
   }
+}
+
+void AuthenticationManager::UpdateChatHistoryText(const std::string& catKey, int64_t chatTime,
+                                                  std::string batchText, Action<> onSuccess,
+                                                  Action<> onFailed) {
+  if (!WriteFirestore(CatChatKey, UserId(), catKey, std::to_string(chatTime),
+                      {{"chatHistory", std::move(batchText)}, {ChatTimeKey, chatTime}}, true, onSuccess,
+                      onFailed))
+    onFailed();
 }
 
 namespace {

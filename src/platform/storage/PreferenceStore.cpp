@@ -6,6 +6,7 @@
 #include <bit>
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <span>
 
 #include "platform/base/Format.h"
@@ -34,20 +35,62 @@ PreferenceStore::Value Decode(int64_t kind, const Database::Value& stored) {
   throw DatabaseError("a value does not match its kind", true);
 }
 
+// The bytes of a stored value, whatever its kind.
+std::span<const unsigned char> BytesOf(const Database::Value& stored) {
+  if (const auto* number = std::get_if<int64_t>(&stored))
+    return {reinterpret_cast<const unsigned char*>(number), sizeof *number};
+  if (const auto* text = std::get_if<std::string>(&stored))
+    return {reinterpret_cast<const unsigned char*>(text->data()), text->size()};
+  const Bytes& bytes = std::get<Bytes>(stored);
+  return {bytes.data(), bytes.size()};
+}
+
 // Damage inside a value, as bytes zeroed on the disk, leaves the file's structure whole, so each value is
-// stored with a digest of its bytes. FNV-1a: damage is no adversary.
+// stored with a digest of its bytes: damage is no adversary. An older game wrote this one, FNV-1a, a byte at
+// a time, and still reads and writes it.
 int64_t DigestOf(int64_t kind, const Database::Value& stored) {
   uint64_t digest = 14695981039346656037ULL;
-  const auto add = [&digest](const void* data, size_t size) {
-    for (const auto byte : std::span(static_cast<const unsigned char*>(data), size)) {
-      digest = (digest ^ byte) * 1099511628211ULL;
-    }
+  const auto add = [&digest](std::span<const unsigned char> bytes) {
+    for (const auto byte : bytes) digest = (digest ^ byte) * 1099511628211ULL;
   };
-  add(&kind, sizeof kind);
-  if (const auto* number = std::get_if<int64_t>(&stored)) add(number, sizeof *number);
-  if (const auto* text = std::get_if<std::string>(&stored)) add(text->data(), text->size());
-  if (const auto* bytes = std::get_if<Bytes>(&stored)) add(bytes->data(), bytes->size());
+  add({reinterpret_cast<const unsigned char*>(&kind), sizeof kind});
+  add(BytesOf(stored));
   return std::bit_cast<int64_t>(digest);
+}
+
+// This game's digest, which takes eight bytes at a time in four lanes, for a save of a megabyte is written
+// often. It is kept in a table of its own, where an older game neither looks nor writes.
+int64_t ChecksumOf(int64_t kind, const Database::Value& stored) {
+  constexpr uint64_t Odd = 0x9E3779B97F4A7C15ULL;
+  const auto mix = [](uint64_t lane, uint64_t word) {
+    lane = (lane ^ word) * Odd;
+    return lane ^ (lane >> 29);
+  };
+  const auto word = [](const unsigned char* at, size_t length) {
+    uint64_t value = 0;
+    for (size_t i = 0; i < length; ++i) value |= uint64_t{at[i]} << (8 * i);
+    return value;
+  };
+  const std::span<const unsigned char> bytes = BytesOf(stored);
+  uint64_t lanes[4] = {static_cast<uint64_t>(kind), Odd, Odd * 3, Odd * 5};
+  size_t at = 0;
+  for (; at + 32 <= bytes.size(); at += 32) {
+    for (size_t lane = 0; lane < 4; ++lane) {
+      const unsigned char* from = bytes.data() + at + 8 * lane;
+      uint64_t value;
+      if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(&value, from, sizeof value);
+      } else {
+        value = word(from, sizeof value);
+      }
+      lanes[lane] = mix(lanes[lane], value);
+    }
+  }
+  for (size_t lane = 0; at < bytes.size(); at += 8, lane = (lane + 1) % 4)
+    lanes[lane] = mix(lanes[lane], word(bytes.data() + at, std::min<size_t>(8, bytes.size() - at)));
+  uint64_t checksum = bytes.size();
+  for (const uint64_t lane : lanes) checksum = mix(checksum, lane);
+  return std::bit_cast<int64_t>(checksum);
 }
 
 // A file of no bytes opens as a new store, which would pass for a new player. A journal that holds the
@@ -107,13 +150,20 @@ void PreferenceStore::Load(const std::filesystem::path& file) {
   database->Run(
       "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value BLOB)");
   // Beside the values rather than among them, so that an older game still reads and writes the file. A value
-  // written without a digest is taken as it is.
+  // written without a digest is taken as it is. A value with the older game's digest was last written by
+  // it, and any checksum beside it is of an earlier value.
   database->Run("CREATE TABLE IF NOT EXISTS digests (key TEXT PRIMARY KEY, digest INTEGER NOT NULL)");
-  for (const auto& row :
-       database->Run("SELECT preferences.key, kind, value, digest IS NOT NULL, IFNULL(digest, 0) FROM "
-                     "preferences LEFT JOIN digests ON digests.key = preferences.key")) {
+  database->Run("CREATE TABLE IF NOT EXISTS checksums (key TEXT PRIMARY KEY, checksum INTEGER NOT NULL)");
+  for (
+      const auto& row : database->Run(
+          "SELECT preferences.key, kind, value, digest IS NOT NULL, IFNULL(digest, 0), checksum IS NOT NULL, "
+          "IFNULL(checksum, 0) FROM preferences LEFT JOIN digests ON digests.key = preferences.key LEFT JOIN "
+          "checksums ON checksums.key = preferences.key")) {
     const int64_t kind = row.Integer(1);
-    if (row.Integer(3) != 0 && row.Integer(4) != DigestOf(kind, row.values[2]))
+    const bool whole = row.Integer(3) != 0   ? row.Integer(4) == DigestOf(kind, row.values[2])
+                       : row.Integer(5) != 0 ? row.Integer(6) == ChecksumOf(kind, row.values[2])
+                                             : true;
+    if (!whole)
       throw DatabaseError(Format("the value of \"{0}\" does not match its digest", row.Text(0)), true);
     values[row.Text(0)] = Decode(kind, row.values[2]);
   }
@@ -171,13 +221,14 @@ bool PreferenceStore::Flush() {
           row.emplace_back(key);
           row.emplace_back(static_cast<int64_t>(value->index()));
           row.push_back(Encode(*value));
-          const int64_t digest = DigestOf(static_cast<int64_t>(value->index()), row.back());
+          const int64_t checksum = ChecksumOf(static_cast<int64_t>(value->index()), row.back());
           database->Run("REPLACE INTO preferences VALUES (?, ?, ?)", row);
-          database->Run("REPLACE INTO digests VALUES (?, ?)", {key, digest});
+          database->Run("REPLACE INTO checksums VALUES (?, ?)", {key, checksum});
         } else {
           database->Run("DELETE FROM preferences WHERE key = ?", {key});
-          database->Run("DELETE FROM digests WHERE key = ?", {key});
+          database->Run("DELETE FROM checksums WHERE key = ?", {key});
         }
+        database->Run("DELETE FROM digests WHERE key = ?", {key});
       }
       if (writesUntilDeath > 0 && --writesUntilDeath == 0) kill(getpid(), SIGKILL);
     });

@@ -20,16 +20,21 @@ constexpr size_t LineDigestLength = 8;
 constexpr char Separator = '\n';
 constexpr char IdSeparator = ',';
 
+// A compact record's note whose days each hold their chat lines' digests run together in one text, as the
+// only entry of the lines' list, rather than one a line.
+constexpr char JoinedMark = '%';
+
 // What the note says of the entry: its digest, and what it held, which is empty for an entry that did not
 // read.
 struct Noted {
   std::string digest;
   std::string held;
+  bool joined = false;
 };
 
 std::optional<Noted> Parse(const std::string& noted) {
-  if (noted.size() < 1 + DigestLength || noted[0] != Mark) return std::nullopt;
-  Noted parsed{noted.substr(1, DigestLength), {}};
+  if (noted.size() < 1 + DigestLength || (noted[0] != Mark && noted[0] != JoinedMark)) return std::nullopt;
+  Noted parsed{noted.substr(1, DigestLength), {}, noted[0] == JoinedMark};
   if (noted.size() > 1 + DigestLength) {
     if (noted[1 + DigestLength] != Separator) return std::nullopt;
     parsed.held = noted.substr(2 + DigestLength);
@@ -86,14 +91,19 @@ std::string Of(const std::string& text, const FriendActionList* read) {
 std::string Of(const std::string& text, const FriendActionListOptimized* read) {
   std::string note = Mark + Digest(text);
   if (!read) return note;
-  // The record as it was read, with the leading digits of a digest in place of each chat line.
+  // The record as it was read, with the leading digits of a digest in place of each chat line, all of a day
+  // in one text.
   FriendActionListOptimized held(read->u, read->s, read->n);
   for (const auto& [date, day] : read->f) {
     FriendActionOptimized digested{day.fa, day.h, day.t, day.tq, day.i, day.f, day.ck, day.cq, {}, day.chu};
-    digested.ct.reserve(day.ct.size());
-    for (const std::string& line : day.ct) digested.ct.push_back(LineDigest(line));
+    if (!day.ct.empty()) {
+      std::string& lines = digested.ct.emplace_back();
+      lines.reserve(day.ct.size() * LineDigestLength);
+      for (const std::string& line : day.ct) lines += LineDigest(line);
+    }
     held.f.Add(date, std::move(digested));
   }
+  note[0] = JoinedMark;
   note += Separator;
   note += ToJsonText(held);
   return note;
@@ -110,6 +120,16 @@ Left Clear(const std::string& now, const std::string& noted, bool compact) {
       auto current = FromJsonText<FriendActionListOptimized>(now);
       const auto taken = FromJsonText<FriendActionListOptimized>(parsed ? parsed->held : noted);
       if (!current || !taken) throw JsonError("no record");
+      if (parsed && parsed->joined) {
+        for (auto& [date, day] : taken->f) {
+          if (day.ct.size() > 1 || (day.ct.size() == 1 && day.ct[0].size() % LineDigestLength != 0))
+            throw JsonError("a noted day's chat lines are not run together");
+          const std::string lines = day.ct.empty() ? std::string() : std::move(day.ct[0]);
+          day.ct.clear();
+          for (size_t at = 0; at < lines.size(); at += LineDigestLength)
+            day.ct.push_back(lines.substr(at, LineDigestLength));
+        }
+      }
       current->Subtract(*taken, parsed.has_value());
       empty = current->f.empty();
       rest = ToJsonText(*current);

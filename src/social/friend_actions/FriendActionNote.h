@@ -4,7 +4,7 @@
 // for each sender's entry, what it takes to remove exactly that from the entry again after a stop, and no
 // more. Every save write carries it, so it is small: a digest of the entry's text, and of what the entry held
 // the digests of the plain actions' ids, or the compact record with the leading digits of a digest in place
-// of each chat line.
+// of each chat line, those of a day run together.
 
 #include <string>
 #include <string_view>

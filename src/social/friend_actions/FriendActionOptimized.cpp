@@ -185,8 +185,20 @@ void FriendActionOptimized::ToFriendActions(FriendActions& actions, const std::s
 }
 
 void FriendActionOptimized::ForEachAction(FriendAction& action, const std::string& date,
+                                          const std::function<void(const FriendAction&)>& visit) const {
+  Expand(*this, action, date, visit, nullptr);
+}
+
+void FriendActionOptimized::ForEachAction(FriendAction& action, const std::string& date,
                                           const std::function<void(const FriendAction&)>& visit,
-                                          const std::function<void(const ChatLine&)>& chatLine) const {
+                                          const std::function<void(ChatLine&)>& chatLine) {
+  Expand(*this, action, date, visit, chatLine ? &chatLine : nullptr);
+}
+
+template <class Day>
+void FriendActionOptimized::Expand(Day& day, FriendAction& action, const std::string& date,
+                                   const std::function<void(const FriendAction&)>& visit,
+                                   const std::function<void(ChatLine&)>* chatLine) {
   const auto as = [&](Type type, std::string_view value1, std::string_view value2,
                       std::string_view value3 = "", std::string_view value4 = "") {
     action.actionType = type;
@@ -197,25 +209,30 @@ void FriendActionOptimized::ForEachAction(FriendAction& action, const std::strin
     visit(action);
   };
 
-  for (const std::string& flag : fa) {
+  for (const std::string& flag : day.fa) {
     if (flag == MealFlag) as(Type::CatMeal, "", date);
     if (flag == HairballFlag) as(Type::Hairball, "", date);
     if (flag == VisitFlag) as(Type::Visit, "", date);
   }
-  for (const std::string& cat : heart()) as(Type::GiveHeartToIslandCat, "", date, cat);
-  for (const auto& [position, cat] : CatsOf(t))
-    as(Type::CatInteraction, "", date, cat, QuestMarkerAt(tq, position));
+  for (const std::string& cat : day.heart()) as(Type::GiveHeartToIslandCat, "", date, cat);
+  for (const auto& [position, cat] : CatsOf(day.t))
+    as(Type::CatInteraction, "", date, cat, QuestMarkerAt(day.tq, position));
 
-  const std::vector<std::string> report = Strings::Split(i, ':', Strings::SplitMode::SkipEmpty);
+  const std::vector<std::string> report = Strings::Split(day.i, ':', Strings::SplitMode::SkipEmpty);
   if (report.size() >= 2) as(Type::InvitedByLink, report[0], report[1]);
 
-  for (const std::string& facilityKey : f) as(Type::FacilityHelp, facilityKey, "");
-  ForEachCat(ck, [&](std::size_t position, const std::string& cat) {
-    if (position >= ct.size()) return;
-    if (chatLine) return chatLine({cat, ct[position], position < cq.size() && cq[position] == '1'});
-    as(Type::ChatOnIslandCat, ct[position], date, cat, QuestMarkerAt(cq, position));
+  for (const std::string& facilityKey : day.f) as(Type::FacilityHelp, facilityKey, "");
+  ForEachCat(day.ck, [&](std::size_t position, const std::string& cat) {
+    if (position >= day.ct.size()) return;
+    if constexpr (!std::is_const_v<Day>) {
+      if (chatLine) {
+        ChatLine line{cat, day.ct[position], position < day.cq.size() && day.cq[position] == '1'};
+        return (*chatLine)(line);
+      }
+    }
+    as(Type::ChatOnIslandCat, day.ct[position], date, cat, QuestMarkerAt(day.cq, position));
   });
-  for (const std::string& cat : CatKeysOf(chu))
+  for (const std::string& cat : CatKeysOf(day.chu))
     as(Type::GiveChuru, "", date, cat, FriendAction::CatQuestMarker);
 }
 
@@ -276,19 +293,18 @@ void FriendActionListOptimized::FacilityHelps(FriendActions& actions) const {
           std::make_shared<FriendAction>(FriendAction{Type::FacilityHelp, u, s, n, facilityKey, ""}));
 }
 
+void FriendActionListOptimized::ForEachAction(const std::function<void(const FriendAction&)>& visit) const {
+  FriendAction action{Type::GiveHeartToTravelCat, u, s, n};
+  for (const auto& [date, day] : f) day.ForEachAction(action, date, visit);
+}
+
 void FriendActionListOptimized::ForEachAction(
     const std::function<void(const FriendAction&)>& visit,
-    const std::function<void(const FriendActionOptimized::ChatLine&, const std::string& date)>& chatLine)
-    const {
+    const std::function<void(FriendActionOptimized::ChatLine&, const std::string& date)>& chatLine) {
   FriendAction action{Type::GiveHeartToTravelCat, u, s, n};
-  for (const auto& [date, day] : f) {
-    if (!chatLine) {
-      day.ForEachAction(action, date, visit);
-      continue;
-    }
+  for (auto& [date, day] : f)
     day.ForEachAction(action, date, visit,
-                      [&](const FriendActionOptimized::ChatLine& line) { chatLine(line, date); });
-  }
+                      [&](FriendActionOptimized::ChatLine& line) { chatLine(line, date); });
 }
 
 void FriendActionListOptimized::Subtract(const FriendActionListOptimized& read, bool readHoldsDigests) {

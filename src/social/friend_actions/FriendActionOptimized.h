@@ -47,18 +47,27 @@ struct FriendActionOptimized {
   // Appends the plain form. Cats that this catalogue does not know are skipped.
   void ToFriendActions(FriendActions& actions, const std::string& uid, const std::string& snsId,
                        const std::string& nickName, const std::string& date) const;
-  // A chat line as ForEachAction comes to it, without an action made of it.
+  // A chat line as ForEachAction comes to it, without an action made of it; its text may be taken.
   struct ChatLine {
     const std::string& catKey;
-    const std::string& text;
+    std::string& text;
     bool isQuest;
   };
   // The same actions in the same order, each in turn in `action`, whose type and values are filled in for
-  // it: for going through many without making each. Its sender stays as the caller set it. With `chatLine`,
-  // the chat lines go to it in their place in the order instead, as the action would have them.
+  // it: for going through many without making each. Its sender stays as the caller set it.
+  void ForEachAction(FriendAction& action, const std::string& date,
+                     const std::function<void(const FriendAction&)>& visit) const;
+  // The same, with the chat lines going to `chatLine` in their place in the order instead, as the action
+  // would have them.
   void ForEachAction(FriendAction& action, const std::string& date,
                      const std::function<void(const FriendAction&)>& visit,
-                     const std::function<void(const ChatLine&)>& chatLine = {}) const;
+                     const std::function<void(ChatLine&)>& chatLine);
+
+ private:
+  template <class Day>
+  static void Expand(Day& day, FriendAction& action, const std::string& date,
+                     const std::function<void(const FriendAction&)>& visit,
+                     const std::function<void(ChatLine&)>* chatLine);
 };
 
 using StringFriendActionOptMap = SimpleSerializableDictionary<std::string, FriendActionOptimized>;
@@ -93,11 +102,12 @@ struct FriendActionListOptimized {
   void ToFriendActions(FriendActions& actions) const;
   // Only the facility helps of ToFriendActions, in its order.
   void FacilityHelps(FriendActions& actions) const;
-  // Each action of every day, in the order of ToFriendActions, in one record refilled for each; the chat
-  // lines to `chatLine` when it is given, with their day.
-  void ForEachAction(const std::function<void(const FriendAction&)>& visit,
-                     const std::function<void(const FriendActionOptimized::ChatLine&,
-                                              const std::string& date)>& chatLine = {}) const;
+  // Each action of every day, in the order of ToFriendActions, in one record refilled for each.
+  void ForEachAction(const std::function<void(const FriendAction&)>& visit) const;
+  // The same, with the chat lines going to `chatLine` with their day, which may take their texts.
+  void ForEachAction(
+      const std::function<void(const FriendAction&)>& visit,
+      const std::function<void(FriendActionOptimized::ChatLine&, const std::string& date)>& chatLine);
   bool HasActions() const;
   // Takes out the days' contents that `read` holds; days left empty go.
   void Subtract(const FriendActionListOptimized& read, bool readHoldsDigests = false);

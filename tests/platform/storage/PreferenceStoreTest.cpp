@@ -4,9 +4,13 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <bit>
 #include <csignal>
+#include <functional>
+#include <optional>
 
 #include "platform/base/Format.h"
+#include "platform/storage/Database.h"
 #include "platform/storage/Files.h"
 #include "support/LogWatch.h"
 #include "support/TempFolder.h"
@@ -84,6 +88,83 @@ TEST_F(Store, ReportsAFullDiskAndKeepsTheOldValue) {
   EXPECT_EQ(*PreferenceStore(file).Find("save"), Value("old"));
   EXPECT_TRUE(store.Flush());
   EXPECT_TRUE(*PreferenceStore(file).Find("save") == *store.Find("save"));
+}
+
+// Damage inside a value leaves the file whole, so each value is kept with a digest of its bytes: this game's,
+// or that of an older game, which still reads the file and may write a value again.
+TEST_F(Store, NoticesDamageInsideAValueWhicheverGameWroteIt) {
+  LogWatch::ExpectError("set aside");
+  const std::string first(50'000, 's'), second(40'000, 't');
+  // The digest that an older game keeps: FNV-1a over the value's kind, then its bytes.
+  const auto olderDigest = [](const std::string& text) {
+    uint64_t digest = 14695981039346656037ULL;
+    const int64_t kind = 2;
+    std::string bytes(reinterpret_cast<const char*>(&kind), sizeof kind);
+    for (const unsigned char byte : bytes + text) digest = (digest ^ byte) * 1099511628211ULL;
+    return std::bit_cast<int64_t>(digest);
+  };
+  struct Case {
+    const char* what;
+    // What happens to the file after this game wrote `first`.
+    std::function<void(Database&)> change;
+    std::optional<std::string> reads;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"untouched", [](Database&) {}, first},
+           {"a byte damaged",
+            [&](Database& database) {
+              std::string damaged = first;
+              damaged[20'000] = 'x';
+              database.Run("UPDATE preferences SET value = ? WHERE key = 'save'", {ToBytes(damaged)});
+            },
+            std::nullopt},
+           {"written again by an older game",
+            [&](Database& database) {
+              database.Run("UPDATE preferences SET value = ? WHERE key = 'save'", {ToBytes(second)});
+              database.Run("REPLACE INTO digests VALUES ('save', ?)", {olderDigest(second)});
+            },
+            second},
+           {"written again by an older game, then damaged",
+            [&](Database& database) {
+              database.Run("UPDATE preferences SET value = ? WHERE key = 'save'", {ToBytes(second)});
+              database.Run("REPLACE INTO digests VALUES ('save', ?)", {olderDigest(first)});
+            },
+            std::nullopt},
+       }) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(folder.path());
+    std::filesystem::create_directories(folder.path());
+    {
+      PreferenceStore store(file);
+      store.Set("save", first);
+      ASSERT_TRUE(store.Flush());
+    }
+    {
+      Database database(file);
+      c.change(database);
+    }
+    PreferenceStore store(file);
+    const Value* read = store.Find("save");
+    EXPECT_EQ(read ? std::optional(std::get<std::string>(*read)) : std::nullopt, c.reads);
+    EXPECT_EQ(store.TakeSetAsideFile().empty(), c.reads.has_value());
+  }
+  // An older game's file, whose values carry its digests only, reads as it is, and this game writes it on.
+  {
+    PreferenceStore store(file);
+    store.Set("save", first);
+    ASSERT_TRUE(store.Flush());
+  }
+  {
+    Database database(file);
+    database.Run("DELETE FROM checksums");
+    database.Run("REPLACE INTO digests VALUES ('save', ?)", {olderDigest(first)});
+  }
+  {
+    PreferenceStore store(file);
+    EXPECT_TRUE(*store.Find("save") == Value(first));
+    store.Set("save", second);
+  }
+  EXPECT_TRUE(*PreferenceStore(file).Find("save") == Value(second));
 }
 
 TEST_F(Store, SetsEachDamagedFileAside) {
