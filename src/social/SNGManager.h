@@ -381,7 +381,7 @@ class SNGManager : public PersistentSingleton<SNGManager> {
   Action<> afterFetch;
 
   // ---- Receiving friend actions: what the fetch keeps between its steps ----
-  void OnFetchedFriendActions(const FieldTexts* dic, const FieldTexts* dicOpt,
+  void OnFetchedFriendActions(std::optional<FieldTexts> dic, std::optional<FieldTexts> dicOpt,
                               const AuthenticationManager::FriendActionVersions& versions);
   // The versions at which the documents held just what the note in the save holds; 0 when not known, as
   // after a stop, and the clearing then reads the documents again.

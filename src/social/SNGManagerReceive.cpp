@@ -145,9 +145,11 @@ void SNGManager::RefreshFriendAction(Action<> onSuccess, bool) {
                     auth->GetFriendActionDocuments(
                         PlayData::MyData().useOptimizedFriendAction, auth->UserId(),
                         {this,
-                         [this](const FieldTexts* dic, const FieldTexts* dicOpt,
+                         [this](FieldTexts* dic, FieldTexts* dicOpt,
                                 const AuthenticationManager::FriendActionVersions& versions) {
-                           OnFetchedFriendActions(dic, dicOpt, versions);
+                           OnFetchedFriendActions(dic ? std::optional(std::move(*dic)) : std::nullopt,
+                                                  dicOpt ? std::optional(std::move(*dicOpt)) : std::nullopt,
+                                                  versions);
                          }},
                         {this, [this] { EndFetch(false); }});
                   }});
@@ -254,17 +256,18 @@ struct SNGManager::ChatBatch {
 };
 
 void SNGManager::OnGetFriendActionData(const FieldTexts* dic, const FieldTexts* dicOpt, bool) {
-  OnFetchedFriendActions(dic, dicOpt, {});
+  OnFetchedFriendActions(dic ? std::optional(*dic) : std::nullopt,
+                         dicOpt ? std::optional(*dicOpt) : std::nullopt, {});
 }
 
-void SNGManager::OnFetchedFriendActions(const FieldTexts* dic, const FieldTexts* dicOpt,
+void SNGManager::OnFetchedFriendActions(std::optional<FieldTexts> dic, std::optional<FieldTexts> dicOpt,
                                         const AuthenticationManager::FriendActionVersions& versions) {
   // Away, the own island's counters do not move: the documents keep it all for the next fetch at home.
   if (!IsMyData()) return EndFetch(false);
   // A document at its cap takes a while to read, which the worker does, so that no frame waits for it.
   auto read = std::make_shared<ReadFriendActions>();
-  if (dic) read->plain = *dic;
-  if (dicOpt) read->compact = *dicOpt;
+  read->plain = std::move(dic);
+  read->compact = std::move(dicOpt);
   read->versions = versions;
   const Action<> onRead{this, [this, read] { ReceiveFriendActions(*read); }};
   Jobs::Run(

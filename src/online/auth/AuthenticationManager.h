@@ -218,7 +218,8 @@ class AuthenticationManager : public PersistentSingleton<AuthenticationManager> 
     int64_t plain = 0;
     int64_t compact = 0;
   };
-  using OnFriendActionDocuments = Action<const FieldTexts*, const FieldTexts*, const FriendActionVersions&>;
+  // The reader may take the texts.
+  using OnFriendActionDocuments = Action<FieldTexts*, FieldTexts*, const FriendActionVersions&>;
   void GetFriendActionDocuments(bool useOptimizedFriendAction, const std::string& uid,
                                 OnFriendActionDocuments onSuccess, Action<> onFailed);
   // The plain document, with `optData` (the compact map, or null) passed through.
@@ -390,7 +391,7 @@ class AuthenticationManager : public PersistentSingleton<AuthenticationManager> 
   void RemoveChatFromFirestore(const std::string& uid, const std::string& catKey,
                                const ChatHistoryData& chatData, Action<> onSuccess, Action<> onFailed);
   void ReadFriendActionDocument(const char* collection, const std::string& uid,
-                                Action<const FieldTexts&, int64_t> onRead, Action<> onFailed);
+                                Action<FieldTexts&, int64_t> onRead, Action<> onFailed);
 
   using SavedDecos = std::vector<std::shared_ptr<InstalledDecoData>>;
   void OnDecoWriteSuccess();

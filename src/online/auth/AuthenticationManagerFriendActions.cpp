@@ -81,8 +81,7 @@ std::string AuthenticationManager::GetFirestoreExceptionType(const Outcome& outc
 
 // One friend-action document of a receiver, as its fields' texts. A document that is not there reads as none.
 void AuthenticationManager::ReadFriendActionDocument(const char* collection, const std::string& uid,
-                                                     Action<const FieldTexts&, int64_t> onRead,
-                                                     Action<> onFailed) {
+                                                     Action<FieldTexts&, int64_t> onRead, Action<> onFailed) {
   if (!HaveUserId()) {
     Log::Error("Add SNS ID error : User need to be logged in");
     return onFailed();
@@ -96,7 +95,8 @@ void AuthenticationManager::ReadFriendActionDocument(const char* collection, con
                       return onFailed();
                     }
                     try {
-                      onRead(TextsOf(answer.value), answer.value.version);
+                      FieldTexts texts = TextsOf(answer.value);
+                      onRead(texts, answer.value.version);
                     } catch (const std::exception& error) {
                       Log::Error(std::string("A friend-action document does not read: ") + error.what());
                       onFailed();
@@ -137,24 +137,26 @@ void AuthenticationManager::GetFriendActionDataUnified(bool useOptimizedFriendAc
 void AuthenticationManager::GetFriendActionDocuments(bool useOptimizedFriendAction, const std::string& uid,
                                                      OnFriendActionDocuments onSuccess, Action<> onFailed) {
   OneOutcome(onSuccess, onFailed);
-  const auto readPlain = [this, uid, onSuccess, onFailed](std::optional<FieldTexts> compact,
+  // A document at its cap is a megabyte: it is kept once until the answer, not copied on the way.
+  const auto readPlain = [this, uid, onSuccess, onFailed](std::shared_ptr<FieldTexts> compact,
                                                           int64_t compactVersion) {
-    ReadFriendActionDocument(
-        PlainKey, uid,
-        {this,
-         [onSuccess, compact, compactVersion](const FieldTexts& plain, int64_t plainVersion) {
-           onSuccess(&plain, compact ? &*compact : nullptr, {plainVersion, compactVersion});
-         }},
-        {this, [onSuccess, onFailed, compact, compactVersion] {
-           // The compact document alone is still an answer.
-           compact ? onSuccess(nullptr, &*compact, {0, compactVersion}) : onFailed();
-         }});
+    ReadFriendActionDocument(PlainKey, uid,
+                             {this,
+                              [onSuccess, compact, compactVersion](FieldTexts& plain, int64_t plainVersion) {
+                                onSuccess(&plain, compact.get(), {plainVersion, compactVersion});
+                              }},
+                             {this, [onSuccess, onFailed, compact, compactVersion] {
+                                // The compact document alone is still an answer.
+                                compact ? onSuccess(nullptr, compact.get(), {0, compactVersion}) : onFailed();
+                              }});
   };
-  if (!useOptimizedFriendAction) return readPlain(std::nullopt, 0);
-  ReadFriendActionDocument(
-      CompactKey, uid,
-      {this, [readPlain](const FieldTexts& compact, int64_t version) { readPlain(compact, version); }},
-      {this, [readPlain] { readPlain(std::nullopt, 0); }});
+  if (!useOptimizedFriendAction) return readPlain(nullptr, 0);
+  ReadFriendActionDocument(CompactKey, uid,
+                           {this,
+                            [readPlain](FieldTexts& compact, int64_t version) {
+                              readPlain(std::make_shared<FieldTexts>(std::move(compact)), version);
+                            }},
+                           {this, [readPlain] { readPlain(nullptr, 0); }});
 }
 
 void AuthenticationManager::ClearFriendAction(Action<> onSuccess, Action<> onFailed) {

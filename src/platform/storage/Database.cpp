@@ -49,7 +49,8 @@ bool IsConflict(const QSqlError& error) {
 QVariant ToQt(const Database::Value& value) {
   if (const auto* number = std::get_if<int64_t>(&value)) return QVariant::fromValue<qlonglong>(*number);
   if (const auto* text = std::get_if<std::string>(&value)) return QString::fromStdString(*text);
-  const Bytes& bytes = std::get<Bytes>(value);
+  const ByteView bytes =
+      std::holds_alternative<Bytes>(value) ? ByteView(std::get<Bytes>(value)) : std::get<ByteView>(value);
   if (bytes.empty()) return QByteArray::fromStdString({});
   return QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
                                  static_cast<qsizetype>(bytes.size()));
@@ -154,7 +155,9 @@ class SqliteStatements {
       sqlite3_bind_int64(statement, index, *number);
     } else if (const auto* text = std::get_if<std::string>(&value)) {
       sqlite3_bind_text64(statement, index, text->c_str(), text->size(), SQLITE_STATIC, SQLITE_UTF8);
-    } else if (const Bytes& bytes = std::get<Bytes>(value); bytes.empty()) {
+    } else if (const ByteView bytes = std::holds_alternative<Bytes>(value) ? ByteView(std::get<Bytes>(value))
+                                                                           : std::get<ByteView>(value);
+               bytes.empty()) {
       sqlite3_bind_zeroblob(statement, index, 0);
     } else {
       sqlite3_bind_blob64(statement, index, bytes.data(), bytes.size(), SQLITE_STATIC);

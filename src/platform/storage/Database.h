@@ -36,7 +36,8 @@ class DatabaseError : public std::runtime_error {
 
 class Database {
  public:
-  using Value = std::variant<int64_t, std::string, Bytes>;
+  // A ByteView is a blob bound where it lies, which only a parameter may be: a read gives Bytes.
+  using Value = std::variant<int64_t, std::string, Bytes, ByteView>;
 
   struct Row {
     std::vector<Value> values;

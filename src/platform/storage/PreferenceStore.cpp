@@ -20,10 +20,12 @@ namespace {
 // The stored kind is the index of the value's type. A float is stored as its bits, so it comes back exactly.
 enum Kind : int64_t { IntKind, FloatKind, TextKind };
 
+// A text is bound where it lies in the store, since a save may be a megabyte.
 Database::Value Encode(const PreferenceStore::Value& value) {
   if (const auto* number = std::get_if<int>(&value)) return int64_t{*number};
   if (const auto* number = std::get_if<float>(&value)) return int64_t{std::bit_cast<int>(*number)};
-  return ToBytes(std::get<std::string>(value));
+  const std::string& text = std::get<std::string>(value);
+  return ByteView(reinterpret_cast<const uint8_t*>(text.data()), text.size());
 }
 
 PreferenceStore::Value Decode(int64_t kind, const Database::Value& stored) {
@@ -41,8 +43,8 @@ std::span<const unsigned char> BytesOf(const Database::Value& stored) {
     return {reinterpret_cast<const unsigned char*>(number), sizeof *number};
   if (const auto* text = std::get_if<std::string>(&stored))
     return {reinterpret_cast<const unsigned char*>(text->data()), text->size()};
-  const Bytes& bytes = std::get<Bytes>(stored);
-  return {bytes.data(), bytes.size()};
+  if (const auto* bytes = std::get_if<Bytes>(&stored)) return {bytes->data(), bytes->size()};
+  return std::get<ByteView>(stored);
 }
 
 // Damage inside a value, as bytes zeroed on the disk, leaves the file's structure whole, so each value is
