@@ -235,24 +235,63 @@ struct SNGManager::ReadFriendActions {
 struct SNGManager::ChatBatch {
   explicit ChatBatch(int64_t chatTime) : chatTime(chatTime) {}
 
-  void Add(const ChatHistoryData& line) {
-    ++lines;
-    WriteJson(written, line);
+  // A line's text up to its chat, which is the same for all of one sender's lines: none when the record
+  // is written in another form.
+  static std::optional<std::string> LineStart(const ChatHistoryData& sender) {
+    ChatHistoryData empty = sender;
+    empty.chat.clear();
+    std::string text = ToJsonText(empty);
+    const std::string_view noChat = R"("chat":""})";
+    if (!text.ends_with(noChat)) return std::nullopt;
+    text.resize(text.size() - 3);
+    return text;
   }
+
+  void Add(const ChatHistoryData& line) { AddWritten(ToJsonText(line)); }
+  // A line of the sender whose LineStart is `start`.
+  void Add(const std::string& start, const std::string& chat) {
+    Separate();
+    written += start;
+    // Text that JSON holds as it is, as nearly every line is, goes as it is; the rest as the writer has it.
+    const bool plain = std::ranges::all_of(chat, [](const char letter) {
+      return letter >= ' ' && letter < 0x7F && letter != '"' && letter != '\\';
+    });
+    if (plain) {
+      written += '"';
+      written += chat;
+      written += '"';
+    } else {
+      JsonWriter quoted;
+      quoted.String(chat);
+      written += quoted.Take();
+    }
+    written += '}';
+  }
+
   // The batch's text: as its record with its lines, written once.
   std::string Text() {
     std::string text = ToJsonText(ChatHistory{chatTime, {}});
     const std::string_view noLines = "[]}";
     if (!text.ends_with(noLines)) throw std::logic_error("a diary batch is written in another form");
     text.resize(text.size() - noLines.size() + 1);
-    text += written.Take();
+    text += written;
     text += "]}";
     return text;
   }
 
   int64_t chatTime;
   int lines = 0;
-  JsonWriter written;
+
+ private:
+  void AddWritten(const std::string& line) {
+    Separate();
+    written += line;
+  }
+  void Separate() {
+    if (lines++ > 0) written += ',';
+  }
+
+  std::string written;
 };
 
 void SNGManager::OnGetFriendActionData(const FieldTexts* dic, const FieldTexts* dicOpt, bool) {
@@ -439,12 +478,13 @@ void SNGManager::CreditFriendActions(ReadFriendActions& read, const std::string&
     size_t days = 0;
     FriendActionOptimized* record = nullptr;
   } fold;
-  // A sender's line, refilled for each.
-  ChatHistoryData line;
   for (const auto& entry : read.compactEntries) {
-    chat.uid = line.uid = entry->u;
-    chat.snsId = line.snsId = entry->s;
-    chat.nickname = line.nickname = entry->n;
+    chat.uid = entry->u;
+    chat.snsId = entry->s;
+    chat.nickname = entry->n;
+    // The sender's diary lines begin the same.
+    const std::optional<std::string> lineStart =
+        ChatBatch::LineStart({chat.uid, chat.snsId, chat.nickname, ""});
     entry->ForEachAction(
         [&](const FriendAction& action) {
           if (IsAcceptable(action)) credit(action);
@@ -469,8 +509,11 @@ void SNGManager::CreditFriendActions(ReadFriendActions& read, const std::string&
           sender->points += said.isQuest ? questPoints : chatPoints;
           if (!cat->second.batch)
             cat->second.batch = &batches.try_emplace(said.catKey, Ticks()).first->second;
-          line.chat = said.text;
-          cat->second.batch->Add(line);
+          if (lineStart) {
+            cat->second.batch->Add(*lineStart, said.text);
+          } else {
+            cat->second.batch->Add({chat.uid, chat.snsId, chat.nickname, said.text});
+          }
           // The entry is read once: its line's text goes into the save as it is.
           FriendActionListOptimized& stored = *sender->stored;
           if (fold.list != &stored || fold.date != &date || fold.days != stored.f.size()) {

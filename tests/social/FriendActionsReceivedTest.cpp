@@ -165,7 +165,7 @@ TEST_F(FriendActionsReceived, CompactLinesAreCreditedAsTheirActionsWouldBe) {
        {Action(Ann, Type::Visit), Action(Ann, Type::ChatOnIslandCat, "hi", one),
         Action(Ann, Type::ChatOnIslandCat, std::string(41, 'a'), one),
         Action(Ann, Type::ChatOnIslandCat, japanese, two), Action(Ann, Type::FacilityHelp, "drinkShop"),
-        Action(Ann, Type::ChatOnIslandCat, "hi again", one), Action(Ann, Type::GiveChuru, "", two)})
+        Action(Ann, Type::ChatOnIslandCat, R"(hi "again")", one), Action(Ann, Type::GiveChuru, "", two)})
     ann.Add(action);
   ann.f.begin()->second.cq.back() = '1';
   // A day of another length folds into today, and a short key that this game lacks is skipped.
@@ -188,7 +188,7 @@ TEST_F(FriendActionsReceived, CompactLinesAreCreditedAsTheirActionsWouldBe) {
     expected.Add(*action);
     if (action->actionType == Type::ChatOnIslandCat) lines[action->value3].push_back(action->value1);
   }
-  ASSERT_EQ(lines, (std::map<std::string, std::vector<std::string>>{{one, {"hi", "hi again"}},
+  ASSERT_EQ(lines, (std::map<std::string, std::vector<std::string>>{{one, {"hi", R"(hi "again")"}},
                                                                     {two, {japanese, "late"}}}));
   Operate(Operation::MergeDocument, {"friendActionOpt", me},
           {{"fields", Json::Members{{Ann, ToJsonText(ann)}}}});
