@@ -119,5 +119,18 @@ TEST_F(Hud, ComingHomeShowsTheIslandsButtonsAtOnce) {
   EXPECT_TRUE(Sees("incomeLine"));
 }
 
+// The mini-game's window was read before the trip, so its button is in the column from the first frames home
+// too, while the next read of the event settings is still on its way; it does not come a place late and push
+// the buttons below it down.
+TEST_F(Hud, ComingHomeShowsTheMiniGameButtonOfAnEventAlreadyRead) {
+  options["--now"] = "2027-01-10 12:00:00";
+  Start("minigame");
+  Play("until \"Button (miniGame)\" 10\nbackend slow ReadTree 5");
+  LogoManager::needToHideLogo() = true;
+  Scenes::Load("main");
+  Play("wait 0.1");
+  EXPECT_TRUE(Sees("Button (miniGame)"));
+}
+
 }  // namespace
 }  // namespace pt

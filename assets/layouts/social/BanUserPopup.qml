@@ -4,7 +4,7 @@ Popup {
     component: "BanUserPopup"
     key: "ui.banuser.title"
 
-    Label { name: "banText"; size: 40; minHeight: 120 }
+    Label { name: "banText"; size: 40; minHeight: 120; balanced: true }
     Tappable {
         name: "checkButton"
         stretch: false

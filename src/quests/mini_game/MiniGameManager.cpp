@@ -36,10 +36,16 @@ void MiniGameManager::OnCreate() {
   Singleton::OnCreate();
   if (!isInstance()) return;
   RefreshGameDatas();
+  // A scene opened on the way home or to the next island knows the event settings that were read before it,
+  // so the HUD's mini-game button stands where it stood from the first frame, not once the read answers.
+  miniGameEvents = *knownEvents;
+  UpdateMiniGameEventInfo();
 }
 
 void MiniGameManager::OnDestroy() {
-  if (isInstance()) SetMiniGamePlaying(false);
+  if (!isInstance()) return;
+  SetMiniGamePlaying(false);
+  *knownEvents = miniGameEvents;
 }
 
 std::vector<MiniGameData> MiniGameManager::GetMiniGameDatas() const {

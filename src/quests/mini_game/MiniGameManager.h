@@ -109,6 +109,8 @@ class MiniGameManager : public Singleton<MiniGameManager> {
   std::vector<MiniGameData> miniGameDatas;
 
   static inline ProcessState<bool> isMiniGamePlaying;
+  // The windows the last scene had read, for the next scene to start from until its own read answers.
+  static inline ProcessState<std::vector<std::shared_ptr<MiniGameEventInfo>>> knownEvents;
 };
 
 }  // namespace pt
