@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <algorithm>
+#include <stdexcept>
 
 #include "cats/CatData.h"
 #include "cats/CatManager.h"
@@ -96,6 +97,8 @@ double SlowestScreen(Game& game, const std::string& only, int rounds) {
   }
   std::ranges::copy(DeveloperScreens(), std::back_inserter(screens));
   if (!only.empty()) std::erase_if(screens, [&](const auto& screen) { return screen.first != only; });
+  // A misspelt name would measure nothing and read as the fastest screen of all.
+  if (screens.empty()) throw std::runtime_error(fmt::format("there is no screen called \"{}\"", only));
   double slowest = 0;
   for (const auto& [name, open] : screens) {
     std::vector<double> times;
