@@ -4,9 +4,7 @@
 // and cleared, against parsing its text once, with the slowest drawn frame meanwhile.
 
 #include <fmt/format.h>
-#include <fstream>
-#include <stdexcept>
-#include <string>
+#include <sys/resource.h>
 
 #include "backend/Service.h"
 #include "bench/Bench.h"
@@ -86,20 +84,10 @@ double Home(Game& game) {
   return Trip(game, [] { Social().ComebackHome(); }, false);
 }
 
-// The process's peak resident memory since the last ResetPeak, in MB. The process's lifetime peak would
-// hang on whichever trip happened to touch the most for a moment, which swings by 15 MB between runs of the
-// same game; the peak of one round trip against another's shows what the trips leave behind.
 double PeakMegabytes() {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
-  }
-  throw std::runtime_error("the peak memory cannot be read");
-}
-
-void ResetPeak() {
-  std::ofstream clearing("/proc/self/clear_refs");
-  if (!(clearing << "5" << std::flush)) throw std::runtime_error("the peak memory cannot be reset");
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
 // Chat lines from one sender after another, for the island's cats by turns, until the document's text
@@ -174,16 +162,18 @@ int BenchVisits(bool fetchOnly) {
   Note(fmt::format("own start {:.0f} ms, to the friend's {:.0f} ms, home {:.0f} ms", Median(starts),
                    Median(outs), Median(homes)));
 
-  double firstTrip = 0, lastTrip = 0;
-  for (int i = 1; i <= (fetchOnly ? 0 : RoundTrips); ++i) {
-    if (i == 1 || i == RoundTrips) ResetPeak();
+  if (!fetchOnly) {
     Out(game, owner);
     Home(game);
-    if (i == 1) firstTrip = PeakMegabytes();
-    if (i == RoundTrips) lastTrip = PeakMegabytes();
   }
-  Note(fmt::format("peak memory during the first of {} round trips {:.1f} MB, during the last {:.1f} MB",
-                   RoundTrips, firstTrip, lastTrip));
+  const double afterFirst = PeakMegabytes();
+  for (int i = 1; i < (fetchOnly ? 0 : RoundTrips); ++i) {
+    Out(game, owner);
+    Home(game);
+  }
+  const double afterAll = PeakMegabytes();
+  Note(fmt::format("peak memory after the first round trip {:.0f} MB, after {} {:.0f} MB", afterFirst,
+                   RoundTrips, afterAll));
 
   std::vector<std::string> cats;
   for (const auto& cat : PlayData::MyData().ResidentCatDatas())
@@ -260,7 +250,7 @@ int BenchVisits(bool fetchOnly) {
   if (!fetchOnly) {
     Print("visit_vs_start", Median(outs) / Median(starts));
     Print("home_vs_start", Median(homes) / Median(starts));
-    Print("round_trips_mb", lastTrip - firstTrip);
+    Print("round_trips_mb", afterAll - afterFirst);
   }
   for (const auto& [name, value] : figures) Print(name, value);
   return 0;
