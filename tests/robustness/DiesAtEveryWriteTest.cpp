@@ -190,6 +190,12 @@ const PayingTap PayingTaps[] = {
      "until \"Button (quest)\" 30\nwait 12\nuntil \"Button (drawLots)\" 12\ntap \"Button (drawLots)\"\n"
      "until buttonUnlockCase 5\nwait 1\ntap buttonUnlockCase\nuntil-gone lockCase 3\n",
      "tap paper1\nuntil nextButton 5\nwait 1\ntap nextButton\nuntil-gone RewardPopup 4\n"},
+    // The name board's upgrade pays its gems and keeps the points that friends earned.
+    {"NameBoardUpgrade", "--server --save tests/fixtures/saves/profile.json --account ann",
+     "wait 6\nfriend code ann\nfriend nickname Ann\nboard look\nuntil upgradeIconObject 5\ntap "
+     "sngProfileObject\n"
+     "until profileContributionList 10\nwait 1\n",
+     "tap upgradeButton\nuntil RewardPopup 5\ntap-through nextButton 10\nuntil-gone RewardPopup 5\n"},
     // Gold goes on the price: the ledger holds it to a hundredth.
     {"FacilityUnlock", "--save tests/fixtures/saves/island1.json", "wait 6\ntap unlockMarker\nwait 1\n",
      "tap UpgradeButton\nwait 3\n"},
