@@ -408,6 +408,16 @@ TEST(AFolderTheGameCantUse, EndsTheGameWithAFailureAndASentence) {
   }
 }
 
+// Without a display to reach, the game says so rather than give Qt's page on plug-ins, and ends with a
+// failure.
+TEST(NoDisplay, IsSaidAndTheGameEndsWithAFailure) {
+  const TempFolder folder;
+  const GameRun run = RunTheGame("DISPLAY=", folder.path());
+  EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == EXIT_FAILURE) << run.status;
+  EXPECT_THAT(run.output, testing::HasSubstr("found no display to open its window on"));
+  EXPECT_THAT(run.output, testing::Not(testing::HasSubstr("plugin")));
+}
+
 // A driver older than the game needs is named, and the game ends at once rather than open a window that it
 // cannot draw in.
 TEST(AnOldGraphicsDriver, IsNamedAndTheGameEndsWithAFailure) {

@@ -25,10 +25,15 @@ void LogQtMessage(QtMsgType type, const QMessageLogContext&, const QString& mess
   Log::Write(type == QtFatalMsg ? LogLevel::Error : LogLevel::Warning, message.toStdString());
 }
 
-// Qt aborts, after a page of advice on plug-ins, when it cannot reach the display.
-void ExitPlainlyOnFailure(QtMsgType type, const QMessageLogContext&, const QString&) {
+// Qt aborts, after a page of advice on plug-ins, when it cannot reach the display. Whatever else stops it
+// is told in its own first line, so that it is not taken for a missing display.
+void ExitPlainlyOnFailure(QtMsgType type, const QMessageLogContext&, const QString& message) {
   if (type != QtFatalMsg) return;
-  std::fputs(NoDisplay, stderr);
+  if (message.contains(u"platform plugin")) {
+    std::fputs(NoDisplay, stderr);
+  } else {
+    std::fprintf(stderr, "Plovertide could not start: %s\n", qPrintable(message.section(u'\n', 0, 0)));
+  }
   std::_Exit(EXIT_FAILURE);
 }
 
