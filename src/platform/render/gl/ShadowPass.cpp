@@ -22,6 +22,8 @@ constexpr float DetailTolerance = 2.5f;
 constexpr int PatchMargin = 2;
 // When more of the map than this has to be drawn again, all of it is.
 constexpr float LargestPatch = 0.3f;
+// How many strips a map drawn whole is drawn in.
+constexpr int RedrawStrips = 4;
 
 void DrawCasters(Painter& painter, const View& sun, const std::vector<MeshRenderer*>& casters) {
   DrawList list(sun, DetailTolerance);
@@ -189,7 +191,23 @@ void ShadowPass::Prepare(Painter& painter, const Camera& camera, const View& vie
       }
     } else {
       glClear(GL_DEPTH_BUFFER_BIT);
-      DrawCasters(painter, sun, standing);
+      // In strips, each sent to the driver before the next: a software driver sorts all of a pass's
+      // triangles into its tiles before it draws any, and the whole island's casters take it tens of
+      // megabytes at once, which it may hold until the next frame.
+      glEnable(GL_SCISSOR_TEST);
+      for (int strip = 0; strip < RedrawStrips; ++strip) {
+        const int first = size * strip / RedrawStrips;
+        const int last = size * (strip + 1) / RedrawStrips;
+        const View part(
+            centre, facing,
+            glm::orthoLH_NO(-reach, reach, static_cast<float>(first) * texel - reach,
+                            static_cast<float>(last) * texel - reach, -reach - Headroom, reach + Headroom),
+            last - first);
+        glScissor(0, first, size, last - first);
+        DrawCasters(painter, part, standing);
+        glFlush();
+      }
+      glDisable(GL_SCISSOR_TEST);
       drawnToSun = frame.toSun;
     }
     drawn = std::move(survey);
