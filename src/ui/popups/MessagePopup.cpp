@@ -79,7 +79,7 @@ float MessagePopup::CardHeight() const {
 bool MessagePopup::IsOnCard(Vec2 screenPos) const {
   const Ref<SceneObject> card = messageText->object().parent();
   const Ref<Widget> widget = card ? card->GetComponent<Widget>() : nullptr;
-  return widget && widget->IsVisible() && widget->ScreenRect().Contains(screenPos);
+  return widget && widget->ScreenRect().Contains(screenPos);
 }
 
 void MessagePopup::Show(std::string_view message, float topMargin, float bottomMargin, bool showNext) {
