@@ -101,8 +101,18 @@ bool MayBreakBefore(const QString& text, qsizetype i) {
   if (IsHiragana(before) && !IsHiragana(after)) return prefix(i - 1) != 1 && prefix(i - 2) != 2;
   // Within kana, only before such a prefix, where a particle ends the phrase before it.
   if (IsHiragana(before) && IsHiragana(after))
-    return prefix(i) > 0 && QStringView(u"はがをにでもとへねよ").contains(before);
+    return prefix(i) > 0 && QStringView(u"はがをにでもとへねよなのいや").contains(before);
   return false;
+}
+
+// Inside a phrase too long for a line, a break after the kana that join its parts ("出やすくなって / いま
+// す" rather than anywhere): the て that ties a verb to the next, and the particle を.
+bool MayBreakInLongPhrase(const QString& text, qsizetype i) {
+  if (MayBreakBefore(text, i)) return true;
+  const QChar before = text[i - 1], after = text[i];
+  if (!IsHiragana(before) || !IsHiragana(after)) return false;
+  if (QStringView(u"ぁぃぅぇぉっゃゅょゎんー").contains(after)) return false;
+  return before == u'て' || before == u'を';
 }
 
 // Puts a word joiner between each two letters that the line must not break between: those of a katakana
@@ -112,23 +122,39 @@ void JoinWords(RichText& text, const QFont& font, qreal phraseRoom) {
   constexpr QChar WordJoiner(0x2060);
   const QString& plain = text.plain;
   const QFontMetricsF metrics(font);
-  const bool phrases = phraseRoom > 0 && HasKana(plain);
+  // Where a line may break: before the letter of each index.
+  std::vector<bool> mayBreak(plain.size() + 1, true);
+  if (phraseRoom > 0 && HasKana(plain)) {
+    // Marks the breaks inside [start, end) that `rule` allows, and keeps the pieces that fit whole; a piece
+    // still too long for a line breaks anywhere.
+    const auto keepWhole = [&](qsizetype start, qsizetype end, auto&& rule, auto&& inner) {
+      for (qsizetype from = start; from < end;) {
+        qsizetype to = from + 1;
+        while (to < end && !rule(to)) ++to;
+        if (metrics.horizontalAdvance(plain.mid(from, to - from)) <= phraseRoom) {
+          for (qsizetype k = from + 1; k < to; ++k) mayBreak[k] = false;
+        } else {
+          inner(from, to);
+        }
+        from = to;
+      }
+    };
+    const auto anywhere = [](qsizetype, qsizetype) {};
+    keepWhole(
+        0, plain.size(), [&](qsizetype i) { return MayBreakBefore(plain, i); },
+        [&](qsizetype from, qsizetype to) {
+          keepWhole(from, to, [&](qsizetype i) { return MayBreakInLongPhrase(plain, i); }, anywhere);
+        });
+  }
   QString joined;
   joined.reserve(plain.size() * 2);
   std::vector<int> shifted(plain.size() + 1);
-  qsizetype phraseEnd = 0;
-  bool phraseFits = false;
   for (qsizetype i = 0; i < plain.size(); ++i) {
-    if (phrases && i >= phraseEnd) {
-      phraseEnd = i + 1;
-      while (phraseEnd < plain.size() && !MayBreakBefore(plain, phraseEnd)) ++phraseEnd;
-      phraseFits = metrics.horizontalAdvance(plain.mid(i, phraseEnd - i)) <= phraseRoom;
-    }
     shifted[i] = static_cast<int>(joined.size());
     joined.append(plain[i]);
     if (i + 1 == plain.size()) continue;
     const bool katakana = IsKatakana(plain[i]) && IsKatakana(plain[i + 1]);
-    if (katakana || (phraseFits && i + 1 < phraseEnd)) joined.append(WordJoiner);
+    if (katakana || !mayBreak[i + 1]) joined.append(WordJoiner);
   }
   shifted[plain.size()] = static_cast<int>(joined.size());
   for (QTextLayout::FormatRange& range : text.formats) {
