@@ -1,6 +1,6 @@
-// A TextInput. `key` is the hint shown while it is empty, and `limit` the most characters it takes. With
-// `counts` it shows how many it holds of those, so that a player sees the end coming rather than finding the
-// last keys ignored.
+// A TextInput. `key` is the hint shown while it is empty, and `limit` the most characters it takes; with
+// `counted`, it shows how many of them are used, in coral once the field is full, so that a player sees the
+// end coming rather than finding the last keys ignored.
 import kit
 
 Box {
@@ -9,7 +9,7 @@ Box {
     property alias limit: editor.maximumLength
     property alias editor: editor
     property bool wraps: false
-    property bool counts: false
+    property bool counted: false
 
     widgets: "TextInput Image"
     solid: true
@@ -32,8 +32,9 @@ Box {
         id: editor
         anchors {
             fill: parent; margins: 12; leftMargin: 36
-            rightMargin: parent.counts && !parent.wraps ? counter.width + 48 : 36
-            bottomMargin: parent.counts && parent.wraps ? counter.height + 12 : 12
+            // Beside the count on one line, above it when the words wrap.
+            rightMargin: parent.counted && !parent.wraps ? counter.width + 48 : 36
+            bottomMargin: parent.counted && parent.wraps ? counter.height + 12 : 12
         }
         clip: true
         wrapMode: parent.wraps ? TextInput.Wrap : TextInput.NoWrap
@@ -47,7 +48,7 @@ Box {
     Label {
         id: counter
         name: "limitText"
-        active: parent.counts
+        active: parent.counted
         anchors {
             right: parent.right; rightMargin: 36; bottomMargin: 12
             bottom: parent.wraps ? parent.bottom : undefined
