@@ -132,11 +132,21 @@ void QuestManager::UpdateNextMainQuest() {
   PlayData::MyData().MainQuest()->StartQuest();
 }
 
-bool QuestManager::ShouldUpdateQuest() const {
+bool QuestManager::ShouldUpdateQuest() const { return IsResetDue() && IsLaterDayThanTheLastDraw(); }
+
+bool QuestManager::IsResetDue() const {
   // The next reset is at most a day away, so one further off was set by a clock that ran ahead, and would
   // hold the dailies back for as long.
   const TimeSpan left = PlayData::LeftCooldown(GameData::DailyAllQuestId);
   return resetDailyQuest || left < TimeSpan() || left > TimeSpan::FromDays(FurthestResetDays);
+}
+
+bool QuestManager::IsLaterDayThanTheLastDraw() {
+  // A clock set back, or a zone further west, makes no new day of one whose dailies were drawn.
+  const std::int64_t drawn = PlayData::MyData().LastDailyQuestDrawTick();
+  if (drawn <= 0) return true;
+  const DateTime today = NetworkManager::GetCurrentTime().ToLocalTime().Date();
+  return DateTime(drawn, DateTimeKind::Utc).ToLocalTime().Date() < today;
 }
 
 bool QuestManager::IsFirstTime() {
@@ -154,15 +164,21 @@ void QuestManager::InitDailyAllQuest() {
   if (!PlayData::CanShowDailyQuest()) return;
   if (!PlayData::MyData().MainQuest()) return Log::Error("mainquest is null!");
   const bool reset = ShouldUpdateQuest() || IsFirstTime();
-  if (reset) ResetDailyQuestTimer();
+  if (reset || IsResetDue()) ResetDailyQuestTimer();
   RefreshDailyAllQuest(reset);
 }
 
 void QuestManager::CheckUpdateDailyQuest() {
-  if (PlayData::CanShowDailyQuest() && ShouldUpdateQuest()) StartNewDay();
+  if (!PlayData::CanShowDailyQuest() || !IsResetDue()) return;
+  // A reset that falls due on a day that has had its dailies only sets the timer to the coming midnight.
+  ShouldUpdateQuest() ? StartNewDay() : ResetDailyQuestTimer();
 }
 
 void QuestManager::StartNewDay() {
+  if (!IsLaterDayThanTheLastDraw()) {
+    resetDailyQuest = false;
+    return ResetDailyQuestTimer();
+  }
   RefreshDailyQuests();
   RefreshDailyAllQuest(true);
   ResetDailyQuestTimer();
@@ -200,6 +216,9 @@ void QuestManager::ResetDailyQuestTimer() {
   const DateTime next = stored && *stored > now && *stored <= midnight ? *stored : midnight;
   save.SetNextDailyQuestResetTime(next.ToString(GameData::DateTimeFormat));
   PlayData::SetCooldown(GameData::DailyAllQuestId, next.ToUniversalTime().Ticks());
+  // The mark of the latest draw never moves back.
+  const std::int64_t drawn = now.ToUniversalTime().Ticks();
+  if (drawn > save.LastDailyQuestDrawTick()) save.SetLastDailyQuestDrawTick(drawn);
 }
 
 void QuestManager::StartDailyQuest() {

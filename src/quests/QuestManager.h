@@ -61,6 +61,9 @@ class QuestManager : public Singleton<QuestManager> {
 
   // The daily cycle. A due reset is noticed at a load and on the quest screen.
   bool ShouldUpdateQuest() const;
+  // The reset's time has come, or is further off than any midnight.
+  bool IsResetDue() const;
+  static bool IsLaterDayThanTheLastDraw();
   void CheckUpdateDailyQuest();
   // Draws new dailies and sets the next reset.
   void StartNewDay();

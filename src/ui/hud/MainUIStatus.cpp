@@ -11,6 +11,7 @@
 #include "online/ads/AdOffers.h"
 #include "quests/QuestManager.h"
 #include "quests/QuestStatus.h"
+#include "quests/attendance/AttendancePopup.h"
 #include "quests/mini_game/MiniGameManager.h"
 #include "quests/season/SeasonEventManager.h"
 #include "shop/ShopManager.h"
@@ -180,9 +181,7 @@ void MainUI::UpdateAttendance7() {
   const bool isOn = SNGManager::IsMyData() && save.Attendance7On() && PlayData::IsTutorialCompleteAll() &&
                     GameData::RemoteConfigAttendance7();
   Offer(attendance7Button, isOn);
-  if (isOn)
-    ShowBadge(attendance7Button,
-              NetworkManager::GetLocalShortDateString() != save.LastAttendance7CheckDate());
+  if (isOn) ShowBadge(attendance7Button, AttendancePopup::IsLaterDay(save.LastAttendance7CheckDate()));
 }
 
 void MainUI::RefreshFriendButton() {
