@@ -132,7 +132,10 @@ void QuestManager::UpdateNextMainQuest() {
   PlayData::MyData().MainQuest()->StartQuest();
 }
 
-bool QuestManager::ShouldUpdateQuest() const { return IsResetDue() && IsLaterDayThanTheLastDraw(); }
+// A redraw asked for by the developer tools comes at once.
+bool QuestManager::ShouldUpdateQuest() const {
+  return resetDailyQuest || (IsResetDue() && IsLaterDayThanTheLastDraw());
+}
 
 bool QuestManager::IsResetDue() const {
   // The next reset is at most a day away, so one further off was set by a clock that ran ahead, and would
@@ -142,11 +145,7 @@ bool QuestManager::IsResetDue() const {
 }
 
 bool QuestManager::IsLaterDayThanTheLastDraw() {
-  // A clock set back, or a zone further west, makes no new day of one whose dailies were drawn.
-  const std::int64_t drawn = PlayData::MyData().LastDailyQuestDrawTick();
-  if (drawn <= 0) return true;
-  const DateTime today = NetworkManager::GetCurrentTime().ToLocalTime().Date();
-  return DateTime(drawn, DateTimeKind::Utc).ToLocalTime().Date() < today;
+  return PlayData::IsLaterLocalDay(PlayData::MyData().LastDailyQuestDrawDate());
 }
 
 bool QuestManager::IsFirstTime() {
@@ -174,11 +173,13 @@ void QuestManager::CheckUpdateDailyQuest() {
   ShouldUpdateQuest() ? StartNewDay() : ResetDailyQuestTimer();
 }
 
+void QuestManager::StartNewDayIfLater() {
+  // The timer ran out by a clock that has since been set back or forward: the day that had its dailies gets
+  // none twice, and the timer waits for the coming midnight.
+  IsLaterDayThanTheLastDraw() ? StartNewDay() : ResetDailyQuestTimer();
+}
+
 void QuestManager::StartNewDay() {
-  if (!IsLaterDayThanTheLastDraw()) {
-    resetDailyQuest = false;
-    return ResetDailyQuestTimer();
-  }
   RefreshDailyQuests();
   RefreshDailyAllQuest(true);
   ResetDailyQuestTimer();
@@ -216,9 +217,9 @@ void QuestManager::ResetDailyQuestTimer() {
   const DateTime next = stored && *stored > now && *stored <= midnight ? *stored : midnight;
   save.SetNextDailyQuestResetTime(next.ToString(GameData::DateTimeFormat));
   PlayData::SetCooldown(GameData::DailyAllQuestId, next.ToUniversalTime().Ticks());
-  // The mark of the latest draw never moves back.
-  const std::int64_t drawn = now.ToUniversalTime().Ticks();
-  if (drawn > save.LastDailyQuestDrawTick()) save.SetLastDailyQuestDrawTick(drawn);
+  // The day of the latest draw never moves back.
+  if (PlayData::IsLaterLocalDay(save.LastDailyQuestDrawDate()))
+    save.SetLastDailyQuestDrawDate(now.ToString(DateTime::DayPattern));
 }
 
 void QuestManager::StartDailyQuest() {

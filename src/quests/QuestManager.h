@@ -67,6 +67,8 @@ class QuestManager : public Singleton<QuestManager> {
   void CheckUpdateDailyQuest();
   // Draws new dailies and sets the next reset.
   void StartNewDay();
+  // The same when the day is later than that of the last draw; else only the timer is set again.
+  void StartNewDayIfLater();
   void InitDailyAllQuest();
   void StartDailyQuest();
   // Three new daily quests, started; the all-daily quest renewed. The developer panel asks for them at once.

@@ -48,7 +48,7 @@ void TellUnsent(const FriendAction& action) {
   if (action.actionType == FriendActionType::ChatOnIslandCat && popups->CurrentCatInfoPopup)
     popups->OpenAddChatEditPopup()->KeepText(action.value1);
   if (AuthenticationManager::IsOutage()) return popups->AlertError("required_connection");
-  popups->Alert(Locale::Get("ui.popup.error.title"), Locale::Get("ui.sng.error"));
+  popups->Alert(Locale::Get("ui.sns.errorTitle"), Locale::Get("ui.sns.error"));
 }
 
 // Only what the own save records once a day, or once an offer, can be taken for sent before.

@@ -156,6 +156,11 @@ class PlayData {
   // The device write through the frame's batch, for a price that must be on the disk before the request that
   // it pays for goes to the backend. False when it was refused or did not reach the disk.
   static bool SaveToDiskAtOnce();
+
+  // Whether today, in the device's zone by the server's clock, is later than that "yyyy-MM-dd" day: what pays
+  // once a day pays on a later one only, so that a clock set back, or a zone further west, opens no day
+  // twice. A day that does not read is long past.
+  static bool IsLaterLocalDay(std::string_view day);
   // Hands the own save to the device store wherever the player is, without flushing.
   static void SetSaveData();
   static std::string ToJson();

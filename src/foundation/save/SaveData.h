@@ -193,8 +193,8 @@ class SaveData {
   SAVED_VALUE(int, costumeMileageLevel, CostumeMileageLevel)
   // The local day on which the shop's daily gift was last collected, "yyyy-MM-dd".
   SAVED_VALUE(std::string, lastDailyRewardReceiveDate, LastDailyRewardReceiveDate, "1999-01-01")
-  // The latest moment at which the daily quests were drawn, in ticks: they are drawn again on a later day only.
-  SAVED_VALUE(std::int64_t, lastDailyQuestDrawTick, LastDailyQuestDrawTick)
+  // The local day on which the daily quests were last drawn, "yyyy-MM-dd": they are drawn again on a later one.
+  SAVED_VALUE(std::string, lastDailyQuestDrawDate, LastDailyQuestDrawDate, "2000-01-01")
 
   // The island and the balances. While the game runs, PlayData holds the live gold and gems.
   SAVED_VALUE(int, currentIslandIndex, CurrentIslandIndex)  // From 0.
@@ -372,7 +372,7 @@ class SaveData {
                 decoPresets, currentRateUpCatKey, currentRateUpGachaPerformedCount, currentIAPSuggestionId,
                 bannedUsers, chatBannedUsers, canCollectCat, isCatMealTimeReduced, catEffects,
                 gotFreeGiantCandy, lastDailyRewardReceiveDate, readFriendActions, readFriendActionsOpt,
-                lastDailyQuestDrawTick);
+                lastDailyQuestDrawDate);
 
  private:
   friend class SaveMigration;

@@ -323,7 +323,6 @@ void SaveData::Mend(SaveMends& repairs) {
 
   mender.KeepInRange("playingTime", playingTime, 0, LongestPlayingTime, LongestBelievablePlayingTime);
   mender.KeepTicks("lastOnlineDateTick", lastOnlineDateTick);
-  mender.KeepTicks("lastDailyQuestDrawTick", lastDailyQuestDrawTick);
   mender.KeepTicks("recommandListRefreshDate", recommandListRefreshDate);
   mender.KeepTicks("lastSendSNGOpenLogTick", lastSendSNGOpenLogTick);
   for (auto& [id, ticks] : cooldowns) mender.KeepTicks("cooldowns", ticks);

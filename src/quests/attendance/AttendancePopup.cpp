@@ -41,15 +41,8 @@ std::string AttendancePopup::GetRewardKey(int index) { return Format("Attendance
 
 bool AttendancePopup::AbleToGetReward() {
   const SaveData& save = PlayData::MyData();
-  return save.Attendance7On() && IsLaterDay(save.LastAttendance7CheckDate()) &&
+  return save.Attendance7On() && PlayData::IsLaterLocalDay(save.LastAttendance7CheckDate()) &&
          save.LastAttendance7CheckCount() < DayCount;
-}
-
-bool AttendancePopup::IsLaterDay(std::string_view lastDate) {
-  // Only a later day pays: a clock set back, or a zone further west, makes no new day of one already paid.
-  const std::optional<DateTime> last = DateTime::TryParse(lastDate);
-  const std::optional<DateTime> today = DateTime::TryParse(NetworkManager::GetLocalShortDateString());
-  return !last || !today || last->Date() < today->Date();
 }
 
 void AttendancePopup::Init() {

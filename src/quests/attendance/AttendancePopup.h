@@ -17,8 +17,6 @@ class AttendancePopup : public Popup {
   static std::string GetRewardKey(int index);
   // Running, fewer than seven taken, and none taken on today's local date by the server's clock.
   static bool AbleToGetReward();
-  // Whether today, in the device's zone by the server's clock, is later than that date.
-  static bool IsLaterDay(std::string_view lastDate);
 
   void Init();
 

@@ -11,7 +11,6 @@
 #include "online/ads/AdOffers.h"
 #include "quests/QuestManager.h"
 #include "quests/QuestStatus.h"
-#include "quests/attendance/AttendancePopup.h"
 #include "quests/mini_game/MiniGameManager.h"
 #include "quests/season/SeasonEventManager.h"
 #include "shop/ShopManager.h"
@@ -181,7 +180,7 @@ void MainUI::UpdateAttendance7() {
   const bool isOn = SNGManager::IsMyData() && save.Attendance7On() && PlayData::IsTutorialCompleteAll() &&
                     GameData::RemoteConfigAttendance7();
   Offer(attendance7Button, isOn);
-  if (isOn) ShowBadge(attendance7Button, AttendancePopup::IsLaterDay(save.LastAttendance7CheckDate()));
+  if (isOn) ShowBadge(attendance7Button, PlayData::IsLaterLocalDay(save.LastAttendance7CheckDate()));
 }
 
 void MainUI::RefreshFriendButton() {
