@@ -991,6 +991,12 @@ class OwnPostgres {
 
   std::string address() const { return Format("postgresql://postgres@127.0.0.1:{0}/", port); }
 
+  // A new database on it, by its address.
+  std::string NewDatabase(const std::string& name) const {
+    Database::ConnectTo(address() + "postgres")->Run(("CREATE DATABASE " + name).c_str());
+    return address() + name;
+  }
+
   // At once, without a checkpoint, as after a crash.
   void Restart() {
     Run(Format("{0}{1}/pg_ctl -D {2}/data -m immediate -w -t 60 restart >/dev/null", as, bin.string(),
@@ -1013,8 +1019,7 @@ class OwnPostgres {
 TEST(AttackOnTheDatabase, TheServersComeBackSoonAfterThePostgresqlServerRestarts) {
   if (ScratchDatabase::Server().empty()) GTEST_SKIP() << "No PostgreSQL server: run ./check";
   OwnPostgres postgres;
-  Database::ConnectTo(postgres.address() + "postgres")->Run("CREATE DATABASE game");
-  const std::string database = postgres.address() + "game";
+  const std::string database = postgres.NewDatabase("game");
   TempFolder folder;
   ServerProcess::Prepare(folder.path());
   const ServerProcess first(folder.path(), database);
@@ -1102,8 +1107,7 @@ TEST(AttackOnTheDatabase, TheServersComeBackSoonAfterThePostgresqlServerRestarts
 TEST(AttackOnTheDatabase, TheFirstWriteAfterARestartIsKept) {
   if (ScratchDatabase::Server().empty()) GTEST_SKIP() << "No PostgreSQL server: run ./check";
   OwnPostgres postgres;
-  Database::ConnectTo(postgres.address() + "postgres")->Run("CREATE DATABASE game");
-  const std::string database = postgres.address() + "game";
+  const std::string database = postgres.NewDatabase("game");
   TempFolder folder;
   ServerProcess::Prepare(folder.path());
   const ServerProcess server(folder.path(), database);

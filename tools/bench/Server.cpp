@@ -341,35 +341,63 @@ double WritesPerSecond(const std::vector<std::string>& addresses, int clients, i
   return done / (MillisecondsSince(start) / 1000);
 }
 
-// One signed-out attacker sends listen messages on a node that needs no sign-in as fast as a connection takes
-// them, with the same few ids again and again, and connects again whenever the server cuts it off.
+// A push connection to the server from a loopback address of its own, asked for but not waited for; the
+// socket, whether it connected or not.
+int PushConnectionFrom(const Server& server, const char* address, bool* open) {
+  const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in from{.sin_family = AF_INET};
+  inet_pton(AF_INET, address, &from.sin_addr);
+  sockaddr_in to{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(std::stoi(server.port)))};
+  inet_pton(AF_INET, "127.0.0.1", &to.sin_addr);
+  const std::string upgrade =
+      "GET /v1/listen HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+      "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n";
+  *open = bind(socket, reinterpret_cast<sockaddr*>(&from), sizeof from) == 0 &&
+          connect(socket, reinterpret_cast<sockaddr*>(&to), sizeof to) == 0 &&
+          send(socket, upgrade.data(), upgrade.size(), MSG_NOSIGNAL) > 0;
+  return socket;
+}
+
+// A listen message on a node that needs no sign-in, as a client's text frame, masked with a key of zeros,
+// which leaves the text as it is.
+std::string ListenFrame(int id) {
+  const std::string message = fmt::format(R"({{"listen":{},"path":["main","config"],"token":""}})", id % 50);
+  return std::string{'\x81', static_cast<char>(0x80 | message.size()), 0, 0, 0, 0} + message;
+}
+
+// One signed-out attacker sends listen messages as fast as a connection takes them, with the same few ids
+// again and again, and connects again whenever the server cuts it off. From an address of its own: a flood
+// costs its own address its allowance, which the other attacker, as another caller, does not share.
 void FloodListens(const Server& server, Clockwork::time_point end) {
-  const int port = std::stoi(server.port);
   while (Clockwork::now() < end) {
-    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-    // From an address of its own: a flood costs its own address its allowance, which the other attacker,
-    // as another caller, does not share.
-    sockaddr_in from{.sin_family = AF_INET};
-    inet_pton(AF_INET, "127.0.3.1", &from.sin_addr);
-    sockaddr_in to{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
-    inet_pton(AF_INET, "127.0.0.1", &to.sin_addr);
-    if (bind(socket, reinterpret_cast<sockaddr*>(&from), sizeof from) == 0 &&
-        connect(socket, reinterpret_cast<sockaddr*>(&to), sizeof to) == 0) {
-      const std::string upgrade =
-          "GET /v1/listen HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
-          "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n";
-      bool open = send(socket, upgrade.data(), upgrade.size(), MSG_NOSIGNAL) > 0;
-      for (int i = 0; open && Clockwork::now() < end; ++i) {
-        const std::string message =
-            fmt::format(R"({{"listen":{},"path":["main","config"],"token":""}})", i % 50);
-        // A client's text frame, masked with a key of zeros, which leaves the text as it is.
-        std::string frame{'\x81', static_cast<char>(0x80 | message.size()), 0, 0, 0, 0};
-        frame += message;
-        open = send(socket, frame.data(), frame.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(frame.size());
-      }
+    bool open = false;
+    const int socket = PushConnectionFrom(server, "127.0.3.1", &open);
+    for (int i = 0; open && Clockwork::now() < end; ++i) {
+      const std::string frame = ListenFrame(i);
+      open = send(socket, frame.data(), frame.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(frame.size());
     }
     close(socket);
   }
+}
+
+// So many readers, each of their own account, page through a diary's newest batches after a time, as
+// often as they may.
+void PageThroughADiary(const Server& server, const backend::Path& diary, int readers, int64_t after,
+                       Clockwork::time_point end) {
+  std::vector<std::thread> threads;
+  for (int r = 0; r < readers; ++r) {
+    threads.emplace_back([&] {
+      RemoteBackend::Requests own(server.address);
+      const Player reader = SignUp(own);
+      const Json query = Json::Members{{"field", "chatTime"},
+                                       {"comparison", "Greater"},
+                                       {"value", after},
+                                       {"descending", true},
+                                       {"limit", 10}};
+      while (Clockwork::now() < end) Ask(own, reader, Operation::QueryDocuments, diary, query);
+    });
+  }
+  for (auto& thread : threads) thread.join();
 }
 
 // One attacker writes their cat's diary full of large batches as fast as they may, while visitors of theirs
@@ -378,19 +406,7 @@ void PadADiary(const Server& server, Clockwork::time_point end) {
   RemoteBackend::Requests line(server.address);
   const Player padder = SignUp(line);
   const backend::Path diary{"catChat", padder.uid, "mimi"};
-  std::vector<std::thread> visitors;
-  for (int v = 0; v < DiaryVisitors; ++v) {
-    visitors.emplace_back([&] {
-      RemoteBackend::Requests own(server.address);
-      const Player visitor = SignUp(own);
-      const Json query = Json::Members{{"field", "chatTime"},
-                                       {"comparison", "Greater"},
-                                       {"value", 0},
-                                       {"descending", true},
-                                       {"limit", 10}};
-      while (Clockwork::now() < end) Ask(own, visitor, Operation::QueryDocuments, diary, query);
-    });
-  }
+  std::thread visitors([&] { PageThroughADiary(server, diary, DiaryVisitors, 0, end); });
   const std::string lines(60'000, 'x');
   for (int64_t time = 1; Clockwork::now() < end; ++time) {
     backend::Path batch = diary;
@@ -398,7 +414,7 @@ void PadADiary(const Server& server, Clockwork::time_point end) {
     Ask(line, padder, Operation::SetDocument, std::move(batch),
         Json::Members{{"fields", Json::Members{{"chatHistory", lines}, {"chatTime", time}}}});
   }
-  for (auto& visitor : visitors) visitor.join();
+  visitors.join();
 }
 
 // A diary at its cap, of batches as large as they may be, laid by those who run the server, as its owner
@@ -421,49 +437,17 @@ backend::Path PadADiaryToItsCap(const Server& server) {
   return diary;
 }
 
-// Readers page through the diary from the least time on, as fast as they may.
-void ReadAPaddedDiary(const Server& server, const backend::Path& diary, Clockwork::time_point end) {
-  std::vector<std::thread> readers;
-  for (int r = 0; r < PaddedDiaryReaders; ++r) {
-    readers.emplace_back([&] {
-      RemoteBackend::Requests own(server.address);
-      const Player reader = SignUp(own);
-      const Json query = Json::Members{{"field", "chatTime"},
-                                       {"comparison", "Greater"},
-                                       {"value", std::numeric_limits<int64_t>::min()},
-                                       {"descending", true},
-                                       {"limit", 10}};
-      while (Clockwork::now() < end) Ask(own, reader, Operation::QueryDocuments, diary, query);
-    });
-  }
-  for (auto& reader : readers) reader.join();
-}
-
 // Push connections of one address each send a burst of listen messages at once, and connect again as soon
 // as all are cut off.
 void BurstListens(const Server& server, Clockwork::time_point end) {
-  const int port = std::stoi(server.port);
   std::string burst;
-  for (int i = 0; i < ListensABurst; ++i) {
-    const std::string message = fmt::format(R"({{"listen":{},"path":["main","config"],"token":""}})", i % 50);
-    burst += std::string{'\x81', static_cast<char>(0x80 | message.size()), 0, 0, 0, 0} + message;
-  }
-  const std::string upgrade =
-      "GET /v1/listen HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
-      "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n";
+  for (int i = 0; i < ListensABurst; ++i) burst += ListenFrame(i);
   while (Clockwork::now() < end) {
     std::vector<int> sockets;
     for (int c = 0; c < BurstConnections; ++c) {
-      const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-      sockaddr_in from{.sin_family = AF_INET};
-      inet_pton(AF_INET, "127.0.3.2", &from.sin_addr);
-      sockaddr_in to{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
-      inet_pton(AF_INET, "127.0.0.1", &to.sin_addr);
-      if (bind(socket, reinterpret_cast<sockaddr*>(&from), sizeof from) == 0 &&
-          connect(socket, reinterpret_cast<sockaddr*>(&to), sizeof to) == 0) {
-        send(socket, upgrade.data(), upgrade.size(), MSG_NOSIGNAL);
-        send(socket, burst.data(), burst.size(), MSG_NOSIGNAL);
-      }
+      bool open = false;
+      const int socket = PushConnectionFrom(server, "127.0.3.2", &open);
+      if (open) send(socket, burst.data(), burst.size(), MSG_NOSIGNAL);
       sockets.push_back(socket);
     }
     // Until the server has cut them, or a while.
@@ -801,8 +785,11 @@ struct Crowd {
       attackers.emplace_back([this] { FloodListens(server, end); });
       attackers.emplace_back([this] { PadADiary(server, end); });
     }
-    if (attack == Attack::PaddedDiary)
-      attackers.emplace_back([this] { ReadAPaddedDiary(server, diary, end); });
+    if (attack == Attack::PaddedDiary) {
+      attackers.emplace_back([this] {
+        PageThroughADiary(server, diary, PaddedDiaryReaders, std::numeric_limits<int64_t>::min(), end);
+      });
+    }
     if (attack == Attack::ListenBursts) attackers.emplace_back([this] { BurstListens(server, end); });
     warm = Clockwork::now() +
            std::chrono::duration_cast<Clockwork::duration>(std::chrono::duration<double>(WarmUpSeconds));
