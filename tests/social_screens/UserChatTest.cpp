@@ -236,6 +236,13 @@ TEST_F(UserChat, ALanguageSwitchMovesToTheNewLanguagesChannel) {
   EXPECT_EQ(Keys().front(), "j1");
   EXPECT_EQ(Stored("Japanese/" + channel).members().size(), 2u);
   EXPECT_EQ(Stored("English/" + channel).members().size(), 2u);
+  // The header names the language in its own words.
+  const Ref<UserChatPopup> screen = popups->OpenUserChat();
+  Wait(1);
+  EXPECT_THAT(screen->object().FindDescendant("channelText")->RequireComponent<Text>()->text(),
+              testing::HasSubstr("日本語"));
+  screen->Close();
+  Wait(1);
   Locale::SetLocale(SystemLanguage::English);
 }
 
