@@ -9,6 +9,7 @@
 #include "shop/ShopManager.h"
 #include "social/SNGManager.h"
 #include "ui/localization/ImageData.h"
+#include "ui/localization/Locale.h"
 #include "world/camera/CameraController.h"
 #include "world/decorations/DecoManager.h"
 
@@ -32,6 +33,9 @@ namespace {
   };
   GameHooks::isDeveloperView = &Admin::IsOn;
   GameHooks::isDevDatabase = [] { return DBManager::Instance() && DBManager::Instance()->isDevMode; };
+  GameHooks::currentLanguage = &Locale::currentLanguage;
+  GameHooks::isLanguageSupported = &Locale::IsSupported;
+  GameHooks::text = [](SystemLanguage language, std::string_view key) { return Locale::Get(language, key); };
   GameHooks::normalCamera = [] { return &CameraController::Instance()->normalCam->transform(); };
   return true;
 }();

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "foundation/utility/GameHooks.h"
 #include "platform/base/Format.h"
-#include "ui/localization/Locale.h"
 
 namespace pt {
 
@@ -29,7 +29,7 @@ bool WritesDecimalPoint(SystemLanguage language) {
     case Thai:
     case Hindi:
     case Unknown: return true;
-    default: return !Locale::IsSupported(language);
+    default: return !GameHooks::isLanguageSupported(language);
   }
 }
 

@@ -3,12 +3,12 @@
 #include <map>
 
 #include "foundation/numbers/NumberFormatter.h"
+#include "foundation/utility/GameHooks.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
 #include "platform/base/ProcessState.h"
 #include "platform/base/Strings.h"
 #include "platform/services/Device.h"
-#include "ui/localization/Locale.h"
 
 namespace pt {
 
@@ -27,8 +27,8 @@ struct NumbersState {
 ProcessState<NumbersState> state;
 
 std::vector<std::string> UnitsOf(SystemLanguage language) {
-  if (!Locale::IsSupported(language)) return Strings::Split(UnitsAlphabet, ',');
-  const std::string list = Strings::Replace(Locale::Get(language, "countUnit_local"), " ", "");
+  if (!GameHooks::isLanguageSupported(language)) return Strings::Split(UnitsAlphabet, ',');
+  const std::string list = Strings::Replace(GameHooks::text(language, "countUnit_local"), " ", "");
   return Strings::Split(Strings::Replace(list, IdeographicComma, ","), ',');
 }
 
@@ -44,7 +44,7 @@ const NumberFormatter& AlphabetFormatter() { return FormatterOf(SystemLanguage::
 
 const NumberFormatter& CurrentFormatter() {
   const bool followsLanguage = state->numberFormatMode == NumberFormatMode::Auto;
-  return followsLanguage ? FormatterOf(Locale::currentLanguage()) : AlphabetFormatter();
+  return followsLanguage ? FormatterOf(GameHooks::currentLanguage()) : AlphabetFormatter();
 }
 
 }  // namespace
@@ -61,19 +61,20 @@ std::string Numbers::NumberFormatShortOf(double held, double goal) {
 }
 
 std::string Numbers::Percent(double share, std::string_view pattern) {
-  return LocalDigits(Locale::currentLanguage(), ToText(share, pattern));
+  return LocalDigits(GameHooks::currentLanguage(), ToText(share, pattern));
 }
 
 std::string Numbers::Count(double count) { return Decimal(count, "#,0"); }
 
 std::string Numbers::Decimal(double number, std::string_view pattern) {
-  return LocalDigits(Locale::currentLanguage(), ToText(number, pattern));
+  return LocalDigits(GameHooks::currentLanguage(), ToText(number, pattern));
 }
 
 NumberFormatMode Numbers::numberFormatMode() { return state->numberFormatMode; }
 
 void Numbers::SetNumberFormatMode(NumberFormatMode mode) {
-  const bool followsLanguage = mode == NumberFormatMode::Auto && Locale::IsSupported(Device::Language());
+  const bool followsLanguage =
+      mode == NumberFormatMode::Auto && GameHooks::isLanguageSupported(Device::Language());
   state->numberFormatMode = followsLanguage ? NumberFormatMode::Auto : NumberFormatMode::Alphabet;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/services/SystemLanguage.h"
 #include "platform/ui/Sprite.h"
 
 namespace pt {
@@ -12,8 +13,9 @@ class Transform;
 struct ShopCostumeRotationInfo;
 
 // What the catalogue and the other shared records need to know of the game above them: the island's bonuses,
-// the icons, who is looking. The game fills these in before its first frame (core/boot/SetGameHooks.cpp);
-// until then each gives what a bare island would, so that the records can be read and tested on their own.
+// the icons, the texts, who is looking. The game fills these in before its first frame
+// (core/boot/SetGameHooks.cpp); until then each gives what a bare island would, so that the records can be
+// read and tested on their own.
 struct GameHooks {
   // Whether the own island is shown, rather than a friend's.
   static inline bool (*isMyData)() = [] { return true; };
@@ -36,6 +38,11 @@ struct GameHooks {
   // The developer switches, and whether the developer database is in use.
   static inline bool (*isDeveloperView)() = [] { return false; };
   static inline bool (*isDevDatabase)() = [] { return false; };
+  // The language of the texts, whether the game has texts of a language, and one text of a language.
+  static inline SystemLanguage (*currentLanguage)() = [] { return SystemLanguage::English; };
+  static inline bool (*isLanguageSupported)(SystemLanguage language) = [](SystemLanguage) { return false; };
+  static inline std::string (*text)(SystemLanguage language, std::string_view key) =
+      [](SystemLanguage, std::string_view) { return std::string(); };
   // The island's normal camera; there is none to give without an island.
   static inline Transform* (*normalCamera)() = [] { return static_cast<Transform*>(nullptr); };
 };
