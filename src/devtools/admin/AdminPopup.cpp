@@ -386,7 +386,7 @@ void AdminPopup::Deferred(std::function<void()> apply, bool replaceHook) {
     FinishDeferred(scene);
   }};
   if (replaceHook) GameManager::onInit().Clear();
-  GameManager::onInit().Add(std::move(step));
+  GameManager::onInit().Add(step);
   Reload();
 }
 

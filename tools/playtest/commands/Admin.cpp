@@ -522,8 +522,8 @@ KeptFile keptPlacements;
 KeptFile keptPresets;
 
 void KeepPlacements(Playtest&, const ScriptLine&) {
-  for (auto [kept, file] : {std::pair{&keptPlacements, CostumeToolManager::PlacementFile()},
-                            std::pair{&keptPresets, CostumeToolManager::PresetFile()}}) {
+  for (const auto& [kept, file] : {std::pair{&keptPlacements, CostumeToolManager::PlacementFile()},
+                                   std::pair{&keptPresets, CostumeToolManager::PresetFile()}}) {
     kept->file = file;
     kept->text = Files::ReadText(file);
     if (!kept->text) throw std::runtime_error("there is no file " + file);
