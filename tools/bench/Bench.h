@@ -33,6 +33,8 @@ constexpr const char* Island = "tests/fixtures/saves/island5.json";
 constexpr int FewCats = 9;
 constexpr int SettleFrames = 600;
 constexpr int TimedFrames = 300;
+// The turns of the frames with all cats and with few.
+constexpr int LogicTurns = 3;
 constexpr int TimedDrawnFrames = 150;
 // Drawn frames of the game, then as many of the flat floor, in turn.
 constexpr int FloorTurn = 10;

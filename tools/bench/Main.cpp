@@ -63,8 +63,20 @@ int Bench(const char* self) {
   const std::string island = ReadFile(Island);
   Game game;
 
-  game.Start(island);
-  const double logic90 = Median(game.Frames(TimedFrames, false));
+  // The two sides of the crowd's ratio need starts of their own, and the frame of few cats takes under a
+  // tenth of a millisecond, so one slow moment of the machine would swing it: they take turns, as the starts
+  // do. The island of all its cats is started last, for the rest.
+  const std::string fewCats = WithCats(island, FewCats);
+  std::vector<double> frames90;
+  std::vector<double> frames9;
+  for (int turn = 0; turn < LogicTurns; ++turn) {
+    game.Start(fewCats);
+    std::ranges::copy(game.Frames(TimedFrames / LogicTurns, false), std::back_inserter(frames9));
+    game.Start(island);
+    std::ranges::copy(game.Frames(TimedFrames / LogicTurns, false), std::back_inserter(frames90));
+  }
+  const double logic90 = Median(frames90);
+  const double logic9 = Median(frames9);
   const double crowd = Median(CrowdFrames(TimedFrames));
   game.Frames(FloorTurn, true);
   const Renderer::Statistics sent = Renderer::Instance().statistics();
@@ -87,9 +99,6 @@ int Bench(const char* self) {
   const double popup = SlowestScreen(game);
   const double overlays = OverlayMilliseconds(game);
   const double miniGame = MiniGameFrame(game);
-
-  game.Start(WithCats(island, FewCats));
-  const double logic9 = Median(game.Frames(TimedFrames, false));
   game.Stop();
 
   Note(fmt::format(
