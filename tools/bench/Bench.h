@@ -77,14 +77,14 @@ int BenchOverlays();
 class Game {
  public:
   Game() : errors(false), host({.simulated = true, .window = true}, WindowSize{Width, Height}) {
-    Clock::Simulate(*DateTime::TryParse("2025-06-11 09:00:00"));
-    Clock::SetZone("UTC");
-    Random::Seed(1);
+    SetTheScene();
     if (!host.WaitUntilShown(10)) throw std::runtime_error("the window did not appear");
   }
 
+  // Each start plays the same from the same save, whatever came before it.
   void Start(const std::string& save) {
     host.StopGame();
+    SetTheScene();
     Application::SetDataFolder(scratch.filePath(QString::number(++starts)).toStdString());
     Application::SetLanguage("English");
     host.StartGame();
@@ -147,6 +147,12 @@ class Game {
   }
 
   void Stop() { host.StopGame(); }
+
+  static void SetTheScene() {
+    Clock::Simulate(*DateTime::TryParse("2025-06-11 09:00:00"));
+    Clock::SetZone("UTC");
+    Random::Seed(1);
+  }
   ErrorWatch& errorWatch() { return errors; }
 
  private:

@@ -28,6 +28,16 @@ std::pair<double, double> Saving(Game& game) {
     game.Step(false);
   }
   const std::string bytes = Preferences::GetString(PlayData::SaveFileName);
+  // The device store's part: the same bytes, changed, written as a save writes them.
+  std::vector<double> stored;
+  for (int i = 0; i < Saves; ++i) {
+    std::string changed = bytes;
+    changed.back() = static_cast<char>('0' + i % 2);
+    Preferences::SetString(PlayData::SaveFileName, std::move(changed));
+    stored.push_back(Time([] { Preferences::FlushNow(); }));
+  }
+  Preferences::SetString(PlayData::SaveFileName, bytes);
+  Preferences::FlushNow();
   const std::filesystem::path folder = std::filesystem::temp_directory_path();
   const std::string path = (folder / "plovertide-bench-save").string();
   const std::string fresh = path + ".new";
@@ -42,8 +52,9 @@ std::pair<double, double> Saving(Game& game) {
     }));
   }
   std::filesystem::remove(path);
-  Note(fmt::format("a save of {} bytes: {:.2f} ms, the bare write {:.2f} ms", bytes.size(), Median(saves),
-                   Median(floor)));
+  Note(fmt::format(
+      "a save of {} bytes: {:.2f} ms, {:.2f} ms of it the device store's; the bare write {:.2f} ms",
+      bytes.size(), Median(saves), Median(stored), Median(floor)));
   return {Median(saves), Median(floor)};
 }
 
