@@ -327,8 +327,9 @@ std::span<const AccessRule> GameAccessRules() {
   static const std::string chatGlobalLines = std::string(ChatGlobalNode) + "/*";
   // clang-format off
   static const AccessRule rules[] = {
-      // A visitor needs a player's save, but the gift box is private.
-      {Documents, "users/{me}",             SignedIn, Read | Write, {"save_data", "gift_data"}},
+      // A visitor needs a player's save, but the gift box is private, and so is the record that the
+      // developers' sign-in scene keeps there.
+      {Documents, "users/{me}",             SignedIn, Read | Write, {"save_data", "gift_data", "userInfo"}},
       {Documents, "users/*",                SignedIn, Read,         {"save_data"}},
       {Documents, "remoteConfig/published", Anyone,   Read},
       {Documents, "decoPreset/{me}",        SignedIn, Read | Put,   {}, {"preset slots", PresetSlots}},

@@ -46,6 +46,15 @@ std::shared_ptr<SuggestionShopData> SavedOffer(const std::function<bool(const Su
   return nullptr;
 }
 
+// The facility that an offer helps to unlock is still to be unlocked: once it is built, whichever way, the
+// offer has nothing left to promise.
+bool IsStillLocked(const std::string& key) {
+  for (const auto& facility : PlayData::MyData().FacilityDatas()) {
+    if (facility && facility->key == key) return facility->level < 1;
+  }
+  return true;
+}
+
 // The offer's end, which its cell keeps as a cooldown, is still ahead on the server's clock.
 bool IsRunning(const std::string& cooldownKey) {
   return PlayData::MyData().Cooldowns().Contains(cooldownKey) &&
@@ -111,12 +120,14 @@ bool ShopManager::IsIAPSuggestionValid(const SuggestionShopData* data) {
   const SaveData& save = PlayData::MyData();
   std::string cooldownKey;
   if (Strings::Contains(data->id, TubeRent)) {
-    if (save.NextFacilityKey() != TubeRent) return false;
+    if (save.NextFacilityKey() != TubeRent || !IsStillLocked(TubeRent)) return false;
     cooldownKey = TubeRentOffer;
   } else if (Strings::Contains(data->id, "catbooster")) {
     cooldownKey = BoosterOffer;
   } else if (Strings::Contains(data->id, FacilityOffer)) {
-    if (!Contains(GameData::Instance().suggestionFacilities, save.NextFacilityKey())) return false;
+    if (!Contains(GameData::Instance().suggestionFacilities, save.NextFacilityKey()) ||
+        !IsStillLocked(save.NextFacilityKey()))
+      return false;
     return !save.BoughtFacilitySuggestion() && IsRunning(FacilityOffer);
   } else {
     return false;

@@ -17,7 +17,7 @@ std::string FriendInfo::Last4Code() const {
   return Strings::Substring(snsId, length - GroupLength, GroupLength);
 }
 
-std::string FriendInfo::ChatId() const { return Format("{0}#({1})", Nickname(), Last4Code()); }
+std::string FriendInfo::ChatId() const { return Format("{0}(#{1})", Nickname(), Last4Code()); }
 
 std::string FriendInfo::ToString() const {
   return Format("uid: {0}, snsId: {1}, nickname: {2}, ChatId: {3}", uid, snsId, Nickname(), ChatId());

@@ -23,6 +23,7 @@ struct FriendInfo {
   // A stand-in when the player has chosen none.
   std::string Nickname() const;
   std::string Last4Code() const;
+  // Written as the chat writes a sender: the name, then the end of the code after a hash.
   std::string ChatId() const;
   std::string ToString() const;
 };

@@ -81,7 +81,11 @@ void SNGManager::AddFollow(const FriendInfo& fi, Action<> onSuccess, Action<> on
 
 void SNGManager::Unfollow(const FriendInfo& fi, Action<> onSuccess, Action<> onFailed) {
   std::erase_if(followList, [&](const FriendInfo& entry) { return entry.uid == fi.uid; });
-  if (const auto list = OpenFriendList()) list->RefreshFollowIcons();
+  // The rows only ever take players in, so the one unfollowed is taken out by name, whichever screen asked.
+  if (const auto list = OpenFriendList()) {
+    list->RemoveFollowIcon(fi);
+    list->RefreshFollowIcons();
+  }
   onSuccess();
 }
 

@@ -31,7 +31,6 @@
 namespace pt {
 namespace {
 
-constexpr float IconHeight = 5;
 constexpr char OfferLayout[] = "social/FacilityHelpOffer";
 constexpr char HelperLayout[] = "social/FacilityHelper";
 constexpr float BuffEffectSeconds = 5;
@@ -41,9 +40,9 @@ bool EarnsGold(const Facility& facility) {
   return row && row->goldBase > 0;
 }
 
-Vec3 IconPosition(const Facility& facility) {
-  return facility.uiTransform->transform().position() + WorldUp * IconHeight;
-}
+// Right at the facility's label anchor, which is its top. Higher up, the icon of a low facility stood over
+// whatever was behind it, or off the top of the screen while the facility itself was in view.
+Vec3 IconPosition(const Facility& facility) { return facility.uiTransform->transform().position(); }
 
 // World labels hang under the HUD, beside the facilities' own.
 Ref<SceneObject> IconParent() {

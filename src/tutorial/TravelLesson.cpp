@@ -60,6 +60,9 @@ Routine TutorialManager::MinitutorialOpenTravelCat() {
     co_return finish();
   }
   if (!OpenMarina()) {
+    // A quest's lesson begins while the island is still being shown to the player, whose camera takes no
+    // move: pointed at then, the marina would stay out of sight with the ring round it.
+    co_await Until([this] { return !cam || cam->cameraMode == CameraController::CameraMode::normal; });
     const Ref<Facility> marina = FacilityManager::Instance()->Marina();
     if (!marina) co_return;
     highlighter->CircleWorldTransform(marina->touchCollider);

@@ -153,6 +153,7 @@ class TutorialManager : public Singleton<TutorialManager> {
   static void ShowTopBar();
   Routine Message(std::string key);
   Routine CloseOnTap(Ref<MessagePopup> box, float preDelay, float closeDelay);
+  Routine TakeTapsWhileFading(Ref<MessagePopup> box);
   Sights SightsToKeepClear() const;
   Routine KeepClear(Ref<MessagePopup> box, std::pair<float, float> wanted);
   static std::vector<Rect> HudInView();

@@ -473,7 +473,19 @@ Routine TutorialManager::CloseOnTap(Ref<MessagePopup> box, float preDelay, float
   co_await Until(*waitForClick);
   // Only a tap aimed at what the pointer shows goes on to it; anywhere else it only closes the message.
   if (!highlighter->IsOnTarget(InputX::mousePosition())) highlighter->HoldBackTouch();
-  if (box && !box->isClosing()) box->Close(closeDelay);
+  if (!box || box->isClosing()) co_return;
+  box->Close(closeDelay);
+  StartRoutine(TakeTapsWhileFading(box));
+}
+
+// Until it has faded, the card still takes the taps on it: a second tap there is not meant for what lies
+// behind it.
+Routine TutorialManager::TakeTapsWhileFading(Ref<MessagePopup> box) {
+  for (; box && !box->isClosing(); co_await NextFrame()) {
+    for (const Touch& touch : InputX::touches()) {
+      if (touch.phase == TouchPhase::Began && box->IsOnCard(touch.position)) highlighter->HoldBackTouch();
+    }
+  }
 }
 
 // A message that runs beside its step may still be waiting for a tap when the next one is due.

@@ -418,7 +418,8 @@ TEST_P(SocialRules, ReadsShowOthersOnlyWhatConcernsThem) {
   Operate(SetDocument, {"report", ann.uid},
           Fields({{bob.uid, "b"}, {cleo.uid, "c"}, {"reportCheckInfo", "{}"}}));
   Operate(SetDocument, {"reportChat", ann.uid}, Fields({{bob.uid, "b"}, {"reportCheckInfo", "{}"}}));
-  Operate(SetDocument, {"users", ann.uid}, Fields({{"save_data", "s"}, {"gift_data", "g"}}));
+  Operate(SetDocument, {"users", ann.uid},
+          Fields({{"save_data", "s"}, {"gift_data", "g"}, {"userInfo", "u"}}));
   const auto seen = [&](const Player& player, const Path& path) {
     return Ask(player, GetDocument, path).body["fields"].Dump();
   };
@@ -430,7 +431,7 @@ TEST_P(SocialRules, ReadsShowOthersOnlyWhatConcernsThem) {
   EXPECT_EQ(seen(bob, {"users", ann.uid}), R"({"save_data":"s"})");
   EXPECT_EQ(FieldsOf({"report", ann.uid}).members().size(), 3u);
   EXPECT_EQ(Json::Parse(seen(ann, {"report", ann.uid})).members().size(), 3u);
-  EXPECT_EQ(Json::Parse(seen(ann, {"users", ann.uid})).members().size(), 2u);
+  EXPECT_EQ(Json::Parse(seen(ann, {"users", ann.uid})).members().size(), 3u);
 }
 
 // A picture as the game makes one, in the given format.

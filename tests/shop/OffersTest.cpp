@@ -40,6 +40,14 @@ class Offers : public GameFixture {
     PlayData::SetCooldown(id, offer->endDate().Ticks());
     return offer;
   }
+  static void Built(const std::string& key, int level) {
+    for (const auto& facility : save().FacilityDatas()) {
+      if (facility->key == key) return void(facility->level = level);
+    }
+    auto facility = std::make_shared<FacilityData>(key);
+    facility->level = level;
+    save().FacilityDatas().push_back(facility);
+  }
 };
 
 TEST_F(Offers, TheNextLockedFacilityPicksItsOfferOnceForEachNewOffer) {
@@ -104,11 +112,19 @@ TEST_F(Offers, EachKindOfOfferHasItsOwnTest) {
   const auto tube = StartOffer("suggestion_tubelent");
   save().SetNextFacilityKey("drinkShop");
   EXPECT_FALSE(ShopManager::IsIAPSuggestionValid(tube.get()));
+  // Nor once it is built, though no other unlock screen has named the next facility since.
+  save().SetNextFacilityKey("tubelent");
+  EXPECT_TRUE(ShopManager::IsIAPSuggestionValid(tube.get()));
+  Built("tubelent", 1);
+  EXPECT_FALSE(ShopManager::IsIAPSuggestionValid(tube.get()));
 
   // The facility bundle, while a facility of the list is next and none was taken.
   const auto bundle = StartOffer("suggestion_facilityunlock");
   save().SetNextFacilityKey("cave");
   EXPECT_TRUE(ShopManager::IsIAPSuggestionValid(bundle.get()));
+  Built("cave", 1);
+  EXPECT_FALSE(ShopManager::IsIAPSuggestionValid(bundle.get()));
+  Built("cave", 0);
   save().SetBoughtFacilitySuggestion(true);
   EXPECT_FALSE(ShopManager::IsIAPSuggestionValid(bundle.get()));
 

@@ -7,6 +7,7 @@
 #include "platform/base/Record.h"
 #include "platform/storage/Settings.h"
 #include "platform/ui/Picture.h"
+#include "platform/ui/Text.h"
 #include "social/SNGManager.h"
 #include "social/ThumbnailManager.h"
 #include "social_screens/blocks/BanUserPopup.h"
@@ -231,6 +232,23 @@ TEST_F(Friends, FollowingEndsInOneAnswerAndRefusesWhatItMust) {
   EXPECT_EQ(ListedName("follower", bob, ann), "Ann");
   EXPECT_THAT(follow(InfoOf(bob)), ElementsAre("refused"));
   EXPECT_EQ(Social().followList.size(), 1u);
+}
+
+// A second tap on Follow before the first one's answer writes nothing more: the player hears of the follow
+// once, and never of a failure.
+TEST_F(Friends, ASecondFollowBeforeTheFirstAnswersIsQuiet) {
+  FriendInfo bob = InfoOf(Become("bob's phone", "Bob"));
+  bob.nickname = "Bob";
+  Become("ann's phone", "Ann");
+  SNGFriendListPopup::FollowUser(bob, Hear("followed"), Hear("refused"));
+  SNGFriendListPopup::FollowUser(bob, Hear("followed"), Hear("refused"));
+  Wait(1);
+  EXPECT_THAT(heard, UnorderedElementsAre("refused", "followed"));
+  EXPECT_EQ(Social().followList.size(), 1u);
+  std::string said;
+  for (const Text::Seen& seen : Text::WordsOnScreen()) said += seen.words + "|";
+  EXPECT_THAT(said, testing::HasSubstr("Bob."));
+  EXPECT_THAT(said, testing::Not(testing::HasSubstr("Something went wrong")));
 }
 
 TEST_F(Friends, ABlockNeedsTheAgreementLandsInTheListOnceAndLeadsToTheReport) {

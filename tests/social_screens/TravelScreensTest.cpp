@@ -14,6 +14,7 @@
 #include "support/GameFixture.h"
 #include "support/LogWatch.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/localization/Locale.h"
 #include "ui/popups/PopupManager.h"
 #include "world/marina/MarinaFacilityPopup.h"
 
@@ -106,24 +107,26 @@ TEST_F(TravelScreens, AFailedSendKeepsTheScreenWithItsChoice) {
   EXPECT_FALSE(Sees("NetWaitingPopup"));
 }
 
-// The lesson of a main quest that asks about travel: it leads to the marina, keeps its screen open through
-// its two messages, then lets it go and finishes the quest.
+// The lesson of a main quest that asks about travel, which the quest brings as the game starts: it rings the
+// marina once the island is in the player's hands, keeps the marina's screen open through its two messages,
+// then lets it go and finishes the quest.
 class TravelLesson : public GameFixture {};
 
-TEST_F(TravelLesson, LeadsToTheMarinaAndFinishesItsQuest) {
-  Start("travel_lesson");
-  ASSERT_TRUE(WaitUntil(10, [] { return AuthenticationManager::Instance()->HaveUserId(); }));
-  auto quest = std::make_shared<QuestStatus>("travelCatTutorial");
-  quest->questData = GameData::FindQuest("travelCatTutorial");
-  quest->questPhase = QuestPhase::Started;
-  PlayData::MyData().SetMainQuest(quest);
-  QuestManager::Instance()->StartQuestAction("OpenTravelCat");
-  Wait(1);
-  Tap("marinaButton");
+TEST_F(TravelLesson, LeadsFromItsQuestToTheMarinaAndFinishesTheQuest) {
+  Start("travel_lesson", [](SaveData& save) {
+    auto quest = std::make_shared<QuestStatus>("travelCatTutorial");
+    quest->questPhase = QuestPhase::Started;
+    save.SetMainQuest(quest);
+  });
+  ASSERT_TRUE(WaitUntil(20, [] { return Sees("Highlighter/circle"); }));
+  Play("tap-pointer");
   ASSERT_TRUE(WaitUntil(10, [] { return Sees("catTravelReadyButton"); }));
   Wait(1);
+  const auto quest = PlayData::MyData().MainQuest();
+  ASSERT_EQ(quest->questId, "travelCatTutorial");
   const auto marina = PopupManager::Instance()->CurrentFacilityPopup;
   EXPECT_TRUE(marina->preventClose);
+  EXPECT_THAT(TextOf("messageText"), testing::HasSubstr(Locale::Get("tutorial.CatTravel0")));
   Play("tap-message");
   Wait(1.5);
   EXPECT_EQ(quest->questPhase, QuestPhase::Started);

@@ -11,6 +11,7 @@
 #include "social_screens/chat/UserChatPopup.h"
 #include "social_screens/chat/UserChatToast.h"
 #include "support/LogWatch.h"
+#include "ui/localization/Locale.h"
 
 namespace pt {
 namespace {
@@ -65,6 +66,14 @@ TEST(UserChatRules, TagsMasksAndCleaning) {
   EXPECT_EQ(UserChatPopup::CleanTypedText("a@b,c\"d;e'f\\g/h\ti\nj\rk\bl\fm ñ 日本"),
             "a b c d e f g h i j k l m ñ 日本");
   EXPECT_EQ(UserChatPopup::CleanTypedText("@,,"), "   ");
+}
+
+// The toast's line and the mute list write a sender the same way, and a space follows the colon.
+TEST(UserChatRules, ASenderReadsAlikeInTheLineAndTheMuteList) {
+  const ServerChatData sender{.snsId = "0000-0000-0909-0009", .nickname = "Pip", .chatData = "hi"};
+  EXPECT_EQ(UserChatManager::GetChatString({.serverData = sender}), "Pip(#0009): hi");
+  const FriendInfo muted{.snsId = sender.snsId, .nickname = sender.nickname};
+  EXPECT_EQ(muted.ChatId(), UserChatManager::SenderOf(sender));
 }
 
 // One player on the game's own backend, and the lines of others put straight into the tree.
@@ -206,6 +215,28 @@ TEST_F(UserChat, AChannelChangeEmptiesTheListAndHearsTheNewChannel) {
   EXPECT_EQ(changes, 1);
   Wait(1);
   EXPECT_THAT(Keys(), ElementsAre("b"));
+}
+
+// A player who switches the game's language hears and writes in that language's channel of the same number
+// from then on, as the screen's header says, and no longer in the old one's.
+TEST_F(UserChat, ALanguageSwitchMovesToTheNewLanguagesChannel) {
+  Begin();
+  const std::string channel = std::to_string(Chat().channelNo);
+  PutLine("English/" + channel, "e1", "hello");
+  PutLine("Japanese/" + channel, "j1", "konnichiwa");
+  Wait(1);
+  EXPECT_THAT(Keys(), ElementsAre("e1"));
+  Locale::SetLocale(SystemLanguage::Japanese);
+  Wait(1);
+  EXPECT_THAT(Keys(), ElementsAre("j1"));
+  PutLine("English/" + channel, "e2", "still English");
+  Chat().SendUserChat(ServerChatData::ChatType_NormalChat, "yaa", {}, {});
+  Wait(1);
+  EXPECT_EQ(Keys().size(), 2u);
+  EXPECT_EQ(Keys().front(), "j1");
+  EXPECT_EQ(Stored("Japanese/" + channel).members().size(), 2u);
+  EXPECT_EQ(Stored("English/" + channel).members().size(), 2u);
+  Locale::SetLocale(SystemLanguage::English);
 }
 
 // The screen shows the newest hundred, draws words literally, and acts on another player's line only.

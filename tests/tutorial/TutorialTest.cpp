@@ -192,6 +192,18 @@ TEST_F(Tutorial, TheTapThatClosesAMessageGoesOnOnlyToWhatThePointerShows) {
   EXPECT_FALSE(popups()->IsFacilityPopupOpen());
 }
 
+// A second tap on a message that is fading out is the message's still, not that of the facility behind it.
+TEST_F(Tutorial, AFadingMessageStillTakesTheTapsOnIt) {
+  Start("island2");
+  Play("wait 6\nfacility look sunbed\nwait 1");
+  tutorial()->StartRoutine(
+      tutorial()->OpenMessageAndWaitForClickWithMargin("Look at the sunbed.", 0, 0, 0.5f, 0));
+  Play("wait 1.5\ntap-message\nwait 0.3");
+  ASSERT_TRUE(Sees("messageText"));
+  Play("tap-message\nwait 1.5");
+  EXPECT_FALSE(popups()->IsFacilityPopupOpen());
+}
+
 // The first play talks over the cat's screen a good deal, the wish list open or not: its words never lie over
 // the cat's face.
 TEST_F(Tutorial, MessagesOverACatsScreenLeaveTheFaceInView) {

@@ -72,6 +72,29 @@ TEST_F(Hud, HoldingTheSuggestionBuysUpToTheCapAndNoFurther) {
   }
 }
 
+// Taps in a row all buy for the facility that the panel showed at the first, though the best buy moves on
+// after each; after a pause it picks again.
+TEST_F(Hud, TapsInARowKeepTheSuggestedFacility) {
+  Start("island1_ready", [](SaveData& save) {
+    save.SetGolds(1e15);
+    for (const auto& facility : save.FacilityDatas()) {
+      if (facility->key != "marina" && facility->key != "catHouse" && facility->key != "ship01")
+        facility->level = 40;
+    }
+  });
+  Play("until suggestedUpgradeButton 2\nwait 1.5");
+  std::map<std::string, int> before;
+  for (const auto& facility : PlayData::MyData().FacilityDatas()) before[facility->key] = facility->level;
+  for (int tap = 0; tap < 9; ++tap) Play("tap suggestedUpgradeButton\nwait 0.3");
+  std::map<std::string, int> raised;
+  for (const auto& facility : PlayData::MyData().FacilityDatas()) {
+    if (facility->level != before[facility->key])
+      raised[facility->key] = facility->level - before[facility->key];
+  }
+  EXPECT_EQ(raised.size(), 1u) << testing::PrintToString(raised);
+  EXPECT_EQ(raised.empty() ? 0 : raised.begin()->second, 9) << testing::PrintToString(raised);
+}
+
 TEST_F(Hud, StaysHiddenDuringTheTutorialUnlessForced) {
   Start("island1");
   const Ref<MainUI> hud = MainUI::Instance();

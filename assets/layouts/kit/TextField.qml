@@ -1,4 +1,5 @@
-// A TextInput. `key` is the hint shown while it is empty, and `limit` the most characters it takes.
+// A TextInput. `key` is the hint shown while it is empty, and `limit` the most characters it takes; with
+// `counted`, it shows how many of them are used, in coral once the field is full.
 import kit
 
 Box {
@@ -7,6 +8,7 @@ Box {
     property alias limit: editor.maximumLength
     property alias editor: editor
     property bool wraps: false
+    property bool counted: false
 
     widgets: "TextInput Image"
     solid: true
@@ -27,7 +29,7 @@ Box {
     }
     TextInput {
         id: editor
-        anchors { fill: parent; margins: 12; leftMargin: 36; rightMargin: 36 }
+        anchors { fill: parent; margins: 12; leftMargin: 36; rightMargin: parent.counted ? 150 : 36 }
         clip: true
         wrapMode: parent.wraps ? TextInput.Wrap : TextInput.NoWrap
         verticalAlignment: TextInput.AlignVCenter
@@ -36,5 +38,17 @@ Box {
         selectedTextColor: Theme.ink
         font { family: "Quicksand"; bold: true; pixelSize: 42 }
         cursorDelegate: Box { width: 5; radius: 3; color: Theme.coral; visible: editor.cursorVisible }
+    }
+    Label {
+        name: "limitText"
+        visible: parent.counted
+        anchors { right: parent.right; rightMargin: 30; verticalCenter: parent.verticalCenter }
+        width: 110
+        height: 60
+        size: 32
+        lines: 1
+        align: "end"
+        text: editor.length + "/" + editor.maximumLength
+        color: editor.length >= editor.maximumLength ? Theme.coral : Theme.off
     }
 }

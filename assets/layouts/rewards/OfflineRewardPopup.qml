@@ -17,6 +17,7 @@ Popup {
         }
         Chip { icon: "Price.Gold"; minHeight: 120; paddingX: 48; picture.size: 90; label { name: "incomeText"; size: 72 } }
         Label { name: "goldMessageText"; size: 38 }
+        Caption { name: "goldCountsText"; key: "ui.popup.offlinereward.counts" }
     }
     HStack {
         paddingX: 24

@@ -8,6 +8,7 @@
 #include "platform/scene/Time.h"
 #include "platform/services/Device.h"
 #include "platform/services/RemoteConfig.h"
+#include "social_screens/chat/UserChatManager.h"
 #include "ui/localization/Locale.h"
 
 namespace pt {
@@ -41,6 +42,7 @@ void ApplyRemoteConfig() {
     ConsentManager::ShowATTInternalPopup();
     ConsentManager::CheckAndShowGoogleCMP();
   }
+  UserChatManager::FollowSwitch();
 }
 
 }  // namespace

@@ -135,6 +135,12 @@ void RewardPopup::Show(const DecoItem& decoItem, int amount, bool isRecipe) {
                        isRecipe ? "ui.popup.reward.getrecipe" : "ui.popup.reward.getdeco", isRecipe));
 }
 
+void RewardPopup::Close() {
+  if (!preventClose || !exitButton->object().activeSelf()) return Popup::Close();
+  MainUI::PreventTouchUntil();
+  RenderNextRewardWrapper();
+}
+
 void RewardPopup::ShowResults(const std::vector<RewardRef>& rewardBoxes) {
   CloseAllRewardObject();
   SetFx();

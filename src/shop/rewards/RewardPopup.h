@@ -33,6 +33,8 @@ class RewardPopup : public Popup {
   void Show(double gold);
   void Show(const DecoItem& decoItem, int amount, bool isRecipe);
   void ShowResults(const std::vector<RewardRef>& rewardBoxes);
+  // The back key is refused while the cards are shown, but on the last, which it leaves as its button does.
+  void Close() override;
 
   // Whether an item or a costume part is rare enough to be announced.
   static bool IsSpecial(const std::string& key);

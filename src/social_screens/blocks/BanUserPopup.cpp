@@ -237,7 +237,8 @@ void SNGBannedUserInfoContainer::Unblock() {
   MainUI::PreventTouchUntil(10);
   const std::string uid = info.uid;
   PopupManager::Instance()->Confirm(
-      " ", UnblockQuestion(info.nickname), Locale::Get("ui.btn.yes"), Locale::Get("ui.btn.no"),
+      " ", Locale::Get("ui.chat.unmute.check", info.Nickname()), Locale::Get("ui.btn.yes"),
+      Locale::Get("ui.btn.no"),
       {this, [this, uid] {
          const Ref<AuthenticationManager> auth = AuthenticationManager::Instance();
          if (!auth || !auth->RemoveChatBan(uid)) {

@@ -1,5 +1,6 @@
 #include "social_screens/chat/UserChatManager.h"
 
+#include "core/boot/ManagerInitializer.h"
 #include "core/network/NetworkManager.h"
 #include "foundation/catalogue/CatRows.h"
 #include "foundation/catalogue/GameData.h"
@@ -16,6 +17,8 @@
 #include "social/SNGManager.h"
 #include "social_screens/chat/UserChatPopup.h"
 #include "social_screens/chat/UserChatToast.h"
+#include "social_screens/visit/MainSNGUI.h"
+#include "ui/hud/MainUI.h"
 #include "ui/localization/Locale.h"
 #include "ui/popups/PopupManager.h"
 
@@ -58,6 +61,16 @@ bool IsChatScreenOpen() {
 
 }  // namespace
 
+void UserChatManager::FollowSwitch() {
+  if (!UserChatOn()) return;
+  const Ref<ManagerInitializer> boot = ManagerInitializer::Instance();
+  // In the loading scene "main" makes the manager itself as it opens.
+  if (!boot || boot->isLoadingScene) return;
+  if (!Instance()) ManagerInitializer::CreateUserChatManager();
+  if (const Ref<MainUI> hud = MainUI::Find()) hud->RefreshChatButton();
+  if (const Ref<MainSNGUI> panel = MainSNGUI::Current()) panel->InitChatButton();
+}
+
 SystemLanguage UserChatManager::GetChatLanguage() {
   const SystemLanguage language = Locale::currentLanguage();
   return std::ranges::find(ChatLanguages, language) != std::end(ChatLanguages) ? language
@@ -95,6 +108,8 @@ void UserChatManager::OnUpdate() {
       return;
     }
     InitDB(channelNo);
+  } else if (GetChatLanguage() != heardLanguage) {
+    MoveToLanguage();
   }
   if (IsToastShown() && cooldownShowChat.CheckTime(ChatShowTime, dt)) HideSmallChat();
   if (cooldownRemoveChat.CheckTime(RemoveCheckSeconds, dt)) RemoveExpiredOwnChats();
@@ -145,7 +160,8 @@ void UserChatManager::InitDB(int channel) {
     RealtimeNode::StopListening(chatListener);
     RealtimeNode::StopListening(allChannelListener);
   }
-  const RealtimeNode language = ChatRoot().Child(ChatLanguageName(GetChatLanguage()));
+  heardLanguage = GetChatLanguage();
+  const RealtimeNode language = ChatRoot().Child(ChatLanguageName(heardLanguage));
   chatDB = language.Child(std::to_string(channel));
   chatAllChannelDB = language.Child("all");
   const RealtimeNode channelNode = *chatDB;
@@ -321,12 +337,20 @@ std::string UserChatManager::TextOf(const ClientChatData& message) {
 
 std::string UserChatManager::GetChatString(const ClientChatData& message) {
   if (!message.isLocal && message.serverData.chatType == ServerChatData::ChatType_NormalChat)
-    return SenderOf(message.serverData) + ":" + message.serverData.chatData;
+    return SenderOf(message.serverData) + ": " + message.serverData.chatData;
   return TextOf(message);
 }
 
 ClientChatData UserChatManager::GetLocalNoticeChat() {
   return {.key = Locale::Get("ui.chat.notice"), .isLocal = true};
+}
+
+// The same channel number in the other language: what was heard in the old one goes, as at a channel change.
+void UserChatManager::MoveToLanguage() {
+  chatList.clear();
+  refreshOnce = true;
+  InitDB(channelNo);
+  if (IsChatScreenOpen()) PopupManager::Instance()->CurrentUserChatpopup->ChangedChannel();
 }
 
 void UserChatManager::ChangeChannel(int no) {

@@ -76,6 +76,9 @@ class UserChatManager : public PersistentSingleton<UserChatManager> {
   static constexpr float RemoveCheckSeconds = 1.0f;
 
   static bool UserChatOn() { return GameRemoteConfig::RemoteConfiguserChatOn(); }
+  // The remote settings have arrived. A device's first session learns only then that the chat is on: the
+  // manager is made if the game's scene is already up, and the chat buttons follow the switch either way.
+  static void FollowSwitch();
 
   void ChangeChannel(int channelNo);
   // Writes one line. Exactly one of the actions runs, once the server has answered, or at once when the line
@@ -146,11 +149,15 @@ class UserChatManager : public PersistentSingleton<UserChatManager> {
  private:
   void ReadConfig();
   void InitDB(int channel);
+  void MoveToLanguage();
   int NoticeLevelOf(int chatType) const;
   void BuildPattern();
 
   Ref<UserChatToast> toast;
   bool readingConfig = false;
+  // The language whose nodes are heard. The player may switch the game's language at any time, and then
+  // hears and writes in the new one's channel at once, as the screen's header says.
+  SystemLanguage heardLanguage = SystemLanguage::English;
   int chatListener = 0;
   int allChannelListener = 0;
   int globalListener = 0;

@@ -292,7 +292,8 @@ void UserChatPopup::VisitSelectedUser() {
   }
   if (!SNGManager::Instance() || uid == OwnUid()) return;
   PopupManager::Instance()->Confirm(
-      Space, Locale::Get("ui.sng.willYouVisitIsland"), Locale::Get("ui.btn.yes"), Locale::Get("ui.btn.no"),
+      Space, Locale::Get("ui.sng.willYouVisitIsland", NicknameOrNovice(message.serverData.nickname)),
+      Locale::Get("ui.btn.yes"), Locale::Get("ui.btn.no"),
       {this, [message] {
          if (message.serverData.nickname.empty()) {
            PopupManager::Instance()->Alert(Locale::Get("ui.btn.ok"), Locale::Get("ui.sng.waitUntilSngOpen"));

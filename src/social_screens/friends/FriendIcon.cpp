@@ -45,7 +45,7 @@ void FriendIcon::UpdateUI() {
       ThumbnailManager::Instance() ? ThumbnailManager::Instance()->GetLoadedThumbnail(Data.uid) : nullptr;
   SetTexture(Data.thumbnailTex ? Data.thumbnailTex : cached ? cached->tex : Sprite());
   // Another player's words: drawn as they are, never as markup.
-  snsNameText->SetText(Data.nickname);
+  snsNameText->SetText(Data.Nickname());
   const bool visited = PlayData::MyData().IsWentIslandToday(Data.snsId);
   snsNameText->SetBold(!visited);
   snsNameText->SetColor(visited ? VisitedColor : NotVisitedColor);
@@ -85,7 +85,7 @@ void FriendIcon::OnClickVisit() {
   }
   if (Data.uid == AuthenticationManager::Instance()->UserId()) return;
   const FriendInfo fi = Data;
-  popups->Confirm(" ", Locale::Get("ui.sng.willYouVisitIsland"), Locale::Get("ui.btn.yes"),
+  popups->Confirm(" ", Locale::Get("ui.sng.willYouVisitIsland", fi.Nickname()), Locale::Get("ui.btn.yes"),
                   Locale::Get("ui.btn.no"), Unowned{[fi] {
                     if (const Ref<SNGManager> social = SNGManager::Instance()) social->VisitWithBanCheck(fi);
                   }});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <set>
 #include <unordered_set>
 
 #include "core/analytics/AnalyticsManager.h"
@@ -13,6 +14,7 @@
 #include "online/remote_config/GameRemoteConfig.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
+#include "platform/base/ProcessState.h"
 #include "platform/base/Strings.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Time.h"
@@ -44,6 +46,10 @@ void AlertOk(const std::string& message) {
 }
 
 Ref<SNGFriendListPopup> OpenList() { return PopupManager::Instance()->CurrentSNGFriendListPopup; }
+
+// The players whose follow is on its way. A second tap before the answer would write the follow again,
+// which the server refuses, and so tell of a failure before the success of the first.
+ProcessState<std::set<std::string>> followsOnTheirWay;
 
 }  // namespace
 
@@ -102,24 +108,29 @@ void SNGFriendListPopup::FollowUser(const FriendInfo& fi, Action<> onSuccess, Ac
   // The server refuses a write that changes nothing, so a second follow would end as an error.
   if (social->IsFollow(fi.uid)) {
     onFailed();
-    AlertOk(Locale::Get("ui.sns.alreadyFollow", fi.nickname));
+    AlertOk(Locale::Get("ui.sns.alreadyFollow", fi.Nickname()));
     return;
   }
-  const Action<> failed{Unowned{[onFailed] {
+  // The first tap's answer tells the player how it went.
+  if (!followsOnTheirWay->insert(fi.uid).second) return onFailed();
+  const std::string uid = fi.uid;
+  const Action<> failed{Unowned{[uid, onFailed] {
+    followsOnTheirWay->erase(uid);
     onFailed();
     AlertOk(Locale::Get("ui.sns.error"));
   }}};
   AuthenticationManager::Instance()->AddFollow(
       fi, Unowned{[fi, onSuccess, onFailed] {
+        followsOnTheirWay->erase(fi.uid);
         const Ref<SNGManager> social = SNGManager::Instance();
         if (!social) return onFailed();
         social->AddFollow(fi, Unowned{[fi, onSuccess] {
                             onSuccess();
-                            AlertOk(Locale::Get("ui.sns.followSuccess", fi.nickname));
+                            AlertOk(Locale::Get("ui.sns.followSuccess", fi.Nickname()));
                           }},
                           Unowned{[fi, onFailed] {
                             onFailed();
-                            AlertOk(Locale::Get("ui.sns.alreadyFollow", fi.nickname));
+                            AlertOk(Locale::Get("ui.sns.alreadyFollow", fi.Nickname()));
                           }});
       }},
       failed);
@@ -130,7 +141,7 @@ void SNGFriendListPopup::UnfollowUser(const FriendInfo& fi, Action<> onSuccess, 
                                                 if (const Ref<SNGManager> social = SNGManager::Instance())
                                                   social->Unfollow(fi, {}, {});
                                                 onSuccess();
-                                                AlertOk(Locale::Get("ui.sns.unfollowSuccess", fi.nickname));
+                                                AlertOk(Locale::Get("ui.sns.unfollowSuccess", fi.Nickname()));
                                               }},
                                               Unowned{[onFailed] {
                                                 onFailed();

@@ -64,10 +64,7 @@ void PopupManager::OpenInviteConfirmPopup() {
 
 void SNGInvitedFriendPopup::OnCreate() {
   Popup::OnCreate();
-  const auto& invited = PlayData::MyData().InvitedFriends();
-  invitedFriendCountText->SetText(Locale::Get("ui.sng.invitedFriendCount", std::ssize(invited)));
-  getRewardCountText->SetText(Locale::Get("ui.sng.getRewardCount", SaveData::RewarededInviteFriendCount(),
-                                          GameData::MaxInviteRewardCount));
+  RefreshCounts();
   invitedFriendInfoIcon.SetActive(false);
   invitedFriendErrorIcon.SetActive(false);
   InviteButton->onClick.Set(this, &SNGInvitedFriendPopup::OnClickInviteFriend);
@@ -108,7 +105,16 @@ void SNGInvitedFriendPopup::RefreshFriends() {
     }
     icon->Refresh(Ref<SNGInvitedFriendPopup>(this));
   }
+  RefreshCounts();
   RefreshCompleted();
+}
+
+// The header follows the rows: a reward taken or an entry removed changes both.
+void SNGInvitedFriendPopup::RefreshCounts() {
+  invitedFriendCountText->SetText(
+      Locale::Get("ui.sng.invitedFriendCount", std::ssize(PlayData::MyData().InvitedFriends())));
+  getRewardCountText->SetText(Locale::Get("ui.sng.getRewardCount", SaveData::RewarededInviteFriendCount(),
+                                          GameData::MaxInviteRewardCount));
 }
 
 void SNGInvitedFriendPopup::RefreshCompleted() {

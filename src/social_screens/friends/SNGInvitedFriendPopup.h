@@ -55,6 +55,8 @@ class SNGInvitedFriendPopup : public Popup {
   void OnCreate() override;
 
  private:
+  void RefreshCounts();
+
   Bound<Text> invitedFriendCountText{this, "invitedFriendCountText"};
   Bound<Text> getRewardCountText{this, "getRewardCountText"};
   Bound<SceneObject> invitedFriendInfoIcon{this, "invitedFriendInfoIcon"};

@@ -27,6 +27,8 @@ class MainSNGUI : public Component {
   static void Refresh();
 
   void UpdateButtonText();
+  // Shown while the chat is switched on, which the remote settings may do only after the panel started.
+  void InitChatButton();
   void SetCurrentThumbnail(const Sprite& texture);
   void ShowFollowButton(bool show);
 
@@ -38,7 +40,6 @@ class MainSNGUI : public Component {
   void InitFollowButton();
   void InitBlockButton();
   void InitThumbnail();
-  void InitChatButton();
   bool IsOwnerBlocked() const;
   void Follow();
   void Unfollow();

@@ -16,6 +16,8 @@ namespace {
 
 constexpr float updateCostInterval = 1;
 constexpr float moveOffset = 400;
+// How long after a tap the panel keeps its facility: taps in a row all go to the facility that was shown.
+constexpr double keepAfterTap = 1.5;
 
 }  // namespace
 
@@ -25,7 +27,7 @@ void MiniUpgradeButton::OnUpdate() {
   if (!initialized || paused || !PlayData::HasData()) return;
   if (!PlayData::IsTutorialCompleteAll()) return Hide();
   if (PopupManager::Instance()->IsShopPopupOpen()) return Slide(false, 0);
-  if (IntervalPassed(timer, updateCostInterval, Time::Delta())) GetEfficientFacility();
+  if (IntervalPassed(timer, updateCostInterval, Time::Delta()) && !IsKept()) GetEfficientFacility();
   if (canvasGroup->IsInteractableInHierarchy()) ShowNextUpgrade();
 }
 
@@ -67,14 +69,25 @@ void MiniUpgradeButton::GetEfficientFacility() {
   targetFacility = choice ? facilities->FindFacility(choice->key) : nullptr;
   if (!choice) return;
 
-  targetCost = choice->UpgradeCost();
-  upgradeButton->UpdateCost(targetCost);
-  facilityThumbnail->SetSprite(ImageData::Get("Facility." + choice->key));
-  facilityNameText->SetKey("facilityName." + choice->key);
-  facilityLevelText->SetText(Locale::Get("ui.level", choice->level));
+  ShowTarget(*choice);
 }
 
-bool MiniUpgradeButton::CanUpgrade() const { return targetFacility && PlayData::HaveGold(targetCost); }
+void MiniUpgradeButton::ShowTarget(const FacilityData& choice) {
+  targetCost = choice.UpgradeCost();
+  upgradeButton->UpdateCost(targetCost);
+  facilityThumbnail->SetSprite(ImageData::Get("Facility." + choice.key));
+  facilityNameText->SetKey("facilityName." + choice.key);
+  facilityLevelText->SetText(Locale::Get("ui.level", choice.level));
+}
+
+bool MiniUpgradeButton::CanUpgrade() const {
+  return targetFacility && targetFacility->data->level < FacilityManager::LevelCap(*targetFacility->data) &&
+         PlayData::HaveGold(targetCost);
+}
+
+bool MiniUpgradeButton::IsKept() const {
+  return targetFacility && (upgradeButton->isPressed() || Time::SinceStart() < lastUpgradeAt + keepAfterTap);
+}
 
 void MiniUpgradeButton::ShowNextUpgrade() {
   if (!initialized || !PlayData::IsTutorialCompleteAll() || !CanUpgrade()) return Hide();
@@ -83,8 +96,14 @@ void MiniUpgradeButton::ShowNextUpgrade() {
 
 void MiniUpgradeButton::Upgrade() {
   // The pick may be a second old, and the facility's own screen may have raised it to its cap since.
-  if (targetFacility && targetFacility->data->level < FacilityManager::LevelCap(*targetFacility->data))
-    targetFacility->Upgrade();
+  if (CanUpgrade()) targetFacility->Upgrade();
+  lastUpgradeAt = Time::SinceStart();
+  // The next tap buys for the same facility, as long as it can take a level. A hold that has brought it to
+  // its cap goes on with the next best buy; taps that did wait for a pause, with the panel out of the way.
+  if (targetFacility && (CanUpgrade() || !upgradeButton->isPressed())) {
+    ShowTarget(*targetFacility->data);
+    return ShowNextUpgrade();
+  }
   Refresh();
 }
 

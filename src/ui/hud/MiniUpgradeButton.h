@@ -1,7 +1,7 @@
 #pragma once
 
 // The panel of the HUD that suggests one facility upgrade which the player can pay for now. Holding its
-// button buys level after level, each time of whatever is the best buy.
+// button buys level after level. While the player is tapping or holding it, it keeps its facility.
 
 #include <span>
 
@@ -43,6 +43,8 @@ class MiniUpgradeButton : public Component {
   void Show();
   void Slide(bool in, float duration);
   void GetEfficientFacility();
+  void ShowTarget(const FacilityData& choice);
+  bool IsKept() const;
   void ShowNextUpgrade();
   void Upgrade();
 
@@ -54,6 +56,7 @@ class MiniUpgradeButton : public Component {
 
   Ref<Facility> targetFacility;
   double targetCost = 0;
+  double lastUpgradeAt = -1e9;
   float timer = 0;
   bool isShowing = false;
   bool initialized = false;

@@ -21,15 +21,22 @@ bool BackButtonHandler::RemoveOpenedUI(Ref<SceneObject> openedUI) {
   return true;
 }
 
-bool BackButtonHandler::HasOpenedUI() {
+Ref<SceneObject> BackButtonHandler::TopUI() {
   // A screen that was destroyed without closing has not taken itself off.
   EraseMissing(openedUIList);
-  return !openedUIList.empty();
+  for (auto entry = openedUIList.rbegin(); entry != openedUIList.rend(); ++entry) {
+    const Ref<Closable> closable = (*entry)->GetComponent<Closable>();
+    if (!closable || closable->TakesBackKey()) return *entry;
+  }
+  return nullptr;
 }
 
+bool BackButtonHandler::HasOpenedUI() { return static_cast<bool>(TopUI()); }
+
 void BackButtonHandler::CloseTopUI() {
-  if (!HasOpenedUI() || !openedUIList.back()->activeInHierarchy()) return;
-  openedUIList.back()->RequireComponent<Closable>()->Close();
+  const Ref<SceneObject> top = TopUI();
+  if (!top || !top->activeInHierarchy()) return;
+  top->RequireComponent<Closable>()->Close();
 }
 
 }  // namespace pt

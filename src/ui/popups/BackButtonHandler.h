@@ -1,6 +1,7 @@
 #pragma once
 
-// Keeps the stack of open screens, and asks the newest to close when the back key is pressed.
+// Keeps the stack of open screens, and asks the newest to close when the back key is pressed. Messages that
+// take no input are passed over.
 
 #include <vector>
 
@@ -23,6 +24,9 @@ class BackButtonHandler : public Singleton<BackButtonHandler> {
   void OnUpdate() override;
 
  private:
+  // The newest that the back key may close.
+  Ref<SceneObject> TopUI();
+
   std::vector<Ref<SceneObject>> openedUIList;
 };
 

@@ -40,6 +40,13 @@ Ref<MessagePopup> PopupManager::OpenMessagePopup(std::string_view message, float
 Routine PopupManager::OpenMessageAndWaitForClick(std::string message, float topMargin, float bottomMargin,
                                                  float preDelay, float closeDelay) {
   const Ref<MessagePopup> toast = OpenMessagePopup(message, 0, topMargin, bottomMargin);
+  // The message goes with the routine's owner, such as the screen that it explains, should that close first.
+  const struct CloseWhenAbandoned {
+    Ref<MessagePopup> toast;
+    ~CloseWhenAbandoned() {
+      if (toast && !toast->isFadingOut()) toast->Dismiss();
+    }
+  } abandoned{toast};
   co_await Seconds(preDelay);
   co_await Until(TouchBegan);
   if (toast) toast->Close(closeDelay);
@@ -67,6 +74,12 @@ float MessagePopup::CardHeight() const {
   constexpr float Frame = 2 * 36 + 12 + 2 * 6;
   const float words = messageText->widget().size().y;
   return words > 0 ? words + Frame : 0;
+}
+
+bool MessagePopup::IsOnCard(Vec2 screenPos) const {
+  const Ref<SceneObject> card = messageText->object().parent();
+  const Ref<Widget> widget = card ? card->GetComponent<Widget>() : nullptr;
+  return widget && widget->ScreenRect().Contains(screenPos);
 }
 
 void MessagePopup::Show(std::string_view message, float topMargin, float bottomMargin, bool showNext) {

@@ -27,8 +27,11 @@ class MessagePopup : public Popup {
   void SetSideRoom(float units, float shift = 0);
   // The height of the card that holds the words, in layout units; 0 before it is laid out.
   float CardHeight() const;
+  // Whether a point of the screen, in pixels, lies on that card.
+  bool IsOnCard(Vec2 screenPos) const;
 
   void Close() override;
+  bool TakesBackKey() const override { return !preventClose; }
   // Starts to fade out after the delay.
   void Close(float delay);
   void ForceClose();
