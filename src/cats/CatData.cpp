@@ -42,7 +42,14 @@ Sprite CatData::GetIcon() const { return CatPortrait::Of(*this); }
 std::string CatData::GradeToString(int grade) { return Locale::Get(Format("cat.grade.{0}", grade)); }
 
 std::string CatData::Name() const {
-  const std::string ownName = name.empty() ? Locale::Get("catName." + key) : name;
+  // A name that is the kind's own, as a cat left unnamed got it in the language of that day, follows the
+  // player's language.
+  const std::string kindKey = "catName." + key;
+  const bool kindName =
+      name.empty() || std::ranges::any_of(Locale::availableLanguage, [&](SystemLanguage language) {
+        return Locale::Get(language, kindKey) == name;
+      });
+  const std::string ownName = kindName ? Locale::Get(kindKey) : name;
   return IsVisitor() ? Locale::Get("visitCatNamePrefix", ownName) : ownName;
 }
 

@@ -6,6 +6,7 @@
 #include "foundation/catalogue/CostumeData.h"
 #include "foundation/catalogue/CostumeSetData.h"
 #include "foundation/catalogue/GameData.h"
+#include "foundation/numbers/Numbers.h"
 #include "foundation/player/PlayData.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
@@ -332,7 +333,7 @@ const ShopProductData& ShopManager::CashPriceProduct(const ShopProductData& data
 std::string ShopManager::StorePriceLabel(const ShopProductData& data, float mul) {
   // A product of the store with no price, such as the daily gift, is a present.
   if (data.price <= 0) return Locale::Get("ui.btn.free");
-  return Locale::Get("ui.store.price", Format("{0:0.00}", static_cast<double>(data.price) * mul / 100));
+  return Locale::Get("ui.store.price", Numbers::Decimal(static_cast<double>(data.price) * mul / 100, "0.00"));
 }
 
 void ShopManager::UpdatePriceText(const ShopProductData& data, Text& text, float mul) const {

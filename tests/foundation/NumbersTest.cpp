@@ -64,7 +64,7 @@ TEST_F(NumbersTest, AutomaticFollowsTheLanguage) {
 
   for (const SystemLanguage language : Locale::availableLanguage) {
     Locale::SetLocale(language);
-    EXPECT_THAT(Numbers::NumberFormat(1.25e12), testing::MatchesRegex("1\\.2[^0-9]+")) << EnumName(language);
+    EXPECT_THAT(Numbers::NumberFormat(1.25e12), testing::MatchesRegex("1[.,]2[^0-9]+")) << EnumName(language);
   }
 
   Settings::Override(Settings::Language, "Hungarian");
@@ -76,7 +76,7 @@ TEST_F(NumbersTest, PercentagesAndCountsGroupTheirDigitsAsTheLanguageDoes) {
   const std::tuple<SystemLanguage, double, const char*, const char*> cases[] = {
       {SystemLanguage::English, 46.76, "P0", "4,676%"},
       {SystemLanguage::Russian, 46.76, "P0", "4\u00A0676%"},
-      {SystemLanguage::German, 1234.5, "P1", "123\u00A0450.0%"},
+      {SystemLanguage::German, 1234.5, "P1", "123\u00A0450,0%"},
       {SystemLanguage::Korean, 0.125, "P1", "12.5%"},
   };
   for (const auto& [language, share, pattern, text] : cases) {
@@ -88,6 +88,29 @@ TEST_F(NumbersTest, PercentagesAndCountsGroupTheirDigitsAsTheLanguageDoes) {
   EXPECT_EQ(Numbers::Count(1500), "1\u00A0500");
   Locale::SetLocale(SystemLanguage::Japanese);
   EXPECT_EQ(Numbers::Count(1234567), "1,234,567");
+}
+
+// Where a language writes a decimal comma, every amount does: with its unit, without one, as a price, and
+// with the alphabet's units only where the player chose them.
+TEST_F(NumbersTest, AFractionTakesTheDecimalMarkOfTheLanguage) {
+  const std::tuple<SystemLanguage, double, const char*, const char*> cases[] = {
+      {SystemLanguage::Russian, 418'560, "418,5тыс", "0,99"},
+      {SystemLanguage::French, 1'250'000, "1,2M", "0,99"},
+      {SystemLanguage::English, 418'560, "418.5K", "0.99"},
+      {SystemLanguage::Japanese, 12'345, "1.2万", "0.99"},
+  };
+  for (const auto& [language, amount, text, price] : cases) {
+    Locale::SetLocale(language);
+    EXPECT_EQ(Numbers::NumberFormat(amount), text) << EnumName(language);
+    EXPECT_EQ(Numbers::Decimal(0.99, "0.00"), price) << EnumName(language);
+  }
+  Locale::SetLocale(SystemLanguage::Russian);
+  EXPECT_EQ(Numbers::NumberFormat(1e60), "1E+60");
+  EXPECT_EQ(Numbers::NumberFormat(1.5e60), "1,5E+60");
+  EXPECT_EQ(Numbers::NumberFormatShortOf(1250, 1299), "1,1тыс");
+  EXPECT_EQ(Numbers::Decimal(12'345.678, "#,0.00"), "12\u00A0345,68");
+  Numbers::SetNumberFormatMode(NumberFormatMode::Alphabet);
+  EXPECT_EQ(Numbers::NumberFormat(1234), "1.2A");
 }
 
 }  // namespace

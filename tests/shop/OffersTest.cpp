@@ -204,6 +204,45 @@ TEST_F(Offers, TheShippedOffersRunAFortnightEachAndOneFollowsAnother) {
       ASSERT_TRUE(onSale(at)) << kind << " " << at.ToString();
   }
   EXPECT_GE(last, DateTime(2027, 12, 31));
+
+  // A featured cat has its fortnight, and the next cat's starts as it ends, so that the featured box is there
+  // all along and its dates never promise more than two weeks.
+  std::vector<Run> featured;
+  for (const auto& [path, node] : tree.members()) {
+    if (path.substr(0, path.rfind('/')) != "config/rateupcat") continue;
+    featured.push_back({path.substr(path.rfind('/') + 1), *DateTime::TryParse(node["start"].AsString()),
+                        *DateTime::TryParse(node["end"].AsString())});
+    EXPECT_LE(featured.back().end - featured.back().start, TimeSpan::FromDays(15)) << featured.back().id;
+  }
+  const auto featuredAt = [&](DateTime at) {
+    return std::ranges::count_if(featured, [&](const Run& run) { return run.start < at && at < run.end; });
+  };
+  EXPECT_EQ(featuredAt(DateTime(2025, 6, 11, 9)), 1);
+  for (DateTime at(2026, 12, 21, 0, 30); at < DateTime(2027, 12, 31, 23, 30); at = at.AddHours(1))
+    ASSERT_EQ(featuredAt(at), 1) << at.ToString();
+}
+
+// Two gem bonus runs that overlap are one bonus to the player: the shop's banner counts down to the later
+// end, and stays when the earlier run ends.
+TEST_F(Offers, TheGemBonusBannerCountsDownToTheLastOfOverlappingRuns) {
+  const auto run = [](const std::string& id, const std::string& start, const std::string& end) {
+    auto info = std::make_shared<EventGemBonusInfo>();
+    info->id = id;
+    info->start = start;
+    info->end = end;
+    info->mod = 0.5f;
+    return info;
+  };
+  Wait(6);
+  const DateTime now = NetworkManager::GetCurrentTime().ToLocalTime();
+  shop()->eventGemBonusInfos = {run("older", "2025-06-01 00:00:00", now.AddSeconds(30).ToString()),
+                                run("newer", now.AddHours(-1).ToString(), "2025-06-25 00:00:00")};
+  Play("tap \"Button (shop)\"\nuntil daily_gift 5\nwait 1\nswipe-to gemBonusTimer\nwait 1");
+  ASSERT_TRUE(Sees("gemBonusTimer"));
+  EXPECT_THAT(TextOf("gemBonusTimer"), testing::StartsWith("13d 14h"));
+  Wait(40);
+  ASSERT_TRUE(Sees("gemBonusTimer"));
+  EXPECT_THAT(TextOf("gemBonusTimer"), testing::StartsWith("13d 14h"));
 }
 
 TEST_F(Offers, TheCatListAdvertisesARunningBundleThatOpensItsOwnScreen) {

@@ -1,7 +1,9 @@
+#include "cats/CatData.h"
 #include "platform/storage/Preferences.h"
 #include "platform/ui/LayoutBuilder.h"
 #include "platform/ui/Text.h"
 #include "support/PlayerTest.h"
+#include "ui/localization/DateTexts.h"
 #include "ui/localization/FontData.h"
 #include "ui/localization/ImageData.h"
 #include "ui/localization/Locale.h"
@@ -26,6 +28,50 @@ TEST_F(LocaleTest, TheDeviceChoosesTheLanguageOnlyOnce) {
   Settings::Override(Settings::Language, "Thai");
   Restart();
   EXPECT_EQ(Locale::currentLanguage(), SystemLanguage::ChineseTraditional);
+}
+
+// A period is written in the language's own order, with its years unless it is read within its season, and
+// ends on its last day: an end at midnight closes the day before.
+TEST_F(LocaleTest, APeriodReadsInTheLanguagesOrderToItsLastDay) {
+  const DateTime start(2025, 6, 1);
+  const std::tuple<SystemLanguage, DateTime, bool, const char*> cases[] = {
+      {SystemLanguage::English, DateTime(2027, 12, 31, 23, 59, 59), true, "6/1/2025 – 12/31/2027"},
+      {SystemLanguage::Russian, DateTime(2027, 12, 31, 23, 59, 59), true, "01.06.2025 – 31.12.2027"},
+      {SystemLanguage::Japanese, DateTime(2025, 6, 15), true, "2025年6月1日～2025年6月14日"},
+      {SystemLanguage::German, DateTime(2027, 3, 1), false, "1.6. – 28.2."},
+      {SystemLanguage::Russian, DateTime(2027, 3, 1), false, "01.06 – 28.02"},
+      {SystemLanguage::English, DateTime(2027, 3, 1, 0, 0, 1), false, "6/1 – 3/1"},
+  };
+  for (const auto& [language, end, withYear, text] : cases) {
+    Locale::SetLocale(language);
+    EXPECT_EQ(DateTexts::Period(start, end, withYear), text) << EnumName(language);
+  }
+  for (const SystemLanguage language : Locale::availableLanguage) {
+    Locale::SetLocale(language);
+    EXPECT_THAT(DateTexts::Day(DateTime(2027, 12, 31)), testing::HasSubstr("2027")) << EnumName(language);
+    EXPECT_THAT(DateTexts::Day(DateTime(2027, 12, 31)), testing::HasSubstr("31")) << EnumName(language);
+  }
+}
+
+// A cat that kept its kind's name, as it had it in the language of the day it was named, reads it in the
+// player's language; a name of the player's own stays as it is.
+TEST_F(LocaleTest, ACatWithItsKindsNameReadsItInThePlayersLanguage) {
+  CatData cat("ashort");
+  Locale::SetLocale(SystemLanguage::Russian);
+  for (const char* name : {"", "Silver Tabby", "Серебряный табби"}) {
+    cat.name = name;
+    EXPECT_EQ(cat.Name(), "Серебряный табби") << name;
+  }
+  cat.name = "Pebble";
+  EXPECT_EQ(cat.Name(), "Pebble");
+}
+
+// An income is written as its amount, a space and its interval: "8 per 2s", never "8 2秒ごと".
+TEST_F(LocaleTest, AnIncomeAndItsIntervalNeverReadAsTwoNumbers) {
+  for (const SystemLanguage language : Locale::availableLanguage) {
+    const std::string income = "8 " + Locale::Get(language, "facilityUpgradePopup.goldEarning.desc2", 2);
+    EXPECT_THAT(income, testing::Not(testing::ContainsRegex("[0-9] [0-9]"))) << EnumName(language);
+  }
 }
 
 TEST_F(LocaleTest, EveryLanguageFillsItsPlaces) {

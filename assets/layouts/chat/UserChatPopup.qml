@@ -68,7 +68,7 @@ Popup {
         Node {
             grow: 1
             height: 114
-            TextField { name: "inputField"; key: "ui.chat.hint"; limit: 128; anchors.fill: parent }
+            TextField { name: "inputField"; key: "ui.chat.hint"; limit: 128; counted: true; anchors.fill: parent }
             Tappable { name: "inputTextButton"; anchors.fill: parent; color: "transparent" }
         }
         RoundButton { name: "editChatButton"; icon: "Ui.edit"; size: 114 }

@@ -1,5 +1,6 @@
 // A TextInput. `key` is the hint shown while it is empty, and `limit` the most characters it takes; with
-// `counted`, it shows how many of them are used, in coral once the field is full.
+// `counted`, it shows how many of them are used, in coral once the field is full, so that a player sees the
+// end coming rather than finding the last keys ignored.
 import kit
 
 Box {
@@ -29,7 +30,12 @@ Box {
     }
     TextInput {
         id: editor
-        anchors { fill: parent; margins: 12; leftMargin: 36; rightMargin: parent.counted ? 150 : 36 }
+        anchors {
+            fill: parent; margins: 12; leftMargin: 36
+            // Beside the count on one line, above it when the words wrap.
+            rightMargin: parent.counted && !parent.wraps ? counter.width + 48 : 36
+            bottomMargin: parent.counted && parent.wraps ? counter.height + 12 : 12
+        }
         clip: true
         wrapMode: parent.wraps ? TextInput.Wrap : TextInput.NoWrap
         verticalAlignment: TextInput.AlignVCenter
@@ -40,15 +46,17 @@ Box {
         cursorDelegate: Box { width: 5; radius: 3; color: Theme.coral; visible: editor.cursorVisible }
     }
     Label {
+        id: counter
         name: "limitText"
-        visible: parent.counted
-        anchors { right: parent.right; rightMargin: 30; verticalCenter: parent.verticalCenter }
-        width: 110
-        height: 60
-        size: 32
+        active: parent.counted
+        anchors {
+            right: parent.right; rightMargin: 36; bottomMargin: 12
+            bottom: parent.wraps ? parent.bottom : undefined
+            verticalCenter: parent.wraps ? undefined : parent.verticalCenter
+        }
+        size: 34
         lines: 1
-        align: "end"
         text: editor.length + "/" + editor.maximumLength
-        color: editor.length >= editor.maximumLength ? Theme.coral : Theme.off
+        color: editor.length >= editor.maximumLength ? Theme.coral : Theme.softInk
     }
 }

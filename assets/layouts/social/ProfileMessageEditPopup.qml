@@ -7,7 +7,7 @@ Popup {
     Tappable {
         name: "nameEditAreaButton"
         // Room for the whole message in every language: 80 characters of Japanese take six lines.
-        TextField { name: "nameInputField"; key: "ui.sng.message.placeholder"; limit: 80; wraps: true; height: 380 }
+        TextField { name: "nameInputField"; key: "ui.sng.message.placeholder"; limit: 80; counted: true; wraps: true; height: 380 }
     }
     PillButton { name: "confirmButton"; key: "ui.btn.ok"; minWidth: 420 }
 }

@@ -12,7 +12,9 @@ Popup {
         minHeight: 120
         padding: 12
         spacing: 18
+        // Named, so that the place can be hidden on its own for a viewer out of the ranking.
         Box {
+            name: "rankBase"
             width: 72
             Label { name: "rankCountText"; anchors.centerIn: parent; size: 40; bold: true; lines: 1 }
         }

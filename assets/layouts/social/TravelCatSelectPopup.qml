@@ -29,7 +29,7 @@ Popup {
             name: "messageArea"
             grow: 1
             // A whole message of 80 characters stays in sight, in Japanese too.
-            TextField { name: "messageInputField"; key: "ui.travel.select.message"; limit: 80; wraps: true; height: 330; editor.font.pixelSize: 34 }
+            TextField { name: "messageInputField"; key: "ui.travel.select.message"; limit: 80; counted: true; wraps: true; height: 330; editor.font.pixelSize: 34 }
         }
     }
     Answers { cancel.key: "ui.btn.cancel"; confirm.key: "ui.travel.send"; confirm.components: ["PlayClickFx"] }

@@ -99,11 +99,11 @@ class AuthTest : public Component {
                       Log::Info("fields: " + answer.value.fields.Dump());
                       const std::string record =
                           R"({"Name":"Heheheab","Color":{"r":1,"g":0,"b":0,"a":1},"Resource":3346})";
-                      Documents::Merge(
-                          {"users", uid}, {{"userInfo", record}},
-                          {this, [this, uid](const Outcome& outcome) {
-                             Say(outcome.ok() ? "users/" + uid : "The merge failed: " + outcome.ToString());
-                           }});
+                      Documents::Merge({"users", uid}, {{"userInfo", record}},
+                                       {this, [this, uid](const Outcome& outcome) {
+                                          Say(outcome.ok() ? "The record is merged into users/" + uid
+                                                           : "The merge failed: " + outcome.ToString());
+                                        }});
                     }});
   }
 

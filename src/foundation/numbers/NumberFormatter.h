@@ -7,6 +7,10 @@
 
 namespace pt {
 
+// A number written with a point for its fraction and commas for its thousands, set in the marks of
+// `language`: where a comma is the decimal mark, thousands are set apart by a space that never breaks.
+std::string LocalDigits(SystemLanguage language, std::string text);
+
 // Writes large amounts with the suffixes of one unit list, such as "1.2K".
 class NumberFormatter {
  public:

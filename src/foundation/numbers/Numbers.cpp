@@ -18,8 +18,6 @@ namespace {
 constexpr std::string_view UnitsAlphabet =
     "3,A,B,C,D,E,F,G,H,I,J,K,L,M,N,O,P,Q,R,S,T,U,V,W,X,Y,Z,aa,ab,ac,ad,ae,af,ag,ah,aj";
 constexpr std::string_view IdeographicComma = "\u3001";
-// Where a comma would be read as a decimal point, thousands are set apart by a space that never breaks.
-constexpr std::string_view SpaceGroupSeparator = "\u00A0";
 
 struct NumbersState {
   NumberFormatMode numberFormatMode = NumberFormatMode::Auto;
@@ -49,21 +47,6 @@ const NumberFormatter& CurrentFormatter() {
   return followsLanguage ? FormatterOf(Locale::currentLanguage()) : AlphabetFormatter();
 }
 
-// Sets a number written with comma groups in the player's language.
-std::string GroupedForLanguage(const std::string& text) {
-  using enum SystemLanguage;
-  switch (Locale::currentLanguage()) {
-    case English:
-    case ChineseSimplified:
-    case ChineseTraditional:
-    case Japanese:
-    case Korean:
-    case Thai:
-    case Hindi: return text;
-    default: return Strings::Replace(text, ",", SpaceGroupSeparator);
-  }
-}
-
 }  // namespace
 
 void Numbers::Init() { state->languageUnitMap.clear(); }
@@ -78,10 +61,14 @@ std::string Numbers::NumberFormatShortOf(double held, double goal) {
 }
 
 std::string Numbers::Percent(double share, std::string_view pattern) {
-  return GroupedForLanguage(ToText(share, pattern));
+  return LocalDigits(Locale::currentLanguage(), ToText(share, pattern));
 }
 
-std::string Numbers::Count(double count) { return GroupedForLanguage(Format("{0:#,0}", count)); }
+std::string Numbers::Count(double count) { return Decimal(count, "#,0"); }
+
+std::string Numbers::Decimal(double number, std::string_view pattern) {
+  return LocalDigits(Locale::currentLanguage(), ToText(number, pattern));
+}
 
 NumberFormatMode Numbers::numberFormatMode() { return state->numberFormatMode; }
 

@@ -22,6 +22,9 @@ class Numbers {
   static std::string Percent(double share, std::string_view pattern = "P0");
   // A whole count, such as the materials at hand, with the player's language's digit grouping.
   static std::string Count(double count);
+  // A number with a fraction, such as a price ("0.00") or a chance ("0.000"), with the decimal mark and the
+  // digit grouping of the player's language.
+  static std::string Decimal(double number, std::string_view pattern);
 
   static NumberFormatMode numberFormatMode();
   // Everything becomes Alphabet, except Auto on a device whose language has units of its own.

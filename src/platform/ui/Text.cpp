@@ -87,4 +87,11 @@ int Text::CountLines(std::string_view text) const {
   return label().CountLines(QString::fromUtf8(text));
 }
 
+std::vector<std::string> Text::Lines() const {
+  Widget::RebuildLayouts();
+  std::vector<std::string> lines;
+  for (const QString& line : label().Lines()) lines.push_back(line.toStdString());
+  return lines;
+}
+
 }  // namespace pt

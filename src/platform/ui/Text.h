@@ -47,6 +47,8 @@ class Text : public Graphic {
 
   // How many lines a text would take in this label, at full size.
   int CountLines(std::string_view text) const;
+  // Each line as it is laid out now.
+  std::vector<std::string> Lines() const;
 
  private:
   LabelItem& label() const;

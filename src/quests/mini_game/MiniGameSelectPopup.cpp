@@ -18,6 +18,7 @@
 #include "social/SNGManager.h"
 #include "ui/hud/MainUI.h"
 #include "ui/lists/UIScroll.h"
+#include "ui/localization/DateTexts.h"
 #include "ui/localization/ImageData.h"
 #include "ui/localization/Locale.h"
 #include "ui/popups/PopupManager.h"
@@ -78,8 +79,7 @@ void MiniGameSelectPopup::OnShow() {
   UpdatePlayButton();
   const DateTime start = manager->miniGameStartDate();
   const DateTime end = manager->miniGameEndDate();
-  eventDateText->SetText(Format("{0}\n{1}.{2:00}~{3}.{4:00}", Locale::Get("ui.timeLimiteEvent"),
-                                start.Month(), start.Day(), end.Month(), end.Day()));
+  eventDateText->SetText(Locale::Get("ui.timeLimiteEvent") + "\n" + DateTexts::Period(start, end));
 }
 
 void MiniGameSelectPopup::OnUpdate() {

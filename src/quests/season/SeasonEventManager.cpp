@@ -23,6 +23,7 @@
 #include "shop/screens/ShopPopup.h"
 #include "social/SNGManager.h"
 #include "ui/hud/MainUI.h"
+#include "ui/localization/DateTexts.h"
 #include "ui/localization/Locale.h"
 #include "ui/popups/PopupManager.h"
 
@@ -262,8 +263,7 @@ std::string SeasonEventManager::GetSesonEventPeriodString() const {
   if (!info) return "";
   const DateTime start = info->StartDate();
   const DateTime end = info->EndDate();
-  return "(" + Locale::Get("month_day", start.Month(), start.Day()) + " ~ " +
-         Locale::Get("month_day", end.Month(), end.Day()) + ")";
+  return "(" + DateTexts::Period(start, end, false) + ")";
 }
 
 void SeasonEventManager::BuyEventPoint(const std::string& productId) {

@@ -14,6 +14,7 @@
 #include "shop/rewards/RewardViewer.h"
 #include "social/SNGManager.h"
 #include "ui/hud/MainUI.h"
+#include "ui/localization/DateTexts.h"
 #include "ui/localization/Locale.h"
 #include "ui/popups/PopupManager.h"
 
@@ -81,8 +82,7 @@ void DrawLotsPopup::OnShow() {
   const Ref<DrawLotsManager> board = Board();
   const DateTime start = board->drawLotsStartDate;
   const DateTime end = board->drawLotsEndDate;
-  periodText->SetText(Locale::Get("ui.timeLimiteEvent") + "\r\n" +
-                      Format("{0}.{1:00}~{2}.{3:00}", start.Month(), start.Day(), end.Month(), end.Day()));
+  periodText->SetText(Locale::Get("ui.timeLimiteEvent") + "\r\n" + DateTexts::Period(start, end));
   RefreshAll();
 }
 

@@ -1,5 +1,6 @@
 #include "shop/rates/RateInfoPopup.h"
 
+#include "foundation/numbers/Numbers.h"
 #include "platform/base/Format.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "shop/ShopManager.h"
@@ -72,7 +73,7 @@ void ItemRateInfoItem::OnInit() {
   rateUp.SetActive(Data.isRateUp);
   if (Data.isRateUp && !ShopManager::Instance()->CurrentEventRateUpCatInfo())
     Log::Error("Data is rate up, but event data not exist!");
-  probabilityText->SetText(Format("{0:0.000}%", Data.rate * 100));
+  probabilityText->SetText(Numbers::Decimal(Data.rate * 100, "0.000") + "%");
   highlightBg.SetActive(Data.usehighlightBG);
 }
 

@@ -1,5 +1,7 @@
 #include "shop/screens/ShopEventItems.h"
 
+#include <algorithm>
+
 #include "core/analytics/AnalyticsManager.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/player/PlayData.h"
@@ -76,7 +78,17 @@ void GemEventItem::Init() {
   titleText->SetText(Locale::Get("ui.gembonus.title", percent));
   descText->SetText(Locale::Get("ui.gembonus.desc", percent));
   if (Runtime::IsDebugBuild()) Log::Warning("info.end: " + info->end);
-  RunLimitedTimeTimer(object(), eventTimer.get(), "gembonus", info->EndDate());
+  // Runs that overlap are one bonus to the player, so the banner counts down to the last of their ends, and
+  // looks again when that comes, for a run that began meanwhile.
+  const Ref<ShopManager> shop = ShopManager::Instance();
+  DateTime end = info->EndDate();
+  if (GameData::Instance().useAlternativeGemBonus) {
+    for (const auto& run : shop->eventGemBonusInfos) {
+      if (PTEventInfo::IsOnEvent(run.get())) end = std::max(end, run->EndDate());
+    }
+  }
+  RunLimitedTimeTimer(object(), eventTimer.get(), "gembonus", end);
+  if (eventTimer) eventTimer->onTimeout.Set(this, [this] { Init(); });
 }
 
 void AdRepeatRewardItem::OnStart() {

@@ -23,6 +23,7 @@
 #include "shop/screens/ShopPopup.h"
 #include "social/SNGManager.h"
 #include "ui/hud/MainUI.h"
+#include "ui/localization/DateTexts.h"
 #include "ui/localization/ImageData.h"
 #include "ui/localization/Locale.h"
 #include "ui/popups/PopupManager.h"
@@ -306,7 +307,7 @@ void ShopRateUpLuckyBoxPopup::OnShow() {
     MainUI::PreventTouchUntil(10);
     PopupManager::Instance()->OpenLuckyBoxCeilingInfoPopup();
   });
-  eventDateText->SetText(Format("{0:yyyy.MM.dd}~{1:yyyy.MM.dd}", info->StartDate(), info->EndDate()));
+  eventDateText->SetText(DateTexts::Period(info->StartDate(), info->EndDate()));
   eventDescText->SetText(Locale::Get("ui.rateup_event_desc", Locale::Get("catName." + info->id)));
   for (const CatBaseData* cat : GameData::Instance().AllCatBaseDatas()) {
     if (cat->key == info->id) catItemImage->SetSprite(ImageData::Get("CatItem." + cat->favoriteCatItem));

@@ -6,6 +6,7 @@
 #include "core/analytics/AnalyticsManager.h"
 #include "foundation/catalogue/CostumeData.h"
 #include "foundation/catalogue/GameData.h"
+#include "foundation/numbers/Numbers.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
@@ -42,7 +43,7 @@ void AlertBuyFail(const std::string& code) {
 }
 
 // "12", or "12.5": the bonus as the screens write it.
-std::string Percent(float bonus) { return Format("{0:0.##}", bonus); }
+std::string Percent(float bonus) { return Numbers::Decimal(bonus, "0.##"); }
 
 bool IsCostumeRotationSet(const ShopProductData& data, const std::shared_ptr<RewardBoxData>& reward) {
   return Strings::Contains(data.ID, RotationPrefix) && !reward;

@@ -19,6 +19,7 @@
 #include "social/SNGManager.h"
 #include "ui/hud/MainUI.h"
 #include "ui/lists/UIScroll.h"
+#include "ui/localization/DateTexts.h"
 #include "ui/localization/ImageData.h"
 #include "ui/localization/Locale.h"
 #include "ui/popups/PopupManager.h"
@@ -183,8 +184,8 @@ void ShopPopup::ShowCostumeRotation() {
   const bool on = ShopManager::IsCostumeRotationOn();
   cotumeRotationPackageGroup.SetActive(on);
   const CostumeData& costumes = CostumeData::Instance();
-  costumeRotationDateText->SetText(Format(
-      "({0:yyyy.MM.dd}~{1:yyyy.MM.dd})", costumes.costumeRotationStartDate, costumes.costumeRotationEndDate));
+  costumeRotationDateText->SetText(
+      "(" + DateTexts::Period(costumes.costumeRotationStartDate, costumes.costumeRotationEndDate) + ")");
   if (GameData::Instance().debugCostumeRotation) {
     Log::Warning(Format("{0}, {1}, {2}", GameData::RemoteConfigCostumeRotationSet1(),
                         GameData::RemoteConfigCostumeRotationSet2(),

@@ -244,6 +244,22 @@ TEST_F(Widgets, ABalancedLabelLeavesNoShortLastLine) {
   EXPECT_EQ(lines("balancedLine"), lines("plainLine"));
 }
 
+// Japanese writes no spaces, so a balanced line breaks only between phrases: after the kana that end one,
+// before the kana that belong to the next word ("お客さん", "この子"), never inside "元気" or "この".
+TEST_F(Widgets, ABalancedLabelBreaksJapaneseBetweenPhrases) {
+  const Ref<Text> label = shelf->Bind<Text>("balancedLine");
+  const std::pair<const char*, std::vector<std::string>> cases[] = {
+      {"ずっと元気でね", {"ずっと", "元気でね"}},
+      {"お客さんがこの子を選ぶ", {"お客さんが", "この子を選ぶ"}},
+      {"ねこは10秒で来る", {"ねこは", "10秒で来る"}},
+  };
+  for (const auto& [text, lines] : cases) {
+    label->SetText(text);
+    runtime.RunFor(0.05);
+    EXPECT_EQ(label->Lines(), lines) << text;
+  }
+}
+
 TEST_F(Widgets, AListScrollsInsteadOfClickingAndSpringsBack) {
   const auto rows = AddRows(12);
   int clicks = 0;

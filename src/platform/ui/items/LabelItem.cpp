@@ -1,7 +1,9 @@
 #include "platform/ui/items/LabelItem.h"
 
+#include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -56,16 +58,125 @@ bool IsKatakana(QChar c) {
   return (u >= 0x30A0 && u <= 0x30FF) || (u >= 0x31F0 && u <= 0x31FF) || (u >= 0xFF66 && u <= 0xFF9F);
 }
 
-// A word joiner between each two letters of a katakana word, so that a line breaks round the word.
-QString JoinKatakanaWords(const QString& text) {
+bool IsHiragana(QChar c) { return c.unicode() >= 0x3041 && c.unicode() <= 0x309F; }
+
+bool IsKanji(QChar c) {
+  const char16_t u = c.unicode();
+  return (u >= 0x4E00 && u <= 0x9FFF) || (u >= 0x3400 && u <= 0x4DBF) || (u >= 0xF900 && u <= 0xFAFF) ||
+         u == 0x3005 || u == 0x3006;
+}
+
+bool IsJapaneseLetter(QChar c) { return IsHiragana(c) || IsKatakana(c) || IsKanji(c); }
+
+// Only Japanese writes kana; Chinese, which breaks between any two characters, is left as it is.
+bool HasKana(const QString& text) {
+  return std::ranges::any_of(text, [](QChar c) { return IsHiragana(c) || IsKatakana(c); });
+}
+
+// Japanese sets no spaces between its words, so a line may break between any two letters, which cuts words
+// ("ずっ / と", "選 / ぶ"). A phrase there runs from a word in kanji or katakana to the kana that end it, as
+// in "ねこは / この子を / 選ぶ": the line breaks only where kana give way to the next word (or before the
+// kana that belong to it: "お客さん", "この子"), after a mark, or round a word in another script, and a
+// number stays with its counter ("10秒").
+bool MayBreakBefore(const QString& text, qsizetype i) {
+  const QChar before = text[i - 1], after = text[i];
+  // A closing mark goes with the phrase it closes, as a line may not start with it.
+  if (QStringView(u"、。，．！？」』）】〉》…!?,.)").contains(after)) return false;
+  if (!IsJapaneseLetter(after)) return true;
+  if (before.isDigit()) return false;
+  if (!IsJapaneseLetter(before)) return true;
+  const auto at = [&](qsizetype k) { return k >= 0 && k < text.size() ? text[k].unicode() : u'\0'; };
+  const auto startsWord = [&](qsizetype k) {
+    return k < text.size() && IsJapaneseLetter(text[k]) && !IsHiragana(text[k]);
+  };
+  // The kana from `k` on that belong to the word after them: the prefixes お and ご, and この, その, あの,
+  // どの.
+  const auto prefix = [&](qsizetype k) -> qsizetype {
+    if ((at(k) == u'お' || at(k) == u'ご') && startsWord(k + 1)) return 1;
+    if (QStringView(u"こそあど").contains(QChar(at(k))) && at(k + 1) == u'の' && at(k) != 0 &&
+        startsWord(k + 2))
+      return 2;
+    return 0;
+  };
+  if (IsHiragana(before) && !IsHiragana(after)) return prefix(i - 1) != 1 && prefix(i - 2) != 2;
+  // Within kana, only before such a prefix, where a particle ends the phrase before it.
+  if (IsHiragana(before) && IsHiragana(after))
+    return prefix(i) > 0 && QStringView(u"はがをにでもとへねよなのいや").contains(before);
+  return false;
+}
+
+// Inside a phrase too long for a line, a break after the kana that join its parts ("出やすくなって / いま
+// す" rather than anywhere): the て that ties a verb to the next, and the particle を.
+bool MayBreakInLongPhrase(const QString& text, qsizetype i) {
+  if (MayBreakBefore(text, i)) return true;
+  const QChar before = text[i - 1], after = text[i];
+  if (!IsHiragana(before) || !IsHiragana(after)) return false;
+  if (QStringView(u"ぁぃぅぇぉっゃゅょゎんー").contains(after)) return false;
+  return before == u'て' || before == u'を';
+}
+
+// Puts a word joiner between each two letters that the line must not break between: those of a katakana
+// word, and, when the label is that wide, those of a Japanese phrase (`phraseRoom` 0 keeps no phrases).
+// Formats keep to their letters.
+void JoinWords(RichText& text, const QFont& font, qreal phraseRoom) {
   constexpr QChar WordJoiner(0x2060);
-  QString joined;
-  joined.reserve(text.size() * 2);
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    joined.append(text[i]);
-    if (i + 1 < text.size() && IsKatakana(text[i]) && IsKatakana(text[i + 1])) joined.append(WordJoiner);
+  const QString& plain = text.plain;
+  const QFontMetricsF metrics(font);
+  // Where a line may break: before the letter of each index.
+  std::vector<bool> mayBreak(plain.size() + 1, true);
+  if (phraseRoom > 0 && HasKana(plain)) {
+    // Marks the breaks inside [start, end) that `rule` allows, and keeps the pieces that fit whole; a piece
+    // still too long for a line breaks anywhere.
+    const auto keepWhole = [&](qsizetype start, qsizetype end, auto&& rule, auto&& inner) {
+      for (qsizetype from = start; from < end;) {
+        qsizetype to = from + 1;
+        while (to < end && !rule(to)) ++to;
+        if (metrics.horizontalAdvance(plain.mid(from, to - from)) <= phraseRoom) {
+          for (qsizetype k = from + 1; k < to; ++k) mayBreak[k] = false;
+        } else {
+          inner(from, to);
+        }
+        from = to;
+      }
+    };
+    const auto anywhere = [](qsizetype, qsizetype) {};
+    keepWhole(
+        0, plain.size(), [&](qsizetype i) { return MayBreakBefore(plain, i); },
+        [&](qsizetype from, qsizetype to) {
+          keepWhole(from, to, [&](qsizetype i) { return MayBreakInLongPhrase(plain, i); }, anywhere);
+        });
   }
-  return joined;
+  QString joined;
+  joined.reserve(plain.size() * 2);
+  std::vector<int> shifted(plain.size() + 1);
+  for (qsizetype i = 0; i < plain.size(); ++i) {
+    shifted[i] = static_cast<int>(joined.size());
+    joined.append(plain[i]);
+    if (i + 1 == plain.size()) continue;
+    const bool katakana = IsKatakana(plain[i]) && IsKatakana(plain[i + 1]);
+    if (katakana || !mayBreak[i + 1]) joined.append(WordJoiner);
+  }
+  shifted[plain.size()] = static_cast<int>(joined.size());
+  for (QTextLayout::FormatRange& range : text.formats) {
+    const int end = shifted[std::min<qsizetype>(range.start + range.length, plain.size())];
+    range.start = shifted[std::min<qsizetype>(range.start, plain.size())];
+    range.length = end - range.start;
+  }
+  text.plain = joined;
+}
+
+// How many times the lines break between two letters that were joined to stay together: a word too long
+// for a line is cut all the same.
+int CutWords(const QTextLayout& layout) {
+  constexpr QChar WordJoiner(0x2060);
+  const QString& laid = layout.text();
+  int cuts = 0;
+  for (int i = 1; i < layout.lineCount(); ++i) {
+    const int start = layout.lineAt(i).textStart();
+    if ((start > 0 && laid[start - 1] == WordJoiner) || (start < laid.size() && laid[start] == WordJoiner))
+      ++cuts;
+  }
+  return cuts;
 }
 
 // A comma or a stop inside a sentence, after which a line reads as a pause rather than a cut word.
@@ -141,20 +252,31 @@ int LabelItem::CountLines(const QString& candidate) const {
   return trial.lineCount();
 }
 
+QStringList LabelItem::Lines() const {
+  QStringList lines;
+  const QString laid = layout.text();
+  for (int i = 0; i < layout.lineCount(); ++i) {
+    const QTextLine line = layout.lineAt(i);
+    lines.append(laid.mid(line.textStart(), line.textLength()).remove(QChar(0x2060)).trimmed());
+  }
+  return lines;
+}
+
 void LabelItem::Reshape() {
   naturalWidth = -1;
   Invalidate();
 }
 
-void LabelItem::Fill(QTextLayout& target, const QString& marked, qreal fontSize, bool joinWords) const {
+void LabelItem::Fill(QTextLayout& target, const QString& marked, qreal fontSize, bool joinWords,
+                     qreal phraseRoom) const {
   QFont font;
   font.setFamilies({QStringLiteral("Quicksand"), QStringLiteral("Noto Sans"),
                     family().isEmpty() ? QString::fromStdString(Translator::FontFamily()) : family()});
   font.setPixelSize(std::max(1, qRound(fontSize)));
   font.setWeight(bold() ? QFont::Bold : QFont::Medium);
   font.setHintingPreference(QFont::PreferNoHinting);
-  RichText parsed =
-      rich() ? RichText::Parse(marked) : RichText{joinWords ? JoinKatakanaWords(marked) : marked, {}};
+  RichText parsed = rich() ? RichText::Parse(marked) : RichText{marked, {}};
+  if (joinWords) JoinWords(parsed, font, phraseRoom);
   target.setFont(font);
   target.setText(parsed.plain.replace(u'\n', QChar::LineSeparator));
   target.setFormats(parsed.formats);
@@ -166,6 +288,7 @@ void LabelItem::Arrange() {
     naturalWidth = std::ceil(BreakLines(layout, Unbounded, 0, QTextOption::WordWrap).width()) + 1;
     fittedSize = size();
     wordsJoined = false;
+    phrasesJoinedAt = 0;
     fittedTo = {};
   }
   const QSizeF room(widthValid() ? width() : std::clamp(naturalWidth, minWidth(), maxWidth()),
@@ -205,20 +328,28 @@ void LabelItem::LayOutAt(qreal trial, const QSizeF& room) {
   const qreal share = align() == u"center" ? 0.5 : align() == u"end" ? 1 : 0;
   const bool mayShrink = lines() > 0 || HasOwnHeight();
   const bool keepWords = mayShrink && trial > size() * SmallestShareForWholeWords;
-  const bool joinWords = (keepWords && joiningWords) || (balanced() && !rich());
-  if (std::exchange(fittedSize, trial) != trial || std::exchange(wordsJoined, joinWords) != joinWords)
-    Fill(layout, text(), trial, joinWords);
+  // A name keeps its own rule for its words; other labels keep katakana words whole at every size.
+  const bool joinWords = wholeWords() ? keepWords && joiningWords : balanced();
+  // Japanese phrases are kept whole where each fits on a line; a longer one breaks as the language allows.
+  const qreal phraseRoom = !wholeWords() && balanced() && HasKana(text()) ? room.width() : 0;
+  const bool resized = std::exchange(fittedSize, trial) != trial;
+  const bool rejoined = std::exchange(wordsJoined, joinWords) != joinWords;
+  if (std::exchange(phrasesJoinedAt, phraseRoom) != phraseRoom || resized || rejoined)
+    Fill(layout, text(), trial, joinWords, phraseRoom);
   const QTextOption::WrapMode wrap =
       keepWords ? QTextOption::WordWrap : QTextOption::WrapAtWordBoundaryOrAnywhere;
   inked = BreakLines(layout, room.width(), share, wrap);
   const int count = layout.lineCount();
   if (!balanced() || count < 2) return;
+  // Even lines may not cut more words than the full width does.
+  const int cuts = CutWords(layout);
+  const auto worse = [&] { return layout.lineCount() > count || CutWords(layout) > cuts; };
   // The narrowest lines that still give the same number of them.
   qreal narrow = room.width() / count, wide = room.width();
   while (wide - narrow > 1) {
     const qreal middle = (narrow + wide) / 2;
     BreakLines(layout, room.width(), share, wrap, middle);
-    (layout.lineCount() > count ? narrow : wide) = middle;
+    (worse() ? narrow : wide) = middle;
   }
   inked = BreakLines(layout, room.width(), share, wrap, wide);
   // The first line ends at a pause inside the sentence, when one is far enough from the start and the lines
@@ -239,14 +370,16 @@ void LabelItem::LayOutAt(qreal trial, const QSizeF& room) {
   qreal head = 0, rest = 0, narrowest = room.width() + 1;
   for (const qreal pause : pauses) {
     qreal tight = 0, loose = room.width();
-    if (BreakLines(layout, room.width(), share, wrap, loose, pause), layout.lineCount() != count) continue;
+    BreakLines(layout, room.width(), share, wrap, loose, pause);
+    if (layout.lineCount() != count || worse()) continue;
     while (loose - tight > 1) {
       const qreal middle = (tight + loose) / 2;
       BreakLines(layout, room.width(), share, wrap, middle, pause);
-      (layout.lineCount() > count ? tight : loose) = middle;
+      (worse() ? tight : loose) = middle;
     }
     const QRectF tried = BreakLines(layout, room.width(), share, wrap, loose, pause);
-    if (layout.lineCount() == count && tried.width() <= room.width() + 1 && tried.width() < narrowest)
+    if (layout.lineCount() == count && !worse() && tried.width() <= room.width() + 1 &&
+        tried.width() < narrowest)
       head = pause, rest = loose, narrowest = tried.width();
   }
   inked = head > 0 ? BreakLines(layout, room.width(), share, wrap, rest, head)

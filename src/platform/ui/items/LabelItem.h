@@ -27,10 +27,10 @@ class LabelItem : public NodeItem {
   // For a name: while it may still shrink, a word in katakana, which Japanese writes without spaces, stays
   // whole on its line.
   ITEM_PROPERTY(bool, wholeWords, SetWholeWords, false, Reshape())
-  // For a sentence in a balloon or a row: once it takes more than one line, its lines are made as even as the
-  // same number of lines allows, and katakana words stay whole, so that no line is left holding a word or two
-  // and the closing mark alone.
-  ITEM_PROPERTY(bool, balanced, SetBalanced, false, Reshape())
+  // Once a text takes more than one line, its lines are made as even as the same number of lines allows, and
+  // Japanese words stay whole, so that no line is left holding a word or two and the closing mark alone.
+  // Every label that a player reads has it; a layout turns it off only to show the plain breaking.
+  ITEM_PROPERTY(bool, balanced, SetBalanced, true, Reshape())
   // Labels in sight that share a group shrink together, to the size that the longest of them needs, so that
   // sibling cards write their names alike.
   ITEM_PROPERTY(QString, sizeGroup, SetSizeGroup, {}, JoinGroup())
@@ -52,6 +52,8 @@ class LabelItem : public NodeItem {
   QRectF InkedArea() const { return inked.translated(0, (height() - inked.height()) / 2); }
   // How many lines a text would take at this label's width and full size.
   int CountLines(const QString& candidate) const;
+  // Each line as it is laid out now, without the marks that keep words together.
+  QStringList Lines() const;
 
  protected:
   void Arrange() override;
@@ -59,7 +61,8 @@ class LabelItem : public NodeItem {
 
  private:
   void Reshape();
-  void Fill(QTextLayout& target, const QString& marked, qreal fontSize, bool joinWords = false) const;
+  void Fill(QTextLayout& target, const QString& marked, qreal fontSize, bool joinWords = false,
+            qreal phraseRoom = 0) const;
   void Fit(const QSizeF& room);
   void LayOutAt(qreal trial, const QSizeF& room);
   void JoinGroup();
@@ -76,6 +79,7 @@ class LabelItem : public NodeItem {
   // Whether the fitting keeps katakana words whole, and whether the laid-out text does.
   bool joiningWords = false;
   bool wordsJoined = false;
+  qreal phrasesJoinedAt = 0;  // The width that Japanese phrases were kept whole within, or 0.
   // What Fit arrived at, before the group had its say.
   qreal ownSize = 0;
   QString joinedGroup;

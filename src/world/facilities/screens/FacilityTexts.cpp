@@ -19,7 +19,7 @@ std::string Income(const FacilityData& facility) {
 std::string GoldGain(double gain) {
   if (!(gain > 0) || gain >= 1) return "+" + Numbers::NumberFormat(gain);
   // Cut, as every amount is, but never to nothing.
-  return "+" + Format("{0:0.#}", std::max(0.1, std::floor(gain * 10) / 10));
+  return "+" + Numbers::Decimal(std::max(0.1, std::floor(gain * 10) / 10), "0.#");
 }
 
 std::string ScoreName(ScoreType type) {
