@@ -132,11 +132,20 @@ void QuestManager::UpdateNextMainQuest() {
   PlayData::MyData().MainQuest()->StartQuest();
 }
 
+// A redraw asked for by the developer tools comes at once.
 bool QuestManager::ShouldUpdateQuest() const {
+  return resetDailyQuest || (IsResetDue() && IsLaterDayThanTheLastDraw());
+}
+
+bool QuestManager::IsResetDue() const {
   // The next reset is at most a day away, so one further off was set by a clock that ran ahead, and would
   // hold the dailies back for as long.
   const TimeSpan left = PlayData::LeftCooldown(GameData::DailyAllQuestId);
   return resetDailyQuest || left < TimeSpan() || left > TimeSpan::FromDays(FurthestResetDays);
+}
+
+bool QuestManager::IsLaterDayThanTheLastDraw() {
+  return PlayData::IsLaterLocalDay(PlayData::MyData().LastDailyQuestDrawDate());
 }
 
 bool QuestManager::IsFirstTime() {
@@ -154,12 +163,20 @@ void QuestManager::InitDailyAllQuest() {
   if (!PlayData::CanShowDailyQuest()) return;
   if (!PlayData::MyData().MainQuest()) return Log::Error("mainquest is null!");
   const bool reset = ShouldUpdateQuest() || IsFirstTime();
-  if (reset) ResetDailyQuestTimer();
+  if (reset || IsResetDue()) ResetDailyQuestTimer();
   RefreshDailyAllQuest(reset);
 }
 
 void QuestManager::CheckUpdateDailyQuest() {
-  if (PlayData::CanShowDailyQuest() && ShouldUpdateQuest()) StartNewDay();
+  if (!PlayData::CanShowDailyQuest() || !IsResetDue()) return;
+  // A reset that falls due on a day that has had its dailies only sets the timer to the coming midnight.
+  ShouldUpdateQuest() ? StartNewDay() : ResetDailyQuestTimer();
+}
+
+void QuestManager::StartNewDayIfLater() {
+  // The timer ran out by a clock that has since been set back or forward: the day that had its dailies gets
+  // none twice, and the timer waits for the coming midnight.
+  IsLaterDayThanTheLastDraw() ? StartNewDay() : ResetDailyQuestTimer();
 }
 
 void QuestManager::StartNewDay() {
@@ -200,6 +217,9 @@ void QuestManager::ResetDailyQuestTimer() {
   const DateTime next = stored && *stored > now && *stored <= midnight ? *stored : midnight;
   save.SetNextDailyQuestResetTime(next.ToString(GameData::DateTimeFormat));
   PlayData::SetCooldown(GameData::DailyAllQuestId, next.ToUniversalTime().Ticks());
+  // The day of the latest draw never moves back.
+  if (PlayData::IsLaterLocalDay(save.LastDailyQuestDrawDate()))
+    save.SetLastDailyQuestDrawDate(now.ToString(DateTime::DayPattern));
 }
 
 void QuestManager::StartDailyQuest() {

@@ -61,9 +61,14 @@ class QuestManager : public Singleton<QuestManager> {
 
   // The daily cycle. A due reset is noticed at a load and on the quest screen.
   bool ShouldUpdateQuest() const;
+  // The reset's time has come, or is further off than any midnight.
+  bool IsResetDue() const;
+  static bool IsLaterDayThanTheLastDraw();
   void CheckUpdateDailyQuest();
   // Draws new dailies and sets the next reset.
   void StartNewDay();
+  // The same when the day is later than that of the last draw; else only the timer is set again.
+  void StartNewDayIfLater();
   void InitDailyAllQuest();
   void StartDailyQuest();
   // Three new daily quests, started; the all-daily quest renewed. The developer panel asks for them at once.

@@ -1,15 +1,18 @@
 // What the player does on a friend's island, sent to the friend: one action at a time, or hearts in a batch;
 // and the lines left on travelling cats and in cats' diaries.
 
+#include "cat_screens/info/AddChatEditPopup.h"
 #include "cat_screens/info/CatInfoPopup.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/network/NetworkManager.h"
 #include "foundation/player/PlayData.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
+#include "platform/storage/Preferences.h"
 #include "social/SNGManager.h"
 #include "social/SocialSaveRecords.h"
 #include "social/travel/MessengerCatData.h"
+#include "ui/localization/Locale.h"
 #include "ui/popups/PopupManager.h"
 
 namespace pt {
@@ -29,6 +32,40 @@ bool RunGuarded(const Callback& action, const char* what, const Args&... args) {
   }
 }
 
+// What an action on a friend's island changed in the own save reaches the device with the step that took it:
+// the visitor's gold, in its own record, and the records that the action was done.
+void KeepOnTheDevice() {
+  if (SNGManager::IsMyData()) return PlayData::SaveToDisk();
+  PlayData::SetSaveData();
+  Preferences::Flush();
+}
+
+// An action that could not be sent is told, as no network where the backend is out of reach; a line keeps
+// its words, to be sent again.
+void TellUnsent(const FriendAction& action) {
+  const Ref<PopupManager> popups = PopupManager::Instance();
+  if (!popups) return;
+  if (action.actionType == FriendActionType::ChatOnIslandCat && popups->CurrentCatInfoPopup)
+    popups->OpenAddChatEditPopup()->KeepText(action.value1);
+  if (AuthenticationManager::IsOutage()) return popups->AlertError("required_connection");
+  popups->Alert(Locale::Get("ui.sns.errorTitle"), Locale::Get("ui.sns.error"));
+}
+
+// Only what the own save records once a day, or once an offer, can be taken for sent before.
+std::shared_ptr<FriendAction> SentBefore(const FriendActions& onTheIsland, FriendActionType type,
+                                         const std::string& value1, const std::string& value2,
+                                         const std::string& value3) {
+  if (type != FriendActionType::GiveHeartToIslandCat && type != FriendActionType::FacilityHelp)
+    return nullptr;
+  const Ref<AuthenticationManager> auth = AuthenticationManager::Instance();
+  const std::string me = auth ? auth->UserId() : "";
+  for (const auto& action : onTheIsland)
+    if (action && action->uid == me && action->actionType == type && action->value1 == value1 &&
+        action->value2 == value2 && action->value3 == value3)
+      return action;
+  return nullptr;
+}
+
 }  // namespace
 
 void SNGManager::AddFriendAction(const std::string& friendUid, FriendActionType actionType,
@@ -46,18 +83,27 @@ void SNGManager::AddFriendAction(const std::string& friendUid, FriendActionType 
     return true;
   };
   const OnFriendAction failed{this, [hide, onFailed](const std::shared_ptr<FriendAction>& action) {
-                                if (hide()) RunGuarded(onFailed, "A friend action's failure", action);
+                                if (!hide()) return;
+                                RunGuarded(onFailed, "A friend action's failure", action);
+                                if (action) TellUnsent(*action);
                               }};
   const OnFriendAction succeeded{
       this, [this, hide, onSuccess, onFailed, actionType](const std::shared_ptr<FriendAction>& action) {
         if (!hide()) return;
-        friendActionOfFriend.push_back(action);
-        addContributionPoitonOfFriend += GetContributionPoint(*action);
-        if (!RunGuarded(onSuccess, "A friend action's success", action)) return;
-        FriendActionAdded(actionType);
+        if (std::ranges::find(friendActionOfFriend, action) == friendActionOfFriend.end()) {
+          friendActionOfFriend.push_back(action);
+          addContributionPoitonOfFriend += GetContributionPoint(*action);
+        }
+        if (RunGuarded(onSuccess, "A friend action's success", action)) FriendActionAdded(actionType);
+        KeepOnTheDevice();
       }};
   if (!auth)
     return failed(AuthenticationManager::MakeFriendAction(actionType, value1, value2, value3, value4));
+  // The friend's island holds it from before a stop that lost its record here: it is counted here, once, and
+  // not sent again.
+  if (const std::shared_ptr<FriendAction> sent =
+          SentBefore(friendActionOfFriend, actionType, value1, value2, value3))
+    return succeeded(sent);
   auth->AddFriendAction(friendUid, actionType, UseCompactForShownIsland(), value1, value2, value3, value4,
                         succeeded, failed);
 }
@@ -91,6 +137,7 @@ void SNGManager::ReserveGiveHeartOnIslandCat(const std::string& friendUid, const
   // Counted as given: the island's own list has it at once, as the cat's heart count shows.
   friendActionOfFriend.push_back(action);
   RunGuarded(onSuccess, "A queued heart's success", action);
+  KeepOnTheDevice();
 }
 
 void SNGManager::UpdateSendReservedFriendAction(float dt) {
@@ -118,6 +165,7 @@ void SNGManager::SendReservedFriendActions(bool netWatingOn) {
                                      // What never reached the friend's island is not on it.
                                      for (const GiveHeartAction& heart : unsent)
                                        std::erase(friendActionOfFriend, heart.friendAction);
+                                     if (!unsent.empty()) TellUnsent(*unsent.front().friendAction);
                                    }});
 }
 

@@ -10,6 +10,7 @@
 #include "platform/base/Strings.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Time.h"
+#include "platform/storage/Preferences.h"
 #include "quests/QuestManager.h"
 #include "quests/QuestStatus.h"
 #include "social/SNGManager.h"
@@ -184,6 +185,7 @@ void SNGManager::AcceptFriendSave(const FriendInfo& info, const std::string& sav
     return AlertOk("ui.sng.waitUntilSngOpen", {this, [this, info] { OfferUnfollow(info); }});
   PlayData::MyData().AddTodayGoVisit(info.snsId);
   PlayData::SetSaveData();
+  Preferences::Flush();
   ClearBySceneLoad();
   SetSNGMode(SaveData::DataType::FriendData, info);
   PlayData::LoadFromFriend(friendSave);
@@ -203,8 +205,10 @@ void SNGManager::RunComebackHome() {
   SendLogByLeavingIsland();
   SetSNGMode(SaveData::DataType::MyData, std::nullopt);
   // The gold earned away went straight to the own purse, which the own save could not take in while the
-  // friend's island was shown; it goes in now, before the own island is read back.
+  // friend's island was shown; it goes in now, before the own island is read back, and to the disk with the
+  // frame.
   PlayData::SetSaveData();
+  Preferences::Flush();
   ClearBySceneLoad();
   PlayData::AddPlayingTime(TimeSpan::FromSeconds(Time::SinceSceneLoad()));
   Scenes::Load(TransferScene);

@@ -251,7 +251,7 @@ float ShareOnScreen(const std::vector<Highlighter::Patch>& hand) {
   return all > 0 ? seen / all : 0;
 }
 
-constexpr float HandInSight = 0.15f;
+constexpr float HandInSight = 0.5f;
 
 // How many of the ring's points lie on words, counting the width of its line.
 int PointsOnWords(const std::vector<Vec2>& points, const std::vector<Rect>& words, float reach) {

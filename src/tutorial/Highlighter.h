@@ -23,6 +23,11 @@ class Highlighter : public Singleton<Highlighter> {
 
   // A circle that has pulsed its last is invisible, but still on.
   bool IsOn() const { return circle.object().activeSelf() || finger.object().activeSelf(); }
+  // The hand is on, but left out, as it would stand mostly beyond the edge of the screen: the ring alone
+  // shows the button.
+  bool IsHandLeftOut() const {
+    return finger.object().activeSelf() && circle.object().activeSelf() && handBeyondEdge;
+  }
 
   // These follow their target, and stay where it was once it is gone.
   void CircleWorldTransform(Ref<SceneObject> target, int loops = Tween::Forever);

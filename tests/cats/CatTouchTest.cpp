@@ -7,7 +7,11 @@
 #include "cats/interaction/CatInteraction.h"
 #include "cats/interaction/CatInteractionManager.h"
 #include "foundation/catalogue/GameData.h"
+#include "platform/camera/Camera.h"
+#include "platform/input/Screen.h"
 #include "platform/ui/Button.h"
+#include "playtest/Playtest.h"
+#include "playtest/Sight.h"
 #include "ui/popups/PopupManager.h"
 
 namespace pt {
@@ -137,6 +141,51 @@ TEST_F(CatTouch, ATapOnTheRubRequestBalloonOpensTheCat) {
   const Ref<CatInfoPopup> screen = PopupManager::Instance()->CurrentCatInfoPopup;
   ASSERT_TRUE(screen);
   EXPECT_EQ(screen->cat, asking);
+}
+
+// A cat on its way, walking about or to a facility, is what a tap on it reaches.
+TEST_F(CatTouch, ATapOnAWalkingCatOpensTheCat) {
+  Start("island2");
+  Play("wait 8");
+  const Ref<Camera> camera = Camera::Main();
+  const Rect screen{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+  int tapped = 0;
+  for (int attempt = 0; attempt < 40 && tapped < 3; ++attempt) {
+    Wait(1.5f);
+    for (const Ref<Cat>& cat : manager().cats) {
+      const bool walking = cat->ai->currentAction == CatAction::moveAround ||
+                           cat->ai->currentAction == CatAction::goToFacility;
+      const Vec2 at = camera->WorldToScreenPoint(cat->spineTransform->position());
+      if (!walking || !screen.Contains(at) || !CatManager::IsMyCat(*cat->data)) continue;
+      driver().Tap(at);
+      Wait(1);
+      const Ref<CatInfoPopup> shown = PopupManager::Instance()->CurrentCatInfoPopup;
+      EXPECT_TRUE(shown && shown->cat == cat) << cat->data->key;
+      EXPECT_FALSE(PopupManager::Instance()->IsFacilityPopupOpen()) << cat->data->key;
+      ++tapped;
+      Play("home\nwait 1");
+      break;
+    }
+  }
+  EXPECT_EQ(tapped, 3);
+}
+
+// Each balloon over a cat is the cat's too: a tap on a visitor's opens the visitor.
+TEST_F(CatTouch, ATapOnAVisitorsBalloonOpensTheVisitor) {
+  Start("island2");
+  KeepSpecialVisitorsAway();
+  const Ref<Cat> visitor = SendVisitor();
+  std::optional<Vec2> aim;
+  ASSERT_TRUE(WaitUntil(120, [&] {
+    const Ref<SceneObject> balloon = visitor->object().FindNearest("GuestBalloon(Clone)");
+    aim = balloon ? Sight::AimAt(*balloon).point : std::nullopt;
+    return aim.has_value();
+  }));
+  driver().Tap(*aim);
+  Wait(1);
+  const Ref<CatInfoPopup> screen = PopupManager::Instance()->CurrentCatInfoPopup;
+  EXPECT_TRUE(screen && screen->cat == visitor);
+  EXPECT_FALSE(PopupManager::Instance()->IsFacilityPopupOpen());
 }
 
 // Five residents shed at most five hairballs, twelve seconds apart at the quickest; a batch for the time

@@ -34,7 +34,7 @@ TEST_F(SaveDataTest, ANewSaveIsWrittenInTheStoredFormat) {
   }
   const std::string text = save.ToJson();
   EXPECT_EQ(text, Json::Parse(Fixture("save_texts/new_player.json")).Dump());
-  EXPECT_EQ(Json::Parse(text).members().size(), 128u);
+  EXPECT_EQ(Json::Parse(text).members().size(), 129u);
   EXPECT_THAT(text, HasSubstr(R"("lastOnlineDateTick":3155378975999999999,)"));
 }
 
@@ -165,7 +165,7 @@ TEST_F(SaveDataTest, OneBadValueIsMendedAndTheRestKept) {
 }
 
 TEST_F(SaveDataTest, OddButHarmlessTextsAreMadeWhole) {
-  const auto save = SaveData::LoadFromString(R"({"fromTheFuture":1, "residentCatDatas":[null],
+  const auto save = SaveData::LoadFromString(R"({"fromTheFuture":1, "residentCatDatas":[{}],
       "resourceSearchData":[{"searchCatDatas":[]}], "miniGameHighScoreMap":{"_keys":["a","a","b"],"_values":[1,2]}})");
   EXPECT_EQ(save->Golds(), 400);
   EXPECT_EQ(save->ResidentCatDatas()[0]->CatGoldBonus(), 0.25f);

@@ -52,6 +52,40 @@ TEST_F(Attendance, PaysTheNextBoxOncePerLocalDayByTheServersClock) {
   EXPECT_EQ(PlayData::ChuruData()->value, churu + 100);
 }
 
+// Zones far east and west of each other, and the device's clock set back and forward again, open no local day
+// a second time: a box is paid on a later day only.
+TEST_F(Attendance, PaysEachLocalDayOnceWhateverTheZoneAndTheClock) {
+  // By the debug rules, which take the device's clock for the server's.
+  options["--dev"] = "";
+  options["--zone"] = "Pacific/Tongatapu";
+  // 01:00 on the 5th in Tonga.
+  options["--now"] = "2031-03-04 12:00:00";
+  Start("island2", [](SaveData& save) {
+    save.SetAttendance7On(true);
+    save.SetLastAttendance7CheckDate("2000-01-01");
+  });
+  const auto tryToClaim = [this] {
+    Play("wait 3\nhome\ntap \"Button (attendance)\"\nuntil AttendancePopup 2\ntap getButton\nwait 1");
+    Play("tap-if nextButton\nwait 1\nhome");
+  };
+  tryToClaim();
+  ASSERT_EQ(Taken(), 1);
+  for (const auto& [line, away] : {std::pair("zone Pacific/Pago_Pago", 3600),
+                                   {"zone Pacific/Tongatapu", 3600},
+                                   {"clock -1d", 60},
+                                   {"clock -365d", 60},
+                                   {"clock 0", 60}}) {
+    Play(line);
+    Restart(away);
+    tryToClaim();
+    EXPECT_EQ(Taken(), 1) << line;
+  }
+  // The next day in Tonga.
+  Restart(22 * 3600);
+  tryToClaim();
+  EXPECT_EQ(Taken(), 2);
+}
+
 TEST_F(Attendance, TheSeventhBoxEndsIt) {
   StartRunning(6);
   Play("tap \"Button (attendance)\"\nuntil AttendancePopup 2");

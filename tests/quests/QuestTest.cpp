@@ -144,7 +144,8 @@ TEST_F(Quests, AreRedrawnOnceAtMidnightEvenWithTheDeviceClockBehind) {
 }
 
 // A start offline with the device's clock years ahead puts the next redraw years ahead. Once the clock is
-// right again, the next start redraws the dailies and sets the coming midnight.
+// right again, the next start sets the coming midnight, when the dailies are drawn again: the day that has
+// had its dailies gets none twice.
 TEST_F(Quests, AreNotHeldBackByADeviceClockThatRanAhead) {
   options["--now"] = "2031-03-04 12:00:00";
   Start("island2");
@@ -154,8 +155,30 @@ TEST_F(Quests, AreNotHeldBackByADeviceClockThatRanAhead) {
   MeetDailies();
   Restart(60);
   EXPECT_EQ(save().NextDailyQuestResetTime(), "2031-03-05 00:00:00");
+  EXPECT_TRUE(QuestManager::IsDailyQuestCompletedAll());
+  Restart(12 * 3600);
+  EXPECT_EQ(save().NextDailyQuestResetTime(), "2031-03-06 00:00:00");
   EXPECT_FALSE(QuestManager::IsDailyQuestCompletedAll());
   EXPECT_EQ(LogWatch::Count("!!!ChangeQuests"), 0);
+}
+
+// The clock set back a year and forward again, and the zone moved west and back, draw the dailies of one
+// day once.
+TEST_F(Quests, AreDrawnOncePerDayWhateverTheClockAndTheZone) {
+  // By the debug rules, which take the device's clock for the server's.
+  options["--dev"] = "";
+  options["--now"] = "2031-03-04 12:00:00";
+  options["--zone"] = "Pacific/Tongatapu";
+  Start("island2");
+  MeetDailies();
+  for (const auto& [line, away] : {std::pair("clock -365d", 60),
+                                   {"clock 0", 60},
+                                   {"zone Pacific/Pago_Pago", 3600},
+                                   {"zone Pacific/Tongatapu", 3600}}) {
+    Play(line);
+    Restart(away);
+    EXPECT_TRUE(QuestManager::IsDailyQuestCompletedAll()) << line;
+  }
 }
 
 }  // namespace

@@ -51,6 +51,11 @@ struct BadSave {
   // For a mended save: whatever else must hold of it.
   std::function<bool()> kept;
   size_t cats = IslandCats;
+  // For a save that lost much: the words for what was lost, and the gems that are left.
+  const char* lost = nullptr;
+  int gems = IslandGems;
+  // The game stops after the choice, before the player has read what was lost.
+  bool stopsBeforeTold = false;
 };
 
 std::ostream& operator<<(std::ostream& out, const BadSave& save) { return out << save.name; }
@@ -100,6 +105,15 @@ Spoil Repeat(std::string path, size_t index, std::function<void(Json&, int)> cha
 
 Spoil Whole(std::function<std::string(const std::string&)> spoil) { return spoil; }
 
+// The island's text without that top-level key.
+Spoil Without(std::string field) {
+  return [field = std::move(field)](const std::string& text) {
+    Json save = Json::Parse(text);
+    std::erase_if(save.members(), [&](const auto& member) { return member.first == field; });
+    return save.Dump();
+  };
+}
+
 bool CatLevelIs(int level) { return PlayData::MyData().ResidentCatDatas().at(0)->level == level; }
 // What the cat at `index` owns and wears, and how many of `part` the wardrobe holds.
 bool CostumesAre(size_t index, std::vector<std::string> owned, std::vector<std::string> worn,
@@ -148,14 +162,8 @@ const BadSave BadSaves[] = {
      IslandCats - 1},
     {"GoldWrittenAs1e400", Set("golds", "1e400"), Outcome::Mended, In::DeviceText,
      [] { return PlayData::Golds().Value() == 1e200; }},
-    {"GoldNaN", Set("golds", "NaN"), Outcome::Mended},
-    {"GoldMinusInfinity", Set("golds", "-Infinity"), Outcome::Mended, In::DeviceText,
-     [] { return PlayData::Golds().Value() >= 0; }},
-    {"GoldFarBelowZero", Set("golds", "-1e18"), Outcome::Mended, In::DeviceText,
-     [] { return PlayData::Golds().Value() >= 0 && PlayData::Golds().Value() < 1e6; }},
     {"GoldNearTheLargestDouble", Set("golds", "1e308"), Outcome::Mended, In::DeviceText,
      [] { return PlayData::Golds().Value() <= 1e200; }},
-    {"GemsNaN", Set("gems", "NaN"), Outcome::Mended},
     {"ANameWithANul", Set("residentCatDatas.0.name", std::string("\"Tab") + '\0' + "by\""), Outcome::Mended},
     {"ANameWithBrokenUtf8", Set("residentCatDatas.0.name", "\"Caf\xC3\""), Outcome::Mended},
     {"ATextOfTwoMegabytes", Set("inviteFriendSnsID", '"' + std::string(2'000'000, 'x') + '"'),
@@ -180,8 +188,6 @@ const BadSave BadSaves[] = {
     {"AFriendHelpEndingBeforeAllTime", Set("facilityHelpGoldBuff", R"({"_keys":["sunbed"],"_values":[-7]})"),
      Outcome::Mended},
     {"AnAdvertCountBeyondAnInt", Set("adWatchedCount", "1e12"), Outcome::Mended},
-    {"GemsBelowZero", Set("gems", "-1000"), Outcome::Mended, In::DeviceText,
-     [] { return PlayData::Gems().Value() == 0; }},
     {"TreatsBelowZero", Set("invenItems.0.value", "-5"), Outcome::Mended, In::DeviceText,
      [] { return PlayData::MyData().InvenItems().at(0)->value == 0; }},
     {"ACostumePartBelowZero", Set("costumeItems.0.value", "-1"), Outcome::Mended, In::DeviceText,
@@ -264,6 +270,15 @@ const BadSave BadSaves[] = {
        return R"({"deep":)" + std::string(64, '[') + std::string(64, ']') + "," + text.substr(1);
      }),
      Outcome::Mended},
+    {"ANullItemRow", Set("invenItems.0", "null"), Outcome::Mended, In::DeviceText,
+     [] {
+       return std::ranges::none_of(PlayData::MyData().InvenItems(),
+                                   [](const auto& entry) { return entry->key.empty(); });
+     }},
+    {"ANameWithAnEscapedNul", Set("residentCatDatas.0.name", R"("Tab\u0000by")"), Outcome::Mended,
+     In::DeviceText, [] { return PlayData::MyData().ResidentCatDatas().at(0)->name == "Tabby"; }},
+    {"TutorialStepsOfNoKind", Set("tutorialProgress", "-1"), Outcome::Mended, In::DeviceText,
+     [] { return PlayData::IsTutorialCompleteAll() && PlayData::MyData().TutorialProgress() > 0; }},
     {"HalfALetterInACatsName", Set("residentCatDatas.0.name", R"("Peb\ud800ble")"), Outcome::Mended,
      In::DeviceText, [] { return PlayData::MyData().ResidentCatDatas().at(0)->name == "Peb\uFFFDble"; }},
 
@@ -271,6 +286,62 @@ const BadSave BadSaves[] = {
     {"TheCatsAnObject", Set("residentCatDatas", "{}"), Outcome::LostMuch},
     {"TheFacilitiesAText", Set("facilityDatas", R"("sunbed")"), Outcome::LostMuch},
     {"TheDecorationsAList", Set("decoData", "[]"), Outcome::LostMuch},
+    // Every save of its version holds each of these, so one that is missing, null or emptied by a later copy
+    // of its key was lost.
+    {.name = "NoCats",
+     .spoil = Without("residentCatDatas"),
+     .outcome = Outcome::LostMuch,
+     .lost = "cats",
+     .stopsBeforeTold = true},
+    {.name = "TheFacilitiesNull",
+     .spoil = Set("facilityDatas", "null"),
+     .outcome = Outcome::LostMuch,
+     .lost = "facilities"},
+    {.name = "TheCatsGivenTwiceTheLastEmpty",
+     .spoil = Whole([](const std::string& text) {
+       return text.substr(0, text.size() - 1) + R"(,"residentCatDatas":[]})";
+     }),
+     .outcome = Outcome::LostMuch,
+     .lost = "cats"},
+    {.name = "NoGems", .spoil = Without("gems"), .outcome = Outcome::LostMuch, .lost = "other", .gems = 0},
+    {.name = "NoCostumes",
+     .spoil = Without("costumeItems"),
+     .outcome = Outcome::LostMuch,
+     .lost = "costumes"},
+    {.name = "NoRecipes",
+     .spoil = Without("decoRecipes"),
+     .outcome = Outcome::LostMuch,
+     .lost = "decorations"},
+    {.name = "NoDecorations",
+     .spoil = Without("decoData"),
+     .outcome = Outcome::LostMuch,
+     .lost = "decorations"},
+    {.name = "NoItems", .spoil = Without("invenItems"), .outcome = Outcome::LostMuch, .lost = "items"},
+    {.name = "NoTutorialProgress",
+     .spoil = Without("tutorialProgress"),
+     .outcome = Outcome::LostMuch,
+     .lost = "other"},
+    // A whole balance that a mend would set to nothing.
+    {.name = "GoldNaN", .spoil = Set("golds", "NaN"), .outcome = Outcome::LostMuch, .lost = "other"},
+    {.name = "GoldMinusInfinity",
+     .spoil = Set("golds", "-Infinity"),
+     .outcome = Outcome::LostMuch,
+     .lost = "other"},
+    {.name = "GoldFarBelowZero",
+     .spoil = Set("golds", "-1e18"),
+     .outcome = Outcome::LostMuch,
+     .lost = "other"},
+    {.name = "GoldAText", .spoil = Set("golds", R"("lots")"), .outcome = Outcome::LostMuch, .lost = "other"},
+    {.name = "GemsNaN",
+     .spoil = Set("gems", "NaN"),
+     .outcome = Outcome::LostMuch,
+     .lost = "other",
+     .gems = 0},
+    {.name = "GemsBelowZero",
+     .spoil = Set("gems", "-1000"),
+     .outcome = Outcome::LostMuch,
+     .lost = "other",
+     .gems = 0},
     // More cats than the catalogue has kinds, of kinds it doesn't know: a list padded far past anything play
     // makes.
     {"AThousandCatsOfNoKnownKind",
@@ -374,8 +445,7 @@ TEST_P(BadSavesTest, KeepsWhatItCanAndSaysSo) {
       EXPECT_EQ(PlayData::MyData().FacilityDatas().size(), IslandFacilities);
       EXPECT_EQ(PlayData::MyData().ResidentCatDatas().size(), given.cats);
       EXPECT_EQ(PlayData::MyData().CurrentIslandIndex(), 1);
-      if (std::string_view(given.name) != "GemsNaN" && std::string_view(given.name) != "GemsBelowZero")
-        EXPECT_EQ(PlayData::Gems().Value(), IslandGems);
+      EXPECT_EQ(PlayData::Gems().Value(), IslandGems);
       if (given.kept) EXPECT_TRUE(given.kept());
       EXPECT_EQ(Files::ReadText(firstKept), text);
       // Told once: the mended island is what the device holds now.
@@ -406,17 +476,32 @@ TEST_P(BadSavesTest, KeepsWhatItCanAndSaysSo) {
       Wait(5);
       Play(Format("expect-save cloud gems {0}", CloudGems));
       // Kept: the player is told in words what is gone, and where the text as it was is kept.
-      Tap("CloseButton");
-      Wait(1);
-      Tap("confirmButton");
-      ASSERT_TRUE(WaitUntil(30, [] { return Sees("AlertPopup"); }));
+      const auto keep = [this] {
+        Tap("CloseButton");
+        Wait(1);
+        Tap("confirmButton");
+        ASSERT_TRUE(WaitUntil(30, [] { return Sees("AlertPopup"); }));
+      };
+      keep();
+      if (given.stopsBeforeTold) {
+        // The next start tells it, and offers the cloud's island again.
+        driver().Restart(5);
+        ASSERT_TRUE(WaitUntil(30, [] { return Sees("CloudPopup"); }));
+        Play(Format("expect-save cloud gems {0}", CloudGems));
+        keep();
+      }
       const std::string told = TextOf("AlertPopup");
       EXPECT_THAT(told, testing::HasSubstr(Locale::Get("ui.popup.savelost.title")));
       EXPECT_THAT(told, testing::HasSubstr(firstKept.string()));
-      EXPECT_THAT(told, testing::Not(testing::HasSubstr(Locale::Get("ui.popup.savelost.part.other"))));
+      const std::string other = Locale::Get("ui.popup.savelost.part.other");
+      if (given.lost)
+        EXPECT_THAT(told,
+                    testing::HasSubstr(Locale::Get(std::string("ui.popup.savelost.part.") + given.lost)));
+      if (!given.lost || given.lost != std::string_view("other"))
+        EXPECT_THAT(told, testing::Not(testing::HasSubstr(other)));
       Back();
       WaitUntilPlayable();
-      EXPECT_EQ(PlayData::Gems().Value(), IslandGems);
+      EXPECT_EQ(PlayData::Gems().Value(), given.gems);
       EXPECT_EQ(Files::ReadText(firstKept), text);
       break;
     }

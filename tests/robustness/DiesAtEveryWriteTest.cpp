@@ -217,6 +217,17 @@ const PayingTap PayingTaps[] = {
      "tap Btn_present\nuntil CatCostumeTradePopup 3\nwait 1\ntap costume:bowTie\ntap costume:balloon\n"
      "tap OkButton\nuntil GiveCostumePopup 2\nwait 1\n",
      "tap confirmButton\nuntil-gone CatCostumeTradePopup 2\nwait 1\nbackground 1\nwait 1\n"},
+    {"OfflineGoldDoubledForAnAd", "--save tests/fixtures/saves/island2.json",
+     // The catalogue's events, read again on the way back, have set the day's boxes before the tap.
+     "until \"Button (cat)\" 30\nwait 6\nbackground 1800\nuntil getDoubleRewardButton 10\nwait 8\n",
+     // The gold is on the device with the reward's screen, before it is closed.
+     "tap getDoubleRewardButton\nuntil RewardPopup 15\n"},
+    // The second nickname costs gems, which are on the device before the name goes out.
+    {"NicknameChange", "--server --save tests/fixtures/saves/profile.json --account ann",
+     "wait 6\nfriend code ann\nfriend nickname Ann\nboard look\nwait 2\ntap sngProfileObject\n"
+     "until SNGProfilePopup 10\nwait 1\ntap editNicknameButton\nuntil nameInputField 3\ntap nameInputField\n"
+     "type \"Annie\"\n",
+     "tap confirmButton\nwait 3\n"},
     // A visitor brought at once for a ticket.
     {"MarinaVisitorForATicket",
      R"(--seed 4 --now "2031-03-04 23:50:00" --save tests/fixtures/saves/island2.json)",
@@ -301,6 +312,8 @@ class DiesAtEveryWrite : public testing::TestWithParam<PayingTap> {
         keys += key + ": " + value.Dump().substr(0, 300) + " / " +
                 (counterpart ? counterpart->Dump().substr(0, 300) : "none") + "\n";
     }
+    for (const auto& [key, value] : theirs.members())
+      if (!mine.Find(key)) keys += key + ": none / " + value.Dump().substr(0, 300) + "\n";
     if (!SameGold(one, other)) keys += "golds\n";
     return keys;
   }

@@ -20,10 +20,11 @@ constexpr auto PauseBetweenMoments = std::chrono::milliseconds(1000);
 
 // What a start, a stay or a trip changes in the own save whether or not anything goes wrong: the time played
 // and last seen, the gold earned and the facilities' progress towards their next coin, and the day's visit
-// records.
+// records, which reach the device as the visit goes.
 const std::set<std::string> Changing{
-    "playingTime",    "lastOnlineDate",        "lastOnlineDateTick", "golds",
-    "todayVisitDate", "todayGoVisitCheckDate", "todayGoVisitList",   "todayComeVisitList"};
+    "playingTime",           "lastOnlineDate",       "lastOnlineDateTick", "golds",    "todayVisitDate",
+    "todayGoVisitCheckDate", "todayGoVisitList",     "todayComeVisitList", "sngQuest", "sngGuide",
+    "sngNonQuestlastDate",   "sngNonQuestDailyInfos"};
 constexpr char FacilityProgress[] = "remainGoldEarningTime";
 
 class VisitKill : public PlayersOnServer {

@@ -176,5 +176,23 @@ TEST_F(RewardScreens, LeavingBeforeTheFirstCheckOfTheSessionIsStillPaid) {
   EXPECT_THAT(TextOf("goldMessageText"), testing::HasSubstr("31"));
 }
 
+// Time away counts from the latest moment seen online: a device clock set back a year moves that moment back
+// no more, so an hour away after the clock is right again pays an hour, not the longest absence.
+class OfflineGoldWithTheClockMoved : public GameFixture {};
+
+TEST_F(OfflineGoldWithTheClockMoved, PaysOnlyTheTimeReallyAway) {
+  // By the debug rules, which take the device's clock for the server's.
+  options["--dev"] = "";
+  Start("island2");
+  Wait(5);
+  Play("clock -365d");
+  Restart(60);
+  Wait(5);
+  Play("home\nclock 0");
+  Restart(3600);
+  ASSERT_TRUE(WaitUntil(10, [] { return Sees("goldMessageText"); }));
+  EXPECT_THAT(TextOf("goldMessageText"), testing::HasSubstr("61"));
+}
+
 }  // namespace
 }  // namespace pt

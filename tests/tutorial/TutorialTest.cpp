@@ -23,6 +23,7 @@
 #include "tutorial/Highlighter.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/hud/MainUI.h"
+#include "ui/localization/Locale.h"
 #include "ui/popups/MessagePopup.h"
 #include "ui/popups/PopupManager.h"
 #include "world/camera/CameraController.h"
@@ -231,6 +232,9 @@ TEST_F(Tutorial, MessagesOverACatsScreenLeaveTheFaceInView) {
 // pointer shows nor over the HUD's buttons, and neither the ring nor the hand lies over any words.
 class TutorialSights : public Tutorial {
  protected:
+  // The share of the hand that must be on the screen.
+  static constexpr float HandInSight = 0.5f;
+
   static bool Overlap(const Rect& a, const Rect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
   }
@@ -330,6 +334,19 @@ class TutorialSights : public Tutorial {
     if (!isSettled) return;
     covers(pointer->RingLine(), "the ring crosses");
     covers(pointer->HandPatches(), "the hand covers");
+    // A hand cut off by the edge of the screen reads as reaching for something beyond it.
+    const Rect screen{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+    float handArea = 0, handSeen = 0;
+    for (const Highlighter::Patch& patch : pointer->HandPatches()) {
+      const float side = 2 * patch.radius;
+      const float across = std::min(patch.middle.x + patch.radius, screen.width) -
+                           std::max(patch.middle.x - patch.radius, 0.0f);
+      const float down = std::min(patch.middle.y + patch.radius, screen.height) -
+                         std::max(patch.middle.y - patch.radius, 0.0f);
+      handArea += side * side;
+      handSeen += std::max(across, 0.0f) * std::max(down, 0.0f);
+    }
+    if (handArea > 0 && handSeen < HandInSight * handArea) faults.insert("the hand stands off the screen");
     // The hand lies beside what it points at, and on no other button of the HUD or of a screen.
     const std::optional<Vec2> target = pointer->TargetPosition();
     const float screenArea = static_cast<float>(Screen::Width()) * static_cast<float>(Screen::Height());
@@ -369,6 +386,10 @@ class TutorialSights : public Tutorial {
   std::map<const SceneObject*, Rect> lastButtons;
   std::map<std::string, Rect> lastWords;
 
+  // The lessons that the main quests of the first hour bring, one after another, looked at as they are
+  // played: petting, the shop's lucky box, a costume and a photo.
+  void FollowTheLessonsOfTheFirstHour();
+
   int looks = 0;
   std::set<std::string> faults;
 };
@@ -384,9 +405,16 @@ TEST_F(TutorialSights, NeitherTheMessagesNorThePointerHideWhatTheyAreAbout) {
   EXPECT_THAT(faults, testing::IsEmpty());
 }
 
-// The lessons that the main quests of the first hour bring, one after another, looked at as they are played:
-// petting, the shop's lucky box, a costume and a photo.
-TEST_F(TutorialSights, NorInTheLessonsOfTheFirstHour) {
+TEST_F(TutorialSights, NorInTheLessonsOfTheFirstHour) { FollowTheLessonsOfTheFirstHour(); }
+
+// Japanese takes more lines, and breaks them elsewhere.
+TEST_F(TutorialSights, NorInJapanese) {
+  options["--language"] = "Japanese";
+  FollowTheLessonsOfTheFirstHour();
+  EXPECT_EQ(Locale::currentLanguage(), SystemLanguage::Japanese);
+}
+
+void TutorialSights::FollowTheLessonsOfTheFirstHour() {
   PlayToTheSecondCat();
   Play("follow-lesson InviteCat02\nuntil confirmButton\ntap confirmButton");
   for (const MiniTutorial lesson : {MiniTutorial::Interaction, MiniTutorial::Shop, MiniTutorial::Costume,

@@ -6,6 +6,7 @@
 #include "platform/camera/Camera.h"
 #include "playtest/Playtest.h"
 #include "playtest/Sight.h"
+#include "tutorial/Highlighter.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/popups/MessagePopup.h"
 #include "ui/popups/PopupManager.h"
@@ -39,7 +40,12 @@ bool Pupil::Act() {
   const Ref<TutorialManager> tutorial = TutorialManager::Find();
   if (!tutorial) return false;
   // A reward asks for a tap, and the naming screen for an answer.
-  if (Tap("Highlighter/finger") || Tap("nextButton") || AnswerMessage()) return true;
+  // A hand left out at the edge of the screen leaves its ring to show where to tap.
+  const Ref<Highlighter> pointer = Highlighter::Find();
+  const bool ringAlone = pointer && pointer->IsHandLeftOut();
+  if (Tap("Highlighter/finger") || (ringAlone && Tap("Highlighter/circle")) || Tap("nextButton") ||
+      AnswerMessage())
+    return true;
   if (Sight::FindWidget("nameInputField")) return Tap("confirmButton");
   return PlayData::IsTutorialCompleteAll() && ActInLesson();
 }

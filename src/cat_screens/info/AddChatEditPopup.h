@@ -12,6 +12,8 @@ class AddChatEditPopup : public FieldEditPopup {
   static constexpr int MaxLength = 40;
 
   void OnClickConfirmButton() override;
+  // The words of a line that could not be sent, to be sent again.
+  void KeepText(const std::string& text) { nameInputField->SetText(text); }
 
  protected:
   void OnCreate() override;

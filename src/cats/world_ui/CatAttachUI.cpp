@@ -88,14 +88,7 @@ void CatAttachUI::ShowSSTalkBalloon(const std::string& talkKey) {
 }
 
 void CatAttachUI::ShowInviteIcon(bool show) { ShowMark(inviteIcon, "InviteMark", show); }
-void CatAttachUI::DisplayRequestInteraction(bool show) {
-  const bool isNew = show && !RequestBalloonGO;
-  ShowMark(RequestBalloonGO, "RubRequest", show);
-  // The balloon asks for a touch, so a tap on it is a tap on the cat.
-  const Ref<CatCollider> collider = isNew ? object().GetComponentInChildren<CatCollider>() : nullptr;
-  if (collider)
-    RequestBalloonGO->RequireComponent<Button>()->onClick.Add(collider.get(), &CatCollider::OnBalloonClick);
-}
+void CatAttachUI::DisplayRequestInteraction(bool show) { ShowMark(RequestBalloonGO, "RubRequest", show); }
 void CatAttachUI::DisplayRequestSocialCatRequest(bool show) {
   ShowMark(SocialCatRequest, "FriendRequest", show);
   if (SocialCatRequest) SocialCatRequest->SetActive(!requestSpokenOnScreen);
@@ -172,6 +165,10 @@ Ref<SceneObject> CatAttachUI::MakeBalloon(const char* layout) {
   }
   PlaceAnchor();
   const Ref<SceneObject> balloon = Templates::Instantiate(std::string("cats/balloons/") + layout, anchor);
+  // A balloon hangs over its cat, so a tap on it is a tap on the cat, and not on what lies behind.
+  const Ref<Button> button = balloon->GetComponent<Button>();
+  const Ref<CatCollider> collider = object().GetComponentInChildren<CatCollider>();
+  if (button && collider) button->onClick.Add(collider.get(), &CatCollider::OnBalloonClick);
   // The newest goes on top, so that the others stay where they are.
   balloon->SetAsFirstSibling();
   return balloon;

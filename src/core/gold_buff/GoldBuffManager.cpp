@@ -54,7 +54,12 @@ void GoldBuffManager::SetGoldBuff() {
   goldBuffEndDate = DateTime::TryParse(PlayData::MyData().GoldBuffEndDate()).value_or(DateTime::MinValue());
 }
 
-TimeSpan GoldBuffManager::LeftBuffTime() const { return goldBuffEndDate - NetworkManager::GetCurrentTime(); }
+TimeSpan GoldBuffManager::LeftBuffTime() const {
+  const TimeSpan left = goldBuffEndDate - NetworkManager::GetCurrentTime();
+  // No buff is longer than the longest that decorations make: an end further off was never set by one.
+  const float longest = GoldBuffSeconds() * std::max(1.0f, GameData::Instance().MoreGoldBuffTimeMod);
+  return left > TimeSpan::FromExactSeconds(longest) ? TimeSpan() : left;
+}
 
 void GoldBuffManager::OfferGoldBuff() {
   if (!PlayData::HaveAdTicket(1)) return StartGoldBuffByAd();

@@ -62,8 +62,11 @@ void OfflineRewardManager::RefreshTime() {
 void OfflineRewardManager::OpenOfflineRewardPopup() {
   SaveData& save = PlayData::MyData();
   const std::int64_t now = NetworkManager::GetCurrentTime().Ticks();
-  const TimeSpan away(save.LastOnlineDateTick() <= 0 ? 0 : now - save.LastOnlineDateTick());
-  save.SetLastOnlineDateTick(now);
+  const std::int64_t mark = save.LastOnlineDateTick();
+  const TimeSpan away(mark <= 0 ? 0 : now - mark);
+  // Time away counts from the latest moment seen, so the mark never moves back with a clock set back: the
+  // hours between would be paid again. A new save's mark is the end of time, and has never been seen.
+  if (now > mark || mark == DateTime::MaxTicks) save.SetLastOnlineDateTick(now);
 
   if (away < TimeSpan::Zero()) {
     Log::Warning(Format("<color=red>timespans is not valid: {0}</color>", away));
@@ -134,6 +137,8 @@ void OfflineRewardManager::TakeAgain(bool showDouble) {
   const double gold = PlayData::MyData().AdditionalRewardGold();
   PlayData::AddGold(gold, "offGold2x");
   PlayData::MyData().SetAdditionalRewardGold(0);
+  // The ad was watched: its gold, its count and the spent second take reach the device together, now.
+  PlayData::SaveToDisk();
   PopupManager::Instance()->ShowRewards(showDouble ? 2 * gold : gold);
 }
 

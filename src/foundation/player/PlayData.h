@@ -56,6 +56,8 @@ class PlayData {
   static constexpr char SaveFileName[] = "savedata";
   // Holds the text that could not be played only when it could not be kept in a file of its own.
   static constexpr char UnreadableSaveFileName[] = "savedata_unreadable";
+  // What a save lost, until the player has read of it: a start that comes first tells it again.
+  static constexpr char LostNoticeName[] = "savedata_lost";
   static constexpr char FriendHelpGoldFileName[] = "fhg";
 
   static Flags& flags();
@@ -151,6 +153,14 @@ class PlayData {
   // The same without waiting for the end of the frame, for the island that replaced the own one: it goes up
   // as it is before its scene loads.
   static void SaveToServerAtOnce(SaveReason reason);
+  // The device write through the frame's batch, for a price that must be on the disk before the request that
+  // it pays for goes to the backend. False when it was refused or did not reach the disk.
+  static bool SaveToDiskAtOnce();
+
+  // Whether today, in the device's zone by the server's clock, is later than that "yyyy-MM-dd" day: what pays
+  // once a day pays on a later one only, so that a clock set back, or a zone further west, opens no day
+  // twice. A day that does not read is long past.
+  static bool IsLaterLocalDay(std::string_view day);
   // Hands the own save to the device store wherever the player is, without flushing.
   static void SetSaveData();
   static std::string ToJson();

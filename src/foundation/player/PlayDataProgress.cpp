@@ -117,6 +117,11 @@ bool PlayData::IsQuestRewardAvailable() {
          WaitsForReward(save.DailyAllQuest());
 }
 
+bool PlayData::IsLaterLocalDay(std::string_view day) {
+  const std::optional<DateTime> last = DateTime::TryParse(day);
+  return !last || last->Date() < NetworkManager::GetCurrentTime().ToLocalTime().Date();
+}
+
 bool PlayData::CheckAttendance() {
   // The date cannot be stored during a visit, so the day turns once the player is home.
   if (!SNGManager::IsMyData()) return false;

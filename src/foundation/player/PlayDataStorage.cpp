@@ -98,11 +98,25 @@ std::shared_ptr<SaveData> ReadDeviceSave() {
     PlayData::SetDirty();
   } else if (!isNewPlayer && !save->Mends().empty()) {
     state.keptSave = {.file = KeepText(text), .mended = true, .lost = save->Mends().Losses()};
-    if (!state.keptSave.lost.empty())
+    if (!state.keptSave.lost.empty()) {
       Log::Warning(Format("The save on the device lost whole collections: {0}",
                           Strings::Join(state.keptSave.lost, ", ")));
+      // It reaches the device with the mended save, which no longer shows the loss.
+      Json notice;
+      notice.Set("file", state.keptSave.file.string());
+      Json& lost = notice.Set("lost", Json::EmptyArray());
+      for (const std::string& field : state.keptSave.lost) lost.Append(field);
+      Preferences::SetString(PlayData::LostNoticeName, notice.Dump());
+    }
     // The mended save reaches the device at the end of the load, so that it is told of once.
     PlayData::SetDirty();
+  } else if (const std::string notice = Preferences::GetString(PlayData::LostNoticeName); !notice.empty()) {
+    // The game stopped before the player had read what was lost.
+    Attempt("The notice of a lost part: ", [&] {
+      const Json told = Json::Parse(notice);
+      state.keptSave = {.file = told["file"].AsString(), .mended = true};
+      for (const Json& field : told["lost"].items()) state.keptSave.lost.push_back(field.AsString());
+    });
   }
   state.loadedTime = Clock::Now();
   state.playingTimeSpan = PlayingTimeOf(*save);
@@ -161,8 +175,8 @@ void ReportNegativeItems(const SaveData& save) {
                                                             {-10, "bug_item_over_10"},
                                                             {-4, "bug_item_over_5"}};
 
-  int sum = 0;
-  for (const auto& entry : save.InvenItems()) AddTo(sum, std::min(entry->value, 0));
+  // As the text gave them: the load sets them right.
+  const int sum = save.NegativeItemsRead();
   for (const auto& [below, event] : Reports) {
     if (sum < below) return AnalyticsManager::LogEvent(event, {{"count", sum}}, true);
   }
@@ -310,6 +324,12 @@ void PlayData::SaveToServerAtOnce(SaveReason reason) {
   now = was;
 }
 
+bool PlayData::SaveToDiskAtOnce() {
+  if (!SNGManager::IsMyData() || flags().isLocalSaveRestricted || flags().isSaveHeld) return false;
+  SetSaveData();
+  return Preferences::FlushNow();
+}
+
 void PlayData::Load(std::shared_ptr<SaveData> forceChangeData) {
   PlayerState& state = PlayerState::Get();
   Clear();
@@ -395,6 +415,7 @@ PlayData::KeptSave PlayData::KeptSaveToTell() {
 
 void PlayData::KeptSaveTold() {
   Preferences::TakeSetAsideFile();
+  if (!Preferences::GetString(LostNoticeName).empty()) Preferences::Delete(LostNoticeName);
   PlayerState::Get().keptSave = {};
 }
 

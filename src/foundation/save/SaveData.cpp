@@ -6,6 +6,7 @@
 #include "foundation/catalogue/GameData.h"
 #include "foundation/collections/Lists.h"
 #include "foundation/save/SaveRecords.h"
+#include "foundation/utility/Counts.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
@@ -61,6 +62,17 @@ SaveData::NewerVersion::NewerVersion(int version)
           Format("the save is of version {0}, which is newer than this game's {1}", version, LatestVersion)),
       version(version) {}
 
+namespace {
+
+// What every save that the game has written since the latest version holds.
+constexpr std::string_view EveryPart[] = {
+    "golds",      "gems",         "tutorialProgress", "facilityDatas", "residentCatDatas",
+    "invenItems", "costumeItems", "decoData",         "decoRecipes"};
+
+}  // namespace
+
+bool SaveData::IsBalance(std::string_view field) { return field == "golds" || field == "gems"; }
+
 std::shared_ptr<SaveData> SaveData::LoadFromString(std::string_view json) {
   if (GameData::Instance().debugSaveData) Log::Warning(Format("SaveData.LoadFromString ... {0}", json));
   SaveMends repairs;
@@ -89,12 +101,21 @@ std::shared_ptr<SaveData> SaveData::LoadFromString(std::string_view json) {
         !std::is_arithmetic_v<Field> && !std::is_enum_v<Field> && !std::same_as<Field, std::string>;
     if (SaveText::Read(value, field, repairs, {.field = name})) {
       ++taken;
-    } else if constexpr (IsCollection) {
+    } else if (IsCollection || IsBalance(name)) {
       repairs.NoteLostCollection(name);
     }
   });
   if (given > 0 && taken == 0) throw JsonError("none of its values could be read");
   if (save->version > LatestVersion) throw NewerVersion(save->version);
+  // Every save of this version holds these, so a text of it without one, or with null for it, lost it.
+  if (tree["version"].isNumber() && save->version == LatestVersion) {
+    for (const std::string_view part : EveryPart) {
+      if (!tree[part].isNull()) continue;
+      repairs.Note(Format("{0}: the save holds none", part));
+      repairs.NoteLostCollection(part);
+    }
+  }
+  for (const auto& entry : save->invenItems) AddTo(save->negativeItemsRead, std::min(entry->value, 0));
   save->Mend(repairs);
   save->repairs = std::move(repairs);
   return save;

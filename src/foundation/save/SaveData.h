@@ -95,6 +95,8 @@ class SaveData {
   // Throws JsonError for text that is no save at all, and NewerVersion. A value that is wrong is set right
   // and noted in Repairs, and the rest is kept. The result still needs its Migration.
   static std::shared_ptr<SaveData> LoadFromString(std::string_view json);
+  // Gold and gems: a whole balance that a mend sets to nothing is lost, not set right.
+  static bool IsBalance(std::string_view field);
   std::string ToJson() const;
 
   bool AbleToSetValue(SetValueCheckType type) const;
@@ -168,6 +170,8 @@ class SaveData {
   void SetCreateDate(DateTime value) { createDate = value; }
   // What was set right when this save was read from its text.
   const SaveMends& Mends() const { return repairs; }
+  // The sum of the inventory's counts below zero as the text gave them, before they were set right.
+  int NegativeItemsRead() const { return negativeItemsRead; }
 
   int version = LatestVersion;
 
@@ -189,6 +193,8 @@ class SaveData {
   SAVED_VALUE(int, costumeMileageLevel, CostumeMileageLevel)
   // The local day on which the shop's daily gift was last collected, "yyyy-MM-dd".
   SAVED_VALUE(std::string, lastDailyRewardReceiveDate, LastDailyRewardReceiveDate, "1999-01-01")
+  // The local day on which the daily quests were last drawn, "yyyy-MM-dd": they are drawn again on a later one.
+  SAVED_VALUE(std::string, lastDailyQuestDrawDate, LastDailyQuestDrawDate, "2000-01-01")
 
   // The island and the balances. While the game runs, PlayData holds the live gold and gems.
   SAVED_VALUE(int, currentIslandIndex, CurrentIslandIndex)  // From 0.
@@ -365,7 +371,8 @@ class SaveData {
                 todayFiendCatTouchCount, todayComeVisitList, todayGoVisitCheckDate, todayGoVisitList,
                 decoPresets, currentRateUpCatKey, currentRateUpGachaPerformedCount, currentIAPSuggestionId,
                 bannedUsers, chatBannedUsers, canCollectCat, isCatMealTimeReduced, catEffects,
-                gotFreeGiantCandy, lastDailyRewardReceiveDate, readFriendActions, readFriendActionsOpt);
+                gotFreeGiantCandy, lastDailyRewardReceiveDate, readFriendActions, readFriendActionsOpt,
+                lastDailyQuestDrawDate);
 
  private:
   friend class SaveMigration;
@@ -386,6 +393,7 @@ class SaveData {
   DateTime createDate;
   DateTime saveDate;
   SaveMends repairs;
+  int negativeItemsRead = 0;
   mutable InvenItemIndex invenIndex;
   mutable InvenItemIndex costumeIndex;
 };

@@ -17,7 +17,9 @@ void SaveMends::Note(std::string line) {
   lines_.push_back(std::move(line));
 }
 
-void SaveMends::NoteLostCollection(std::string_view field) { lostCollections.emplace_back(field); }
+void SaveMends::NoteLostCollection(std::string_view field) {
+  if (std::ranges::find(lostCollections, field) == lostCollections.end()) lostCollections.emplace_back(field);
+}
 
 void SaveMends::NoteDroppedEntry(std::string_view field) {
   const auto found = droppedEntries.find(field);
@@ -244,6 +246,21 @@ bool KeepLastCopies(Json& tree, SaveMends& repairs) {
     }
     if (twice) {
       any = true;
+      // A part of the save whose last copy is empty, where an earlier one held something, is lost.
+      const auto holds = [](const Json& copy) {
+        return copy.isArray()    ? !copy.items().empty()
+               : copy.isObject() ? !copy.members().empty()
+                                 : !copy.isNull();
+      };
+      if (path.empty()) {
+        for (size_t index = 0; index < members.size(); ++index) {
+          if (isLast[index] || !holds(members[index].second)) continue;
+          size_t last = index;
+          for (size_t later = index + 1; later < members.size(); ++later)
+            last = members[later].first == members[index].first ? later : last;
+          if (!holds(members[last].second)) repairs.NoteLostCollection(members[index].first);
+        }
+      }
       Json::Members kept;
       for (size_t index = 0; index < members.size(); ++index) {
         if (isLast[index]) {

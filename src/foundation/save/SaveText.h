@@ -8,6 +8,7 @@
 // Only the reading is lenient: text that is no JSON object at all still throws, as in Record.h, whose rules
 // this follows for everything that is sound.
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -137,9 +138,15 @@ bool ReadList(const Json& json, T& value, SaveMends& repairs, const Place& place
   const Json::Array& items = json.items();
   for (size_t index = 0; index < items.size(); ++index) {
     Item item{};
-    // As in Record.h, a list of records never holds an absent one.
-    if constexpr (pt::detail::IsA<Item, std::shared_ptr>)
+    // As in Record.h, a list of records never holds an absent one, nor one made of nothing.
+    if constexpr (pt::detail::IsA<Item, std::shared_ptr>) {
+      if (items[index].isNull()) {
+        NoteDropped(repairs, Place{.parent = &place, .index = index}, "it is null");
+        repairs.NoteDroppedEntry(place.TopField());
+        continue;
+      }
       item = std::make_shared<typename Item::element_type>();
+    }
     if (Read(items[index], item, repairs, Place{.parent = &place, .index = index})) {
       value.push_back(std::move(item));
     } else {
@@ -212,6 +219,11 @@ bool Read(const Json& json, T& value, SaveMends& repairs, const Place& place) {
       return false;
     }
     value = json.AsString();
+    // A NUL ends a text in too many places to be kept.
+    if (value.find('\0') != std::string::npos) {
+      std::erase(value, '\0');
+      repairs.Note(Format("{0}: a NUL letter was taken out", place.ToString()));
+    }
     return true;
   } else if constexpr (std::same_as<T, Json>) {
     value = json;

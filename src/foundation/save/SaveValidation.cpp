@@ -14,6 +14,7 @@
 #include "platform/base/Format.h"
 #include "quests/QuestStatus.h"
 #include "shop/ShopProductData.h"
+#include "tutorial/TutorialProgress.h"
 
 namespace pt {
 
@@ -271,10 +272,24 @@ void SaveData::Mend(SaveMends& repairs) {
   std::erase_if(decoRecipes, [&learnt](const std::string& recipe) { return !learnt.insert(recipe).second; });
   if (decoRecipes.size() < given)
     repairs.Note(Format("decoRecipes: {0} repeated recipes were left out", given - decoRecipes.size()));
+  // A balance below zero left nothing of what the player had: that is no detail.
+  if (!(golds >= 0)) repairs.NoteLostCollection("golds");
+  if (gems < 0) repairs.NoteLostCollection("gems");
   mender.KeepInRange("golds", golds, 0, MostGold);
   // No spend leaves a count below zero, and one that is would be shown, and played, as it is.
   constexpr int MostCount = std::numeric_limits<int>::max();
   mender.KeepInRange("gems", gems, 0, MostCount);
+  // Steps of the first play that there are none of: a lesson is never taken back for them.
+  constexpr int EverySteps = static_cast<int>(
+      TutorialProgress::NotStarted | TutorialProgress::CatVisit | TutorialProgress::FacilityBuild |
+      TutorialProgress::UseFacilityAndReward | TutorialProgress::FacilityUpgrade |
+      TutorialProgress::CatHouseBuild | TutorialProgress::CatHouseUpgrade | TutorialProgress::InviteCat |
+      TutorialProgress::NameEdit | TutorialProgress::Complete);
+  if ((tutorialProgress & ~EverySteps) != 0) {
+    repairs.Note(Format("tutorialProgress: {0} holds steps of no kind, so it is now {1}", tutorialProgress,
+                        tutorialProgress & EverySteps));
+    tutorialProgress &= EverySteps;
+  }
   mender.KeepInRange("adTicket", adTicket, 0, MostCount);
   mender.KeepInRange("mileage", mileage, 0, MostCount);
   mender.KeepInRange("costumeMileage", costumeMileage, 0, MostCount);

@@ -243,6 +243,13 @@ class AuthenticationManager : public PersistentSingleton<AuthenticationManager> 
   bool WriteSNSFriendActionOpt(const std::string& friendUid,
                                const FriendActionListOptimized& friendActionListOpt, bool setOption,
                                Action<> onSuccess, Action<> onFailed);
+  // Whether the backend is out of reach: no network, no server, or a server whose database is away, as the
+  // latest answer said. A failure then is told as no network, as the rest of the game tells it, rather
+  // than as an error.
+  static bool IsOutage();
+  // Tells a failed request: "required_connection" for an outage, otherwise the error `otherwise` (a key
+  // under "ui.popup.error.", as PopupManager::AlertError takes it).
+  static void AlertFailure(std::string_view otherwise);
   // The name of a request's failure, for the log.
   static std::string GetFirestoreExceptionType(const Outcome& outcome);
   void ClearFriendAction(Action<> onSuccess, Action<> onFailed);

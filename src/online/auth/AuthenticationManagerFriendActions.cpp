@@ -12,6 +12,7 @@
 #include "social/friend_actions/FriendActionNote.h"
 #include "social/friend_actions/FriendActionOptimized.h"
 #include "social/friend_actions/FriendActionStatic.h"
+#include "ui/popups/PopupManager.h"
 
 namespace pt {
 
@@ -74,6 +75,15 @@ void WriteEntry(const char* collection, const std::string& friendUid, const std:
 }
 
 }  // namespace
+
+bool AuthenticationManager::IsOutage() {
+  return !NetworkManager::IsNetworkAvailable() || Backend::LastStatus() == BackendStatus::Unavailable;
+}
+
+void AuthenticationManager::AlertFailure(std::string_view otherwise) {
+  if (const Ref<PopupManager> popups = PopupManager::Instance())
+    popups->AlertError(IsOutage() ? "required_connection" : otherwise);
+}
 
 std::string AuthenticationManager::GetFirestoreExceptionType(const Outcome& outcome) {
   return EnumName(outcome.status);

@@ -20,6 +20,7 @@ using backend::Response;
 
 std::function<Mishap(const Request&)> mishaps;
 std::atomic<double> served = 0;
+BackendStatus lastStatus = BackendStatus::Ok;
 
 // While a server can't be reached, requests fail at once, and one asks this often whether it is back.
 constexpr double ProbeSeconds = 5;
@@ -81,6 +82,7 @@ class Line : public Object {
         },
         [token, signingIn, onAnswer = std::move(pending.onAnswer)](Response response) {
           if (response.status == BackendStatus::Unauthenticated && !signingIn) Auth::ForgetSession(token);
+          if (response.status != BackendStatus::Cancelled) lastStatus = response.status;
           onAnswer({{response.status, std::move(response.message)}, std::move(response.body)});
         });
   }
@@ -156,6 +158,8 @@ void GetTime(OnAnswer<DateTime> onAnswer) {
 }
 
 void SetMishaps(std::function<Mishap(const Request&)> decide) { mishaps = std::move(decide); }
+
+BackendStatus LastStatus() { return lastStatus; }
 
 double ServedMilliseconds() { return served; }
 

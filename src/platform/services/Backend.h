@@ -88,6 +88,10 @@ struct Mishap {
 // Decides for each request from now on, also across a restart. Null ends that.
 void SetMishaps(std::function<Mishap(const backend::Request&)> decide);
 
+// How the latest answer on the game thread ended: Unavailable while the backend, its server or the server's
+// database is out of reach, until an answer comes again.
+BackendStatus LastStatus();
+
 // The processor time that the backend inside the game has spent serving requests, in milliseconds: work that
 // a server does in its own process when the game has one.
 double ServedMilliseconds();

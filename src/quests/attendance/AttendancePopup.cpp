@@ -41,8 +41,7 @@ std::string AttendancePopup::GetRewardKey(int index) { return Format("Attendance
 
 bool AttendancePopup::AbleToGetReward() {
   const SaveData& save = PlayData::MyData();
-  return save.Attendance7On() &&
-         save.LastAttendance7CheckDate() != NetworkManager::GetLocalShortDateString() &&
+  return save.Attendance7On() && PlayData::IsLaterLocalDay(save.LastAttendance7CheckDate()) &&
          save.LastAttendance7CheckCount() < DayCount;
 }
 

@@ -58,7 +58,7 @@ void DailyAllQuestItem::StartCooldown() {
 
 void DailyAllQuestItem::ChangeQuests() {
   Log::Warning("!!!ChangeQuests");
-  QuestManager::Instance()->StartNewDay();
+  QuestManager::Instance()->StartNewDayIfLater();
   const Ref<QuestPopup> screen = GetComponentInParent<QuestPopup>();
   screen->InitDailyQuestItems();
   screen->InitDailyAllQuestItem();

@@ -80,6 +80,19 @@ void ProfileNameEditPopup::OnClickConfirmButton() {
   nameInputField->Deselect();
   const std::string nickname = Strings::Trim(nameInputField->text());
   nameInputField->SetText(nickname);
+  // The price is on the device before the name goes to the backend, so that no stop in between leaves the
+  // new name had for nothing; a name that is refused gives it back.
+  const bool paid = needGem;
+  if (paid) {
+    PlayData::AddGem(-ChangePrice, "nickname");
+    if (!PlayData::SaveToDiskAtOnce()) {
+      PlayData::AddGem(ChangePrice, "nickname_back");
+      return AlertOk(Locale::Get("ui.sng.failedToChangeNickname"));
+    }
+  }
+  const auto giveBack = [paid] {
+    if (paid) PlayData::AddGem(ChangePrice, "nickname_back");
+  };
   ShowWait();
   const bool started = AuthenticationManager::Instance()->ChangeNickname(
       nickname, false,
@@ -87,21 +100,21 @@ void ProfileNameEditPopup::OnClickConfirmButton() {
        [this] {
          HideWait();
          Changed();
-         if (needGem) {
-           PlayData::AddGem(-ChangePrice, "default");
-           PlayData::SetSaveData();
-         }
          if (!firstSetNickname) AlertOk(Locale::Get("ui.sng.needTimeToApplyChangeNickname"));
          if (const Ref<SNGManager> social = SNGManager::Instance()) social->ChangeNicknameToFollower();
          MainUI::PreventTouchUntil();
          onConfirm();
          Close();
        }},
-      {this, [] {
+      {this, [giveBack] {
          HideWait();
+         giveBack();
+         if (AuthenticationManager::IsOutage())
+           return PopupManager::Instance()->AlertError("required_connection");
          AlertOk(Locale::Get("ui.sng.failedToChangeNickname"));
        }});
   if (started) return;
+  giveBack();
   HideWait();
   AlertOk(Locale::Get("ui.sng.wrongNickname", AuthenticationManager::MinNickNameLength,
                       AuthenticationManager::MaxNickNameLength));

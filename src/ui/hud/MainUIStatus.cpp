@@ -180,9 +180,7 @@ void MainUI::UpdateAttendance7() {
   const bool isOn = SNGManager::IsMyData() && save.Attendance7On() && PlayData::IsTutorialCompleteAll() &&
                     GameData::RemoteConfigAttendance7();
   Offer(attendance7Button, isOn);
-  if (isOn)
-    ShowBadge(attendance7Button,
-              NetworkManager::GetLocalShortDateString() != save.LastAttendance7CheckDate());
+  if (isOn) ShowBadge(attendance7Button, PlayData::IsLaterLocalDay(save.LastAttendance7CheckDate()));
 }
 
 void MainUI::RefreshFriendButton() {

@@ -40,6 +40,30 @@ void PrintMemory(Playtest&, const ScriptLine&) {
              peak / 1024.0, static_cast<double>(heap.uordblks + heap.hblkhd) / Megabyte);
 }
 
+// "-365d", "+2h", "90m", "0": how far the device's clock is set from the true time.
+TimeSpan ParseOffset(const std::string& text) {
+  size_t used = 0;
+  const double amount = std::stod(text, &used);
+  const std::string unit = text.substr(used);
+  if (unit == "d") return TimeSpan::FromExactSeconds(amount * 86400);
+  if (unit == "h") return TimeSpan::FromExactSeconds(amount * 3600);
+  if (unit == "m") return TimeSpan::FromExactSeconds(amount * 60);
+  if (unit == "s" || unit.empty()) return TimeSpan::FromExactSeconds(amount);
+  throw std::runtime_error("an offset is a number with d, h, m or s, as -365d");
+}
+
+const Command clock(
+    "clock", "OFFSET",
+    "sets the device's clock that far from the true time, as -365d, +2h or 0; the server's "
+    "clock stays true",
+    [](Playtest&, const ScriptLine& line) { Clock::SetDeviceOffset(ParseOffset(line.arguments[0])); },
+    Command::Needs::Nothing);
+const Command zone(
+    "zone", "NAME", "moves the device to that time zone, as Pacific/Tongatapu",
+    [](Playtest&, const ScriptLine& line) {
+      if (!Clock::SetZone(line.arguments[0])) throw std::runtime_error("no such time zone");
+    },
+    Command::Needs::Nothing);
 const Command wait("wait", "SECONDS", "plays on",
                    [](Playtest& playtest, const ScriptLine& line) { playtest.Wait(line.Seconds(0)); });
 const Command background("background", "SECONDS", "goes to the background for that long",

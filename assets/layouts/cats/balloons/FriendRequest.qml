@@ -1,4 +1,4 @@
 // A friend's cat has a wish.
 import kit
 
-Bobbing { transformOrigin: Item.Bottom; PictureBalloon { icon: "Ui.gift" } }
+Tappable { Bobbing { transformOrigin: Item.Bottom; PictureBalloon { icon: "Ui.gift" } } }

@@ -1,4 +1,4 @@
 // A visitor, staying or on its way home.
 import kit
 
-PictureBalloon { icon: "Guest.guest"; picture.name: "guestImage" }
+Tappable { PictureBalloon { icon: "Guest.guest"; picture.name: "guestImage" } }

@@ -1,4 +1,4 @@
 // The visitor is ready to move in.
 import kit
 
-Bobbing { transformOrigin: Item.Bottom; PictureBalloon { icon: "Ui.home" } }
+Tappable { Bobbing { transformOrigin: Item.Bottom; PictureBalloon { icon: "Ui.home" } } }

@@ -1,4 +1,4 @@
 // The visitor has something for sale.
 import kit
 
-Bobbing { transformOrigin: Item.Bottom; PictureBalloon { icon: "Ui.tag" } }
+Tappable { Bobbing { transformOrigin: Item.Bottom; PictureBalloon { icon: "Ui.tag" } } }

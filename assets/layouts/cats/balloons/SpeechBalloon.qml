@@ -1,4 +1,4 @@
 // A super-special cat's own line.
 import kit
 
-Balloon { maxWidth: 540; label { name: "ssTalkBalloonText"; size: 34 } }
+Tappable { Balloon { maxWidth: 540; label { name: "ssTalkBalloonText"; size: 34 } } }
