@@ -1,6 +1,7 @@
 #include "platform/storage/Database.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -11,6 +12,7 @@
 #include <QUrlQuery>
 #include <atomic>
 #include <cctype>
+#include <cerrno>
 #include <optional>
 #include <thread>
 #include <unordered_map>
@@ -198,9 +200,13 @@ int HandOutCheckpoint(void* given, sqlite3*, const char*, int pages) {
   auto& apart = *static_cast<ApartCheckpoints*>(given);
   if (pages < apart.pages || apart.pending->exchange(true)) return SQLITE_OK;
   apart.run([file = apart.file, pending = apart.pending] {
+    // The journal's index is written through a mapping of its file, where a file made read-only since it
+    // was mapped ends the process rather than failing the write: such a journal waits for a writable one.
+    const std::string index = file + "-shm";
     sqlite3* own = nullptr;
     // A connection meets the journal once it reads.
-    if (sqlite3_open_v2(file.c_str(), &own, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+    if ((access(index.c_str(), W_OK) == 0 || errno == ENOENT) &&
+        sqlite3_open_v2(file.c_str(), &own, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
         sqlite3_exec(own, "SELECT 1 FROM sqlite_schema LIMIT 1", nullptr, nullptr, nullptr) == SQLITE_OK)
       sqlite3_wal_checkpoint_v2(own, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     sqlite3_close(own);
