@@ -1,5 +1,6 @@
 # fuzz_save: libFuzzer over reading and migrating a save. Only the code that handles the text is compiled again,
-# instrumented; the rest is linked as the game has it. tools/fuzz/SaveFuzzer.cpp says how to run it.
+# instrumented; the rest is linked as the game has it. Only ./check builds it (`ninja -C build fuzz_save`), and
+# runs it for a while; tools/fuzz/SaveFuzzer.cpp says how to run it for longer.
 set(pt_fuzzed "src/(platform/base|foundation|social/friend_actions|inventory/search)/|/(CatData|DecoData|FacilityData)\\.cpp")
 set(pt_fuzz_flags -fsanitize=fuzzer,address,undefined,float-cast-overflow -fno-sanitize-recover=all)
 
@@ -14,3 +15,4 @@ target_compile_options(fuzz_save PRIVATE ${pt_fuzz_flags})
 target_compile_definitions(fuzz_save PRIVATE _GLIBCXX_ASSERTIONS)
 target_link_options(fuzz_save PRIVATE ${pt_fuzz_flags})
 add_dependencies(fuzz_save strings)
+set_target_properties(fuzz_save PROPERTIES EXCLUDE_FROM_ALL ON)

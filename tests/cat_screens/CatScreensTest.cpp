@@ -192,6 +192,27 @@ TEST_F(CatScreens, TheArrowsWrapAroundAndClosingLetsGoOfTheCat) {
   EXPECT_TRUE(Sees("Button (cat)"));
 }
 
+// Both screens' arrows take these turns; a cat that has just left the list stands before the first.
+TEST_F(CatScreens, TheArrowsStepRoundTheListFromACatThatIsNotInIt) {
+  Start("island2");
+  const auto cats = CatManager::Instance()->cats;
+  ASSERT_GE(cats.size(), 4u);
+  const std::vector<Ref<Cat>> others(cats.begin() + 1, cats.end());
+  const struct {
+    Ref<Cat> from;
+    int increment;
+    Ref<Cat> expected;
+  } cases[] = {
+      {others.front(), -1, others.back()}, {others.back(), +1, others.front()}, {others[1], +1, others[2]},
+      {cats.front(), +1, others.front()},  {cats.front(), -1, others.back()},
+  };
+  for (const auto& [from, increment, expected] : cases)
+    EXPECT_EQ(CatInfoPopup::NextCat(others, from, increment), expected)
+        << "from " << from->data->key << " by " << increment;
+  EXPECT_EQ(CatInfoPopup::NextCat({cats.front()}, cats[1], -1), cats.front());
+  EXPECT_FALSE(CatInfoPopup::NextCat({}, cats.front(), +1));
+}
+
 TEST_F(CatScreens, AKindThatIsNotOnTheIslandIsInvitedFromItsRecord) {
   Start("island2");
   const auto record = std::make_shared<CatData>("ashortB");

@@ -4,6 +4,7 @@
 // PLOVERTIDE_TEST_POSTGRESQL. Without that server, address() is empty and the test is meant to skip.
 
 #include <cstdlib>
+#include <iostream>
 #include <string>
 
 #include "platform/base/Crypto.h"
@@ -30,7 +31,9 @@ class ScratchDatabase {
     if (name.empty()) return;
     try {
       Database::ConnectTo(Server() + "postgres")->Run(("DROP DATABASE " + name + " WITH (FORCE)").c_str());
-    } catch (const DatabaseError&) {
+    } catch (const DatabaseError& error) {
+      // A destructor may not throw, and ./check removes the whole server at its end.
+      std::cerr << "The scratch database " << name << " stays: " << error.what() << '\n';
     }
   }
 

@@ -2,7 +2,7 @@
 // text may be refused, or mended; it may never crash or hang, and whatever is accepted must write a sound
 // save that reads back to the same bytes.
 //
-//   cmake --preset dev -DPLOVERTIDE_FUZZ=ON && ninja -C build fuzz_save && mkdir -p build/corpus
+//   ninja -C build fuzz_save && mkdir -p build/corpus
 //   build/bin/fuzz_save -max_total_time=600 -max_len=8192 -timeout=5 build/corpus tests/fixtures/save_texts
 
 #include <cstdio>

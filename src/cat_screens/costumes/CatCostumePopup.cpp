@@ -340,11 +340,7 @@ void CatCostumePopup::ToggleCostumeEffect() {
 }
 
 Ref<Cat> CatCostumePopup::GetNextCat(int increment) const {
-  const auto& cats = CatManager::Instance()->cats;
-  if (cats.empty()) return nullptr;
-  const auto index = std::ranges::find(cats, cat) - cats.begin();
-  const auto count = std::ssize(cats);
-  return cats[((index == count ? -1 : index) + increment + count) % count];
+  return CatInfoPopup::NextCat(CatManager::Instance()->cats, cat, increment);
 }
 
 void CatCostumePopup::SelectCat(int increment) {

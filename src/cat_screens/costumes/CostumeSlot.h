@@ -34,7 +34,6 @@ class CostumeSlot : public Component {
   void SetVisitCatMode();
   void OnPointerClick();
   bool IsEquipped() const { return equipped.object().activeSelf(); }
-  bool IsTakeOffReady() const { return takeOffReady; }
 
  protected:
   void OnCreate() override;

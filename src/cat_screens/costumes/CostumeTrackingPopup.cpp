@@ -1,5 +1,6 @@
 #include "cat_screens/costumes/CostumeTrackingPopup.h"
 
+#include "cat_screens/book/CostumeBookPopup.h"
 #include "cat_screens/costumes/CostumeItemList.h"
 #include "cat_screens/list/CatList.h"
 #include "cats/Cat.h"
@@ -9,6 +10,7 @@
 #include "foundation/collections/Lists.h"
 #include "foundation/player/PlayData.h"
 #include "foundation/save/SaveData.h"
+#include "inventory/items/InventoryPopup.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
 #include "platform/scene/ComponentRegistry.h"

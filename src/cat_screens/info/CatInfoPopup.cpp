@@ -247,11 +247,18 @@ void CatInfoPopup::EnableChangeCatButton(bool enabled) {
   SelectNextButton.SetActive(enabled);
 }
 
-Ref<Cat> CatInfoPopup::GetNextCat(int increment) const {
-  const auto& cats = CatManager::Instance()->cats;
+Ref<Cat> CatInfoPopup::NextCat(const std::vector<Ref<Cat>>& cats, const Ref<Cat>& from, int increment) {
   if (cats.empty()) return nullptr;
-  const auto index = std::ranges::find(cats, cat) - cats.begin();
-  return cats[(index + increment + std::ssize(cats)) % std::ssize(cats)];
+  const auto found = std::ranges::find(cats, from);
+  const auto index = found == cats.end() ? -1 : found - cats.begin();
+  // The remainder keeps the sign of the sum, so a step back from the first, or two from before it, is the
+  // last.
+  const auto next = (index + increment) % std::ssize(cats);
+  return next < 0 ? cats.back() : cats[next];
+}
+
+Ref<Cat> CatInfoPopup::GetNextCat(int increment) const {
+  return NextCat(CatManager::Instance()->cats, cat, increment);
 }
 
 void CatInfoPopup::SelectCat(int increment) {

@@ -89,6 +89,9 @@ class CatInfoPopup : public Popup {
   void EnableChangeCatButton(bool enabled);
   void SelectPrev() { SelectCat(-1); }
   void SelectNext() { SelectCat(+1); }
+  // The cat `increment` places from `from` in `cats`, round the ends; one that is not in the list stands just
+  // before the first. The wardrobe's arrows take the same turns.
+  static Ref<Cat> NextCat(const std::vector<Ref<Cat>>& cats, const Ref<Cat>& from, int increment);
   Bound<CatPoseUI> poseUI{this, "poseUI"};
   Bound<PoseInteractionList> poseInteractionList{this, "poseInteractionList"};
   Bound<SceneObject> catEffectIconGO{this, "catEffectIconGO"};
@@ -166,7 +169,6 @@ class CatInfoPopup : public Popup {
   // Once a page of this cat's diary came back empty.
   bool IsDiaryAtItsEnd() const { return stopRefreshCatChat; }
   const std::vector<MessengerCatChatItem>& ChatItems() const { return messengerCatChatItemList; }
-  bool IsDiaryTabOffered() const { return isDiaryOn; }
   // ---- End of the social window.
 
   // Treats and the invitation.

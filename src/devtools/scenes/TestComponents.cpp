@@ -110,8 +110,10 @@ class GoldPathTest : public Component {
 
  protected:
   void OnStart() override {
-    for (const Ref<SceneObject>& tagged : SceneObject::FindWithTag("UICamera"))
-      if ((uiCam = tagged->GetComponent<Camera>())) break;
+    for (const Ref<SceneObject>& tagged : SceneObject::FindWithTag("UICamera")) {
+      uiCam = tagged->GetComponent<Camera>();
+      if (uiCam) break;
+    }
     if (useCursor) cursor = goldScreenTemplate->Clone(screenSpace)->GetComponent<Widget>();
     if (cursor) cursor->object().SetActive(true);
     goldScreenTemplate->SetActive(false);

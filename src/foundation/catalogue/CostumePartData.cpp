@@ -4,10 +4,10 @@
 
 #include "foundation/catalogue/CostumeData.h"
 #include "foundation/collections/Lists.h"
+#include "foundation/utility/GameHooks.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
-#include "ui/localization/ImageData.h"
 
 namespace pt {
 
@@ -55,7 +55,7 @@ std::string TargetNameCatListPair::ToString() const {
                 costumeTemplate.empty() ? "null" : costumeTemplate, JoinTexts(catCostumeTransformPairs));
 }
 
-Sprite CostumePartData::Thumbnail() const { return ImageData::Get("Costume." + name); }
+Sprite CostumePartData::Thumbnail() const { return GameHooks::icon("Costume." + name); }
 
 bool CostumePartData::IsDummy() const { return Strings::Contains(name, CostumeData::Dummy); }
 

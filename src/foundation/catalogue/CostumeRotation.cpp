@@ -5,12 +5,12 @@
 #include "foundation/catalogue/CostumeData.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/collections/Lists.h"
+#include "foundation/utility/GameHooks.h"
 #include "foundation/utility/PTUtility.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
-#include "shop/ShopManager.h"
 
 namespace pt {
 
@@ -18,9 +18,9 @@ namespace {
 
 // Null, with an error, while there is no shop to hold the server's settings.
 const ShopCostumeRotationInfo* RotationSettings() {
-  const Ref<ShopManager> shop = ShopManager::Find();
-  if (!shop) Log::Error("no costumeRotationInfo!");
-  return shop ? &shop->costumeRotationInfo : nullptr;
+  const ShopCostumeRotationInfo* settings = GameHooks::costumeRotationInfo();
+  if (!settings) Log::Error("no costumeRotationInfo!");
+  return settings;
 }
 
 void LogIfDebugging(const std::string& line) {
@@ -119,10 +119,10 @@ std::vector<SimpleCostumeSet> CostumeData::GetCurrentCostumeRotation(DateTime ut
 
 void CostumeData::UpdateCostumeRotationStartEndDate(DateTime utcNow) {
   constexpr int DaysWithoutShop = 7;
-  const Ref<ShopManager> shop = ShopManager::Find();
+  const ShopCostumeRotationInfo* settings = GameHooks::costumeRotationInfo();
   costumeRotationStartDate = PTUtility::GetStartDayOfWeek(utcNow.Ticks());
   costumeRotationEndDate =
-      costumeRotationStartDate.AddDays(shop ? shop->costumeRotationInfo.intervalDay : DaysWithoutShop);
+      costumeRotationStartDate.AddDays(settings ? settings->intervalDay : DaysWithoutShop);
   LogIfDebugging(Format("costumeRotationStartDate: {0}", costumeRotationStartDate));
   LogIfDebugging(Format("costumeRotationEndDate: {0}", costumeRotationEndDate));
 }

@@ -1,9 +1,9 @@
 #include "foundation/catalogue/DecoItem.h"
 
 #include "foundation/catalogue/GameData.h"
+#include "foundation/utility/GameHooks.h"
 #include "platform/base/Format.h"
 #include "platform/base/Strings.h"
-#include "ui/localization/ImageData.h"
 
 namespace pt {
 
@@ -18,10 +18,10 @@ ResourcePrices WithoutFree(ResourcePrices prices) {
 
 std::string DecoItem::TemplatePath() const { return "Deco/prefab/" + name; }
 
-Sprite DecoItem::Thumbnail() const { return ImageData::Get("Deco." + name); }
+Sprite DecoItem::Thumbnail() const { return GameHooks::icon("Deco." + name); }
 
 Sprite DecoItem::GetSprite() const {
-  return isSSRecipe && grade == GameData::SuperSpecial ? ImageData::Get("SSDecoItem." + name) : Thumbnail();
+  return isSSRecipe && grade == GameData::SuperSpecial ? GameHooks::icon("SSDecoItem." + name) : Thumbnail();
 }
 
 int DecoItem::GetGrade() const {

@@ -3,14 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "cats/CatManager.h"
-#include "core/gold_buff/GoldBuffManager.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/player/PlayData.h"
+#include "foundation/utility/GameHooks.h"
 #include "platform/base/Format.h"
 #include "platform/base/Strings.h"
-#include "social/SNGManager.h"
-#include "world/decorations/DecoManager.h"
 
 namespace pt {
 
@@ -43,12 +40,12 @@ float FacilityBaseData::GoldCurve(int level) const {
 
 double FacilityBaseData::GetGoldsEarningPerSecondWithoutTemporaryBonus(int level) const {
   const float income = GetAccumulatedGoldBonus(level) * GoldCurve(level) *
-                       GameData::Instance().goldEarningCoefficient * (1 + CatManager::GetTotalCatGoldBonus());
+                       GameData::Instance().goldEarningCoefficient * (1 + GameHooks::totalCatGoldBonus());
   return GetSpecialAddOnBonus() + double{income} / IncomeDivisor;
 }
 
 double FacilityBaseData::GetGoldsEarningPerSecond(int level) const {
-  return GetGoldsEarningPerSecondWithoutTemporaryBonus(level) * GoldBuffManager::GetGoldBuffBonus(key);
+  return GetGoldsEarningPerSecondWithoutTemporaryBonus(level) * GameHooks::goldBuffBonus(key);
 }
 
 double FacilityBaseData::GetGoldsEarningPerInterval(int level) const {
@@ -67,12 +64,12 @@ double FacilityBaseData::GetGoldsEarningPerSecondWithoutTemporaryBonusForCloud(c
 
   const float income =
       GameData::Instance().goldEarningCoefficient * (GetAccumulatedGoldBonus(level) * GoldCurve(level));
-  const float multiplier = 1 + catBonus + DecoManager::GoldBonusForCloud(data);
+  const float multiplier = 1 + catBonus + GameHooks::decoGoldBonusForCloud(data);
   return GetSpecialAddOnBonusForCloud(data) + income * multiplier / IncomeDivisor;
 }
 
 double FacilityBaseData::GetSpecialAddOnBonus() const {
-  return SNGManager::IsMyData() ? GetSpecialAddOnBonusForCloud(PlayData::MyData()) : 0;
+  return GameHooks::isMyData() ? GetSpecialAddOnBonusForCloud(PlayData::MyData()) : 0;
 }
 
 double FacilityBaseData::GetSpecialAddOnBonusForCloud(const SaveData& data) const {

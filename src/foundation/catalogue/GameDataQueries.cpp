@@ -1,12 +1,11 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "core/admin/Admin.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/collections/Lists.h"
 #include "foundation/player/PlayData.h"
+#include "foundation/utility/GameHooks.h"
 #include "foundation/utility/PTUtility.h"
-#include "online/database/DBManager.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Runtime.h"
@@ -43,7 +42,7 @@ int LimitAt(const std::vector<int>& limits, int level) {
 
 }  // namespace
 
-bool GameData::IsDeveloperView() { return Admin::IsOn(); }
+bool GameData::IsDeveloperView() { return GameHooks::isDeveloperView(); }
 
 std::vector<CatBaseData*> GameData::DevCatBaseDatas() { return Rows(catBaseDatas, true); }
 std::vector<CatBaseData*> GameData::OpenCatBaseDatas() { return Rows(catBaseDatas, false); }
@@ -150,8 +149,7 @@ std::string GameData::Publisher() {
 std::string GameData::ReviewURL() { return Format("{0}?id={1}", AndroidLinkPlovertide, Device::PackageId()); }
 
 std::string GameData::FirebaseCouponURL() {
-  const bool useDevDatabase =
-      Runtime::IsDebugBuild() && DBManager::Instance() && DBManager::Instance()->isDevMode;
+  const bool useDevDatabase = Runtime::IsDebugBuild() && GameHooks::isDevDatabase();
   return useDevDatabase ? FirebaseCouponDevURL : FirebaseCouponProdURL;
 }
 

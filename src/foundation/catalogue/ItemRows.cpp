@@ -1,16 +1,17 @@
 #include "foundation/catalogue/ItemRows.h"
 
 #include "foundation/catalogue/GameData.h"
+#include "foundation/utility/GameHooks.h"
 #include "platform/base/Format.h"
-#include "quests/season/SeasonEventManager.h"
-#include "ui/localization/ImageData.h"
 
 namespace pt {
 
 Sprite InvenItemInfo::Thumbnail() const {
-  if (name == GameData::seasonEventPoint && SeasonEventManager::HasOwnLook())
-    return ImageData::Get(SeasonEventManager::Instance()->seasonEventPointKey());
-  return ImageData::Get(Format("{0}.{1}", category, name));
+  if (name == GameData::seasonEventPoint) {
+    if (const std::string seasonIcon = GameHooks::seasonEventPointIcon(); !seasonIcon.empty())
+      return GameHooks::icon(seasonIcon);
+  }
+  return GameHooks::icon(Format("{0}.{1}", category, name));
 }
 
 std::string InvenItemInfo::ToString() const {

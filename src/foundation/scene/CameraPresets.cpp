@@ -2,8 +2,9 @@
 
 #include "foundation/catalogue/CatalogueFiles.h"
 #include "foundation/catalogue/GameData.h"
+#include "foundation/utility/GameHooks.h"
+#include "platform/base/Log.h"
 #include "platform/camera/Camera.h"
-#include "world/camera/CameraController.h"
 
 namespace pt {
 
@@ -38,7 +39,7 @@ void CameraPresets::SaveCameraTransform(int camPresetIndex) {
 void CameraPresets::LoadCameraTransform(int camPresetIndex) {
   const std::vector<CamTransformInfo>& presets = GameData::Instance().camPresets;
   if (camPresetIndex < 0 || camPresetIndex >= std::ssize(presets)) return Log::Warning(EmptySlotWarning);
-  Pose(CameraController::Instance()->normalCam->transform(), presets[camPresetIndex]);
+  Pose(*GameHooks::normalCamera(), presets[camPresetIndex]);
 }
 
 void CameraPresets::SaveCostumeCameraTransform(int camPresetIndex) {

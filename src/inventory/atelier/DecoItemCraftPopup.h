@@ -17,10 +17,7 @@ class DecoSetListItem;
 class DecoItemCraftPopup : public Popup {
  public:
   Ref<DecoRecipeItemList> RecipeItemList() const { return decoRecipeItemList.ref(); }
-  Ref<DecoCraftItemList> CraftItemList() const { return decoCraftItemList.ref(); }
   Ref<ScrollView> ScrollRect() const { return scrollRect.ref(); }
-  const std::vector<DecoItem*>& RecipeList() const { return recipeList; }
-  const std::vector<DecoItem*>& OwnedRecipes() const { return ownedRecipes; }
 
   void Show(DecoSetData& set);
   // Rebuilds the lists of a regular set.

@@ -45,7 +45,7 @@ Ref<Popup> PopupManager::OpenInventoryPopup(InventoryShowMode mode, std::shared_
   if (!SNGManager::IsMyData()) return nullptr;
   const auto popup = Create<InventoryPopup>("inventory/InventoryPopup");
   popup->Show(mode, std::move(cat), category, selectCostumeSetTab);
-  Track(CurrentInventoryPopup, Ref<Popup>(popup));
+  Track(CurrentInventoryPopup, popup);
   PauseAndSetMiniUpgradeButtonCallbak(popup);
   return popup;
 }

@@ -18,7 +18,6 @@ class ResourceSearchCatSelectPopup : public ConfirmPopup {
 
   Ref<SearchCatList> CandidateList() const { return searchCatList.ref(); }
   const std::vector<std::shared_ptr<SearchCatData>>& SelectedCats() const { return selectedCats; }
-  float SuccessRate() const { return sucessRate; }
 
   void SetSearchData(std::shared_ptr<DecoResourceSearchSlotData> slot);
   void OnClickSearchCat(Ref<CatSearchThumbnail> item);

@@ -15,7 +15,7 @@
 // child, and keep what came before it. Every read starts from the catalogue's flags closed
 // (GameData::InitDBOpenDatas), so a period that has ended closes at the next read.
 //
-// Operators publish these under assets/backend/trees (docs/operators.md says how).
+// Operators publish these under assets/backend/trees (docs/live-events.md says how).
 
 #include "core/GameManager.h"
 #include "foundation/catalogue/CostumeData.h"

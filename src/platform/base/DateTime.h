@@ -47,7 +47,6 @@ class DateTime {
   int Hour() const { return TimeOfDay().Hours(); }
   int Minute() const { return TimeOfDay().Minutes(); }
   int Second() const { return TimeOfDay().Seconds(); }
-  int Millisecond() const { return TimeOfDay().Milliseconds(); }
   int DayOfYear() const;
   pt::DayOfWeek DayOfWeek() const;
   // Midnight at the start of this day.
@@ -55,21 +54,16 @@ class DateTime {
   TimeSpan TimeOfDay() const { return TimeSpan(ticks % TimeSpan::TicksPerDay); }
 
   [[nodiscard]] DateTime AddTicks(int64_t count) const;
-  [[nodiscard]] DateTime AddMilliseconds(double count) const {
-    return *this + TimeSpan::FromMilliseconds(count);
-  }
   [[nodiscard]] DateTime AddSeconds(double count) const { return *this + TimeSpan::FromSeconds(count); }
   [[nodiscard]] DateTime AddMinutes(double count) const { return *this + TimeSpan::FromMinutes(count); }
   [[nodiscard]] DateTime AddHours(double count) const { return *this + TimeSpan::FromHours(count); }
   [[nodiscard]] DateTime AddDays(double count) const { return *this + TimeSpan::FromDays(count); }
   // A day that the new month lacks becomes its last one.
   [[nodiscard]] DateTime AddMonths(int count) const;
-  [[nodiscard]] DateTime AddYears(int count) const { return AddMonths(count * 12); }
 
   // A date of unspecified kind is taken to be of the other kind. The result stops at the ends of the range.
   [[nodiscard]] DateTime ToLocalTime() const;
   [[nodiscard]] DateTime ToUniversalTime() const;
-  [[nodiscard]] DateTime WithKind(DateTimeKind newKind) const { return DateTime(ticks, newKind); }
   // Takes the ticks as UTC, whatever the kind.
   int64_t ToUnixMilliseconds() const;
 

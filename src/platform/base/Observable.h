@@ -33,7 +33,6 @@ class Observable {
     changed.Add(subscription);
     subscription(current);
   }
-  void Unsubscribe(const Object* owner) { changed.Remove(owner); }
 
  private:
   T current{};

@@ -33,8 +33,6 @@ uint64_t RandomStream::NextBits() {
 }
 
 float RandomStream::Value() { return static_cast<float>(NextBits() >> 40) * 0x1p-24F; }
-double RandomStream::NextDouble() { return static_cast<double>(NextBits() >> 11) * 0x1p-53; }
-
 int64_t RandomStream::WholeRange(int64_t min, int64_t max) {
   if (min == max) return min;
   const auto step = static_cast<int64_t>(NextBits() % static_cast<uint64_t>(std::abs(max - min)));

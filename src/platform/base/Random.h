@@ -21,7 +21,6 @@ class RandomStream {
   uint64_t NextBits();
   // From 0 up to but not including 1.
   float Value();
-  double NextDouble();
 
   // Whole numbers exclude the top, and an empty range gives `min`. If either bound is a floating-point number
   // the result is one too, anywhere between the two.

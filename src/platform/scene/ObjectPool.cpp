@@ -16,10 +16,6 @@ ObjectPool::ObjectPool(Ref<SceneObject> original, Ref<SceneObject> home)
       name(original->name()),
       home(home) {}
 
-void ObjectPool::Preload(int count) {
-  while (std::ssize(objects) < count) Grow();
-}
-
 Ref<SceneObject> ObjectPool::Spawn(Vec3 position, Quat rotation) {
   EraseMissing(objects);
   const auto idle = std::ranges::find_if(objects, [](const auto& object) { return !object->activeSelf(); });
@@ -35,10 +31,6 @@ void ObjectPool::Despawn(Ref<SceneObject> object) {
   if (!object) return;
   object->KillTweens();
   object->SetActive(false);
-}
-
-void ObjectPool::DespawnAll() {
-  for (const Ref<SceneObject>& object : std::vector(objects)) Despawn(object);
 }
 
 Ref<SceneObject> ObjectPool::Grow() {

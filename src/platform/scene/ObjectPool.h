@@ -17,11 +17,9 @@ class ObjectPool {
   ObjectPool(std::string templatePath, Ref<SceneObject> home);
   ObjectPool(Ref<SceneObject> original, Ref<SceneObject> home);
 
-  void Preload(int count);
   Ref<SceneObject> Spawn(Vec3 position, Quat rotation = NoRotation);
   // Deactivating an object returns it to the pool just as well.
   static void Despawn(Ref<SceneObject> object);
-  void DespawnAll();
 
  private:
   Ref<SceneObject> Grow();

@@ -107,7 +107,6 @@ void Runtime::SetFocused(bool focused) {
 
 const RuntimeOptions& Runtime::options() { return run->options; }
 bool Runtime::IsPaused() { return run->paused; }
-bool Runtime::IsQuitting() { return run->quitting; }
 void Runtime::RequestQuit() { run->quitRequested = true; }
 bool Runtime::IsQuitRequested() { return run->quitRequested; }
 Action<>& Runtime::On(Phase phase) { return run->phaseHooks[static_cast<int>(phase)]; }

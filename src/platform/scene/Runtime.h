@@ -61,7 +61,6 @@ class Runtime {
   static const RuntimeOptions& options();
   static bool IsDebugBuild() { return options().debugRules; }
   static bool IsPaused();
-  static bool IsQuitting();
 
   // Asks the host to end the game after this frame.
   static void RequestQuit();

@@ -118,10 +118,6 @@ void SceneObject::DestroyImmediately() {
   if (listener) listener->OnParentChanged();
 }
 
-void SceneObject::DestroyChildren() {
-  for (const auto& child : children_) child->Destroy();
-}
-
 void SceneObject::ExpireTree() {
   Expire();
   for (const auto& component : components_) component->Forget();

@@ -56,7 +56,6 @@ class SceneObject final : public Transform {
   // Takes effect at the end of the frame, or of the frame `seconds` from now.
   void Destroy(float seconds = 0);
   void DestroyImmediately();
-  void DestroyChildren();
   // True from Destroy until the object is gone.
   bool isDoomed() const { return doomed; }
   // Keeps this object's whole top-level tree when a scene is loaded.

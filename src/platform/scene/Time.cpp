@@ -30,8 +30,6 @@ double Time::UnscaledSinceStart() { return frame->unscaledSinceStart; }
 double Time::SinceSceneLoad() { return frame->sinceStart - frame->sceneLoadedAt; }
 int64_t Time::FrameCount() { return frame->frameCount; }
 float Time::Scale() { return frame->scale; }
-void Time::SetScale(float scale) { frame->scale = scale; }
-
 void Time::BeginFrame(double seconds, double secondsAway) {
   frame->delta = std::min(seconds, LongestScaledFrame) * frame->scale;
   frame->unscaledDelta = seconds + secondsAway;

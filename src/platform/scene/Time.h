@@ -17,7 +17,6 @@ class Time {
   static int64_t FrameCount();
 
   static float Scale();
-  static void SetScale(float scale);
 
  private:
   friend class Runtime;

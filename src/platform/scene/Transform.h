@@ -84,8 +84,6 @@ class Transform : public Object {
   // By the shortest way.
   Tween RotateTo(Quat rotation, float seconds);
   Tween LocalRotateTo(Quat rotation, float seconds);
-  // About the object's own axes; may be more than a full turn.
-  Tween RotateBy(Vec3 degrees, float seconds);
   // Turns about the vertical only, unless `tilt` is set.
   Tween TurnTo(Vec3 point, float seconds, bool tilt = false);
   void KillTweens() { Tweens::Kill(this); }

@@ -109,13 +109,6 @@ Tween Transform::LocalRotateTo(Quat end, float seconds) {
   });
 }
 
-Tween Transform::RotateBy(Vec3 degrees, float seconds) {
-  return Tween::Over(this, seconds, [this, degrees, start = std::optional<Quat>()](float fraction) mutable {
-    if (!start) start = localRotation();
-    SetLocalRotation(*start * FromEuler(degrees * fraction));
-  });
-}
-
 Tween Transform::TurnTo(Vec3 point, float seconds, bool tilt) {
   using Turn = std::optional<std::pair<Quat, Quat>>;
   return Tween::Over(this, seconds, [this, point, tilt, turn = Turn()](float fraction) mutable {

@@ -6,8 +6,6 @@ namespace pt {
 
 int Canvas::order() const { return qRound(item().z()); }
 
-void Canvas::SetOrder(int order) { item().setZ(order); }
-
 void Canvas::OnAttach() { widget().Detach(Stage::Get().canvas(), false); }
 
 }  // namespace pt

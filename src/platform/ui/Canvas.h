@@ -11,7 +11,6 @@ namespace pt {
 class Canvas : public Control {
  public:
   int order() const;
-  void SetOrder(int order);
 
  protected:
   void OnAttach() override;

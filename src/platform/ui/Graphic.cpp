@@ -13,11 +13,6 @@ void Graphic::SetColor(Color color) {
   item().SetColor(QColor::fromRgbF(Clamp01(color.r), Clamp01(color.g), Clamp01(color.b), Clamp01(color.a)));
 }
 
-Tween Graphic::ColorTo(Color target, float seconds) {
-  return Tween::To(
-      this, [this] { return color(); }, [this](Color value) { SetColor(value); }, target, seconds);
-}
-
 Tween Graphic::FadeTo(float target, float seconds) {
   return Tween::To(
       this, [this] { return alpha(); }, [this](float value) { SetAlpha(value); }, target, seconds);

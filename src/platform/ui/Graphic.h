@@ -13,7 +13,6 @@ class Graphic : public Control {
   float alpha() const { return color().a; }
   void SetAlpha(float alpha) { SetColor(WithAlpha(color(), alpha)); }
 
-  Tween ColorTo(Color color, float seconds);
   Tween FadeTo(float alpha, float seconds);
 
  protected:

@@ -30,15 +30,4 @@ std::vector<Ref<Toggle>> ToggleGroup::Toggles() const {
   return object().GetComponentsInChildren<Toggle>(Search::All);
 }
 
-Ref<Toggle> ToggleGroup::ActiveToggle() const {
-  for (const Ref<Toggle>& toggle : Toggles()) {
-    if (toggle->isOn()) return toggle;
-  }
-  return {};
-}
-
-void ToggleGroup::SetAllOff() {
-  for (const Ref<Toggle>& toggle : Toggles()) toggle->SetOn(false);
-}
-
 }  // namespace pt

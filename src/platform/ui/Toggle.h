@@ -30,8 +30,6 @@ class ToggleGroup : public Control {
   bool allowSwitchOff = false;
 
   std::vector<Ref<Toggle>> Toggles() const;
-  Ref<Toggle> ActiveToggle() const;
-  void SetAllOff();
 };
 
 }  // namespace pt
