@@ -12,6 +12,8 @@ find_package(Boost 1.74 REQUIRED)
 pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet)
 pkg_check_modules(OpenAL REQUIRED IMPORTED_TARGET openal)
 pkg_check_modules(SndFile REQUIRED IMPORTED_TARGET sndfile)
+# Only to look at a database server's connection while Qt's driver holds it.
+pkg_check_modules(PQ REQUIRED IMPORTED_TARGET libpq)
 find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
 
 # What every source file may use.
@@ -26,7 +28,7 @@ add_library(pt_engine_libraries INTERFACE)
 target_include_directories(pt_engine_libraries SYSTEM INTERFACE ${RECAST_INCLUDE_DIR})
 target_link_libraries(pt_engine_libraries INTERFACE
   Qt6::Core Qt6::Gui Qt6::GuiPrivate Qt6::Qml Qt6::Quick Qt6::QuickPrivate
-  Qt6::OpenGL Qt6::Svg Qt6::Network Qt6::Sql Qt6::Multimedia SQLite::SQLite3
+  Qt6::OpenGL Qt6::Svg Qt6::Network Qt6::Sql Qt6::Multimedia SQLite::SQLite3 PkgConfig::PQ
   nlohmann_json::nlohmann_json OpenSSL::Crypto PkgConfig::Bullet PkgConfig::OpenAL PkgConfig::SndFile
   Recast Detour DetourCrowd tinygltf Boost::headers)
 

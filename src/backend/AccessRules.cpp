@@ -29,6 +29,8 @@ std::optional<Json> Record(const Json& field) {
     Json record = Json::Parse(field.AsString());
     if (record.isObject()) return record;
   } catch (const JsonError&) {
+    // No JSON at all, which is no record either.
+    return std::nullopt;
   }
   return std::nullopt;
 }

@@ -25,12 +25,16 @@ std::string HashOf(const std::string& token) { return Crypto::ToHex(Crypto::Sha2
 
 // Without a salt, uids are random, so that servers on one database never wait for one another's counter.
 std::string Accounts::Create() {
+  if (!mayCreate)
+    throw Refusal(Status::Unavailable,
+                  "This address has made as many new accounts as it may: try again later");
   const Bytes digest =
       uidSalt.empty() ? Crypto::SecureRandom(UidLength)
                       : Crypto::Sha256(ToBytes(Format("{0}/{1}", uidSalt, NextNumber(database, "accounts"))));
   std::string uid;
   for (size_t i = 0; i < UidLength; ++i) uid += UidAlphabet[digest[i] % UidAlphabet.size()];
   database.Run("INSERT INTO accounts VALUES (?, ?)", {uid, Clock::TrueUtcNow().Ticks()});
+  created = true;
   return uid;
 }
 

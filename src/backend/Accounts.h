@@ -34,7 +34,11 @@ class Accounts {
   Accounts(Database& database, std::string uidSalt, TimeSpan sessionLifetime)
       : database(database), uidSalt(std::move(uidSalt)), sessionLifetime(sessionLifetime) {}
 
+  // Refused while MayCreate is false.
   std::string Create();
+  // Whether the request under way may make an account; and whether it made one since the last call.
+  void MayCreate(bool allowed) { mayCreate = allowed; }
+  bool TakeCreated() { return std::exchange(created, false); }
   Account Describe(const std::string& uid);
   void Delete(const std::string& uid);
 
@@ -78,6 +82,8 @@ class Accounts {
   // The account that OwnerOf found last, and how many sessions it held then.
   std::optional<std::pair<std::string, int64_t>> sessionsOfOwner;
   Ended ended;
+  bool mayCreate = true;
+  bool created = false;
 };
 
 }  // namespace pt::backend

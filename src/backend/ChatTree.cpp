@@ -58,6 +58,8 @@ std::optional<Json> Record(const Json& text) {
     Json record = Json::Parse(text.AsString());
     if (record.isObject()) return record;
   } catch (const JsonError&) {
+    // No JSON at all, which is no record either.
+    return std::nullopt;
   }
   return std::nullopt;
 }
@@ -121,11 +123,11 @@ const std::string& ChatChannelNodes() {
   return pattern;
 }
 
-void CheckChatWrite(const Caller& caller, const Path& node, const Json& children, TreeStore& trees,
-                    const std::function<std::string()>& callersCode) {
-  if (caller.isOperator() || node.size() != 3 || node[0] != "chat" || node[1] == "config") return;
+std::vector<std::string> CheckChatWrite(const Caller& caller, const Path& node, const Json& children,
+                                        TreeStore& trees, const std::function<std::string()>& callersCode) {
+  if (caller.isOperator() || node.size() != 3 || node[0] != "chat" || node[1] == "config") return {};
   // Only the rows say which nodes hold lines; those that hold none are theirs to refuse.
-  if (!caller.May(Create, Store::Trees, {node[0], node[1], node[2], "k"})) return;
+  if (!caller.May(Create, Store::Trees, {node[0], node[1], node[2], "k"})) return {};
   CheckChannel(node, trees);
 
   const Json stored = trees.Read(Caller::Operator(), node);
@@ -151,9 +153,21 @@ void CheckChatWrite(const Caller& caller, const Path& node, const Json& children
     ++count;
     ++own;
   }
-  CheckSize(static_cast<size_t>(std::max(count, 0)), MaxChatLinesPerNode, "number of lines of a chat node");
   CheckSize(static_cast<size_t>(std::max(own, 0)), MaxChatLinesPerSender,
             "number of one player's lines of a chat node");
+  if (count <= MaxChatLinesPerNode) return {};
+  // The oldest of those that stay, by the server's time and then by key.
+  std::vector<std::pair<int64_t, std::string>> staying;
+  for (const auto& [key, line] : lines) {
+    if (children.Find(key)) continue;
+    const Json* time = line.isObject() ? line.Find("timestamp") : nullptr;
+    staying.emplace_back(time && time->isInteger() ? time->AsInt64() : 0, key);
+  }
+  const auto going = std::min<size_t>(static_cast<size_t>(count - MaxChatLinesPerNode), staying.size());
+  std::ranges::partial_sort(staying, staying.begin() + static_cast<std::ptrdiff_t>(going));
+  std::vector<std::string> keys;
+  for (size_t i = 0; i < going; ++i) keys.push_back(std::move(staying[i].second));
+  return keys;
 }
 
 int SweepChat(Service& service) {

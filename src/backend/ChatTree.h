@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "backend/AccessRules.h"
 
@@ -26,9 +27,11 @@ inline constexpr std::string_view ChatGlobalNode = "chat/Global/1";
 // A player's write below a node of lines (`node`, such as chat/English/2), judged beyond what the rows of the
 // access table say of its paths: each new line is a record naming the caller by uid and friend code, timed
 // by the server; a removed line is the caller's own; a channel is one that the configuration has; and the
-// node stays within its caps. Throws a Refusal. Writes elsewhere are left to the rows.
-void CheckChatWrite(const Caller& caller, const Path& node, const Json& children, TreeStore& trees,
-                    const std::function<std::string()>& callersCode);
+// sender stays within their cap. Throws a Refusal. Writes elsewhere are left to the rows. A node is shared by
+// everybody, so one that the write fills lets its oldest lines go: gives their keys, for the caller to
+// delete.
+std::vector<std::string> CheckChatWrite(const Caller& caller, const Path& node, const Json& children,
+                                        TreeStore& trees, const std::function<std::string()>& callersCode);
 
 // Removes every line older than the configured "expireTimeInSec", as of now, through the operator's
 // rights, so that the listeners hear of it. Returns how many went.

@@ -174,12 +174,13 @@ Json DocumentStore::Query(const Caller& caller, const Path& collection, const Js
 }
 
 // A diary's batches by their time, ordered and cut short by the database on its index, so that a query
-// reads no more batches than it gives, however many the diary holds.
+// reads no more batches than it gives, however many the diary holds, whatever time it names: a batch
+// without a time is stored under the least one, which every query here leaves out.
 std::optional<Json> DocumentStore::QueryDiary(const Caller& caller, const Path& collection,
                                               const QueryTerms& terms) {
   if (collection.size() != 3 || collection[0] != "catChat" || terms.field != "chatTime" ||
-      !terms.value.isInteger() || terms.value.AsInt64() == NoDiaryTime ||
-      terms.comparison == Comparison::Any || !caller.Sees(List, collection, terms.field))
+      !terms.value.isInteger() || terms.comparison == Comparison::Any ||
+      !caller.Sees(List, collection, terms.field))
     return std::nullopt;
   const std::string comparison = terms.comparison == Comparison::Equal     ? "="
                                  : terms.comparison == Comparison::Greater ? ">"
@@ -292,6 +293,19 @@ void DocumentStore::ClaimCode(const Caller& caller, const Json& profile) {
   if (!rows.empty()) {
     if (Json::Parse(rows[0].Text(0)) == entry) return;
     throw Refusal(Status::PermissionDenied, "The friend code " + code + " is another player's");
+  }
+  // The counter hands each number out once, with a random group of the player's own in the third place: a
+  // number is one profile's, whatever group another code of it has.
+  if (code.size() == 19) {
+    const std::string head = code.substr(0, 10);
+    const std::string tail = code.substr(14);
+    for (const auto& row :
+         database.Run("SELECT id FROM documents WHERE collection = 'sns_id_to_uid' AND id > ? AND id < ?",
+                      {head, code.substr(0, 9) + "."})) {
+      const std::string& other = row.Text(0);
+      if (other.size() == 19 && other.ends_with(tail) && other != code)
+        throw Refusal(Status::PermissionDenied, "The friend code's number is another player's");
+    }
   }
   const std::string text = entry.Dump();
   const int64_t version = NextVersion(database, 0, database.isServer() || clockVersions);

@@ -53,6 +53,8 @@ struct Request {
   // Asks for the operator's rights, as the developer tools that act as other players do. Only the operator
   // accounts that a development server names have them; anyone else is refused.
   bool asOperator = false;
+  // Whether a sign-in may make a new account: a server holds each address to a few an hour.
+  bool mayMakeAccount = true;
 
   RECORD_FIELDS(operation, path, body, token, asOperator)
 };
@@ -61,6 +63,8 @@ struct Response {
   Status status = Status::Ok;
   std::string message;
   Json body;
+  // A sign-in that made a new account, which the server counts against its address.
+  bool madeAccount = false;
 
   RECORD_FIELDS(status, message, body)
 };

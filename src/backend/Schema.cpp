@@ -45,6 +45,9 @@ int64_t DiaryTimeOf(const Json& fields) {
 }
 
 void CreateSchema(Database& database) {
+  // A database server would say of every table and index that is there already that it skips it, at
+  // every start; only what goes wrong is worth the log.
+  if (database.isServer()) database.Run("SET LOCAL client_min_messages = warning");
   for (const char* statement : {
            "CREATE TABLE IF NOT EXISTS counters (name TEXT PRIMARY KEY, value BIGINT NOT NULL)",
            "CREATE TABLE IF NOT EXISTS accounts (uid TEXT PRIMARY KEY, created BIGINT NOT NULL)",

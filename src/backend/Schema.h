@@ -12,7 +12,7 @@ class Database;
 
 namespace pt::backend {
 
-// Makes the tables that are missing.
+// Makes the tables that are missing, inside a transaction.
 void CreateSchema(Database& database);
 
 // The time of a batch of a cat's diary, as its column holds it, for the index; the least number for a

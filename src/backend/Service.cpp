@@ -248,6 +248,8 @@ Response Service::AnswerOne(const Request& request, bool forOperator, bool inTra
   for (int attempt = 1;; ++attempt) {
     Response response;
     std::string uid;
+    accounts.MayCreate(request.mayMakeAccount);
+    accounts.TakeCreated();
     const auto work = [&] {
       CheckPath(request.path);
       CheckText(request.body);
@@ -288,6 +290,7 @@ Response Service::AnswerOne(const Request& request, bool forOperator, bool inTra
       const bool undoable =
           !RefusedOnlyBeforeWriting(request.operation) || ClaimsACode(request) || NamesItself(request);
       inTransaction&& undoable ? database_->Savepoint(work) : work();
+      response.madeAccount = accounts.TakeCreated();
       return response;
     } catch (const NotAsRemembered&) {
       remembering = false;
@@ -320,7 +323,11 @@ Response Service::AnswerOne(const Request& request, bool forOperator, bool inTra
 Json Service::Run(const Caller& caller, const Request& request) {
   switch (request.operation) {
     case Operation::GetTime: return Json::Members{{"ticks", Clock::TrueUtcNow().Ticks()}};
-    case Operation::SignInAnonymously: return SignIn({.uid = accounts.Create()}, request.token, true);
+    case Operation::SignInAnonymously:
+      if (!options.anonymousSignIn)
+        throw Refusal(Status::PermissionDenied,
+                      "This server takes no anonymous sign-in: sign in with the game service");
+      return SignIn({.uid = accounts.Create()}, request.token, true);
     case Operation::SignInWithCredential:
       return SignIn(accounts.FindOrCreate(CheckCredential(request.body), caller.uid()), request.token, false);
     case Operation::LinkCredential:
@@ -414,11 +421,17 @@ void Service::EndSessions(bool over) {
 void Service::UpdateTree(const Caller& caller, const Request& request) {
   const Json& children = request.body["children"];
   if (!caller.isOperator()) CheckSize(children.Dump().size(), MaxTreeWriteBytes, "value");
-  CheckChatWrite(caller, request.path, children, trees, [&] {
+  const std::vector<std::string> oldest = CheckChatWrite(caller, request.path, children, trees, [&] {
     const Json profile = documents.Get(Caller::Operator(), {"uid_to_sns_id", caller.uid()});
     const Json& code = profile["fields"]["sns_id"];
     return code.isString() ? code.AsString() : "";
   });
+  for (const std::string& key : oldest) {
+    Path line = request.path;
+    line.push_back(key);
+    trees.Set(Caller::Operator(), line, Json());
+    changedTrees.push_back(JoinPath(line));
+  }
   for (const auto& [key, value] : children.members()) {
     Path child = request.path;
     child.push_back(key);
@@ -450,7 +463,12 @@ void Service::PutFile(const Caller& caller, const Request& request) {
   const std::string path = JoinPath(request.path);
   const bool exists = !database_->Run("SELECT 1 FROM files WHERE path = ?", {path}).empty();
   caller.Demand(exists ? Change : Create, Store::Files, request.path);
-  const Bytes content = Crypto::FromBase64(request.body["content"].AsString());
+  Bytes content;
+  try {
+    content = Crypto::FromBase64(request.body["content"].AsString());
+  } catch (const std::runtime_error& error) {
+    throw Refusal(Status::InvalidArgument, error.what());
+  }
   CheckSize(content.size(), MaxFileBytes, "file");
   CheckPicture(request.path, content);
   database_->Run(
@@ -458,21 +476,58 @@ void Service::PutFile(const Caller& caller, const Request& request) {
       {path, content});
 }
 
-// A sink keeps only its newest entries, and skips an oversized one rather than losing the batch.
+// A sink skips an oversized entry rather than losing the batch, and keeps at most its cap of entries. Beyond
+// that the oldest go of whoever holds the most, so that each caller keeps a share, and a flood pushes out
+// the flooder's own entries first.
 void Service::Report(const Caller& caller, const Request& request) {
   caller.Demand(Create, Store::Reports, request.path);
   const std::string sink = JoinPath(request.path);
   const Json::Array& entries = request.body["entries"].items();
   CheckSize(entries.size(), MaxReportsPerRequest, "number of entries");
-  int64_t newest = 0;
   for (const Json& entry : entries) {
     const std::string text = entry.Dump();
     if (text.size() > MaxReportBytes) continue;
-    newest = NextNumber(*database_, "reports/" + sink);
-    database_->Run("INSERT INTO reports VALUES (?, ?, ?, ?, ?)",
-                   {sink, newest, caller.uid(), Clock::TrueUtcNow().Ticks(), text});
+    database_->Run(
+        "INSERT INTO reports VALUES (?, ?, ?, ?, ?)",
+        {sink, NextNumber(*database_, "reports/" + sink), caller.uid(), Clock::TrueUtcNow().Ticks(), text});
   }
-  database_->Run("DELETE FROM reports WHERE sink = ? AND number <= ?", {sink, newest - MaxReportsPerSink});
+  std::vector<std::pair<int64_t, std::string>> held;
+  int64_t count = 0;
+  for (const auto& row :
+       database_->Run("SELECT COUNT(*), uid FROM reports WHERE sink = ? GROUP BY uid", {sink})) {
+    held.emplace_back(row.Integer(0), row.Text(1));
+    count += row.Integer(0);
+  }
+  int64_t excess = count - MaxReportsPerSink;
+  if (excess <= 0) return;
+  // The lowest share that the largest can be cut to: every holder above it goes down to it, and what is
+  // still beyond the cap goes one entry each from those at it.
+  std::ranges::sort(held, std::greater());
+  const auto beyond = [&](int64_t level) {
+    int64_t sum = 0;
+    for (const auto& [number, uid] : held) sum += std::max<int64_t>(number - level, 0);
+    return sum;
+  };
+  int64_t low = 0;
+  int64_t high = held.front().first;
+  while (low < high) {
+    const int64_t middle = (low + high) / 2;
+    beyond(middle) <= excess ? high = middle : low = middle + 1;
+  }
+  excess -= beyond(low);
+  for (const auto& [number, uid] : held) {
+    int64_t going = std::max<int64_t>(number - low, 0);
+    if (number >= low && excess > 0 && low > 0) {
+      ++going;
+      --excess;
+    }
+    if (going == 0) continue;
+    database_->Run(
+        "DELETE FROM reports WHERE sink = ? AND uid = ? AND number <= (SELECT number FROM reports WHERE sink "
+        "= "
+        "? AND uid = ? ORDER BY number LIMIT 1 OFFSET ?)",
+        {sink, uid, sink, uid, going - 1});
+  }
 }
 
 }  // namespace pt::backend

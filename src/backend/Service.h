@@ -46,6 +46,9 @@ struct ServiceOptions {
   // pages go into the file, as many players' sessions and documents are read and written all over it; and
   // a server takes its documents' versions from the clock.
   bool manyPlayers = false;
+  // Anonymous accounts are the editor's and the tests' way in; a public server takes only the game
+  // service's.
+  bool anonymousSignIn = true;
 };
 
 inline constexpr char TreeChannel[] = "tree_changes";

@@ -53,7 +53,11 @@ namespace {
 constexpr float OpeningPause = 0.5f;
 constexpr float SyncToastTopMargin = 1000;
 
+// Only once the island is in the player's hands: a back key pressed on the way here, during the trip home
+// or the island's entry, reaches this scene late and is no wish to quit.
 void AskToExit() {
+  const Ref<GameManager> game = GameManager::Find();
+  if (!game || !game->enableUIButtons) return;
   PopupManager::Instance()->Confirm(Locale::Get("ui.popup.exit.title"), Locale::Get("ui.popup.exit.msg"), {},
                                     {}, &Runtime::RequestQuit);
 }

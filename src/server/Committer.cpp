@@ -78,7 +78,8 @@ Committer::Queue& Committer::QueueOf(const backend::Request& request) {
 }
 
 void Committer::Submit(backend::Request request, Done done) {
-  Enqueue(QueueOf(request), std::move(request), std::move(done));
+  Queue& queue = QueueOf(request);
+  Enqueue(queue, std::move(request), std::move(done));
 }
 
 void Committer::SubmitForPush(backend::Request request, Done done, bool asOperator) {

@@ -10,6 +10,7 @@
 #include <boost/beast/websocket.hpp>
 #include <chrono>
 #include <deque>
+#include <limits>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -92,12 +93,13 @@ struct Bucket {
   double tokens;
   std::chrono::steady_clock::time_point filled;
 
+  // Taken anyway, the cost may take the tokens below nothing, but never below `floor`.
   bool Take(const Rate& rate, double scale, double cost, std::chrono::steady_clock::time_point now,
-            bool anyway = false) {
+            bool anyway = false, double floor = -std::numeric_limits<double>::infinity()) {
     tokens = std::min(rate.burst * scale, tokens + Seconds(now - filled) * rate.perSecond * scale);
     filled = now;
     if (tokens < cost && !anyway) return false;
-    tokens -= cost;
+    tokens = std::max(tokens - cost, std::min(floor, tokens));
     return true;
   }
 };
@@ -111,6 +113,12 @@ class CallerLimits {
   }
   // Takes the cost whatever is left, so that the allowance may fall below nothing.
   void Charge(const std::string& caller, bool signedOut, double cost) { Use(caller, signedOut, cost, true); }
+  // Takes the whole allowance, however often it is taken: it falls at most one whole allowance below
+  // nothing, so that the caller is served again once it has refilled.
+  void ChargeWhole(const std::string& caller, bool signedOut) {
+    const double whole = rate.burst * (signedOut ? rate.signedOutScale : 1);
+    Use(caller, signedOut, whole, true, -whole);
+  }
   // How much of the allowance the caller has used and not yet got back.
   double Used(const std::string& caller, bool signedOut) {
     const double scale = signedOut ? rate.signedOutScale : 1;
@@ -125,14 +133,15 @@ class CallerLimits {
   }
 
  private:
-  bool Use(const std::string& caller, bool signedOut, double cost, bool anyway) {
+  bool Use(const std::string& caller, bool signedOut, double cost, bool anyway,
+           double floor = -std::numeric_limits<double>::infinity()) {
     const double scale = signedOut ? rate.signedOutScale : 1;
     const auto now = std::chrono::steady_clock::now();
     const std::string& key = KeyOf(caller, signedOut);
     const std::scoped_lock lock(mutex);
     if (buckets.size() > MaxCallers) Prune(now);
     auto [bucket, fresh] = buckets.try_emplace(key, Bucket{rate.burst * scale, now});
-    return bucket->second.Take(rate, scale, cost, now, anyway);
+    return bucket->second.Take(rate, scale, cost, now, anyway, floor);
   }
 
   // A caller's key is built in a buffer of the thread's, as most requests find their bucket already there.
@@ -198,10 +207,63 @@ void LogRefused(const std::string& line) {
   if (logging) Log::Info(line);
 }
 
+// What a caller chose, as a path, goes into the log so that it can't forge a line or cut one short: its
+// control characters as escapes, and no more than a few hundred characters of it.
+constexpr size_t MaxLoggedBytes = 300;
+
+std::string Loggable(std::string_view text) {
+  static constexpr char Digits[] = "0123456789abcdef";
+  std::string out;
+  out.reserve(std::min(text.size(), MaxLoggedBytes) + 16);
+  size_t i = 0;
+  for (; i < text.size() && out.size() < MaxLoggedBytes; ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c == '\\') {
+      out += "\\\\";
+    } else if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\r') {
+      out += "\\r";
+    } else if (c == '\t') {
+      out += "\\t";
+    } else if (c < 0x20 || c == 0x7f) {
+      out += "\\x";
+      out += Digits[c >> 4];
+      out += Digits[c & 15];
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  if (i < text.size()) {
+    // Not in the middle of a character.
+    while (!out.empty() && (static_cast<unsigned char>(out.back()) & 0xC0) == 0x80) out.pop_back();
+    if (!out.empty() && static_cast<unsigned char>(out.back()) >= 0xC0) out.pop_back();
+    out += Format("... ({0} bytes in all)", text.size());
+  }
+  return out;
+}
+
 // A refusal in the log says what was asked and why, never who asked with what token.
 void LogRefusal(backend::Operation operation, const backend::Path& path, const backend::Response& response) {
-  LogRefused(Format("Refused {0} {1}: {2}: {3}", EnumName(operation), backend::JoinPath(path),
-                    EnumName(response.status), response.message));
+  LogRefused(Format("Refused {0} {1}: {2}: {3}", EnumName(operation), Loggable(backend::JoinPath(path)),
+                    EnumName(response.status), Loggable(response.message)));
+}
+
+// A request's operation is named: a number is no name, whatever operation it would count as.
+backend::Operation OperationOf(const Json& named) {
+  if (!named.isString()) throw JsonError("The operation is named by a text");
+  return FromJson<backend::Operation>(named);
+}
+
+// How many entries a report holds, as far as the front can tell: the service refuses one that holds no list.
+size_t EntriesOf(const Json& body) {
+  const Json* entries = body.Find("entries");
+  return entries && entries->isArray() ? entries->items().size() : 0;
+}
+
+bool SignsIn(backend::Operation operation) {
+  return operation == backend::Operation::SignInAnonymously ||
+         operation == backend::Operation::SignInWithCredential;
 }
 
 // Written straight from the answer, without a copy of its body.
@@ -253,6 +315,8 @@ struct Front::State {
   CallerLimits reports{ReportEntries};
   CallerLimits written{WrittenBytes};
   CallerLimits answered{AnsweredBytes};
+  // The accounts that each address makes, whatever the way in.
+  CallerLimits newAccounts{{options.newAccountsPerHour / 3600, options.newAccountsAtOnce, 1}};
   size_t maxConnections = 0;
   std::vector<std::unique_ptr<asio::io_context>> loops;
   // A loop whose connections all wait for the database has nothing else to do, and must not end.
@@ -360,7 +424,7 @@ class PushConnection : public PushSink, public std::enable_shared_from_this<Push
   }
 
   // Each connection stays on the loop that accepted it.
-  const void* Thread() const override { return &loop; }
+  const void* Thread() const override { return loop; }
 
   void DeliverTogether(News news) override {
     asio::post(socket.get_executor(), [news = std::move(news)]() mutable {
@@ -395,6 +459,8 @@ class PushConnection : public PushSink, public std::enable_shared_from_this<Push
 
   // {"listen": id, "path": [...], "token": "..."} or {"stop": id}.
   void Take(const std::string& text) {
+    // What was read before the cut comes to nothing, and costs nothing more.
+    if (cut) return;
     try {
       const Json message = Json::Parse(text);
       if (message.Find("stop")) return front.push.StopListening(this, message["stop"].AsInt64());
@@ -406,7 +472,8 @@ class PushConnection : public PushSink, public std::enable_shared_from_this<Push
           !front.limits.Allow(caller, signedOut)) {
         // It costs its caller the whole allowance of requests, so that it can't come back at once.
         if (++refusals > MaxListenRefusals) {
-          front.limits.Charge(caller, signedOut, Requests.burst * (signedOut ? Requests.signedOutScale : 1));
+          cut = true;
+          front.limits.ChargeWhole(caller, signedOut);
           return Close();
         }
         return Refuse(id, backend::Status::Unavailable, "Too many listen messages: wait a moment");
@@ -445,6 +512,7 @@ class PushConnection : public PushSink, public std::enable_shared_from_this<Push
   std::deque<std::string> outbox;
   Bucket listens{ListensOfAConnection.burst, std::chrono::steady_clock::now()};
   int refusals = 0;
+  bool cut = false;
   const void* loop;
 };
 
@@ -505,7 +573,7 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
     backend::Request call;
     try {
       Json body = Json::Parse(request.body());
-      call.operation = FromJson<backend::Operation>(body["operation"]);
+      call.operation = OperationOf(body["operation"]);
       if (const Json* path = body.Find("path")) call.path = FromJson<backend::Path>(*path);
       if (Json* given = body.Find("body")) call.body = std::move(*given);
       if (const Json* operating = body.Find("asOperator")) call.asOperator = operating->AsBool();
@@ -520,7 +588,7 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
     const bool tooMany = !front.limits.Allow(caller, signedOut);
     const bool tooManyReports =
         !tooMany && call.operation == backend::Operation::Report &&
-        !front.reports.Allow(caller, signedOut, static_cast<double>(call.body["entries"].items().size()));
+        !front.reports.Allow(caller, signedOut, static_cast<double>(EntriesOf(call.body)));
     // A write goes through while something is left of the writer's allowance, and once it is kept, it is
     // charged its whole size: a large one may take the allowance below nothing, and its writer waits the
     // longer after. What is refused adds nothing to the journal, and costs nothing.
@@ -540,6 +608,11 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
       LogRefusal(call.operation, call.path, refused);
       return RefuseLater(refused, request.keep_alive());
     }
+    // A sign-in may make an account while its address has some left of its allowance of new ones, and
+    // what it does not make is given back.
+    const bool signsIn = SignsIn(call.operation);
+    if (signsIn) call.mayMakeAccount = front.newAccounts.Allow(*admission, true);
+    const bool mayMakeAccount = call.mayMakeAccount;
     busy = true;
     stream.expires_never();
     const bool keepAlive = request.keep_alive();
@@ -549,9 +622,11 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
     // written out first on the worker's thread, as a large one takes a while.
     front.committer.SubmitHere(
         std::move(call),
-        [self = shared_from_this(), operation, keepAlive, caller, signedOut,
-         written](backend::Response response) {
+        [self = shared_from_this(), operation, keepAlive, caller, signedOut, written, signsIn,
+         mayMakeAccount](backend::Response response) {
           if (response.status != backend::Status::Ok) LogRefusal(operation, self->path, response);
+          if (signsIn && mayMakeAccount && !response.madeAccount)
+            self->front.newAccounts.Charge(*self->admission, true, -1);
           if (response.status == backend::Status::Ok && written > 0)
             self->front.written.Charge(caller, signedOut, written);
           std::string text = AnswerText(response);

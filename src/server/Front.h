@@ -23,6 +23,10 @@ struct FrontOptions {
   int threads = 4;
   // The sessions that the server's workers have seen, by which a request is counted against its account.
   std::shared_ptr<backend::DocumentCache> sessions;
+  // The new accounts that one address may make: so many an hour, and so many at once, as many players may
+  // share an address.
+  double newAccountsPerHour = 5;
+  double newAccountsAtOnce = 10;
 };
 
 class Front {

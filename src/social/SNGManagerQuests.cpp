@@ -34,6 +34,9 @@ namespace {
 constexpr char OfferLayout[] = "social/FacilityHelpOffer";
 constexpr char HelperLayout[] = "social/FacilityHelper";
 constexpr float BuffEffectSeconds = 5;
+// The gold for a help rises from above the helper's picture, which takes the offer's place, rather than
+// over it.
+constexpr float DropHeight = 5;
 
 bool EarnsGold(const Facility& facility) {
   const FacilityBaseData* row = facility.data ? facility.data->FacilityBaseData() : nullptr;
@@ -276,7 +279,7 @@ void SNGManager::FacilityClickOnFriendIsland(Ref<Facility> f, Ref<Button> btn) {
                      PlayData::AddGold(gold, "sngFac");
                      if (f) {
                        if (const Ref<DropRewardUI> drops = DropRewardUI::Find())
-                         drops->DisplayDropRewardAtFriendHome(IconPosition(*f), gold);
+                         drops->DisplayDropRewardAtFriendHome(IconPosition(*f) + WorldUp * DropHeight, gold);
                      }
                      MainSNGUI::ShowGoldTextAtFriendIsland(gold, static_cast<float>(seconds));
                      MainSNGUI::Refresh();

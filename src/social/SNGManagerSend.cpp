@@ -194,7 +194,7 @@ void SNGManager::GetFriendHarball() {
         SNGQuestInfo::CreateHairballQuest(owner->snsId, owner->uid, owner->nickname));
     quest->completed = true;
     PlayData::MyData().AddSngQuestData(quest);
-    PlayData::SetSaveData();
+    KeepOnTheDevice();
   }
   if (manager->getHairballCount >= 3 && !manager->HasOwnActionOnFriendIsland(FriendActionType::Hairball, ""))
     manager->AddFriendAction(owner->uid, FriendActionType::Hairball,

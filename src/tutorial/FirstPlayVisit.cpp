@@ -144,14 +144,16 @@ Routine TutorialManager::OpenFirstGift() {
   Log::Warning("TutorialReward");
   Clear();
   co_await Message("reward0");
-  co_await Message("reward1");
 
   AnalyticsManager::LogEvent("m_tutorial_complete_02_10_rewardMsg");
+  // The box is asked for once the cat's screen is out of the way and the box may be opened, so that a tap on
+  // it opens it.
   co_await LeadOutOfCatScreen();
   if (const Ref<WorldDrop> gift = FindOfType<WorldDrop>()) {
     PointAndFlyTo(&gift->object());
     PlayData::MyData().SetCanOpenRewardBox(true);
   }
+  StartRoutine(Message("reward1"));
   co_await Until([this] { return firstTimeOpenedReward; });
 }
 

@@ -196,6 +196,16 @@ TEST_F(MiniGames, AMilestoneRowShowsTheBarAndNoCount) {
   expectNoCount("MiniGame_gem_20");
 }
 
+// The first milestone ahead comes into view whole, not half under the totals over the list.
+TEST_F(MiniGames, TheMilestoneAheadIsShownWhole) {
+  Start("minigame");
+  Play("tap \"Button (miniGame)\"\nuntil MiniGameSelectPopup 3\ntap rewardTab\nuntil rewardView 2\nwait 1");
+  const Rect view = Sight::FindWidget("rewardScrollRect")->RequireComponent<Widget>()->ScreenRect();
+  const Rect row = Sight::FindWidget("MiniGame_gem_20")->RequireComponent<Widget>()->ScreenRect();
+  EXPECT_GE(row.y, view.y);
+  EXPECT_LE(row.y + row.height, view.y + view.height);
+}
+
 TEST_F(MiniGames, LosingFocusDuringTheResumeCountdownKeepsThePlayPaused) {
   Start("island2", [](SaveData& save) { save.SetMiniGamePlayCount(2); });
   Play(

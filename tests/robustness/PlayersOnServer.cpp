@@ -62,6 +62,8 @@ Played PlayersOnServer::Play(const std::string& name, const std::string& script,
     line.clear();
   }
   const int status = pclose(pipe);
+  // A script may also die where it asked to, at a write of the device's store.
+  played.killed = played.killed || (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
   if (script.ends_with("freeze\n")) {
     EXPECT_TRUE(played.killed) << name << ": " << played.output;
   } else {

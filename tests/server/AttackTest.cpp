@@ -11,6 +11,7 @@
 #include <boost/asio.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
+#include <limits>
 #include <thread>
 
 #include "backend/Limits.h"
@@ -19,6 +20,7 @@
 #include "platform/base/Clock.h"
 #include "platform/base/Crypto.h"
 #include "platform/base/Format.h"
+#include "platform/base/Record.h"
 #include "platform/base/Strings.h"
 #include "platform/services/RemoteBackend.h"
 #include "server/ServerProcess.h"
@@ -69,25 +71,40 @@ bool ClosedByServer(int socket, int milliseconds) {
   return read(socket, &byte, 1) <= 0;
 }
 
-// One keep-alive connection that sends requests as fast as the answers come.
+// One keep-alive connection that sends requests as fast as the answers come, from 127.0.0.1 or another
+// loopback address, as from another machine.
 class Client {
  public:
-  explicit Client(const std::string& address) : stream(context) {
-    stream.connect(
-        tcp::endpoint(asio::ip::make_address("127.0.0.1"), static_cast<uint16_t>(PortOf(address))));
+  explicit Client(const std::string& address, const std::string& from = "127.0.0.1") : stream(context) {
+    const int socket = ConnectFrom(address, from);
+    if (socket < 0) throw std::runtime_error("Cannot connect from " + from);
+    stream.socket().assign(tcp::v4(), socket);
   }
 
   // The HTTP status of the answer.
-  int Send(const Json& call, const std::string& token = "") {
+  int Send(const Json& call, const std::string& token = "") { return Exchange(call.Dump(), token).first; }
+
+  // Any text as a request: the answer's HTTP status and body, or 0 when none came.
+  std::pair<int, std::string> Exchange(const std::string& text, const std::string& token = "") {
     http::request<http::string_body> request{http::verb::post, "/v1/request", 11};
     request.set(http::field::host, "127.0.0.1");
     if (!token.empty()) request.set(http::field::authorization, "Bearer " + token);
-    request.body() = call.Dump();
+    request.body() = text;
     request.prepare_payload();
-    http::write(stream, request);
+    beast::error_code error;
+    http::write(stream, request, error);
     http::response<http::string_body> response;
-    http::read(stream, buffer, response);
-    return response.result_int();
+    if (!error) http::read(stream, buffer, response, error);
+    if (error) return {0, error.message()};
+    return {response.result_int(), response.body()};
+  }
+
+  // The answer as the service gave it.
+  Response Answer(const Json& call, const std::string& token = "") {
+    const auto [status, body] = Exchange(call.Dump(), token);
+    if (status == 0) return {Status::Cancelled, body};
+    const Json answer = Json::Parse(body);
+    return {FromJson<Status>(answer["status"]), answer["message"].AsString(), answer["body"]};
   }
 
  private:
@@ -130,16 +147,26 @@ class ListenFlood {
   void Flood(Seconds seconds) {
     const auto end = std::chrono::steady_clock::now() + seconds;
     for (int i = 0; std::chrono::steady_clock::now() < end && !cut; ++i) {
-      const std::string message = Format(R"({{"listen":{0},"path":["main","config"],"token":""}})", i % 50);
-      // A text frame from a client, masked with a key of zeros, which leaves the text as it is.
-      std::string frame{'\x81', static_cast<char>(0x80 | message.size()), 0, 0, 0, 0};
-      if (!Write(frame + message)) break;
+      if (!Write(FrameOf(i))) break;
     }
+  }
+
+  // So many listen messages, sent at once.
+  void Flood(int messages) {
+    std::string all;
+    for (int i = 0; i < messages; ++i) all += FrameOf(i);
+    Write(all);
   }
 
   std::atomic<bool> cut = false;
 
  private:
+  static std::string FrameOf(int i) {
+    const std::string message = Format(R"({{"listen":{0},"path":["main","config"],"token":""}})", i % 50);
+    // A text frame from a client, masked with a key of zeros, which leaves the text as it is.
+    return std::string{'\x81', static_cast<char>(0x80 | message.size()), 0, 0, 0, 0} + message;
+  }
+
   bool Write(const std::string& bytes) {
     return send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
   }
@@ -411,14 +438,20 @@ TEST_P(Attack, ADiaryIsReadOnlyAsFarAsAskedAndHoldsNoMoreThanItsCap) {
   for (int64_t time = 1001; time <= 1012; ++time)
     ASSERT_EQ(Ask(ann, Operation::SetDocument, Format("{0}/{1}", diary, time), batch(time)).status,
               Status::Ok);
-  const Json query = Json::Members{
-      {"field", "chatTime"}, {"comparison", "Greater"}, {"value", 0}, {"descending", true}, {"limit", 10}};
-  const Response newest = Ask(bob, Operation::QueryDocuments, diary, query);
-  ASSERT_EQ(newest.status, Status::Ok) << newest.message;
-  const Json::Array& found = newest.body["documents"].items();
-  ASSERT_EQ(found.size(), 10u);
-  EXPECT_EQ(found.front()["id"].AsString(), "1012");
-  EXPECT_EQ(found.back()["id"].AsString(), "1003");
+  // Whatever time the query names, the least one too.
+  for (const int64_t after : {int64_t{0}, std::numeric_limits<int64_t>::min()}) {
+    const Json query = Json::Members{{"field", "chatTime"},
+                                     {"comparison", "Greater"},
+                                     {"value", after},
+                                     {"descending", true},
+                                     {"limit", 10}};
+    const Response newest = Ask(bob, Operation::QueryDocuments, diary, query);
+    ASSERT_EQ(newest.status, Status::Ok) << newest.message;
+    const Json::Array& found = newest.body["documents"].items();
+    ASSERT_EQ(found.size(), 10u);
+    EXPECT_EQ(found.front()["id"].AsString(), "1012");
+    EXPECT_EQ(found.back()["id"].AsString(), "1003");
+  }
   const Json one = Json::Members{{"field", "chatTime"}, {"comparison", "Equal"}, {"value", 1005}};
   EXPECT_EQ(Ask(ann, Operation::QueryDocuments, diary, one).body["documents"].items().size(), 1u);
 
@@ -451,10 +484,13 @@ TEST_P(Attack, AFriendCodeBelongsToTheFirstProfileThatNamesIt) {
             Status::Ok);
   EXPECT_EQ(Ask(bob, Operation::GetDocument, "sns_id_to_uid/" + ann.code).body["fields"]["uid"].AsString(),
             ann.uid);
-  // Held before the counter hands it out.
-  const Json ahead = Fields({{"sns_id", "0000-0000-0042-0011"}});
-  EXPECT_EQ(Ask(bob, Operation::SetDocument, "uid_to_sns_id/" + bob.uid, ahead).status,
-            Status::PermissionDenied);
+  // Held before the counter hands it out, or Ann's number with another random group.
+  for (const std::string& code :
+       {std::string("0000-0000-0042-0011"), ann.code.substr(0, 10) + "9999" + ann.code.substr(14)}) {
+    EXPECT_EQ(Ask(bob, Operation::SetDocument, "uid_to_sns_id/" + bob.uid, Fields({{"sns_id", code}})).status,
+              Status::PermissionDenied)
+        << code;
+  }
 
   // Many name one code at once: one gets it.
   const std::string code = "0000-0000-0043-0007";
@@ -522,9 +558,9 @@ TEST_P(Attack, OneSenderCannotDropTheOtherSendersFriendActions) {
   }
 }
 
-// Nobody can push the others' reports out of a sink by adding their own.
+// Nobody can push the others' reports out of a sink by adding their own, nor by many accounts' of their own:
+// a full sink lets the oldest of the largest share go.
 TEST_P(Attack, OneCallerCannotFlushTheCrashReports) {
-  if (GetParam() == "PostgreSQL") GTEST_SKIP() << "The store plays no part in it";
   const auto server = Start();
   const Player ann = SignIn("ann");
   ASSERT_EQ(Ask(ann, Operation::Report, "crashes",
@@ -538,9 +574,31 @@ TEST_P(Attack, OneCallerCannotFlushTheCrashReports) {
   for (int i = 0; i < 21; ++i)
     refused += flood.Send(Call(Operation::Report, {"crashes"}, Json::Members{{"entries", entries}})) == 429;
   EXPECT_GE(refused, 19);
-  const auto kept =
-      Operator().database().Run("SELECT COUNT(*) FROM reports WHERE sink = 'crashes' AND uid = ?", {ann.uid});
-  EXPECT_EQ(kept.at(0).Integer(0), 1);
+  const auto kept = [&] {
+    return Operator()
+        .database()
+        .Run("SELECT COUNT(*) FROM reports WHERE sink = 'crashes' AND uid = ?", {ann.uid})
+        .at(0)
+        .Integer(0);
+  };
+  EXPECT_EQ(kept(), 1);
+
+  for (int account = 0; account < 12; ++account) {
+    const Player flooder = SignIn(Format("flooder{0}", account));
+    for (int i = 0; i < 2; ++i)
+      ASSERT_EQ(Ask(flooder, Operation::Report, "crashes", Json::Members{{"entries", entries}}).status,
+                Status::Ok);
+  }
+  EXPECT_EQ(kept(), 1);
+  const auto shares = Operator().database().Run(
+      "SELECT COUNT(*), MAX(c), MIN(c) FROM (SELECT uid, COUNT(*) AS c FROM reports WHERE sink = 'crashes' "
+      "AND "
+      "uid <> ? AND uid <> '' GROUP BY uid) AS held",
+      {ann.uid});
+  EXPECT_EQ(shares.at(0).Integer(0), 12);
+  EXPECT_LE(shares.at(0).Integer(1) - shares.at(0).Integer(2), 1) << "the shares are even";
+  EXPECT_EQ(Operator().database().Run("SELECT COUNT(*) FROM reports WHERE sink = 'crashes'").at(0).Integer(0),
+            backend::MaxReportsPerSink);
 }
 
 // Connections beyond an address's share, or beyond what the descriptors allow, are turned away at once,
@@ -638,6 +696,263 @@ TEST_P(Attack, KeysNamedForTimesAreRealAndCurrent) {
   }
 }
 
+// Every operation, with each member of its request and of its body in turn of every kind of JSON, or
+// missing: the server answers each one, signed in or not, and still serves a player after.
+TEST_P(Attack, EveryRequestIsAnsweredWhateverItsShape) {
+  const auto server = Start();
+  SetCounter(1000);
+  // Each request goes once signed out and once with a session of its own, on the caller's own documents,
+  // as an account may send only so many at once.
+  std::vector<Player> sessions{WithCode("fuzz", 1)};
+  struct Shape {
+    Operation operation;
+    std::string path;
+    Json body;
+  };
+  const auto shapesOf = [](const Player& who) {
+    const std::string picture = Format("thumbnail/{0}/{1}", who.uid.substr(0, 1), who.uid);
+    const Json line = Json::Members{{"chat", Json(Json::Members{{"uid", who.uid},
+                                                                {"snsId", who.code},
+                                                                {"nickname", "Ann"},
+                                                                {"chatData", "hi"},
+                                                                {"chatType", 0}})
+                                                 .Dump()},
+                                    {"timestamp", backend::ServerTimestamp()}};
+    const Json credential = Json::Members{{"provider", "games"}, {"proof", "made up"}};
+    return std::vector<Shape>{
+        {Operation::GetTime, "", Json::EmptyObject()},
+        {Operation::SignInAnonymously, "", Json::EmptyObject()},
+        {Operation::SignInWithCredential, "", credential},
+        {Operation::LinkCredential, "", credential},
+        {Operation::SignOut, "", Json::EmptyObject()},
+        {Operation::DeleteAccount, "", Json::EmptyObject()},
+        {Operation::GetDocument, "users/" + who.uid, Json::EmptyObject()},
+        {Operation::SetDocument, "users/" + who.uid,
+         Json::Members{{"fields", Json::Members{{"save_data", "{}"}}}, {"ifVersion", 0}, {"writeId", "w"}}},
+        {Operation::MergeDocument, "friendAction/" + who.uid,
+         Json::Members{{"fields", Json::Members{{who.code, "{}"}}}, {"writeId", "w"}}},
+        {Operation::UpdateDocument, "uid_to_sns_id/" + who.uid,
+         Json::Members{{"fields", Json::Members{{"nickname", "Ann"}}}, {"ifVersion", 1}}},
+        {Operation::DeleteDocument, "users/" + who.uid, Json::Members{{"ifVersion", 1}}},
+        {Operation::QueryDocuments, "catChat/" + who.uid + "/mimi",
+         Json::Members{{"field", "chatTime"},
+                       {"comparison", "Greater"},
+                       {"value", 0},
+                       {"descending", true},
+                       {"limit", 10}}},
+        {Operation::ReadTree, "main/config", Json::EmptyObject()},
+        {Operation::UpdateTree, "chat/English/1", Json::Members{{"children", Json::Members{{"k1", line}}}}},
+        {Operation::GetFile, picture, Json::Members{{"maxBytes", 100}}},
+        {Operation::PutFile, picture, Json::Members{{"content", "AAAA"}}},
+        {Operation::Report, "crashes", Json::Members{{"entries", Json::Array{Json::Members{{"what", "x"}}}}}},
+    };
+  };
+  const std::vector<Json> kinds = {Json(),
+                                   Json(false),
+                                   Json(true),
+                                   Json(0),
+                                   Json(-1),
+                                   Json(std::numeric_limits<int64_t>::min()),
+                                   Json(1.5),
+                                   Json(1e300),
+                                   Json(""),
+                                   Json("x\n\x01"),
+                                   Json::EmptyArray(),
+                                   Json(Json::Array{Json(), Json(7)}),
+                                   Json::EmptyObject(),
+                                   Json(Json::Members{{"x", Json::EmptyObject()}})};
+  // A change of one member: of the request, or of its body (`inBody`); none for `kind` takes it out.
+  struct Change {
+    bool inBody;
+    std::string member;
+    std::optional<Json> kind;
+  };
+  const auto build = [](const Shape& shape, const Change& change) {
+    const auto path = Strings::Split(shape.path, '/', Strings::SplitMode::SkipEmpty);
+    Json call = Json::Members{{"operation", EnumName(shape.operation)},
+                              {"path", Json::Array(path.begin(), path.end())},
+                              {"body", shape.body}};
+    Json& changed = change.inBody ? *call.Find("body") : call;
+    if (change.kind) {
+      changed.Set(change.member, *change.kind);
+    } else {
+      std::erase_if(changed.members(), [&](const Json::Member& one) { return one.first == change.member; });
+    }
+    return call.Dump();
+  };
+  Client client(server->address());
+  size_t sent = 0;
+  const auto send = [&](const std::string& text, const std::string& token) {
+    const auto [status, body] = client.Exchange(text, token);
+    ++sent;
+    ASSERT_NE(status, 0) << "no answer to " << text << ": " << body;
+    ASSERT_TRUE(Json::Parse(body)["status"].isString()) << text << ": " << body;
+  };
+  const std::vector<Shape> signedOut = shapesOf(sessions[0]);
+  for (size_t s = 0; s < signedOut.size(); ++s) {
+    std::vector<Change> changes;
+    for (const std::string member : {"operation", "path", "body", "asOperator"}) {
+      if (member != "asOperator") changes.push_back({false, member, std::nullopt});
+      for (const Json& kind : kinds) changes.push_back({false, member, kind});
+    }
+    for (const auto& [member, value] : signedOut[s].body.members()) {
+      changes.push_back({true, member, std::nullopt});
+      for (const Json& kind : kinds) changes.push_back({true, member, kind});
+    }
+    // Ending the session or the account would end the other requests': those go signed out only.
+    const bool ends =
+        signedOut[s].operation == Operation::SignOut || signedOut[s].operation == Operation::DeleteAccount;
+    for (const Change& change : changes) {
+      send(build(signedOut[s], change), "");
+      if (ends) continue;
+      // An account may send 200 at once.
+      if (sent / 150 >= sessions.size())
+        sessions.push_back(
+            WithCode(Format("fuzz{0}", sessions.size()), static_cast<int>(sessions.size()) + 1));
+      const Player& session = sessions.back();
+      send(build(shapesOf(session)[s], change), session.token);
+    }
+  }
+  // And some that are no request at all.
+  for (const std::string& text : {std::string(), std::string("{"), std::string("[]"), std::string("null"),
+                                  std::string("\"GetTime\""), std::string(R"({"operation":"NoSuchThing"})")})
+    send(text, "");
+  EXPECT_GT(sent, 2000u);
+
+  // What a caller sends is read as the names it gives, never as numbers, and a report needs its list.
+  const Player bob = SignIn("bob");
+  Client asBob(server->address());
+  const auto [status, body] = asBob.Exchange(R"({"operation":5})", bob.token);
+  EXPECT_EQ(status, 400) << body;
+  EXPECT_EQ(asBob.Answer(Call(Operation::Report, {"crashes"})).status, Status::InvalidArgument);
+  const backend::Path picture{"thumbnail", bob.uid.substr(0, 1), bob.uid};
+  EXPECT_EQ(
+      asBob.Answer(Call(Operation::PutFile, picture, Json::Members{{"content", "not Base64!"}}), bob.token)
+          .status,
+      Status::InvalidArgument);
+  // The server is there still, for a player who plays by the rules.
+  EXPECT_EQ(Ask(bob, Operation::SetDocument, "users/" + bob.uid, Fields({{"save_data", "{}"}})).status,
+            Status::Ok);
+  EXPECT_EQ(Ask(bob, Operation::GetDocument, "users/" + bob.uid).body["fields"]["save_data"].AsString(),
+            "{}");
+}
+
+// A burst of listens on many push connections costs the address its allowance once: once that has refilled,
+// its sign-ins and new push connections are served again.
+TEST_P(Attack, AListenBurstLocksTheAddressOutOnlyUntilItsAllowanceRefills) {
+  if (GetParam() == "PostgreSQL") GTEST_SKIP() << "The store plays no part in it";
+  const auto server = Start();
+  {
+    std::vector<std::unique_ptr<ListenFlood>> floods;
+    for (int i = 0; i < 20; ++i) floods.push_back(std::make_unique<ListenFlood>(server->address()));
+    for (auto& flood : floods) flood->Flood(200);
+    const auto end = std::chrono::steady_clock::now() + Seconds(5);
+    while (std::chrono::steady_clock::now() < end &&
+           !std::ranges::all_of(floods, [](const auto& flood) { return flood->cut.load(); }))
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(std::ranges::all_of(floods, [](const auto& flood) { return flood->cut.load(); }));
+  }
+  // An address's allowance refills within 4 s (8,000 at 2,000 a second).
+  std::this_thread::sleep_for(std::chrono::milliseconds(4500));
+  Client client(server->address());
+  EXPECT_EQ(client.Send(Call(Operation::GetTime)), 200);
+  SignIn("ann");
+  RemoteBackend::Pushes pushes(server->address());
+  pushes.Listen(1, {"main", "config"}, "");
+  const auto end = std::chrono::steady_clock::now() + Seconds(5);
+  std::vector<RemoteBackend::Heard> heard;
+  while (heard.empty() && std::chrono::steady_clock::now() < end) {
+    heard = pushes.Take();
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ASSERT_FALSE(heard.empty());
+  EXPECT_EQ(heard[0].response.status, Status::Ok) << heard[0].response.message;
+}
+
+// Anonymous accounts only where the settings allow them, and few new accounts of any kind from one address,
+// while its old accounts sign in as ever and another address makes its own.
+TEST_P(Attack, OneAddressMakesFewAccounts) {
+  if (GetParam() == "PostgreSQL") GTEST_SKIP() << "The store plays no part in it";
+  {
+    const auto server = Start();
+    EXPECT_EQ(line->Handle({Operation::SignInAnonymously}).status, Status::PermissionDenied);
+  }
+  ServerProcess::Prepare(folder.path(), std::string(R"({"game_service_key":")") + ServerProcess::Key +
+                                            R"(","anonymous_sign_in":true,"new_accounts_at_once":3})");
+  const auto server = Start();
+  Client here(server->address(), "127.0.0.2");
+  const auto signIn = [&](Client& client, const std::string& account) {
+    const Json credential = Json::Members{
+        {"provider", "games"}, {"proof", backend::StandInProof::Sign(ServerProcess::Key, account)}};
+    return client.Answer(Call(Operation::SignInWithCredential, {}, credential));
+  };
+  EXPECT_EQ(signIn(here, "ann").status, Status::Ok);
+  EXPECT_EQ(here.Answer(Call(Operation::SignInAnonymously)).status, Status::Ok);
+  EXPECT_EQ(signIn(here, "bob").status, Status::Ok);
+  EXPECT_EQ(signIn(here, "cid").status, Status::Unavailable);
+  EXPECT_EQ(here.Answer(Call(Operation::SignInAnonymously)).status, Status::Unavailable);
+  EXPECT_EQ(signIn(here, "ann").status, Status::Ok) << "an account that there is signs in";
+  Client there(server->address(), "127.0.0.3");
+  EXPECT_EQ(signIn(there, "cid").status, Status::Ok);
+}
+
+// A full chat node lets its oldest line go for a new one, so that a few accounts can't silence the chat.
+TEST_P(Attack, AFullChatNodeLetsItsOldestLineGo) {
+  const auto server = Start();
+  SetCounter(10);
+  const std::string node = "chat/English/1";
+  const auto say = [&](const Player& who, const std::string& key) {
+    const Json record = Json::Members{
+        {"uid", who.uid}, {"snsId", who.code}, {"nickname", "Cat"}, {"chatData", key}, {"chatType", 0}};
+    const Json children = Json::Members{
+        {key, Json::Members{{"chat", record.Dump()}, {"timestamp", backend::ServerTimestamp()}}}};
+    return Ask(who, Operation::UpdateTree, node, Json::Members{{"children", children}}).status;
+  };
+  for (int p = 0; p < 5; ++p) {
+    const Player flooder = WithCode(Format("flooder{0}", p), p + 1);
+    for (int i = 0; i < backend::MaxChatLinesPerSender; ++i)
+      ASSERT_EQ(say(flooder, Format("f{0}-{1:00}", p, i)), Status::Ok);
+    EXPECT_EQ(say(flooder, Format("f{0}-more", p)), Status::TooLarge) << "one sender keeps to their share";
+  }
+  const Player ann = WithCode("ann", 9);
+  ASSERT_EQ(say(ann, "ann"), Status::Ok);
+  const Json lines = Operate(Operation::ReadTree, node).body["value"];
+  EXPECT_EQ(lines.members().size(), static_cast<size_t>(backend::MaxChatLinesPerNode));
+  EXPECT_TRUE(lines.Find("ann"));
+  EXPECT_FALSE(lines.Find("f0-00")) << "the oldest line went";
+  EXPECT_TRUE(lines.Find("f0-01"));
+}
+
+// What a caller puts in a path goes into the log escaped and cut short: no forged line, no giant one.
+TEST_P(Attack, RefusedPathsAreLoggedEscapedAndShort) {
+  if (GetParam() == "PostgreSQL") GTEST_SKIP() << "The store plays no part in it";
+  ServerProcess server(folder.path(), "", "0", {}, true);
+  Client client(server.address());
+  const std::string forged = "The database server is back: connected again";
+  for (const std::string& key : {"x\n" + forged, std::string(64 << 10, 'k'), std::string("cut\0short", 9)}) {
+    const Json call = Json::Members{{"operation", "GetDocument"}, {"path", Json::Array{"users", key}}};
+    EXPECT_EQ(client.Send(call), 200);
+  }
+  EXPECT_EQ(client.Send(Call(Operation::GetDocument, {"users", "the end"})), 200);
+  std::vector<std::string> logged;
+  for (std::string line; logged.empty() || logged.back().find("the end") == std::string::npos;) {
+    line = server.ReadLine(std::chrono::seconds(5));
+    if (line.empty()) break;
+    logged.push_back(line);
+  }
+  ASSERT_FALSE(logged.empty());
+  EXPECT_NE(logged.back().find("the end"), std::string::npos);
+  int refusals = 0;
+  for (const std::string& line : logged) {
+    EXPECT_FALSE(line.starts_with(forged)) << line;
+    EXPECT_LT(line.size(), 1000u) << line.substr(0, 200);
+    refusals += line.find("Refused GetDocument") != std::string::npos;
+  }
+  EXPECT_EQ(refusals, 4);
+  EXPECT_TRUE(std::ranges::any_of(
+      logged, [](const std::string& line) { return line.find("cut\\x00short") != std::string::npos; }));
+}
+
 // A PostgreSQL server of the test's own, in a scratch folder, which the test may restart as a crash, a
 // failover to the same address or maintenance would.
 class OwnPostgres {
@@ -676,6 +991,12 @@ class OwnPostgres {
 
   std::string address() const { return Format("postgresql://postgres@127.0.0.1:{0}/", port); }
 
+  // A new database on it, by its address.
+  std::string NewDatabase(const std::string& name) const {
+    Database::ConnectTo(address() + "postgres")->Run(("CREATE DATABASE " + name).c_str());
+    return address() + name;
+  }
+
   // At once, without a checkpoint, as after a crash.
   void Restart() {
     Run(Format("{0}{1}/pg_ctl -D {2}/data -m immediate -w -t 60 restart >/dev/null", as, bin.string(),
@@ -698,8 +1019,7 @@ class OwnPostgres {
 TEST(AttackOnTheDatabase, TheServersComeBackSoonAfterThePostgresqlServerRestarts) {
   if (ScratchDatabase::Server().empty()) GTEST_SKIP() << "No PostgreSQL server: run ./check";
   OwnPostgres postgres;
-  Database::ConnectTo(postgres.address() + "postgres")->Run("CREATE DATABASE game");
-  const std::string database = postgres.address() + "game";
+  const std::string database = postgres.NewDatabase("game");
   TempFolder folder;
   ServerProcess::Prepare(folder.path());
   const ServerProcess first(folder.path(), database);
@@ -780,6 +1100,63 @@ TEST(AttackOnTheDatabase, TheServersComeBackSoonAfterThePostgresqlServerRestarts
   beside.HandleForOperator(
       {Operation::UpdateTree, {"main", "config"}, Json::Parse(R"({"children":{"halloween":{"start":7}}})")});
   EXPECT_TRUE(hear(R"({"start":7})")) << "a write through another server was not heard";
+}
+
+// A writer that sat idle while the database restarted finds its connection ended: its next write goes on a
+// new connection, and is answered as kept.
+TEST(AttackOnTheDatabase, TheFirstWriteAfterARestartIsKept) {
+  if (ScratchDatabase::Server().empty()) GTEST_SKIP() << "No PostgreSQL server: run ./check";
+  OwnPostgres postgres;
+  const std::string database = postgres.NewDatabase("game");
+  TempFolder folder;
+  ServerProcess::Prepare(folder.path());
+  const ServerProcess server(folder.path(), database);
+  RemoteBackend::Requests line(server.address());
+  const Json credential =
+      Json::Members{{"provider", "games"}, {"proof", backend::StandInProof::Sign(ServerProcess::Key, "ann")}};
+  const Response signIn = line.Handle({Operation::SignInWithCredential, {}, credential});
+  ASSERT_EQ(signIn.status, Status::Ok);
+  const std::string uid = signIn.body["account"]["uid"].AsString();
+  const std::string token = signIn.body["token"].AsString();
+  const auto write = [&](const std::string& save) {
+    return line.Handle({Operation::SetDocument, {"users", uid}, Fields({{"save_data", save}}), token});
+  };
+  // With a profile, and twice, so that the server remembers all that the next write is judged on, which may
+  // then go the quick way, in one statement that commits by itself.
+  ASSERT_EQ(
+      line.Handle({Operation::SetDocument, {"uid_to_sns_id", uid}, Fields({{"nickname", "Ann"}}), token})
+          .status,
+      Status::Ok);
+  for (const std::string save : {"1", "2"}) ASSERT_EQ(write(save).status, Status::Ok);
+
+  postgres.Restart();
+  // Once the server has heard the database again, and forgotten what it knew of sessions, a read (on a
+  // reader of its own) tells it the session again, and the write may go the quick way on the writer that
+  // sat idle all along.
+  std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+  ASSERT_EQ(line.Handle({Operation::GetDocument, {"users", uid}, Json::EmptyObject(), token}).status,
+            Status::Ok);
+  const Response after = write("3");
+  EXPECT_EQ(after.status, Status::Ok) << after.message;
+  backend::Service beside({.folder = folder.path(), .database = database, .prepare = false});
+  EXPECT_EQ(beside.HandleForOperator({Operation::GetDocument, {"users", uid}})
+                .body["fields"]["save_data"]
+                .AsString(),
+            after.status == Status::Ok ? "3" : "2");
+}
+
+// A server that starts on a database with its tables says nothing of them.
+TEST(AttackOnTheDatabase, AStartOnAnExistingDatabaseLogsNoNotices) {
+  if (ScratchDatabase::Server().empty()) GTEST_SKIP() << "No PostgreSQL server: run ./check";
+  const ScratchDatabase scratch(true);
+  TempFolder folder;
+  ServerProcess::Prepare(folder.path());
+  for (int start = 0; start < 2; ++start) {
+    const auto [code, said] = ServerProcess::RunToEnd(
+        {"--folder", folder.path().string(), "--database", scratch.address(), "--revoke-sessions", "nobody"});
+    ASSERT_EQ(code, 0) << said;
+    EXPECT_EQ(said.find("NOTICE"), std::string::npos) << said;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, Attack, testing::Values("SQLite", "PostgreSQL"),

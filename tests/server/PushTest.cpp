@@ -69,7 +69,8 @@ struct Listening {
   server::Push push;
   backend::ServiceOptions options;
   server::Committer committer{options, 1, 1, 1};
-  server::Front front{committer, push, {.port = 0, .threads = 2}};
+  // Its players all come from one address.
+  server::Front front{committer, push, {.port = 0, .threads = 2, .newAccountsAtOnce = 1000}};
   const std::string address = "http://127.0.0.1:" + std::to_string(front.port());
   RemoteBackend::Requests line{address};
 };

@@ -26,26 +26,33 @@ class ServerProcess {
  public:
   static constexpr char Key[] = "the game service's key for tests";
 
-  // Writes server.json with the key into the folder, unless asked not to.
+  // The settings of a test's server: the key, and room for the many players that a test makes from one
+  // address, and any more that `more` names (members of the object, as in "a":1,"b":2).
+  static std::string Settings(const std::string& more = {}) {
+    return std::string(R"({"game_service_key":")") + Key + R"(","new_accounts_at_once":10000)" +
+           (more.empty() ? "" : "," + more) + "}";
+  }
+
+  // Writes server.json into the folder: these settings, or the test's own.
   static void Prepare(const std::filesystem::path& folder, const std::string& settings = {}) {
     std::filesystem::create_directories(folder);
-    static_cast<void>(Files::WriteText(
-        folder / "server.json",
-        settings.empty() ? std::string(R"({"game_service_key":")") + Key + "\"}" : settings));
+    static_cast<void>(Files::WriteText(folder / "server.json", settings.empty() ? Settings() : settings));
   }
 
   // A limit of the process's, such as RLIMIT_NOFILE, and its value.
   using Limits = std::vector<std::pair<int, rlim_t>>;
 
+  // With `withLog`, what the server logs is read too, by ReadLine, which the test must then keep doing.
   explicit ServerProcess(const std::filesystem::path& folder, const std::string& database = {},
-                         const std::string& port = "0", Limits limits = {}) {
+                         const std::string& port = "0", Limits limits = {}, bool withLog = false) {
     std::vector<std::string> arguments{Program().string(), "--folder", folder.string(), "--listen",
                                        "127.0.0.1:" + port};
     if (!database.empty()) arguments.insert(arguments.end(), {"--database", database});
     this->limits = std::move(limits);
-    Start(arguments);
-    const std::string line = ReadLine(std::chrono::seconds(30));
+    Start(arguments, withLog);
     const std::string prefix = "Listening on ";
+    std::string line = ReadLine(std::chrono::seconds(30));
+    while (withLog && !line.empty() && !line.starts_with(prefix)) line = ReadLine(std::chrono::seconds(30));
     if (!line.starts_with(prefix)) throw std::runtime_error("The server did not start: " + line);
     address_ = line.substr(prefix.size());
   }
@@ -86,6 +93,20 @@ class ServerProcess {
   }
   std::string port() const { return address_.substr(address_.rfind(':') + 1); }
 
+  // Empty at the end of the output or of the time.
+  std::string ReadLine(std::chrono::milliseconds patience) {
+    const auto end = std::chrono::steady_clock::now() + patience;
+    std::string line;
+    for (char c = 0; std::chrono::steady_clock::now() < end;) {
+      pollfd ready{output, POLLIN, 0};
+      if (poll(&ready, 1, 100) <= 0) continue;
+      if (read(output, &c, 1) != 1) break;
+      if (c == '\n') return line;
+      line += c;
+    }
+    return line;
+  }
+
   void Kill() {
     kill(pid, SIGKILL);
     Wait();
@@ -122,20 +143,6 @@ class ServerProcess {
     }
     close(pipes[1]);
     output = pipes[0];
-  }
-
-  // Empty at the end of the output or of the time.
-  std::string ReadLine(std::chrono::seconds patience) {
-    const auto end = std::chrono::steady_clock::now() + patience;
-    std::string line;
-    for (char c = 0; std::chrono::steady_clock::now() < end;) {
-      pollfd ready{output, POLLIN, 0};
-      if (poll(&ready, 1, 100) <= 0) continue;
-      if (read(output, &c, 1) != 1) break;
-      if (c == '\n') return line;
-      line += c;
-    }
-    return line;
   }
 
   int Wait() {

@@ -137,6 +137,25 @@ TEST_F(Offers, EachKindOfOfferHasItsOwnTest) {
   EXPECT_FALSE(ShopManager::IsTransferSuggestionValid(nullptr));
 }
 
+// The welcome back offers a running offer as it closes, but not over a reward that is being collected.
+TEST_F(Offers, TheWelcomeBackOffersTheRunningOfferButNotOverAReward) {
+  shop()->TryResetIAPSuggestion();
+  StartOffer("suggestion_tubelent");
+  Wait(0.5);
+  Background(600);
+  Play("until OfflineRewardPopup 3\nwait 1\nback\nwait 1");
+  EXPECT_TRUE(PopupManager::Instance()->IsCurrentIAPSuggestionPopupOpen());
+  Play("home\nwait 1");
+
+  auto reward = std::make_shared<RewardBoxData>();
+  reward->gem = 5;
+  PopupManager::Instance()->ShowRewards(reward, {});
+  Background(600);
+  Play("until OfflineRewardPopup 3\nwait 1\nback\nwait 1");
+  EXPECT_FALSE(PopupManager::Instance()->IsCurrentIAPSuggestionPopupOpen());
+  EXPECT_TRUE(PopupManager::Instance()->IsRewardPopupOpen());
+}
+
 TEST_F(Offers, TheOfferScreenGivesItsButtonBackWhenTheTimeCannotBeChecked) {
   shop()->TryResetIAPSuggestion();
   StartOffer("suggestion_tubelent");

@@ -109,6 +109,26 @@ TEST_F(RewardScreens, ASpecialPrizeOfALuckyBoxIsShownWhateverTheTapsBeforeIt) {
   EXPECT_FALSE(popups()->IsRewardPopupOpen());
 }
 
+// So is any prize out of a box, when the tap that cuts the courier short comes twice.
+TEST_F(RewardScreens, APrizeOutOfABoxIsShownWhateverTheTapsBeforeIt) {
+  const Reward box = Make([](RewardBoxData& r) {
+    r.boxOpen = true;
+    r.AddInvenItem("catGrass_mint", 30);
+  });
+  popups()->ShowRewards({box}, {}, true, true);
+  Wait(1);
+  ASSERT_TRUE(Sees("boxOpenGroup"));
+  const Vec2 ok = Sight::Find("nextButton")->RequireComponent<Widget>()->ScreenPosition();
+  const std::string at = std::to_string(static_cast<int>(ok.x)) + " " +
+                         std::to_string(static_cast<int>(Screen::Height() - ok.y));
+  Play("tap-at " + at + "\nwait 0.05\ntap-at " + at);
+  Wait(0.5f);
+  EXPECT_TRUE(popups()->IsRewardPopupOpen());
+  EXPECT_EQ(TextOf("amountText"), "x 30");
+  Press("exitButton");
+  EXPECT_FALSE(popups()->IsRewardPopupOpen());
+}
+
 TEST_F(RewardScreens, TheViewerPicksTheLeadingEntry) {
   const auto viewer =
       Templates::Instantiate<RewardViewer>("kit/RewardViewer", popups()->DefaultPopupUILayer());

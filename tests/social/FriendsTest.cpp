@@ -5,6 +5,7 @@
 #include "online/auth/AuthenticationManager.h"
 #include "platform/base/Crypto.h"
 #include "platform/base/Record.h"
+#include "platform/services/Backend.h"
 #include "platform/storage/Settings.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/Text.h"
@@ -249,6 +250,37 @@ TEST_F(Friends, ASecondFollowBeforeTheFirstAnswersIsQuiet) {
   for (const Text::Seen& seen : Text::WordsOnScreen()) said += seen.words + "|";
   EXPECT_THAT(said, testing::HasSubstr("Bob."));
   EXPECT_THAT(said, testing::Not(testing::HasSubstr("Something went wrong")));
+}
+
+// Unfollowing asks nothing of the list first: a player who follows nobody at all, as after a refused visit,
+// hears that the unfollow went through. With the backend out of reach, following and unfollowing say that
+// a connection is needed rather than that something went wrong.
+TEST_F(Friends, AnUnfollowOfNobodyGoesThroughAndAnOutageIsToldAsOne) {
+  const Player bob = Become("bob's phone", "Bob");
+  Become("ann's phone", "Ann");
+  const auto said = [] {
+    std::string words;
+    for (const Text::Seen& seen : Text::WordsOnScreen()) words += seen.words + "|";
+    return words;
+  };
+  // The documents log both refused deletes: Ann's follow document is not there, nor her entry in Bob's.
+  LogWatch::AllowError("WriteFirestore task is faulted");
+  SNGFriendListPopup::UnfollowUser(InfoOf(bob), Hear("unfollowed"), Hear("refused"));
+  Wait(1);
+  EXPECT_THAT(heard, ElementsAre("unfollowed"));
+  EXPECT_THAT(said(), testing::Not(testing::HasSubstr("Something went wrong")));
+
+  Backend::SetMishaps([](const backend::Request&) { return Backend::Mishap{BackendStatus::Unavailable}; });
+  for (const bool follow : {true, false}) {
+    heard.clear();
+    follow ? SNGFriendListPopup::FollowUser(InfoOf(bob), Hear("followed"), Hear("refused"))
+           : SNGFriendListPopup::UnfollowUser(InfoOf(bob), Hear("unfollowed"), Hear("refused"));
+    Wait(1);
+    EXPECT_THAT(heard, ElementsAre("refused")) << follow;
+    EXPECT_THAT(said(), testing::HasSubstr("You need a connection")) << follow;
+    EXPECT_THAT(said(), testing::Not(testing::HasSubstr("Something went wrong"))) << follow;
+  }
+  Backend::SetMishaps({});
 }
 
 TEST_F(Friends, ABlockNeedsTheAgreementLandsInTheListOnceAndLeadsToTheReport) {

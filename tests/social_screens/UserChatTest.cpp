@@ -6,12 +6,15 @@
 #include "online/auth/AuthenticationManager.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Strings.h"
+#include "platform/ui/PointerRouter.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Widget.h"
 #include "social/FriendInfo.h"
 #include "social_screens/chat/UserChatPopup.h"
 #include "social_screens/chat/UserChatToast.h"
 #include "support/LogWatch.h"
 #include "ui/localization/Locale.h"
+#include "ui/popups/ConfirmPopup.h"
 
 namespace pt {
 namespace {
@@ -195,10 +198,29 @@ TEST_F(UserChat, OthersLinesAreHeardOnceAndTheToastCutsOnlyACopy) {
   EXPECT_TRUE(Chat().IsToastShown());
   EXPECT_EQ(Chat().chatList.back().serverData.chatData, "mimi");
 
+  // Over an open screen the toast stays under it, rather than over its words and buttons; with none, it is
+  // on top.
+  const Ref<SceneObject> toast = SceneObject::FindInScene("chatTextButton");
+  ASSERT_TRUE(toast);
+  const auto topAtToast = [&] {
+    return PointerRouter::WidgetAt(toast->RequireComponent<Widget>()->ScreenRect().center());
+  };
+  ASSERT_TRUE(topAtToast());
+  EXPECT_TRUE(topAtToast()->object().GetComponentInParent<UserChatToast>()) << topAtToast()->object().path();
+  const Ref<ConfirmPopup> screen = popups->Confirm(" ", "words", "yes", "no", {});
+  Wait(1);
+  PutLine(node, "k6", "under the screen");
+  Wait(1);
+  ASSERT_TRUE(Chat().IsToastShown());
+  ASSERT_TRUE(topAtToast());
+  EXPECT_TRUE(topAtToast()->object().GetComponentInParent<ConfirmPopup>()) << topAtToast()->object().path();
+  screen->Close();
+  Wait(1);
+
   Operate(Operation::UpdateTree, Strings::Split("chat/" + node, '/'),
           {{"children", Json::Members{{"k1", Json()}}}});
   Wait(1);
-  EXPECT_THAT(Keys(), ElementsAre("g1", "k1", "k2", "k3", "k4", "k5"));
+  EXPECT_THAT(Keys(), ElementsAre("g1", "k1", "k2", "k3", "k4", "k5", "k6"));
 }
 
 TEST_F(UserChat, AChannelChangeEmptiesTheListAndHearsTheNewChannel) {
@@ -236,6 +258,13 @@ TEST_F(UserChat, ALanguageSwitchMovesToTheNewLanguagesChannel) {
   EXPECT_EQ(Keys().front(), "j1");
   EXPECT_EQ(Stored("Japanese/" + channel).members().size(), 2u);
   EXPECT_EQ(Stored("English/" + channel).members().size(), 2u);
+  // The header names the language in its own words.
+  const Ref<UserChatPopup> screen = popups->OpenUserChat();
+  Wait(1);
+  EXPECT_THAT(screen->object().FindDescendant("channelText")->RequireComponent<Text>()->text(),
+              testing::HasSubstr("日本語"));
+  screen->Close();
+  Wait(1);
   Locale::SetLocale(SystemLanguage::English);
 }
 

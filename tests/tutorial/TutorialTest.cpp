@@ -193,6 +193,19 @@ TEST_F(Tutorial, TheTapThatClosesAMessageGoesOnOnlyToWhatThePointerShows) {
   EXPECT_FALSE(popups()->IsFacilityPopupOpen());
 }
 
+// The gift box is asked for once the cat's screen is closed, and a tap on the box then opens it.
+TEST_F(Tutorial, TheGiftBoxIsAskedForWhenATapCanOpenIt) {
+  Launch();
+  Follow([] {
+    const Ref<SceneObject> words = Sight::FindWidget("messageText");
+    return words && TextOf("messageText").find("gift box") != std::string::npos;
+  });
+  EXPECT_FALSE(popups()->IsCatInfoPopupOpen());
+  EXPECT_TRUE(PlayData::MyData().CanOpenRewardBox());
+  Play("wait 1\ntap-pointer\nwait 2");
+  EXPECT_TRUE(popups()->IsRewardPopupOpen());
+}
+
 // A second tap on a message that is fading out is the message's still, not that of the facility behind it.
 TEST_F(Tutorial, AFadingMessageStillTakesTheTapsOnIt) {
   Start("island2");

@@ -54,16 +54,22 @@ TEST_F(HudRules, EachOfferButtonTakesItsOwnKindForADay) {
   EXPECT_FALSE(CurrentSuggestion(save, SuggestionKind::Facility));
 }
 
-class Hud : public GameFixture {};
+class Hud : public GameFixture {
+ protected:
+  // The first island grown, rich, with every facility that cats use at that level.
+  void StartWithFacilitiesAt(int level) {
+    Start("island1_ready", [level](SaveData& save) {
+      save.SetGolds(1e15);
+      for (const auto& facility : save.FacilityDatas()) {
+        if (facility->key != "marina" && facility->key != "catHouse" && facility->key != "ship01")
+          facility->level = level;
+      }
+    });
+  }
+};
 
 TEST_F(Hud, HoldingTheSuggestionBuysUpToTheCapAndNoFurther) {
-  Start("island1_ready", [](SaveData& save) {
-    save.SetGolds(1e15);
-    for (const auto& facility : save.FacilityDatas()) {
-      if (facility->key != "marina" && facility->key != "catHouse" && facility->key != "ship01")
-        facility->level = 129;
-    }
-  });
+  StartWithFacilitiesAt(129);
   Play(
       "until suggestedUpgradeButton 2\nwait 0.5\nhold suggestedUpgradeButton 8\nuntil-gone "
       "suggestedUpgradeButton 1");
@@ -75,13 +81,7 @@ TEST_F(Hud, HoldingTheSuggestionBuysUpToTheCapAndNoFurther) {
 // Taps in a row all buy for the facility that the panel showed at the first, though the best buy moves on
 // after each; after a pause it picks again.
 TEST_F(Hud, TapsInARowKeepTheSuggestedFacility) {
-  Start("island1_ready", [](SaveData& save) {
-    save.SetGolds(1e15);
-    for (const auto& facility : save.FacilityDatas()) {
-      if (facility->key != "marina" && facility->key != "catHouse" && facility->key != "ship01")
-        facility->level = 40;
-    }
-  });
+  StartWithFacilitiesAt(40);
   Play("until suggestedUpgradeButton 2\nwait 1.5");
   std::map<std::string, int> before;
   for (const auto& facility : PlayData::MyData().FacilityDatas()) before[facility->key] = facility->level;

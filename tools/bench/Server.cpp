@@ -7,6 +7,8 @@
 #include <sched.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,6 +19,7 @@
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
 #include <ctime>
+#include <limits>
 #include <mutex>
 #include <random>
 #include <thread>
@@ -61,6 +64,11 @@ constexpr int SignIns = 2000;
 // visitors of theirs page through.
 constexpr double AttackedCrowdSeconds = 16;
 constexpr int DiaryVisitors = 4;
+// The crowd again, while so many accounts page through a diary at its cap from the very first time on,
+// and while so many push connections of one address burst listen messages, again and again.
+constexpr int PaddedDiaryReaders = 8;
+constexpr int BurstConnections = 20;
+constexpr int ListensABurst = 200;
 // So many players share an address, as behind one network, each with two connections.
 constexpr int CrowdAddresses = 64;
 // The counter of friend codes starts beyond every code that the bench makes.
@@ -124,10 +132,12 @@ const Cores cores = SplitCores();
 
 class Server {
  public:
-  Server(const std::filesystem::path& folder, const std::string& database) {
+  Server(const std::filesystem::path& folder, const std::string& database)
+      : folder(folder), database(database) {
     std::filesystem::create_directories(folder);
-    static_cast<void>(
-        Files::WriteText(folder / "server.json", std::string(R"({"game_service_key":")") + Key + "\"}"));
+    static_cast<void>(Files::WriteText(folder / "server.json",
+                                       std::string(R"({"game_service_key":")") + Key +
+                                           R"(","anonymous_sign_in":true,"new_accounts_at_once":1000000})"));
     int pipes[2];
     if (pipe(pipes) != 0) throw std::runtime_error("no pipe");
     const std::string program = (Assets::root().parent_path() / "bin/plovertide-server").string();
@@ -179,6 +189,8 @@ class Server {
   pid_t pid = -1;
   std::string address;
   std::string port;
+  std::filesystem::path folder;
+  std::string database;
 };
 
 backend::Response Ask(RemoteBackend::Requests& line, const Player& player, Operation operation,
@@ -329,35 +341,63 @@ double WritesPerSecond(const std::vector<std::string>& addresses, int clients, i
   return done / (MillisecondsSince(start) / 1000);
 }
 
-// One signed-out attacker sends listen messages on a node that needs no sign-in as fast as a connection takes
-// them, with the same few ids again and again, and connects again whenever the server cuts it off.
+// A push connection to the server from a loopback address of its own, asked for but not waited for; the
+// socket, whether it connected or not.
+int PushConnectionFrom(const Server& server, const char* address, bool* open) {
+  const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in from{.sin_family = AF_INET};
+  inet_pton(AF_INET, address, &from.sin_addr);
+  sockaddr_in to{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(std::stoi(server.port)))};
+  inet_pton(AF_INET, "127.0.0.1", &to.sin_addr);
+  const std::string upgrade =
+      "GET /v1/listen HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+      "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n";
+  *open = bind(socket, reinterpret_cast<sockaddr*>(&from), sizeof from) == 0 &&
+          connect(socket, reinterpret_cast<sockaddr*>(&to), sizeof to) == 0 &&
+          send(socket, upgrade.data(), upgrade.size(), MSG_NOSIGNAL) > 0;
+  return socket;
+}
+
+// A listen message on a node that needs no sign-in, as a client's text frame, masked with a key of zeros,
+// which leaves the text as it is.
+std::string ListenFrame(int id) {
+  const std::string message = fmt::format(R"({{"listen":{},"path":["main","config"],"token":""}})", id % 50);
+  return std::string{'\x81', static_cast<char>(0x80 | message.size()), 0, 0, 0, 0} + message;
+}
+
+// One signed-out attacker sends listen messages as fast as a connection takes them, with the same few ids
+// again and again, and connects again whenever the server cuts it off. From an address of its own: a flood
+// costs its own address its allowance, which the other attacker, as another caller, does not share.
 void FloodListens(const Server& server, Clockwork::time_point end) {
-  const int port = std::stoi(server.port);
   while (Clockwork::now() < end) {
-    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-    // From an address of its own: a flood costs its own address its allowance, which the other attacker,
-    // as another caller, does not share.
-    sockaddr_in from{.sin_family = AF_INET};
-    inet_pton(AF_INET, "127.0.3.1", &from.sin_addr);
-    sockaddr_in to{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
-    inet_pton(AF_INET, "127.0.0.1", &to.sin_addr);
-    if (bind(socket, reinterpret_cast<sockaddr*>(&from), sizeof from) == 0 &&
-        connect(socket, reinterpret_cast<sockaddr*>(&to), sizeof to) == 0) {
-      const std::string upgrade =
-          "GET /v1/listen HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
-          "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n";
-      bool open = send(socket, upgrade.data(), upgrade.size(), MSG_NOSIGNAL) > 0;
-      for (int i = 0; open && Clockwork::now() < end; ++i) {
-        const std::string message =
-            fmt::format(R"({{"listen":{},"path":["main","config"],"token":""}})", i % 50);
-        // A client's text frame, masked with a key of zeros, which leaves the text as it is.
-        std::string frame{'\x81', static_cast<char>(0x80 | message.size()), 0, 0, 0, 0};
-        frame += message;
-        open = send(socket, frame.data(), frame.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(frame.size());
-      }
+    bool open = false;
+    const int socket = PushConnectionFrom(server, "127.0.3.1", &open);
+    for (int i = 0; open && Clockwork::now() < end; ++i) {
+      const std::string frame = ListenFrame(i);
+      open = send(socket, frame.data(), frame.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(frame.size());
     }
     close(socket);
   }
+}
+
+// So many readers, each of their own account, page through a diary's newest batches after a time, as
+// often as they may.
+void PageThroughADiary(const Server& server, const backend::Path& diary, int readers, int64_t after,
+                       Clockwork::time_point end) {
+  std::vector<std::thread> threads;
+  for (int r = 0; r < readers; ++r) {
+    threads.emplace_back([&] {
+      RemoteBackend::Requests own(server.address);
+      const Player reader = SignUp(own);
+      const Json query = Json::Members{{"field", "chatTime"},
+                                       {"comparison", "Greater"},
+                                       {"value", after},
+                                       {"descending", true},
+                                       {"limit", 10}};
+      while (Clockwork::now() < end) Ask(own, reader, Operation::QueryDocuments, diary, query);
+    });
+  }
+  for (auto& thread : threads) thread.join();
 }
 
 // One attacker writes their cat's diary full of large batches as fast as they may, while visitors of theirs
@@ -366,19 +406,7 @@ void PadADiary(const Server& server, Clockwork::time_point end) {
   RemoteBackend::Requests line(server.address);
   const Player padder = SignUp(line);
   const backend::Path diary{"catChat", padder.uid, "mimi"};
-  std::vector<std::thread> visitors;
-  for (int v = 0; v < DiaryVisitors; ++v) {
-    visitors.emplace_back([&] {
-      RemoteBackend::Requests own(server.address);
-      const Player visitor = SignUp(own);
-      const Json query = Json::Members{{"field", "chatTime"},
-                                       {"comparison", "Greater"},
-                                       {"value", 0},
-                                       {"descending", true},
-                                       {"limit", 10}};
-      while (Clockwork::now() < end) Ask(own, visitor, Operation::QueryDocuments, diary, query);
-    });
-  }
+  std::thread visitors([&] { PageThroughADiary(server, diary, DiaryVisitors, 0, end); });
   const std::string lines(60'000, 'x');
   for (int64_t time = 1; Clockwork::now() < end; ++time) {
     backend::Path batch = diary;
@@ -386,8 +414,56 @@ void PadADiary(const Server& server, Clockwork::time_point end) {
     Ask(line, padder, Operation::SetDocument, std::move(batch),
         Json::Members{{"fields", Json::Members{{"chatHistory", lines}, {"chatTime", time}}}});
   }
-  for (auto& visitor : visitors) visitor.join();
+  visitors.join();
 }
+
+// A diary at its cap, of batches as large as they may be, laid by those who run the server, as its owner
+// would have written it over days.
+backend::Path PadADiaryToItsCap(const Server& server) {
+  RemoteBackend::Requests line(server.address);
+  const Player owner = SignUp(line);
+  const backend::Path diary{"catChat", owner.uid, "mimi"};
+  backend::Service beside({.folder = server.folder, .database = server.database, .prepare = false});
+  const Json::Members lines{{"chatHistory", std::string(60'000, 'x')}};
+  beside.database().Transaction([&] {
+    for (int64_t time = 1; time <= static_cast<int64_t>(backend::MaxDiaryBatches); ++time) {
+      Json::Members fields = lines;
+      fields.emplace_back("chatTime", time);
+      beside.database().Run(
+          "INSERT INTO documents (collection, id, version, fields, chat_time) VALUES (?, ?, 1, ?, ?)",
+          {backend::JoinPath(diary), std::to_string(time), Json(std::move(fields)).Dump(), time});
+    }
+  });
+  return diary;
+}
+
+// Push connections of one address each send a burst of listen messages at once, and connect again as soon
+// as all are cut off.
+void BurstListens(const Server& server, Clockwork::time_point end) {
+  std::string burst;
+  for (int i = 0; i < ListensABurst; ++i) burst += ListenFrame(i);
+  while (Clockwork::now() < end) {
+    std::vector<int> sockets;
+    for (int c = 0; c < BurstConnections; ++c) {
+      bool open = false;
+      const int socket = PushConnectionFrom(server, "127.0.3.2", &open);
+      if (open) send(socket, burst.data(), burst.size(), MSG_NOSIGNAL);
+      sockets.push_back(socket);
+    }
+    // Until the server has cut them, or a while.
+    char buffer[65536];
+    const auto wait = Clockwork::now() + std::chrono::seconds(1);
+    for (const int socket : sockets) {
+      timeval patience{0, 100'000};
+      setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+      while (Clockwork::now() < wait && read(socket, buffer, sizeof buffer) > 0) {
+      }
+      close(socket);
+    }
+  }
+}
+
+enum class Attack { None, FloodAndPad, PaddedDiary, ListenBursts };
 
 // Many players at once on asynchronous connections: each signs in, listens on a pushed node, and sends a
 // friend action and a save write now and then.
@@ -401,9 +477,11 @@ struct Crowd {
     double median = 0;
   };
 
-  static Result Run(const Server& server, int players, double seconds, bool attacked = false) {
+  static Result Run(const Server& server, int players, double seconds, Attack attack = Attack::None,
+                    backend::Path diary = {}) {
     Crowd crowd(server);
-    return crowd.Play(players, seconds, attacked);
+    crowd.diary = std::move(diary);
+    return crowd.Play(players, seconds, attack);
   }
 
  private:
@@ -697,16 +775,22 @@ struct Crowd {
     latencies.push_back(milliseconds);
   }
 
-  Result Play(int players, double seconds, bool attacked) {
+  Result Play(int players, double seconds, Attack attack) {
     endpoint =
         tcp::endpoint(asio::ip::make_address("127.0.0.1"), static_cast<uint16_t>(std::stoi(server.port)));
     end = Clockwork::now() +
           std::chrono::duration_cast<Clockwork::duration>(std::chrono::duration<double>(seconds));
     std::vector<std::thread> attackers;
-    if (attacked) {
+    if (attack == Attack::FloodAndPad) {
       attackers.emplace_back([this] { FloodListens(server, end); });
       attackers.emplace_back([this] { PadADiary(server, end); });
     }
+    if (attack == Attack::PaddedDiary) {
+      attackers.emplace_back([this] {
+        PageThroughADiary(server, diary, PaddedDiaryReaders, std::numeric_limits<int64_t>::min(), end);
+      });
+    }
+    if (attack == Attack::ListenBursts) attackers.emplace_back([this] { BurstListens(server, end); });
     warm = Clockwork::now() +
            std::chrono::duration_cast<Clockwork::duration>(std::chrono::duration<double>(WarmUpSeconds));
     for (int i = 0; i < players; ++i) members.push_back(std::make_shared<Member>(*this, i));
@@ -724,6 +808,7 @@ struct Crowd {
   }
 
   const Server& server;
+  backend::Path diary;
   asio::io_context loop;
   tcp::endpoint endpoint;
   Clockwork::time_point end;
@@ -820,7 +905,7 @@ int BenchServer(const std::string& given, const std::string& postgres) {
   std::this_thread::sleep_for(std::chrono::seconds(5));
   const Crowd::Result crowd = Crowd::Run(server, CrowdPlayers, CrowdSeconds);
   NoteCrowd(crowd, "SQLite");
-  const Crowd::Result attacked = Crowd::Run(server, CrowdPlayers, AttackedCrowdSeconds, true);
+  const Crowd::Result attacked = Crowd::Run(server, CrowdPlayers, AttackedCrowdSeconds, Attack::FloodAndPad);
   Note(fmt::format(
       "the same players for {} s while one floods listen messages and another pads a diary that {} visitors "
       "page through: {} requests, {} errors, median {:.2f} ms, p99 {:.2f} ms",
@@ -828,6 +913,22 @@ int BenchServer(const std::string& given, const std::string& postgres) {
       attacked.p99));
   Note(fmt::format("the attackers took the crowd's p99 to {:.2f} times what it was without them",
                    attacked.p99 / std::max(crowd.p99, 1e-6)));
+  std::this_thread::sleep_for(std::chrono::seconds(5));
+  const Crowd::Result padded =
+      Crowd::Run(server, CrowdPlayers, AttackedCrowdSeconds, Attack::PaddedDiary, PadADiaryToItsCap(server));
+  Note(
+      fmt::format("the same players for {} s while {} accounts page through a diary of {} batches of 60 KB "
+                  "from the least "
+                  "time on: {} requests, {} errors, median {:.2f} ms, p99 {:.2f} ms",
+                  AttackedCrowdSeconds, PaddedDiaryReaders, backend::MaxDiaryBatches, padded.requests,
+                  padded.errors, padded.median, padded.p99));
+  std::this_thread::sleep_for(std::chrono::seconds(5));
+  const Crowd::Result bursts = Crowd::Run(server, CrowdPlayers, AttackedCrowdSeconds, Attack::ListenBursts);
+  Note(fmt::format(
+      "the same players for {} s while {} push connections of one address burst {} listen messages each, "
+      "again and again: {} requests, {} errors, median {:.2f} ms, p99 {:.2f} ms",
+      AttackedCrowdSeconds, BurstConnections, ListensABurst, bursts.requests, bursts.errors, bursts.median,
+      bursts.p99));
 
   std::this_thread::sleep_for(std::chrono::seconds(5));
   BenchChatFanOut(server.address, std::stoi(server.port));
@@ -839,6 +940,8 @@ int BenchServer(const std::string& given, const std::string& postgres) {
   Print("sign_ins_per_core_vs_900", signIns / 900);
   PrintCrowd(crowd, "", "");
   Print("crowd_p99_attacked_ms", attacked.p99);
+  Print("crowd_p99_padded_diary_ms", padded.p99);
+  Print("crowd_p99_listen_bursts_ms", bursts.p99);
 
   if (given.empty() && postgres.empty()) {
     Note("no PostgreSQL server named (--database or PLOVERTIDE_TEST_POSTGRESQL): its figures are left out");

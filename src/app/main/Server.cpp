@@ -37,7 +37,9 @@ Serves the game's backend to many games at once, and prints the address it liste
 
 server.json must hold "game_service_key", the key that the stand-in game service signs its proofs with.
 On a development server ("development": true) it may name "operators", the uids of the accounts whose
-developer tools may act as other players.
+developer tools may act as other players. "anonymous_sign_in": true lets games sign in without the game
+service, as the editor and the tests do. "new_accounts_per_hour" (5) and "new_accounts_at_once" (10) limit
+the accounts that one address makes.
 SIGTERM or SIGINT ends the server once the requests it has taken are answered.
 )";
 
@@ -93,8 +95,17 @@ Arguments Parse(int argc, char** argv) {
   return arguments;
 }
 
-// The settings hold the keys: none is built in.
-backend::ServiceOptions OptionsFrom(const Arguments& arguments) {
+// A number of the settings, if they hold it.
+double NumberIn(const Json& settings, std::string_view name, double otherwise) {
+  const Json* value = settings.Find(name);
+  if (!value) return otherwise;
+  const double number = value->AsDouble();
+  if (!(number >= 0)) throw std::runtime_error(Format("\"{0}\" must be a number of at least 0", name));
+  return number;
+}
+
+// The settings hold the keys: none is built in. They also hold the limits of the front.
+backend::ServiceOptions OptionsFrom(Arguments& arguments) {
   const std::filesystem::path file = arguments.folder / "server.json";
   const auto text = Files::ReadText(file);
   if (!text)
@@ -122,6 +133,12 @@ backend::ServiceOptions OptionsFrom(const Arguments& arguments) {
     Log::Info(Format("A development server: {0} operator accounts may act as other players",
                      options.operators.size()));
   }
+  const Json* anonymous = settings.Find("anonymous_sign_in");
+  options.anonymousSignIn = anonymous && anonymous->AsBool();
+  arguments.front.newAccountsPerHour =
+      NumberIn(settings, "new_accounts_per_hour", arguments.front.newAccountsPerHour);
+  arguments.front.newAccountsAtOnce =
+      NumberIn(settings, "new_accounts_at_once", arguments.front.newAccountsAtOnce);
   if (!options.database.empty() && !Database::IsServerAddress(options.database))
     throw std::runtime_error("The database must be an address postgresql://...");
   return options;

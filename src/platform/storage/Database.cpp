@@ -1,5 +1,7 @@
 #include "platform/storage/Database.h"
 
+#include <libpq-fe.h>
+#include <poll.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -288,6 +290,25 @@ struct Database::Connection {
     Throw(error, true);
   }
 
+  // A connection that the server ended while it was idle, as at a restart, has the server's goodbye or its
+  // end waiting to be read before anything is sent. Work that finds it so can't have reached the server.
+  bool EndedWhileIdle() {
+    if (!server || inTransaction || !listeners.empty()) return false;
+    const QVariant handle = database.driver()->handle();
+    // Qt names the pointer by libpq's struct.
+    if (qstrcmp(handle.typeName(), "pg_conn*") != 0 && qstrcmp(handle.typeName(), "PGconn*") != 0)
+      return false;
+    PGconn* const open = *static_cast<PGconn* const*>(handle.constData());
+    if (open == nullptr) return false;
+    pollfd waiting{PQsocket(open), POLLIN, 0};
+    if (poll(&waiting, 1, 0) <= 0) return false;
+    // Something came unasked: a notice, or the end. A plain statement tells them apart.
+    QSqlQuery probe(database);
+    if (probe.exec("SELECT 1")) return false;
+    broken = true;
+    return true;
+  }
+
   QSqlDatabase database;
   bool server;
   bool broken = false;
@@ -370,7 +391,7 @@ std::vector<Database::Row> Database::Run(const char* statement, const std::vecto
   if (!server) return connection->sqlite.Run(statement, parameters);
   // A server can't prepare statements such as BEGIN, and needs no preparing of those without values.
   std::optional<QSqlQuery> plain;
-  if (connection->broken)
+  if (connection->broken || connection->EndedWhileIdle())
     throw DatabaseError("The database server is out of reach", false, false, true, false);
   if (server && parameters.empty()) {
     plain.emplace(connection->database);

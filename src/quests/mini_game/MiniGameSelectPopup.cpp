@@ -17,7 +17,6 @@
 #include "shop/rewards/RewardBoxData.h"
 #include "social/SNGManager.h"
 #include "ui/hud/MainUI.h"
-#include "ui/lists/UIScroll.h"
 #include "ui/localization/DateTexts.h"
 #include "ui/localization/ImageData.h"
 #include "ui/localization/Locale.h"
@@ -207,7 +206,8 @@ void MiniGameSelectPopup::ShowRewardTable() {
 Routine MiniGameSelectPopup::ScrollToNextMilestone(Ref<MiniGameQuestItem> row) {
   // Once the rows have their places.
   co_await EndOfFrame();
-  if (row) UIScroll::SnapTo(*rewardScrollRect, row->rect(), UIScrollMode::Vertical, ScrollSeconds);
+  // The row comes to the top of the list whole, rather than half under the totals above it.
+  if (row) rewardScrollRect->ScrollTo(row->rect(), 0, ScrollSeconds);
 }
 
 // The picture of the last milestone's reward: its first item, or the event's own reward.

@@ -51,7 +51,12 @@ void OfflineRewardPopup::OfferRunningSuggestionOnClose() {
     if (ShopManager::IsIAPSuggestionValid(offer.get()) ||
         ShopManager::IsTransferSuggestionValid(offer.get())) {
       const std::string id = offer->id;
-      onClose.Add(this, [id] { PopupManager::Instance()->OpenIAPSuggestionPopupPopup(id, true); });
+      onClose.Add(this, [id] {
+        // Not over a reward that is being collected, nor over the quests: the offer waits in the shop.
+        const Ref<PopupManager> popups = PopupManager::Instance();
+        if (!popups->IsRewardPopupOpen() && !popups->IsQuestPopupOpen())
+          popups->OpenIAPSuggestionPopupPopup(id, true);
+      });
     }
     return;
   }

@@ -199,7 +199,10 @@ Routine RewardPopup::ReduceWaitTime() {
 
 Routine RewardPopup::RenderReward(std::vector<RewardRef> rewardBoxes, bool showResult) {
   SoundManager::SetBGMVolume(SoundVolume::Off);
-  if (rewardBoxes.front()->boxOpen) co_await RenderBoxOpening();
+  // The first prize out of a box is held in sight as a special one is: the tap that cut the courier short,
+  // or a second on its heels, would otherwise take it away unseen.
+  bool holdNext = rewardBoxes.front()->boxOpen;
+  if (holdNext) co_await RenderBoxOpening();
   SoundManager::StopSfx();
   SoundManager::PlayLoopingSFx2D(SfxClip::gachaEmbient_ongoing, 1, SoundStartMode::Immediately);
 
@@ -215,7 +218,7 @@ Routine RewardPopup::RenderReward(std::vector<RewardRef> rewardBoxes, bool showR
       if (isSpecial) co_await AnnounceSpecialGrade();
       RenderItem(*reward, item.first, item.second);
       if (isGacha && &reward == &rewardBoxes.back() && &item == &items.back()) ShowExitButton();
-      if (isSpecial) co_await HoldTheReveal();
+      if (isSpecial || std::exchange(holdNext, false)) co_await HoldTheReveal();
       co_await WaitForNext();
     }
   }

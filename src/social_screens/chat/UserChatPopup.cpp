@@ -46,6 +46,11 @@ FriendInfo SenderInfo(const ClientChatData& message) {
           .nickname = message.serverData.nickname};
 }
 
+// The chat's language in its own words, such as "Русский": the tree's node takes the English name.
+std::string LanguageName() {
+  return Locale::Get(UserChatManager::GetChatLanguage(), "ui.settings.language.btn");
+}
+
 std::string NicknameOrNovice(const std::string& nickname) {
   return Strings::IsBlank(nickname) ? Locale::Get("ui.chat.novice") : nickname;
 }
@@ -139,9 +144,8 @@ void UserChatPopup::BuildChannelList() {
     const Ref<SceneObject> row = channelInfoTemplateObj->Clone(channelInfoTemplateObj->parent());
     row->SetName("channel" + std::to_string(i));
     row->SetActive(true);
-    const std::string language = UserChatManager::ChatLanguageName(UserChatManager::GetChatLanguage());
     TextExtensions::SetText(*row->FindNearest("channelText")->RequireComponent<Text>(),
-                            Locale::Get("ui.chatChannel", language, i));
+                            Locale::Get("ui.chatChannel", LanguageName(), i));
     row->RequireComponent<Button>()->onClick.Add(this, [this, i] {
       channelObj.SetActive(false);
       channelBackButton.SetActive(false);
@@ -162,8 +166,8 @@ void UserChatPopup::MarkCurrentChannel() {
 
 void UserChatPopup::RefreshHeader() {
   const auto chat = UserChatManager::Instance();
-  const std::string language = UserChatManager::ChatLanguageName(UserChatManager::GetChatLanguage());
-  TextExtensions::SetText(*channelText, Locale::Get("ui.chatChannel", language, chat ? chat->channelNo : 1));
+  TextExtensions::SetText(*channelText,
+                          Locale::Get("ui.chatChannel", LanguageName(), chat ? chat->channelNo : 1));
 }
 
 int UserChatPopup::GetSkipCount() const {
@@ -254,7 +258,12 @@ void UserChatPopup::SendChat() {
                         inputField->SetText("");
                         NetworkManager::Instance()->HideNetWaitPopup();
                       }},
-                     {this, [] { NetworkManager::Instance()->HideNetWaitPopup(); }});
+                     {this, [] {
+                        NetworkManager::Instance()->HideNetWaitPopup();
+                        // Kept words wait to be sent again; only a missing network is worth a word.
+                        if (AuthenticationManager::IsOutage())
+                          AuthenticationManager::AlertFailure("required_connection");
+                      }});
 }
 
 void UserChatPopup::SetChatText(const std::string& text) { inputField->SetText(text); }

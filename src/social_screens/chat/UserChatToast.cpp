@@ -48,7 +48,9 @@ std::string UserChatToast::FittedLine(const ClientChatData& message, const Text&
 
 void UserChatToast::Show(const ClientChatData& message) {
   const bool normal = !message.isLocal && message.serverData.chatType == ServerChatData::ChatType_NormalChat;
-  object().SetAsLastSibling();
+  // Under every screen that is open: over the island it is in sight, and it never covers a screen's words
+  // and buttons, such as the friend code and its copy button at the top of the friend list.
+  object().SetAsFirstSibling();
   uiBaseObj.SetActive(true);
   chatObj.SetActive(normal);
   chatAnnounceObj.SetActive(!normal);

@@ -18,6 +18,7 @@
 #include "platform/base/Strings.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Time.h"
+#include "platform/services/Backend.h"
 #include "platform/services/Device.h"
 #include "quests/QuestManager.h"
 #include "social/SNGManager.h"
@@ -43,6 +44,13 @@ constexpr int64_t MostFramesHeld = 60;
 
 void AlertOk(const std::string& message) {
   PopupManager::Instance()->Alert(Locale::Get("ui.btn.ok"), message);
+}
+
+// A write that failed for want of the network says so, as the rest of the game does; another, that it went
+// wrong.
+void AlertWriteFailed() {
+  if (AuthenticationManager::IsOutage()) return AuthenticationManager::AlertFailure("required_connection");
+  AlertOk(Locale::Get("ui.sns.error"));
 }
 
 Ref<SNGFriendListPopup> OpenList() { return PopupManager::Instance()->CurrentSNGFriendListPopup; }
@@ -117,7 +125,7 @@ void SNGFriendListPopup::FollowUser(const FriendInfo& fi, Action<> onSuccess, Ac
   const Action<> failed{Unowned{[uid, onFailed] {
     followsOnTheirWay->erase(uid);
     onFailed();
-    AlertOk(Locale::Get("ui.sns.error"));
+    AlertWriteFailed();
   }}};
   AuthenticationManager::Instance()->AddFollow(
       fi, Unowned{[fi, onSuccess, onFailed] {
@@ -137,15 +145,19 @@ void SNGFriendListPopup::FollowUser(const FriendInfo& fi, Action<> onSuccess, Ac
 }
 
 void SNGFriendListPopup::UnfollowUser(const FriendInfo& fi, Action<> onSuccess, Action<> onFailed) {
-  AuthenticationManager::Instance()->UnFollow(fi.uid, Unowned{[fi, onSuccess] {
-                                                if (const Ref<SNGManager> social = SNGManager::Instance())
-                                                  social->Unfollow(fi, {}, {});
-                                                onSuccess();
-                                                AlertOk(Locale::Get("ui.sns.unfollowSuccess", fi.Nickname()));
-                                              }},
-                                              Unowned{[onFailed] {
+  const Action<> unfollowed{Unowned{[fi, onSuccess] {
+    if (const Ref<SNGManager> social = SNGManager::Instance()) social->Unfollow(fi, {}, {});
+    onSuccess();
+    AlertOk(Locale::Get("ui.sns.unfollowSuccess", fi.Nickname()));
+  }}};
+  AuthenticationManager::Instance()->UnFollow(fi.uid, unfollowed, Unowned{[unfollowed, onFailed] {
+                                                // A player who follows nobody has no follow document: there
+                                                // was nothing to take out, and the player follows this one no
+                                                // more.
+                                                if (Backend::LastStatus() == BackendStatus::NotFound)
+                                                  return unfollowed();
                                                 onFailed();
-                                                AlertOk(Locale::Get("ui.sns.error"));
+                                                AlertWriteFailed();
                                               }});
 }
 
@@ -372,6 +384,8 @@ void SNGFriendListPopup::OnClickFindUser() {
        }},
       Unowned{[](const std::string& key) {
         PopupManager::Instance()->HideWaitingPopup();
+        if (AuthenticationManager::IsOutage())
+          return AuthenticationManager::AlertFailure("required_connection");
         PopupManager::Instance()->Alert(Locale::Get("ui.sns.errorTitle"), Locale::Get(key));
       }});
 }

@@ -95,7 +95,8 @@ void StartServer(Playtest& playtest) {
   const std::filesystem::path folder = server->folder.path().toStdString();
   const std::string key = Crypto::ToHex(Crypto::SecureRandom(16));
   server->key = key;
-  if (!Files::WriteText(folder / "server.json", R"({"game_service_key":")" + key + "\"}"))
+  if (!Files::WriteText(folder / "server.json",
+                        R"({"game_service_key":")" + key + R"(","anonymous_sign_in":true})"))
     throw std::runtime_error("the server's settings cannot be written");
   server->database = playtest.Get("--server-database");
   if (scratch) server->MakeScratchDatabase();
@@ -119,9 +120,10 @@ void StopOrStart(Playtest&, const ScriptLine& line) {
     const auto account = AuthenticationManager::Instance();
     if (!account || !account->HaveUserId()) throw std::runtime_error("nobody is signed in to operate");
     const std::filesystem::path folder = server->folder.path().toStdString();
-    if (!Files::WriteText(folder / "server.json", R"({"game_service_key":")" + server->key +
-                                                      R"(","development":true,"operators":[")" +
-                                                      account->UserId() + "\"]}"))
+    if (!Files::WriteText(folder / "server.json",
+                          R"({"game_service_key":")" + server->key +
+                              R"(","anonymous_sign_in":true,"development":true,"operators":[")" +
+                              account->UserId() + "\"]}"))
       throw std::runtime_error("the server's settings cannot be written");
     server->process.kill();
     server->process.waitForFinished();

@@ -128,8 +128,11 @@ void Visit(Playtest& playtest, const ScriptLine& line) {
     if (!playtest.WaitUntil(AnswerSeconds, [&] { return !(lying = FindAllOfType<HairBall>()).empty(); }))
       throw std::runtime_error("no hairball lies on the island");
     for (const Ref<HairBall>& hairball : lying) {
+      // One may have been picked up or have vanished while the camera flew to another.
+      if (!hairball) continue;
       CameraController::Instance()->MoveTo(&hairball->object(), LookDistance);
       playtest.Wait(CameraController::moveDuration * 2);
+      if (!hairball) continue;
       // Tapped where it lies, as the name is that of every hairball.
       if (const auto point = Sight::AimAt(hairball->object()).point) return playtest.Tap(*point);
     }
