@@ -119,7 +119,7 @@ TEST(Backdrops, EachModeTakesItsLayersAndNotTheScreenThatOpens) {
   ASSERT_TRUE(blur);
   EXPECT_EQ(blur->ScreenShotMode, CaptureMode::Everything);
 
-  // What lies at the top (the strip), in the middle (the message's window) and at the bottom.
+  // What lies at the top (the strip), in the middle (where the message's white window is) and at the bottom.
   const auto kinds = [&blur] {
     const Picture picture = blur->GetCaptureImage();
     EXPECT_EQ(picture.width, static_cast<int>(0.06f * 180));
@@ -128,10 +128,15 @@ TEST(Backdrops, EachModeTakesItsLayersAndNotTheScreenThatOpens) {
       const int y = static_cast<int>(down * static_cast<float>(picture.height));
       const uint8_t* pixel =
           &picture.rgba.at((static_cast<size_t>(y) * picture.width + picture.width / 2) * 4);
-      found += pixel[3] != 255                                      ? 'a'
-               : pixel[0] > 2 * pixel[1] && pixel[0] > 2 * pixel[2] ? 'r'
-               : pixel[2] > 2 * pixel[0] && pixel[2] > 2 * pixel[1] ? 'b'
-                                                                    : '-';
+      // That channel well over the other two.
+      const auto above = [&](int channel) {
+        return pixel[channel] > 2 * pixel[(channel + 1) % 3] && pixel[channel] > 2 * pixel[(channel + 2) % 3];
+      };
+      found += pixel[3] != 255                                  ? 'a'
+               : std::min({pixel[0], pixel[1], pixel[2]}) > 200 ? 'w'
+               : above(0)                                       ? 'r'
+               : above(2)                                       ? 'b'
+                                                                : '-';
     }
     return found;
   };
@@ -146,7 +151,7 @@ TEST(Backdrops, EachModeTakesItsLayersAndNotTheScreenThatOpens) {
   // Once the player has seen the message, it is among what they saw.
   host.Step(Runtime::FrameSeconds, true);
   blur->ScreenShotMode = CaptureMode::Everything;
-  EXPECT_EQ(kinds()[1], '-');
+  EXPECT_EQ(kinds()[1], 'w');
 }
 
 }  // namespace
