@@ -295,15 +295,19 @@ void DocumentStore::ClaimCode(const Caller& caller, const Json& profile) {
     throw Refusal(Status::PermissionDenied, "The friend code " + code + " is another player's");
   }
   // The counter hands each number out once, with a random group of the player's own in the third place: a
-  // number is one profile's, whatever group another code of it has.
+  // number is one profile's, whatever group another code of it has. Each is filed under the code without
+  // that group, in a collection that no player reads or writes.
   if (code.size() == 19) {
-    const std::string head = code.substr(0, 10);
-    const std::string tail = code.substr(14);
-    for (const auto& row :
-         database.Run("SELECT id FROM documents WHERE collection = 'sns_id_to_uid' AND id > ? AND id < ?",
-                      {head, code.substr(0, 9) + "."})) {
-      const std::string& other = row.Text(0);
-      if (other.size() == 19 && other.ends_with(tail) && other != code)
+    const std::string number = CodeNumberKey(code);
+    const auto held = database.Run(
+        "INSERT INTO documents (collection, id, version, fields) VALUES (?, ?, 1, ?) ON CONFLICT "
+        "(collection, "
+        "id) DO NOTHING RETURNING id",
+        {std::string(CodeNumbers), number, Json(Json::Members{{"code", code}}).Dump()});
+    if (held.empty()) {
+      const auto rows = database.Run("SELECT fields FROM documents WHERE collection = ? AND id = ?",
+                                     {std::string(CodeNumbers), number});
+      if (rows.empty() || Json::Parse(rows[0].Text(0))["code"] != Json(code))
         throw Refusal(Status::PermissionDenied, "The friend code's number is another player's");
     }
   }

@@ -37,7 +37,22 @@ void IndexDiaryTimes(Database& database) {
       " WHERE chat_time IS NOT NULL");
 }
 
+// Codes filed before their numbers were are filed by them once, the first of a number's codes keeping it.
+void FileCodeNumbers(Database& database) {
+  if (!database.Run("SELECT 1 FROM counters WHERE name = 'code numbers filed'").empty()) return;
+  database.Run(
+      "INSERT INTO documents (collection, id, version, fields) SELECT ?, substr(id, 1, 10) || substr(id, 16, "
+      "4), "
+      "1, '{\"code\":\"' || id || '\"}' FROM documents WHERE collection = 'sns_id_to_uid' AND length(id) = "
+      "19 "
+      "ORDER BY version ON CONFLICT (collection, id) DO NOTHING",
+      {std::string(CodeNumbers)});
+  database.Run("INSERT INTO counters VALUES ('code numbers filed', 1)");
+}
+
 }  // namespace
+
+std::string CodeNumberKey(const std::string& code) { return code.substr(0, 10) + code.substr(15, 4); }
 
 int64_t DiaryTimeOf(const Json& fields) {
   const Json* time = fields.Find("chatTime");
@@ -71,6 +86,7 @@ void CreateSchema(Database& database) {
   }
   GiveSessionsAnEnd(database);
   IndexDiaryTimes(database);
+  FileCodeNumbers(database);
 }
 
 int64_t NextNumber(Database& database, const std::string& counter) {

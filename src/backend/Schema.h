@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
 
 #include "platform/base/Json.h"
 
@@ -11,6 +12,11 @@ class Database;
 }
 
 namespace pt::backend {
+
+// The friend codes' numbers, each filed under its code without the random group ("0000-0001-2345"), with
+// the code that holds it.
+inline constexpr std::string_view CodeNumbers = "sns_numbers";
+std::string CodeNumberKey(const std::string& code);
 
 // Makes the tables that are missing, inside a transaction.
 void CreateSchema(Database& database);

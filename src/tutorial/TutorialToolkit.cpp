@@ -23,6 +23,7 @@
 #include "platform/scene/Time.h"
 #include "platform/services/Device.h"
 #include "quests/screens/QuestPopup.h"
+#include "social_screens/profile/SNGProfilePopup.h"
 #include "tutorial/Highlighter.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/hud/MainUI.h"
@@ -314,8 +315,8 @@ std::vector<Rect> TutorialManager::HudInView() {
 }
 
 // What tells the player where they are and what to do on the open screens: their titles, their close
-// buttons and the chip on a cat's screen that says whether it may be petted; in the same units as the HUD's
-// buttons.
+// buttons, the chip on a cat's screen that says whether it may be petted, and on the profile the friend
+// code's Copy button and the greeting, which its lesson talks about; in the same units as the HUD's buttons.
 std::vector<Rect> TutorialManager::ScreenSignsInView() {
   std::vector<Rect> signs;
   const float unitsPerPixel = 1 / Widget::PixelsPerUnit();
@@ -323,10 +324,11 @@ std::vector<Rect> TutorialManager::ScreenSignsInView() {
   const PopupManager& popups = Popups();
   for (const Ref<Popup>& screen : std::initializer_list<Ref<Popup>>{
            popups.CurrentFacilityPopup, popups.CurrentCatInfoPopup, popups.CurrentFacilityUnlockPopup,
-           popups.CurrentQuestPopup, popups.CurrentCatsPopup}) {
+           popups.CurrentQuestPopup, popups.CurrentCatsPopup, popups.CurrentSNGProfilePopup}) {
     if (!screen || screen->isClosing()) continue;
     for (const Ref<Widget>& part : screen->object().GetComponentsInChildren<Widget>()) {
-      static constexpr std::array Signs{"titleText", "CloseButton", "availability"};
+      static constexpr std::array Signs{"titleText", "CloseButton", "availability", "idCopyButton",
+                                        "changeMesageButton"};
       if (std::ranges::find(Signs, part->object().name()) == Signs.end() || !part->IsVisible()) continue;
       const Rect rect = part->ScreenRect();
       signs.push_back({rect.x * unitsPerPixel, height - (rect.y + rect.height) * unitsPerPixel,

@@ -51,5 +51,13 @@ TEST_F(GoldBuff, AFriendsHelpMultipliesWithItAtOneFacility) {
   EXPECT_FALSE(GoldBuffManager::GetFacilityHelpBuffData("sunbed").running);
 }
 
+// No buff runs longer than the longest that a decoration makes: an end further off, as a damaged save or a
+// clock far ahead leaves it, is no buff at all.
+TEST_F(GoldBuff, AnEndBeyondAnyBuffIsNone) {
+  Start("island1", [](SaveData& save) { save.SetGoldBuffEndDate("9999-12-31 00:00:00"); });
+  EXPECT_FALSE(GoldBuffManager::Instance()->IsGoldBuff());
+  EXPECT_EQ(Bonus(), 1);
+}
+
 }  // namespace
 }  // namespace pt

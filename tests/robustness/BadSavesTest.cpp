@@ -56,6 +56,8 @@ struct BadSave {
   int gems = IslandGems;
   // The game stops after the choice, before the player has read what was lost.
   bool stopsBeforeTold = false;
+  // An analytics event that the start sends, as the text gave its values.
+  const char* reported = nullptr;
 };
 
 std::ostream& operator<<(std::ostream& out, const BadSave& save) { return out << save.name; }
@@ -188,8 +190,12 @@ const BadSave BadSaves[] = {
     {"AFriendHelpEndingBeforeAllTime", Set("facilityHelpGoldBuff", R"({"_keys":["sunbed"],"_values":[-7]})"),
      Outcome::Mended},
     {"AnAdvertCountBeyondAnInt", Set("adWatchedCount", "1e12"), Outcome::Mended},
-    {"TreatsBelowZero", Set("invenItems.0.value", "-5"), Outcome::Mended, In::DeviceText,
-     [] { return PlayData::MyData().InvenItems().at(0)->value == 0; }},
+    // Reported as the text gave it, though the load sets it right.
+    {.name = "TreatsBelowZero",
+     .spoil = Set("invenItems.0.value", "-5"),
+     .outcome = Outcome::Mended,
+     .kept = [] { return PlayData::MyData().InvenItems().at(0)->value == 0; },
+     .reported = R"({"name":"bug_item_over_5","params":{"uid":)"},
     {"ACostumePartBelowZero", Set("costumeItems.0.value", "-1"), Outcome::Mended, In::DeviceText,
      [] { return PlayData::MyData().CostumeItems().at(0)->value == 0; }},
     {"AStoredDecorationBelowZero", Set("decoData.inventoryDecos.0.count", "-2"), Outcome::Mended,
@@ -447,6 +453,11 @@ TEST_P(BadSavesTest, KeepsWhatItCanAndSaysSo) {
       EXPECT_EQ(PlayData::MyData().CurrentIslandIndex(), 1);
       EXPECT_EQ(PlayData::Gems().Value(), IslandGems);
       if (given.kept) EXPECT_TRUE(given.kept());
+      if (given.reported) {
+        testing::internal::CaptureStdout();
+        Play("print events");
+        EXPECT_THAT(testing::internal::GetCapturedStdout(), testing::HasSubstr(given.reported));
+      }
       EXPECT_EQ(Files::ReadText(firstKept), text);
       // Told once: the mended island is what the device holds now.
       Restart(5);

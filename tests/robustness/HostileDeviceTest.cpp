@@ -556,6 +556,8 @@ TEST_F(HostileDevice, AStoreWhoseIndexIsReadOnlyAtQuittingKeepsTheLastSave) {
   LogWatch::AllowError("could not be written");
   const fs::path file = DataFolder::Path("preferences.db");
   PlayData::SaveToDisk();
+  // The save's journal goes into the file on the worker, as the next frame waits for.
+  Wait(0.1);
   const double golds = PlayData::Golds().Value();
   {
     const std::unique_ptr<ReadOnly> readOnly = MadeReadOnlyInPlay(file, {"-shm"});

@@ -509,6 +509,17 @@ TEST_P(Attack, AFriendCodeBelongsToTheFirstProfileThatNamesIt) {
   }
   for (auto& player : players) player.join();
   EXPECT_EQ(got, 1);
+
+  // A code filed before the server filed numbers has its number once the server starts again.
+  Operator().database().Run("DELETE FROM documents WHERE collection = 'sns_numbers'");
+  Operator().database().Run("DELETE FROM counters WHERE name = 'code numbers filed'");
+  server->Kill();
+  const auto again = Start();
+  Player cid = SignIn("cid");
+  EXPECT_EQ(Ask(cid, Operation::SetDocument, "uid_to_sns_id/" + cid.uid,
+                Fields({{"sns_id", code.substr(0, 10) + "0044" + code.substr(14)}}))
+                .status,
+            Status::PermissionDenied);
 }
 
 // One sender can't fill another player's friend actions alone, and so can't push the others out.

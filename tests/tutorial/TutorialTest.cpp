@@ -331,6 +331,12 @@ class TutorialSights : public Tutorial {
       for (const auto& [name, sign] : ScreenSigns()) {
         if (Overlap(card, sign)) faults.insert("\"" + said + "\" lies over the screen's " + name);
       }
+      for (const std::string& name : alsoInSight) {
+        const Ref<SceneObject> part = Sight::FindWidget(name);
+        const Ref<Widget> widget = part ? part->GetComponent<Widget>() : nullptr;
+        if (widget && widget->IsVisible() && Overlap(card, widget->ScreenRect()))
+          faults.insert("\"" + said + "\" lies over " + name);
+      }
     }
     // The patches only roughly follow the hand's outline, so a hair's breadth is let pass.
     constexpr float Hair = 2;
@@ -395,6 +401,8 @@ class TutorialSights : public Tutorial {
     }
   }
 
+  // What else the open screen must leave in view while its lesson is read.
+  std::vector<std::string> alsoInSight;
   std::optional<Rect> lastArea;
   std::map<const SceneObject*, Rect> lastButtons;
   std::map<std::string, Rect> lastWords;
@@ -425,6 +433,24 @@ TEST_F(TutorialSights, NorInJapanese) {
   options["--language"] = "Japanese";
   FollowTheLessonsOfTheFirstHour();
   EXPECT_EQ(Locale::currentLanguage(), SystemLanguage::Japanese);
+}
+
+// The profile lesson talks about the friend code and the message: its words leave both in view.
+TEST_F(TutorialSights, NorInTheProfileLesson) {
+  options["--account"] = "ann";
+  Launch("social_lessons");
+  alsoInSight = {"idCopyButton", "changeMesageButton"};
+  Play(
+      "wait 6\nfriend code ann\nfriend nickname Ann\nboard look\nwait 2\ntap sngProfileObject\n"
+      "until SNGProfilePopup 10");
+  Follow([&] {
+    Look();
+    const Ref<SceneObject> words = Sight::FindWidget("messageText");
+    return PlayData::IsMiniTutorialComplete(MiniTutorial::OpenProfile) &&
+           !(words && words->GetComponentInParent<MessagePopup>());
+  });
+  EXPECT_GT(looks, 0);
+  EXPECT_THAT(faults, testing::IsEmpty());
 }
 
 void TutorialSights::FollowTheLessonsOfTheFirstHour() {

@@ -1,9 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "platform/camera/Camera.h"
+#include "platform/host/Host.h"
 #include "platform/input/Input.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Templates.h"
+#include "platform/ui/LayoutBuilder.h"
+#include "platform/ui/Widget.h"
+#include "platform/ui/items/NodeItem.h"
 #include "ui/popups/BackButtonHandler.h"
+#include "ui/popups/CaptureAndBlurUI.h"
 #include "ui/popups/ConfirmPopup.h"
 #include "ui/popups/MessagePopup.h"
 #include "ui/popups/PopupManager.h"
@@ -83,6 +92,66 @@ TEST_F(Popups, AToastLetsTapsThroughAndLeavesAfterItsDelay) {
   EXPECT_TRUE(toast);
   runtime.RunFor(0.4);
   EXPECT_FALSE(toast);
+}
+
+// A red world under a blue strip of HUD at the top, and a message that opens over both, whose backdrop takes
+// the snapshot: each mode takes its own layers, and none the message's own window in the middle.
+TEST(Backdrops, EachModeTakesItsLayersAndNotTheScreenThatOpens) {
+  Host host({.window = true}, WindowSize{180, 320});
+  if (!host.WaitUntilShown(10)) GTEST_SKIP() << "There is no window without a display.";
+  host.StartGame();
+  const Ref<Camera> camera = SceneObject::Create("camera")->AddComponent<Camera>();
+  camera->object().SetLocalPose({0, 20, 0}, FromEuler({90, 0, 0}));
+  auto mesh = std::make_shared<Mesh>(
+      Mesh{.positions = {{-1, 0, -1}, {-1, 0, 1}, {1, 0, 1}, {1, 0, -1}}, .indices = {0, 1, 2, 0, 2, 3}});
+  mesh->Complete();
+  const auto ground = SceneObject::Create("ground")->AddComponent<MeshRenderer>();
+  ground->SetMesh(mesh, {std::make_shared<Material>()});
+  ground->material().SetColor(Rgb(0xFF0000));
+  ground->object().SetLocalScale(Vec3(200));
+  SceneObject::Create("hud", nullptr, [](SceneObject& root) {
+    LayoutBuilder::Load(std::filesystem::absolute("tests/fixtures/layouts/TopStrip.qml"), root);
+  });
+  const Ref<PopupManager> popups = Templates::Instantiate<PopupManager>("ui/PopupLayers");
+  host.Step(Runtime::FrameSeconds, true);
+  const Ref<Popup> message = popups->Alert("Nap", "Now?");
+  const Ref<CaptureAndBlurUI> blur = message->GetComponent<CaptureAndBlurUI>();
+  ASSERT_TRUE(blur);
+  EXPECT_EQ(blur->ScreenShotMode, CaptureMode::Everything);
+
+  // What lies at the top (the strip), in the middle (where the message's white window is) and at the bottom.
+  const auto kinds = [&blur] {
+    const Picture picture = blur->GetCaptureImage();
+    EXPECT_EQ(picture.width, static_cast<int>(0.06f * 180));
+    std::string found;
+    for (const float down : {0.1f, 0.5f, 0.9f}) {
+      const int y = static_cast<int>(down * static_cast<float>(picture.height));
+      const uint8_t* pixel =
+          &picture.rgba.at((static_cast<size_t>(y) * picture.width + picture.width / 2) * 4);
+      // That channel well over the other two.
+      const auto above = [&](int channel) {
+        return pixel[channel] > 2 * pixel[(channel + 1) % 3] && pixel[channel] > 2 * pixel[(channel + 2) % 3];
+      };
+      found += pixel[3] != 255                                  ? 'a'
+               : std::min({pixel[0], pixel[1], pixel[2]}) > 200 ? 'w'
+               : above(0)                                       ? 'r'
+               : above(2)                                       ? 'b'
+                                                                : '-';
+    }
+    return found;
+  };
+  for (const auto& [mode, layers] :
+       {std::pair(CaptureMode::Everything, "brr"), std::pair(CaptureMode::World, "rrr"),
+        std::pair(CaptureMode::Screens, "b--")}) {
+    blur->ScreenShotMode = mode;
+    EXPECT_EQ(kinds(), layers) << EnumName(mode);
+  }
+  EXPECT_EQ(message->GetComponent<Widget>()->item().opacity(), 1) << "the message shows again";
+
+  // Once the player has seen the message, it is among what they saw.
+  host.Step(Runtime::FrameSeconds, true);
+  blur->ScreenShotMode = CaptureMode::Everything;
+  EXPECT_EQ(kinds()[1], 'w');
 }
 
 }  // namespace

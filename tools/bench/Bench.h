@@ -33,6 +33,8 @@ constexpr const char* Island = "tests/fixtures/saves/island5.json";
 constexpr int FewCats = 9;
 constexpr int SettleFrames = 600;
 constexpr int TimedFrames = 300;
+// The turns of the frames with all cats and with few.
+constexpr int LogicTurns = 3;
 constexpr int TimedDrawnFrames = 150;
 // Drawn frames of the game, then as many of the flat floor, in turn.
 constexpr int FloorTurn = 10;
@@ -75,14 +77,14 @@ int BenchOverlays();
 class Game {
  public:
   Game() : errors(false), host({.simulated = true, .window = true}, WindowSize{Width, Height}) {
-    Clock::Simulate(*DateTime::TryParse("2025-06-11 09:00:00"));
-    Clock::SetZone("UTC");
-    Random::Seed(1);
+    SetTheScene();
     if (!host.WaitUntilShown(10)) throw std::runtime_error("the window did not appear");
   }
 
+  // Each start plays the same from the same save, whatever came before it.
   void Start(const std::string& save) {
     host.StopGame();
+    SetTheScene();
     Application::SetDataFolder(scratch.filePath(QString::number(++starts)).toStdString());
     Application::SetLanguage("English");
     host.StartGame();
@@ -145,6 +147,12 @@ class Game {
   }
 
   void Stop() { host.StopGame(); }
+
+  static void SetTheScene() {
+    Clock::Simulate(*DateTime::TryParse("2025-06-11 09:00:00"));
+    Clock::SetZone("UTC");
+    Random::Seed(1);
+  }
   ErrorWatch& errorWatch() { return errors; }
 
  private:

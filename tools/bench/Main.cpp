@@ -28,6 +28,16 @@ std::pair<double, double> Saving(Game& game) {
     game.Step(false);
   }
   const std::string bytes = Preferences::GetString(PlayData::SaveFileName);
+  // The device store's part: the same bytes, changed, written as a save writes them.
+  std::vector<double> stored;
+  for (int i = 0; i < Saves; ++i) {
+    std::string changed = bytes;
+    changed.back() = static_cast<char>('0' + i % 2);
+    Preferences::SetString(PlayData::SaveFileName, std::move(changed));
+    stored.push_back(Time([] { Preferences::FlushNow(); }));
+  }
+  Preferences::SetString(PlayData::SaveFileName, bytes);
+  Preferences::FlushNow();
   const std::filesystem::path folder = std::filesystem::temp_directory_path();
   const std::string path = (folder / "plovertide-bench-save").string();
   const std::string fresh = path + ".new";
@@ -42,8 +52,9 @@ std::pair<double, double> Saving(Game& game) {
     }));
   }
   std::filesystem::remove(path);
-  Note(fmt::format("a save of {} bytes: {:.2f} ms, the bare write {:.2f} ms", bytes.size(), Median(saves),
-                   Median(floor)));
+  Note(fmt::format(
+      "a save of {} bytes: {:.2f} ms, {:.2f} ms of it the device store's; the bare write {:.2f} ms",
+      bytes.size(), Median(saves), Median(stored), Median(floor)));
   return {Median(saves), Median(floor)};
 }
 
@@ -63,8 +74,20 @@ int Bench(const char* self) {
   const std::string island = ReadFile(Island);
   Game game;
 
-  game.Start(island);
-  const double logic90 = Median(game.Frames(TimedFrames, false));
+  // The two sides of the crowd's ratio need starts of their own, and the frame of few cats takes under a
+  // tenth of a millisecond, so one slow moment of the machine would swing it: they take turns, as the starts
+  // do. The island of all its cats is started last, for the rest.
+  const std::string fewCats = WithCats(island, FewCats);
+  std::vector<double> frames90;
+  std::vector<double> frames9;
+  for (int turn = 0; turn < LogicTurns; ++turn) {
+    game.Start(fewCats);
+    std::ranges::copy(game.Frames(TimedFrames / LogicTurns, false), std::back_inserter(frames9));
+    game.Start(island);
+    std::ranges::copy(game.Frames(TimedFrames / LogicTurns, false), std::back_inserter(frames90));
+  }
+  const double logic90 = Median(frames90);
+  const double logic9 = Median(frames9);
   const double crowd = Median(CrowdFrames(TimedFrames));
   game.Frames(FloorTurn, true);
   const Renderer::Statistics sent = Renderer::Instance().statistics();
@@ -87,9 +110,6 @@ int Bench(const char* self) {
   const double popup = SlowestScreen(game);
   const double overlays = OverlayMilliseconds(game);
   const double miniGame = MiniGameFrame(game);
-
-  game.Start(WithCats(island, FewCats));
-  const double logic9 = Median(game.Frames(TimedFrames, false));
   game.Stop();
 
   Note(fmt::format(

@@ -31,12 +31,28 @@ void Straighten(Picture& picture) {
   }
 }
 
+// A quarter of the window's size is plenty for a backdrop, which is blurred at a sixteenth of it.
+constexpr int KeptFrameShare = 4;
+
 }  // namespace
 
 struct Renderer::Graphics {
   std::unique_ptr<GlContext> context;
   std::unique_ptr<SceneDrawer> drawer;
+  std::unique_ptr<RenderTarget> keptFrame;
 };
+
+namespace {
+
+// Reads the bound framebuffer's lower left rectangle of that size.
+Picture ReadBack(glm::ivec2 size) {
+  Picture picture{size.x, size.y, std::vector<uint8_t>(static_cast<size_t>(size.x) * size.y * 4)};
+  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.rgba.data());
+  Straighten(picture);
+  return picture;
+}
+
+}  // namespace
 
 Renderer::Renderer() : graphics(std::make_unique<Graphics>()) {}
 Renderer::~Renderer() = default;
@@ -104,11 +120,37 @@ Picture Renderer::LastScreen(int width, int height) {
     {
       const RenderTarget target(size.x, size.y, 0);
       graphics->drawer->RedrawLastScreen(size);
-      picture = {size.x, size.y, std::vector<uint8_t>(static_cast<size_t>(size.x) * size.y * 4)};
-      glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.rgba.data());
+      picture = ReadBack(size);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, before);
-    Straighten(picture);
+  });
+  return picture;
+}
+
+void Renderer::KeepFrame(int width, int height, int left, int bottom) {
+  if (width <= 0 || height <= 0) return;
+  if (!graphics->context) graphics->context = GlContext::Current();
+  const glm::ivec2 size = glm::max(glm::ivec2(width, height) / KeptFrameShare, 1);
+  std::unique_ptr<RenderTarget>& kept = graphics->keptFrame;
+  const GLuint from = BoundFramebuffer();
+  if (!kept || !kept->Matches(size.x, size.y, 0)) kept = std::make_unique<RenderTarget>(size.x, size.y, 0);
+  kept->Bind();
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+  // A blit keeps to the scissor, which the screens' drawing may have left on.
+  glDisable(GL_SCISSOR_TEST);
+  glBlitFramebuffer(left, bottom, left + width, bottom + height, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT,
+                    GL_LINEAR);
+  glBindFramebuffer(GL_FRAMEBUFFER, from);
+}
+
+Picture Renderer::LastFrame(int width, int height) {
+  Picture picture;
+  if (!graphics->context || !graphics->keptFrame) return picture;
+  graphics->context->Run([&] {
+    const GLuint before = BoundFramebuffer();
+    graphics->keptFrame->Bind();
+    picture = ReadBack(glm::min(glm::ivec2(width, height), graphics->keptFrame->size()));
+    glBindFramebuffer(GL_FRAMEBUFFER, before);
   });
   return picture;
 }
@@ -120,7 +162,12 @@ bool Renderer::UseOwnContext() {
 }
 
 void Renderer::ReleaseGraphics() {
-  if (graphics->context) graphics->context->Run([this] { graphics->drawer.reset(); });
+  if (graphics->context) {
+    graphics->context->Run([this] {
+      graphics->drawer.reset();
+      graphics->keptFrame.reset();
+    });
+  }
   graphics = std::make_unique<Graphics>();
 }
 

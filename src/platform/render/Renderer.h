@@ -31,6 +31,9 @@ class Renderer {
   // Draws every screen camera, and the main camera's effects, into the bound framebuffer: into the rectangle
   // of that size whose lower left corner is (left, bottom).
   void DrawScreen(int width, int height, int left = 0, int bottom = 0);
+  // Keeps a small copy of the bound framebuffer's rectangle of that size and corner, as it stands: the
+  // window's whole picture once a frame has drawn it, world and screens, for LastFrame.
+  void KeepFrame(int width, int height, int left, int bottom);
   // Draws one camera into the bound framebuffer, with premultiplied alpha.
   void Draw(Camera& camera, int width, int height);
   // Whether pictures taken now show the scene: a window has drawn, or the renderer has a context of its own.
@@ -41,6 +44,9 @@ class Renderer {
   // What the last DrawScreen showed, at that size or at the size it was drawn if that is smaller, without
   // drawing the scene again. Empty when nothing has been drawn since the graphics were made.
   Picture LastScreen(int width, int height);
+  // The last copy that KeepFrame kept, at that size or at the size it was kept if that is smaller. Empty
+  // when nothing has been kept since the graphics were made.
+  Picture LastFrame(int width, int height);
 
   // For tools and tests without a window: makes a context of the renderer's own. False when there is no
   // OpenGL.

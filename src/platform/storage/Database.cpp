@@ -3,6 +3,7 @@
 #include <libpq-fe.h>
 #include <poll.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -13,6 +14,7 @@
 #include <QUrlQuery>
 #include <atomic>
 #include <cctype>
+#include <cerrno>
 #include <optional>
 #include <thread>
 #include <unordered_map>
@@ -186,6 +188,37 @@ class SqliteStatements {
   std::unordered_map<std::string, sqlite3_stmt*, TextHash, std::equal_to<>> prepared;
 };
 
+namespace {
+
+// What a file's commits hand out once its journal is long enough.
+struct ApartCheckpoints {
+  std::string file;
+  int pages = 0;
+  std::function<void(std::function<void()>)> run;
+  std::shared_ptr<std::atomic<bool>> pending = std::make_shared<std::atomic<bool>>(false);
+};
+
+int HandOutCheckpoint(void* given, sqlite3*, const char*, int pages) {
+  auto& apart = *static_cast<ApartCheckpoints*>(given);
+  if (pages < apart.pages || apart.pending->exchange(true)) return SQLITE_OK;
+  apart.run([file = apart.file, pending = apart.pending] {
+    // The journal's index is written through a mapping of its file, where a file made read-only since it
+    // was mapped ends the process rather than failing the write: such a journal waits for a writable one.
+    const std::string index = file + "-shm";
+    sqlite3* own = nullptr;
+    // A connection meets the journal once it reads.
+    if ((access(index.c_str(), W_OK) == 0 || errno == ENOENT) &&
+        sqlite3_open_v2(file.c_str(), &own, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+        sqlite3_exec(own, "SELECT 1 FROM sqlite_schema LIMIT 1", nullptr, nullptr, nullptr) == SQLITE_OK)
+      sqlite3_wal_checkpoint_v2(own, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    sqlite3_close(own);
+    *pending = false;
+  });
+  return SQLITE_OK;
+}
+
+}  // namespace
+
 struct Database::Connection {
   explicit Connection(bool server) : server(server) {
     static std::atomic<int> count = 0;
@@ -282,6 +315,7 @@ struct Database::Connection {
   bool inTransaction = false;
   std::unordered_map<std::string, QSqlQuery> prepared;
   SqliteStatements sqlite;
+  std::unique_ptr<ApartCheckpoints> checkpoints;
   std::vector<std::pair<QString, std::function<void(const std::string&)>>> listeners;
 };
 
@@ -440,6 +474,16 @@ void Database::Notify(const std::string& channel, const std::string& payload) {
 void Database::CheckWhole() {
   const std::string verdict = Run("PRAGMA integrity_check(1)").at(0).Text(0);
   if (verdict != "ok") throw DatabaseError(verdict, true);
+}
+
+void Database::CheckpointApart(int pages, std::function<void(std::function<void()>)> run) {
+  sqlite3* const open = connection->sqlite.open();
+  if (!open) return;
+  const char* file = sqlite3_db_filename(open, "main");
+  connection->checkpoints = std::make_unique<ApartCheckpoints>(
+      ApartCheckpoints{.file = file ? file : "", .pages = pages, .run = std::move(run)});
+  // Replaces SQLite's own checkpoints at the end of a commit.
+  sqlite3_wal_hook(open, HandOutCheckpoint, connection->checkpoints.get());
 }
 
 void Database::KeepJournalOnClose() {

@@ -79,6 +79,12 @@ class Database {
   // Throws a damaged DatabaseError when the file does not read back whole.
   void CheckWhole();
 
+  // On a file: once a commit leaves this many pages in the journal, `run` is handed the work that takes them
+  // into the file on a connection of its own, which it may do on another thread, rather than the commit
+  // doing it before it returns. Until that work ends, no more is handed out. One that fails leaves the pages
+  // in the journal for the next.
+  void CheckpointApart(int pages, std::function<void(std::function<void()>)> run);
+
   // Closing leaves the journal as it is, to be read at the next opening, rather than taking it into the file
   // through its index: for an index that can't be written.
   void KeepJournalOnClose();

@@ -205,6 +205,10 @@ void PreferenceStore::DeleteAll() {
   values.clear();
 }
 
+void PreferenceStore::CheckpointApart(int pages, std::function<void(std::function<void()>)> run) {
+  database->CheckpointApart(pages, std::move(run));
+}
+
 bool PreferenceStore::Flush() {
   if (changedKeys.empty()) return true;
   // The journal's index is written through a mapping of its file, where a file made read-only since it

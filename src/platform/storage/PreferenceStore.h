@@ -4,6 +4,7 @@
 // happens whole or not at all.
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -32,6 +33,8 @@ class PreferenceStore {
 
   // A failure is logged as an error. The file keeps the old values and the next flush tries again.
   bool Flush();
+  // Flushes leave the journal's pages to `run`: see Database::CheckpointApart.
+  void CheckpointApart(int pages, std::function<void(std::function<void()>)> run);
 
   // For the tests that kill the game in the middle of a save: the Nth write from now ends the process, as a
   // phone's system ends it, with its rows written and not yet committed. 0 disarms it.

@@ -2,8 +2,10 @@
 
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
+#include "platform/scene/Jobs.h"
 #include "platform/scene/Runtime.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/GatheredJournal.h"
 #include "platform/storage/PreferenceStore.h"
 
 namespace pt::Preferences {
@@ -18,12 +20,24 @@ std::filesystem::path WritableStoreFile() {
   return file;
 }
 
+// A save is written often and is large. Its commit reaches the system as one write just before its sync (see
+// GatherJournalWrites), and the journal's pages go into the file on the worker, as many as SQLite would take
+// in at the end of a commit, so that a save waits for its own sync alone. Either way a save is whole or not
+// there at all.
+constexpr int JournalPagesApart = 64;
+
+const std::filesystem::path& Gathered(const std::filesystem::path& file) {
+  GatherJournalWrites();
+  return file;
+}
+
 struct DeviceStore : Object, PreferenceStore {
   DeviceStore() : DeviceStore(WritableStoreFile()) {}
 
   // The store is the first thing that a start writes, so a store that can't be opened though it is whole, as
   // on a full device, is told of as a folder that can't be written.
-  explicit DeviceStore(const std::filesystem::path& file) try : PreferenceStore(file) {
+  explicit DeviceStore(const std::filesystem::path& file) try : PreferenceStore(Gathered(file)) {
+    CheckpointApart(JournalPagesApart, [](std::function<void()> work) { Jobs::Run(std::move(work), [] {}); });
     Runtime::OnPause().Add(this, [this] { PreferenceStore::Flush(); });
   } catch (const std::exception& error) {
     throw DataFolder::Unwritable(DataFolder::Location(), error.what());

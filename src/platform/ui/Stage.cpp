@@ -89,6 +89,9 @@ Stage::Stage() : animationClock(std::make_unique<AnimationClock>()) {
   QObject::connect(
       &window_, &QQuickWindow::beforeRenderPassRecording, &window_, [this] { DrawWorld(); },
       Qt::DirectConnection);
+  QObject::connect(
+      &window_, &QQuickWindow::afterRenderPassRecording, &window_, [this] { KeepFrame(); },
+      Qt::DirectConnection);
   canvas_.setParentItem(window_.contentItem());
   canvas_.setTransformOrigin(QQuickItem::TopLeft);
   worldLayer_.setParentItem(&canvas_);
@@ -120,7 +123,7 @@ void Stage::Resize(QSize windowSize) {
 
 void Stage::DrawWorld() {
   QOpenGLContext* context = QOpenGLContext::currentContext();
-  if (!worldView_.isVisible() || !context) return;
+  if (!worldView_.isVisible() || !context || worldLeftOut) return;
   const qreal ratio = window_.effectiveDevicePixelRatio();
   const QSize size = area.size() * ratio;
   const int windowHeight = qRound(window_.height() * ratio);
@@ -129,6 +132,23 @@ void Stage::DrawWorld() {
   Guard("drawing the world", [&] {
     Renderer::Instance().DrawScreen(size.width(), size.height(), qRound(area.left() * ratio),
                                     windowHeight - qRound(area.top() * ratio) - size.height());
+  });
+  QQuickOpenGLUtils::resetOpenGLState();
+  window_.endExternalCommands();
+}
+
+// What a backdrop blurs: the window's picture as the player last saw it, without the screen that opens.
+void Stage::KeepFrame() {
+  QOpenGLContext* context = QOpenGLContext::currentContext();
+  if (!context || grabbing) return;
+  const qreal ratio = window_.effectiveDevicePixelRatio();
+  const QSize size = area.size() * ratio;
+  window_.beginExternalCommands();
+  context->functions()->glBindFramebuffer(GL_FRAMEBUFFER, context->defaultFramebufferObject());
+  Guard("keeping the frame", [&] {
+    Renderer::Instance().KeepFrame(
+        size.width(), size.height(), qRound(area.left() * ratio),
+        qRound(window_.height() * ratio) - qRound(area.top() * ratio) - size.height());
   });
   QQuickOpenGLUtils::resetOpenGLState();
   window_.endExternalCommands();

@@ -58,11 +58,16 @@ class Stage {
   QPointer<QQuickItem> editor;
   // Worked out anew in each frame: see WorldCover.
   bool worldCovered = false;
+  // For a picture of the screens alone.
+  bool worldLeftOut = false;
+  // While the window is drawn for a picture rather than for the player.
+  bool grabbing = false;
 
  private:
   class AnimationClock;
 
   void DrawWorld();
+  void KeepFrame();
 
   QQuickWindow window_;
   QQmlEngine engine;

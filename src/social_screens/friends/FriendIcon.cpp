@@ -95,8 +95,8 @@ void FriendIcon::OnClickVisit() {
 void FriendIcon::OnClickFollow() {
   const FriendInfo fi = Data;
   PopupManager::Instance()->Confirm(
-      Locale::Get("ui.btn.ok"), Locale::Get("ui.sng.followConfirmText"), Locale::Get("ui.btn.follow"),
-      Locale::Get("ui.btn.no"),
+      Locale::Get("ui.popup.title.notice"), Locale::Get("ui.sng.followConfirmText"),
+      Locale::Get("ui.btn.follow"), Locale::Get("ui.btn.no"),
       {this, [this, fi] { SNGFriendListPopup::FollowUser(fi, {this, [this] { UpdateUI(); }}, {}); }});
   MainUI::PreventTouchUntil(10);
 }

@@ -42,9 +42,10 @@ constexpr auto VisitorRowsPerFrame = std::chrono::milliseconds(2);
 // However slowly the game's clock runs, the lists hold their rows back no longer than this.
 constexpr int64_t MostFramesHeld = 60;
 
-void AlertOk(const std::string& message) {
-  PopupManager::Instance()->Alert(Locale::Get("ui.btn.ok"), message);
-}
+// The list's alerts are titled as notices: a title reading "OK" over an OK button tells the player nothing.
+std::string NoticeTitle() { return Locale::Get("ui.popup.title.notice"); }
+
+void AlertOk(const std::string& message) { PopupManager::Instance()->Alert(NoticeTitle(), message); }
 
 // A write that failed for want of the network says so, as the rest of the game does; another, that it went
 // wrong.
@@ -72,11 +73,11 @@ void PopupManager::OpenSNGFriendListPopup() {
     return;
   }
   if (auth->snsId.empty()) {
-    Alert(Locale::Get("ui.btn.ok"), Locale::Get("ui.sng.needSocialInfo"));
+    Alert(NoticeTitle(), Locale::Get("ui.sng.needSocialInfo"));
     return;
   }
   if (auth->snsNickname.empty()) {
-    Alert(Locale::Get("ui.btn.ok"), Locale::Get("ui.sng.needNickname"),
+    Alert(NoticeTitle(), Locale::Get("ui.sng.needNickname"),
           Unowned{[] { QuestManager::Instance()->StartQuestAction("OpenProfile"); }});
     return;
   }

@@ -226,8 +226,8 @@ void InvitedFriendInfoIcon::Remove(bool ask) {
   };
   if (!ask) return remove();
   PopupManager::Instance()->Confirm(
-      Locale::Get("ui.btn.ok"), Locale::Get("ui.SNGInvitedFriendPopup.removeUser"), Locale::Get("ui.btn.yes"),
-      Locale::Get("ui.btn.no"), {screen.get(), remove});
+      Locale::Get("ui.popup.title.notice"), Locale::Get("ui.SNGInvitedFriendPopup.removeUser"),
+      Locale::Get("ui.btn.yes"), Locale::Get("ui.btn.no"), {screen.get(), remove});
 }
 
 void InviteFriendConfirmPopup::OnCreate() {

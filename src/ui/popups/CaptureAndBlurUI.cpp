@@ -2,6 +2,7 @@
 
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/ui/ScreenCapture.h"
+#include "platform/ui/Widget.h"
 
 namespace pt {
 
@@ -15,10 +16,11 @@ void CaptureAndBlurUI::StartCaptureAndBlur() {
 }
 
 Picture CaptureAndBlurUI::GetCaptureImage() const {
-  if (ScreenShotMode == CaptureMode::World) return ScreenCapture::World(resolutionScale);
-  const Picture screen = ScreenCapture::Everything();
-  const auto scaled = [this](int pixels) { return std::max(1, TruncateToInt(pixels * resolutionScale)); };
-  return screen.Scaled(scaled(screen.width), scaled(screen.height));
+  switch (ScreenShotMode) {
+    case CaptureMode::World: return ScreenCapture::World(resolutionScale);
+    case CaptureMode::Screens: return ScreenCapture::Screens(resolutionScale, GetComponent<Widget>().get());
+    default: return ScreenCapture::LastFrame(resolutionScale);
+  }
 }
 
 }  // namespace pt

@@ -8,11 +8,13 @@
 
 namespace pt {
 
-NAMED_ENUM(CaptureMode, Everything, World);
+// What goes into the snapshot: the world and the screens over it as the player last saw them, the world
+// alone, or the screens alone. The screen that opens and takes the snapshot is not in it.
+NAMED_ENUM(CaptureMode, Everything, World, Screens);
 
 class CaptureAndBlurUI : public Component {
  public:
-  CaptureMode ScreenShotMode = CaptureMode::World;
+  CaptureMode ScreenShotMode = CaptureMode::Everything;
   float duration = 0.3f;
   int radius = 2;
   int iterations = 2;
