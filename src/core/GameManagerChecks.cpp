@@ -44,6 +44,13 @@ void StampBackendRead() {
   Preferences::SetString(PrefsKeys::LAST_ONLINE_DATE_DB, Clock::UtcNow().ToString());
 }
 
+// A read that the backend refused, as during an outage, is as old as a stale one: the next check, once the
+// backend answers again, reads the events again rather than leaving them away until the regular read.
+void UnstampBackendRead() {
+  const DateTime stale = Clock::UtcNow() - TimeSpan::FromMinutes(StaleMinutesInPlay);
+  Preferences::SetString(PrefsKeys::LAST_ONLINE_DATE_DB, stale.ToString());
+}
+
 // Nothing before the first read. A read in the future was stamped before the device's clock was set back, and
 // is as old as can be: otherwise nothing would be read again until the clock caught up.
 std::optional<double> MinutesSinceBackendRead() {
@@ -100,7 +107,7 @@ void GameManager::CheckDB() {
 void GameManager::RefreshDBInfo(const Action<>& onSuccess) {
   if (GameData::Instance().debugDB) Log::Info("**************************RefreshDBInfo");
   GameData::Instance().InitDBOpenDatas();
-  DBManager::Instance()->GetConfigs(onSuccess);
+  DBManager::Instance()->GetConfigs(onSuccess, &UnstampBackendRead);
   DBManager::Instance()->GetNoticeTextInfo();
   DBManager::Instance()->GetNoticeImageInfo();
   StampBackendRead();

@@ -1,5 +1,6 @@
 #include "social_screens/chat/UserChatManager.h"
 
+#include "foundation/catalogue/CostumeData.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/player/PlayData.h"
 #include "online/OnlineGame.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/PointerRouter.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Widget.h"
+#include "shop/rewards/RewardBoxData.h"
 #include "social/FriendInfo.h"
 #include "social_screens/chat/UserChatPopup.h"
 #include "social_screens/chat/UserChatToast.h"
@@ -140,6 +142,26 @@ TEST_F(UserChat, AnOwnLineGoesToTheChannelAndLeavesTheServerAfterItsTimeButStays
   EXPECT_TRUE(Stored(Node()).isNull());
   EXPECT_EQ(Chat().chatList.size(), 1u);
   EXPECT_TRUE(Chat().removeFromServerList.empty());
+}
+
+// What another player's game hears: a won top-grade part goes to the channel as an announcement of its key.
+TEST_F(UserChat, AWonTopGradeCostumeIsAnnouncedOnTheChannel) {
+  Begin();
+  ASSERT_TRUE(Chat().chatDB);
+  const auto all = CostumeData::Instance().All();
+  const auto top = std::ranges::find_if(
+      all, [](const CostumePartData* part) { return part->costumeGrade == Grade::SuperSpecial; });
+  ASSERT_NE(top, all.end());
+  RewardBoxData won;
+  won.AddCostumeItem((*top)->name, 1);
+  PlayData::AddReward(won, "test");
+  Wait(1);
+  const Json stored = Stored(Node());
+  ASSERT_EQ(stored.members().size(), 1u);
+  const auto record = FromJsonText<ServerChatData>(stored.members()[0].second["chat"].AsString());
+  EXPECT_EQ(record->chatType, ServerChatData::ChatType_GetCostumeItem);
+  EXPECT_EQ(record->chatData, (*top)->name);
+  EXPECT_EQ(record->nickname, "Nell");
 }
 
 TEST_F(UserChat, SendsWithNowhereToGoFailAtOnce) {

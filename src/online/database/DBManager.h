@@ -40,7 +40,7 @@ class DBManager : public PersistentSingleton<DBManager> {
 
   // The live-event configuration (DBManagerConfigs.cpp): one read of "config", handed to the holders of each
   // kind of event, and then `onSuccess`.
-  void GetConfigs(const Action<>& onSuccess = {});
+  void GetConfigs(const Action<>& onSuccess = {}, const Action<>& onFailed = {});
   void UpdateConfigs(const Json& config);
   // Looks a coupon up by its cleaned code (DBManagerCoupons.cpp). `onReceived` gets nothing for a node that
   // is no coupon; the other faults are told to the player here.

@@ -102,11 +102,13 @@ void ValidateCostume(const std::string& name, const std::string& start, const st
 
 }  // namespace
 
-void DBManager::GetConfigs(const Action<>& onSuccess) {
+void DBManager::GetConfigs(const Action<>& onSuccess, const Action<>& onFailed) {
   // Without the backend the events simply stay as the last read left them.
-  DB().Child("config").Read({this, [this, onSuccess](const Answer<Json>& answer) {
-                               if (!answer.ok())
-                                 return Log::Warning("DBManager: can't read the event configuration");
+  DB().Child("config").Read({this, [this, onSuccess, onFailed](const Answer<Json>& answer) {
+                               if (!answer.ok()) {
+                                 Log::Warning("DBManager: can't read the event configuration");
+                                 return onFailed();
+                               }
                                UpdateConfigs(answer.value);
                                onSuccess();
                              }});
