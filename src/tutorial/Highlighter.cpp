@@ -233,8 +233,12 @@ std::vector<Rect> ControlsBeside(Vec2 target) {
     if (!widget || !widget->IsVisible() || !IsOnAScreen(*widget)) continue;
     const Rect rect = widget->ScreenRect();
     if (rect.width * rect.height > screenArea / 4 || rect.Contains(target)) continue;
+    // A button that another screen covers is out of sight; one whose own screen lays a face over it, as a
+    // lock over a button not yet open, is still there to be mistaken for the target.
     const Ref<Widget> top = PointerRouter::WidgetAt(rect.center());
-    if (top && !top->object().IsChildOf(button->object())) continue;
+    if (top && !top->object().IsChildOf(button->object()) &&
+        top->GetComponentInParent<Popup>() != widget->GetComponentInParent<Popup>())
+      continue;
     found.push_back(rect);
   }
   return found;

@@ -384,9 +384,11 @@ class TutorialSights : public Tutorial {
           (!part->GetComponentInParent<Popup>() && !part->GetComponentInParent<MainUI>()))
         continue;
       // A button that another screen covers is out of sight, and one that is still sliding into its place is
-      // passed by the hand a moment later.
+      // passed by the hand a moment later. A lock that its own screen lays over it leaves it in sight.
       const Ref<Widget> top = PointerRouter::WidgetAt(rect.center());
-      if (top && !top->object().IsChildOf(part->object())) continue;
+      if (top && !top->object().IsChildOf(part->object()) &&
+          top->GetComponentInParent<Popup>() != part->GetComponentInParent<Popup>())
+        continue;
       const auto last = lastButtons.find(&part->object());
       const bool isStill = last != lastButtons.end() &&
                            glm::distance(Vec2{rect.x, rect.y}, Vec2{last->second.x, last->second.y}) < 1;
@@ -433,6 +435,20 @@ TEST_F(TutorialSights, NorInJapanese) {
   options["--language"] = "Japanese";
   FollowTheLessonsOfTheFirstHour();
   EXPECT_EQ(Locale::currentLanguage(), SystemLanguage::Japanese);
+}
+
+// At the Cat House the ring and the hand are on the room's button, not on the locked one above it.
+TEST_F(TutorialSights, NorAtTheCatHouse) {
+  Launch();
+  Play(
+      "follow-tutorial CatHouseBuild\nwait 4\nuntil messageText 10\nwait 1\ntap messageText\nwait 2.5\n"
+      "tap-pointer\nuntil CatHouseFacilityPopup 5\nwait 3");
+  for (int look = 0; look < 5; ++look) {
+    Look();
+    Wait(0.1);
+  }
+  EXPECT_GT(looks, 0);
+  EXPECT_THAT(faults, testing::IsEmpty());
 }
 
 // The profile lesson talks about the friend code and the message: its words leave both in view.
