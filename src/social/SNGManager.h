@@ -1,10 +1,10 @@
 #pragma once
 
 // The social side: which island is shown, the visit and the way home, what the player does on a friend's
-// island, what friends left on the own island, and the polls that keep it all fresh. The mode and the life
-// cycle are in SNGManager.cpp, the visit in SNGManagerVisit.cpp, the polls in SNGManagerPolls.cpp, the
-// actions sent on a friend's island in SNGManagerSend.cpp, what is received in SNGManagerReceive.cpp, and the
-// friend-island requests and facility help in SNGManagerQuests.cpp. Follows, reports, travel cats and
+// island, what friends left on the own island, and the polls that keep it all fresh. The mode, the life
+// cycle and the polls are in SNGManager.cpp, the visit in SNGManagerVisit.cpp, the actions sent on a friend's
+// island in SNGManagerSend.cpp, what is received in SNGManagerReceive.cpp, and the friend-island requests and
+// facility help in SNGManagerQuests.cpp. Follows, reports, travel cats and
 // pictures have their own files (SNGManagerFollows.cpp, SNGManagerReports.cpp, SNGManagerTravel.cpp,
 // SNGManagerThumbnails.cpp).
 
@@ -129,6 +129,7 @@ class SNGManager : public PersistentSingleton<SNGManager> {
   bool HasReservedHearts() const { return !reservedGiveHeartFriendActionList.empty(); }
   static void GetFriendHarball();
   static void GiveFriendCatMeal();
+  // Empty on purpose: the friend island's cap that it would set is read by nothing, so it keeps nothing.
   static void SetMaxHairballCountOnFriendIsland(int count) {}
   // Whether the player has already touched this cat on the island shown.
   bool HasTouchedOnFriendIsland(const std::string& catKey) const;
