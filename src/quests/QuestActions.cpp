@@ -82,8 +82,6 @@ const QuestAction* FindAction(std::string_view name) {
 
 }  // namespace
 
-bool QuestManager::IsQuestAction(std::string_view actionName) { return FindAction(actionName) != nullptr; }
-
 void QuestManager::StartQuestAction(std::string_view actionName) {
   if (const QuestAction* action = FindAction(actionName)) After(0, action->run);
 }

@@ -49,7 +49,6 @@ class QuestManager : public Singleton<QuestManager> {
   // The goals are met, whether or not the rewards have been taken.
   static bool IsDailyQuestCompletedAll();
   static bool IsScreenshotQuest();
-  static bool IsQuestAction(std::string_view actionName);
 
   // Starts the saved quests, once the first play is over and on the own island.
   void Init();

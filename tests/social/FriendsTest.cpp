@@ -20,7 +20,6 @@ namespace {
 
 using backend::Operation;
 using testing::ElementsAre;
-using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 
 struct Player {

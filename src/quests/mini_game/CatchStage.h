@@ -54,7 +54,6 @@ class CatchStage {
   Vec3 Mouth() const;
   // The glove's middle; the mouth when there is no glove.
   Vec3 Paw() const;
-  bool HasPaw() const { return glove.get() != nullptr; }
   // In screen pixels from the bottom left.
   Vec2 ToScreen(Vec3 local) const;
 

@@ -17,10 +17,8 @@ class MiniGame : public Popup {
  public:
   MiniGameState CurrGameState() const { return currGameState; }
   MiniGameState PrevGameState() const { return prevGameState; }
-  const std::string& GameId() const { return gameId; }
   int Score() const { return score; }
   bool IsPaused() const { return isPaused; }
-  bool IsPlaying() const { return isPlaying; }
   bool IsExit() const { return isExit; }
 
   void ChangeMiniGameState(MiniGameState newState);

@@ -65,7 +65,6 @@ class MiniGameCatch : public MiniGame {
 
   int Life() const { return life; }
   bool IsInvincible() const { return invincibleTimer < settings.maxInvincibleTime; }
-  bool ContinuedGame() const { return continuedGame; }
   CatchPace Pace() const { return pace; }
   // How soon the nearest junk in flight comes within reach of a swing, in seconds, looking at most a second
   // ahead: what a watchful player sees coming.

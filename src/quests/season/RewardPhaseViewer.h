@@ -23,7 +23,6 @@ class RewardPhaseViewer : public Component {
   Ref<SceneObject> Completed() const { return completed.ref(); }
   Ref<RewardViewer> Viewer() const { return rewardViewer.ref(); }
   Ref<Button> GetRewardButton() const { return getRewardButton.ref(); }
-  const std::shared_ptr<RewardBoxData>& RewardData() const { return rewardData; }
 
  private:
   // The first thing of the reward that can be previewed: a cat item or a costume part.

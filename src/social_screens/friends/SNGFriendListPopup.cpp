@@ -236,15 +236,6 @@ void SNGFriendListPopup::HoldOwedRows(bool hold) {
     list->holdOwedRows = hold;
 }
 
-Ref<Widget> SNGFriendListPopup::TabButtonObject(TabMode mode) const {
-  switch (mode) {
-    case TabMode::Follower: return tabFollower->object().RequireComponent<Widget>();
-    case TabMode::Find: return tabFind->object().RequireComponent<Widget>();
-    case TabMode::Visitor: return tabVisitor->object().RequireComponent<Widget>();
-    default: return tabFollow->object().RequireComponent<Widget>();
-  }
-}
-
 void SNGFriendListPopup::ChangeTab(TabMode mode) {
   tabMode = mode;
   for (const Bound<SceneObject>* page : {&followBase, &followerBase, &visitorBase, &findBase})

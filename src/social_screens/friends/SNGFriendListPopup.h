@@ -50,7 +50,6 @@ class SNGFriendListPopup : public Popup {
 
   void ChangeTab(TabMode mode);
   TabMode tabMode = TabMode::Follow;
-  Ref<Widget> TabButtonObject(TabMode mode) const;
   Ref<Button> InviteFriendPopupButton() const { return inviteFriendPopupButton.ref(); }
 
  protected:

@@ -28,7 +28,6 @@ class ProfileContributionRankingItem : public ListItemRenderer<ProfileContributi
 
   void UpdateUI() override;
   void SetMyrankData(const ProfileContributionShowData& row);
-  bool ThumbnailLoaded() const { return thumnailLoaded; }
 
  protected:
   void OnInit() override { UpdateUI(); }
