@@ -20,7 +20,6 @@ void Text::SetKey(std::string_view key) { label().SetKey(QString::fromUtf8(key))
 void Text::SetRich(bool rich) { label().SetRich(rich); }
 float Text::fontSize() const { return static_cast<float>(label().size()); }
 float Text::shownFontSize() const { return static_cast<float>(label().shownSize()); }
-void Text::SetFontSize(float units) { label().SetTextSize(units); }
 bool Text::isBold() const { return label().bold(); }
 void Text::SetBold(bool bold) { label().SetBold(bold); }
 std::string Text::FontName() const { return label().family().toStdString(); }

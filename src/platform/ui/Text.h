@@ -23,7 +23,6 @@ class Text : public Graphic {
   // Lets <b>, <i> and <color=#rrggbb> take effect. Never for a text that holds another player's words.
   void SetRich(bool rich);
   float fontSize() const;
-  void SetFontSize(float units);
   // The size it is drawn at, once it has shrunk to fit.
   float shownFontSize() const;
   bool isBold() const;
