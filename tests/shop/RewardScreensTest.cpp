@@ -35,6 +35,13 @@ class RewardScreens : public GameFixture {
     Tap(name);
     Wait(0.5f);
   }
+  // Taps the screen's OK twice in a quick row, where it stands now, as an impatient player does.
+  void TapNextTwice() {
+    const Vec2 ok = Sight::Find("nextButton")->RequireComponent<Widget>()->ScreenPosition();
+    const std::string at = std::to_string(static_cast<int>(ok.x)) + " " +
+                           std::to_string(static_cast<int>(Screen::Height() - ok.y));
+    Play("tap-at " + at + "\nwait 0.05\ntap-at " + at);
+  }
 };
 
 TEST_F(RewardScreens, ShowsOneThingAtATimeAndCannotBeBackedOutOf) {
@@ -98,10 +105,7 @@ TEST_F(RewardScreens, ASpecialPrizeOfALuckyBoxIsShownWhateverTheTapsBeforeIt) {
   popups()->ShowRewards({draw}, {}, true, true);
   Wait(0.5f);
   ASSERT_TRUE(Sees("specialGradeEffectGroup"));
-  const Vec2 ok = Sight::Find("nextButton")->RequireComponent<Widget>()->ScreenPosition();
-  const std::string at = std::to_string(static_cast<int>(ok.x)) + " " +
-                         std::to_string(static_cast<int>(Screen::Height() - ok.y));
-  Play("tap-at " + at + "\nwait 0.05\ntap-at " + at);
+  TapNextTwice();
   Wait(0.5f);
   EXPECT_TRUE(popups()->IsRewardPopupOpen());
   EXPECT_EQ(TextOf("amountText"), "x 4");
@@ -118,10 +122,7 @@ TEST_F(RewardScreens, APrizeOutOfABoxIsShownWhateverTheTapsBeforeIt) {
   popups()->ShowRewards({box}, {}, true, true);
   Wait(1);
   ASSERT_TRUE(Sees("boxOpenGroup"));
-  const Vec2 ok = Sight::Find("nextButton")->RequireComponent<Widget>()->ScreenPosition();
-  const std::string at = std::to_string(static_cast<int>(ok.x)) + " " +
-                         std::to_string(static_cast<int>(Screen::Height() - ok.y));
-  Play("tap-at " + at + "\nwait 0.05\ntap-at " + at);
+  TapNextTwice();
   Wait(0.5f);
   EXPECT_TRUE(popups()->IsRewardPopupOpen());
   EXPECT_EQ(TextOf("amountText"), "x 30");
