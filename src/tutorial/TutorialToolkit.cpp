@@ -272,6 +272,35 @@ std::vector<Rect> CatScreenSideButtons() {
   return buttons;
 }
 
+// A cat on its way to a facility walks on while it is pointed at, and out of the view that was flown to it:
+// once it has been out of sight for a moment while the player leaves the camera alone, the view goes after
+// it.
+Routine KeepInView(Ref<CameraController> camera, Ref<Cat> cat) {
+  constexpr double Moment = 1;
+  double outSince = -1;
+  for (;; co_await NextFrame()) {
+    const Ref<Camera> view = Camera::Main();
+    if (!cat || !view || !camera) co_return;
+    if (camera->IsTweening || camera->cameraMode != CameraController::CameraMode::normal ||
+        InputX::GetMouseButton(0) || InputX::touchCount() > 0) {
+      outSince = -1;
+      continue;
+    }
+    const Vec3 seen = view->WorldToScreenPoint(cat->spineTransform->position());
+    const bool inSight = seen.z > 0 && seen.x >= 0 && seen.y >= 0 &&
+                         seen.x <= static_cast<float>(Screen::Width()) &&
+                         seen.y <= static_cast<float>(Screen::Height());
+    if (inSight) {
+      outSince = -1;
+    } else if (outSince < 0) {
+      outSince = Time::UnscaledSinceStart();
+    } else if (Time::UnscaledSinceStart() - outSince >= Moment) {
+      camera->MoveTo(cat->spineTransform);
+      outSince = -1;
+    }
+  }
+}
+
 }  // namespace
 
 Sights TutorialManager::SightsToKeepClear() const {
@@ -661,7 +690,9 @@ Routine TutorialManager::LeadToCat(Ref<CatAI> cat, Condition hasArrived) {
       if (camera) camera->catPointedAt = nullptr;
     }
   } inSight(cam, cat->cat);
+  const RoutineHandle following = StartRoutine(KeepInView(cam, cat->cat));
   co_await LeadPastStrayScreens([this, cat] { PointAndFlyTo(cat->cat->spineTransform); }, hasArrived);
+  following.Stop();
   nearTaps.Stop();
   Clear();
 }

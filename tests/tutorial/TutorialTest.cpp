@@ -193,6 +193,25 @@ TEST_F(Tutorial, TheTapThatClosesAMessageGoesOnOnlyToWhatThePointerShows) {
   EXPECT_FALSE(popups()->IsFacilityPopupOpen());
 }
 
+// The cat that the invitation points at may be on its way to a facility at the far end of the island: the
+// view goes after it, rather than leaving the player with an empty lawn and a pointer out of sight.
+TEST_F(Tutorial, ACatThatWalksOffWhilePointedAtIsFollowed) {
+  Launch();
+  Play(
+      "follow-tutorial CatHouseUpgrade\nuntil messageText\nwait 1\ntap-message\nwait 0.3\n"
+      "cat use ashort fishingSpot\nwait 6");
+  Ref<Cat> cat;
+  for (const Ref<Cat>& each : CatManager::Instance()->cats) {
+    if (each->data->key == "ashort") cat = each;
+  }
+  ASSERT_TRUE(cat);
+  const Vec3 seen = Camera::Main()->WorldToScreenPoint(cat->spineTransform->position());
+  EXPECT_TRUE(seen.x >= 0 && seen.x <= Screen::Width() && seen.y >= 0 && seen.y <= Screen::Height())
+      << seen.x << "," << seen.y;
+  Play("tap Highlighter/circle\nwait 2");
+  EXPECT_TRUE(popups()->IsCatInfoPopupOpen());
+}
+
 // The gift box is asked for once the cat's screen is closed, and a tap on the box then opens it.
 TEST_F(Tutorial, TheGiftBoxIsAskedForWhenATapCanOpenIt) {
   Launch();
