@@ -212,6 +212,20 @@ TEST_F(Tutorial, ACatThatWalksOffWhilePointedAtIsFollowed) {
   EXPECT_TRUE(popups()->IsCatInfoPopupOpen());
 }
 
+// "Drag to look around the cat": the drag that it asks for puts the message away and turns the view too.
+TEST_F(Tutorial, TheDragThatTheLookAroundMessageAsksForTurnsTheView) {
+  Launch();
+  Follow([] {
+    const Ref<SceneObject> words = Sight::FindWidget("messageText");
+    return words && TextOf("messageText").find("Drag to look") != std::string::npos;
+  });
+  Play("wait 1");
+  const Vec3 before = Camera::Main()->transform().forward();
+  Play("drag 420 300 120 320 0.8\nwait 0.5");
+  EXPECT_LT(glm::dot(before, Camera::Main()->transform().forward()), 0.99f);
+  EXPECT_FALSE(Sees("messageText"));
+}
+
 // The gift box is asked for once the cat's screen is closed, and a tap on the box then opens it.
 TEST_F(Tutorial, TheGiftBoxIsAskedForWhenATapCanOpenIt) {
   Launch();
