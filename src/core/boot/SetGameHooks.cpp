@@ -5,6 +5,7 @@
 #include "core/analytics/AnalyticsManager.h"
 #include "core/gold_buff/GoldBuffManager.h"
 #include "core/network/NetworkManager.h"
+#include "foundation/catalogue/CostumeData.h"
 #include "foundation/utility/GameHooks.h"
 #include "online/auth/AuthenticationManager.h"
 #include "online/database/DBManager.h"
@@ -12,6 +13,7 @@
 #include "quests/season/SeasonEventManager.h"
 #include "shop/ShopManager.h"
 #include "social/SNGManager.h"
+#include "social_screens/chat/UserChatManager.h"
 #include "ui/localization/ImageData.h"
 #include "ui/localization/Locale.h"
 #include "world/camera/CameraController.h"
@@ -82,6 +84,17 @@ namespace {
     return services ? services->GetBytes() : Bytes();
   };
   GameHooks::resetAllData = &Admin::ResetAllData;
+  return true;
+}();
+
+// What the saved records and the rows ask of the game.
+[[maybe_unused]] const bool recordsHooked = [] {
+  GameHooks::announceWonCostume = [](const std::string& costumeKey) {
+    const auto chat = UserChatManager::Instance();
+    if (!chat) return;
+    AnalyticsManager::LogEvent("announce_log_event", true);
+    chat->AnnounceGetCostume(costumeKey, *CostumeData::Instance().Find(costumeKey));
+  };
   return true;
 }();
 

@@ -1,3 +1,4 @@
+#include "foundation/catalogue/RewardBoxData.h"
 #include "foundation/player/AuditLog.h"
 #include "foundation/player/PlayData.h"
 #include "foundation/utility/EventParam.h"
@@ -5,7 +6,6 @@
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Runtime.h"
-#include "shop/rewards/RewardBoxData.h"
 
 namespace pt {
 

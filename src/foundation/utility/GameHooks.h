@@ -94,6 +94,11 @@ struct GameHooks {
   static inline Bytes (*gameServicesSave)() = [] { return Bytes(); };
   // A developer's save of an old version begins again.
   static inline void (*resetAllData)() = [] {};
+
+  // ---- What the saved records and the rows ask of the game.
+
+  // Tells the public chat of a super-special costume part that the player has won.
+  static inline void (*announceWonCostume)(const std::string& costumeKey) = [](const std::string&) {};
 };
 
 }  // namespace pt
