@@ -25,6 +25,7 @@
 #include "foundation/catalogue/GameData.h"
 #include "foundation/catalogue/RewardBoxData.h"
 #include "foundation/player/PlayData.h"
+#include "foundation/save/FacilityData.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
@@ -40,7 +41,6 @@
 #include "world/camera/CameraController.h"
 #include "world/decorations/DecoManager.h"
 #include "world/drops/WorldDrop.h"
-#include "world/facilities/FacilityData.h"
 #include "world/facilities/FacilityManager.h"
 
 namespace pt {

@@ -4,10 +4,10 @@
 
 #include "foundation/catalogue/RewardBoxData.h"
 #include "foundation/save/DecoPresetData.h"
+#include "foundation/save/DecoResourceSearchSlotData.h"
 #include "foundation/save/MarinaSlotData.h"
 #include "foundation/save/SaveData.h"
 #include "foundation/save/SuggestionShopData.h"
-#include "inventory/search/DecoResourceSearchSlotData.h"
 #include "quests/QuestStatus.h"
 #include "quests/season/EventLevel.h"
 #include "social/FriendInfo.h"
