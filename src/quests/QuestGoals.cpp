@@ -1,4 +1,4 @@
-#include "quests/QuestStatus.h"
+#include "foundation/save/QuestStatus.h"
 
 #include "cats/Cat.h"
 #include "cats/CatData.h"

@@ -5,8 +5,8 @@
 
 #include "foundation/player/PlayData.h"
 #include "foundation/save/DecoResourceSearchSlotData.h"
+#include "foundation/save/QuestStatus.h"
 #include "foundation/save/SaveData.h"
-#include "quests/QuestStatus.h"
 #include "support/GameFixture.h"
 #include "world/decorations/DecoManager.h"
 
