@@ -9,12 +9,12 @@
 #include "core/analytics/AnalyticsManager.h"
 #include "core/network/NetworkManager.h"
 #include "foundation/player/PlayData.h"
+#include "foundation/save/TutorialProgress.h"
 #include "online/auth/AuthenticationManager.h"
 #include "platform/base/Log.h"
 #include "platform/services/Backend.h"
 #include "platform/services/Reporting.h"
 #include "social/SNGManager.h"
-#include "tutorial/TutorialProgress.h"
 #include "ui/localization/Locale.h"
 #include "ui/popups/PopupManager.h"
 
