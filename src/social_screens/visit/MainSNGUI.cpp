@@ -41,7 +41,7 @@ void MainSNGUI::ShowGoldTextAtFriendIsland(double addGold, float getGoldTime) {
 }
 
 void MainSNGUI::Refresh() {
-  if (const Ref<MainSNGUI> panel = Current(); panel && !SNGManager::IsMyData()) panel->UpdateButtonText();
+  if (const Ref<SNGManager> manager = SNGManager::Instance()) manager->onVisitCountsChanged();
 }
 
 void MainSNGUI::OnStart() {
