@@ -1,16 +1,16 @@
 #include "social/SNGManager.h"
-#include "social_screens/profile/SNGProfileObject.h"
 
 #include "core/analytics/AnalyticsManager.h"
 #include "core/boot/ManagerInitializer.h"
 #include "core/gold_buff/GoldBuffManager.h"
 #include "core/network/NetworkManager.h"
 #include "foundation/player/PlayData.h"
+#include "foundation/save/QuestStatus.h"
 #include "platform/base/Log.h"
 #include "platform/base/ProcessState.h"
 #include "platform/scene/Time.h"
 #include "quests/QuestManager.h"
-#include "quests/QuestStatus.h"
+#include "social/ProfileBoard.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/hud/MainUI.h"
 #include "ui/sound/SoundManager.h"
@@ -196,9 +196,17 @@ void SNGManager::SendSngOpenLog() {
   AnalyticsManager::LogEvent("sng_open", true);
 }
 
+void SNGManager::StopListening(const Object* screen) {
+  for (Action<>* told : {&onFollowsChanged, &onFollowListRead, &onFollowerListRead, &onRecommendationsRead,
+                         &onFriendActionsFetched, &onFriendActionsCredited, &onVisitCountsChanged})
+    told->Remove(screen);
+  onUnfollowed.Remove(screen);
+  onGoldAtFriendIsland.Remove(screen);
+}
+
 void SNGManager::UpdateProfileObjectAndFriendButton() {
   if (OwnIslandBeyondFirst()) catTravelOn = true;
-  if (!profileObj && SNGProfileObject::This()) SetProfileObject(SNGProfileObject::This());
+  if (!profileObj && ProfileBoard::Live()) SetProfileObject(ProfileBoard::Live());
   if (!profileObjOn && IsProfileObjectOn()) SetProfileObjOn();
   if (sngUnlockInfoObject) sngUnlockInfoObject->SetActive(!profileObjOn && PlayData::IsTutorialCompleteAll());
   if (!friendButtonOn && IsFriendObjOn()) SetFriendButtonOn();

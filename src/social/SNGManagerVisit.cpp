@@ -6,16 +6,15 @@
 #include "core/network/NetworkManager.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/player/PlayData.h"
+#include "foundation/save/QuestStatus.h"
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Time.h"
 #include "platform/storage/Preferences.h"
 #include "quests/QuestManager.h"
-#include "quests/QuestStatus.h"
 #include "social/SNGManager.h"
 #include "social/travel/MessengerCatData.h"
-#include "social_screens/friends/SNGFriendListPopup.h"
 #include "ui/hud/MainUI.h"
 #include "ui/localization/ImageData.h"
 #include "ui/localization/Locale.h"
@@ -124,7 +123,7 @@ void SNGManager::OfferUnfollow(const FriendInfo& info) {
   const Ref<PopupManager> popups = PopupManager::Instance();
   if (!popups) return;
   popups->Confirm(Tr("ui.btn.ok"), Locale::Get("ui.sng.willYouUnfollow", info.nickname), Tr("ui.btn.ok"),
-                  Tr("ui.btn.cancel"), {this, [info] { SNGFriendListPopup::UnfollowUser(info, {}, {}); }});
+                  Tr("ui.btn.cancel"), {this, [info] { UnfollowUser(info, {}, {}); }});
 }
 
 void SNGManager::VisitIsland(const FriendInfo& info) {

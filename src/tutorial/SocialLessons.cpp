@@ -6,9 +6,9 @@
 #include "social_screens/profile/SNGProfileObject.h"
 #include "world/camera/CameraController.h"
 
+#include "foundation/save/QuestStatus.h"
 #include "online/auth/AuthenticationManager.h"
 #include "platform/base/ProcessState.h"
-#include "quests/QuestStatus.h"
 #include "social/SNGManager.h"
 #include "social_screens/friends/SNGFriendListPopup.h"
 #include "social_screens/profile/SNGProfilePopup.h"
@@ -61,7 +61,7 @@ Routine TutorialManager::MinitutorialOpenProfile() {
   Clear();
   if (!Screens().CurrentSNGProfilePopup) {
     co_await While(IsQuestPopupOpen);
-    if (const Ref<SNGProfileObject> board = social->profileObj) {
+    if (const Ref<ProfileBoard> board = social->profileObj) {
       highlighter->CircleWorldTransform(&board->object());
       highlighter->FingerWorldTransform(&board->object());
       cam->MoveTo(&board->object(), -1);

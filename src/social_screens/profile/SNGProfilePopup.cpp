@@ -6,6 +6,7 @@
 #include "cats/interaction/CatCollider.h"
 #include "core/network/NetworkManager.h"
 #include "foundation/catalogue/GameData.h"
+#include "foundation/catalogue/RewardBoxData.h"
 #include "foundation/player/PlayData.h"
 #include "online/auth/AuthenticationManager.h"
 #include "platform/base/Random.h"
@@ -13,7 +14,6 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Time.h"
 #include "platform/services/Device.h"
-#include "shop/rewards/RewardBoxData.h"
 #include "social/SNGManager.h"
 #include "social/SocialSaveRecords.h"
 #include "social/ThumbnailManager.h"
@@ -58,6 +58,18 @@ void PopupManager::OpenSNGProfilePopup() {
   const auto popup = Create<SNGProfilePopup>("social/SNGProfilePopup");
   popup->Show();
   Track(CurrentSNGProfilePopup, popup);
+  popup->ListenToManager();
+}
+
+void SNGProfilePopup::ListenToManager() {
+  const Ref<SNGManager> social = SNGManager::Instance();
+  if (!social) return;
+  social->onFollowListRead.Add(this, &SNGProfilePopup::RefreshFollows);
+  social->onFollowerListRead.Add(this, &SNGProfilePopup::RefreshFollowers);
+  social->onFriendActionsCredited.Add(this, &SNGProfilePopup::RefreshFriendAction);
+  onClose.Add(this, [this] {
+    if (const Ref<SNGManager> manager = SNGManager::Instance()) manager->StopListening(this);
+  });
 }
 
 void SNGProfilePopup::OnCreate() {
@@ -236,14 +248,15 @@ Routine SNGProfilePopup::UpgradeSequence() {
   if (camera) camera->StartProfileObjectUpgrade();
   MainUI::Instance()->ShowCanvasOverlayOnlyAlpha(false);
   const Ref<SNGManager> social = SNGManager::Instance();
-  if (social && social->profileObj) social->profileObj->EffectObjectOnOff(true);
+  const Ref<SNGProfileObject> board = social ? social->profileObj.As<SNGProfileObject>() : nullptr;
+  if (board) board->EffectObjectOnOff(true);
   co_await Seconds(1.4);
   if (social) {
     social->RefreshProfileObject();
     social->RefreshProfileHeartCount();
   }
   co_await Seconds(1);
-  if (social && social->profileObj) social->profileObj->EffectObjectOnOff(false);
+  if (board) board->EffectObjectOnOff(false);
   MainUI::Instance()->ShowCanvasOverlayOnlyAlpha(true);
   blockingObject.SetActive(false);
   if (camera) camera->EndProfileObjectUpgrade();
