@@ -10,10 +10,10 @@
 
 #include "backend/AccessRules.h"
 #include "cats/CatData.h"
+#include "foundation/catalogue/FriendActionType.h"
 #include "platform/base/Record.h"
 #include "platform/base/Strings.h"
 #include "social/friend_actions/FriendActionStatic.h"
-#include "social/friend_actions/FriendActionType.h"
 
 namespace pt {
 namespace {
