@@ -7,7 +7,7 @@
 
 #include "cats/CatData.h"
 #include "cats/effects/CatEffectStatus.h"
-#include "inventory/search/SearchTypes.h"
+#include "foundation/catalogue/SearchTypes.h"
 #include "platform/scene/Component.h"
 
 namespace pt {

@@ -6,10 +6,10 @@
 #include "foundation/catalogue/CostumeData.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/save/SaveData.h"
+#include "foundation/save/TutorialProgress.h"
 #include "platform/base/Json.h"
 #include "platform/scene/Runtime.h"
 #include "quests/QuestStatus.h"
-#include "tutorial/TutorialProgress.h"
 #include "world/facilities/FacilityData.h"
 
 namespace pt {

@@ -11,10 +11,10 @@
 #include "foundation/catalogue/GameData.h"
 #include "foundation/save/SaveRecords.h"
 #include "foundation/save/SaveText.h"
+#include "foundation/save/TutorialProgress.h"
 #include "platform/base/Format.h"
 #include "quests/QuestStatus.h"
 #include "shop/ShopProductData.h"
-#include "tutorial/TutorialProgress.h"
 
 namespace pt {
 

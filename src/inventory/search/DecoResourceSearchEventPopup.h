@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "cats/animation/CatAnimState.h"
+#include "foundation/catalogue/CatAnimState.h"
 #include "inventory/search/DecoResourceSearchSlotData.h"
 #include "ui/popups/Popup.h"
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <utility>
 
-#include "cats/animation/CatAnimState.h"
+#include "foundation/catalogue/CatAnimState.h"
 #include "platform/base/OrderedMap.h"
 #include "shop/ShopProductData.h"
 #include "ui/popups/Popup.h"
