@@ -2,12 +2,12 @@
 
 #include "core/analytics/AnalyticsManager.h"
 #include "foundation/catalogue/GameData.h"
+#include "foundation/catalogue/RewardBoxData.h"
 #include "foundation/player/PlayData.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Runtime.h"
 #include "quests/GuideManager.h"
 #include "quests/QuestManager.h"
-#include "shop/rewards/RewardBoxData.h"
 #include "social/SNGManager.h"
 #include "ui/popups/PopupManager.h"
 

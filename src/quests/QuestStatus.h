@@ -7,10 +7,10 @@
 #include <memory>
 #include <string>
 
+#include "foundation/catalogue/QuestData.h"
 #include "platform/base/EnumNames.h"
 #include "platform/base/RecordFields.h"
 #include "platform/base/Ref.h"
-#include "quests/QuestData.h"
 
 namespace pt {
 

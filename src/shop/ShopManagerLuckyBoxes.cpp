@@ -4,6 +4,7 @@
 #include "core/analytics/AnalyticsManager.h"
 #include "core/network/NetworkManager.h"
 #include "foundation/catalogue/GameData.h"
+#include "foundation/catalogue/RewardBoxData.h"
 #include "foundation/player/PlayData.h"
 #include "online/ads/AdManager.h"
 #include "online/database/DBManager.h"
@@ -15,7 +16,6 @@
 #include "quests/QuestManager.h"
 #include "quests/QuestStatus.h"
 #include "shop/ShopManager.h"
-#include "shop/rewards/RewardBoxData.h"
 #include "social/SNGManager.h"
 #include "ui/popups/PopupManager.h"
 

@@ -3,6 +3,7 @@
 
 #include "foundation/catalogue/GameConstants.h"
 #include "foundation/player/PlayData.h"
+#include "foundation/save/MarinaSlotData.h"
 #include "platform/base/Format.h"
 #include "platform/scene/Time.h"
 #include "quests/QuestStatus.h"
@@ -17,7 +18,6 @@
 #include "world/facilities/screens/FacilityUnlockPopup.h"
 #include "world/facilities/screens/NormalFacilityPopup.h"
 #include "world/marina/MarinaFacilityPopup.h"
-#include "world/marina/MarinaSlotData.h"
 
 namespace pt {
 namespace {

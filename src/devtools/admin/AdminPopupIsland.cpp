@@ -9,6 +9,7 @@
 #include "foundation/catalogue/FacilityBaseData.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/player/PlayData.h"
+#include "foundation/save/MarinaSlotData.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Scenes.h"
@@ -16,7 +17,6 @@
 #include "world/camera/CameraController.h"
 #include "world/facilities/FacilityData.h"
 #include "world/facilities/FacilityManager.h"
-#include "world/marina/MarinaSlotData.h"
 
 namespace pt {
 namespace {

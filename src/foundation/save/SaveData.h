@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "cats/CatData.h"
-#include "cats/effects/CatEffectStatus.h"
 #include "foundation/catalogue/DecoEffect.h"
 #include "foundation/catalogue/FriendActionType.h"
 #include "foundation/collections/Maps.h"
 #include "foundation/numbers/NumberFormatMode.h"
+#include "foundation/save/CatEffectStatus.h"
 #include "foundation/save/GraphicSetting.h"
 #include "foundation/save/InvenItemData.h"
 #include "foundation/save/SaveText.h"

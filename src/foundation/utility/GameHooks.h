@@ -45,6 +45,11 @@ struct GameHooks {
       [](SystemLanguage, std::string_view) { return std::string(); };
   // The island's normal camera; there is none to give without an island.
   static inline Transform* (*normalCamera)() = [] { return static_cast<Transform*>(nullptr); };
+
+  // ---- What the saved records and the rows ask of the game.
+
+  // Tells the public chat of a super-special costume part that the player has won.
+  static inline void (*announceWonCostume)(const std::string& costumeKey) = [](const std::string&) {};
 };
 
 }  // namespace pt

@@ -9,8 +9,8 @@
 #include <utility>
 
 #include "foundation/catalogue/CatAnimState.h"
+#include "foundation/catalogue/ShopProductData.h"
 #include "platform/base/OrderedMap.h"
-#include "shop/ShopProductData.h"
 #include "ui/popups/Popup.h"
 
 namespace pt {
