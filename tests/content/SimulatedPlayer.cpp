@@ -5,7 +5,7 @@
 #include "cats/interaction/CatInteraction.h"
 #include "foundation/catalogue/DecoItem.h"
 #include "foundation/catalogue/RewardBoxData.h"
-#include "quests/QuestStatus.h"
+#include "foundation/save/QuestStatus.h"
 #include "world/marina/MarinaManager.h"
 
 namespace pt {

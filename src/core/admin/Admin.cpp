@@ -25,6 +25,8 @@
 #include "foundation/catalogue/GameData.h"
 #include "foundation/catalogue/RewardBoxData.h"
 #include "foundation/player/PlayData.h"
+#include "foundation/save/FacilityData.h"
+#include "foundation/save/QuestStatus.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
@@ -33,14 +35,12 @@
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Templates.h"
-#include "quests/QuestStatus.h"
 #include "quests/screens/QuestPopup.h"
 #include "ui/hud/MainUI.h"
 #include "ui/popups/PopupManager.h"
 #include "world/camera/CameraController.h"
 #include "world/decorations/DecoManager.h"
 #include "world/drops/WorldDrop.h"
-#include "world/facilities/FacilityData.h"
 #include "world/facilities/FacilityManager.h"
 
 namespace pt {

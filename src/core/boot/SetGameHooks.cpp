@@ -11,9 +11,11 @@
 #include "shop/ShopManager.h"
 #include "social/SNGManager.h"
 #include "social_screens/chat/UserChatManager.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/localization/ImageData.h"
 #include "ui/localization/Locale.h"
 #include "world/camera/CameraController.h"
+#include "world/decorations/ActionDecoItem.h"
 #include "world/decorations/DecoManager.h"
 
 namespace pt {
@@ -50,6 +52,12 @@ namespace {
     if (!chat) return;
     AnalyticsManager::LogEvent("announce_log_event", true);
     chat->AnnounceGetCostume(costumeKey, *CostumeData::Instance().Find(costumeKey));
+  };
+  GameHooks::actionDecoOf = [](const Ref<SceneObject>& object) {
+    return object->GetComponentInChildren<ActionDecoItem>();
+  };
+  GameHooks::guideCompleteWatchAd = [] {
+    if (const auto tutorial = TutorialManager::Find()) tutorial->GuideCompleteWatchAd();
   };
   return true;
 }();

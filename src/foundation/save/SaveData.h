@@ -12,13 +12,13 @@
 #include "foundation/collections/Maps.h"
 #include "foundation/numbers/NumberFormatMode.h"
 #include "foundation/save/CatEffectStatus.h"
+#include "foundation/save/DecoData.h"
+#include "foundation/save/FacilityData.h"
 #include "foundation/save/GraphicSetting.h"
 #include "foundation/save/InvenItemData.h"
 #include "foundation/save/SaveText.h"
 #include "foundation/save/TutorialProgress.h"
 #include "platform/base/DateTime.h"
-#include "world/decorations/DecoData.h"
-#include "world/facilities/FacilityData.h"
 
 namespace pt {
 

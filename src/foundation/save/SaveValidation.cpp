@@ -10,11 +10,11 @@
 #include "foundation/catalogue/FacilityBaseData.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/catalogue/ShopProductData.h"
+#include "foundation/save/QuestStatus.h"
 #include "foundation/save/SaveRecords.h"
 #include "foundation/save/SaveText.h"
 #include "foundation/save/TutorialProgress.h"
 #include "platform/base/Format.h"
-#include "quests/QuestStatus.h"
 
 namespace pt {
 

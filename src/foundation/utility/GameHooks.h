@@ -3,12 +3,15 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/Ref.h"
 #include "platform/services/SystemLanguage.h"
 #include "platform/ui/Sprite.h"
 
 namespace pt {
 
+class ActionDecoItem;
 class SaveData;
+class SceneObject;
 class Transform;
 struct ShopCostumeRotationInfo;
 
@@ -50,6 +53,11 @@ struct GameHooks {
 
   // Tells the public chat of a super-special costume part that the player has won.
   static inline void (*announceWonCostume)(const std::string& costumeKey) = [](const std::string&) {};
+  // The action decoration component of a placed decoration's object, if it has one.
+  static inline Ref<ActionDecoItem> (*actionDecoOf)(const Ref<SceneObject>& object) =
+      [](const Ref<SceneObject>&) { return Ref<ActionDecoItem>(); };
+  // Ends the running guide when it is the one that asks for an ad to be watched.
+  static inline void (*guideCompleteWatchAd)() = [] {};
 };
 
 }  // namespace pt

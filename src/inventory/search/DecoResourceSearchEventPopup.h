@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "foundation/catalogue/CatAnimState.h"
-#include "inventory/search/DecoResourceSearchSlotData.h"
+#include "foundation/save/DecoResourceSearchSlotData.h"
 #include "ui/popups/Popup.h"
 
 namespace pt {

@@ -1,4 +1,4 @@
-#include "quests/season/EventLevel.h"
+#include "foundation/save/EventLevel.h"
 
 #include "foundation/catalogue/GameData.h"
 #include "foundation/catalogue/RewardBoxData.h"

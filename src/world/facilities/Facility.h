@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "foundation/catalogue/CatAnimState.h"
+#include "foundation/save/FacilityData.h"
 #include "platform/scene/Component.h"
-#include "world/facilities/FacilityData.h"
 
 namespace pt {
 
