@@ -5,21 +5,13 @@
 #include "foundation/player/AuditLog.h"
 #include "foundation/player/PlayData.h"
 #include "foundation/preferences/PrefsHelper.h"
-<<<<<<< HEAD
 #include "foundation/save/QuestStatus.h"
-=======
 #include "foundation/utility/GameHooks.h"
->>>>>>> refs/heads/b51c
 #include "foundation/utility/PTUtility.h"
 #include "foundation/utility/SemanticVersion.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
-<<<<<<< HEAD
-#include "social/SNGManager.h"
-=======
-#include "quests/QuestStatus.h"
->>>>>>> refs/heads/b51c
 
 namespace pt {
 
