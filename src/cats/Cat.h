@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "cats/CatData.h"
-#include "cats/effects/CatEffectStatus.h"
-#include "inventory/search/SearchTypes.h"
+#include "foundation/catalogue/SearchTypes.h"
+#include "foundation/save/CatEffectStatus.h"
 #include "platform/scene/Component.h"
 
 namespace pt {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "cats/PoseData.h"
 #include "foundation/catalogue/CatRows.h"
+#include "foundation/save/PoseData.h"
 #include "platform/base/Action.h"
 #include "social/travel/MessengerCatData.h"
 

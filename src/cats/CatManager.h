@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "cats/CatData.h"
-#include "cats/effects/CatEffectStatus.h"
+#include "foundation/save/CatEffectStatus.h"
 #include "foundation/singletons/Singleton.h"
 
 namespace pt {

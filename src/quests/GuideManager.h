@@ -2,8 +2,8 @@
 
 // Which guide is leading the player to the place where a daily goal is done.
 
+#include "foundation/catalogue/QuestData.h"
 #include "foundation/singletons/Singleton.h"
-#include "quests/QuestData.h"
 
 namespace pt {
 

@@ -4,11 +4,11 @@
 #include "cats/interaction/CatInteractionManager.h"
 #include "cats/meals/CatMealManager.h"
 #include "foundation/player/PlayData.h"
+#include "foundation/save/QuestStatus.h"
 #include "foundation/save/SaveData.h"
 #include "online/consent/ConsentManager.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Runtime.h"
-#include "quests/QuestStatus.h"
 #include "tutorial/TutorialManager.h"
 
 namespace pt {

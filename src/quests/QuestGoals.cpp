@@ -1,4 +1,4 @@
-#include "quests/QuestStatus.h"
+#include "foundation/save/QuestStatus.h"
 
 #include "cats/Cat.h"
 #include "cats/CatData.h"
@@ -9,6 +9,7 @@
 #include "core/analytics/AnalyticsManager.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/player/PlayData.h"
+#include "foundation/save/FacilityData.h"
 #include "foundation/save/SaveData.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
@@ -17,7 +18,6 @@
 #include "ui/popups/PopupManager.h"
 #include "ui/screenshot/Screenshot.h"
 #include "world/facilities/Facility.h"
-#include "world/facilities/FacilityData.h"
 #include "world/facilities/FacilityManager.h"
 
 namespace pt {

@@ -6,6 +6,7 @@
 #include "foundation/catalogue/CostumeData.h"
 #include "foundation/catalogue/CostumeSetData.h"
 #include "foundation/catalogue/GameData.h"
+#include "foundation/catalogue/RewardBoxData.h"
 #include "foundation/numbers/Numbers.h"
 #include "foundation/player/PlayData.h"
 #include "platform/base/Format.h"
@@ -14,7 +15,6 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Runtime.h"
 #include "platform/ui/Text.h"
-#include "shop/rewards/RewardBoxData.h"
 #include "ui/localization/Locale.h"
 
 namespace pt {

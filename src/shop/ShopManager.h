@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "foundation/catalogue/CostumeRotation.h"
+#include "foundation/catalogue/SearchTypes.h"
 #include "foundation/collections/Lists.h"
 #include "foundation/singletons/Singleton.h"
-#include "inventory/search/SearchTypes.h"
 #include "quests/events/PTEventInfo.h"
 
 namespace pt {

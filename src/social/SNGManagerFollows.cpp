@@ -9,13 +9,13 @@
 #include "core/analytics/AnalyticsManager.h"
 #include "core/network/NetworkManager.h"
 #include "foundation/player/PlayData.h"
+#include "foundation/save/TutorialProgress.h"
 #include "online/auth/AuthenticationManager.h"
 #include "platform/base/Log.h"
 #include "platform/services/Reporting.h"
 #include "social/SNGManager.h"
 #include "social_screens/friends/SNGFriendListPopup.h"
 #include "social_screens/profile/SNGProfilePopup.h"
-#include "tutorial/TutorialProgress.h"
 #include "ui/popups/PopupManager.h"
 
 namespace pt {

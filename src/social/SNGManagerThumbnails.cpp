@@ -1,10 +1,10 @@
 // Pictures for whole lists of players, one download at a time.
 
 #include "foundation/player/PlayData.h"
+#include "foundation/save/QuestStatus.h"
 #include "platform/base/Log.h"
 #include "platform/scene/SceneObject.h"
 #include "quests/QuestManager.h"
-#include "quests/QuestStatus.h"
 #include "social/SNGManager.h"
 #include "social/ThumbnailManager.h"
 #include "social_screens/profile/SNGProfileObject.h"

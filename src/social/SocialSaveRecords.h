@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "foundation/catalogue/FriendActionType.h"
 #include "platform/base/RecordFields.h"
-#include "social/friend_actions/FriendActionType.h"
 
 namespace pt {
 

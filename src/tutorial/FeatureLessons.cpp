@@ -8,7 +8,7 @@
 #include "cats/Cat.h"
 #include "cats/CatData.h"
 #include "foundation/player/PlayData.h"
-#include "quests/QuestStatus.h"
+#include "foundation/save/QuestStatus.h"
 #include "shop/rewards/RandomBoxBuyButton.h"
 #include "shop/screens/ShopLuckyBoxPopup.h"
 #include "shop/screens/ShopPopup.h"

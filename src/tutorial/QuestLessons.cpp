@@ -3,9 +3,10 @@
 
 #include "foundation/catalogue/GameConstants.h"
 #include "foundation/player/PlayData.h"
+#include "foundation/save/MarinaSlotData.h"
+#include "foundation/save/QuestStatus.h"
 #include "platform/base/Format.h"
 #include "platform/scene/Time.h"
-#include "quests/QuestStatus.h"
 #include "quests/screens/QuestPopup.h"
 #include "shop/rewards/RewardPopup.h"
 #include "tutorial/TutorialManager.h"
@@ -17,7 +18,6 @@
 #include "world/facilities/screens/FacilityUnlockPopup.h"
 #include "world/facilities/screens/NormalFacilityPopup.h"
 #include "world/marina/MarinaFacilityPopup.h"
-#include "world/marina/MarinaSlotData.h"
 
 namespace pt {
 namespace {

@@ -6,9 +6,9 @@
 #include "social_screens/profile/SNGProfileObject.h"
 #include "world/camera/CameraController.h"
 
+#include "foundation/save/QuestStatus.h"
 #include "online/auth/AuthenticationManager.h"
 #include "platform/base/ProcessState.h"
-#include "quests/QuestStatus.h"
 #include "social/SNGManager.h"
 #include "social_screens/friends/SNGFriendListPopup.h"
 #include "social_screens/profile/SNGProfilePopup.h"

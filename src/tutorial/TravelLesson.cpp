@@ -2,9 +2,9 @@
 // finishes the main quest that asks for it.
 
 #include "foundation/player/PlayData.h"
+#include "foundation/save/QuestStatus.h"
 #include "online/auth/AuthenticationManager.h"
 #include "platform/base/ProcessState.h"
-#include "quests/QuestStatus.h"
 #include "social/SNGManager.h"
 #include "tutorial/Highlighter.h"
 #include "tutorial/TutorialManager.h"

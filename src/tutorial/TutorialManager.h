@@ -20,10 +20,10 @@
 #include <string>
 #include <vector>
 
+#include "foundation/save/TutorialProgress.h"
 #include "foundation/singletons/Singleton.h"
 #include "platform/base/Math.h"
 #include "quests/GuideManager.h"
-#include "tutorial/TutorialProgress.h"
 
 namespace pt {
 

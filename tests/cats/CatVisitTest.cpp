@@ -7,11 +7,11 @@
 #include "cats/appearance/CatRenderer.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/collections/Lists.h"
+#include "foundation/save/DecoData.h"
 #include "platform/navigation/NavAgent.h"
 #include "platform/navigation/Navigation.h"
 #include "world/decorations/ActionDecoItem.h"
 #include "world/decorations/DecoCollider.h"
-#include "world/decorations/DecoData.h"
 #include "world/environment/Markers.h"
 
 namespace pt {

@@ -4,8 +4,8 @@
 #include "cats/hairballs/HairBallManager.h"
 #include "cats/interaction/CatInteraction.h"
 #include "foundation/catalogue/DecoItem.h"
-#include "quests/QuestStatus.h"
-#include "shop/rewards/RewardBoxData.h"
+#include "foundation/catalogue/RewardBoxData.h"
+#include "foundation/save/QuestStatus.h"
 #include "world/marina/MarinaManager.h"
 
 namespace pt {

@@ -1,10 +1,10 @@
 #include "foundation/catalogue/GameData.h"
 #include "foundation/player/PlayData.h"
+#include "foundation/save/DecoData.h"
 #include "online/OnlineGame.h"
 #include "online/database/DBManager.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Strings.h"
-#include "world/decorations/DecoData.h"
 
 namespace pt {
 namespace {

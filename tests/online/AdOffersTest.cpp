@@ -2,10 +2,10 @@
 
 #include "foundation/catalogue/GameData.h"
 #include "foundation/player/PlayData.h"
+#include "foundation/save/MarinaSlotData.h"
 #include "platform/base/Clock.h"
 #include "support/GameFixture.h"
 #include "world/airplane/AirplaneManager.h"
-#include "world/marina/MarinaSlotData.h"
 
 namespace pt {
 namespace {

@@ -3,13 +3,13 @@
 
 #include "foundation/catalogue/CatalogueFiles.h"
 #include "foundation/catalogue/GameData.h"
+#include "foundation/save/FacilityData.h"
+#include "foundation/save/QuestStatus.h"
 #include "foundation/save/SaveData.h"
 #include "quests/QuestManager.h"
-#include "quests/QuestStatus.h"
 #include "support/GameFixture.h"
 #include "ui/popups/PopupManager.h"
 #include "world/facilities/Facility.h"
-#include "world/facilities/FacilityData.h"
 #include "world/facilities/FacilityManager.h"
 
 namespace pt {

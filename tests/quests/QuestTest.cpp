@@ -1,10 +1,10 @@
 #include "foundation/catalogue/GameData.h"
+#include "foundation/save/QuestStatus.h"
 #include "foundation/save/SaveData.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Json.h"
 #include "platform/storage/Preferences.h"
 #include "quests/QuestManager.h"
-#include "quests/QuestStatus.h"
 #include "support/GameFixture.h"
 #include "ui/popups/PopupManager.h"
 

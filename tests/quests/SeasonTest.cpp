@@ -2,10 +2,10 @@
 #include "cats/hairballs/HairBallManager.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/player/PlayData.h"
+#include "foundation/save/EventLevel.h"
+#include "foundation/save/QuestStatus.h"
 #include "foundation/save/SaveData.h"
 #include "platform/base/Clock.h"
-#include "quests/QuestStatus.h"
-#include "quests/season/EventLevel.h"
 #include "quests/season/SeasonEventManager.h"
 #include "support/GameFixture.h"
 

@@ -1,7 +1,7 @@
+#include "foundation/catalogue/RewardBoxData.h"
 #include "foundation/player/PlayData.h"
 #include "shop/coupons/CouponData.h"
 #include "shop/coupons/CouponPopup.h"
-#include "shop/rewards/RewardBoxData.h"
 #include "support/GameFixture.h"
 #include "support/PlayerTest.h"
 #include "ui/popups/PopupManager.h"

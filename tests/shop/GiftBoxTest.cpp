@@ -1,9 +1,9 @@
 #include "core/network/NetworkManager.h"
+#include "foundation/catalogue/RewardBoxData.h"
 #include "foundation/player/PlayData.h"
 #include "online/OnlineGame.h"
 #include "platform/scene/SceneObject.h"
 #include "shop/gifts/GiftManager.h"
-#include "shop/rewards/RewardBoxData.h"
 #include "support/LogWatch.h"
 
 namespace pt {

@@ -2,6 +2,7 @@
 
 #include "foundation/catalogue/CostumeData.h"
 #include "foundation/catalogue/GameData.h"
+#include "foundation/catalogue/RewardBoxData.h"
 #include "foundation/player/PlayData.h"
 #include "online/OnlineGame.h"
 #include "online/auth/AuthenticationManager.h"
@@ -10,7 +11,6 @@
 #include "platform/ui/PointerRouter.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Widget.h"
-#include "shop/rewards/RewardBoxData.h"
 #include "social/FriendInfo.h"
 #include "social_screens/chat/UserChatPopup.h"
 #include "social_screens/chat/UserChatToast.h"

@@ -3,7 +3,7 @@
 #include "cats/CatManager.h"
 #include "cats/ai/CatAI.h"
 #include "cats/interaction/CatInteraction.h"
-#include "quests/QuestStatus.h"
+#include "foundation/save/QuestStatus.h"
 #include "support/GameFixture.h"
 #include "support/LogWatch.h"
 #include "tutorial/TutorialManager.h"

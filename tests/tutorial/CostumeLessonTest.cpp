@@ -1,7 +1,7 @@
 #include "cat_screens/costumes/CatCostumePopup.h"
 #include "cat_screens/costumes/CatCostumeTradePopup.h"
+#include "foundation/save/QuestStatus.h"
 #include "platform/input/Screen.h"
-#include "quests/QuestStatus.h"
 #include "support/GameFixture.h"
 #include "tutorial/Highlighter.h"
 #include "tutorial/TutorialManager.h"

@@ -4,9 +4,9 @@
 #include <algorithm>
 
 #include "foundation/player/PlayData.h"
+#include "foundation/save/DecoResourceSearchSlotData.h"
+#include "foundation/save/QuestStatus.h"
 #include "foundation/save/SaveData.h"
-#include "inventory/search/DecoResourceSearchSlotData.h"
-#include "quests/QuestStatus.h"
 #include "support/GameFixture.h"
 #include "world/decorations/DecoManager.h"
 

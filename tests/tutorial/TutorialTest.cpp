@@ -10,6 +10,8 @@
 #include "cats/interaction/CatInteractionManager.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/player/PlayData.h"
+#include "foundation/save/MarinaSlotData.h"
+#include "foundation/save/QuestStatus.h"
 #include "platform/camera/Camera.h"
 #include "platform/input/Screen.h"
 #include "platform/services/Reporting.h"
@@ -18,7 +20,6 @@
 #include "platform/ui/Text.h"
 #include "playtest/Pupil.h"
 #include "playtest/Sight.h"
-#include "quests/QuestStatus.h"
 #include "support/GameFixture.h"
 #include "tutorial/Highlighter.h"
 #include "tutorial/TutorialManager.h"
@@ -29,7 +30,6 @@
 #include "world/camera/CameraController.h"
 #include "world/facilities/FacilityManager.h"
 #include "world/facilities/screens/FacilityBasePopup.h"
-#include "world/marina/MarinaSlotData.h"
 
 namespace pt {
 namespace {

@@ -1,13 +1,13 @@
 // Saved layouts of the decorations, kept in the player's preset document and put back on the island.
 
 #include "foundation/catalogue/GameData.h"
+#include "foundation/save/DecoPresetData.h"
 #include "online/auth/AuthenticationManager.h"
 #include "platform/base/Record.h"
 #include "platform/scene/Component.h"
 #include "platform/services/EmbeddedBackend.h"
 #include "support/GameFixture.h"
 #include "ui/popups/DialogPopup.h"
-#include "world/decorations/DecoPresetData.h"
 #include "world/environment/EnvironmentManager.h"
 
 namespace pt {

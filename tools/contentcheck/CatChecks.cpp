@@ -1,8 +1,8 @@
 #include "cats/talk/CatTalkSituation.h"
 #include "contentcheck/Checks.h"
 #include "foundation/catalogue/CostumeData.h"
+#include "foundation/catalogue/RewardBoxData.h"
 #include "platform/base/Strings.h"
-#include "shop/rewards/RewardBoxData.h"
 
 namespace pt::contentcheck {
 

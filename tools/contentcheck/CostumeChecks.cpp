@@ -3,10 +3,10 @@
 
 #include "contentcheck/Checks.h"
 #include "foundation/catalogue/CostumeData.h"
+#include "foundation/catalogue/RewardBoxData.h"
 #include "platform/base/Assets.h"
 #include "platform/base/Json.h"
 #include "platform/base/Strings.h"
-#include "shop/rewards/RewardBoxData.h"
 
 namespace pt::contentcheck {
 

@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "contentcheck/Checks.h"
-#include "quests/mini_game/MiniGameRewardData.h"
-#include "quests/season/SeasonEventLevelData.h"
+#include "foundation/catalogue/MiniGameRewardData.h"
+#include "foundation/catalogue/SeasonEventLevelData.h"
 
 namespace pt::contentcheck {
 

@@ -1,7 +1,7 @@
 // The quest tables' shape. Whether each goal can be met in its turn is the simulated player's test.
 
 #include "contentcheck/Checks.h"
-#include "shop/rewards/RewardBoxData.h"
+#include "foundation/catalogue/RewardBoxData.h"
 
 namespace pt::contentcheck {
 

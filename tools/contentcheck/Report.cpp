@@ -4,8 +4,8 @@
 #include <regex>
 #include <sstream>
 
+#include "foundation/catalogue/RewardBoxData.h"
 #include "platform/base/Assets.h"
-#include "shop/rewards/RewardBoxData.h"
 
 namespace pt::contentcheck {
 

@@ -1,7 +1,7 @@
 #include "contentcheck/Checks.h"
 #include "foundation/catalogue/CostumeData.h"
-#include "shop/rewards/RandomBoxData.h"
-#include "shop/rewards/RewardBoxData.h"
+#include "foundation/catalogue/RandomBoxData.h"
+#include "foundation/catalogue/RewardBoxData.h"
 
 namespace pt::contentcheck {
 

@@ -1,6 +1,6 @@
 #include "contentcheck/Checks.h"
-#include "shop/ShopProductData.h"
-#include "shop/rewards/RewardBoxData.h"
+#include "foundation/catalogue/RewardBoxData.h"
+#include "foundation/catalogue/ShopProductData.h"
 
 namespace pt::contentcheck {
 

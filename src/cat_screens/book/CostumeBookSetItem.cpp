@@ -4,12 +4,12 @@
 #include "core/network/NetworkManager.h"
 #include "foundation/catalogue/CostumeData.h"
 #include "foundation/catalogue/GameData.h"
+#include "foundation/catalogue/RewardBoxData.h"
 #include "foundation/collections/Lists.h"
 #include "platform/base/Log.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "quests/events/PTEventInfo.h"
 #include "shop/ShopManager.h"
-#include "shop/rewards/RewardBoxData.h"
 
 namespace pt {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "cats/PoseData.h"
+#include "foundation/save/PoseData.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/lists/ListUI.h"

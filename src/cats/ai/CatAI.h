@@ -3,8 +3,8 @@
 // A cat's behaviour. Its think loop picks one routine after another by chance. Whoever needs the cat for a
 // while stops it (StopCurrentAction) and gives it back (Think), or hands a whole sequence to TakeOver.
 
-#include "cats/animation/CatAnimState.h"
 #include "cats/talk/CatTalkSituation.h"
+#include "foundation/catalogue/CatAnimState.h"
 #include "platform/scene/Component.h"
 
 namespace pt {

@@ -4,12 +4,12 @@
 #include "cats/ai/CatAI.h"
 #include "cats/animation/CatAnimator.h"
 #include "foundation/catalogue/GameData.h"
+#include "foundation/save/DecoData.h"
 #include "foundation/utility/PTUtility.h"
 #include "platform/animation/Animator.h"
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
 #include "platform/navigation/NavAgent.h"
-#include "world/decorations/DecoData.h"
 #include "world/decorations/InteractionDecoItem.h"
 
 namespace pt {

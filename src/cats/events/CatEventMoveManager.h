@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "cats/animation/CatAnimState.h"
+#include "foundation/catalogue/CatAnimState.h"
 #include "foundation/singletons/Singleton.h"
 
 namespace pt {

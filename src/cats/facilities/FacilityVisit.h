@@ -9,8 +9,8 @@
 
 #include <string_view>
 
-#include "cats/animation/CatAnimState.h"
 #include "cats/talk/CatTalkSituation.h"
+#include "foundation/catalogue/CatAnimState.h"
 #include "platform/scene/Component.h"
 
 namespace pt {

@@ -4,7 +4,7 @@
 // accepted, and the player rubs until the gauge is full, or refused, and the fourth refusal ends in a sulk.
 // It also admires its costumes, strikes poses and eats treats.
 
-#include "cats/animation/CatAnimState.h"
+#include "foundation/catalogue/CatAnimState.h"
 #include "platform/scene/Component.h"
 
 namespace pt {

@@ -2,7 +2,7 @@
 
 // Carries a cat across the links of the navigation mesh: gaps, steps and drops.
 
-#include "cats/animation/CatAnimState.h"
+#include "foundation/catalogue/CatAnimState.h"
 #include "platform/navigation/NavAgent.h"
 
 namespace pt {

@@ -3,9 +3,9 @@
 #include "core/analytics/AnalyticsManager.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/player/PlayData.h"
+#include "foundation/save/QuestStatus.h"
 #include "foundation/save/SaveRecords.h"
 #include "quests/QuestManager.h"
-#include "quests/QuestStatus.h"
 
 namespace pt::SaveRepairs {
 namespace {

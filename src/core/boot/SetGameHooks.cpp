@@ -2,15 +2,20 @@
 
 #include "cats/CatManager.h"
 #include "core/admin/Admin.h"
+#include "core/analytics/AnalyticsManager.h"
 #include "core/gold_buff/GoldBuffManager.h"
+#include "foundation/catalogue/CostumeData.h"
 #include "foundation/utility/GameHooks.h"
 #include "online/database/DBManager.h"
 #include "quests/season/SeasonEventManager.h"
 #include "shop/ShopManager.h"
 #include "social/SNGManager.h"
+#include "social_screens/chat/UserChatManager.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/localization/ImageData.h"
 #include "ui/localization/Locale.h"
 #include "world/camera/CameraController.h"
+#include "world/decorations/ActionDecoItem.h"
 #include "world/decorations/DecoManager.h"
 
 namespace pt {
@@ -37,6 +42,23 @@ namespace {
   GameHooks::isLanguageSupported = &Locale::IsSupported;
   GameHooks::text = [](SystemLanguage language, std::string_view key) { return Locale::Get(language, key); };
   GameHooks::normalCamera = [] { return &CameraController::Instance()->normalCam->transform(); };
+  return true;
+}();
+
+// What the saved records and the rows ask of the game.
+[[maybe_unused]] const bool recordsHooked = [] {
+  GameHooks::announceWonCostume = [](const std::string& costumeKey) {
+    const auto chat = UserChatManager::Instance();
+    if (!chat) return;
+    AnalyticsManager::LogEvent("announce_log_event", true);
+    chat->AnnounceGetCostume(costumeKey, *CostumeData::Instance().Find(costumeKey));
+  };
+  GameHooks::actionDecoOf = [](const Ref<SceneObject>& object) {
+    return object->GetComponentInChildren<ActionDecoItem>();
+  };
+  GameHooks::guideCompleteWatchAd = [] {
+    if (const auto tutorial = TutorialManager::Find()) tutorial->GuideCompleteWatchAd();
+  };
   return true;
 }();
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "core/graphics/GraphicSetting.h"
+#include "foundation/save/GraphicSetting.h"
 #include "foundation/singletons/PersistentSingleton.h"
 
 namespace pt {

@@ -7,11 +7,11 @@
 #include "foundation/catalogue/GameData.h"
 #include "foundation/catalogue/ItemRows.h"
 #include "foundation/player/PlayData.h"
+#include "foundation/save/DecoData.h"
+#include "foundation/save/TutorialProgress.h"
 #include "platform/base/Log.h"
-#include "tutorial/TutorialProgress.h"
 #include "ui/hud/MainUI.h"
 #include "ui/popups/PopupManager.h"
-#include "world/decorations/DecoData.h"
 
 namespace pt {
 namespace {

@@ -9,14 +9,14 @@
 #include "foundation/catalogue/FacilityBaseData.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/player/PlayData.h"
+#include "foundation/save/FacilityData.h"
+#include "foundation/save/MarinaSlotData.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Tween.h"
 #include "world/camera/CameraController.h"
-#include "world/facilities/FacilityData.h"
 #include "world/facilities/FacilityManager.h"
-#include "world/marina/MarinaSlotData.h"
 
 namespace pt {
 namespace {

@@ -10,10 +10,10 @@
 #include "foundation/catalogue/FacilityBaseData.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/player/PlayData.h"
+#include "foundation/save/TutorialProgress.h"
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
 #include "quests/QuestManager.h"
-#include "tutorial/TutorialProgress.h"
 
 namespace pt {
 namespace {

@@ -7,6 +7,7 @@
 #include "foundation/catalogue/GameData.h"
 #include "foundation/numbers/Numbers.h"
 #include "foundation/player/PlayData.h"
+#include "foundation/save/FacilityData.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -15,7 +16,6 @@
 #include "platform/ui/Button.h"
 #include "ui/hud/MainUI.h"
 #include "world/facilities/Facility.h"
-#include "world/facilities/FacilityData.h"
 #include "world/facilities/FacilityManager.h"
 
 namespace pt {

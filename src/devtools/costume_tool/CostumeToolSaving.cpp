@@ -4,12 +4,12 @@
 #include <cstdint>
 #include <set>
 
-#include "cats/animation/CatAnimState.h"
 #include "cats/talk/CatSound.h"
 #include "devtools/costume_tool/CostumePartListItem.h"
 #include "devtools/costume_tool/CostumeToolShared.h"
 #include "devtools/costume_tool/CostumeToolUI.h"
 #include "devtools/costume_tool/ThumbnailCamera.h"
+#include "foundation/catalogue/CatAnimState.h"
 #include "foundation/catalogue/CostumeData.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/catalogue/MinTransform.h"

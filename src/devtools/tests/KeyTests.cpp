@@ -6,11 +6,11 @@
 #include "cats/Cat.h"
 #include "cats/CatData.h"
 #include "core/admin/Admin.h"
+#include "foundation/save/FacilityData.h"
 #include "platform/input/Input.h"
 #include "social/SNGManager.h"
 #include "ui/popups/PopupManager.h"
 #include "world/facilities/Facility.h"
-#include "world/facilities/FacilityData.h"
 #include "world/facilities/screens/NormalFacilityPopup.h"
 
 namespace pt::KeyTests {

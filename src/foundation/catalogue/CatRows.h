@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "cats/animation/CatAnimState.h"
+#include "foundation/catalogue/CatAnimState.h"
 #include "foundation/catalogue/Grade.h"
 #include "foundation/catalogue/ScoreType.h"
 #include "foundation/collections/DataTable.h"

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "foundation/catalogue/DecoEffect.h"
 #include "platform/base/RecordFields.h"
 #include "platform/ui/Sprite.h"
-#include "world/decorations/DecoEffect.h"
 
 namespace pt {
 

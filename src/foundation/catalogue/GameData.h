@@ -6,16 +6,16 @@
 #include "foundation/catalogue/CatRows.h"
 #include "foundation/catalogue/DecoItem.h"
 #include "foundation/catalogue/FacilityBaseData.h"
+#include "foundation/catalogue/GameRemoteConfig.h"
 #include "foundation/catalogue/ItemRows.h"
+#include "foundation/catalogue/MiniGameRewardData.h"
+#include "foundation/catalogue/QuestData.h"
+#include "foundation/catalogue/RandomBoxData.h"
+#include "foundation/catalogue/RewardBoxData.h"
+#include "foundation/catalogue/SeasonEventLevelData.h"
+#include "foundation/catalogue/ShopProductData.h"
 #include "foundation/catalogue/SocialRows.h"
 #include "foundation/singletons/ScriptableSingleton.h"
-#include "online/remote_config/GameRemoteConfig.h"
-#include "quests/QuestData.h"
-#include "quests/mini_game/MiniGameRewardData.h"
-#include "quests/season/SeasonEventLevelData.h"
-#include "shop/ShopProductData.h"
-#include "shop/rewards/RandomBoxData.h"
-#include "shop/rewards/RewardBoxData.h"
 
 namespace pt {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "cats/effects/CatEffectStatus.h"
 #include "foundation/catalogue/Grade.h"
+#include "foundation/save/CatEffectStatus.h"
 #include "platform/base/RecordFields.h"
 #include "platform/ui/Sprite.h"
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "foundation/catalogue/FriendActionType.h"
 #include "platform/base/RecordFields.h"
-#include "social/friend_actions/FriendActionType.h"
 
 namespace pt {
 

@@ -5,13 +5,13 @@
 #include "foundation/collections/Lists.h"
 #include "foundation/player/PlayData.h"
 #include "foundation/preferences/PrefsHelper.h"
+#include "foundation/save/QuestStatus.h"
 #include "foundation/utility/PTUtility.h"
 #include "foundation/utility/SemanticVersion.h"
 #include "online/database/DBManager.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
-#include "quests/QuestStatus.h"
 #include "social/SNGManager.h"
 
 namespace pt {

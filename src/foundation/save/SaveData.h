@@ -7,18 +7,18 @@
 #include <vector>
 
 #include "cats/CatData.h"
-#include "cats/effects/CatEffectStatus.h"
-#include "core/graphics/GraphicSetting.h"
+#include "foundation/catalogue/DecoEffect.h"
+#include "foundation/catalogue/FriendActionType.h"
 #include "foundation/collections/Maps.h"
 #include "foundation/numbers/NumberFormatMode.h"
+#include "foundation/save/CatEffectStatus.h"
+#include "foundation/save/DecoData.h"
+#include "foundation/save/FacilityData.h"
+#include "foundation/save/GraphicSetting.h"
 #include "foundation/save/InvenItemData.h"
 #include "foundation/save/SaveText.h"
+#include "foundation/save/TutorialProgress.h"
 #include "platform/base/DateTime.h"
-#include "social/friend_actions/FriendActionType.h"
-#include "tutorial/TutorialProgress.h"
-#include "world/decorations/DecoData.h"
-#include "world/decorations/DecoEffect.h"
-#include "world/facilities/FacilityData.h"
 
 namespace pt {
 

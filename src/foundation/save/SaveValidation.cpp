@@ -9,12 +9,12 @@
 #include "foundation/catalogue/CostumeData.h"
 #include "foundation/catalogue/FacilityBaseData.h"
 #include "foundation/catalogue/GameData.h"
+#include "foundation/catalogue/ShopProductData.h"
+#include "foundation/save/QuestStatus.h"
 #include "foundation/save/SaveRecords.h"
 #include "foundation/save/SaveText.h"
+#include "foundation/save/TutorialProgress.h"
 #include "platform/base/Format.h"
-#include "quests/QuestStatus.h"
-#include "shop/ShopProductData.h"
-#include "tutorial/TutorialProgress.h"
 
 namespace pt {
 

@@ -3,12 +3,15 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/Ref.h"
 #include "platform/services/SystemLanguage.h"
 #include "platform/ui/Sprite.h"
 
 namespace pt {
 
+class ActionDecoItem;
 class SaveData;
+class SceneObject;
 class Transform;
 struct ShopCostumeRotationInfo;
 
@@ -45,6 +48,16 @@ struct GameHooks {
       [](SystemLanguage, std::string_view) { return std::string(); };
   // The island's normal camera; there is none to give without an island.
   static inline Transform* (*normalCamera)() = [] { return static_cast<Transform*>(nullptr); };
+
+  // ---- What the saved records and the rows ask of the game.
+
+  // Tells the public chat of a super-special costume part that the player has won.
+  static inline void (*announceWonCostume)(const std::string& costumeKey) = [](const std::string&) {};
+  // The action decoration component of a placed decoration's object, if it has one.
+  static inline Ref<ActionDecoItem> (*actionDecoOf)(const Ref<SceneObject>& object) =
+      [](const Ref<SceneObject>&) { return Ref<ActionDecoItem>(); };
+  // Ends the running guide when it is the one that asks for an ad to be watched.
+  static inline void (*guideCompleteWatchAd)() = [] {};
 };
 
 }  // namespace pt

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/catalogue/GameData.h"
+#include "foundation/catalogue/ShopProductData.h"
 #include "foundation/collections/Lists.h"
 #include "foundation/player/PlayData.h"
 #include "foundation/save/SaveData.h"
@@ -10,7 +11,6 @@
 #include "platform/base/Log.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "shop/ShopManager.h"
-#include "shop/ShopProductData.h"
 #include "social/SNGManager.h"
 #include "ui/hud/MainUI.h"
 #include "ui/localization/Locale.h"

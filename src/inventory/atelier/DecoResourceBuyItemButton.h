@@ -2,7 +2,7 @@
 
 // One material for gems at the atelier: its picture and name on a button that buys the shop's pack of it.
 
-#include "inventory/search/SearchTypes.h"
+#include "foundation/catalogue/SearchTypes.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "inventory/search/DecoResourceSearchSlotData.h"
+#include "foundation/save/DecoResourceSearchSlotData.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/lists/ListUI.h"

@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "cats/animation/CatAnimState.h"
-#include "inventory/search/DecoResourceSearchSlotData.h"
+#include "foundation/catalogue/CatAnimState.h"
+#include "foundation/save/DecoResourceSearchSlotData.h"
 #include "ui/popups/Popup.h"
 
 namespace pt {

@@ -7,6 +7,7 @@
 #include "core/network/NetworkManager.h"
 #include "core/network/NetworkTimeSynchronizer.h"
 #include "foundation/catalogue/GameData.h"
+#include "foundation/catalogue/RewardBoxData.h"
 #include "foundation/player/PlayData.h"
 #include "foundation/random/RandomGenerator.h"
 #include "foundation/save/SaveData.h"
@@ -18,7 +19,6 @@
 #include "platform/base/Random.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Time.h"
-#include "shop/rewards/RewardBoxData.h"
 #include "ui/hud/MainUI.h"
 #include "ui/popups/PopupManager.h"
 

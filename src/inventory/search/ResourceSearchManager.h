@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "foundation/catalogue/CatRows.h"
+#include "foundation/save/DecoResourceSearchSlotData.h"
 #include "foundation/singletons/Singleton.h"
-#include "inventory/search/DecoResourceSearchSlotData.h"
 
 namespace pt {
 

@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "foundation/catalogue/FriendActionType.h"
 #include "foundation/singletons/PersistentSingleton.h"
 #include "platform/services/Auth.h"
 #include "platform/services/Documents.h"
 #include "platform/services/GameService.h"
-#include "social/friend_actions/FriendActionType.h"
 
 namespace pt {
 

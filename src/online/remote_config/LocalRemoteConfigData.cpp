@@ -1,6 +1,6 @@
 #include "online/remote_config/LocalRemoteConfigData.h"
 
-#include "online/remote_config/GameRemoteConfig.h"
+#include "foundation/catalogue/GameRemoteConfig.h"
 #include "platform/base/Log.h"
 #include "platform/services/RealtimeNode.h"
 #include "platform/storage/Settings.h"

@@ -1,12 +1,12 @@
 #include "quests/attendance/AttendancePopup.h"
 
 #include "core/network/NetworkManager.h"
+#include "foundation/catalogue/RewardBoxData.h"
 #include "foundation/player/PlayData.h"
 #include "foundation/save/SaveData.h"
 #include "platform/base/Format.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "quests/season/RewardPhaseViewer.h"
-#include "shop/rewards/RewardBoxData.h"
 #include "shop/rewards/RewardViewer.h"
 #include "social/SNGManager.h"
 #include "ui/hud/MainUI.h"

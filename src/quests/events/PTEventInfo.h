@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "foundation/catalogue/ShopProductData.h"
 #include "platform/base/DateTime.h"
-#include "shop/ShopProductData.h"
 
 namespace pt {
 

@@ -2,8 +2,8 @@
 
 // The end of a play: its score, the best and the total, the next milestone, and one continue for an ad.
 
+#include "foundation/catalogue/MiniGameRewardData.h"
 #include "platform/ui/Text.h"
-#include "quests/mini_game/MiniGameRewardData.h"
 #include "ui/popups/Popup.h"
 
 namespace pt {

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "foundation/catalogue/MiniGameRewardData.h"
 #include "foundation/singletons/Singleton.h"
 #include "platform/base/DateTime.h"
 #include "platform/base/ProcessState.h"
 #include "quests/events/PTEventInfo.h"
-#include "quests/mini_game/MiniGameRewardData.h"
 
 namespace pt {
 

@@ -4,11 +4,11 @@
 
 #include "foundation/catalogue/GameConstants.h"
 #include "foundation/catalogue/GameData.h"
+#include "foundation/catalogue/RewardBoxData.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "quests/mini_game/MiniGameManager.h"
-#include "shop/rewards/RewardBoxData.h"
 #include "shop/rewards/RewardViewer.h"
 #include "ui/hud/MainUI.h"
 #include "ui/localization/Locale.h"

@@ -5,9 +5,9 @@
 
 #include <string>
 
+#include "foundation/catalogue/MiniGameRewardData.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "quests/mini_game/MiniGameRewardData.h"
 #include "ui/lists/ListItemRenderer.h"
 
 namespace pt {

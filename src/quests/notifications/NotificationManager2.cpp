@@ -3,6 +3,7 @@
 #include "foundation/catalogue/GameData.h"
 #include "foundation/numbers/Numbers.h"
 #include "foundation/player/PlayData.h"
+#include "foundation/save/MarinaSlotData.h"
 #include "foundation/save/SaveData.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Format.h"
@@ -12,7 +13,6 @@
 #include "social/SNGManager.h"
 #include "ui/localization/Locale.h"
 #include "world/facilities/FacilityManager.h"
-#include "world/marina/MarinaSlotData.h"
 
 namespace pt {
 namespace {

@@ -1,6 +1,7 @@
 #include "quests/screens/QuestItem.h"
 
 #include "foundation/catalogue/GameData.h"
+#include "foundation/catalogue/RewardBoxData.h"
 #include "foundation/player/PlayData.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
@@ -8,7 +9,6 @@
 #include "quests/GuideManager.h"
 #include "quests/screens/QuestPopup.h"
 #include "quests/season/SeasonEventPopup.h"
-#include "shop/rewards/RewardBoxData.h"
 #include "shop/rewards/RewardViewer.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/hud/MainUI.h"

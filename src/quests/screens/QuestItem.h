@@ -4,9 +4,9 @@
 
 #include <memory>
 
+#include "foundation/save/QuestStatus.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "quests/QuestStatus.h"
 #include "ui/lists/ListItemRenderer.h"
 
 namespace pt {

@@ -1,10 +1,10 @@
-#include "quests/season/EventLevel.h"
+#include "foundation/save/EventLevel.h"
 
 #include "foundation/catalogue/GameData.h"
+#include "foundation/catalogue/RewardBoxData.h"
 #include "foundation/player/PlayData.h"
 #include "platform/base/Log.h"
 #include "quests/season/SeasonEventManager.h"
-#include "shop/rewards/RewardBoxData.h"
 #include "ui/popups/PopupManager.h"
 
 namespace pt {

@@ -3,9 +3,9 @@
 // One level of the season track: the points it needs, how far the player's points are along its step, and
 // its two rewards. The repeat level after the last one uses the same row with one reward.
 
+#include "foundation/save/EventLevel.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "quests/season/EventLevel.h"
 #include "ui/lists/ListItemRenderer.h"
 #include "ui/lists/ListUI.h"
 

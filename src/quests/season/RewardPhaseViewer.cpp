@@ -2,9 +2,9 @@
 
 #include "foundation/catalogue/CostumeData.h"
 #include "foundation/catalogue/GameData.h"
+#include "foundation/catalogue/RewardBoxData.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "quests/season/SeasonEventPopup.h"
-#include "shop/rewards/RewardBoxData.h"
 #include "shop/rewards/RewardViewer.h"
 #include "ui/hud/MainUI.h"
 #include "ui/popups/PopupManager.h"

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "foundation/save/EventLevel.h"
 #include "platform/ui/Button.h"
-#include "quests/season/EventLevel.h"
 
 namespace pt {
 

@@ -1,10 +1,10 @@
 #include "shop/coupons/CouponData.h"
 
+#include "foundation/catalogue/RewardBoxData.h"
 #include "foundation/utility/PTUtility.h"
 #include "platform/base/Format.h"
 #include "platform/base/Strings.h"
 #include "platform/services/RealtimeNode.h"
-#include "shop/rewards/RewardBoxData.h"
 #include "shop/rewards/RewardList.h"
 
 namespace pt {

@@ -1,6 +1,7 @@
 #include "shop/coupons/CouponPopup.h"
 
 #include "core/network/NetworkManager.h"
+#include "foundation/catalogue/RewardBoxData.h"
 #include "foundation/player/PlayData.h"
 #include "online/auth/AuthenticationManager.h"
 #include "online/database/DBManager.h"
@@ -9,7 +10,6 @@
 #include "platform/base/Strings.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Runtime.h"
-#include "shop/rewards/RewardBoxData.h"
 #include "social/SNGManager.h"
 #include "ui/hud/MainUI.h"
 #include "ui/localization/Locale.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "foundation/catalogue/RewardBoxData.h"
 #include "platform/base/Strings.h"
-#include "shop/rewards/RewardBoxData.h"
 #include "shop/rewards/RewardList.h"
 
 namespace pt {

@@ -2,6 +2,7 @@
 
 #include "core/network/NetworkManager.h"
 #include "foundation/catalogue/GameData.h"
+#include "foundation/catalogue/RewardBoxData.h"
 #include "foundation/player/PlayData.h"
 #include "online/auth/AuthenticationManager.h"
 #include "online/database/DBManager.h"
@@ -11,7 +12,6 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Jobs.h"
 #include "platform/storage/Preferences.h"
-#include "shop/rewards/RewardBoxData.h"
 #include "ui/localization/Locale.h"
 #include "ui/popups/PopupManager.h"
 

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "shop/offers/SuggestionShopData.h"
+#include "foundation/save/SuggestionShopData.h"
 
 namespace pt {
 

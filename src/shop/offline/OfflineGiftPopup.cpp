@@ -1,12 +1,12 @@
 #include "shop/offline/OfflineGiftPopup.h"
 
+#include "foundation/catalogue/RewardBoxData.h"
 #include "foundation/collections/Lists.h"
 #include "foundation/numbers/Numbers.h"
 #include "foundation/player/PlayData.h"
 #include "inventory/items/InvenItemList.h"
 #include "platform/base/Log.h"
 #include "platform/scene/ComponentRegistry.h"
-#include "shop/rewards/RewardBoxData.h"
 #include "shop/rewards/RewardLooks.h"
 #include "social/SNGManager.h"
 #include "ui/popups/PopupManager.h"

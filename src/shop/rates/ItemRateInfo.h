@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "foundation/catalogue/Grade.h"
-#include "shop/rewards/RandomBoxData.h"
+#include "foundation/catalogue/RandomBoxData.h"
 
 namespace pt {
 

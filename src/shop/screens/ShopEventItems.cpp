@@ -4,6 +4,7 @@
 
 #include "core/analytics/AnalyticsManager.h"
 #include "foundation/catalogue/GameData.h"
+#include "foundation/catalogue/RewardBoxData.h"
 #include "foundation/player/PlayData.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
@@ -12,7 +13,6 @@
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Time.h"
 #include "shop/ShopManager.h"
-#include "shop/rewards/RewardBoxData.h"
 #include "ui/hud/MainUI.h"
 #include "ui/localization/ImageData.h"
 #include "ui/localization/Locale.h"

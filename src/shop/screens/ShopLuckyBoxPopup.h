@@ -13,10 +13,10 @@
 #include <string>
 #include <utility>
 
+#include "foundation/catalogue/ShopProductData.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "quests/events/PTEventInfo.h"
-#include "shop/ShopProductData.h"
 #include "shop/rates/RateInfoPopup.h"
 #include "shop/screens/ShopProductPreviewPopup.h"
 #include "ui/widgets/TabButton.h"

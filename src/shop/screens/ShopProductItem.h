@@ -7,10 +7,10 @@
 #include <string>
 
 #include "foundation/catalogue/Grade.h"
+#include "foundation/catalogue/ShopProductData.h"
 #include "platform/base/DateTime.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "shop/ShopProductData.h"
 #include "ui/lists/ListItemRenderer.h"
 #include "ui/lists/ListUI.h"
 

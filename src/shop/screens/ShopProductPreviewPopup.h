@@ -8,9 +8,9 @@
 #include <memory>
 #include <utility>
 
-#include "cats/animation/CatAnimState.h"
+#include "foundation/catalogue/CatAnimState.h"
+#include "foundation/catalogue/ShopProductData.h"
 #include "platform/base/OrderedMap.h"
-#include "shop/ShopProductData.h"
 #include "ui/popups/Popup.h"
 
 namespace pt {

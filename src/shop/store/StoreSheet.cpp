@@ -1,8 +1,8 @@
 #include "shop/store/StoreSheet.h"
 
+#include "foundation/catalogue/ShopProductData.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "shop/ShopManager.h"
-#include "shop/ShopProductData.h"
 #include "ui/localization/ImageData.h"
 #include "ui/localization/Locale.h"
 #include "ui/popups/PopupManager.h"

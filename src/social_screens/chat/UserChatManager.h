@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "foundation/catalogue/GameRemoteConfig.h"
 #include "foundation/singletons/PersistentSingleton.h"
 #include "foundation/utility/CooldownChecker.h"
-#include "online/remote_config/GameRemoteConfig.h"
 #include "platform/base/Action.h"
 #include "platform/base/DateTime.h"
 #include "platform/base/Record.h"

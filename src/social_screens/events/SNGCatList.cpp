@@ -1,7 +1,7 @@
 #include "social_screens/events/SNGCatList.h"
 
+#include "foundation/catalogue/RewardBoxData.h"
 #include "platform/scene/ComponentRegistry.h"
-#include "shop/rewards/RewardBoxData.h"
 #include "shop/rewards/RewardViewer.h"
 #include "ui/localization/ImageData.h"
 #include "world/facilities/FacilityManager.h"

@@ -3,8 +3,8 @@
 // A dialog with a confirm and a cancel button, and a price row that is hidden until it gets a currency. The
 // close button and the back key count as neither answer.
 
+#include "foundation/catalogue/PriceData.h"
 #include "platform/ui/Image.h"
-#include "shop/PriceData.h"
 #include "ui/popups/DialogPopup.h"
 
 namespace pt {

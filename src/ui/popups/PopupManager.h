@@ -16,8 +16,8 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/catalogue/PriceData.h"
 #include "foundation/singletons/Singleton.h"
-#include "shop/PriceData.h"
 #include "ui/popups/Popup.h"
 
 namespace pt {

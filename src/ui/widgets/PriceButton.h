@@ -4,9 +4,9 @@
 
 #include <string_view>
 
+#include "foundation/catalogue/PriceData.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "shop/PriceData.h"
 
 namespace pt {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "cats/animation/CatAnimState.h"
+#include "foundation/catalogue/CatAnimState.h"
 #include "platform/scene/Component.h"
 
 namespace pt {

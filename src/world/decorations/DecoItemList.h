@@ -2,9 +2,9 @@
 
 // Decorations to choose from: stacks of the inventory, or placed copies one by one.
 
+#include "foundation/save/DecoData.h"
 #include "platform/ui/Text.h"
 #include "ui/lists/ListUI.h"
-#include "world/decorations/DecoData.h"
 
 namespace pt {
 

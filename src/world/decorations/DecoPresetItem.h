@@ -5,9 +5,9 @@
 
 #include <memory>
 
+#include "foundation/save/DecoPresetData.h"
 #include "platform/ui/Text.h"
 #include "ui/lists/ListItemRenderer.h"
-#include "world/decorations/DecoPresetData.h"
 
 namespace pt {
 

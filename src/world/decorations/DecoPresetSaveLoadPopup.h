@@ -4,9 +4,9 @@
 
 #include <memory>
 
+#include "foundation/save/DecoPresetData.h"
 #include "platform/ui/TextInput.h"
 #include "ui/popups/ConfirmPopup.h"
-#include "world/decorations/DecoPresetData.h"
 
 namespace pt {
 

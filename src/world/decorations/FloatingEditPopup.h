@@ -5,9 +5,9 @@
 
 #include <vector>
 
+#include "foundation/save/DecoData.h"
 #include "platform/base/ProcessState.h"
 #include "ui/popups/Popup.h"
-#include "world/decorations/DecoData.h"
 #include "world/decorations/DecoGround.h"
 
 namespace pt {

@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "foundation/catalogue/DecoEffect.h"
 #include "platform/ui/Sprite.h"
-#include "world/decorations/DecoEffect.h"
 
 namespace pt {
 

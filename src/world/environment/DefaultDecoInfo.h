@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world/decorations/DecoData.h"
+#include "foundation/save/DecoData.h"
 
 namespace pt {
 

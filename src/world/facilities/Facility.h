@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "cats/animation/CatAnimState.h"
+#include "foundation/catalogue/CatAnimState.h"
+#include "foundation/save/FacilityData.h"
 #include "platform/scene/Component.h"
-#include "world/facilities/FacilityData.h"
 
 namespace pt {
 

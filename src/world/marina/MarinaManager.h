@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "foundation/save/MarinaSlotData.h"
 #include "foundation/singletons/Singleton.h"
-#include "world/marina/MarinaSlotData.h"
 
 namespace pt {
 

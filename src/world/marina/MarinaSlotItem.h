@@ -5,11 +5,11 @@
 
 #include <memory>
 
+#include "foundation/save/MarinaSlotData.h"
 #include "foundation/utility/CooldownChecker.h"
 #include "ui/lists/ListItemRenderer.h"
 #include "ui/widgets/ProgressGauge.h"
 #include "ui/widgets/UpgradeButton.h"
-#include "world/marina/MarinaSlotData.h"
 
 namespace pt {
 

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "foundation/numbers/Numbers.h"
+#include "foundation/save/FacilityData.h"
 #include "ui/localization/ImageData.h"
 #include "ui/localization/Locale.h"
-#include "world/facilities/FacilityData.h"
 
 namespace pt::FacilityTexts {
 

@@ -2,9 +2,9 @@
 
 // The strip of a facility's favourite cats: the slots that were bought, and then the one that is for sale.
 
+#include "foundation/save/FacilityData.h"
 #include "platform/ui/Text.h"
 #include "ui/lists/ListUI.h"
-#include "world/facilities/FacilityData.h"
 
 namespace pt {
 

@@ -4,9 +4,9 @@
 
 #include <memory>
 
+#include "foundation/save/FacilityData.h"
 #include "platform/ui/Toggle.h"
 #include "ui/popups/ConfirmPopup.h"
-#include "world/facilities/FacilityData.h"
 #include "world/facilities/screens/FavoriteCatChoice.h"
 
 namespace pt {

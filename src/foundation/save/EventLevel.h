@@ -1,7 +1,7 @@
 #pragma once
 
+#include "foundation/catalogue/SeasonEventLevelData.h"
 #include "platform/base/EnumNames.h"
-#include "quests/season/SeasonEventLevelData.h"
 
 namespace pt {
 

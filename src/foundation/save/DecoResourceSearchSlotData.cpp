@@ -1,14 +1,14 @@
-#include "inventory/search/DecoResourceSearchSlotData.h"
+#include "foundation/save/DecoResourceSearchSlotData.h"
 
 #include <algorithm>
 
 #include "foundation/collections/Lists.h"
 #include "foundation/player/PlayData.h"
+#include "foundation/utility/GameHooks.h"
 #include "foundation/utility/PTUtility.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
-#include "tutorial/TutorialManager.h"
 
 namespace pt {
 
@@ -79,7 +79,7 @@ void DecoResourceSearchSlotData::SetSearchCats(const std::vector<std::string>& c
 
 void DecoResourceSearchSlotData::ReduceSearchTime() {
   reducedHours += SearchHours;
-  if (const auto tutorial = TutorialManager::Find()) tutorial->GuideCompleteWatchAd();
+  GameHooks::guideCompleteWatchAd();
 }
 
 void DecoResourceSearchSlotData::Reset() {

@@ -1,4 +1,4 @@
-#include "shop/offers/SuggestionShopData.h"
+#include "foundation/save/SuggestionShopData.h"
 
 #include "platform/base/Clock.h"
 #include "platform/base/Format.h"

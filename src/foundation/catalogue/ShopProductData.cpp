@@ -1,7 +1,7 @@
-#include "shop/ShopProductData.h"
+#include "foundation/catalogue/ShopProductData.h"
 
+#include "foundation/catalogue/RewardBoxData.h"
 #include "platform/base/Format.h"
-#include "shop/rewards/RewardBoxData.h"
 
 namespace pt {
 

@@ -1,4 +1,4 @@
-#include "world/marina/MarinaSlotData.h"
+#include "foundation/save/MarinaSlotData.h"
 
 #include "foundation/utility/PTUtility.h"
 

@@ -1,4 +1,4 @@
-#include "shop/PriceData.h"
+#include "foundation/catalogue/PriceData.h"
 
 #include "platform/base/Format.h"
 

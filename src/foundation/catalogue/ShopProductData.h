@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "shop/PriceData.h"
+#include "foundation/catalogue/PriceData.h"
 
 namespace pt {
 

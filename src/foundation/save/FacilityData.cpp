@@ -1,10 +1,10 @@
-#include "world/facilities/FacilityData.h"
+#include "foundation/save/FacilityData.h"
 
 #include <stdexcept>
 
+#include "foundation/utility/GameHooks.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
-#include "ui/localization/ImageData.h"
 
 namespace pt {
 
@@ -83,7 +83,7 @@ double FacilityData::AddSeatCost() const {
   return Row().GetUpgradeCost(Row().addSeatCosts.at(seatLevel - 1));
 }
 double FacilityData::SpecialUpgradeCost() const { return Row().specialUpgradeCosts.at(specialLevel); }
-Sprite FacilityData::GetIcon() const { return ImageData::Get("Facility." + key); }
+Sprite FacilityData::GetIcon() const { return GameHooks::icon("Facility." + key); }
 
 std::vector<FavoriteCatListItemData> FacilityData::GetFavoriteCats() const {
   std::vector<FavoriteCatListItemData> slots;

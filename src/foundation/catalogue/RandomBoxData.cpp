@@ -1,4 +1,4 @@
-#include "shop/rewards/RandomBoxData.h"
+#include "foundation/catalogue/RandomBoxData.h"
 
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"

@@ -1,4 +1,4 @@
-#include "world/decorations/DecoData.h"
+#include "foundation/save/DecoData.h"
 
 #include <algorithm>
 
@@ -6,9 +6,9 @@
 #include "foundation/collections/Lists.h"
 #include "foundation/player/PlayData.h"
 #include "foundation/random/RandomExtensions.h"
+#include "foundation/utility/GameHooks.h"
 #include "platform/base/Strings.h"
 #include "platform/scene/SceneObject.h"
-#include "world/decorations/ActionDecoItem.h"
 
 namespace pt {
 
@@ -157,7 +157,7 @@ Ref<ActionDecoItem> DecoData::GetActionDeco() {
   const auto isAction = [](const DecoItem& item) { return item.type == DecoItemType::action; };
   const Entry entry =
       PTUtilityExtension::RandomOrDefault(Select(PlayData::Data().DecoData().installedDecos, isAction));
-  return entry && entry->obj ? entry->obj->GetComponentInChildren<ActionDecoItem>() : nullptr;
+  return entry && entry->obj ? GameHooks::actionDecoOf(entry->obj) : nullptr;
 }
 
 }  // namespace pt

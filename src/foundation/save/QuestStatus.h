@@ -1,16 +1,17 @@
 #pragma once
 
 // The saved state of a quest that the player holds, and its life from the start to the reward. A started
-// quest listens to the hook of its goal (QuestGoals.cpp) until the goal is met. A save without a quest stores
-// a blank record in its place, so "no quest" is either null or an empty questId.
+// quest listens to the hook of its goal (quests/QuestGoals.cpp) until the goal is met; that run, from the
+// start to the reward, is the quests' own (quests/QuestRun.cpp). A save without a quest stores a blank
+// record in its place, so "no quest" is either null or an empty questId.
 
 #include <memory>
 #include <string>
 
+#include "foundation/catalogue/QuestData.h"
 #include "platform/base/EnumNames.h"
 #include "platform/base/RecordFields.h"
 #include "platform/base/Ref.h"
-#include "quests/QuestData.h"
 
 namespace pt {
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "foundation/catalogue/Grade.h"
+#include "foundation/catalogue/SearchTypes.h"
 #include "foundation/collections/DataTable.h"
 #include "foundation/collections/Maps.h"
-#include "inventory/search/SearchTypes.h"
 #include "platform/base/RecordFields.h"
 #include "platform/ui/Sprite.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "inventory/search/SearchTypes.h"
+#include "foundation/catalogue/SearchTypes.h"
 #include "platform/base/DateTime.h"
 #include "platform/base/RecordFields.h"
 

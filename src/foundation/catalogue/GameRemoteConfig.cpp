@@ -1,4 +1,4 @@
-#include "online/remote_config/GameRemoteConfig.h"
+#include "foundation/catalogue/GameRemoteConfig.h"
 
 #include "foundation/catalogue/GameData.h"
 #include "platform/base/Format.h"

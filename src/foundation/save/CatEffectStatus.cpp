@@ -1,4 +1,4 @@
-#include "cats/effects/CatEffectStatus.h"
+#include "foundation/save/CatEffectStatus.h"
 
 #include "platform/base/Clock.h"
 

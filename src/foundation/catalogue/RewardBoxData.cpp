@@ -1,14 +1,12 @@
-#include "shop/rewards/RewardBoxData.h"
+#include "foundation/catalogue/RewardBoxData.h"
 
-#include "core/analytics/AnalyticsManager.h"
 #include "foundation/catalogue/CostumeData.h"
 #include "foundation/catalogue/GameData.h"
+#include "foundation/catalogue/ShopProductData.h"
+#include "foundation/utility/GameHooks.h"
+#include "platform/base/Format.h"
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
-#include "shop/ShopProductData.h"
-#include "social_screens/chat/UserChatManager.h"
-#include "ui/localization/ImageData.h"
-#include "ui/localization/Locale.h"
 
 namespace pt {
 
@@ -53,15 +51,17 @@ std::shared_ptr<RewardBoxData> RewardBoxData::GetResourceRewardData(DecoResource
   return Find(Format("decoResourceSearchResult_{0}_{1}", result, resource));
 }
 
-Sprite RewardBoxData::BoxImage() const { return ImageData::Get(ShopProductData::IconKey(BaseId(ID))); }
+Sprite RewardBoxData::BoxImage() const { return GameHooks::icon(ShopProductData::IconKey(BaseId(ID))); }
 
-std::string RewardBoxData::BoxDescription() const { return Locale::Get(BaseId(ID) + ".boxDescription"); }
+std::string RewardBoxData::BoxDescription() const {
+  return GameHooks::text(GameHooks::currentLanguage(), BaseId(ID) + ".boxDescription");
+}
 
 Sprite RewardBoxData::RewardImage() const {
-  if (gold > 0 || goldSecond > 0) return ImageData::Get("Price.Gold");
-  if (gem > 0) return ImageData::Get("Price.Gem");
+  if (gold > 0 || goldSecond > 0) return GameHooks::icon("Price.Gold");
+  if (gem > 0) return GameHooks::icon("Price.Gem");
   for (const auto& [name, counter] : Counters) {
-    if (this->*counter > 0) return ImageData::Get(Format("Resource.{0}", name));
+    if (this->*counter > 0) return GameHooks::icon(Format("Resource.{0}", name));
   }
   return {};
 }
@@ -93,12 +93,7 @@ void RewardBoxData::AddCostumeItem(const std::string& key, int count) {
 }
 
 void RewardBoxData::AnnounceWonCostumes() const {
-  const auto chat = UserChatManager::Instance();
-  if (!chat) return;
-  for (const std::string& key : costumesToAnnounce) {
-    AnalyticsManager::LogEvent("announce_log_event", true);
-    chat->AnnounceGetCostume(key, *CostumeData::Instance().Find(key));
-  }
+  for (const std::string& key : costumesToAnnounce) GameHooks::announceWonCostume(key);
 }
 
 void RewardBoxData::InitItems() {
