@@ -1,5 +1,4 @@
 #include "social/SNGManager.h"
-#include "social_screens/profile/SNGProfileObject.h"
 
 #include "core/analytics/AnalyticsManager.h"
 #include "core/boot/ManagerInitializer.h"
@@ -11,6 +10,7 @@
 #include "platform/base/ProcessState.h"
 #include "platform/scene/Time.h"
 #include "quests/QuestManager.h"
+#include "social/ProfileBoard.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/hud/MainUI.h"
 #include "ui/sound/SoundManager.h"
@@ -196,9 +196,17 @@ void SNGManager::SendSngOpenLog() {
   AnalyticsManager::LogEvent("sng_open", true);
 }
 
+void SNGManager::StopListening(const Object* screen) {
+  for (Action<>* told : {&onFollowsChanged, &onFollowListRead, &onFollowerListRead, &onRecommendationsRead,
+                         &onFriendActionsFetched, &onFriendActionsCredited, &onVisitCountsChanged})
+    told->Remove(screen);
+  onUnfollowed.Remove(screen);
+  onGoldAtFriendIsland.Remove(screen);
+}
+
 void SNGManager::UpdateProfileObjectAndFriendButton() {
   if (OwnIslandBeyondFirst()) catTravelOn = true;
-  if (!profileObj && SNGProfileObject::This()) SetProfileObject(SNGProfileObject::This());
+  if (!profileObj && ProfileBoard::Live()) SetProfileObject(ProfileBoard::Live());
   if (!profileObjOn && IsProfileObjectOn()) SetProfileObjOn();
   if (sngUnlockInfoObject) sngUnlockInfoObject->SetActive(!profileObjOn && PlayData::IsTutorialCompleteAll());
   if (!friendButtonOn && IsFriendObjOn()) SetFriendButtonOn();

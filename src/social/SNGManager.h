@@ -35,7 +35,7 @@ namespace pt {
 class Cat;
 class CatData;
 class Facility;
-class SNGProfileObject;
+class ProfileBoard;
 struct FriendMessage;
 
 // An icon over a facility: an offer to help on a friend's island, or the picture of whoever helped.
@@ -181,10 +181,26 @@ class SNGManager : public PersistentSingleton<SNGManager> {
   void FacilityClickOnMyIsland(Ref<Facility> f, const FriendAction& helpAction);
   void FacilityClickOnFriendIsland(Ref<Facility> f, Ref<Button> btn);
   void CreateFacilityBuffEffect(Ref<Facility> facility);
+  // Adds gold earned on a friend's island, and the facility seconds it stands for, to the visit's totals,
+  // which the save keeps; on the own island it does nothing.
+  void AddGoldAtFriendIsland(double gold, float seconds);
 
   // ---- Follows, reports, travel cats and pictures.
   // This section belongs to the friend list's side; its methods are defined in SNGManagerFollows.cpp,
   // SNGManagerReports.cpp, SNGManagerTravel.cpp and SNGManagerThumbnails.cpp.
+
+  // What the open screens listen to. The manager tells them what changed and never calls a screen: a screen
+  // adds itself as the owner of its entries when it opens, and StopListening takes them off when it closes.
+  Action<> onFollowsChanged;  // The follow list changed here, or was read again.
+  Action<> onFollowListRead;
+  Action<const FriendInfo&> onUnfollowed;
+  Action<> onFollowerListRead;
+  Action<> onRecommendationsRead;
+  Action<> onFriendActionsFetched;  // A fetch of what friends did has ended, gone through or not.
+  Action<> onFriendActionsCredited;
+  Action<> onVisitCountsChanged;        // The friend island's counts of requests and helps.
+  Action<double> onGoldAtFriendIsland;  // The visit's gold so far.
+  void StopListening(const Object* screen);
 
   // Follows, followers and recommendations. The follow list only grows by the answers, while the follower
   // list is replaced by each.
@@ -196,6 +212,11 @@ class SNGManager : public PersistentSingleton<SNGManager> {
   // The local list only: the caller has written the follow first.
   void AddFollow(const FriendInfo& fi, Action<> onSuccess, Action<> onFailed);
   void Unfollow(const FriendInfo& fi, Action<> onSuccess, Action<> onFailed);
+  // Writes the end of a follow, then takes the player out of the local list and says so.
+  static void UnfollowUser(const FriendInfo& fi, Action<> onSuccess, Action<> onFailed);
+  // A follow write that failed: for want of the network it says so, as the rest of the game does; otherwise,
+  // that it went wrong.
+  static void AlertWriteFailed();
   bool IsFollow(const FriendInfo& fi) const { return IsFollow(fi.uid); }
   bool IsFollow(const std::string& uid) const;
   bool IsMaxFollowCount() const { return followList.size() >= MaxFollowCount; }
@@ -223,7 +244,7 @@ class SNGManager : public PersistentSingleton<SNGManager> {
   void UpdateReportChat(float dt);
 
   // The name board on the own island: hidden until the player has come so far.
-  void SetProfileObject(Ref<SNGProfileObject> obj);
+  void SetProfileObject(Ref<ProfileBoard> obj);
   bool IsProfileObjectOn() const;
   void SetProfileObjOn();
   void RefreshProfileObject();
@@ -294,7 +315,7 @@ class SNGManager : public PersistentSingleton<SNGManager> {
   bool followListInited = false;
   bool followerListInited = false;
 
-  Ref<SNGProfileObject> profileObj;
+  Ref<ProfileBoard> profileObj;
 
   bool isRequestingRecommandList = false;
   bool isRequestingFollowList = false;

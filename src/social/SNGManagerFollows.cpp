@@ -12,10 +12,10 @@
 #include "foundation/save/TutorialProgress.h"
 #include "online/auth/AuthenticationManager.h"
 #include "platform/base/Log.h"
+#include "platform/services/Backend.h"
 #include "platform/services/Reporting.h"
 #include "social/SNGManager.h"
-#include "social_screens/friends/SNGFriendListPopup.h"
-#include "social_screens/profile/SNGProfilePopup.h"
+#include "ui/localization/Locale.h"
 #include "ui/popups/PopupManager.h"
 
 namespace pt {
@@ -30,8 +30,11 @@ bool HasUid(const std::vector<FriendInfo>& list, const std::string& uid) {
   return std::ranges::any_of(list, [&](const FriendInfo& fi) { return fi.uid == uid; });
 }
 
-Ref<SNGFriendListPopup> OpenFriendList() { return PopupManager::Instance()->CurrentSNGFriendListPopup; }
-Ref<SNGProfilePopup> OpenProfile() { return PopupManager::Instance()->CurrentSNGProfilePopup; }
+// The follow road's alerts are titled as notices: a title reading "OK" over an OK button tells the player
+// nothing.
+void AlertNotice(const std::string& message) {
+  PopupManager::Instance()->Alert(Locale::Get("ui.popup.title.notice"), message);
+}
 
 }  // namespace
 
@@ -47,10 +50,8 @@ void SNGManager::RefreshFollowList(bool force) {
                                                           followList.push_back(fi);
                                                       followListInited = true;
                                                       isRequestingFollowList = false;
-                                                      if (const auto list = OpenFriendList())
-                                                        list->RefreshFollowIcons();
-                                                      if (const auto profile = OpenProfile())
-                                                        profile->RefreshFollows();
+                                                      onFollowsChanged();
+                                                      onFollowListRead();
                                                     }},
                                                    {this, [this] { isRequestingFollowList = false; }});
 }
@@ -64,10 +65,7 @@ void SNGManager::RefreshFollowerList(bool force) {
                                                         followerList = received;
                                                         isRequestingFollowerList = false;
                                                         followerListInited = true;
-                                                        if (const auto list = OpenFriendList())
-                                                          list->RefreshFollowerIcons();
-                                                        if (const auto profile = OpenProfile())
-                                                          profile->RefreshFollowers();
+                                                        onFollowerListRead();
                                                       }},
                                                      {this, [this] { isRequestingFollowerList = false; }});
 }
@@ -75,18 +73,38 @@ void SNGManager::RefreshFollowerList(bool force) {
 void SNGManager::AddFollow(const FriendInfo& fi, Action<> onSuccess, Action<> onFailed) {
   if (IsFollow(fi.uid)) return onFailed();
   followList.push_back(fi);
-  if (const auto list = OpenFriendList()) list->RefreshFollowIcons();
+  onFollowsChanged();
   onSuccess();
 }
 
 void SNGManager::Unfollow(const FriendInfo& fi, Action<> onSuccess, Action<> onFailed) {
   std::erase_if(followList, [&](const FriendInfo& entry) { return entry.uid == fi.uid; });
   // The rows only ever take players in, so the one unfollowed is taken out by name, whichever screen asked.
-  if (const auto list = OpenFriendList()) {
-    list->RemoveFollowIcon(fi);
-    list->RefreshFollowIcons();
-  }
+  onUnfollowed(fi);
+  onFollowsChanged();
   onSuccess();
+}
+
+void SNGManager::UnfollowUser(const FriendInfo& fi, Action<> onSuccess, Action<> onFailed) {
+  const Action<> unfollowed{Unowned{[fi, onSuccess] {
+    if (const Ref<SNGManager> social = SNGManager::Instance()) social->Unfollow(fi, {}, {});
+    onSuccess();
+    AlertNotice(Locale::Get("ui.sns.unfollowSuccess", fi.Nickname()));
+  }}};
+  AuthenticationManager::Instance()->UnFollow(fi.uid, unfollowed, Unowned{[unfollowed, onFailed] {
+                                                // A player who follows nobody has no follow document: there
+                                                // was nothing to take out, and the player follows this one no
+                                                // more.
+                                                if (Backend::LastStatus() == BackendStatus::NotFound)
+                                                  return unfollowed();
+                                                onFailed();
+                                                AlertWriteFailed();
+                                              }});
+}
+
+void SNGManager::AlertWriteFailed() {
+  if (AuthenticationManager::IsOutage()) return AuthenticationManager::AlertFailure("required_connection");
+  AlertNotice(Locale::Get("ui.sns.error"));
 }
 
 bool SNGManager::IsFollow(const std::string& uid) const { return HasUid(followList, uid); }
@@ -104,7 +122,7 @@ void SNGManager::GetRecommandFriend(int callCount) {
          if (recommandList.size() <= 2 && callCount < 3) return GetRecommandFriend(callCount + 1);
          recommandListInited = true;
          isRequestingRecommandList = false;
-         if (const auto list = OpenFriendList()) list->RefreshRecommandList();
+         onRecommendationsRead();
        }},
       {this, [this] { isRequestingRecommandList = false; }});
 }

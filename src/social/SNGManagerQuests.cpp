@@ -19,7 +19,6 @@
 #include "social/SNGManager.h"
 #include "social/SocialSaveRecords.h"
 #include "social/ThumbnailManager.h"
-#include "social_screens/visit/MainSNGUI.h"
 #include "ui/hud/MainUI.h"
 #include "ui/popups/PopupManager.h"
 #include "world/drops/DropRewardUI.h"
@@ -98,7 +97,7 @@ void SNGManager::RefreshFriendIslandQuest() {
     }
     PlayData::SetSaveData();
   }
-  MainSNGUI::Refresh();
+  onVisitCountsChanged();
 }
 
 int SNGManager::FacilityHelpCount() const {
@@ -281,8 +280,8 @@ void SNGManager::FacilityClickOnFriendIsland(Ref<Facility> f, Ref<Button> btn) {
                        if (const Ref<DropRewardUI> drops = DropRewardUI::Find())
                          drops->DisplayDropRewardAtFriendHome(IconPosition(*f) + WorldUp * DropHeight, gold);
                      }
-                     MainSNGUI::ShowGoldTextAtFriendIsland(gold, static_cast<float>(seconds));
-                     MainSNGUI::Refresh();
+                     AddGoldAtFriendIsland(gold, static_cast<float>(seconds));
+                     onVisitCountsChanged();
                      RemoveFacilityIcon(key);
                      if (f) AddThumbnailIcon(f, *action, {});
                      AnalyticsManager::LogEvent("sng_facility_help", true);
@@ -290,6 +289,14 @@ void SNGManager::FacilityClickOnFriendIsland(Ref<Facility> f, Ref<Button> btn) {
                   {this, [btn](const std::shared_ptr<FriendAction>&) {
                      if (btn) btn->SetInteractable(true);
                    }});
+}
+
+void SNGManager::AddGoldAtFriendIsland(double gold, float seconds) {
+  if (IsMyData()) return;
+  getGoldAtFriendIsland += gold;
+  getGoldTimeAtFriendIsland += seconds;
+  PlayData::SaveGetGoldAtFriendIsland(getGoldAtFriendIsland, getGoldTimeAtFriendIsland);
+  onGoldAtFriendIsland(getGoldAtFriendIsland);
 }
 
 void SNGManager::CreateFacilityBuffEffect(Ref<Facility> facility) {

@@ -8,8 +8,6 @@
 
 #include <algorithm>
 #include <unordered_map>
-#include "social_screens/friends/SNGInvitedFriendPopup.h"
-#include "social_screens/profile/SNGProfilePopup.h"
 #include "ui/popups/PopupManager.h"
 
 #include "cats/Cat.h"
@@ -208,10 +206,7 @@ void SNGManager::FinishClearing(Action<> then) {
 
 void SNGManager::EndFetch(bool received) {
   isFetchingFriendAction = false;
-  // An open invited-friends screen rebuilds its rows from the save, whether the fetch went through or not.
-  if (const Ref<PopupManager> popups = PopupManager::Instance();
-      popups && popups->CurrentSNGInvitedFriendPopup)
-    popups->CurrentSNGInvitedFriendPopup->RefreshFriends();
+  onFriendActionsFetched();
   const Action<> done = std::exchange(afterFetch, {});
   if (!received) return;
   RefreshFacilityIcons();
@@ -358,8 +353,7 @@ void SNGManager::ReceiveFriendActions(ReadFriendActions& read) {
   const auto batches = std::make_shared<std::map<std::string, ChatBatch>>();
   CreditFriendActions(read, today, *batches);
   ClearOldFriendActions();
-  if (const Ref<PopupManager> popups = PopupManager::Instance(); popups && popups->CurrentSNGProfilePopup)
-    popups->CurrentSNGProfilePopup->RefreshFriendAction();
+  onFriendActionsCredited();
   try {
     TrimContributionRank();
   } catch (const std::exception& error) {

@@ -5,9 +5,9 @@
 #include "platform/base/Log.h"
 #include "platform/scene/SceneObject.h"
 #include "quests/QuestManager.h"
+#include "social/ProfileBoard.h"
 #include "social/SNGManager.h"
 #include "social/ThumbnailManager.h"
-#include "social_screens/profile/SNGProfileObject.h"
 
 namespace pt {
 
@@ -76,7 +76,12 @@ constexpr char ProfileObjectQuestId[] = "levelUpFacility_drinkShop90";
 
 }  // namespace
 
-void SNGManager::SetProfileObject(Ref<SNGProfileObject> obj) {
+Ref<ProfileBoard>& ProfileBoard::Live() {
+  static Ref<ProfileBoard> live;
+  return live;
+}
+
+void SNGManager::SetProfileObject(Ref<ProfileBoard> obj) {
   profileObj = obj;
   if (!obj) return;
   if (IsProfileObjectOn()) {

@@ -15,7 +15,6 @@
 #include "quests/QuestManager.h"
 #include "social/SNGManager.h"
 #include "social/travel/MessengerCatData.h"
-#include "social_screens/friends/SNGFriendListPopup.h"
 #include "ui/hud/MainUI.h"
 #include "ui/localization/ImageData.h"
 #include "ui/localization/Locale.h"
@@ -124,7 +123,7 @@ void SNGManager::OfferUnfollow(const FriendInfo& info) {
   const Ref<PopupManager> popups = PopupManager::Instance();
   if (!popups) return;
   popups->Confirm(Tr("ui.btn.ok"), Locale::Get("ui.sng.willYouUnfollow", info.nickname), Tr("ui.btn.ok"),
-                  Tr("ui.btn.cancel"), {this, [info] { SNGFriendListPopup::UnfollowUser(info, {}, {}); }});
+                  Tr("ui.btn.cancel"), {this, [info] { UnfollowUser(info, {}, {}); }});
 }
 
 void SNGManager::VisitIsland(const FriendInfo& info) {

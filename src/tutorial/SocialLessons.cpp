@@ -61,7 +61,7 @@ Routine TutorialManager::MinitutorialOpenProfile() {
   Clear();
   if (!Screens().CurrentSNGProfilePopup) {
     co_await While(IsQuestPopupOpen);
-    if (const Ref<SNGProfileObject> board = social->profileObj) {
+    if (const Ref<ProfileBoard> board = social->profileObj) {
       highlighter->CircleWorldTransform(&board->object());
       highlighter->FingerWorldTransform(&board->object());
       cam->MoveTo(&board->object(), -1);

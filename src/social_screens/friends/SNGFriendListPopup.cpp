@@ -18,7 +18,6 @@
 #include "platform/base/Strings.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Time.h"
-#include "platform/services/Backend.h"
 #include "platform/services/Device.h"
 #include "quests/QuestManager.h"
 #include "social/SNGManager.h"
@@ -46,13 +45,6 @@ constexpr int64_t MostFramesHeld = 60;
 std::string NoticeTitle() { return Locale::Get("ui.popup.title.notice"); }
 
 void AlertOk(const std::string& message) { PopupManager::Instance()->Alert(NoticeTitle(), message); }
-
-// A write that failed for want of the network says so, as the rest of the game does; another, that it went
-// wrong.
-void AlertWriteFailed() {
-  if (AuthenticationManager::IsOutage()) return AuthenticationManager::AlertFailure("required_connection");
-  AlertOk(Locale::Get("ui.sns.error"));
-}
 
 Ref<SNGFriendListPopup> OpenList() { return PopupManager::Instance()->CurrentSNGFriendListPopup; }
 
@@ -84,6 +76,7 @@ void PopupManager::OpenSNGFriendListPopup() {
   const auto popup = Create<SNGFriendListPopup>("social/SNGFriendListPopup");
   popup->Show();
   Track(CurrentSNGFriendListPopup, popup);
+  popup->ListenToManager();
   PauseAndSetMiniUpgradeButtonCallbak(popup);
 }
 
@@ -126,7 +119,7 @@ void SNGFriendListPopup::FollowUser(const FriendInfo& fi, Action<> onSuccess, Ac
   const Action<> failed{Unowned{[uid, onFailed] {
     followsOnTheirWay->erase(uid);
     onFailed();
-    AlertWriteFailed();
+    SNGManager::AlertWriteFailed();
   }}};
   AuthenticationManager::Instance()->AddFollow(
       fi, Unowned{[fi, onSuccess, onFailed] {
@@ -145,21 +138,20 @@ void SNGFriendListPopup::FollowUser(const FriendInfo& fi, Action<> onSuccess, Ac
       failed);
 }
 
+void SNGFriendListPopup::ListenToManager() {
+  const Ref<SNGManager> social = SNGManager::Instance();
+  if (!social) return;
+  social->onFollowsChanged.Add(this, &SNGFriendListPopup::RefreshFollowIcons);
+  social->onUnfollowed.Add(this, &SNGFriendListPopup::RemoveFollowIcon);
+  social->onFollowerListRead.Add(this, &SNGFriendListPopup::RefreshFollowerIcons);
+  social->onRecommendationsRead.Add(this, &SNGFriendListPopup::RefreshRecommandList);
+  onClose.Add(this, [this] {
+    if (const Ref<SNGManager> manager = SNGManager::Instance()) manager->StopListening(this);
+  });
+}
+
 void SNGFriendListPopup::UnfollowUser(const FriendInfo& fi, Action<> onSuccess, Action<> onFailed) {
-  const Action<> unfollowed{Unowned{[fi, onSuccess] {
-    if (const Ref<SNGManager> social = SNGManager::Instance()) social->Unfollow(fi, {}, {});
-    onSuccess();
-    AlertOk(Locale::Get("ui.sns.unfollowSuccess", fi.Nickname()));
-  }}};
-  AuthenticationManager::Instance()->UnFollow(fi.uid, unfollowed, Unowned{[unfollowed, onFailed] {
-                                                // A player who follows nobody has no follow document: there
-                                                // was nothing to take out, and the player follows this one no
-                                                // more.
-                                                if (Backend::LastStatus() == BackendStatus::NotFound)
-                                                  return unfollowed();
-                                                onFailed();
-                                                AlertWriteFailed();
-                                              }});
+  SNGManager::UnfollowUser(fi, std::move(onSuccess), std::move(onFailed));
 }
 
 // The screen.

@@ -45,6 +45,8 @@ class SNGFriendListPopup : public Popup {
   void RefreshFollowerIcons();
   void RefreshRecommandList();
   void RemoveFollowIcon(const FriendInfo& fi);
+  // From its opening to its closing the screen follows the manager's lists.
+  void ListenToManager();
   // The friend-list lesson: 0 and 1 hold the screen open with its rows shut; any other step lets go.
   void SetTutorialMode(int step);
 

@@ -56,6 +56,7 @@ void PopupManager::OpenSNGInvitedFriendPopup() {
   const auto popup = Create<SNGInvitedFriendPopup>("social/SNGInvitedFriendPopup");
   popup->Show();
   Track(CurrentSNGInvitedFriendPopup, popup);
+  popup->ListenToManager();
 }
 
 void PopupManager::OpenInviteConfirmPopup() {
@@ -72,6 +73,16 @@ void SNGInvitedFriendPopup::OnCreate() {
   emptyDesc.SetActive(false);
   // The rows come once the friends' actions are in, whether they could be read or not.
   if (const Ref<SNGManager> manager = SNGManager::Instance()) manager->RefreshFriendAction();
+}
+
+void SNGInvitedFriendPopup::ListenToManager() {
+  const Ref<SNGManager> social = SNGManager::Instance();
+  if (!social) return;
+  // An open screen rebuilds its rows from the save whenever a fetch of friends' actions ends.
+  social->onFriendActionsFetched.Add(this, &SNGInvitedFriendPopup::RefreshFriends);
+  onClose.Add(this, [this] {
+    if (const Ref<SNGManager> manager = SNGManager::Instance()) manager->StopListening(this);
+  });
 }
 
 void SNGInvitedFriendPopup::RefreshFriends() {

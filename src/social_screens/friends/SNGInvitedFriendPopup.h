@@ -45,6 +45,8 @@ class InvitedFriendInfoIcon {
 class SNGInvitedFriendPopup : public Popup {
  public:
   void RefreshFriends();
+  // From its opening to its closing the screen follows the fetches of what friends did.
+  void ListenToManager();
   void RefreshCompleted();
   void OnClickInviteFriend();
   const std::vector<std::shared_ptr<InvitedFriendInfoIcon>>& Rows() const {

@@ -38,14 +38,9 @@ void Show(const Ref<SceneObject>& node, bool shown) {
 REGISTER_COMPONENT(SNGProfileObject);
 REGISTER_COMPONENT(SNGUnlockInfoObject);
 
-Ref<SNGProfileObject>& SNGProfileObject::This() {
-  static Ref<SNGProfileObject> live;
-  return live;
-}
-
 void SNGProfileObject::OnCreate() {
   InputBehaviour::OnCreate();
-  This() = Ref<SNGProfileObject>(this);
+  Live() = Ref<ProfileBoard>(this);
   if (const Ref<SceneObject> levels = object().FindNearest("levelObjs"))
     for (const Ref<SceneObject>& level : levels->children()) levelObjs.push_back(level);
   if (const Ref<SceneObject> texts = object().FindNearest("textObjs"))
@@ -70,7 +65,7 @@ void SNGProfileObject::OnStart() {
 }
 
 void SNGProfileObject::OnDestroy() {
-  if (This().get() == this) This() = nullptr;
+  if (Live().get() == this) Live() = nullptr;
   if (const Ref<SNGManager> manager = SNGManager::Instance(); manager && manager->profileObj.get() == this)
     manager->SetProfileObject(nullptr);
 }

@@ -7,18 +7,19 @@
 #include <vector>
 
 #include "foundation/utility/CooldownChecker.h"
+#include "social/ProfileBoard.h"
 #include "world/input/InputBehaviour.h"
 
 namespace pt {
 
-class SNGProfileObject : public InputBehaviour {
+class SNGProfileObject : public ProfileBoard {
  public:
-  static Ref<SNGProfileObject>& This();
+  static Ref<SNGProfileObject> This() { return Live().As<SNGProfileObject>(); }
 
-  void UpdateObject();
-  void UpdateText();
+  void UpdateObject() override;
+  void UpdateText() override;
   void EffectObjectOnOff(bool on);
-  void Disable();
+  void Disable() override;
   void OnClick();
 
  protected:

@@ -58,6 +58,18 @@ void PopupManager::OpenSNGProfilePopup() {
   const auto popup = Create<SNGProfilePopup>("social/SNGProfilePopup");
   popup->Show();
   Track(CurrentSNGProfilePopup, popup);
+  popup->ListenToManager();
+}
+
+void SNGProfilePopup::ListenToManager() {
+  const Ref<SNGManager> social = SNGManager::Instance();
+  if (!social) return;
+  social->onFollowListRead.Add(this, &SNGProfilePopup::RefreshFollows);
+  social->onFollowerListRead.Add(this, &SNGProfilePopup::RefreshFollowers);
+  social->onFriendActionsCredited.Add(this, &SNGProfilePopup::RefreshFriendAction);
+  onClose.Add(this, [this] {
+    if (const Ref<SNGManager> manager = SNGManager::Instance()) manager->StopListening(this);
+  });
 }
 
 void SNGProfilePopup::OnCreate() {
@@ -236,14 +248,15 @@ Routine SNGProfilePopup::UpgradeSequence() {
   if (camera) camera->StartProfileObjectUpgrade();
   MainUI::Instance()->ShowCanvasOverlayOnlyAlpha(false);
   const Ref<SNGManager> social = SNGManager::Instance();
-  if (social && social->profileObj) social->profileObj->EffectObjectOnOff(true);
+  const Ref<SNGProfileObject> board = social ? social->profileObj.As<SNGProfileObject>() : nullptr;
+  if (board) board->EffectObjectOnOff(true);
   co_await Seconds(1.4);
   if (social) {
     social->RefreshProfileObject();
     social->RefreshProfileHeartCount();
   }
   co_await Seconds(1);
-  if (social && social->profileObj) social->profileObj->EffectObjectOnOff(false);
+  if (board) board->EffectObjectOnOff(false);
   MainUI::Instance()->ShowCanvasOverlayOnlyAlpha(true);
   blockingObject.SetActive(false);
   if (camera) camera->EndProfileObjectUpgrade();

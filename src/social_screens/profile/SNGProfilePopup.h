@@ -21,6 +21,8 @@ class SNGProfilePopup : public Popup {
   void RefreshFollows() { RefreshAll(); }
   void RefreshFollowers() { RefreshAll(); }
   void RefreshFriendAction() { RefreshAll(); }
+  // From its opening to its closing the screen follows the manager's counts and what friends did.
+  void ListenToManager();
   void RefershContributionPoint();
   void RefreshUpgradeButton();
   // Whether the signboard can go up a level now, and whether friends' gifts wait to be taken.

@@ -36,22 +36,25 @@ REGISTER_COMPONENT(MainSNGUI);
 Ref<MainSNGUI> MainSNGUI::Current() { return Panel(); }
 
 void MainSNGUI::ShowGoldTextAtFriendIsland(double addGold, float getGoldTime) {
-  const Ref<SNGManager> manager = SNGManager::Instance();
-  if (!manager || SNGManager::IsMyData()) return;
-  manager->getGoldAtFriendIsland += addGold;
-  manager->getGoldTimeAtFriendIsland += getGoldTime;
-  PlayData::SaveGetGoldAtFriendIsland(manager->getGoldAtFriendIsland, manager->getGoldTimeAtFriendIsland);
-  if (const Ref<MainSNGUI> panel = Current()) panel->ShowGold(manager->getGoldAtFriendIsland);
+  if (const Ref<SNGManager> manager = SNGManager::Instance())
+    manager->AddGoldAtFriendIsland(addGold, getGoldTime);
 }
 
 void MainSNGUI::Refresh() {
-  if (const Ref<MainSNGUI> panel = Current(); panel && !SNGManager::IsMyData()) panel->UpdateButtonText();
+  if (const Ref<SNGManager> manager = SNGManager::Instance()) manager->onVisitCountsChanged();
 }
 
 void MainSNGUI::OnStart() {
   if (SNGManager::IsMyData()) return object().SetActive(false);
   Panel() = this;
   initialized = true;
+  // The panel shows the visit's gold and counts as the manager tells of them.
+  if (const Ref<SNGManager> manager = SNGManager::Instance()) {
+    manager->onGoldAtFriendIsland.Add(this, &MainSNGUI::ShowGold);
+    manager->onVisitCountsChanged.Add(this, [this] {
+      if (!SNGManager::IsMyData()) UpdateButtonText();
+    });
+  }
   InitFollowButton();
   InitBlockButton();
   const std::optional<FriendInfo> owner = SNGManager::visitFriendInfo();
