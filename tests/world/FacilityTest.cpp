@@ -6,10 +6,12 @@
 #include "foundation/save/QuestStatus.h"
 #include "platform/base/Format.h"
 #include "support/GameFixture.h"
+#include "ui/localization/Locale.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/widgets/CooldownTimer.h"
 #include "world/camera/CameraController.h"
 #include "world/facilities/FacilityManager.h"
+#include "world/facilities/markers/WorldFacilityUI.h"
 #include "world/facilities/screens/FacilityBasePopup.h"
 #include "world/facilities/screens/FacilityTexts.h"
 #include "world/facilities/screens/FavoriteCatSelectPopup.h"
@@ -73,6 +75,17 @@ TEST_F(Facilities, TheNextLevelsGainIsNeverShownAsNothing) {
       {0.36, "+0.3"}, {0.04, "+0.1"}, {0, "+0"}, {3.7, "+4"}, {1, "+1"},
   };
   for (const auto& [gain, text] : cases) EXPECT_EQ(FacilityTexts::GoldGain(gain), text) << gain;
+}
+
+TEST_F(Facilities, ThePayoutTimerOverAFacilityTakesTheDecimalMarkOfTheLanguage) {
+  Start("island1");
+  Locale::SetLocale(SystemLanguage::Russian);
+  TapRow("fishingSpot");
+  const Ref<WorldFacilityUI> label = FindOfType<WorldFacilityUI>(Search::All);
+  ASSERT_TRUE(label);
+  const Ref<SceneObject> timer = label->object().FindDescendant("timeText");
+  ASSERT_TRUE(timer);
+  EXPECT_THAT(timer->GetComponent<Text>()->text(), testing::MatchesRegex("[0-9]+,[0-9]"));
 }
 
 TEST_F(Facilities, AnUnlockOutOfAllReachStillOpens) {

@@ -1,3 +1,6 @@
+#include "cats/Cat.h"
+#include "cats/CatData.h"
+#include "cats/CatManager.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 #include "support/PlayerTest.h"
@@ -138,6 +141,27 @@ TEST_F(SightLineTest, ALineReachesTheSeaOnlyPastWhatIsSolid) {
   EXPECT_TRUE(SightLine::ReachesSea(eye, {0, 0, 3})) << "short of the pier";
   pier->SetShader(Shader::transparent);
   EXPECT_TRUE(SightLine::ReachesSea(eye, {0, 0, 10})) << "what is see-through";
+}
+
+TEST_F(SightLineTest, ACatInTheWayTurnsSeeThroughWithAllThatItWears) {
+  const Ref<SceneObject> cat = SceneObject::Create("cat");
+  cat->SetPosition({0, 0.3f, 10});
+  auto record = std::make_shared<CatData>("kshort");
+  record->costumes = record->equippedCostumes = {"[pirateSet]hat", "[pirateSet]patch", "[pirateSet]chest"};
+  const Ref<Cat> pirate = CatManager::SpawnRenderOnlyCat(record, SceneObject::Create("stage"), false);
+  ASSERT_TRUE(pirate);
+  pirate->transform().SetPosition({0, 0, 5});
+  const std::vector<Ref<MeshRenderer>> renderers = pirate->object().GetComponentsInChildren<MeshRenderer>();
+  ASSERT_GT(renderers.size(), 3u) << "a body and three parts";
+
+  // Low across its legs, well under the hat.
+  SightLine sight;
+  sight.Update({0, 0.3f, -5}, cat->position(), *cat);
+  for (const Ref<MeshRenderer>& renderer : renderers)
+    EXPECT_TRUE(sight.IsSeeThrough(*renderer)) << renderer->object().name();
+  sight.Clear();
+  for (const Ref<MeshRenderer>& renderer : renderers)
+    EXPECT_EQ(renderer->sharedMaterials()[0]->shader(), Shader::standard) << renderer->object().name();
 }
 
 }  // namespace

@@ -316,7 +316,7 @@ void CatCostumePopup::OnClickNameEdit() {
   MainUI::PreventTouchUntil();
   if (!PlayData::IsTutorialCompleteAll()) return;
   PopupManager::Instance()->Confirm(
-      Locale::Get("ui.btn.ok"), Locale::Get("ui.popup.changecatname"), Locale::Get("ui.btn.yes"),
+      Locale::Get("ui.popup.title.notice"), Locale::Get("ui.popup.changecatname"), Locale::Get("ui.btn.yes"),
       Locale::Get("ui.btn.no"), {this, [this] { PopupManager::Instance()->OpenNameEditPopup(data, false); }});
 }
 

@@ -225,7 +225,7 @@ void CatInfoPopup::ShowGrade(Image& image, Text& text, int grade) {
 }
 
 void CatInfoPopup::Ask(const std::string& question, const Action<>& onYes) {
-  PopupManager::Instance()->Confirm(Locale::Get("ui.btn.ok"), question, Locale::Get("ui.btn.yes"),
+  PopupManager::Instance()->Confirm(Locale::Get("ui.popup.title.notice"), question, Locale::Get("ui.btn.yes"),
                                     Locale::Get("ui.btn.no"), onYes);
 }
 

@@ -305,7 +305,7 @@ void CatInfoPopup::AddChatObj(bool insert, const std::string& nickname, const st
       const std::string line = message;
       const std::string author = shownName;
       remove->onClick.Set(this, [this, row, chat, friendAction, chatHistoryData, line, author] {
-        PopupManager::Instance()->Confirm(Locale::Get("ui.btn.ok"),
+        PopupManager::Instance()->Confirm(Locale::Get("ui.popup.title.notice"),
                                           Locale::Get("ui.sng.removeChat", author, line),
                                           Locale::Get("ui.btn.ok"), Locale::Get("ui.btn.cancel"),
                                           {this, [this, row, chat, friendAction, chatHistoryData] {

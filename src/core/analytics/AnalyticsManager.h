@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/analytics/EventParam.h"
 #include "foundation/singletons/PersistentSingleton.h"
+#include "foundation/utility/EventParam.h"
 
 namespace pt {
 

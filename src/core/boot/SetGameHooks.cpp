@@ -4,9 +4,12 @@
 #include "core/admin/Admin.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/gold_buff/GoldBuffManager.h"
+#include "core/network/NetworkManager.h"
 #include "foundation/catalogue/CostumeData.h"
 #include "foundation/utility/GameHooks.h"
+#include "online/auth/AuthenticationManager.h"
 #include "online/database/DBManager.h"
+#include "online/game_services/GameServiceManager.h"
 #include "quests/season/SeasonEventManager.h"
 #include "shop/ShopManager.h"
 #include "social/SNGManager.h"
@@ -17,6 +20,7 @@
 #include "world/camera/CameraController.h"
 #include "world/decorations/ActionDecoItem.h"
 #include "world/decorations/DecoManager.h"
+#include "world/facilities/FacilityManager.h"
 
 namespace pt {
 
@@ -42,6 +46,46 @@ namespace {
   GameHooks::isLanguageSupported = &Locale::IsSupported;
   GameHooks::text = [](SystemLanguage language, std::string_view key) { return Locale::Get(language, key); };
   GameHooks::normalCamera = [] { return &CameraController::Instance()->normalCam->transform(); };
+  return true;
+}();
+
+// What the player's state and the save ask of the game.
+[[maybe_unused]] const bool playerHooked = [] {
+  GameHooks::serverTime = &NetworkManager::GetCurrentTime;
+  GameHooks::isNetworkAvailable = &NetworkManager::IsNetworkAvailable;
+  GameHooks::formattedText = [](std::string_view key, std::span<const FormatArg> arguments) {
+    return Locale::GetWith(Locale::currentLanguage(), key, arguments);
+  };
+  GameHooks::auditLog = &DBManager::WriteTyped;
+  GameHooks::auditNote = &DBManager::WriteUntyped;
+  GameHooks::logEvent = [](const std::string& name, const std::vector<EventParam>& params,
+                           bool sendAttribution) {
+    AnalyticsManager::LogEvent(name, params, sendAttribution);
+  };
+  GameHooks::seasonEventPointsChanged = [] {
+    if (SeasonEventManager::Find()) SeasonEventManager::RefreshRewardPhase();
+  };
+  GameHooks::facilityAddOnsChanged = [] {
+    if (const auto facilities = FacilityManager::Find()) facilities->UpdateSpecialAddons();
+  };
+  GameHooks::unlockDeco = &DecoManager::UnlockDeco;
+  GameHooks::goldEarningWithoutBonus = &FacilityManager::GetElapseTimeGoldEarningWithoutBonus;
+  GameHooks::awayGoldEarningPerSecondWithoutBonus = [] {
+    return SNGManager::savedFacility_GoldEarningPerSecondWithoutTemporaryBonus();
+  };
+  GameHooks::hasAccount = [] { return static_cast<bool>(AuthenticationManager::Instance()); };
+  GameHooks::userId = [] { return AuthenticationManager::Instance()->UserId(); };
+  GameHooks::loadedCloudSave = [] { return AuthenticationManager::Instance()->loadedData; };
+  GameHooks::cloudSaveOffered = [] { AuthenticationManager::Instance()->ServerDataUseChecked(); };
+  GameHooks::cloudSaveLoaded = [] { AuthenticationManager::Instance()->OnPlayDataLoaded(); };
+  GameHooks::saveToCloud = [](const std::string& text, Action<> onSuccess) {
+    AuthenticationManager::Instance()->SaveData(text, std::move(onSuccess));
+  };
+  GameHooks::gameServicesSave = [] {
+    const auto services = GameServiceManager::Instance();
+    return services ? services->GetBytes() : Bytes();
+  };
+  GameHooks::resetAllData = &Admin::ResetAllData;
   return true;
 }();
 

@@ -4,13 +4,12 @@
 #include <stdexcept>
 
 #include "foundation/catalogue/GameData.h"
+#include "foundation/player/AuditLog.h"
 #include "foundation/player/PlayerState.h"
-#include "online/database/DBManager.h"
+#include "foundation/utility/GameHooks.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Time.h"
-#include "quests/season/SeasonEventManager.h"
-#include "social/SNGManager.h"
 
 namespace pt {
 
@@ -31,8 +30,8 @@ InvenItemData& EntryOf(const PlayData::Counter& counter) {
 void AddAndAudit(const PlayData::Counter& counter, int amount, std::string_view reason) {
   InvenItemData& entry = EntryOf(counter);
   AddTo(entry.value, amount);
-  DBManager::LogEvent(amount > 0 ? DBLogEventType::ItemAdd : DBLogEventType::ItemRemove, entry.key, amount,
-                      reason, entry.value);
+  AuditLog::Write(amount > 0 ? DBLogEventType::ItemAdd : DBLogEventType::ItemRemove, entry.key, amount,
+                  reason, entry.value);
 }
 
 void AddAndSave(const PlayData::Counter& counter, int amount, std::string_view reason) {
@@ -46,10 +45,10 @@ PlayData::Flags& PlayData::flags() { return PlayerState::Get().flags; }
 
 SaveData& PlayData::MyData() { return Require(PlayerState::Get().myData); }
 SaveData& PlayData::FriendData() { return Require(PlayerState::Get().friendData); }
-SaveData& PlayData::Data() { return SNGManager::IsMyData() ? MyData() : FriendData(); }
+SaveData& PlayData::Data() { return GameHooks::isMyData() ? MyData() : FriendData(); }
 bool PlayData::HasMyData() { return PlayerState::Get().myData != nullptr; }
 bool PlayData::HasFriendData() { return PlayerState::Get().friendData != nullptr; }
-bool PlayData::HasData() { return SNGManager::IsMyData() ? HasMyData() : HasFriendData(); }
+bool PlayData::HasData() { return GameHooks::isMyData() ? HasMyData() : HasFriendData(); }
 bool PlayData::IsOwnSave(const SaveData& save) { return PlayerState::Get().myData.get() == &save; }
 void PlayData::SetMyData(std::shared_ptr<SaveData> save) { PlayerState::Get().myData = std::move(save); }
 
@@ -74,9 +73,9 @@ bool PlayData::AddGold(double amount, std::string_view reason) {
 
 void PlayData::AddGem(int amount, std::string_view reason) {
   Gems().Set(SaturatingAdd(Gems().Value(), amount));
-  DBManager::LogEvent(amount > 0 ? DBLogEventType::GemAdd : DBLogEventType::GemRemove, "gem", amount, reason,
-                      Gems().Value());
-  DBManager::LogEvent(Format("curGem-{0}", Gems().Value()));
+  AuditLog::Write(amount > 0 ? DBLogEventType::GemAdd : DBLogEventType::GemRemove, "gem", amount, reason,
+                  Gems().Value());
+  AuditLog::Write(Format("curGem-{0}", Gems().Value()));
   SaveToDisk();
 }
 
@@ -99,7 +98,7 @@ bool PlayData::HaveFreeItemGachaTicket(int amount) { return EntryOf(FreeItemGach
 void PlayData::AddChuru(int amount, std::string_view reason) {
   AddTo(EntryOf(Churu()).value, amount);
   SetDirty();
-  if (amount > 0) DBManager::LogEvent(DBLogEventType::ItemAdd, GameData::churu, amount, reason);
+  if (amount > 0) AuditLog::Write(DBLogEventType::ItemAdd, GameData::churu, amount, reason);
 }
 
 void PlayData::AddAdTicket(int amount, std::string_view reason) {
@@ -118,7 +117,7 @@ void PlayData::AddFreeItemGachaTicket(int amount, std::string_view reason) {
 
 void PlayData::AddSeasonEventPoint(int amount, std::string_view reason) {
   AddAndAudit(SeasonEventPoint(), amount, reason);
-  if (const auto season = SeasonEventManager::Find()) season->RefreshRewardPhase();
+  GameHooks::seasonEventPointsChanged();
   SaveToDisk();
 }
 

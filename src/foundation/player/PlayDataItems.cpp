@@ -2,13 +2,13 @@
 #include <stdexcept>
 
 #include "foundation/catalogue/GameData.h"
+#include "foundation/player/AuditLog.h"
 #include "foundation/player/PlayData.h"
-#include "online/database/DBManager.h"
+#include "foundation/utility/GameHooks.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Runtime.h"
 #include "platform/services/Reporting.h"
-#include "world/facilities/FacilityManager.h"
 
 namespace pt {
 
@@ -34,7 +34,7 @@ Entry FixedEntry(const std::string& key) {
 void ReportCostumeError(std::string_view error, const std::source_location& caller) {
   const std::string place = Format("{0} at {1}:{2}", error, caller.function_name(), caller.line());
   Log::Error(place);
-  DBManager::LogEvent(error, place);
+  AuditLog::Write(error, place);
 }
 
 // Tests a change of a crafting resource, and warns when it is refused.
@@ -100,15 +100,15 @@ void PlayData::AddInvenItem(const std::string& key, int amount, std::string_view
 
   AddTo(entry->value, amount);
   if (amount != 0) {
-    DBManager::LogEvent(amount > 0 ? DBLogEventType::ItemAdd : DBLogEventType::ItemRemove, key, amount,
-                        reason, entry->value);
+    AuditLog::Write(amount > 0 ? DBLogEventType::ItemAdd : DBLogEventType::ItemRemove, key, amount, reason,
+                    entry->value);
   }
 
   const InvenItemInfo* info = GameData::FindItem(key);
   if (!info) return;
   entry->isHidden = info->isHidden;
   if (info->category != InvenItemCategory::FacilityAddOn) return;
-  if (const auto facilities = FacilityManager::Find()) facilities->UpdateSpecialAddons();
+  GameHooks::facilityAddOnsChanged();
 }
 
 void PlayData::AddCostumeItem(const std::string& key, int amount, std::string_view reason,
@@ -123,8 +123,8 @@ void PlayData::AddCostumeItem(const std::string& key, int amount, std::string_vi
   Log::Warning(Format("item: {0}, amount: {1}", key, entry->value));
   if (amount == 0) return;
 
-  DBManager::LogEvent(amount > 0 ? DBLogEventType::CostumeAdd : DBLogEventType::CostumeRemove, key, amount,
-                      reason, entry->value);
+  AuditLog::Write(amount > 0 ? DBLogEventType::CostumeAdd : DBLogEventType::CostumeRemove, key, amount,
+                  reason, entry->value);
   if (amount > 0 && entry->value <= 0) ReportCostumeError("AddCostumeError", caller);
   if (amount < 0 && entry->value < 0) ReportCostumeError("RemoveCostumeError", caller);
 }
@@ -134,7 +134,7 @@ void PlayData::AddDecoItem(const std::string& key, int amount, std::string_view 
   if (!decoItem) return CrashReporter::Report(Format("decoItem [{0}] not exists!", key));
 
   const bool added = MyData().DecoData().AddDecoToInven(*decoItem, amount, true) != nullptr;
-  if (added && amount > 0) DBManager::LogEvent(DBLogEventType::DecoMake, key, amount, reason);
+  if (added && amount > 0) AuditLog::Write(DBLogEventType::DecoMake, key, amount, reason);
 }
 
 bool PlayData::PurchaseDecoResource(const ResourcePrices& resources, int amount) {
@@ -161,8 +161,8 @@ bool PlayData::AddDecoResource(const std::string& key, int amount) {
   const Entry entry = FindInvenItem(key);
   AddTo(entry->value, amount);
   SetDirty();
-  DBManager::LogEvent(amount > 0 ? DBLogEventType::ItemAdd : DBLogEventType::ItemRemove, key, amount,
-                      entry->value);
+  AuditLog::Write(amount > 0 ? DBLogEventType::ItemAdd : DBLogEventType::ItemRemove, key, amount,
+                  entry->value);
   return true;
 }
 

@@ -1,18 +1,17 @@
 #include <algorithm>
 
-#include "core/network/NetworkManager.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/collections/Lists.h"
+#include "foundation/player/AuditLog.h"
 #include "foundation/player/PlayData.h"
 #include "foundation/preferences/PrefsHelper.h"
 #include "foundation/save/QuestStatus.h"
+#include "foundation/utility/GameHooks.h"
 #include "foundation/utility/PTUtility.h"
 #include "foundation/utility/SemanticVersion.h"
-#include "online/database/DBManager.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
-#include "social/SNGManager.h"
 
 namespace pt {
 
@@ -45,7 +44,7 @@ std::int64_t PlayData::GetCooldown(const std::string& id) {
 }
 
 bool PlayData::IsCooldownFinished(const std::string& id) {
-  return IsCooldownFinished(id, NetworkManager::GetCurrentTime());
+  return IsCooldownFinished(id, GameHooks::serverTime());
 }
 
 bool PlayData::IsCooldownFinished(const std::string& id, DateTime time) {
@@ -53,11 +52,11 @@ bool PlayData::IsCooldownFinished(const std::string& id, DateTime time) {
 }
 
 TimeSpan PlayData::LeftCooldown(const std::string& id) {
-  return TimeLeft(MyData(), id, NetworkManager::GetCurrentTime());
+  return TimeLeft(MyData(), id, GameHooks::serverTime());
 }
 
 TimeSpan PlayData::LeftCooldownLocal(const std::string& id) {
-  return TimeLeft(Data(), id, NetworkManager::GetCurrentTime().ToLocalTime());
+  return TimeLeft(Data(), id, GameHooks::serverTime().ToLocalTime());
 }
 
 bool PlayData::IsFreeRewardAvailable() { return IsCooldownFinished(GameData::FreeLuckyBox); }
@@ -119,15 +118,14 @@ bool PlayData::IsQuestRewardAvailable() {
 
 bool PlayData::IsLaterLocalDay(std::string_view day) {
   const std::optional<DateTime> last = DateTime::TryParse(day);
-  return !last || last->Date() < NetworkManager::GetCurrentTime().ToLocalTime().Date();
+  return !last || last->Date() < GameHooks::serverTime().ToLocalTime().Date();
 }
 
 bool PlayData::CheckAttendance() {
   // The date cannot be stored during a visit, so the day turns once the player is home.
-  if (!SNGManager::IsMyData()) return false;
+  if (!GameHooks::isMyData()) return false;
 
-  const DateTime now =
-      NetworkManager::IsNetworkAvailable() ? NetworkManager::GetCurrentTime().ToLocalTime() : Clock::Now();
+  const DateTime now = GameHooks::isNetworkAvailable() ? GameHooks::serverTime().ToLocalTime() : Clock::Now();
   const DateTime attended = DateTime::TryParse(MyData().LastAttendDate()).value_or(DateTime::MinValue());
   if (attended >= now.Date()) return false;
 
@@ -140,8 +138,8 @@ bool PlayData::CheckAttendance() {
 void PlayData::AddAdWatchedCount(int count, std::string_view reason) {
   SaveData& save = MyData();
   save.SetAdWatchedCount(SaturatingAdd(save.AdWatchedCount(), count));
-  DBManager::LogEvent(count > 0 ? DBLogEventType::AdWatchedCountAdd : DBLogEventType::AdWatchedCountRemove,
-                      "AdWatchedCount", count, reason, save.AdWatchedCount());
+  AuditLog::Write(count > 0 ? DBLogEventType::AdWatchedCountAdd : DBLogEventType::AdWatchedCountRemove,
+                  "AdWatchedCount", count, reason, save.AdWatchedCount());
 }
 
 void PlayData::OnSignIn(bool isAuthenticated) {

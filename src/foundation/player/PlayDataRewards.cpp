@@ -1,13 +1,11 @@
-#include "core/analytics/AnalyticsManager.h"
 #include "foundation/catalogue/RewardBoxData.h"
+#include "foundation/player/AuditLog.h"
 #include "foundation/player/PlayData.h"
-#include "online/database/DBManager.h"
+#include "foundation/utility/EventParam.h"
+#include "foundation/utility/GameHooks.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Runtime.h"
-#include "social/SNGManager.h"
-#include "world/decorations/DecoManager.h"
-#include "world/facilities/FacilityManager.h"
 
 namespace pt {
 
@@ -18,20 +16,19 @@ namespace {
 void GrantGold(const RewardBoxData& reward, std::string_view reason) {
   if (reward.gold != 0) {
     PlayData::AddGold(reward.gold, "reward");
-    DBManager::LogEvent(DBLogEventType::ItemAdd, "gold", reward.gold, reason);
+    AuditLog::Write(DBLogEventType::ItemAdd, "gold", reward.gold, reason);
   }
 
   const int seconds = reward.goldSecond;
   if (seconds == 0) return;
-  if (SNGManager::IsMyData()) {
-    PlayData::AddGold(FacilityManager::GetElapseTimeGoldEarningWithoutBonus(seconds),
-                      Format("goldSec{0}", seconds));
+  if (GameHooks::isMyData()) {
+    PlayData::AddGold(GameHooks::goldEarningWithoutBonus(seconds), Format("goldSec{0}", seconds));
   } else {
-    PlayData::AddGold(SNGManager::savedFacility_GoldEarningPerSecondWithoutTemporaryBonus() * seconds,
+    PlayData::AddGold(GameHooks::awayGoldEarningPerSecondWithoutBonus() * seconds,
                       Format("sngGoldSec{0}", seconds));
   }
   // Hairballs come far too often for the audit log.
-  if (reason != "hairball") DBManager::LogEvent(DBLogEventType::ItemAdd, "goldSecond", seconds, reason);
+  if (reason != "hairball") AuditLog::Write(DBLogEventType::ItemAdd, "goldSecond", seconds, reason);
 }
 
 void GrantCounters(const RewardBoxData& reward, std::string_view reason) {
@@ -70,7 +67,7 @@ void GrantItems(const RewardBoxData& reward, std::string_view reason) {
   for (const auto& [key, count] : reward.decoDic) {
     if (count != 0) PlayData::AddDecoItem(key, count, reason);
   }
-  for (const std::string& name : reward.decoRecipe) DecoManager::UnlockDeco(name);
+  for (const std::string& name : reward.decoRecipe) GameHooks::unlockDeco(name);
 }
 
 }  // namespace
@@ -85,7 +82,7 @@ void PlayData::AddReward(const RewardBoxData& reward, std::string_view reason) {
     Log::Info(Format("addreward() {0} by {1}", reward.ID, reason));
     if (reason == "catDropOffline") Log::Info(Format("<color=blue>CollectDrop() with {0}</color>", reason));
   }
-  AnalyticsManager::LogEvent("i_get_reward", {{"key", reward.ID}, {"reason", std::string(reason)}}, true);
+  GameHooks::logEvent("i_get_reward", {{"key", reward.ID}, {"reason", std::string(reason)}}, true);
 
   GrantGold(reward, reason);
   GrantCounters(reward, reason);

@@ -1,12 +1,11 @@
-#include "core/analytics/AnalyticsManager.h"
-#include "core/loading/LogoManager.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/numbers/Numbers.h"
 #include "foundation/player/PlayerState.h"
+#include "foundation/player/SaveEvents.h"
 #include "foundation/preferences/PrefsHelper.h"
 #include "foundation/utility/Cipher.h"
-#include "online/auth/AuthenticationManager.h"
-#include "online/game_services/GameServiceManager.h"
+#include "foundation/utility/EventParam.h"
+#include "foundation/utility/GameHooks.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
@@ -16,9 +15,6 @@
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
-#include "social/SNGManager.h"
-#include "ui/localization/Locale.h"
-#include "ui/popups/PopupManager.h"
 
 namespace pt {
 
@@ -140,8 +136,7 @@ void OpenConflict(const SaveData& local, const SaveData& cloud, const std::strin
   PlayData::flags().isLocalSaveRestricted = true;
   PlayData::flags().isServerSaveRestricted = true;
   Numbers::SetNumberFormatFirstTime();
-  PopupManager::Instance()->OpenCloudPopup(cloudText, false);
-  if (const auto logo = LogoManager::Find()) logo->HideWhiteSpace();
+  SaveEvents::cloudConflict()(cloudText);
 }
 
 // Returns the save to play with. A device's save whose mend lost whole collections is weighed against the
@@ -159,7 +154,7 @@ std::shared_ptr<SaveData> CompareWithCloud(std::shared_ptr<SaveData> local, cons
   }
   if (cloud->RequireDownloadCloudData()) {
     Log::Warning("////Require Download Cloud Data!!!");
-    PopupManager::Instance()->OpenRequireDownloadCloudDataPopup(cloudText);
+    SaveEvents::downloadRequired()(cloudText);
   } else if (cloud->PlayingTime() > local->PlayingTime() || localLostMuch) {
     OpenConflict(*local, *cloud, cloudText);
   } else {
@@ -178,7 +173,7 @@ void ReportNegativeItems(const SaveData& save) {
   // As the text gave them: the load sets them right.
   const int sum = save.NegativeItemsRead();
   for (const auto& [below, event] : Reports) {
-    if (sum < below) return AnalyticsManager::LogEvent(event, {{"count", sum}}, true);
+    if (sum < below) return GameHooks::logEvent(event, {{"count", sum}}, true);
   }
 }
 
@@ -197,10 +192,10 @@ std::shared_ptr<SaveData> LoadFromDiskAndServer() {
   if (localFailed) save = NewOwnSave();
 
   bool cloudOffered = false;
-  if (const auto account = AuthenticationManager::Instance()) {
+  if (GameHooks::hasAccount()) {
     bool cloudIsNewer = false;
     const bool compared = Attempt("ServerSaveLoadError:", [&] {
-      if (const std::string cloudText = account->loadedData; !cloudText.empty()) {
+      if (const std::string cloudText = GameHooks::loadedCloudSave(); !cloudText.empty()) {
         try {
           save = CompareWithCloud(save, cloudText, !localFailed && localLost);
         } catch (const SaveData::NewerVersion& error) {
@@ -209,9 +204,9 @@ std::shared_ptr<SaveData> LoadFromDiskAndServer() {
           return;
         }
         cloudOffered = true;
-        account->ServerDataUseChecked();
+        GameHooks::cloudSaveOffered();
       }
-      account->OnPlayDataLoaded();
+      GameHooks::cloudSaveLoaded();
     });
     if (cloudIsNewer) return RefuseNewerSave();
     if (!compared && localFailed) return nullptr;
@@ -253,6 +248,23 @@ bool PutOffUntilTheBatchEnds() {
 
 }  // namespace
 
+// The listeners are how the program is put together, not the player's state, so a restart of the game keeps
+// them.
+Action<const std::string&>& SaveEvents::cloudConflict() {
+  static Action<const std::string&> listeners;
+  return listeners;
+}
+
+Action<const std::string&>& SaveEvents::downloadRequired() {
+  static Action<const std::string&> listeners;
+  return listeners;
+}
+
+Action<const std::filesystem::path&>& SaveEvents::saveFailed() {
+  static Action<const std::filesystem::path&> listeners;
+  return listeners;
+}
+
 bool PlayData::IsDirty() { return PlayerState::Get().isDirty; }
 void PlayData::SetDirty() { PlayerState::Get().isDirty = true; }
 void PlayData::Clear() { PlayerState::Get().isDirty = false; }
@@ -276,7 +288,7 @@ void PlayData::SetSaveData() {
 }
 
 void PlayData::SaveToDisk() {
-  if (!SNGManager::IsMyData()) return;
+  if (!GameHooks::isMyData()) return;
   if (flags().isLocalSaveRestricted) return Log::Warning("Save Canceled: Resolve save conflict first!");
   if (flags().isSaveHeld) return Log::Warning("Save Canceled: the island could not be set up");
   if (PutOffUntilTheBatchEnds()) return;
@@ -286,13 +298,8 @@ void PlayData::SaveToDisk() {
   bool& told = PlayerState::Get().toldSaveFailed;
   if (Preferences::Flush()) {
     told = false;
-  } else if (const auto popups = PopupManager::Instance(); popups && !told) {
-    told = true;
-    // A file of the store made read-only during play is named, as at a start; else the device is to blame.
-    const std::filesystem::path readOnly = Preferences::ReadOnlyFile();
-    popups->Alert(Locale::Get("ui.popup.savefailed.title"),
-                  readOnly.empty() ? Locale::Get("ui.popup.savefailed.msg")
-                                   : Locale::Get("ui.popup.savefailed.readonly.msg", readOnly.string()));
+  } else if (!std::exchange(told, true)) {
+    SaveEvents::saveFailed()(Preferences::ReadOnlyFile());
   }
 }
 
@@ -301,7 +308,7 @@ void PlayData::AutoSave() {
 }
 
 void PlayData::SaveToServer(SaveReason reason, Action<> onSuccess) {
-  if (!SNGManager::IsMyData()) return;
+  if (!GameHooks::isMyData()) return;
   if (flags().isServerSaveRestricted) return Log::Warning("Save Canceled: Save was modified!");
   if (flags().isSaveHeld) return Log::Warning("Save Canceled: the island could not be set up");
   if (PutOffUntilTheBatchEnds()) {
@@ -313,8 +320,7 @@ void PlayData::SaveToServer(SaveReason reason, Action<> onSuccess) {
   if (!IsTutorialCompleteAll()) return;
 
   Log::Info(Format("saveToServer:{0}", reason));
-  if (const auto account = AuthenticationManager::Instance())
-    account->SaveData(ToJson(), std::move(onSuccess));
+  if (GameHooks::hasAccount()) GameHooks::saveToCloud(ToJson(), std::move(onSuccess));
 }
 
 void PlayData::SaveToServerAtOnce(SaveReason reason) {
@@ -325,7 +331,7 @@ void PlayData::SaveToServerAtOnce(SaveReason reason) {
 }
 
 bool PlayData::SaveToDiskAtOnce() {
-  if (!SNGManager::IsMyData() || flags().isLocalSaveRestricted || flags().isSaveHeld) return false;
+  if (!GameHooks::isMyData() || flags().isLocalSaveRestricted || flags().isSaveHeld) return false;
   SetSaveData();
   return Preferences::FlushNow();
 }
@@ -371,8 +377,7 @@ std::shared_ptr<SaveData> PlayData::LoadDataFromBytes(ByteView bytes) {
 }
 
 std::shared_ptr<SaveData> PlayData::GetCloudData() {
-  const auto services = GameServiceManager::Instance();
-  const Bytes bytes = services ? services->GetBytes() : Bytes();
+  const Bytes bytes = GameHooks::gameServicesSave();
   if (bytes.empty()) {
     Log::Warning("No data saved to the cloud yet...");
     return nullptr;

@@ -7,13 +7,12 @@
 #include "foundation/collections/Lists.h"
 #include "foundation/save/SaveRecords.h"
 #include "foundation/utility/Counts.h"
+#include "foundation/utility/GameHooks.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
 #include "platform/base/Record.h"
 #include "platform/services/Device.h"
-#include "social/SNGManager.h"
-#include "ui/localization/Locale.h"
 
 namespace pt {
 
@@ -29,7 +28,8 @@ SharedList<DecoPresetData> NewDecoPresets() {
   for (int i = 0; i < PresetCount; ++i) {
     presets.push_back(std::make_shared<DecoPresetData>(DecoPresetData{
         .index = i,
-        .presetName = Locale::Get("ui.DecoSetSavePopup.slot", ToText(i + 1)),
+        .presetName =
+            GameHooks::formattedText("ui.DecoSetSavePopup.slot", std::array{FormatArg(ToText(i + 1))}),
         .isOpen = i < OpenPresetCount,
         .unlockCost = PresetPriceStep * (i - 1),
     }));
@@ -136,9 +136,10 @@ std::string SaveData::ToJson() const {
 bool SaveData::AbleToSetValue(SetValueCheckType type) const {
   switch (type) {
     case SetValueCheckType::SetAnywhere: return true;
-    case SetValueCheckType::SameSngModeAndDataType: return saveDataType == SNGManager::sngMode();
+    case SetValueCheckType::SameSngModeAndDataType:
+      return saveDataType == (GameHooks::isMyData() ? DataType::MyData : DataType::FriendData);
     case SetValueCheckType::OnlySetOnMyIsland:
-      return SNGManager::IsMyData() && saveDataType == DataType::MyData;
+      return GameHooks::isMyData() && saveDataType == DataType::MyData;
   }
   return false;
 }
@@ -148,7 +149,7 @@ std::shared_ptr<CatData> SaveData::FindCat(std::string_view catKey) const {
 }
 
 bool SaveData::ClearedAllSeasonQuest() const {
-  return SNGManager::IsMyData() && std::ranges::all_of(currentSeasonEventQuests, [](const auto& quest) {
+  return GameHooks::isMyData() && std::ranges::all_of(currentSeasonEventQuests, [](const auto& quest) {
            return quest->questPhase == QuestPhase::Completed;
          });
 }

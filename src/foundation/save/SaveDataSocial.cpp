@@ -1,10 +1,9 @@
 #include <algorithm>
 
-#include "core/network/NetworkManager.h"
 #include "foundation/collections/Lists.h"
 #include "foundation/player/PlayData.h"
 #include "foundation/save/SaveRecords.h"
-#include "online/auth/AuthenticationManager.h"
+#include "foundation/utility/GameHooks.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
 
@@ -16,7 +15,7 @@ namespace {
 
 // The local day of server time.
 std::string DayKey(int daysAgo = 0) {
-  return NetworkManager::GetCurrentTime().ToLocalTime().AddDays(-daysAgo).ToString(DateTime::DayPattern);
+  return GameHooks::serverTime().ToLocalTime().AddDays(-daysAgo).ToString(DateTime::DayPattern);
 }
 
 template <class T>
@@ -71,7 +70,7 @@ void SaveData::FriendActions_RemoveFacilityHelp(const std::string& facilityKey) 
 }
 
 void SaveData::FriendActions_RemoveBugIcon() {
-  const std::string ownUid = AuthenticationManager::Instance()->UserId();
+  const std::string ownUid = GameHooks::userId();
   std::erase(friendActionsOpt, FindSender(friendActionsOpt, ownUid));
   std::erase_if(friendActions, [&ownUid](const auto& action) { return action->uid == ownUid; });
 }

@@ -1,13 +1,13 @@
 #include <algorithm>
 #include <span>
 
-#include "core/admin/Admin.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/collections/Lists.h"
 #include "foundation/numbers/Numbers.h"
 #include "foundation/player/PlayData.h"
 #include "foundation/preferences/PrefsHelper.h"
 #include "foundation/save/SaveRecords.h"
+#include "foundation/utility/GameHooks.h"
 #include "foundation/utility/PTUtility.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
@@ -88,7 +88,7 @@ class SaveMigration {
   }
 
   void ResetOwnSave() {
-    if (isOwnSave) Admin::ResetAllData();
+    if (isOwnSave) GameHooks::resetAllData();
   }
 
   void DropLockedFacilities() {

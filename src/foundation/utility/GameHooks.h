@@ -1,8 +1,17 @@
 #pragma once
 
+#include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "foundation/player/DBLogEventType.h"
+#include "platform/base/Action.h"
+#include "platform/base/Bytes.h"
+#include "platform/base/Clock.h"
+#include "platform/base/Format.h"
+#include "platform/base/Json.h"
 #include "platform/base/Ref.h"
 #include "platform/services/SystemLanguage.h"
 #include "platform/ui/Sprite.h"
@@ -13,6 +22,7 @@ class ActionDecoItem;
 class SaveData;
 class SceneObject;
 class Transform;
+struct EventParam;
 struct ShopCostumeRotationInfo;
 
 // What the catalogue and the other shared records need to know of the game above them: the island's bonuses,
@@ -48,6 +58,45 @@ struct GameHooks {
       [](SystemLanguage, std::string_view) { return std::string(); };
   // The island's normal camera; there is none to give without an island.
   static inline Transform* (*normalCamera)() = [] { return static_cast<Transform*>(nullptr); };
+
+  // ---- What the player's state and the save ask of the game: the clock, the logs, the account, and what
+  // the island does when the player's things change.
+
+  // The server's clock, and whether the network can be reached.
+  static inline DateTime (*serverTime)() = [] { return Clock::UtcNow(); };
+  static inline bool (*isNetworkAvailable)() = [] { return false; };
+  // A text of the current language with its arguments.
+  static inline std::string (*formattedText)(std::string_view key, std::span<const FormatArg> arguments) =
+      [](std::string_view, std::span<const FormatArg>) { return std::string(); };
+  // An entry of the audit log, with its kind or without; and an analytics event.
+  static inline void (*auditLog)(DBLogEventType type, std::initializer_list<Json> params) =
+      [](DBLogEventType, std::initializer_list<Json>) {};
+  static inline void (*auditNote)(std::initializer_list<Json> params) = [](std::initializer_list<Json>) {};
+  static inline void (*logEvent)(const std::string& name, const std::vector<EventParam>& params,
+                                 bool sendAttribution) = [](const std::string&,
+                                                            const std::vector<EventParam>&, bool) {};
+  // The season event's points changed; an add-on of the facilities was granted; a recipe was given.
+  static inline void (*seasonEventPointsChanged)() = [] {};
+  static inline void (*facilityAddOnsChanged)() = [] {};
+  static inline void (*unlockDeco)(const std::string& name) = [](const std::string&) {};
+  // What the own island's facilities earn in that many seconds without a bonus; on a friend's island, what
+  // the own island earned a second as the player left it.
+  static inline double (*goldEarningWithoutBonus)(double seconds) = [](double) { return 0.0; };
+  static inline double (*awayGoldEarningPerSecondWithoutBonus)() = [] { return 0.0; };
+  // The signed-in account: whether there is one, its uid, the cloud's save as the sign-in read it (empty
+  // when there is none), that it was weighed against the device's and that the load is done with it, and
+  // writing the save to the cloud.
+  static inline bool (*hasAccount)() = [] { return false; };
+  static inline std::string (*userId)() = [] { return std::string(); };
+  static inline std::string (*loadedCloudSave)() = [] { return std::string(); };
+  static inline void (*cloudSaveOffered)() = [] {};
+  static inline void (*cloudSaveLoaded)() = [] {};
+  static inline void (*saveToCloud)(const std::string& text, Action<> onSuccess) = [](const std::string&,
+                                                                                      Action<>) {};
+  // The save that the platform's game services keep; empty when there is none.
+  static inline Bytes (*gameServicesSave)() = [] { return Bytes(); };
+  // A developer's save of an old version begins again.
+  static inline void (*resetAllData)() = [] {};
 
   // ---- What the saved records and the rows ask of the game.
 

@@ -35,8 +35,9 @@ void HouseAdPopup::OnShow() {
 
 void HouseAdPopup::ConfirmClose() {
   PopupManager::Instance()->Confirm(
-      Locale::Get("ui.btn.ok"), Locale::Get("정말로 광고를 중단하면 보상을 받을 수 없습니다. 중단할까요?"),
-      Locale::Get("ui.btn.yes"), Locale::Get("ui.btn.no"), {this, &HouseAdPopup::Close});
+      Locale::Get("ui.popup.title.notice"),
+      Locale::Get("정말로 광고를 중단하면 보상을 받을 수 없습니다. 중단할까요?"), Locale::Get("ui.btn.yes"),
+      Locale::Get("ui.btn.no"), {this, &HouseAdPopup::Close});
 }
 
 Routine HouseAdPopup::Play() {

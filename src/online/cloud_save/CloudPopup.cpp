@@ -3,6 +3,7 @@
 #include "core/loading/LogoManager.h"
 #include "core/network/NetworkManager.h"
 #include "foundation/player/PlayData.h"
+#include "foundation/player/SaveEvents.h"
 #include "online/auth/AuthenticationManager.h"
 #include "online/cloud_save/SaveReplacement.h"
 #include "online/database/DBManager.h"
@@ -30,6 +31,16 @@ void RestoreTutorialHud() {
   }
   HideWhiteCover();
 }
+
+// A load that finds the cloud's island played longer than the device's asks the player to choose, over the
+// logo's white cover.
+[[maybe_unused]] const bool listening = [] {
+  SaveEvents::cloudConflict().Add(Action<const std::string&>([](const std::string& cloudText) {
+    PopupManager::Instance()->OpenCloudPopup(cloudText, false);
+    HideWhiteCover();
+  }));
+  return true;
+}();
 
 }  // namespace
 

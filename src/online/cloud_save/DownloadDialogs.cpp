@@ -1,6 +1,7 @@
 // The two dialogs by which a cloud save that support has restored reaches the player.
 
 #include "foundation/player/PlayData.h"
+#include "foundation/player/SaveEvents.h"
 #include "online/auth/AuthenticationManager.h"
 #include "online/cloud_save/SaveReplacement.h"
 #include "ui/localization/Locale.h"
@@ -24,6 +25,13 @@ Action<> Replacement(std::shared_ptr<SaveData> cloud, SaveReason reason) {
     RestartOnReplacedSave();
   }};
 }
+
+[[maybe_unused]] const bool listening = [] {
+  SaveEvents::downloadRequired().Add(Action<const std::string&>([](const std::string& cloudText) {
+    PopupManager::Instance()->OpenRequireDownloadCloudDataPopup(cloudText);
+  }));
+  return true;
+}();
 
 }  // namespace
 

@@ -9,8 +9,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "foundation/player/AuditLog.h"
 #include "foundation/singletons/PersistentSingleton.h"
-#include "online/database/DBLogEventType.h"
 #include "platform/base/Format.h"
 #include "platform/services/RealtimeNode.h"
 #include "quests/events/PTEventInfo.h"
@@ -53,13 +53,16 @@ class DBManager : public PersistentSingleton<DBManager> {
   // entries pass the level filter.
   template <class... Params>
   static void LogEvent(DBLogEventType e, const Params&... p) {
-    WriteTyped(e, {ToParam(p)...});
+    WriteTyped(e, {AuditLog::Param(p)...});
   }
   template <class First, class... Params>
     requires(!std::is_same_v<First, DBLogEventType>)
   static void LogEvent(const First& first, const Params&... p) {
-    WriteUntyped({ToParam(first), ToParam(p)...});
+    WriteUntyped({AuditLog::Param(first), AuditLog::Param(p)...});
   }
+  // The same with its parameters made, as the shared records write it (foundation/player/AuditLog.h).
+  static void WriteTyped(DBLogEventType e, std::initializer_list<Json> p);
+  static void WriteUntyped(std::initializer_list<Json> p);
 
   static bool FilterLogLevel(DBLogEventType e);
   static int logLevel();
@@ -73,20 +76,6 @@ class DBManager : public PersistentSingleton<DBManager> {
   bool isDevMode = true;
 
  private:
-  template <class T>
-  static Json ToParam(const T& value) {
-    if constexpr (std::is_floating_point_v<T>) {
-      return static_cast<double>(value);
-    } else if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
-      return static_cast<int64_t>(value);
-    } else {
-      return ToText(value);
-    }
-  }
-
-  static void WriteTyped(DBLogEventType e, std::initializer_list<Json> p);
-  static void WriteUntyped(std::initializer_list<Json> p);
-
   static void UpdateMiniGameEvents(const std::string& key, const Json& node);
   static void UpdateSeasons(const std::string& key, const Json& node);
   static void UpdateCatOpen(const Json& node);

@@ -34,7 +34,7 @@ void MiniGamePausePopup::OnContinueButtonClick() {
 
 void MiniGamePausePopup::OnExitButtonClick() {
   PopupManager::Instance()->Confirm(
-      Locale::Get("ui.btn.ok"), Locale::Get("ui.minigame.exit.msg"), Locale::Get("ui.btn.yes"),
+      Locale::Get("ui.popup.title.notice"), Locale::Get("ui.minigame.exit.msg"), Locale::Get("ui.btn.yes"),
       Locale::Get("ui.btn.no"),
       {this,
        [this] {

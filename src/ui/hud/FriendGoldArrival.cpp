@@ -51,7 +51,7 @@ void FriendGoldArrival::Check() {
     PlayData::SaveToDisk();
     StartRoutine(PlayEffect(gold, seconds));
   };
-  PopupManager::Instance()->Alert(Locale::Get("ui.btn.ok"),
+  PopupManager::Instance()->Alert(Locale::Get("ui.popup.title.notice"),
                                   Locale::Get("ui.popup.getGoldAtFriendIsland", Numbers::NumberFormat(gold)),
                                   {this, pay});
 }

@@ -1,11 +1,29 @@
 #include "ui/popups/DialogPopup.h"
 
+#include "foundation/player/SaveEvents.h"
 #include "platform/base/Format.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "ui/localization/Locale.h"
 #include "ui/popups/PopupManager.h"
 
 namespace pt {
+namespace {
+
+// A file of the store made read-only during play is named, as at a start; else the device is to blame.
+[[maybe_unused]] const bool listening = [] {
+  SaveEvents::saveFailed().Add(
+      Action<const std::filesystem::path&>([](const std::filesystem::path& readOnly) {
+        if (const auto popups = PopupManager::Instance()) {
+          popups->Alert(Locale::Get("ui.popup.savefailed.title"),
+                        readOnly.empty()
+                            ? Locale::Get("ui.popup.savefailed.msg")
+                            : Locale::Get("ui.popup.savefailed.readonly.msg", readOnly.string()));
+        }
+      }));
+  return true;
+}();
+
+}  // namespace
 
 REGISTER_COMPONENT(DialogPopup);
 

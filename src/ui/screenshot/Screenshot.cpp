@@ -126,7 +126,8 @@ void Screenshot::OnUploadProfileButtonClick() {
   const Ref<ThumbnailManager> pictures = ThumbnailManager::Instance();
   const auto failed = [](const std::string& why) {
     Log::Warning("The profile picture was not uploaded: " + why);
-    PopupManager::Instance()->Alert(Locale::Get("ui.btn.ok"), Locale::Get("ui.profile.uploadFailed"));
+    PopupManager::Instance()->Alert(Locale::Get("ui.popup.title.notice"),
+                                    Locale::Get("ui.profile.uploadFailed"));
   };
   if (!pictures || capture.IsEmpty()) return failed("there is no picture");
   const Bytes big = GetThumbnailTex(ThumbnailManager::BigSize).EncodeJpeg(75);
@@ -141,7 +142,7 @@ void Screenshot::OnUploadProfileButtonClick() {
                                                             PlayData::MyData().SetThumbnailUploaded(true);
                                                             PlayData::SetSaveData();
                                                             PopupManager::Instance()->Alert(
-                                                                Locale::Get("ui.btn.ok"),
+                                                                Locale::Get("ui.popup.title.notice"),
                                                                 Locale::Get("ui.profile.uploadSuccess"));
                                                           }},
                                                          onFailed);

@@ -58,7 +58,7 @@ int IndexOf(const List& list, Value value) {
 
 void LinkAccount() {
   if (!Device::IsNetworkReachable()) {
-    PopupManager::Instance()->Alert(Locale::Get("ui.btn.ok"),
+    PopupManager::Instance()->Alert(Locale::Get("ui.popup.title.notice"),
                                     Locale::Get("ui.popup.auth.networkShouldReachable"));
   } else if (Device::Platform() == DevicePlatform::IPhone) {
     AuthenticationManager::Instance()->LinkToGameCenter();
@@ -146,8 +146,8 @@ void SettingsPopup::OpenAuthConfirmPopup() {
   const bool isIPhone = Device::Platform() == DevicePlatform::IPhone;
   const std::string message =
       Locale::Get(isIPhone ? "ui.popup.auth.iOS.autoAuth" : "ui.popup.auth.android.autoAuth");
-  const std::string ok = Locale::Get("ui.btn.ok");
-  PopupManager::Instance()->Confirm(ok, message, ok, Locale::Get("ui.btn.no"), &LinkAccount);
+  PopupManager::Instance()->Confirm(Locale::Get("ui.popup.title.notice"), message, Locale::Get("ui.btn.ok"),
+                                    Locale::Get("ui.btn.no"), &LinkAccount);
 }
 
 void SettingsPopup::InitSoundSetting() {

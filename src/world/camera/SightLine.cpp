@@ -76,9 +76,28 @@ bool Blocks(const MeshRenderer& renderer, const Segment& world) {
 }
 
 // Another cat, or what it wears or carries. Its pose moves its triangles, so its box has to do.
-bool IsOtherCat(const MeshRenderer& renderer, const SceneObject& cat) {
+Ref<Cat> OtherCatOf(const MeshRenderer& renderer, const SceneObject& cat) {
   const Ref<Cat> owner = renderer.object().GetComponentInParent<Cat>();
-  return owner && &owner->object() != &cat;
+  return owner && &owner->object() != &cat ? owner : nullptr;
+}
+
+bool IsOtherCat(const MeshRenderer& renderer, const SceneObject& cat) {
+  return static_cast<bool>(OtherCatOf(renderer, cat));
+}
+
+// A cat in the way turns see-through whole, with all that it wears, so that no hat is left floating over a
+// body that can hardly be seen.
+void TakeInWholeCats(std::vector<Ref<MeshRenderer>>& blocking, const SceneObject& cat) {
+  std::vector<Ref<Cat>> others;
+  for (const Ref<MeshRenderer>& renderer : blocking) {
+    if (const Ref<Cat> other = OtherCatOf(*renderer, cat); other && !Contains(others, other))
+      others.push_back(other);
+  }
+  for (const Ref<Cat>& other : others) {
+    for (const Ref<MeshRenderer>& renderer : other->object().GetComponentsInChildren<MeshRenderer>()) {
+      if (renderer->mesh() && !Contains(blocking, renderer)) blocking.push_back(renderer);
+    }
+  }
 }
 
 bool IsScenery(const MeshRenderer& renderer, const SceneObject& cat) {
@@ -146,6 +165,7 @@ void SightLine::Update(Vec3 eye, Vec3 target, const SceneObject& cat, float face
     });
     if (blocks) blocking.emplace_back(renderer);
   }
+  TakeInWholeCats(blocking, cat);
   for (const Ref<MeshRenderer>& renderer : seeThrough) {
     if (renderer && !Contains(blocking, renderer)) renderer->SetShader(Shader::standard);
   }

@@ -93,7 +93,7 @@ void MarinaFacilityPopup::OnClickTravelReady() {
     return;
   }
   auth->GetMySNSId({});
-  popups->Alert(Locale::Get("ui.btn.ok"), Locale::Get("ui.sng.needSnsId"));
+  popups->Alert(Locale::Get("ui.popup.title.notice"), Locale::Get("ui.sng.needSnsId"));
 }
 
 }  // namespace pt

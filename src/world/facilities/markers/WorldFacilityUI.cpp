@@ -58,7 +58,7 @@ void WorldFacilityUI::OnUpdate() {
   const float interval = facility->data->FacilityBaseData()->goldEarningInterval;
   const float elapsed = interval - facility->data->remainGoldEarningTime;
   progressBar->SetFillAmount(elapsed / interval);
-  timeText->SetText(ToText(elapsed, "F1"));
+  timeText->SetText(Numbers::Decimal(elapsed, "F1"));
 }
 
 void WorldFacilityUI::DisplayGold(double gold) {
