@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "backend/ChatTree.h"
+#include "backend/DocumentLayout.h"
 #include "backend/Limits.h"
 #include "backend/Refusal.h"
 #include "platform/base/Clock.h"
@@ -107,9 +108,9 @@ bool PresetSlots(const Attempt& attempt) {
 }
 
 bool CounterPlusOne(const Attempt& attempt) {
-  const Json& before = attempt.before["idseed"];
-  const Json& after = attempt.after["idseed"];
-  return ChangesOnly(attempt, "idseed") && before.isInteger() && after.isInteger() &&
+  const Json& before = attempt.before[layout::CodeCounterField];
+  const Json& after = attempt.after[layout::CodeCounterField];
+  return ChangesOnly(attempt, layout::CodeCounterField) && before.isInteger() && after.isInteger() &&
          before.AsInt64() < INT64_MAX && after.AsInt64() == before.AsInt64() + 1;
 }
 
@@ -131,25 +132,25 @@ namespace {
 // names it holds (the store files the way back from it in the same transaction); the profile's texts may
 // change after.
 bool OwnProfile(const Attempt& attempt) {
-  static const std::vector<std::string> profileFields = {"sns_id", "nickname", "message", "attendanceDate"};
   for (const std::string& field : attempt.ChangedFields()) {
-    if (std::ranges::find(profileFields, field) == profileFields.end()) return false;
+    if (std::ranges::find(layout::ProfileFields, field) == layout::ProfileFields.end()) return false;
     if (Has(attempt.after, field) && !attempt.after[field].isString()) return false;
   }
-  const Json& code = attempt.after["sns_id"];
-  if (Has(attempt.before, "sns_id")) return code == attempt.before["sns_id"];
+  const Json& code = attempt.after[layout::CodeField];
+  if (Has(attempt.before, layout::CodeField)) return code == attempt.before[layout::CodeField];
   if (code.isNull()) return true;
   // Only a code that the counter has handed out: none can be held before its player draws it.
   const auto number = CodeNumber(code.AsString());
-  const Json counter = attempt.fieldsOf({"id", "sns_id"})["idseed"];
+  const Json counter =
+      attempt.fieldsOf({layout::CodeCounter, layout::CodeCounterDocument})[layout::CodeCounterField];
   if (!number || !counter.isInteger() || *number > counter.AsInt64()) return false;
-  const Json owner = attempt.fieldsOf({"sns_id_to_uid", code.AsString()})["uid"];
+  const Json owner = attempt.fieldsOf({layout::CodeOwners, code.AsString()})[layout::CodeOwnerField];
   return owner.isNull() || TextIs(owner, attempt.caller.uid());
 }
 
 bool ReverseOfOwnCode(const Attempt& attempt) {
   return attempt.path[1] == attempt.CallersCode() &&
-         attempt.after == Json(Json::Members{{"uid", attempt.caller.uid()}});
+         attempt.after == Json(Json::Members{{layout::CodeOwnerField, attempt.caller.uid()}});
 }
 
 bool IsOwnPlainList(const Json& field, const Attempt& attempt) {
@@ -202,9 +203,9 @@ struct TravelRecord {
 std::optional<TravelRecord> SplitTravelRecord(const Json& field) {
   auto record = Record(field);
   if (!record) return std::nullopt;
-  Json* chatList = nullptr;
-  if (Json* catData = record->Find("catData"))
-    if (Json* messenger = catData->Find("messengerCatData")) chatList = messenger->Find("chatList");
+  Json* chatList = &*record;
+  for (const std::string_view key : layout::TravelMessagesPath)
+    if (chatList) chatList = chatList->Find(key);
   if (!chatList || !chatList->isArray()) return std::nullopt;
   TravelRecord split{{}, std::move(chatList->items())};
   *chatList = Json::EmptyArray();
@@ -228,8 +229,8 @@ bool OneMoreOfCallers(const Json::Array& longer, const Json::Array& shorter, con
 
 // A visitor leaves a message with a travelling cat, or takes their own back; the rest of the record stays.
 bool OneTravelMessage(const Attempt& attempt) {
-  const auto before = SplitTravelRecord(attempt.before["CatData"]);
-  const auto after = SplitTravelRecord(attempt.after["CatData"]);
+  const auto before = SplitTravelRecord(attempt.before[layout::TravelRecordField]);
+  const auto after = SplitTravelRecord(attempt.after[layout::TravelRecordField]);
   if (!before || !after || !(before->rest == after->rest)) return false;
   return OneMoreOfCallers(after->messages, before->messages, attempt) ||
          OneMoreOfCallers(before->messages, after->messages, attempt);
@@ -287,8 +288,9 @@ bool EntryUnderCode(const Attempt& attempt) {
 }
 
 bool OnlyCheckInfoLeft(const Attempt& attempt) {
-  return std::ranges::all_of(attempt.after.members(),
-                             [](const Json::Member& field) { return field.first == "reportCheckInfo"; });
+  return std::ranges::all_of(attempt.after.members(), [](const Json::Member& field) {
+    return field.first == layout::ReportCheckInfoField;
+  });
 }
 
 // A batch of chat lines is named by its time, which it also holds.
@@ -296,14 +298,15 @@ bool ChatBatch(const Attempt& attempt) {
   const std::string& id = attempt.path[3];
   if (!IsDecimal(id, 19)) return false;
   if (attempt.after.members().empty()) return true;
-  const Json& time = attempt.after["chatTime"];
-  return time.isInteger() && std::to_string(time.AsInt64()) == id && attempt.after["chatHistory"].isString();
+  const Json& time = attempt.after[layout::ChatTimeField];
+  return time.isInteger() && std::to_string(time.AsInt64()) == id &&
+         attempt.after[layout::ChatHistoryField].isString();
 }
 
 bool ChatTimeQuery(const Attempt& attempt, std::string_view comparison) {
   const Json& query = attempt.query;
-  return TextIs(query["field"], "chatTime") && TextIs(query["comparison"], std::string(comparison)) &&
-         query["value"].isInteger();
+  return TextIs(query["field"], layout::ChatTimeField) &&
+         TextIs(query["comparison"], std::string(comparison)) && query["value"].isInteger();
 }
 
 bool NewestBatches(const Attempt& attempt) {
@@ -314,16 +317,27 @@ bool NewestBatches(const Attempt& attempt) {
 
 bool OneBatch(const Attempt& attempt) { return ChatTimeQuery(attempt, "Equal"); }
 
+// A pattern under one of the game's collections.
+std::string In(std::string_view collection, std::string_view keys) {
+  return std::string(collection) + "/" + std::string(keys);
+}
+
+// Every board of friend recommendations, as a pattern's key.
+std::string Boards() {
+  std::string boards = layout::CurrentBoard;
+  for (const SystemLanguage language : layout::BoardLanguages) boards += "|" + layout::BoardOf(language);
+  return boards;
+}
+
 }  // namespace
 
 std::span<const AccessRule> GameAccessRules() {
   using enum Store;
   using enum Who;
+  using namespace layout;
   static constexpr Rights Put = static_cast<Rights>(Create | Change);
-  static constexpr std::string_view boards =
-      "current|current_English|current_French|current_German|current_Japanese|current_Korean|current_Russian|"
-      "current_Spanish|current_ChineseSimplified|current_ChineseTraditional";
-  static const std::string recommendations = "recommandFriend/" + std::string(boards);
+  static const std::string recommendations = In(Recommendations, Boards());
+  static const std::string travelBoard = In(TravelCats, CurrentBoard);
   static const std::string chatChannels = ChatChannelNodes();
   static const std::string chatLines = chatChannels + "/*";
   static const std::string chatGlobalLines = std::string(ChatGlobalNode) + "/*";
@@ -331,64 +345,65 @@ std::span<const AccessRule> GameAccessRules() {
   static const AccessRule rules[] = {
       // A visitor needs a player's save, but the gift box is private, and so is the record that the
       // developers' sign-in scene keeps there.
-      {Documents, "users/{me}",             SignedIn, Read | Write, {"save_data", "gift_data", "userInfo"}},
-      {Documents, "users/*",                SignedIn, Read,         {"save_data"}},
-      {Documents, "remoteConfig/published", Anyone,   Read},
-      {Documents, "decoPreset/{me}",        SignedIn, Read | Put,   {}, {"preset slots", PresetSlots}},
+      {Documents, In(Users, "{me}"),        SignedIn, Read | Write, {SaveField, GiftField, UserInfoField}},
+      {Documents, In(Users, "*"),           SignedIn, Read,         {SaveField}},
+      {Documents, In(RemoteConfig, Published), Anyone, Read},
+      {Documents, In(DecoPreset, "{me}"),   SignedIn, Read | Put,   {}, {"preset slots", PresetSlots}},
 
       // Friend codes: a shared counter, each player's profile, and the way back from a code.
-      {Documents, "id/sns_id",              SignedIn, Read},
-      {Documents, "id/sns_id",              SignedIn, Change,       {}, {"counter plus one", CounterPlusOne}},
-      {Documents, "uid_to_sns_id/*",        SignedIn, Read},
-      {Documents, "uid_to_sns_id/{me}",     SignedIn, Put,          {}, {"own profile", OwnProfile}},
-      {Documents, "sns_id_to_uid/*",        SignedIn, Read},
+      {Documents, In(CodeCounter, CodeCounterDocument), SignedIn, Read},
+      {Documents, In(CodeCounter, CodeCounterDocument), SignedIn, Change, {},
+                                                                        {"counter plus one", CounterPlusOne}},
+      {Documents, In(Profiles, "*"),        SignedIn, Read},
+      {Documents, In(Profiles, "{me}"),     SignedIn, Put,          {}, {"own profile", OwnProfile}},
+      {Documents, In(CodeOwners, "*"),      SignedIn, Read},
       // The way back is made with the profile that first names the code; the game writes it again after.
-      {Documents, "sns_id_to_uid/*",        SignedIn, Put,          {}, {"own code", ReverseOfOwnCode}},
+      {Documents, In(CodeOwners, "*"),      SignedIn, Put,          {}, {"own code", ReverseOfOwnCode}},
 
       // What visitors did for a player, filed under each visitor's code.
-      {Documents, "friendAction/*",         SignedIn, Read},
-      {Documents, "friendAction/{me}",      SignedIn, Write},
-      {Documents, "friendAction/*",         Others,   Put,          {}, {"own entry", PlainSenderEntry}},
-      {Documents, "friendActionOpt/*",      SignedIn, Read},
-      {Documents, "friendActionOpt/{me}",   SignedIn, Write},
-      {Documents, "friendActionOpt/*",      Others,   Put,          {}, {"own entry", CompactSenderEntry}},
-      {Documents, "friendActionStatic/*",   SignedIn, Read},
-      {Documents, "friendActionStatic/{me}", SignedIn, Write},
-      {Documents, "friendActionStatic/*",   Others,   Change,       {"CatData"},
+      {Documents, In(FriendActions, "*"),   SignedIn, Read},
+      {Documents, In(FriendActions, "{me}"), SignedIn, Write},
+      {Documents, In(FriendActions, "*"),   Others,   Put,          {}, {"own entry", PlainSenderEntry}},
+      {Documents, In(CompactFriendActions, "*"), SignedIn, Read},
+      {Documents, In(CompactFriendActions, "{me}"), SignedIn, Write},
+      {Documents, In(CompactFriendActions, "*"), Others, Put,       {}, {"own entry", CompactSenderEntry}},
+      {Documents, In(TravelRecords, "*"),   SignedIn, Read},
+      {Documents, In(TravelRecords, "{me}"), SignedIn, Write},
+      {Documents, In(TravelRecords, "*"),   Others,   Change,       {TravelRecordField},
                                                                         {"one message", OneTravelMessage}},
 
-      {Documents, "follow/*",               SignedIn, Read},
-      {Documents, "follow/{me}",            SignedIn, Put},
-      {Documents, "follow/*",               Others,   Change,       {}, {"own copy", OwnFollowCopy}},
-      {Documents, "follower/*",             SignedIn, Read},
-      {Documents, "follower/*",             Others,   Put,          {}, {"own entry", OwnFollowerEntry}},
+      {Documents, In(Follows, "*"),         SignedIn, Read},
+      {Documents, In(Follows, "{me}"),      SignedIn, Put},
+      {Documents, In(Follows, "*"),         Others,   Change,       {}, {"own copy", OwnFollowCopy}},
+      {Documents, In(Followers, "*"),       SignedIn, Read},
+      {Documents, In(Followers, "*"),       Others,   Put,          {}, {"own entry", OwnFollowerEntry}},
 
       // Boards that everybody rewrites, and the days' logs behind them, which only the operator reads.
       {Documents, recommendations,          SignedIn, Read},
       {Documents, recommendations,          SignedIn, Put,          {}, {"board rewrite", BoardRewrite}},
-      {Documents, "recommandFriend/{date}", SignedIn, Put,          {}, {"new own entry", NewEntryUnderCode}},
-      {Documents, "travelCat/current",      SignedIn, Read},
-      {Documents, "travelCat/current",      SignedIn, Put,          {}, {"board rewrite", BoardRewrite}},
-      {Documents, "travelCat/{date}",       SignedIn, Put,          {}, {"own entry", EntryUnderCode}},
+      {Documents, In(Recommendations, "{date}"), SignedIn, Put,     {}, {"new own entry", NewEntryUnderCode}},
+      {Documents, travelBoard,              SignedIn, Read},
+      {Documents, travelBoard,              SignedIn, Put,          {}, {"board rewrite", BoardRewrite}},
+      {Documents, In(TravelCats, "{date}"), SignedIn, Put,          {}, {"own entry", EntryUnderCode}},
 
       // A cat's diary, in batches named by their time. Visitors page through the newest.
-      {Documents, "catChat/*/*",            SignedIn, List,         {}, {"newest batches", NewestBatches}},
-      {Documents, "catChat/{me}/*",         SignedIn, List,         {}, {"one batch", OneBatch}},
-      {Documents, "catChat/{me}/*/*",       SignedIn, Write,        {"chatHistory", "chatTime"},
+      {Documents, In(CatChat, "*/*"),       SignedIn, List,         {}, {"newest batches", NewestBatches}},
+      {Documents, In(CatChat, "{me}/*"),    SignedIn, List,         {}, {"one batch", OneBatch}},
+      {Documents, In(CatChat, "{me}/*/*"),  SignedIn, Write,        {ChatHistoryField, ChatTimeField},
                                                                         {"chat batch", ChatBatch}},
 
       // A player sees of another's block list only whether they are on it, and of the reports against
       // another only their own.
-      {Documents, "ban/{me}",               SignedIn, Read | Put},
-      {Documents, "ban/*",                  Others,   Read,         {"{me}"}},
-      {Documents, "report/{me}",            SignedIn, Read},
-      {Documents, "report/{me}",            SignedIn, Put,          {"reportCheckInfo"}},
-      {Documents, "report/*",               Others,   Read,         {"{me}"}},
-      {Documents, "report/*",               Others,   Put,          {}, {"new own entry", NewEntryUnderUid}},
-      {Documents, "reportChat/{me}",        SignedIn, Read},
-      {Documents, "reportChat/{me}",        SignedIn, Put,          {}, {"only the status", OnlyCheckInfoLeft}},
-      {Documents, "reportChat/*",           Others,   Read,         {"{me}"}},
-      {Documents, "reportChat/*",           Others,   Put,          {}, {"new own entry", NewEntryUnderUid}},
+      {Documents, In(Bans, "{me}"),         SignedIn, Read | Put},
+      {Documents, In(Bans, "*"),            Others,   Read,         {"{me}"}},
+      {Documents, In(layout::Reports, "{me}"), SignedIn, Read},
+      {Documents, In(layout::Reports, "{me}"), SignedIn, Put,       {ReportCheckInfoField}},
+      {Documents, In(layout::Reports, "*"), Others,   Read,         {"{me}"}},
+      {Documents, In(layout::Reports, "*"), Others,   Put,          {}, {"new own entry", NewEntryUnderUid}},
+      {Documents, In(ChatReports, "{me}"),  SignedIn, Read},
+      {Documents, In(ChatReports, "{me}"),  SignedIn, Put,          {}, {"only the status", OnlyCheckInfoLeft}},
+      {Documents, In(ChatReports, "*"),     Others,   Read,         {"{me}"}},
+      {Documents, In(ChatReports, "*"),     Others,   Put,          {}, {"new own entry", NewEntryUnderUid}},
 
       {Trees,     "main/config/**",         Anyone,   Read},
       {Trees,     "main/notice_text/**",    Anyone,   Read},
@@ -406,7 +421,7 @@ std::span<const AccessRule> GameAccessRules() {
       {Trees,     "chat/config/**",         Anyone,   Read},
       {Trees,     chatChannels,             SignedIn, Read},
       {Trees,     chatLines,                SignedIn, Create | Delete},
-      {Trees,     ChatGlobalNode,           Anyone,   Read},
+      {Trees,     std::string(ChatGlobalNode), Anyone, Read},
       {Trees,     chatGlobalLines,          SignedIn, Create | Delete},
 
       // What the operators publish for every player: the notice banners, and the clips and icons of the
@@ -419,10 +434,10 @@ std::span<const AccessRule> GameAccessRules() {
       {Files,     "thumbnail/{me[0]}/{me}_s", SignedIn, Create | Change},
 
       // The game reports from its first frame, before anyone has signed in.
-      {Reports,   "analytics",              Anyone,   Create},
-      {Reports,   "metrics",                Anyone,   Create},
-      {Reports,   "attribution",            Anyone,   Create},
-      {Reports,   "crashes",                Anyone,   Create},
+      {Store::Reports, "analytics",         Anyone,   Create},
+      {Store::Reports, "metrics",           Anyone,   Create},
+      {Store::Reports, "attribution",       Anyone,   Create},
+      {Store::Reports, "crashes",           Anyone,   Create},
   };
   // clang-format on
   return rules;
@@ -430,8 +445,8 @@ std::span<const AccessRule> GameAccessRules() {
 
 std::string Attempt::CallersCode() const {
   if (caller.uid().empty()) return {};
-  const Json profile = fieldsOf({"uid_to_sns_id", caller.uid()});
-  const Json& code = profile["sns_id"];
+  const Json profile = fieldsOf({layout::Profiles, caller.uid()});
+  const Json& code = profile[layout::CodeField];
   return code.isString() ? code.AsString() : "";
 }
 

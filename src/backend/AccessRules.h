@@ -48,7 +48,7 @@ struct AccessRule {
   // Keys between slashes. "*" is any one key, a final "**" any number of them, "a|b" either key and "{date}"
   // a real day written yyyy-MM-dd, "{month}" this month written yyyy-MM (or that of a day before or after).
   // In a key, "{me}" is the caller's uid and "{me[0]}" its first character.
-  std::string_view pattern;
+  std::string pattern;
   Who who;
   unsigned rights;
   // For documents: the only fields that the row covers, where "{me}" works too. Empty for all. A write is

@@ -52,12 +52,6 @@ std::optional<std::string> DocumentCache::UidOfSession(const std::string& hash, 
   return found->second.uid;
 }
 
-bool DocumentCache::IsSessionOf(const std::string& hash, const std::string& uid, int64_t now) {
-  const std::scoped_lock lock(mutex);
-  const auto found = sessions.find(hash);
-  return found != sessions.end() && found->second.expires > now && found->second.uid == uid && !uid.empty();
-}
-
 void DocumentCache::KeepSession(const std::string& hash, Session session, uint64_t epoch) {
   const std::scoped_lock lock(mutex);
   if (epoch != sessionEpoch) return;

@@ -42,10 +42,6 @@ class DocumentCache {
   std::optional<Session> FindSession(const std::string& hash);
   // The uid of a session remembered as open at `now`, if any.
   std::optional<std::string> UidOfSession(const std::string& hash, int64_t now);
-  // Whether the session is remembered as the uid's and open at `now`. This takes no time and reads
-  // nothing: false means only that the server does not know it to be so, and a request made with the
-  // session's token finds out for sure.
-  bool IsSessionOf(const std::string& hash, const std::string& uid, int64_t now);
   // What a session looked like at SessionEpoch(), taken before reading it: a session that has ended since
   // is not remembered, as what was read may be from before its end.
   void KeepSession(const std::string& hash, Session session, uint64_t epoch);

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "backend/DocumentCache.h"
+#include "backend/DocumentLayout.h"
 #include "backend/Limits.h"
 #include "backend/Refusal.h"
 #include "backend/Schema.h"
@@ -178,7 +179,7 @@ Json DocumentStore::Query(const Caller& caller, const Path& collection, const Js
 // without a time is stored under the least one, which every query here leaves out.
 std::optional<Json> DocumentStore::QueryDiary(const Caller& caller, const Path& collection,
                                               const QueryTerms& terms) {
-  if (collection.size() != 3 || collection[0] != "catChat" || terms.field != "chatTime" ||
+  if (collection.size() != 3 || collection[0] != layout::CatChat || terms.field != layout::ChatTimeField ||
       !terms.value.isInteger() || terms.comparison == Comparison::Any ||
       !caller.Sees(List, collection, terms.field))
     return std::nullopt;
@@ -211,11 +212,12 @@ std::optional<std::pair<std::string, int64_t>> DocumentStore::LoadWithSession(co
   const auto rows = database.Run(
       "SELECT 0, uid, '', expires, '' FROM sessions WHERE token_hash = ?"
       " UNION ALL SELECT 1, collection, id, version, CASE WHEN (collection = ? AND id = ? AND version = ?)"
-      " OR (collection = 'uid_to_sns_id' AND id = ? AND version = ?) THEN '' ELSE fields END FROM documents"
+      " OR (collection = ? AND id = ? AND version = ?) THEN '' ELSE fields END FROM documents"
       " WHERE (collection = ? AND id = ?)"
-      " OR (collection = 'uid_to_sns_id' AND id = (SELECT uid FROM sessions WHERE token_hash = ?))",
-      {hash, collection, path.back(), RememberedVersion(joined), guessedUid,
-       RememberedVersion(JoinPath({"uid_to_sns_id", guessedUid})), collection, path.back(), hash});
+      " OR (collection = ? AND id = (SELECT uid FROM sessions WHERE token_hash = ?))",
+      {hash, collection, path.back(), RememberedVersion(joined), std::string(layout::Profiles), guessedUid,
+       RememberedVersion(JoinPath({layout::Profiles, guessedUid})), collection, path.back(),
+       std::string(layout::Profiles), hash});
   const auto session = std::ranges::find_if(rows, [](const auto& row) { return row.Integer(0) == 0; });
   if (session == rows.end()) return std::nullopt;
   Loaded found{path, session->Text(1), {.id = path.back()}, Json::EmptyObject(), std::nullopt};
@@ -223,8 +225,8 @@ std::optional<std::pair<std::string, int64_t>> DocumentStore::LoadWithSession(co
     if (row.Integer(0) == 0) continue;
     if (row.Text(1) == collection && row.Text(2) == path.back())
       found.document = {path.back(), row.Integer(3), FieldsOf(path, row.Integer(3), row.Text(4))};
-    if (row.Text(1) == "uid_to_sns_id" && row.Text(2) == found.uid) {
-      found.profile = FieldsOf({"uid_to_sns_id", found.uid}, row.Integer(3), row.Text(4));
+    if (row.Text(1) == layout::Profiles && row.Text(2) == found.uid) {
+      found.profile = FieldsOf({layout::Profiles, found.uid}, row.Integer(3), row.Text(4));
     }
   }
   const std::pair<std::string, int64_t> stored{found.uid, session->Integer(3)};
@@ -240,7 +242,7 @@ std::optional<std::string> DocumentStore::LoadRemembered(const std::string& hash
   if (!session || session->expires < renewedUntil) return std::nullopt;
   const auto document = cache->Find(JoinPath(path));
   if (!document) return std::nullopt;
-  const Path profile{"uid_to_sns_id", session->uid};
+  const Path profile{layout::Profiles, session->uid};
   Loaded found{path,
                session->uid,
                {path.back(), document->version, *document->fields},
@@ -264,7 +266,8 @@ void DocumentStore::StoreExpected(const Path& path, const Expected& expected, in
                                             expected.hash, uid,  expected.now};
   const bool ownProfile = expected.profileVersion == 0;
   std::vector<Database::Value> parameters = common;
-  if (!ownProfile) parameters.insert(parameters.end(), {uid, expected.profileVersion});
+  if (!ownProfile)
+    parameters.insert(parameters.end(), {std::string(layout::Profiles), uid, expected.profileVersion});
   const auto stored =
       ownProfile
           ? database.Run(
@@ -275,7 +278,7 @@ void DocumentStore::StoreExpected(const Path& path, const Expected& expected, in
           : database.Run(
                 "UPDATE documents SET version = ?, fields = ? WHERE collection = ? AND id = ? AND version = ?"
                 " AND EXISTS (SELECT 1 FROM sessions WHERE token_hash = ? AND uid = ? AND expires > ?)"
-                " AND EXISTS (SELECT 1 FROM documents AS profile WHERE profile.collection = 'uid_to_sns_id'"
+                " AND EXISTS (SELECT 1 FROM documents AS profile WHERE profile.collection = ?"
                 " AND profile.id = ? AND profile.version = ?) RETURNING version",
                 parameters);
   if (stored.empty()) throw NotAsRemembered();
@@ -285,11 +288,11 @@ void DocumentStore::StoreExpected(const Path& path, const Expected& expected, in
 // can name it after. Two that name it at once on a database server meet on the key of the way back, and the
 // one that tries again finds it taken.
 void DocumentStore::ClaimCode(const Caller& caller, const Json& profile) {
-  const std::string& code = profile["sns_id"].AsString();
-  const Json entry = Json::Members{{"uid", caller.uid()}};
-  const Path way{"sns_id_to_uid", code};
-  const auto rows =
-      database.Run("SELECT fields FROM documents WHERE collection = 'sns_id_to_uid' AND id = ?", {code});
+  const std::string& code = profile[layout::CodeField].AsString();
+  const Json entry = Json::Members{{layout::CodeOwnerField, caller.uid()}};
+  const Path way{layout::CodeOwners, code};
+  const auto rows = database.Run("SELECT fields FROM documents WHERE collection = ? AND id = ?",
+                                 {std::string(layout::CodeOwners), code});
   if (!rows.empty()) {
     if (Json::Parse(rows[0].Text(0)) == entry) return;
     throw Refusal(Status::PermissionDenied, "The friend code " + code + " is another player's");
@@ -324,7 +327,7 @@ void DocumentStore::Write(const Caller& caller, const Request& request) {
   // with the document, in the same statement; any other document that they ask for is read once.
   std::map<Path, Json> read;
   Document old;
-  const Path profile{"uid_to_sns_id", caller.uid()};
+  const Path profile{layout::Profiles, caller.uid()};
   std::optional<Loaded> given = std::exchange(loaded, std::nullopt);
   std::optional<Expected> expected;
   if (given && !caller.uid().empty() && given->path == path && given->uid == caller.uid()) {
@@ -384,7 +387,7 @@ void DocumentStore::Write(const Caller& caller, const Request& request) {
 
   const std::string text = fields.Dump();
   CheckSize(text.size(), MaxDocumentBytes, "document");
-  const bool diary = path.size() == 4 && path[0] == "catChat";
+  const bool diary = path.size() == 4 && path[0] == layout::CatChat;
   if (diary && !caller.isOperator()) {
     CheckSize(text.size(), MaxDiaryBatchBytes, "batch of a diary");
     if (!old.exists()) {
@@ -394,7 +397,8 @@ void DocumentStore::Write(const Caller& caller, const Request& request) {
                 "number of batches of a diary");
     }
   }
-  if (path == profile && !old.fields.Find("sns_id") && fields.Find("sns_id")) ClaimCode(caller, fields);
+  if (path == profile && !old.fields.Find(layout::CodeField) && fields.Find(layout::CodeField))
+    ClaimCode(caller, fields);
   const int64_t version = NextVersion(database, old.version, database.isServer() || clockVersions);
   if (expected && old.exists()) {
     StoreExpected(path, *expected, old.version, version, text, caller.uid());

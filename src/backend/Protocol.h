@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/DocumentLayout.h"
 #include "platform/base/EnumNames.h"
 #include "platform/base/Json.h"
 #include "platform/base/RecordFields.h"
@@ -82,6 +83,6 @@ struct Account {
 inline Json ServerTimestamp() { return Json::Members{{".serverValue", "timestamp"}}; }
 
 // The document that holds the published remote configuration, a field to a key.
-inline Path RemoteConfigPath() { return {"remoteConfig", "published"}; }
+inline Path RemoteConfigPath() { return {layout::RemoteConfig, layout::Published}; }
 
 }  // namespace pt::backend

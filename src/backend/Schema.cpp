@@ -1,5 +1,6 @@
 #include "backend/Schema.h"
 
+#include "backend/DocumentLayout.h"
 #include "backend/Limits.h"
 #include "platform/base/Clock.h"
 #include "platform/storage/Database.h"
@@ -25,9 +26,11 @@ void IndexDiaryTimes(Database& database) {
     database.Savepoint([&] { database.Run("SELECT chat_time FROM documents LIMIT 1"); });
   } catch (const DatabaseError&) {
     database.Run("ALTER TABLE documents ADD COLUMN chat_time BIGINT");
-    for (const auto& row : database.Run(
-             "SELECT collection, id, fields FROM documents WHERE collection >= 'catChat/' AND collection < "
-             "'catChat0'")) {
+    // Every diary's collection starts with the diaries' name and a slash, which '0' follows.
+    const std::string diaries = layout::CatChat;
+    for (const auto& row :
+         database.Run("SELECT collection, id, fields FROM documents WHERE collection >= ? AND collection < ?",
+                      {diaries + "/", diaries + "0"})) {
       database.Run("UPDATE documents SET chat_time = ? WHERE collection = ? AND id = ?",
                    {DiaryTimeOf(Json::Parse(row.Text(2))), row.Text(0), row.Text(1)});
     }
@@ -43,10 +46,10 @@ void FileCodeNumbers(Database& database) {
   database.Run(
       "INSERT INTO documents (collection, id, version, fields) SELECT ?, substr(id, 1, 10) || substr(id, 16, "
       "4), "
-      "1, '{\"code\":\"' || id || '\"}' FROM documents WHERE collection = 'sns_id_to_uid' AND length(id) = "
+      "1, '{\"code\":\"' || id || '\"}' FROM documents WHERE collection = ? AND length(id) = "
       "19 "
       "ORDER BY version ON CONFLICT (collection, id) DO NOTHING",
-      {std::string(CodeNumbers)});
+      {std::string(CodeNumbers), std::string(layout::CodeOwners)});
   database.Run("INSERT INTO counters VALUES ('code numbers filed', 1)");
 }
 
@@ -55,7 +58,7 @@ void FileCodeNumbers(Database& database) {
 std::string CodeNumberKey(const std::string& code) { return code.substr(0, 10) + code.substr(15, 4); }
 
 int64_t DiaryTimeOf(const Json& fields) {
-  const Json* time = fields.Find("chatTime");
+  const Json* time = fields.Find(layout::ChatTimeField);
   return time && time->isInteger() ? time->AsInt64() : NoDiaryTime;
 }
 

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "backend/ChatTree.h"
+#include "backend/DocumentLayout.h"
 #include "backend/Limits.h"
 #include "backend/Pictures.h"
 #include "backend/Refusal.h"
@@ -65,7 +66,7 @@ bool RefusedOnlyBeforeWriting(Operation operation) {
 
 // A profile that names its friend code files the way back from it too, in the same transaction.
 bool ClaimsACode(const Request& request) {
-  return request.path.size() == 2 && request.path[0] == "uid_to_sns_id";
+  return request.path.size() == 2 && request.path[0] == layout::Profiles;
 }
 
 // A named write is remembered as done in the same transaction.
@@ -422,8 +423,8 @@ void Service::UpdateTree(const Caller& caller, const Request& request) {
   const Json& children = request.body["children"];
   if (!caller.isOperator()) CheckSize(children.Dump().size(), MaxTreeWriteBytes, "value");
   const std::vector<std::string> oldest = CheckChatWrite(caller, request.path, children, trees, [&] {
-    const Json profile = documents.Get(Caller::Operator(), {"uid_to_sns_id", caller.uid()});
-    const Json& code = profile["fields"]["sns_id"];
+    const Json profile = documents.Get(Caller::Operator(), {layout::Profiles, caller.uid()});
+    const Json& code = profile["fields"][layout::CodeField];
     return code.isString() ? code.AsString() : "";
   });
   for (const std::string& key : oldest) {

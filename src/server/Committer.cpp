@@ -77,11 +77,6 @@ Committer::Queue& Committer::QueueOf(const backend::Request& request) {
   return OnlyReads(request) && !readersShareWrites ? reads : writes;
 }
 
-void Committer::Submit(backend::Request request, Done done) {
-  Queue& queue = QueueOf(request);
-  Enqueue(queue, std::move(request), std::move(done));
-}
-
 void Committer::SubmitForPush(backend::Request request, Done done, bool asOperator) {
   Queue& queue = pushes.services.empty() ? QueueOf(request) : pushes;
   Enqueue(queue, std::move(request), std::move(done), asOperator);

@@ -27,21 +27,20 @@ class Committer {
   Committer(const backend::ServiceOptions& options, int writers, int readers, int pushReaders = 0);
   ~Committer();
 
-  // From any thread. `done` runs on a worker thread, after the commit.
-  void Submit(backend::Request request, Done done);
   // A read for listeners, from any thread. One as the operator reads for all who listen to the node, and
-  // the caller judges what each of them may hear.
+  // the caller judges what each of them may hear. `done` runs on a worker thread.
   void SubmitForPush(backend::Request request, Done done, bool asOperator = false);
   // From a network thread, for a request that it has just read. When every worker of its kind is idle and
   // nothing waits, it runs at once on this thread, in an idle worker's service, and `done` runs here too:
   // that spares the hand-over to a worker and back. A write waits for a sync to the disk, which would hold
   // up every other connection of the thread, so it runs here only when the caller says that the server is
-  // quiet (`quiet`). Everything else goes as with Submit, and writes that wait together share one commit.
+  // quiet (`quiet`). Everything else waits for a worker, where `done` runs after the commit, and writes that
+  // wait together share one commit.
   //
   // A read for a `heavy` caller, one whose answers lately held much, never runs here, and waits in a line
   // of its own, which only some of the readers serve at a time: the others stay with everyone else's reads.
   void SubmitHere(backend::Request request, Done done, bool quiet, bool heavy = false);
-  // Answers what is queued, then ends the workers. Submit refuses from then on.
+  // Answers what is queued, then ends the workers. Whatever is submitted from then on is refused.
   void Stop();
 
  private:

@@ -23,7 +23,6 @@ namespace pt {
 namespace {
 
 using backend::Operation;
-using backend::Request;
 using backend::Response;
 using backend::Status;
 

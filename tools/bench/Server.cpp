@@ -514,8 +514,8 @@ struct Crowd {
 
     void Start() {
       beast::error_code ignored;
-      stream.socket().open(tcp::v4(), ignored);
-      stream.socket().bind({From(), 0}, ignored);
+      static_cast<void>(stream.socket().open(tcp::v4(), ignored));
+      static_cast<void>(stream.socket().bind({From(), 0}, ignored));
       stream.async_connect(crowd.endpoint, [self = shared_from_this()](beast::error_code error) {
         if (error) return self->crowd.Fail();
         self->Post(R"({"operation":"SignInAnonymously"})", "", [self](const Json& answer) {
@@ -546,8 +546,8 @@ struct Crowd {
 
     void Listen() {
       beast::error_code ignored;
-      beast::get_lowest_layer(socket).socket().open(tcp::v4(), ignored);
-      beast::get_lowest_layer(socket).socket().bind({From(), 0}, ignored);
+      static_cast<void>(beast::get_lowest_layer(socket).socket().open(tcp::v4(), ignored));
+      static_cast<void>(beast::get_lowest_layer(socket).socket().bind({From(), 0}, ignored));
       socket.next_layer().async_connect(crowd.endpoint, [self = shared_from_this()](beast::error_code error) {
         if (error) return self->crowd.Fail();
         self->socket.async_handshake("127.0.0.1", "/v1/listen", [self](beast::error_code error) {
@@ -653,15 +653,9 @@ struct Crowd {
       const Player me = this->me;
       const int n = sent;
       const auto action = [me, n](FriendActionType type, std::string value1, std::string value3) {
-        return FriendAction{type,
-                            me.uid,
-                            me.code,
-                            "Crowd",
-                            std::move(value1),
-                            "2026-12-30",
-                            value3,
-                            "",
-                            fmt::format("{}-{}-{}", me.uid, n, value1 + value3)};
+        std::string guid = fmt::format("{}-{}-{}", me.uid, n, value1 + value3);
+        return FriendAction{type,         me.uid, me.code, "Crowd",        std::move(value1),
+                            "2026-12-30", value3, "",      std::move(guid)};
       };
       Transaction(
           compact ? "friendActionOpt" : "friendAction", friendUid,
@@ -755,8 +749,8 @@ struct Crowd {
 
     void Close() {
       beast::error_code ignored;
-      stream.socket().close(ignored);
-      beast::get_lowest_layer(socket).socket().close(ignored);
+      static_cast<void>(stream.socket().close(ignored));
+      static_cast<void>(beast::get_lowest_layer(socket).socket().close(ignored));
     }
   };
 

@@ -40,8 +40,8 @@ Box {
         color: Theme.go
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -24 }
     }
-    Icon { name: "detailViewBG"; active: false; icon: "Ui.circle"; size: 50; anchors { right: parent.right; bottom: parent.bottom; margins: 4 } }
-    Icon { name: "detailViewIcon"; active: false; icon: "Ui.eye"; size: 40; anchors { right: parent.right; bottom: parent.bottom; margins: 9 } }
+    Icon { name: "detailViewBG"; active: false; icon: "Ui.circle"; size: 50; anchors { right: parent.right; top: parent.top; margins: 4 } }
+    Icon { name: "detailViewIcon"; active: false; icon: "Ui.eye"; size: 40; anchors { right: parent.right; top: parent.top; margins: 9 } }
     Icon {
         id: taken
         name: "completed"

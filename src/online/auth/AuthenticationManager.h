@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/DocumentLayout.h"
 #include "foundation/catalogue/FriendActionType.h"
 #include "foundation/singletons/PersistentSingleton.h"
 #include "platform/services/Auth.h"
@@ -69,9 +70,9 @@ class AuthenticationManager : public PersistentSingleton<AuthenticationManager> 
   NESTED_NAMED_ENUM(LoginResult, AnonymousCanceled = 0, AnonymousFaulted = 1, Success = 8);
   NESTED_NAMED_ENUM(LoadDataResult, NotExist, LoginFailed, LoadSuccess);
 
-  static constexpr char USER_KEY[] = "users";
-  static constexpr char SAVE_KEY[] = "save_data";
-  static constexpr char GIFT_KEY[] = "gift_data";
+  static constexpr const char* USER_KEY = layout::Users;
+  static constexpr const char* SAVE_KEY = layout::SaveField;
+  static constexpr const char* GIFT_KEY = layout::GiftField;
   static constexpr int reTryInterval = 180;
   static constexpr const char* PlayGameProviderId = GameService::PlayGamesProvider;
   static constexpr const char* GameCenterProviderId = GameService::GameCenterProvider;
@@ -151,9 +152,9 @@ class AuthenticationManager : public PersistentSingleton<AuthenticationManager> 
   std::string snsMessage;
   GenerateNewSNSIDReq generateNewSNSIDReq;
 
-  static constexpr char CollectionKey_DecoPreset[] = "decoPreset";
-  static constexpr char ChatTimeKey[] = "chatTime";
-  static constexpr char ReportCheckInfoKey[] = "reportCheckInfo";
+  static constexpr const char* CollectionKey_DecoPreset = layout::DecoPreset;
+  static constexpr const char* ChatTimeKey = layout::ChatTimeField;
+  static constexpr const char* ReportCheckInfoKey = layout::ReportCheckInfoField;
   static constexpr int MinNickNameLength = 2;
   static constexpr int MaxNickNameLength = 12;
   static constexpr int MaxProfileDescLength = 80;

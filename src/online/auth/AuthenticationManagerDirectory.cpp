@@ -19,29 +19,8 @@ namespace pt {
 
 namespace {
 
-constexpr char RecommendationsKey[] = "recommandFriend";
-constexpr char TravelCatKey[] = "travelCat";
-constexpr char CurrentKey[] = "current";
-constexpr char FollowKey[] = "follow";
-constexpr char FollowerKey[] = "follower";
-constexpr char BanKey[] = "ban";
-constexpr char CatChatKey[] = "catChat";
 constexpr int MaxRecommendationsShown = 3;
 constexpr int MaxTravelCatsShown = 5;
-
-constexpr SystemLanguage BoardLanguages[] = {
-    SystemLanguage::English,
-    SystemLanguage::French,
-    SystemLanguage::German,
-    SystemLanguage::Japanese,
-    SystemLanguage::Korean,
-    SystemLanguage::Russian,
-    SystemLanguage::Spanish,
-    SystemLanguage::ChineseSimplified,
-    SystemLanguage::ChineseTraditional,
-};
-
-std::string BoardOf(SystemLanguage language) { return std::string(CurrentKey) + "_" + EnumName(language); }
 
 // The entries of a board that parse, in the board's order; the others are logged and left out.
 template <class Entry>
@@ -93,12 +72,14 @@ FriendInfo AuthenticationManager::MyInfo() const {
 }
 
 std::string AuthenticationManager::GetRecommandKey(int callCount) {
-  if (callCount == 2) return BoardOf(SystemLanguage::English);
+  if (callCount == 2) return layout::BoardOf(SystemLanguage::English);
   if (callCount > 2)
-    return BoardOf(Random::Pick(
+    return layout::BoardOf(Random::Pick(
         std::array{SystemLanguage::Korean, SystemLanguage::Japanese, SystemLanguage::ChineseSimplified}));
   const SystemLanguage own = Locale::currentLanguage();
-  return std::ranges::find(BoardLanguages, own) != std::end(BoardLanguages) ? BoardOf(own) : CurrentKey;
+  return std::ranges::find(layout::BoardLanguages, own) != std::end(layout::BoardLanguages)
+             ? layout::BoardOf(own)
+             : layout::CurrentBoard;
 }
 
 void AuthenticationManager::GetRecommandFriend(int callCount,
@@ -110,7 +91,7 @@ void AuthenticationManager::GetRecommandFriend(int callCount,
     return onFailed();
   }
   ReadSocialDocument(
-      {RecommendationsKey, GetRecommandKey(callCount)},
+      {layout::Recommendations, GetRecommandKey(callCount)},
       {this,
        [this, onSuccess](const Document& document) {
          if (!document.exists()) return onSuccess(nullptr);
@@ -141,18 +122,20 @@ void AuthenticationManager::UpdateRecommandFriend(bool forceToUpdate) {
   pendingUpdateRecommandFriend = true;
   const auto rewrite = [this, board, entry, now](const FieldTexts& stored) {
     const std::string code = snsId;
-    const bool started = WriteFirestore(
-        RecommendationsKey, board, Rewritten<RecommandFriend>(stored, code, entry, MaxRecommandUpdateCount),
-        false,
-        {this, [this, code, entry,
-                now] { WriteFirestore(RecommendationsKey, UtcDay(now), {{code, entry}}, true, {}, {}); }},
-        {});
+    const bool started =
+        WriteFirestore(layout::Recommendations, board,
+                       Rewritten<RecommandFriend>(stored, code, entry, MaxRecommandUpdateCount), false,
+                       {this,
+                        [this, code, entry, now] {
+                          WriteFirestore(layout::Recommendations, UtcDay(now), {{code, entry}}, true, {}, {});
+                        }},
+                       {});
     if (started && PlayData::HasMyData()) {
       PlayData::MyData().SetRecommandListRefreshDate(now.Ticks());
       PlayData::SetSaveData();
     }
   };
-  ReadSocialDocument({RecommendationsKey, board},
+  ReadSocialDocument({layout::Recommendations, board},
                      {this,
                       [this, rewrite](const Document& document) {
                         pendingUpdateRecommandFriend = false;
@@ -173,7 +156,7 @@ void AuthenticationManager::GetTravelCat(Action<const std::vector<RecommandTrave
     return onFailed();
   }
   ReadSocialDocument(
-      {TravelCatKey, CurrentKey},
+      {layout::TravelCats, layout::CurrentBoard},
       {this,
        [this, onSuccess](const Document& document) {
          if (!document.exists()) return onSuccess(nullptr);
@@ -198,7 +181,7 @@ void AuthenticationManager::StartTravelCat(const std::string& uid, const std::st
   const std::string entry =
       ToJsonText(RecommandTravelCat{uid, code, EnumName(Locale::currentLanguage()), now.Ticks()});
   ReadSocialDocument(
-      {TravelCatKey, CurrentKey},
+      {layout::TravelCats, layout::CurrentBoard},
       {this,
        [this, uid, code, entry, now](const Document& document) {
          // Another player's entry, as the developer tools make one, takes an operator of a development
@@ -207,12 +190,12 @@ void AuthenticationManager::StartTravelCat(const std::string& uid, const std::st
          if (uid != UserId()) operating.emplace();
          const FieldTexts kept =
              Rewritten<RecommandTravelCat>(TextsOf(document), code, entry, MaxTravelCatUpdateCount);
-         WriteFirestore(TravelCatKey, CurrentKey, kept, false,
+         WriteFirestore(layout::TravelCats, layout::CurrentBoard, kept, false,
                         {this,
                          [this, uid, code, entry, now] {
                            std::optional<Backend::AsOperator> operating;
                            if (uid != UserId()) operating.emplace();
-                           WriteFirestore(TravelCatKey, UtcDay(now), {{code, entry}}, true, {}, {});
+                           WriteFirestore(layout::TravelCats, UtcDay(now), {{code, entry}}, true, {}, {});
                          }},
                         {});
        }},
@@ -248,27 +231,27 @@ void AuthenticationManager::GetFriendList(const std::string& collectionKey, cons
 
 void AuthenticationManager::GetFollowList(Action<const std::vector<FriendInfo>&> onSuccess,
                                           Action<> onFailed) {
-  GetFriendList(FollowKey, UserId(), std::move(onSuccess), std::move(onFailed));
+  GetFriendList(layout::Follows, UserId(), std::move(onSuccess), std::move(onFailed));
 }
 
 void AuthenticationManager::GetFollowerList(Action<const std::vector<FriendInfo>&> onSuccess,
                                             Action<> onFailed) {
-  GetFriendList(FollowerKey, UserId(), std::move(onSuccess), std::move(onFailed));
+  GetFriendList(layout::Followers, UserId(), std::move(onSuccess), std::move(onFailed));
 }
 
 void AuthenticationManager::GetBannedUserList(Action<const std::vector<FriendInfo>&> onSuccess,
                                               Action<> onFailed) {
-  GetFriendList(BanKey, UserId(), std::move(onSuccess), std::move(onFailed));
+  GetFriendList(layout::Bans, UserId(), std::move(onSuccess), std::move(onFailed));
 }
 
 void AuthenticationManager::GetFollowCount(const std::string& uid, Action<int> onResult) {
-  GetFriendList(FollowKey, uid,
+  GetFriendList(layout::Follows, uid,
                 {this, [onResult](const auto& list) { onResult(static_cast<int>(list.size())); }},
                 {this, [onResult] { onResult(0); }});
 }
 
 void AuthenticationManager::GetFollowerCount(const std::string& uid, Action<int> onResult) {
-  GetFriendList(FollowerKey, uid,
+  GetFriendList(layout::Followers, uid,
                 {this, [onResult](const auto& list) { onResult(static_cast<int>(list.size())); }},
                 {this, [onResult] { onResult(0); }});
 }
@@ -283,9 +266,10 @@ void AuthenticationManager::AddFollow(const FriendInfo& targetFi, Action<> onSuc
                                   AnalyticsManager::LogEvent("sng_follow", true);
                                   onSuccess();
                                 }};
-        if (!WriteFirestore(FollowerKey, targetFi.uid, {{me, mine}}, true, followed, onFailed)) onFailed();
+        if (!WriteFirestore(layout::Followers, targetFi.uid, {{me, mine}}, true, followed, onFailed))
+          onFailed();
       }};
-  if (!WriteFirestore(FollowKey, me, {{targetFi.uid, ToJsonText(targetFi)}}, true, second, onFailed))
+  if (!WriteFirestore(layout::Follows, me, {{targetFi.uid, ToJsonText(targetFi)}}, true, second, onFailed))
     onFailed();
 }
 
@@ -300,19 +284,19 @@ void AuthenticationManager::TestAddFollow(const FriendInfo& followFi, const Frie
       this, [this, followFi, targetFi, onSuccess, onFailed, asAnother] {
         std::optional<Backend::AsOperator> operating;
         if (asAnother) operating.emplace();
-        if (!WriteFirestore(FollowerKey, targetFi.uid, {{followFi.uid, ToJsonText(followFi)}}, true,
+        if (!WriteFirestore(layout::Followers, targetFi.uid, {{followFi.uid, ToJsonText(followFi)}}, true,
                             onSuccess, onFailed))
           onFailed();
       }};
-  if (!WriteFirestore(FollowKey, followFi.uid, {{targetFi.uid, ToJsonText(targetFi)}}, true, second,
+  if (!WriteFirestore(layout::Follows, followFi.uid, {{targetFi.uid, ToJsonText(targetFi)}}, true, second,
                       onFailed))
     onFailed();
 }
 
 void AuthenticationManager::UnFollow(const std::string& removeUid, Action<> onSuccess, Action<> onFailed) {
   if (!HaveUserId() || !IsPathSegment(removeUid)) return onFailed();
-  if (!DeleteFieldFirestore(FollowKey, UserId(), removeUid, onSuccess, onFailed)) return onFailed();
-  DeleteFieldFirestore(FollowerKey, removeUid, UserId(), {}, {});
+  if (!DeleteFieldFirestore(layout::Follows, UserId(), removeUid, onSuccess, onFailed)) return onFailed();
+  DeleteFieldFirestore(layout::Followers, removeUid, UserId(), {}, {});
 }
 
 void AuthenticationManager::RemoveFollowFollower(const std::string& collectionKey,
@@ -324,8 +308,8 @@ void AuthenticationManager::RemoveFollowFollower(const std::string& collectionKe
 void AuthenticationManager::UpdateMyInfoToFriend(bool followKey, const FriendInfo& targetFi,
                                                  Action<> onSuccess, Action<> onFailed) {
   if (!HaveUserId() || !IsPathSegment(targetFi.uid)) return onFailed();
-  if (!WriteFirestore(followKey ? FollowKey : FollowerKey, targetFi.uid, {{UserId(), ToJsonText(MyInfo())}},
-                      true, onSuccess, onFailed))
+  if (!WriteFirestore(followKey ? layout::Follows : layout::Followers, targetFi.uid,
+                      {{UserId(), ToJsonText(MyInfo())}}, true, onSuccess, onFailed))
     onFailed();
 }
 
@@ -336,7 +320,7 @@ void AuthenticationManager::UpdateChatHistory(const std::map<std::string, ChatHi
   for (const auto& [catKey, batch] : chatHistoryDic) {
     if (!batch.chatHistoryList.empty()) {
       UpdateChatHistoryText(catKey, batch.chatTime, ToJsonText(batch), onSuccess, onFailed);
-    } else if (!DeleteFirestore(CatChatKey, UserId(), catKey, std::to_string(batch.chatTime), onSuccess,
+    } else if (!DeleteFirestore(layout::CatChat, UserId(), catKey, std::to_string(batch.chatTime), onSuccess,
                                 onFailed)) {
       onFailed();
     }
@@ -346,9 +330,9 @@ void AuthenticationManager::UpdateChatHistory(const std::map<std::string, ChatHi
 void AuthenticationManager::UpdateChatHistoryText(const std::string& catKey, int64_t chatTime,
                                                   std::string batchText, Action<> onSuccess,
                                                   Action<> onFailed) {
-  if (!WriteFirestore(CatChatKey, UserId(), catKey, std::to_string(chatTime),
-                      {{"chatHistory", std::move(batchText)}, {ChatTimeKey, chatTime}}, true, onSuccess,
-                      onFailed))
+  if (!WriteFirestore(layout::CatChat, UserId(), catKey, std::to_string(chatTime),
+                      {{layout::ChatHistoryField, std::move(batchText)}, {ChatTimeKey, chatTime}}, true,
+                      onSuccess, onFailed))
     onFailed();
 }
 
@@ -392,7 +376,7 @@ void AuthenticationManager::LoadChatFromFirestore(const std::string& uid, const 
   OneOutcome(onSuccess, onFailed);
   if (!HaveUserId() || !IsPathSegment(uid) || !IsPathSegment(catKey)) return onFailed();
   const DocumentQuery query{ChatTimeKey, backend::Comparison::Greater, maxTimeTick, true, limit};
-  Documents::Query({CatChatKey, uid, catKey}, query,
+  Documents::Query({layout::CatChat, uid, catKey}, query,
                    {this, [maxTimeTick, onSuccess, onFailed](const Answer<std::vector<Document>>& answer) {
                       if (!answer.ok()) {
                         Log::Info(answer.cancelled() ? "Load task is canceled." : "Load task is faulted.");
@@ -417,7 +401,7 @@ void AuthenticationManager::RemoveChatFromFirestore(const std::string& uid, cons
   if (!HaveUserId() || !IsPathSegment(uid) || !IsPathSegment(catKey)) return onFailed();
   const DocumentQuery query{ChatTimeKey, backend::Comparison::Equal, chatData.tick};
   Documents::Query(
-      {CatChatKey, uid, catKey}, query,
+      {layout::CatChat, uid, catKey}, query,
       {this, [this, catKey, chatData, onSuccess, onFailed](const Answer<std::vector<Document>>& answer) {
          if (!answer.ok()) {
            Log::Info(answer.cancelled() ? "Load task is canceled." : "Load task is faulted.");

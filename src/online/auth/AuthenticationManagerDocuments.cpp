@@ -13,11 +13,6 @@ namespace pt {
 
 namespace {
 
-constexpr char ProfileKey[] = "uid_to_sns_id";
-constexpr char CodeKey[] = "sns_id_to_uid";
-constexpr char CounterCollection[] = "id";
-constexpr char CounterDocument[] = "sns_id";
-constexpr char CounterField[] = "idseed";
 constexpr char NotFound[] = "ui.sns.notFoundUser";
 constexpr char LookupError[] = "ui.sns.error";
 
@@ -196,12 +191,12 @@ std::string AuthenticationManager::MakeSnsID(std::string_view typed) {
 void AuthenticationManager::GetMySNSId(Action<> onFinish) {
   if (!HaveUserId()) return Log::Error("Add SNS ID error : User need to be logged in");
   Documents::Get(
-      {ProfileKey, UserId()},
+      {layout::Profiles, UserId()},
       {this, [this, onFinish, uid = UserId()](const Answer<Document>& answer) {
          if (!answer.ok())
            return Log::Info(answer.cancelled() ? "Get SNS id is canceled." : "Get SNS id is faulted.");
          if (uid != UserId()) return;
-         const std::string* code = answer.value.FindText("sns_id");
+         const std::string* code = answer.value.FindText(layout::CodeField);
          if (!code) {
            Log::Info("no exist sns key");
            GenerateNewSNSID(onFinish);
@@ -209,15 +204,17 @@ void AuthenticationManager::GetMySNSId(Action<> onFinish) {
          }
          snsId = *code;
          Log::Info("snsId: " + snsId);
-         if (const std::string* nickname = answer.value.FindText("nickname")) snsNickname = *nickname;
-         if (const std::string* message = answer.value.FindText("message")) snsMessage = *message;
+         if (const std::string* nickname = answer.value.FindText(layout::NicknameField))
+           snsNickname = *nickname;
+         if (const std::string* message = answer.value.FindText(layout::MessageField)) snsMessage = *message;
          onFinish();
          UpdateAttendance();
          // A player whose way back was never written could not be found by code, ever.
          if (IsPathSegment(snsId)) {
-           Documents::Get({CodeKey, snsId}, {this, [this](const Answer<Document>& reverse) {
-                                               if (reverse.ok() && !reverse.value.exists()) AddSNS_sns_id();
-                                             }});
+           Documents::Get({layout::CodeOwners, snsId}, {this, [this](const Answer<Document>& reverse) {
+                                                          if (reverse.ok() && !reverse.value.exists())
+                                                            AddSNS_sns_id();
+                                                        }});
          }
        }});
 }
@@ -230,16 +227,17 @@ bool AuthenticationManager::GenerateNewSNSID(Action<> onFinish) {
   }
   if (generateNewSNSIDReq.waitForNewSNSid) return false;
   generateNewSNSIDReq.StartReq();
-  Documents::RunTransaction({CounterCollection, CounterDocument},
+  Documents::RunTransaction({layout::CodeCounter, layout::CodeCounterDocument},
                             [](const Document& counter) {
-                              const Json& seed = counter.fields[CounterField];
+                              const Json& seed = counter.fields[layout::CodeCounterField];
                               if (!seed.isInteger())
                                 throw std::runtime_error("The friend-code counter is missing");
-                              return Documents::Fields{{CounterField, seed.AsInt64() + 1}};
+                              return Documents::Fields{{layout::CodeCounterField, seed.AsInt64() + 1}};
                             },
                             {this, [this, onFinish](const Answer<Json>& answer) {
-                               if (answer.ok() && answer.value[CounterField].isInteger()) {
-                                 generateNewSNSIDReq.newSnsID = answer.value[CounterField].AsInt64();
+                               if (answer.ok() && answer.value[layout::CodeCounterField].isInteger()) {
+                                 generateNewSNSIDReq.newSnsID =
+                                     answer.value[layout::CodeCounterField].AsInt64();
                                  generateNewSNSIDReq.OnSuccess();
                                  Log::Info("new sns id: " + generateNewSNSIDReq.newSnsIdString);
                                  AddSNS_uid();
@@ -254,7 +252,7 @@ bool AuthenticationManager::GenerateNewSNSID(Action<> onFinish) {
 void AuthenticationManager::AddSNS_uid() {
   if (!HaveUserId()) return Log::Error("Add SNS ID error : User need to be logged in");
   const std::string code = generateNewSNSIDReq.newSnsIdString;
-  Documents::Set({ProfileKey, UserId()}, {{"sns_id", code}},
+  Documents::Set({layout::Profiles, UserId()}, {{layout::CodeField, code}},
                  {this, [this, code](const Outcome& outcome) {
                     if (!outcome.ok())
                       return Log::Info(outcome.cancelled() ? "AddSNS_uid task is canceled."
@@ -271,7 +269,8 @@ void AuthenticationManager::AddSNS_sns_id() {
   if (!HaveUserId()) return Log::Error("Add SNS ID error : User need to be logged in");
   const std::string code = HaveSNSId() ? snsId : generateNewSNSIDReq.newSnsIdString;
   if (!IsPathSegment(code)) return;
-  Documents::Set({CodeKey, code}, {{"uid", UserId()}}, Unowned{[](const Outcome& outcome) {
+  Documents::Set({layout::CodeOwners, code}, {{layout::CodeOwnerField, UserId()}},
+                 Unowned{[](const Outcome& outcome) {
                    Log::Info(outcome.ok()          ? "AddSNS_sns_id task is succeed."
                              : outcome.cancelled() ? "AddSNS_sns_id task is canceled."
                                                    : "AddSNS_sns_id task is faulted.");
@@ -287,10 +286,10 @@ void AuthenticationManager::FindUserBySnsId(const std::string& code, OnUserFound
   }
   // A typed code must not reach another path than a code's.
   if (!IsPathSegment(code)) return onFailed(NotFound);
-  LoadFromFirestore(CodeKey, code,
+  LoadFromFirestore(layout::CodeOwners, code,
                     {this,
                      [this, onSuccess, onFailed](const Document& document) {
-                       const std::string* uid = document.FindText("uid");
+                       const std::string* uid = document.FindText(layout::CodeOwnerField);
                        if (!uid) return onFailed(NotFound);
                        FindUserByUId(*uid, onSuccess, onFailed);
                      }},
@@ -305,7 +304,7 @@ void AuthenticationManager::FindUserByUId(const std::string& uid, OnUserFound on
     return onFailed(LookupError);
   }
   if (!IsPathSegment(uid)) return onFailed(NotFound);
-  LoadFromFirestore(ProfileKey, uid,
+  LoadFromFirestore(layout::Profiles, uid,
                     {this,
                      [uid, onSuccess, onFailed](const Document& document) {
                        if (!document.exists()) return onFailed(NotFound);
@@ -325,7 +324,7 @@ bool AuthenticationManager::ChangeNickname(const std::string& nickname, bool tes
     Log::Error("ChangeNickname : User need to be logged in");
     return false;
   }
-  Documents::Update({ProfileKey, UserId()}, {{"nickname", nickname}},
+  Documents::Update({layout::Profiles, UserId()}, {{layout::NicknameField, nickname}},
                     {this, [this, nickname, onSuccess, onFailed](const Outcome& outcome) {
                        if (!outcome.ok()) {
                          onFailed();
@@ -346,7 +345,7 @@ bool AuthenticationManager::ChangeMessage(const std::string& message, Action<> o
     return false;
   }
   const std::string cut = Strings::Left16(message, MaxProfileDescLength);
-  Documents::Update({ProfileKey, UserId()}, {{"message", cut}},
+  Documents::Update({layout::Profiles, UserId()}, {{layout::MessageField, cut}},
                     {this, [this, cut, onSuccess, onFailed](const Outcome& outcome) {
                        if (!outcome.ok()) {
                          Log::Info(outcome.cancelled() ? "UpdateSNS_nincname task is canceled."
@@ -363,7 +362,7 @@ bool AuthenticationManager::ChangeMessage(const std::string& message, Action<> o
 bool AuthenticationManager::UpdateAttendance() {
   if (!HaveSNSId() || !HaveUserId()) return false;
   const std::string today = NetworkManager::GetCurrentTime().ToLocalTime().ToString("yyyy-MM-dd");
-  Documents::Update({ProfileKey, UserId()}, {{"attendanceDate", today}}, {});
+  Documents::Update({layout::Profiles, UserId()}, {{layout::AttendanceDateField, today}}, {});
   return true;
 }
 

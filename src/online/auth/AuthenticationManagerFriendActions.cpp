@@ -18,9 +18,6 @@ namespace pt {
 
 namespace {
 
-constexpr char PlainKey[] = "friendAction";
-constexpr char CompactKey[] = "friendActionOpt";
-constexpr char StaticKey[] = "friendActionStatic";
 // Above this much text in a receiver's document, a sender's write replaces it whole, the other senders'
 // actions with it. It keeps a document from growing without end.
 constexpr int PlainOverwriteAbove = 819'199;
@@ -119,7 +116,7 @@ void AuthenticationManager::GetFriendActionData(const std::string& uid, const Fi
   OneOutcome(onSuccess, onFailed);
   const std::optional<FieldTexts> compact = optData ? std::optional(*optData) : std::nullopt;
   ReadFriendActionDocument(
-      PlainKey, uid,
+      layout::FriendActions, uid,
       {this, [onSuccess, compact](const FieldTexts& plain,
                                   int64_t) { onSuccess(&plain, compact ? &*compact : nullptr); }},
       {this, [onSuccess, onFailed, compact] {
@@ -131,7 +128,7 @@ void AuthenticationManager::GetFriendActionData(const std::string& uid, const Fi
 void AuthenticationManager::GetFriendActionDataOpt(const std::string& uid,
                                                    Action<const FieldTexts&> onSuccess, Action<> onFailed) {
   OneOutcome(onSuccess, onFailed);
-  ReadFriendActionDocument(CompactKey, uid,
+  ReadFriendActionDocument(layout::CompactFriendActions, uid,
                            {this, [onSuccess](const FieldTexts& compact, int64_t) { onSuccess(compact); }},
                            std::move(onFailed));
 }
@@ -150,7 +147,7 @@ void AuthenticationManager::GetFriendActionDocuments(bool useOptimizedFriendActi
   // A document at its cap is a megabyte: it is kept once until the answer, not copied on the way.
   const auto readPlain = [this, uid, onSuccess, onFailed](std::shared_ptr<FieldTexts> compact,
                                                           int64_t compactVersion) {
-    ReadFriendActionDocument(PlainKey, uid,
+    ReadFriendActionDocument(layout::FriendActions, uid,
                              {this,
                               [onSuccess, compact, compactVersion](FieldTexts& plain, int64_t plainVersion) {
                                 onSuccess(&plain, compact.get(), {plainVersion, compactVersion});
@@ -161,7 +158,7 @@ void AuthenticationManager::GetFriendActionDocuments(bool useOptimizedFriendActi
                               }});
   };
   if (!useOptimizedFriendAction) return readPlain(nullptr, 0);
-  ReadFriendActionDocument(CompactKey, uid,
+  ReadFriendActionDocument(layout::CompactFriendActions, uid,
                            {this,
                             [readPlain](FieldTexts& compact, int64_t version) {
                               readPlain(std::make_shared<FieldTexts>(std::move(compact)), version);
@@ -171,7 +168,7 @@ void AuthenticationManager::GetFriendActionDocuments(bool useOptimizedFriendActi
 
 void AuthenticationManager::ClearFriendAction(Action<> onSuccess, Action<> onFailed) {
   if (!HaveUserId()) return onFailed();
-  Documents::Set({PlainKey, UserId()}, {},
+  Documents::Set({layout::FriendActions, UserId()}, {},
                  {this, [onSuccess, onFailed](const Outcome& outcome) {
                     if (outcome.faulted())
                       Log::Error("ClearFriendAction task is faulted: " + GetFirestoreExceptionType(outcome));
@@ -181,7 +178,7 @@ void AuthenticationManager::ClearFriendAction(Action<> onSuccess, Action<> onFai
 
 void AuthenticationManager::ClearFriendActionOpt(Action<> onSuccess, Action<> onFailed) {
   if (!HaveUserId()) return onFailed();
-  Documents::Set({CompactKey, UserId()}, {},
+  Documents::Set({layout::CompactFriendActions, UserId()}, {},
                  {this, [onSuccess, onFailed](const Outcome& outcome) {
                     if (outcome.faulted())
                       Log::Error("ClearFriendAction task is faulted: " + GetFirestoreExceptionType(outcome));
@@ -202,7 +199,9 @@ void AuthenticationManager::ClearReadFriendActions(bool compact, const FieldText
     Json::Members body{{"ifVersion", readVersion}};
     if (!clearingId.empty()) body.emplace_back("writeId", clearingId);
     return Backend::Command(
-        {backend::Operation::DeleteDocument, {compact ? CompactKey : PlainKey, UserId()}, std::move(body)},
+        {backend::Operation::DeleteDocument,
+         {compact ? layout::CompactFriendActions : layout::FriendActions, UserId()},
+         std::move(body)},
         {this, [this, compact, read, onSuccess, onFailed, clearingId](const Outcome& outcome) {
            if (outcome.ok()) return onSuccess();
            if (outcome.status != BackendStatus::Aborted) {
@@ -224,7 +223,8 @@ void AuthenticationManager::ClearReadFriendActions(bool compact, const FieldText
     }
     return fields;
   };
-  Documents::RunTransaction({compact ? CompactKey : PlainKey, UserId()}, change,
+  Documents::RunTransaction({compact ? layout::CompactFriendActions : layout::FriendActions, UserId()},
+                            change,
                             {this,
                              [onSuccess, onFailed](const Answer<Json>& answer) {
                                if (answer.ok()) return onSuccess();
@@ -287,7 +287,8 @@ void AuthenticationManager::AppendFriendActions(const std::string& friendUid, bo
   // makes the write start again from the document as it is then.
   const Action<> run{
       this, [friendUid, useOptimizedFriendAction, actions, succeed, fail, code = snsId] {
-        const char* collection = useOptimizedFriendAction ? CompactKey : PlainKey;
+        const char* collection =
+            useOptimizedFriendAction ? layout::CompactFriendActions : layout::FriendActions;
         const auto change = [useOptimizedFriendAction, actions, code](const Document& document) {
           try {
             const FieldTexts texts = TextsOf(document);
@@ -416,7 +417,7 @@ bool AuthenticationManager::WriteSNSFriendAction(bool useOptimizedFriendAction, 
   }
   if (!MayWrite("WriteSNSAction ID error : User need to be logged in") || !IsPathSegment(friendUid))
     return false;
-  WriteEntry(PlainKey, friendUid, snsId, ToJsonText(friendActionList), setOption,
+  WriteEntry(layout::FriendActions, friendUid, snsId, ToJsonText(friendActionList), setOption,
              WriteDone(this, std::move(onSuccess), std::move(onFailed), FriendActionWrite));
   return true;
 }
@@ -426,7 +427,7 @@ bool AuthenticationManager::WriteSNSFriendActionOpt(const std::string& friendUid
                                                     bool setOption, Action<> onSuccess, Action<> onFailed) {
   if (!MayWrite("WriteSNSAction ID error : User need to be logged in") || !IsPathSegment(friendUid))
     return false;
-  WriteEntry(CompactKey, friendUid, snsId, ToJsonText(friendActionListOpt), setOption,
+  WriteEntry(layout::CompactFriendActions, friendUid, snsId, ToJsonText(friendActionListOpt), setOption,
              WriteDone(this, std::move(onSuccess), std::move(onFailed), FriendActionWrite));
   return true;
 }
@@ -439,8 +440,8 @@ bool AuthenticationManager::WriteSNSFriendActionAllAdmin(const std::string& frie
   Documents::Fields written;
   for (const auto& [name, text] : fields) written.emplace_back(name, text);
   const OnOutcome done = WriteDone(this, std::move(onSuccess), std::move(onFailed), FriendActionWrite);
-  merge ? Documents::Merge({PlainKey, friendUid}, std::move(written), done)
-        : Documents::Set({PlainKey, friendUid}, std::move(written), done);
+  merge ? Documents::Merge({layout::FriendActions, friendUid}, std::move(written), done)
+        : Documents::Set({layout::FriendActions, friendUid}, std::move(written), done);
   return true;
 }
 
@@ -448,7 +449,7 @@ void AuthenticationManager::GetFriendActionDataStatic(
     const std::string& uid, Action<const std::shared_ptr<FriendActionStatic>&> onSuccess, Action<> onFailed) {
   OneOutcome(onSuccess, onFailed);
   ReadFriendActionDocument(
-      StaticKey, uid,
+      layout::TravelRecords, uid,
       {this,
        [onSuccess](const FieldTexts& texts, int64_t) {
          std::shared_ptr<FriendActionStatic> record;
@@ -474,7 +475,7 @@ bool AuthenticationManager::WriteSNSFriendActionStatic(const std::string& friend
   FriendActionStatic record;
   record.catData = FromJsonText<CatData>(ToJsonText(catData));
   record.lastUpdateDateTick = lastUpdateDateTick;
-  Documents::Merge({StaticKey, friendUid}, {{EnumName(actionType), ToJsonText(record)}},
+  Documents::Merge({layout::TravelRecords, friendUid}, {{EnumName(actionType), ToJsonText(record)}},
                    WriteDone(this, std::move(onSuccess), std::move(onFailed), StaticWrite));
   return true;
 }
@@ -492,7 +493,7 @@ void AuthenticationManager::TestAddFriendAction(const std::string& receiverUid, 
     list->actions.push_back(action);
     TestWriteSNSFriendAction(receiverUid, senderSnsId, *list);
   };
-  LoadFromFirestore(PlainKey, receiverUid,
+  LoadFromFirestore(layout::FriendActions, receiverUid,
                     {this,
                      [write, senderSnsId](const Document& document) {
                        const std::string* entry = document.FindText(senderSnsId);
@@ -505,10 +506,10 @@ void AuthenticationManager::TestClearFriendAction(const std::string& uid, Action
   if (!IsPathSegment(uid)) return onSuccess();
   std::optional<Backend::AsOperator> operating;
   if (uid != UserId()) operating.emplace();
-  Documents::Set({PlainKey, uid}, {}, {this, [onSuccess](const Outcome& outcome) {
-                                         LogWrite(outcome, ClearWrite);
-                                         onSuccess();
-                                       }});
+  Documents::Set({layout::FriendActions, uid}, {}, {this, [onSuccess](const Outcome& outcome) {
+                                                      LogWrite(outcome, ClearWrite);
+                                                      onSuccess();
+                                                    }});
 }
 
 bool AuthenticationManager::TestWriteSNSFriendAction(const std::string& documentUIid,
@@ -518,7 +519,7 @@ bool AuthenticationManager::TestWriteSNSFriendAction(const std::string& document
   // Into another player's document only an operator of a development server may forge a sender.
   std::optional<Backend::AsOperator> operating;
   if (documentUIid != UserId()) operating.emplace();
-  WriteEntry(PlainKey, documentUIid, friendSnsId, ToJsonText(friendActions), true,
+  WriteEntry(layout::FriendActions, documentUIid, friendSnsId, ToJsonText(friendActions), true,
              {this, [](const Outcome& outcome) { LogWrite(outcome, FriendActionWrite); }});
   return true;
 }

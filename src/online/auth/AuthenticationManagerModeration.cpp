@@ -17,9 +17,6 @@ namespace pt {
 
 namespace {
 
-constexpr char BanKey[] = "ban";
-constexpr char ReportKey[] = "report";
-constexpr char ReportChatKey[] = "reportChat";
 constexpr double BlockDays = 30;
 constexpr double ChatReportHours = 24;
 
@@ -57,14 +54,14 @@ bool Parses(const std::string& name, const Json& value) {
 void AuthenticationManager::AddBanUser(const BanUserInfo& banUserInfo, Action<> onSuccess,
                                        Action<> onFailed) {
   if (!HaveUserId() || !IsPathSegment(banUserInfo.uid)) return onFailed();
-  if (!WriteFirestore(BanKey, UserId(), {{banUserInfo.uid, ToJsonText(banUserInfo)}}, true, onSuccess,
+  if (!WriteFirestore(layout::Bans, UserId(), {{banUserInfo.uid, ToJsonText(banUserInfo)}}, true, onSuccess,
                       onFailed))
     onFailed();
 }
 
 void AuthenticationManager::RemoveBannedUser(const std::string& uid, Action<> onComplete) {
   if (!HaveUserId()) return;
-  LoadFromFirestore(BanKey, UserId(),
+  LoadFromFirestore(layout::Bans, UserId(),
                     {this,
                      [this, uid, onComplete](const Document& document) {
                        // A player who never blocked anybody has no list, which is an empty one.
@@ -77,7 +74,7 @@ void AuthenticationManager::RemoveBannedUser(const std::string& uid, Action<> on
                                                   std::erase(PlayData::MyData().BannedUsers(), uid);
                                                 onComplete();
                                               }};
-                       if (!WriteFirestore(BanKey, UserId(), rest, false, removed,
+                       if (!WriteFirestore(layout::Bans, UserId(), rest, false, removed,
                                            [] { Alert("ui.sng.removeBan.fail.refresh"); }))
                          Alert("ui.sng.removeBan.fail.refresh");
                      }},
@@ -86,7 +83,7 @@ void AuthenticationManager::RemoveBannedUser(const std::string& uid, Action<> on
 
 void AuthenticationManager::RemoveAllBannedUser() {
   if (!HaveUserId()) return;
-  LoadFromFirestore(BanKey, UserId(),
+  LoadFromFirestore(layout::Bans, UserId(),
                     {this,
                      [this](const Document& document) {
                        // A player who never blocked anybody has no list; what this device still holds goes.
@@ -100,7 +97,7 @@ void AuthenticationManager::RemoveAllBannedUser() {
                                                 if (PlayData::HasMyData())
                                                   PlayData::MyData().BannedUsers().clear();
                                               }};
-                       if (!WriteFirestore(BanKey, UserId(), {}, false, emptied,
+                       if (!WriteFirestore(layout::Bans, UserId(), {}, false, emptied,
                                            [] { Alert("ui.sng.removeBan.fail.refresh"); }))
                          Alert("ui.sng.removeBan.fail.refresh");
                      }},
@@ -109,7 +106,7 @@ void AuthenticationManager::RemoveAllBannedUser() {
 
 void AuthenticationManager::PrintBannedUser() {
   if (!HaveUserId()) return;
-  LoadFromFirestore(BanKey, UserId(),
+  LoadFromFirestore(layout::Bans, UserId(),
                     {this,
                      [](const Document& document) {
                        std::vector<std::string> uids;
@@ -125,7 +122,7 @@ void AuthenticationManager::PrintBannedUser() {
 void AuthenticationManager::CheckBanUser(const std::string& uid, Action<bool> onBanResult) {
   OneOutcome(onBanResult);
   if (!HaveUserId() || !IsPathSegment(uid)) return onBanResult(false);
-  LoadFromFirestore(BanKey, uid,
+  LoadFromFirestore(layout::Bans, uid,
                     {this,
                      [this, onBanResult](const Document& document) {
                        bool banned = false;
@@ -162,13 +159,13 @@ void AuthenticationManager::AddReport(const char* collection, const std::string&
 
 void AuthenticationManager::AddReportUser(const std::string& reportUserUid, const ReportUserInfo& myUserInfo,
                                           Action<bool> onSuccess, Action<> onFailed) {
-  AddReport(ReportKey, reportUserUid, myUserInfo.uid, ToJsonText(myUserInfo), std::move(onSuccess),
+  AddReport(layout::Reports, reportUserUid, myUserInfo.uid, ToJsonText(myUserInfo), std::move(onSuccess),
             std::move(onFailed));
 }
 
 void AuthenticationManager::AddReportChat(const std::string& reportUserUid, const ReportChatInfo& myChatInfo,
                                           Action<bool> onSuccess, Action<> onFailed) {
-  AddReport(ReportChatKey, reportUserUid, myChatInfo.uid, ToJsonText(myChatInfo), std::move(onSuccess),
+  AddReport(layout::ChatReports, reportUserUid, myChatInfo.uid, ToJsonText(myChatInfo), std::move(onSuccess),
             std::move(onFailed));
 }
 
@@ -186,7 +183,7 @@ void AuthenticationManager::GetReportStatus(bool chat, Action<const ReportCheckI
                                             Action<> onFailed) {
   OneOutcome(onSuccess, onFailed);
   if (!HaveUserId()) return onFailed();
-  const char* collection = chat ? ReportChatKey : ReportKey;
+  const char* collection = chat ? layout::ChatReports : layout::Reports;
   LoadFromFirestore(
       collection, UserId(),
       {this,

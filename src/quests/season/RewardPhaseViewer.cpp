@@ -26,8 +26,8 @@ void RewardPhaseViewer::InitUI(const std::string& rewardKey, EventRewardPhase ph
   rewardData = RewardBoxData::Find(rewardKey);
   if (rewardData) rewardViewer->SetReward(*rewardData);
   onComplete = onCompleteAction;
-  // TODO(cat_screens): show the hint while PreviewKey() has something, once the preview screen exists.
-  ShowPreviewHint(false);
+  // A tap on a cell that is not claimable previews its cat item or costume part; the hint says that it will.
+  ShowPreviewHint(!PreviewKey().empty());
   UpdateUI(phase);
 }
 

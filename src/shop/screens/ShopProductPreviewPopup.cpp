@@ -112,7 +112,7 @@ void ShopProductPreviewPopup::SetPreviewCatAndCostume() {
 }
 
 Routine ShopProductPreviewPopup::ShowCatAnim(Ref<Cat> cat) {
-  return PlayShowcase(std::move(cat), [this] { return GetCatAnimation(); }, &skipAnimation);
+  return PlayShowcase(cat, [this] { return GetCatAnimation(); }, &skipAnimation);
 }
 
 void ShopProductPreviewPopup::OnClose() {
