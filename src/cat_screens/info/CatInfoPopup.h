@@ -15,11 +15,11 @@
 #include <string>
 #include <vector>
 
+#include "foundation/save/FriendAction.h"
+#include "foundation/save/MessengerCatData.h"
 #include "foundation/utility/CooldownChecker.h"
 #include "platform/ui/Image.h"
 #include "social/SocialRecords.h"
-#include "social/friend_actions/FriendAction.h"
-#include "social/travel/MessengerCatData.h"
 #include "ui/popups/Popup.h"
 
 namespace pt {
