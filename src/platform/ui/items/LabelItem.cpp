@@ -77,11 +77,12 @@ bool HasKana(const QString& text) {
 // ("ずっ / と", "選 / ぶ"). A phrase there runs from a word in kanji or katakana to the kana that end it, as
 // in "ねこは / この子を / 選ぶ": the line breaks only where kana give way to the next word (or before the
 // kana that belong to it: "お客さん", "この子"), after a mark, or round a word in another script, and a
-// number stays with its counter ("10秒").
+// number stays with its counter ("10秒") and with the word that it counts ("レベル110").
 bool MayBreakBefore(const QString& text, qsizetype i) {
   const QChar before = text[i - 1], after = text[i];
   // A closing mark goes with the phrase it closes, as a line may not start with it.
   if (QStringView(u"、。，．！？」』）】〉》…!?,.)").contains(after)) return false;
+  if (after.isDigit() && (IsKatakana(before) || IsKanji(before))) return false;
   if (!IsJapaneseLetter(after)) return true;
   if (before.isDigit()) return false;
   if (!IsJapaneseLetter(before)) return true;
@@ -307,9 +308,12 @@ void LabelItem::Fit(const QSizeF& room) {
   joiningWords = mayShrink && wholeWords() && !rich();
   for (qreal trial = first;; trial *= ShrinkStep) {
     LayOutAt(trial, room);
-    const bool holds = inked.width() <= room.width() + 1 && inked.height() <= room.height() + 1 &&
-                       (lines() == 0 || layout.lineCount() <= lines());
-    if (holds || !mayShrink) break;
+    const bool across = inked.width() <= room.width() + 1;
+    const bool holds =
+        across && inked.height() <= room.height() + 1 && (lines() == 0 || layout.lineCount() <= lines());
+    // A label that grows with its text takes smaller letters only for a word wider than its room, which it
+    // would otherwise cut in two.
+    if (holds || (!mayShrink && across)) break;
     if (joiningWords && trial * ShrinkStep <= size() * SmallestShareForWholeWords) {
       joiningWords = false;
       trial = first / ShrinkStep;
@@ -326,8 +330,7 @@ void LabelItem::Fit(const QSizeF& room) {
 
 void LabelItem::LayOutAt(qreal trial, const QSizeF& room) {
   const qreal share = align() == u"center" ? 0.5 : align() == u"end" ? 1 : 0;
-  const bool mayShrink = lines() > 0 || HasOwnHeight();
-  const bool keepWords = mayShrink && trial > size() * SmallestShareForWholeWords;
+  const bool keepWords = trial > size() * SmallestShareForWholeWords;
   // A name keeps its own rule for its words; other labels keep katakana words whole at every size.
   const bool joinWords = wholeWords() ? keepWords && joiningWords : balanced();
   // Japanese phrases are kept whole where each fits on a line; a longer one breaks as the language allows.
