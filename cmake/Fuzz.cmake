@@ -1,7 +1,7 @@
 # fuzz_save: libFuzzer over reading and migrating a save. Only the code that handles the text is compiled again,
 # instrumented; the rest is linked as the game has it. Only ./check builds it (`ninja -C build fuzz_save`), and
 # runs it for a while; tools/fuzz/SaveFuzzer.cpp says how to run it for longer.
-set(pt_fuzzed "src/(platform/base|foundation|social/friend_actions|inventory/search)/|/(CatData|DecoData|FacilityData)\\.cpp")
+set(pt_fuzzed "src/(platform/base|foundation)/")
 set(pt_fuzz_flags -fsanitize=fuzzer,address,undefined,float-cast-overflow -fno-sanitize-recover=all)
 
 file(GLOB_RECURSE pt_fuzzed_sources CONFIGURE_DEPENDS src/*.cpp)

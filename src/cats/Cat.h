@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "cats/CatData.h"
 #include "foundation/catalogue/SearchTypes.h"
+#include "foundation/save/CatData.h"
 #include "foundation/save/CatEffectStatus.h"
 #include "platform/scene/Component.h"
 

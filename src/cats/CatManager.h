@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cats/CatData.h"
+#include "foundation/save/CatData.h"
 #include "foundation/save/CatEffectStatus.h"
 #include "foundation/singletons/Singleton.h"
 

@@ -1,7 +1,6 @@
 #include "foundation/save/QuestStatus.h"
 
 #include "cats/Cat.h"
-#include "cats/CatData.h"
 #include "cats/CatManager.h"
 #include "cats/hairballs/HairBallManager.h"
 #include "cats/meals/CatMealManager.h"
@@ -9,6 +8,7 @@
 #include "core/analytics/AnalyticsManager.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/player/PlayData.h"
+#include "foundation/save/CatData.h"
 #include "foundation/save/FacilityData.h"
 #include "foundation/save/SaveData.h"
 #include "platform/base/Format.h"

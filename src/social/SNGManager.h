@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "foundation/save/FriendAction.h"
+#include "foundation/save/FriendInfo.h"
 #include "foundation/save/SaveData.h"
 #include "foundation/singletons/PersistentSingleton.h"
 #include "foundation/utility/CooldownChecker.h"
@@ -24,9 +26,7 @@
 #include "platform/base/TimeSpan.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "social/FriendInfo.h"
 #include "social/SocialRecords.h"
-#include "social/friend_actions/FriendAction.h"
 #include "social/friend_actions/FriendActionStatic.h"
 #include "world/facilities/FacilityEarningData.h"
 

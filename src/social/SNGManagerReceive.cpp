@@ -16,6 +16,9 @@
 #include "core/network/NetworkManager.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/player/PlayData.h"
+#include "foundation/save/FriendActionNote.h"
+#include "foundation/save/FriendActionOptimized.h"
+#include "foundation/save/SocialSaveRecords.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
 #include "platform/base/Record.h"
@@ -23,9 +26,6 @@
 #include "platform/scene/Jobs.h"
 #include "platform/storage/Preferences.h"
 #include "social/SNGManager.h"
-#include "social/SocialSaveRecords.h"
-#include "social/friend_actions/FriendActionNote.h"
-#include "social/friend_actions/FriendActionOptimized.h"
 
 namespace pt {
 namespace {

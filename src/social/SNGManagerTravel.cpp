@@ -6,19 +6,19 @@
 #include <memory>
 
 #include "cats/Cat.h"
-#include "cats/CatData.h"
 #include "cats/CatManager.h"
 #include "cats/visits/VisitManager.h"
 #include "core/network/NetworkManager.h"
 #include "foundation/catalogue/GameConstants.h"
 #include "foundation/player/PlayData.h"
+#include "foundation/save/CatData.h"
+#include "foundation/save/MessengerCatData.h"
 #include "online/auth/AuthenticationManager.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/services/Backend.h"
 #include "social/SNGManager.h"
 #include "social/SocialRecords.h"
-#include "social/travel/MessengerCatData.h"
 
 namespace pt {
 namespace {

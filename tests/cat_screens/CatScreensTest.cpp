@@ -2,6 +2,7 @@
 #include "cat_screens/list/CatsPopup.h"
 #include "cats/Cat.h"
 #include "cats/CatManager.h"
+#include "cats/world_ui/CatAttachUI.h"
 #include "foundation/catalogue/GameData.h"
 #include "platform/ui/ScrollView.h"
 #include "playtest/Sight.h"
@@ -190,6 +191,22 @@ TEST_F(CatScreens, TheArrowsWrapAroundAndClosingLetsGoOfTheCat) {
   Wait(2);
   EXPECT_FALSE(popups()->IsCatInfoPopupOpen());
   EXPECT_TRUE(Sees("Button (cat)"));
+}
+
+// While a cat's screen is open only that cat's balloons stay up: another cat's, at the edge of the view,
+// would stand under the screen's arrows. They come back as they were once the screen has gone.
+TEST_F(CatScreens, TheOtherCatsBalloonsWaitWhileACatsScreenIsOpen) {
+  Start("island2");
+  const auto cats = CatManager::Instance()->cats;
+  ASSERT_GE(cats.size(), 2u);
+  cats[1]->ui->DisplayRequestInteraction(true);
+  Wait(0.5f);
+  ASSERT_TRUE(Sees("RubRequest"));
+  Open(cats.front()->data->key);
+  EXPECT_FALSE(Sees("RubRequest"));
+  Back();
+  Wait(2);
+  EXPECT_TRUE(Sees("RubRequest"));
 }
 
 // Both screens' arrows take these turns; a cat that has just left the list stands before the first.

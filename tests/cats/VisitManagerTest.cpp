@@ -1,8 +1,8 @@
 #include <map>
 
-#include "cats/CatData.h"
 #include "cats/visits/VisitManager.h"
 #include "foundation/player/PlayData.h"
+#include "foundation/save/CatData.h"
 #include "shop/ShopManager.h"
 #include "social/SNGManager.h"
 #include "support/GameFixture.h"

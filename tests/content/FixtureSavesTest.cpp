@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "cats/CatData.h"
 #include "foundation/catalogue/CostumeData.h"
 #include "foundation/catalogue/GameData.h"
+#include "foundation/save/CatData.h"
 #include "foundation/save/FacilityData.h"
 #include "foundation/save/QuestStatus.h"
 #include "foundation/save/SaveData.h"

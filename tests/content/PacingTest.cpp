@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "cats/CatData.h"
 #include "content/SimulatedPlayer.h"
 #include "foundation/catalogue/CostumeData.h"
+#include "foundation/save/CatData.h"
 #include "platform/scene/Runtime.h"
 
 namespace pt {

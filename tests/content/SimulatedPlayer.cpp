@@ -1,10 +1,10 @@
 #include "content/SimulatedPlayer.h"
 
-#include "cats/CatData.h"
 #include "cats/hairballs/HairBallManager.h"
 #include "cats/interaction/CatInteraction.h"
 #include "foundation/catalogue/DecoItem.h"
 #include "foundation/catalogue/RewardBoxData.h"
+#include "foundation/save/CatData.h"
 #include "foundation/save/QuestStatus.h"
 #include "world/marina/MarinaManager.h"
 

@@ -1,7 +1,7 @@
-#include "cats/CatData.h"
 #include "core/network/NetworkTimeSynchronizer.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/player/PlayData.h"
+#include "foundation/save/CatData.h"
 #include "foundation/save/SaveData.h"
 #include "inventory/search/DecoResourceSearchPopup.h"
 #include "inventory/search/ResourceSearchManager.h"

@@ -9,8 +9,8 @@
 #include <algorithm>
 
 #include "backend/AccessRules.h"
-#include "cats/CatData.h"
 #include "foundation/catalogue/FriendActionType.h"
+#include "foundation/save/CatData.h"
 #include "platform/base/Record.h"
 #include "platform/base/Strings.h"
 #include "social/friend_actions/FriendActionStatic.h"

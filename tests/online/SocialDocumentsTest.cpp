@@ -1,13 +1,13 @@
 #include "core/network/NetworkManager.h"
 #include "foundation/player/PlayData.h"
+#include "foundation/save/FriendAction.h"
+#include "foundation/save/FriendInfo.h"
 #include "online/OnlineGame.h"
 #include "online/auth/AuthenticationManager.h"
 #include "platform/base/Record.h"
 #include "platform/storage/Settings.h"
 #include "server/ServerProcess.h"
-#include "social/FriendInfo.h"
 #include "social/SocialRecords.h"
-#include "social/friend_actions/FriendAction.h"
 #include "support/LogWatch.h"
 
 namespace pt {

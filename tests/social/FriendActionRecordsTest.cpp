@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "foundation/catalogue/GameData.h"
+#include "foundation/save/FriendActionNote.h"
+#include "foundation/save/FriendActionOptimized.h"
 #include "platform/base/EnumNames.h"
 #include "platform/base/Record.h"
-#include "social/friend_actions/FriendActionNote.h"
-#include "social/friend_actions/FriendActionOptimized.h"
 
 namespace pt {
 namespace {

@@ -3,13 +3,13 @@
 // answer that comes once the player has left for a friend's island.
 
 #include "foundation/player/PlayData.h"
+#include "foundation/save/FriendActionOptimized.h"
 #include "online/OnlineGame.h"
 #include "online/auth/AuthenticationManager.h"
 #include "platform/base/Record.h"
 #include "platform/base/Strings.h"
 #include "platform/services/Documents.h"
 #include "social/SNGManager.h"
-#include "social/friend_actions/FriendActionOptimized.h"
 #include "support/LogWatch.h"
 
 namespace pt {

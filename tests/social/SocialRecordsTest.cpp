@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "social/FriendInfo.h"
+#include "foundation/save/FriendInfo.h"
 
 namespace pt {
 namespace {

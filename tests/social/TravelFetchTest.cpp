@@ -1,8 +1,8 @@
 // Others' travelling cats as another device fetches them: one entry a player, only cats that travel, and
 // only cats whose record names the owner of the document they are in.
 
-#include "cats/CatData.h"
 #include "core/network/NetworkManager.h"
+#include "foundation/save/CatData.h"
 #include "online/OnlineGame.h"
 #include "online/auth/AuthenticationManager.h"
 #include "platform/storage/Settings.h"

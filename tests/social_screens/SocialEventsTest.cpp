@@ -2,10 +2,10 @@
 // it shows, what it pays, and what it takes out of the save.
 
 #include "cats/Cat.h"
-#include "cats/CatData.h"
 #include "cats/CatManager.h"
 #include "foundation/catalogue/RewardBoxData.h"
 #include "foundation/player/PlayData.h"
+#include "foundation/save/CatData.h"
 #include "social/SNGManager.h"
 #include "social_screens/events/SNGCatList.h"
 #include "social_screens/events/SNGEventPopup.h"

@@ -1,4 +1,4 @@
-#include "cats/CatData.h"
+#include "foundation/save/CatData.h"
 #include "platform/storage/Preferences.h"
 #include "platform/ui/LayoutBuilder.h"
 #include "platform/ui/Text.h"

@@ -1,6 +1,6 @@
 #include "cats/Cat.h"
-#include "cats/CatData.h"
 #include "cats/CatManager.h"
+#include "foundation/save/CatData.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 #include "support/PlayerTest.h"

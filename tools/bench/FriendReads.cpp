@@ -8,11 +8,11 @@
 #include <thread>
 
 #include "bench/Bench.h"
+#include "foundation/save/FriendInfo.h"
 #include "platform/base/Crypto.h"
 #include "platform/base/Json.h"
 #include "platform/base/Record.h"
 #include "platform/services/RemoteBackend.h"
-#include "social/FriendInfo.h"
 #include "social/SocialRecords.h"
 #include "social/ThumbnailManager.h"
 

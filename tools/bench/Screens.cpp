@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "cats/CatData.h"
 #include "cats/CatManager.h"
 #include "foundation/catalogue/GameConstants.h"
 #include "foundation/catalogue/GameData.h"
+#include "foundation/save/CatData.h"
 #include "platform/ui/Stage.h"
 #include "ui/popups/PopupManager.h"
 #include "world/facilities/Facility.h"

@@ -27,14 +27,14 @@
 #include "backend/Service.h"
 #include "backend/StandInProof.h"
 #include "bench/Bench.h"
+#include "foundation/save/FriendAction.h"
+#include "foundation/save/FriendActionOptimized.h"
 #include "platform/base/Assets.h"
 #include "platform/base/Format.h"
 #include "platform/base/Record.h"
 #include "platform/services/RemoteBackend.h"
 #include "platform/storage/Database.h"
 #include "platform/storage/Files.h"
-#include "social/friend_actions/FriendAction.h"
-#include "social/friend_actions/FriendActionOptimized.h"
 
 namespace pt::bench {
 namespace {

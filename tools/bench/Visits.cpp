@@ -10,6 +10,7 @@
 #include "bench/Bench.h"
 #include "core/GameManager.h"
 #include "core/network/NetworkManager.h"
+#include "foundation/save/FriendActionOptimized.h"
 #include "online/auth/AuthenticationManager.h"
 #include "platform/base/Json.h"
 #include "platform/base/Record.h"
@@ -17,7 +18,6 @@
 #include "platform/services/Backend.h"
 #include "platform/services/EmbeddedBackend.h"
 #include "social/SNGManager.h"
-#include "social/friend_actions/FriendActionOptimized.h"
 
 namespace pt::bench {
 namespace {

@@ -4,12 +4,12 @@
 
 #include "cat_screens/book/CostumeBookSetItem.h"
 #include "cat_screens/costumes/CostumeCategoryTabs.h"
-#include "cats/CatData.h"
 #include "foundation/catalogue/CostumeData.h"
 #include "foundation/catalogue/CostumeSetData.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/collections/Lists.h"
 #include "foundation/player/PlayData.h"
+#include "foundation/save/CatData.h"
 #include "platform/base/Format.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "social/SNGManager.h"

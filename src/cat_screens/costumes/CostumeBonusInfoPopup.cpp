@@ -1,6 +1,6 @@
 #include "cat_screens/costumes/CostumeBonusInfoPopup.h"
 
-#include "cats/CatData.h"
+#include "foundation/save/CatData.h"
 #include "platform/base/Format.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "social/SNGManager.h"

@@ -1,9 +1,9 @@
 #include "cat_screens/costumes/CostumeItem.h"
 
-#include "cats/CatData.h"
 #include "core/admin/Admin.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/player/PlayData.h"
+#include "foundation/save/CatData.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"

@@ -3,9 +3,9 @@
 #include <set>
 
 #include "cat_screens/costumes/CostumeItemList.h"
-#include "cats/CatData.h"
 #include "cats/appearance/CatCostume.h"
 #include "foundation/catalogue/CostumeData.h"
+#include "foundation/save/CatData.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
 #include "platform/scene/ComponentRegistry.h"

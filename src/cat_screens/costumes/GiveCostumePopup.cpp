@@ -1,9 +1,9 @@
 #include "cat_screens/costumes/GiveCostumePopup.h"
 
 #include "cat_screens/costumes/CostumeItemList.h"
-#include "cats/CatData.h"
 #include "foundation/catalogue/CostumeData.h"
 #include "foundation/player/PlayData.h"
+#include "foundation/save/CatData.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
 #include "platform/scene/ComponentRegistry.h"

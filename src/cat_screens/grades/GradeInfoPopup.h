@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "cats/CatData.h"
+#include "foundation/save/CatData.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/lists/ListUI.h"

@@ -2,7 +2,7 @@
 
 // The gem reward of one friendship grade: locked, ready to take, or taken.
 
-#include "cats/CatData.h"
+#include "foundation/save/CatData.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 

@@ -81,6 +81,7 @@ void CatInfoPopup::Show(Ref<Cat> shown, bool hideUI) {
   Popup::Show();
   cat = shown;
   cat->catCollider->SetFocusPriority(true);
+  ShowOtherCatsBalloons(false);
   if (hideUI) FadePanel(false, 0);
   FollowScreenshotMode();
   onClose.Add(this, &CatInfoPopup::OnCloseWithExitFocus);
@@ -278,7 +279,17 @@ void CatInfoPopup::CloseWithKeepFocus() {
   Close();
 }
 
+void CatInfoPopup::ShowOtherCatsBalloons(bool show) {
+  if (show != otherBalloonsHidden) return;
+  otherBalloonsHidden = !show;
+  const Ref<CatManager> cats = CatManager::Instance();
+  if (!cats) return;
+  for (const Ref<Cat>& other : cats->cats)
+    if (other && other != cat && other->ui) other->ui->Show(show);
+}
+
 void CatInfoPopup::OnClose(bool exitFocus) {
+  ShowOtherCatsBalloons(true);
   if (cat) {
     cat->catTalk->onChange.Remove(this);
     if (cat->ui) cat->ui->SetRequestSpokenOnScreen(false);

@@ -15,11 +15,11 @@
 #include <string>
 #include <vector>
 
+#include "foundation/save/FriendAction.h"
+#include "foundation/save/MessengerCatData.h"
 #include "foundation/utility/CooldownChecker.h"
 #include "platform/ui/Image.h"
 #include "social/SocialRecords.h"
-#include "social/friend_actions/FriendAction.h"
-#include "social/travel/MessengerCatData.h"
 #include "ui/popups/Popup.h"
 
 namespace pt {
@@ -51,6 +51,7 @@ class CatInfoPopup : public Popup {
 
   // Empty when only a record is shown.
   Ref<Cat> cat;
+  bool otherBalloonsHidden = false;
   std::shared_ptr<CatData> data;
   bool showUIWhenClosing = true;
   // While set, the balloon keeps its line.
@@ -203,6 +204,9 @@ class CatInfoPopup : public Popup {
   void OnCloseWithExitFocus() { OnClose(true); }
   void OnCloseWithKeepFocus() { OnClose(false); }
   void OnClose(bool exitFocus);
+  // While the screen shows a cat, the other cats' balloons are put away: at the edges of the view they
+  // would stand under the screen's arrows and buttons.
+  void ShowOtherCatsBalloons(bool show);
   void CancelInteraction();
   void OpenWardrobe();
 

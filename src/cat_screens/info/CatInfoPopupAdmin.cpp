@@ -1,10 +1,10 @@
 // The cat screen's developer operations, which the developer build's key tests call on the cat shown.
 
 #include "cat_screens/info/CatInfoPopup.h"
-#include "cats/CatData.h"
 #include "core/admin/Admin.h"
 #include "foundation/catalogue/CatRows.h"
 #include "foundation/player/PlayData.h"
+#include "foundation/save/CatData.h"
 
 namespace pt {
 

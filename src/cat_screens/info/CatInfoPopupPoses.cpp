@@ -3,9 +3,9 @@
 #include "cat_screens/info/CatInfoPopup.h"
 #include "cat_screens/poses/CatPoseUI.h"
 #include "cats/Cat.h"
-#include "cats/CatData.h"
 #include "cats/ai/CatAI.h"
 #include "cats/interaction/CatInteraction.h"
+#include "foundation/save/CatData.h"
 #include "quests/QuestManager.h"
 
 namespace pt {

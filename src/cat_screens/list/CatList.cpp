@@ -1,6 +1,6 @@
 #include "cat_screens/list/CatList.h"
 
-#include "cats/CatData.h"
+#include "foundation/save/CatData.h"
 #include "platform/base/Log.h"
 #include "platform/scene/ComponentRegistry.h"
 

@@ -1,11 +1,11 @@
 #include "cat_screens/poses/CatPoseUI.h"
 
 #include "cats/Cat.h"
-#include "cats/CatData.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/catalogue/PriceData.h"
 #include "foundation/player/PlayData.h"
+#include "foundation/save/CatData.h"
 #include "platform/base/Log.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "ui/hud/MainUI.h"

@@ -1,10 +1,10 @@
 #include "cats/appearance/CatCostume.h"
 
-#include "cats/CatData.h"
 #include "cats/appearance/CatRenderer.h"
 #include "foundation/catalogue/CostumeData.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/collections/Lists.h"
+#include "foundation/save/CatData.h"
 #include "platform/base/Assets.h"
 #include "platform/base/Log.h"
 #include "platform/render/MeshRenderer.h"

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "cats/Cat.h"
-#include "cats/CatData.h"
 #include "cats/CatManager.h"
 #include "cats/animation/CatAnimator.h"
 #include "cats/appearance/CatRenderer.h"
+#include "foundation/save/CatData.h"
 #include "platform/base/Log.h"
 #include "platform/base/ProcessState.h"
 #include "platform/base/Random.h"

@@ -10,13 +10,13 @@
 #include "foundation/catalogue/GameData.h"
 #include "foundation/player/PlayData.h"
 #include "foundation/random/RandomExtensions.h"
+#include "foundation/save/SocialSaveRecords.h"
 #include "platform/base/Format.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Templates.h"
 #include "social/SNGManager.h"
-#include "social/SocialSaveRecords.h"
 
 namespace pt {
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "cats/CatData.h"
+#include "foundation/save/CatData.h"
 #include "foundation/singletons/Singleton.h"
 #include "foundation/utility/CooldownChecker.h"
 #include "platform/base/DateTime.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "cats/CatData.h"
+#include "foundation/save/CatData.h"
 #include "foundation/utility/CooldownChecker.h"
 #include "platform/scene/Component.h"
 

@@ -1,6 +1,7 @@
 // Fills in what the shared records ask of the game (GameHooks), once, before anything runs.
 
 #include "cats/CatManager.h"
+#include "cats/appearance/CatPortrait.h"
 #include "core/admin/Admin.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/gold_buff/GoldBuffManager.h"
@@ -10,6 +11,7 @@
 #include "online/auth/AuthenticationManager.h"
 #include "online/database/DBManager.h"
 #include "online/game_services/GameServiceManager.h"
+#include "quests/QuestManager.h"
 #include "quests/season/SeasonEventManager.h"
 #include "shop/ShopManager.h"
 #include "social/SNGManager.h"
@@ -17,6 +19,7 @@
 #include "tutorial/TutorialManager.h"
 #include "ui/localization/ImageData.h"
 #include "ui/localization/Locale.h"
+#include "ui/popups/PopupManager.h"
 #include "world/camera/CameraController.h"
 #include "world/decorations/ActionDecoItem.h"
 #include "world/decorations/DecoManager.h"
@@ -102,6 +105,24 @@ namespace {
   };
   GameHooks::guideCompleteWatchAd = [] {
     if (const auto tutorial = TutorialManager::Find()) tutorial->GuideCompleteWatchAd();
+  };
+  GameHooks::languages = [] { return std::span<const SystemLanguage>(Locale::availableLanguage); };
+  GameHooks::catPortrait = &CatPortrait::Of;
+  GameHooks::catLevelUp = [] {
+    if (const auto quests = QuestManager::Find()) quests->onCatLevelUp();
+  };
+  GameHooks::costumeAdded = [] {
+    if (const auto quests = QuestManager::Find()) quests->onAddCostume();
+  };
+  GameHooks::announceAchieveMate = [](const CatBaseData& kind) {
+    const auto chat = UserChatManager::Instance();
+    if (!chat) return;
+    AnalyticsManager::LogEvent("announce_achieve_mate", true);
+    chat->AnnounceAchieveMate(kind);
+  };
+  GameHooks::allPoses = &CatManager::AllPoses;
+  GameHooks::showPoseReward = [](const PoseData& pose) {
+    if (const auto popups = PopupManager::Find()) popups->ShowRewards(pose);
   };
   return true;
 }();

@@ -1,7 +1,6 @@
 // The panel's island: facility levels and unlocks, a fresh start or a transfer, extra cats, and stored
 // camera positions.
 
-#include "cats/CatData.h"
 #include "cats/hairballs/HairBall.h"
 #include "core/GameManager.h"
 #include "core/admin/Admin.h"
@@ -9,6 +8,7 @@
 #include "foundation/catalogue/FacilityBaseData.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/player/PlayData.h"
+#include "foundation/save/CatData.h"
 #include "foundation/save/FacilityData.h"
 #include "foundation/save/MarinaSlotData.h"
 #include "platform/base/Format.h"

@@ -3,13 +3,13 @@
 
 #include <cmath>
 
-#include "cats/CatData.h"
 #include "core/GameManager.h"
 #include "core/admin/Admin.h"
 #include "devtools/admin/AdminPopup.h"
 #include "foundation/catalogue/FacilityBaseData.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/player/PlayData.h"
+#include "foundation/save/CatData.h"
 #include "foundation/save/TutorialProgress.h"
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"

@@ -7,12 +7,12 @@
 #include <numbers>
 
 #include "cats/Cat.h"
-#include "cats/CatData.h"
 #include "cats/CatManager.h"
 #include "cats/animation/CatAnimator.h"
 #include "core/boot/GameDataManager.h"
 #include "foundation/catalogue/RewardBoxData.h"
 #include "foundation/player/PlayData.h"
+#include "foundation/save/CatData.h"
 #include "foundation/singletons/Singleton.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"

@@ -4,8 +4,8 @@
 
 #include "cat_screens/info/CatInfoPopup.h"
 #include "cats/Cat.h"
-#include "cats/CatData.h"
 #include "core/admin/Admin.h"
+#include "foundation/save/CatData.h"
 #include "foundation/save/FacilityData.h"
 #include "platform/input/Input.h"
 #include "social/SNGManager.h"

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "cats/CatData.h"
 #include "foundation/catalogue/DecoEffect.h"
 #include "foundation/catalogue/FriendActionType.h"
 #include "foundation/collections/Maps.h"
 #include "foundation/numbers/NumberFormatMode.h"
+#include "foundation/save/CatData.h"
 #include "foundation/save/CatEffectStatus.h"
 #include "foundation/save/DecoData.h"
 #include "foundation/save/FacilityData.h"

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <array>
 #include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "foundation/catalogue/CatAnimState.h"
 #include "foundation/player/DBLogEventType.h"
 #include "platform/base/Action.h"
 #include "platform/base/Bytes.h"
@@ -19,6 +21,9 @@
 namespace pt {
 
 class ActionDecoItem;
+class CatData;
+struct CatBaseData;
+struct PoseData;
 class SaveData;
 class SceneObject;
 class Transform;
@@ -100,6 +105,12 @@ struct GameHooks {
 
   // ---- What the saved records and the rows ask of the game.
 
+  // A text of the current language, with its arguments.
+  template <class... Args>
+  static std::string Text(std::string_view key, const Args&... arguments) {
+    return formattedText(key, std::array<FormatArg, sizeof...(Args)>{FormatArg(arguments)...});
+  }
+
   // Tells the public chat of a super-special costume part that the player has won.
   static inline void (*announceWonCostume)(const std::string& costumeKey) = [](const std::string&) {};
   // The action decoration component of a placed decoration's object, if it has one.
@@ -107,6 +118,21 @@ struct GameHooks {
       [](const Ref<SceneObject>&) { return Ref<ActionDecoItem>(); };
   // Ends the running guide when it is the one that asks for an ad to be watched.
   static inline void (*guideCompleteWatchAd)() = [] {};
+
+  // The languages that the game has texts of.
+  static inline std::span<const SystemLanguage> (*languages)() = [] {
+    return std::span<const SystemLanguage>();
+  };
+  // A cat's portrait.
+  static inline Sprite (*catPortrait)(const CatData& cat) = [](const CatData&) { return Sprite{}; };
+  // A cat went up a level; a cat got a costume part. The quests count both.
+  static inline void (*catLevelUp)() = [] {};
+  static inline void (*costumeAdded)() = [] {};
+  // Tells the public chat that the player's cat of a special kind became a mate.
+  static inline void (*announceAchieveMate)(const CatBaseData& kind) = [](const CatBaseData&) {};
+  // Every pose a cat can have; and shows a pose that a cat has just got.
+  static inline std::vector<CatAnimState> (*allPoses)() = [] { return std::vector<CatAnimState>(); };
+  static inline void (*showPoseReward)(const PoseData& pose) = [](const PoseData&) {};
 };
 
 }  // namespace pt

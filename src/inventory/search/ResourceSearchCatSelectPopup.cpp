@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <map>
 
-#include "cats/CatData.h"
 #include "core/network/NetworkManager.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/collections/Lists.h"
 #include "foundation/player/PlayData.h"
+#include "foundation/save/CatData.h"
 #include "foundation/save/SaveData.h"
 #include "inventory/search/ResourceSearchManager.h"
 #include "platform/base/Format.h"

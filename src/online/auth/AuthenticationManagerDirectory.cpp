@@ -4,6 +4,7 @@
 #include "core/analytics/AnalyticsManager.h"
 #include "core/network/NetworkManager.h"
 #include "foundation/player/PlayData.h"
+#include "foundation/save/FriendInfo.h"
 #include "online/auth/AuthenticationManager.h"
 #include "online/auth/OneOutcome.h"
 #include "platform/base/Log.h"
@@ -11,7 +12,6 @@
 #include "platform/base/Record.h"
 #include "platform/services/Backend.h"
 #include "platform/services/Device.h"
-#include "social/FriendInfo.h"
 #include "social/SocialRecords.h"
 #include "ui/localization/Locale.h"
 

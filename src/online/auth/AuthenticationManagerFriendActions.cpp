@@ -1,6 +1,8 @@
 #include <optional>
 
 #include "core/network/NetworkManager.h"
+#include "foundation/save/FriendActionNote.h"
+#include "foundation/save/FriendActionOptimized.h"
 #include "online/auth/AuthenticationManager.h"
 #include "online/auth/OneOutcome.h"
 #include "platform/base/Format.h"
@@ -9,8 +11,6 @@
 #include "platform/base/Record.h"
 #include "platform/base/Strings.h"
 #include "platform/services/Backend.h"
-#include "social/friend_actions/FriendActionNote.h"
-#include "social/friend_actions/FriendActionOptimized.h"
 #include "social/friend_actions/FriendActionStatic.h"
 #include "ui/popups/PopupManager.h"
 

@@ -82,42 +82,79 @@ auto& Expect(Variant& value, const char* what) {
   return *held;
 }
 
-void AppendEscaped(std::string& out, char letter) {
+// The escape of a letter of the first 128: at most six letters, into `out`; returns the end.
+char* Escape(char* out, char letter) {
+  const auto two = [&](char second) {
+    *out++ = '\\';
+    *out++ = second;
+    return out;
+  };
   switch (letter) {
-    case '"': out += "\\\""; break;
-    case '\\': out += "\\\\"; break;
-    case '\n': out += "\\n"; break;
-    case '\r': out += "\\r"; break;
-    case '\t': out += "\\t"; break;
-    default: out += fmt::format("\\u{:04x}", static_cast<int>(letter));
+    case '"': return two('"');
+    case '\\': return two('\\');
+    case '\n': return two('n');
+    case '\r': return two('r');
+    case '\t': return two('t');
+    default: return fmt::format_to(out, "\\u{:04x}", static_cast<int>(letter));
   }
 }
 
 // Whole numbers are most of the numbers in a save. Below 10000 the shortest form of one is its digits, which
 // are quicker to write straight.
 template <class Real>
-bool AppendWholeNumber(std::string& out, Real value) {
+char* WriteWholeNumber(char* out, Real value) {
   if (!(value > -10000 && value < 10000) || value != std::trunc(value) || (value == 0 && std::signbit(value)))
-    return false;
-  char buffer[8];
-  const char* end = std::to_chars(buffer, std::end(buffer), static_cast<int>(value)).ptr;
-  out.append(buffer, static_cast<size_t>(end - buffer));
-  out.append(".0");
-  return true;
+    return nullptr;
+  out = std::to_chars(out, out + 8, static_cast<int>(value)).ptr;
+  *out++ = '.';
+  *out++ = '0';
+  return out;
 }
 
+// Most of the other numbers of a save are places and sizes of a decimal or three, whose shortest form is
+// those decimals: found here without the general search, as the whole numbers are.
+char* WriteShortDecimal(char* out, float value) {
+  if (!(value > -10000 && value < 10000)) return nullptr;
+  const double exact = value;
+  int64_t scale = 1;
+  for (int digits = 1; digits <= 3; ++digits) {
+    scale *= 10;
+    const double scaled = std::nearbyint(exact * static_cast<double>(scale));
+    if (scaled == 0 || static_cast<float>(scaled / static_cast<double>(scale)) != value) continue;
+    auto decimals = static_cast<int64_t>(scaled);
+    if (decimals < 0) {
+      *out++ = '-';
+      decimals = -decimals;
+    }
+    out = std::to_chars(out, out + 8, decimals / scale).ptr;
+    *out++ = '.';
+    for (int64_t place = scale / 10, rest = decimals % scale; place > 0; place /= 10) {
+      *out++ = static_cast<char>('0' + rest / place);
+      rest %= place;
+    }
+    return out;
+  }
+  return nullptr;
+}
+
+// Room that the longest number needs, with its ".0".
+constexpr size_t LongestReal = 48;
+
+// Writes the number into at least LongestReal letters at `out`; returns the end.
 template <class Real>
-void AppendReal(std::string& out, Real value) {
-  if (AppendWholeNumber(out, value)) return;
+char* WriteReal(char* out, Real value) {
+  if (char* end = WriteWholeNumber(out, value)) return end;
+  if constexpr (std::same_as<Real, float>) {
+    if (char* end = WriteShortDecimal(out, value)) return end;
+  }
   constexpr Real Largest = std::numeric_limits<Real>::max();
-  char buffer[48];
   const Real finite = std::isnan(value) ? 0 : std::clamp(value, -Largest, Largest);
-  char* end = std::to_chars(buffer, std::end(buffer) - 2, finite).ptr;
-  if (std::find_if(buffer, end, [](char letter) { return letter == '.' || letter == 'e'; }) == end) {
+  char* end = std::to_chars(out, out + LongestReal - 2, finite).ptr;
+  if (std::find_if(out, end, [](char letter) { return letter == '.' || letter == 'e'; }) == end) {
     *end++ = '.';
     *end++ = '0';
   }
-  out.append(buffer, static_cast<size_t>(end - buffer));
+  return end;
 }
 
 // The letters that a JSON text cannot hold as they are, and those that are not plain ASCII.
@@ -248,53 +285,60 @@ bool Json::Remove(std::string_view key) {
 
 bool Json::operator==(const Json& other) const { return value == other.value; }
 
+void JsonWriter::Grow(size_t more) { text.resize(std::max(text.size() * 2, length + more + 256)); }
+
 void JsonWriter::Key(std::string_view key) {
   if (PlainLength(key) == key.size()) {
     Plain(key, ':');
   } else {
     String(key);
-    text.push_back(':');
+    Append(':');
   }
   needsComma = false;
 }
 
 void JsonWriter::Integer(int64_t value) {
-  char buffer[24];
-  Raw({buffer, std::to_chars(buffer, std::end(buffer), value).ptr});
+  constexpr size_t Longest = 21;
+  char* out = Room(Longest);
+  if (std::exchange(needsComma, true)) *out++ = ',';
+  length = static_cast<size_t>(std::to_chars(out, out + Longest, value).ptr - text.data());
 }
 
 void JsonWriter::Number(double value) {
-  Separate();
-  AppendReal(text, value);
+  char* out = Room(LongestReal + 1);
+  if (std::exchange(needsComma, true)) *out++ = ',';
+  length = static_cast<size_t>(WriteReal(out, value) - text.data());
 }
 
 void JsonWriter::Number(float value) {
-  Separate();
-  AppendReal(text, value);
+  char* out = Room(LongestReal + 1);
+  if (std::exchange(needsComma, true)) *out++ = ',';
+  length = static_cast<size_t>(WriteReal(out, value) - text.data());
 }
 
 void JsonWriter::String(std::string_view value) {
   if (PlainLength(value) == value.size()) return Plain(value);
-  Separate();
-  text.push_back('"');
+  if (std::exchange(needsComma, true)) Append(',');
+  Append('"');
   while (!value.empty()) {
     const size_t plain = PlainLength(value);
-    text.append(value.substr(0, plain));
+    Append(value.substr(0, plain));
     value.remove_prefix(plain);
     if (value.empty()) break;
 
-    size_t length = 1;
+    size_t letters = 1;
     if (static_cast<unsigned char>(value[0]) <= 0x7F) {
-      AppendEscaped(text, value[0]);
+      constexpr size_t LongestEscape = 6;
+      length = static_cast<size_t>(Escape(Room(LongestEscape), value[0]) - text.data());
     } else if (const size_t sequence = Utf8SequenceLength(value)) {
-      text += value.substr(0, length = sequence);
+      Append(value.substr(0, letters = sequence));
     } else {
       // One broken letter in a name must not make the whole save unreadable.
-      text += "\uFFFD";
+      Append("\uFFFD");
     }
-    value.remove_prefix(length);
+    value.remove_prefix(letters);
   }
-  text.push_back('"');
+  Append('"');
 }
 
 void JsonWriter::Value(const Json& value) {
@@ -314,39 +358,6 @@ void JsonWriter::Value(const Json& value) {
     Value(member);
   }
   EndObject();
-}
-
-void JsonWriter::Open(char bracket) {
-  Separate();
-  text.push_back(bracket);
-  needsComma = false;
-}
-
-void JsonWriter::Close(char bracket) {
-  text.push_back(bracket);
-  needsComma = true;
-}
-
-void JsonWriter::Raw(std::string_view token) {
-  Separate();
-  text.append(token.data(), token.size());
-}
-
-void JsonWriter::Plain(std::string_view value, char after) {
-  const bool comma = std::exchange(needsComma, true);
-  const size_t end = text.size();
-  text.resize(end + value.size() + 2 + (comma ? 1 : 0) + (after ? 1 : 0));
-  char* out = text.data() + end;
-  if (comma) *out++ = ',';
-  *out++ = '"';
-  out = std::copy(value.begin(), value.end(), out);
-  *out++ = '"';
-  if (after) *out = after;
-}
-
-void JsonWriter::Separate() {
-  if (needsComma) text.push_back(',');
-  needsComma = true;
 }
 
 }  // namespace pt

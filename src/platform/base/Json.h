@@ -3,6 +3,7 @@
 // A JSON value. Members keep their order and integers keep all 64 bits. The tree is for reading; records are
 // written straight to text (see Record.h).
 
+#include <algorithm>
 #include <concepts>
 #include <cstdint>
 #include <filesystem>
@@ -104,7 +105,7 @@ class JsonWriter {
     needsComma = false;
   }
   void Null() { Raw("null"); }
-  void Bool(bool value) { Raw(value ? "true" : "false"); }
+  void Bool(bool value) { value ? Raw("true") : Raw("false"); }
   void Integer(int64_t value);
   // The shortest text that reads back to the same value. JSON has no infinity or NaN, so those are written as
   // the largest number and as zero.
@@ -114,20 +115,64 @@ class JsonWriter {
   void Value(const Json& value);
 
   // Room for a text of about that length, so that a large one is not copied as it grows.
-  void Reserve(size_t length) { text.reserve(length); }
-  std::string Take() { return std::move(text); }
+  void Reserve(size_t length) {
+    if (length > text.size()) text.resize(length);
+  }
+  std::string Take() {
+    text.resize(length);
+    length = 0;
+    return std::move(text);
+  }
 
  private:
-  void Open(char bracket);
-  void Close(char bracket);
-  void Raw(std::string_view token);
-  // Puts the comma before a value that follows another.
-  void Separate();
+  // The text is written into `text` up to `length`; what lies beyond is room, so that each piece is copied
+  // in without the string's own bookkeeping, or its zeroing, for every letter.
+  char* Room(size_t more) {
+    if (length + more > text.size()) Grow(more);
+    return text.data() + length;
+  }
+  void Grow(size_t more);
+  void Open(char bracket) {
+    char* out = Room(2);
+    if (std::exchange(needsComma, false)) *out++ = ',';
+    *out++ = bracket;
+    length = static_cast<size_t>(out - text.data());
+  }
+  void Close(char bracket) {
+    *Room(1) = bracket;
+    ++length;
+    needsComma = true;
+  }
+  template <size_t Size>
+  void Raw(const char (&token)[Size]) {
+    char* out = Room(Size);
+    if (std::exchange(needsComma, true)) *out++ = ',';
+    for (size_t i = 0; i + 1 < Size; ++i) *out++ = token[i];
+    length = static_cast<size_t>(out - text.data());
+  }
   // A text without a letter that needs escaping, quoted in one piece, after its comma and before `after`
   // where there is one. Nearly every key and text of a save is one.
-  void Plain(std::string_view value, char after = 0);
+  void Plain(std::string_view value, char after = 0) {
+    char* out = Room(value.size() + 4);
+    if (std::exchange(needsComma, true)) *out++ = ',';
+    *out++ = '"';
+    out = std::copy(value.begin(), value.end(), out);
+    *out++ = '"';
+    if (after) *out++ = after;
+    length = static_cast<size_t>(out - text.data());
+  }
+  // Appends letters that the caller has already made safe.
+  void Append(std::string_view letters) {
+    std::copy(letters.begin(), letters.end(), Room(letters.size()));
+    length += letters.size();
+  }
+  void Append(char letter) {
+    *Room(1) = letter;
+    ++length;
+  }
 
   std::string text;
+  size_t length = 0;
   bool needsComma = false;
 };
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "cats/Cat.h"
-#include "cats/CatData.h"
 #include "cats/CatManager.h"
 #include "cats/animation/CatAnimator.h"
 #include "cats/appearance/CatCostume.h"
 #include "foundation/catalogue/CostumeData.h"
+#include "foundation/save/CatData.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/base/Log.h"

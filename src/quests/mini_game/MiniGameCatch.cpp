@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "cats/CatData.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "foundation/player/PlayData.h"
+#include "foundation/save/CatData.h"
 #include "foundation/save/SaveData.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"

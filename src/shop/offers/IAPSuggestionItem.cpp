@@ -1,11 +1,11 @@
 #include "shop/offers/IAPSuggestionItem.h"
 
-#include "cats/CatData.h"
 #include "foundation/catalogue/CostumeData.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/catalogue/RewardBoxData.h"
 #include "foundation/numbers/Numbers.h"
 #include "foundation/player/PlayData.h"
+#include "foundation/save/CatData.h"
 #include "foundation/save/SuggestionShopData.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"

@@ -1,11 +1,11 @@
 #include "shop/screens/ItemInfoPopup.h"
 
 #include "cats/Cat.h"
-#include "cats/CatData.h"
 #include "cats/CatManager.h"
 #include "cats/appearance/CatCostume.h"
 #include "foundation/catalogue/CostumeData.h"
 #include "foundation/catalogue/GameData.h"
+#include "foundation/save/CatData.h"
 #include "foundation/save/InvenItemData.h"
 #include "inventory/items/InvenItemListItem.h"
 #include "platform/base/Log.h"

@@ -1,7 +1,6 @@
 #include "shop/screens/ShopLuckyBoxPopup.h"
 
 #include "cats/Cat.h"
-#include "cats/CatData.h"
 #include "cats/CatManager.h"
 #include "cats/animation/CatAnimator.h"
 #include "cats/appearance/CatCostume.h"
@@ -13,6 +12,7 @@
 #include "foundation/catalogue/GameData.h"
 #include "foundation/catalogue/RewardBoxData.h"
 #include "foundation/player/PlayData.h"
+#include "foundation/save/CatData.h"
 #include "online/database/DBManager.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"

@@ -1,10 +1,10 @@
 #include "shop/screens/ShopProductPreviewPopup.h"
 
 #include "cats/Cat.h"
-#include "cats/CatData.h"
 #include "cats/CatManager.h"
 #include "cats/animation/CatAnimator.h"
 #include "foundation/catalogue/GameData.h"
+#include "foundation/save/CatData.h"
 #include "platform/base/Random.h"
 #include "platform/physics/Collider.h"
 #include "shop/ShopManager.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "cats/CatData.h"
+#include "foundation/save/CatData.h"
 #include "platform/base/RecordFields.h"
 
 namespace pt {

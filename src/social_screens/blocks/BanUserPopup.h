@@ -5,9 +5,9 @@
 
 #include <string>
 
+#include "foundation/save/FriendInfo.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "social/FriendInfo.h"
 #include "social/SocialRecords.h"
 #include "social_screens/friends/FriendIcon.h"
 #include "ui/lists/ListUI.h"

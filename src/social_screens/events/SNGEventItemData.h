@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "social/friend_actions/FriendAction.h"
-#include "social/travel/MessengerCatData.h"
+#include "foundation/save/FriendAction.h"
+#include "foundation/save/MessengerCatData.h"
 
 namespace pt {
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "cats/Cat.h"
-#include "cats/CatData.h"
 #include "cats/CatManager.h"
 #include "cats/animation/CatAnimator.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "foundation/catalogue/RewardBoxData.h"
 #include "foundation/player/PlayData.h"
+#include "foundation/save/CatData.h"
 #include "platform/base/Format.h"
 #include "platform/base/Math.h"
 #include "platform/base/Random.h"

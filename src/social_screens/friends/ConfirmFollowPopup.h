@@ -2,9 +2,9 @@
 
 // Someone who invited the player by a link: follow them back?
 
+#include "foundation/save/FriendInfo.h"
 #include "foundation/utility/CooldownChecker.h"
 #include "platform/ui/Text.h"
-#include "social/FriendInfo.h"
 #include "ui/popups/DialogPopup.h"
 
 namespace pt {

@@ -3,9 +3,9 @@
 // One player in a list of players: picture, nickname and the mark of a mutual follow. Tapping it asks to
 // visit.
 
+#include "foundation/save/FriendInfo.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "social/FriendInfo.h"
 #include "ui/lists/ListItemRenderer.h"
 
 namespace pt {

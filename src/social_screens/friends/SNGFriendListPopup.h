@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "foundation/save/FriendInfo.h"
 #include "foundation/utility/CooldownChecker.h"
 #include "platform/ui/TextInput.h"
-#include "social/FriendInfo.h"
 #include "social_screens/friends/FriendIcon.h"
 #include "ui/lists/ListUI.h"
 #include "ui/popups/Popup.h"

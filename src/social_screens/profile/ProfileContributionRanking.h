@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "foundation/save/SocialSaveRecords.h"
 #include "foundation/utility/CooldownChecker.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "social/SocialSaveRecords.h"
 #include "ui/lists/ListUI.h"
 
 namespace pt {

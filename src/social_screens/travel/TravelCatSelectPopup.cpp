@@ -1,9 +1,9 @@
 #include "social_screens/travel/TravelCatSelectPopup.h"
 
 #include "cats/Cat.h"
-#include "cats/CatData.h"
 #include "cats/CatManager.h"
 #include "core/network/NetworkManager.h"
+#include "foundation/save/CatData.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "social/SNGManager.h"
 #include "ui/hud/MainUI.h"

@@ -5,10 +5,10 @@
 
 #include <vector>
 
+#include "foundation/save/SocialSaveRecords.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "social/SocialSaveRecords.h"
 #include "ui/popups/Popup.h"
 
 namespace pt {

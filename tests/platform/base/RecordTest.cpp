@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <charconv>
+#include <cmath>
+
 namespace pt {
 namespace {
 
@@ -53,8 +56,8 @@ TEST(Record, AlwaysWritesReadableText) {
   EXPECT_NO_THROW(FromJsonText<Basket>(ToJsonText(basket)));
 }
 
-// Whole numbers have a quicker way to the text than the others; both must give the shortest text that reads
-// back, with a point or an exponent.
+// Whole numbers, and floats of up to three decimals, have quicker ways to the text than the others; all must
+// give the shortest text that reads back, with a point or an exponent.
 TEST(Record, WritesNumbersInTheirShortestForm) {
   const std::pair<double, const char*> doubles[] = {{0.0, "0.0"},         {-0.0, "-0.0"},
                                                     {7.0, "7.0"},         {-9999.0, "-9999.0"},
@@ -66,14 +69,37 @@ TEST(Record, WritesNumbersInTheirShortestForm) {
     EXPECT_EQ(writer.Take(), text) << value;
   }
   const std::pair<float, const char*> floats[] = {
-      {-0.0f, "-0.0"},         {1.0f, "1.0"},         {-30.0f, "-30.0"},
-      {9999.0f, "9999.0"},     {10000.0f, "10000.0"}, {100000.0f, "1e+05"},
-      {123456.0f, "123456.0"}, {1.02f, "1.02"},       {0.5f, "0.5"}};
+      {-0.0f, "-0.0"},         {1.0f, "1.0"},        {-30.0f, "-30.0"},        {9999.0f, "9999.0"},
+      {10000.0f, "10000.0"},   {100000.0f, "1e+05"}, {123456.0f, "123456.0"},  {1.02f, "1.02"},
+      {0.5f, "0.5"},           {-0.05f, "-0.05"},    {0.001f, "0.001"},        {0.0001f, "1e-04"},
+      {9999.999f, "9999.999"}, {-42.9f, "-42.9"},    {1234.5677f, "1234.5677"}};
   for (const auto& [value, text] : floats) {
     JsonWriter writer;
     writer.Number(value);
     EXPECT_EQ(writer.Take(), text) << value;
   }
+}
+
+// The quick way for floats of a few decimals against the general search, over a spread of such floats and
+// their neighbours, which must take the general way.
+TEST(Record, WritesShortDecimalsAsTheGeneralSearchDoes) {
+  constexpr long Step = 97;
+  int differing = 0;
+  for (const long scale : {10, 100, 1000}) {
+    for (long decimals = -10000 * scale; decimals <= 10000 * scale; decimals += Step) {
+      const auto near = static_cast<float>(static_cast<double>(decimals) / static_cast<double>(scale));
+      for (const float value : {near, std::nextafter(near, 1e9f), std::nextafter(near, -1e9f)}) {
+        JsonWriter writer;
+        writer.Number(value);
+        char general[64];
+        std::string expected(general, std::to_chars(general, general + sizeof general, value).ptr);
+        if (expected.find_first_of(".e") == std::string::npos) expected += ".0";
+        const std::string written = writer.Take();
+        if (written != expected && ++differing < 10) ADD_FAILURE() << written << " for " << expected;
+      }
+    }
+  }
+  EXPECT_EQ(differing, 0);
 }
 
 TEST(EnumNames, ListsMinusOneLastAndPrintsUnnamedValuesAsNumbers) {

@@ -8,6 +8,9 @@
 
 #include "core/network/NetworkManager.h"
 #include "foundation/player/PlayData.h"
+#include "foundation/save/FriendAction.h"
+#include "foundation/save/FriendActionOptimized.h"
+#include "foundation/save/FriendInfo.h"
 #include "foundation/save/SaveData.h"
 #include "online/auth/AuthenticationManager.h"
 #include "platform/base/Record.h"
@@ -15,10 +18,7 @@
 #include "playtest/Playtest.h"
 #include "playtest/Registry.h"
 #include "playtest/Reply.h"
-#include "social/FriendInfo.h"
 #include "social/SocialRecords.h"
-#include "social/friend_actions/FriendAction.h"
-#include "social/friend_actions/FriendActionOptimized.h"
 #include "social/friend_actions/FriendActionStatic.h"
 
 namespace pt {

@@ -5,17 +5,17 @@
 #include <fmt/format.h>
 
 #include "cats/Cat.h"
-#include "cats/CatData.h"
 #include "cats/CatManager.h"
 #include "cats/visits/VisitManager.h"
 #include "foundation/player/PlayData.h"
+#include "foundation/save/CatData.h"
+#include "foundation/save/MessengerCatData.h"
 #include "foundation/save/SaveData.h"
 #include "online/auth/AuthenticationManager.h"
 #include "playtest/Playtest.h"
 #include "playtest/Registry.h"
 #include "playtest/Reply.h"
 #include "social/SNGManager.h"
-#include "social/travel/MessengerCatData.h"
 
 namespace pt {
 namespace {

@@ -1,6 +1,6 @@
 #include "world/facilities/screens/FavoriteCatChoice.h"
 
-#include "cats/CatData.h"
+#include "foundation/save/CatData.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "ui/localization/Locale.h"
 

@@ -1,13 +1,13 @@
-#include "social/friend_actions/FriendActionNote.h"
+#include "foundation/save/FriendActionNote.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <set>
 
+#include "foundation/save/FriendActionOptimized.h"
 #include "platform/base/Log.h"
 #include "platform/base/Record.h"
 #include "platform/base/Strings.h"
-#include "social/friend_actions/FriendActionOptimized.h"
 
 namespace pt::FriendActionNote {
 namespace {

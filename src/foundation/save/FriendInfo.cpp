@@ -1,12 +1,12 @@
-#include "social/FriendInfo.h"
+#include "foundation/save/FriendInfo.h"
 
+#include "foundation/utility/GameHooks.h"
 #include "platform/base/Strings.h"
-#include "ui/localization/Locale.h"
 
 namespace pt {
 
 std::string FriendInfo::Nickname() const {
-  return Strings::IsBlank(nickname) ? Locale::Get("novice") : nickname;
+  return Strings::IsBlank(nickname) ? GameHooks::Text("novice") : nickname;
 }
 
 std::string FriendInfo::Last4Code() const {

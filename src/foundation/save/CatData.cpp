@@ -1,20 +1,15 @@
-#include "cats/CatData.h"
+#include "foundation/save/CatData.h"
 
 #include <algorithm>
 
-#include "cats/CatManager.h"
-#include "cats/appearance/CatPortrait.h"
-#include "core/analytics/AnalyticsManager.h"
 #include "foundation/catalogue/CostumeData.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/collections/Lists.h"
 #include "foundation/player/PlayData.h"
 #include "foundation/random/RandomExtensions.h"
-#include "quests/QuestManager.h"
-#include "social_screens/chat/UserChatManager.h"
-#include "ui/localization/ImageData.h"
-#include "ui/localization/Locale.h"
-#include "ui/popups/PopupManager.h"
+#include "foundation/utility/GameHooks.h"
+#include "platform/base/Format.h"
+#include "platform/base/Log.h"
 
 namespace pt {
 
@@ -38,19 +33,19 @@ bool CatData::IsSuperSpecial() const { return CatBaseData() && CatBaseData()->gr
 bool CatData::IsVisitor() const { return type >= CatType::guest && type <= CatType::messenger; }
 int CatData::InviteItemCost() const { return catGradeStatData().inviteItemCost; }
 std::string CatData::FavoriteCatItem() const { return CatBaseData() ? CatBaseData()->favoriteCatItem : ""; }
-Sprite CatData::GetIcon() const { return CatPortrait::Of(*this); }
-std::string CatData::GradeToString(int grade) { return Locale::Get(Format("cat.grade.{0}", grade)); }
+Sprite CatData::GetIcon() const { return GameHooks::catPortrait(*this); }
+std::string CatData::GradeToString(int grade) { return GameHooks::Text(Format("cat.grade.{0}", grade)); }
 
 std::string CatData::Name() const {
   // A name that is the kind's own, as a cat left unnamed got it in the language of that day, follows the
   // player's language.
   const std::string kindKey = "catName." + key;
   const bool kindName =
-      name.empty() || std::ranges::any_of(Locale::availableLanguage, [&](SystemLanguage language) {
-        return Locale::Get(language, kindKey) == name;
+      name.empty() || std::ranges::any_of(GameHooks::languages(), [&](SystemLanguage language) {
+        return GameHooks::text(language, kindKey) == name;
       });
-  const std::string ownName = kindName ? Locale::Get(kindKey) : name;
-  return IsVisitor() ? Locale::Get("visitCatNamePrefix", ownName) : ownName;
+  const std::string ownName = kindName ? GameHooks::Text(kindKey) : name;
+  return IsVisitor() ? GameHooks::Text("visitCatNamePrefix", ownName) : ownName;
 }
 
 std::string CatData::ToString() const {
@@ -68,7 +63,7 @@ void CatData::AddXp(int amount) {
   if (xp >= NextXP()) {
     xp -= NextXP();
     ++level;
-    if (const auto quests = QuestManager::Find()) quests->onCatLevelUp();
+    GameHooks::catLevelUp();
     onLevelUp();
   }
   onChange(*this);
@@ -84,10 +79,8 @@ void CatData::GradeUp() {
   }
 
   const pt::CatBaseData* kind = CatBaseData();
-  const auto chat = UserChatManager::Instance();
-  if (grade != MateGrade || !kind || kind->grade < Grade::Special || !chat) return;
-  AnalyticsManager::LogEvent("announce_achieve_mate", true);
-  chat->AnnounceAchieveMate(*kind);
+  if (grade != MateGrade || !kind || kind->grade < Grade::Special) return;
+  GameHooks::announceAchieveMate(*kind);
 }
 
 void CatData::FixCatGrade() {
@@ -150,7 +143,7 @@ bool CatData::HaveCostume(std::string_view costumeKey) const { return Contains(c
 
 void CatData::AddCostume(const std::string& costumeKey) {
   if (!AddUnique(costumes, costumeKey)) return Log::Error("AddCostume: already have " + costumeKey + "!");
-  if (const auto quests = QuestManager::Find()) quests->onAddCostume();
+  GameHooks::costumeAdded();
   UpdateCostumeBonus();
 }
 
@@ -181,15 +174,15 @@ void CatData::UpdateCostumeBonus() {
 }
 
 void CatData::AddPose(PoseSlotInfo poseSlotInfo) {
-  std::vector<CatAnimState> candidates = CatManager::AllPoses();
+  std::vector<CatAnimState> candidates = GameHooks::allPoses();
   for (const PoseData& pose : poseDatas) std::erase(candidates, pose.anim);
-  if (candidates.empty()) candidates = CatManager::AllPoses();
+  if (candidates.empty()) candidates = GameHooks::allPoses();
 
   const auto isInSlot = [&](const PoseData& pose) { return pose.poseSlotInfo.key == poseSlotInfo.key; };
   if (std::erase_if(poseDatas, isInSlot) > 0) Log::Warning(Format("already have pose at {0}", poseSlotInfo));
 
   poseDatas.push_back({std::move(poseSlotInfo), PTUtilityExtension::Random(candidates)});
-  if (const auto popups = PopupManager::Find()) popups->ShowRewards(poseDatas.back());
+  GameHooks::showPoseReward(poseDatas.back());
 }
 
 void CatData::Visit(std::string_view rewardStr) {

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "foundation/catalogue/CatRows.h"
+#include "foundation/save/MessengerCatData.h"
 #include "foundation/save/PoseData.h"
 #include "platform/base/Action.h"
-#include "social/travel/MessengerCatData.h"
 
 namespace pt {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "foundation/collections/SimpleSerializableDictionary.h"
-#include "social/friend_actions/FriendAction.h"
+#include "foundation/save/FriendAction.h"
 
 namespace pt {
 

@@ -1,10 +1,7 @@
-#include "social/travel/MessengerCatData.h"
+#include "foundation/save/MessengerCatData.h"
 
-#include "cats/Cat.h"
-#include "cats/CatData.h"
-#include "core/network/NetworkManager.h"
 #include "foundation/catalogue/GameData.h"
-#include "foundation/player/PlayData.h"
+#include "foundation/utility/GameHooks.h"
 #include "platform/base/Format.h"
 
 namespace pt {
@@ -15,7 +12,7 @@ std::string FriendMessage::ToString() const {
 }
 
 TimeSpan MessengerCatData::Elapsed() const {
-  return TimeSpan(NetworkManager::GetCurrentTime().Ticks() - travelStartTimeTick);
+  return TimeSpan(GameHooks::serverTime().Ticks() - travelStartTimeTick);
 }
 
 bool MessengerCatData::IsFinishTravel() const {
@@ -41,15 +38,6 @@ MessengerCatData::Progress MessengerCatData::GetLeftCoolTime() const {
   const auto percent = static_cast<float>(1 - left.TotalHours() / whole.TotalHours());
   if (percent <= 0) return {TimeSpan::Zero(), 0};
   return {left, percent};
-}
-
-void MessengerCatData::FinishTravel(Cat& cat) {
-  travelCat = false;
-  for (const auto& message : chatList) {
-    if (message && message->getHeart) cat.data->IncreaseHeartCount();
-  }
-  chatList.clear();
-  PlayData::SetSaveData();
 }
 
 }  // namespace pt

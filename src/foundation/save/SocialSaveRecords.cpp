@@ -1,8 +1,7 @@
-#include "social/SocialSaveRecords.h"
+#include "foundation/save/SocialSaveRecords.h"
 
-#include "core/network/NetworkManager.h"
+#include "foundation/utility/GameHooks.h"
 #include "platform/base/Random.h"
-#include "ui/localization/Locale.h"
 
 namespace pt {
 namespace {
@@ -11,7 +10,7 @@ SNGQuestInfo Dated(FriendActionType type, const std::string& snsId, const std::s
                    const std::string& nickname) {
   SNGQuestInfo quest;
   quest.sngQuestType = type;
-  quest.createDate = NetworkManager::GetLocalShortDateString();
+  quest.createDate = GameHooks::serverTime().ToLocalTime().ToString(DateTime::DayPattern);
   quest.SetFriendInfo(snsId, uid, nickname);
   return quest;
 }
@@ -31,10 +30,10 @@ bool SNGQuestInfo::IsCatQuest() const {
 std::string SNGQuestInfo::GetCatTalk() const {
   switch (sngQuestType) {
     case FriendActionType::GiveHeartToTravelCat:
-    case FriendActionType::GiveHeartToIslandCat: return Locale::Get("sngQuest.catTalk.giveHeart");
-    case FriendActionType::ChatOnIslandCat: return Locale::Get("sngQuest.catTalk.sendChat");
-    case FriendActionType::GiveChuru: return Locale::Get("sngQuest.catTalk.giveChuru");
-    case FriendActionType::CatInteraction: return Locale::Get("sngQuest.catTalk.catInteraction");
+    case FriendActionType::GiveHeartToIslandCat: return GameHooks::Text("sngQuest.catTalk.giveHeart");
+    case FriendActionType::ChatOnIslandCat: return GameHooks::Text("sngQuest.catTalk.sendChat");
+    case FriendActionType::GiveChuru: return GameHooks::Text("sngQuest.catTalk.giveChuru");
+    case FriendActionType::CatInteraction: return GameHooks::Text("sngQuest.catTalk.catInteraction");
     default: return " ";
   }
 }

@@ -1,13 +1,13 @@
-#include "social/friend_actions/FriendActionOptimized.h"
+#include "foundation/save/FriendActionOptimized.h"
 
 #include <tuple>
 
-#include "core/network/NetworkManager.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/collections/Lists.h"
+#include "foundation/save/FriendActionNote.h"
+#include "foundation/utility/GameHooks.h"
 #include "platform/base/Record.h"
 #include "platform/base/Strings.h"
-#include "social/friend_actions/FriendActionNote.h"
 
 namespace pt {
 
@@ -68,7 +68,7 @@ std::string DayOf(Type type, const std::string& value2) {
   const bool canBeDated = type >= Type::GiveHeartToTravelCat && type <= Type::Hairball &&
                           type != Type::InvitedByLink && type != Type::CatData;
   if (canBeDated && Strings::Length(value2) == std::ssize(DateTime::DayPattern)) return value2;
-  return NetworkManager::GetCurrentTime().ToLocalTime().ToString(DateTime::DayPattern);
+  return GameHooks::serverTime().ToLocalTime().ToString(DateTime::DayPattern);
 }
 
 auto ContentOf(const FriendAction& action) {
