@@ -15,6 +15,7 @@
 #include "tutorial/TutorialManager.h"
 #include "ui/hud/MainUI.h"
 #include "ui/localization/Locale.h"
+#include "ui/popups/MessagePopup.h"
 #include "world/camera/CameraController.h"
 #include "world/drops/WorldDrop.h"
 #include "world/facilities/FacilityManager.h"
@@ -126,7 +127,12 @@ Routine TutorialManager::WatchCatFishing() {
   Lock(CurrentCatInfoPopup());
   co_await Seconds(1);
   co_await Message("focuscamera0");
-  co_await Message("focuscamera1");
+  // The drag that this message asks for turns the view as it puts the message away.
+  OpenMessage(Locale::Get("tutorial.focuscamera1"), 0);
+  const Ref<MessagePopup> lookAround = messageBox;
+  co_await Seconds(TapGuardSeconds);
+  co_await Until(*waitForClick);
+  if (lookAround && !lookAround->isClosing()) lookAround->Close(0);
 
   AnalyticsManager::LogEvent("m_tutorial_complete_02_07_clickRotMsg");
   Lock(CurrentCatInfoPopup(), false);

@@ -272,22 +272,53 @@ std::vector<Rect> CatScreenSideButtons() {
   return buttons;
 }
 
+// A cat on its way to a facility walks on while it is pointed at, and out of the view that was flown to it:
+// once it has been out of sight for a moment while the player leaves the camera alone, the view goes after
+// it.
+Routine KeepInView(Ref<CameraController> camera, Ref<Cat> cat) {
+  constexpr double Moment = 1;
+  double outSince = -1;
+  for (;; co_await NextFrame()) {
+    const Ref<Camera> view = Camera::Main();
+    if (!cat || !view || !camera) co_return;
+    if (camera->IsTweening || camera->cameraMode != CameraController::CameraMode::normal ||
+        InputX::GetMouseButton(0) || InputX::touchCount() > 0) {
+      outSince = -1;
+      continue;
+    }
+    const Vec3 seen = view->WorldToScreenPoint(cat->spineTransform->position());
+    const bool inSight = seen.z > 0 && seen.x >= 0 && seen.y >= 0 &&
+                         seen.x <= static_cast<float>(Screen::Width()) &&
+                         seen.y <= static_cast<float>(Screen::Height());
+    if (inSight) {
+      outSince = -1;
+    } else if (outSince < 0) {
+      outSince = Time::UnscaledSinceStart();
+    } else if (Time::UnscaledSinceStart() - outSince >= Moment) {
+      camera->MoveTo(cat->spineTransform);
+      outSince = -1;
+    }
+  }
+}
+
 }  // namespace
 
 Sights TutorialManager::SightsToKeepClear() const {
   Sights sights;
+  sights.hud = HudInView();
+  sights.signs = ScreenSignsInView();
   if (const std::optional<Rect> target = highlighter->TargetArea())
     sights.target =
         std::pair(FromTop({target->x, target->y + target->height}), FromTop({target->x, target->y}));
   const Ref<Camera> camera = Camera::Main();
   if (!camera) return sights;
+  // Over a facility's screen the messages are about its card, which tells more than the island above it.
+  if (Popups().IsFacilityPopupOpen()) return sights;
   if (cam->cameraMode == CameraController::CameraMode::focus && cam->cameraTarget)
     sights.others.push_back(FromTop(camera->WorldToScreenPoint(cam->cameraTarget->position())));
   // The top view is flown to what a lesson talks about, which then lies in the middle of the screen.
   if (cam->cameraMode == CameraController::CameraMode::normal)
     sights.others.push_back(ScreenHeightUnits() / 2);
-  sights.hud = HudInView();
-  sights.signs = ScreenSignsInView();
   // The first play's messages are mostly about its cat.
   if (!PlayData::IsTutorialCompleteAll() && tutorialCat && tutorialCat->cat)
     sights.others.push_back(
@@ -315,8 +346,9 @@ std::vector<Rect> TutorialManager::HudInView() {
 }
 
 // What tells the player where they are and what to do on the open screens: their titles, their close
-// buttons, the chip on a cat's screen that says whether it may be petted, and on the profile the friend
-// code's Copy button and the greeting, which its lesson talks about; in the same units as the HUD's buttons.
+// buttons, the chip on a cat's screen that says whether it may be petted, a facility's story, level and
+// earnings, which the upgrade lesson talks about, and on the profile the friend code's Copy button and the
+// greeting, which its lesson talks about; in the same units as the HUD's buttons.
 std::vector<Rect> TutorialManager::ScreenSignsInView() {
   std::vector<Rect> signs;
   const float unitsPerPixel = 1 / Widget::PixelsPerUnit();
@@ -326,10 +358,17 @@ std::vector<Rect> TutorialManager::ScreenSignsInView() {
            popups.CurrentFacilityPopup, popups.CurrentCatInfoPopup, popups.CurrentFacilityUnlockPopup,
            popups.CurrentQuestPopup, popups.CurrentCatsPopup, popups.CurrentSNGProfilePopup}) {
     if (!screen || screen->isClosing()) continue;
+    const bool isFacility = screen == popups.CurrentFacilityPopup;
     for (const Ref<Widget>& part : screen->object().GetComponentsInChildren<Widget>()) {
       static constexpr std::array Signs{"titleText", "CloseButton", "availability", "idCopyButton",
                                         "changeMesageButton"};
-      if (std::ranges::find(Signs, part->object().name()) == Signs.end() || !part->IsVisible()) continue;
+      static constexpr std::array FacilitySigns{
+          "facilityDescription", "levelText",      "levelGauge",      "goldText",
+          "catGoldBonusText",    "scorePointText", "levelBonusObject"};
+      const std::string& name = part->object().name();
+      const bool isSign = std::ranges::find(Signs, name) != Signs.end() ||
+                          (isFacility && std::ranges::find(FacilitySigns, name) != FacilitySigns.end());
+      if (!isSign || !part->IsVisible()) continue;
       const Rect rect = part->ScreenRect();
       signs.push_back({rect.x * unitsPerPixel, height - (rect.y + rect.height) * unitsPerPixel,
                        rect.width * unitsPerPixel, rect.height * unitsPerPixel});
@@ -651,7 +690,9 @@ Routine TutorialManager::LeadToCat(Ref<CatAI> cat, Condition hasArrived) {
       if (camera) camera->catPointedAt = nullptr;
     }
   } inSight(cam, cat->cat);
+  const RoutineHandle following = StartRoutine(KeepInView(cam, cat->cat));
   co_await LeadPastStrayScreens([this, cat] { PointAndFlyTo(cat->cat->spineTransform); }, hasArrived);
+  following.Stop();
   nearTaps.Stop();
   Clear();
 }

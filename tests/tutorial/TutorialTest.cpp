@@ -193,6 +193,39 @@ TEST_F(Tutorial, TheTapThatClosesAMessageGoesOnOnlyToWhatThePointerShows) {
   EXPECT_FALSE(popups()->IsFacilityPopupOpen());
 }
 
+// The cat that the invitation points at may be on its way to a facility at the far end of the island: the
+// view goes after it, rather than leaving the player with an empty lawn and a pointer out of sight.
+TEST_F(Tutorial, ACatThatWalksOffWhilePointedAtIsFollowed) {
+  Launch();
+  Play(
+      "follow-tutorial CatHouseUpgrade\nuntil messageText\nwait 1\ntap-message\nwait 0.3\n"
+      "cat use ashort fishingSpot\nwait 6");
+  Ref<Cat> cat;
+  for (const Ref<Cat>& each : CatManager::Instance()->cats) {
+    if (each->data->key == "ashort") cat = each;
+  }
+  ASSERT_TRUE(cat);
+  const Vec3 seen = Camera::Main()->WorldToScreenPoint(cat->spineTransform->position());
+  EXPECT_TRUE(seen.x >= 0 && seen.x <= Screen::Width() && seen.y >= 0 && seen.y <= Screen::Height())
+      << seen.x << "," << seen.y;
+  Play("tap Highlighter/circle\nwait 2");
+  EXPECT_TRUE(popups()->IsCatInfoPopupOpen());
+}
+
+// "Drag to look around the cat": the drag that it asks for puts the message away and turns the view too.
+TEST_F(Tutorial, TheDragThatTheLookAroundMessageAsksForTurnsTheView) {
+  Launch();
+  Follow([] {
+    const Ref<SceneObject> words = Sight::FindWidget("messageText");
+    return words && TextOf("messageText").find("Drag to look") != std::string::npos;
+  });
+  Play("wait 1");
+  const Vec3 before = Camera::Main()->transform().forward();
+  Play("drag 420 300 120 320 0.8\nwait 0.5");
+  EXPECT_LT(glm::dot(before, Camera::Main()->transform().forward()), 0.99f);
+  EXPECT_FALSE(Sees("messageText"));
+}
+
 // The gift box is asked for once the cat's screen is closed, and a tap on the box then opens it.
 TEST_F(Tutorial, TheGiftBoxIsAskedForWhenATapCanOpenIt) {
   Launch();
@@ -274,14 +307,20 @@ class TutorialSights : public Tutorial {
     return buttons;
   }
 
-  // A screen's title and close button, and the chip on a cat's screen that says whether it may be petted.
+  // A screen's title and close button, the chip on a cat's screen that says whether it may be petted, and a
+  // facility's story, level and earnings, which its upgrade is about.
   static std::vector<std::pair<std::string, Rect>> ScreenSigns() {
+    static const std::set<std::string> Signs{"titleText", "CloseButton", "availability"};
+    static const std::set<std::string> FacilitySigns{
+        "facilityDescription", "levelText",      "levelGauge",      "goldText",
+        "catGoldBonusText",    "scorePointText", "levelBonusObject"};
     std::vector<std::pair<std::string, Rect>> signs;
     for (const Ref<Widget>& part : Sight::VisibleWidgets()) {
       const std::string& name = part->object().name();
       const Ref<Popup> screen = part->object().GetComponentInParent<Popup>();
-      if ((name == "titleText" || name == "CloseButton" || name == "availability") && screen &&
-          !screen->isClosing() && !part->object().GetComponentInParent<MessagePopup>())
+      const bool isSign = Signs.contains(name) || (FacilitySigns.contains(name) &&
+                                                   part->object().GetComponentInParent<FacilityBasePopup>());
+      if (isSign && screen && !screen->isClosing() && !part->object().GetComponentInParent<MessagePopup>())
         signs.emplace_back(name, part->ScreenRect());
     }
     return signs;
@@ -315,13 +354,16 @@ class TutorialSights : public Tutorial {
     const Ref<MessagePopup> box = message ? message->GetComponentInParent<MessagePopup>() : nullptr;
     const std::string said = message ? TextOf("messageText") : "";
     if (box && !box->isFadingOut()) {
-      // The card is narrowed beside the HUD's side buttons: it is its words and its padding.
+      // The card is its words and its padding, in the middle of the room it is given: narrowed beside the
+      // HUD's side buttons, and no taller than its words where the room is higher.
       constexpr float Padding = 24;
       const Rect words = message->RequireComponent<Widget>()->ScreenRect();
       const Rect window = message->parent()->RequireComponent<Widget>()->ScreenRect();
       const float left = std::max(window.x, words.x - Padding);
       const float right = std::min(window.x + window.width, words.x + words.width + Padding);
-      const Rect card{left, window.y, right - left, window.height};
+      const float bottom = std::max(window.y, words.y - Padding);
+      const float top = std::min(window.y + window.height, words.y + words.height + Padding);
+      const Rect card{left, bottom, right - left, top - bottom};
       const std::optional<Vec2> target = pointer->TargetPosition();
       if (target && card.Contains(*target) && isSettled)
         faults.insert("\"" + said + "\" lies over what is pointed at");
