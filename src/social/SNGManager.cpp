@@ -13,6 +13,7 @@
 #include "social/ProfileBoard.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/hud/MainUI.h"
+#include "ui/popups/Popup.h"
 #include "ui/sound/SoundManager.h"
 #include "world/behaviours/Billboard.h"
 
@@ -202,6 +203,12 @@ void SNGManager::StopListening(const Object* screen) {
     told->Remove(screen);
   onUnfollowed.Remove(screen);
   onGoldAtFriendIsland.Remove(screen);
+}
+
+void SNGManager::ListenUntilClosed(Popup& screen) {
+  screen.onClose.Add(&screen, [&screen] {
+    if (const Ref<SNGManager> manager = Instance()) manager->StopListening(&screen);
+  });
 }
 
 void SNGManager::UpdateProfileObjectAndFriendButton() {

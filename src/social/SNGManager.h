@@ -35,6 +35,7 @@ namespace pt {
 class Cat;
 class CatData;
 class Facility;
+class Popup;
 class ProfileBoard;
 struct FriendMessage;
 
@@ -201,6 +202,8 @@ class SNGManager : public PersistentSingleton<SNGManager> {
   Action<> onVisitCountsChanged;        // The friend island's counts of requests and helps.
   Action<double> onGoldAtFriendIsland;  // The visit's gold so far.
   void StopListening(const Object* screen);
+  // Takes the screen's entries off when it closes.
+  void ListenUntilClosed(Popup& screen);
 
   // Follows, followers and recommendations. The follow list only grows by the answers, while the follower
   // list is replaced by each.

@@ -11,6 +11,7 @@
 #include "foundation/catalogue/RewardBoxData.h"
 #include "foundation/player/PlayData.h"
 #include "foundation/random/RandomExtensions.h"
+#include "foundation/save/FriendInfo.h"
 #include "foundation/save/SocialSaveRecords.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
@@ -193,7 +194,8 @@ void SNGManager::AddThumbnailIcon(Ref<Facility> f, const FriendAction& facilityH
   const Ref<Image> picture = pictureObject ? pictureObject->GetComponent<Image>() : nullptr;
   const std::string uid = facilityHelpAction.uid;
   if (const Ref<SceneObject> name = icon->FindDescendant("nicknameText"))
-    if (const Ref<Text> text = name->GetComponent<Text>()) text->SetText(facilityHelpAction.nickname);
+    if (const Ref<Text> text = name->GetComponent<Text>())
+      text->SetText(FriendInfo{.nickname = facilityHelpAction.nickname}.Nickname());
   if (const Ref<ThumbnailManager> pictures = ThumbnailManager::Instance(); pictures && picture) {
     if (const auto cached = pictures->GetLoadedThumbnail(uid)) {
       picture->SetSprite(cached->tex);

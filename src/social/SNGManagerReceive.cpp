@@ -7,7 +7,7 @@
 // after the read stays for the next fetch.
 
 #include <algorithm>
-#include <unordered_map>
+#include <map>
 #include "ui/popups/PopupManager.h"
 
 #include "cats/Cat.h"
@@ -213,19 +213,6 @@ void SNGManager::EndFetch(bool received) {
   done();
 }
 
-// What one fetch read: each document's entries as they were, and the actions that they hold.
-struct SNGManager::ReadFriendActions {
-  std::optional<FieldTexts> plain;
-  std::optional<FieldTexts> compact;
-  AuthenticationManager::FriendActionVersions versions;
-  // The plain entries' actions, then the compact entries, which are credited action by action as they are
-  // expanded rather than made into actions first.
-  FriendActions actions;
-  std::vector<std::shared_ptr<FriendActionListOptimized>> compactEntries;
-  // Each document's note, entry by entry.
-  FieldTexts plainNote, compactNote;
-};
-
 // One cat's diary lines of a fetch, written out as they come in the form that its diary stores.
 struct SNGManager::ChatBatch {
   explicit ChatBatch(int64_t chatTime) : chatTime(chatTime) {}
@@ -243,6 +230,15 @@ struct SNGManager::ChatBatch {
   }
 
   void Add(const ChatHistoryData& line) { AddWritten(ToJsonText(line)); }
+  // Another batch's lines, after these.
+  void Take(ChatBatch& part) {
+    if (part.lines == 0) return;
+    if (lines > 0) written += ',';
+    written += part.written;
+    lines += part.lines;
+    part.written.clear();
+    part.lines = 0;
+  }
   // A line of the sender whose LineStart is `start`.
   void Add(const std::string& start, const std::string& chat) {
     Separate();
@@ -289,6 +285,72 @@ struct SNGManager::ChatBatch {
   std::string written;
 };
 
+// What one fetch read: each document's entries as they were, and the actions that they hold.
+struct SNGManager::ReadFriendActions {
+  std::optional<FieldTexts> plain;
+  std::optional<FieldTexts> compact;
+  AuthenticationManager::FriendActionVersions versions;
+  // The plain entries' actions, then the compact entries, which are credited action by action as they are
+  // expanded rather than made into actions first.
+  FriendActions actions;
+  // The plain actions' chat lines, each cat's written on the worker as its diary stores them.
+  std::map<std::string, ChatBatch> plainChats;
+  std::vector<std::shared_ptr<FriendActionListOptimized>> compactEntries;
+  // The accepted chat lines of each compact entry, taken out of it on the worker, so that the game thread
+  // only moves them: by day, as the save folds them, and by cat, written as the diaries store them.
+  struct Chats {
+    struct Day {
+      size_t index;  // among the entry's days
+      std::string shortKeys, marks;
+      std::vector<std::string> texts;
+      int points = 0;
+    };
+    std::vector<Day> days;
+    std::map<std::string, ChatBatch> cats;
+
+    // Takes the entry's chat lines out of it, the accepted ones into these.
+    void TakeFrom(FriendActionListOptimized& entry, int chatPoints, int questPoints);
+  };
+  std::vector<Chats> compactChats;
+  // Each document's note, entry by entry.
+  FieldTexts plainNote, compactNote;
+};
+
+void SNGManager::ReadFriendActions::Chats::TakeFrom(FriendActionListOptimized& entry, int chatPoints,
+                                                    int questPoints) {
+  const auto& shortKeys = GameData::Instance().catKey2ShortKeyDic;
+  // The sender's diary lines begin the same.
+  const std::optional<std::string> lineStart = ChatBatch::LineStart({entry.u, entry.s, entry.n, ""});
+  FriendAction action{Type::GiveHeartToTravelCat, entry.u, entry.s, entry.n};
+  size_t index = 0;
+  for (auto& [date, day] : entry.f) {
+    Day taken{index++};
+    day.ForEachAction(
+        action, date, [](const FriendAction&) {},
+        [&](FriendActionOptimized::ChatLine& said) {
+          const std::string* shortKey = shortKeys.Find(said.catKey);
+          // A text no longer in bytes than the longest line is no longer in characters either.
+          if (!shortKey || (std::ssize(said.text) > AuthenticationManager::MaxChatLength &&
+                            Strings::Length(said.text) > AuthenticationManager::MaxChatLength))
+            return;
+          ChatBatch& batch = cats.try_emplace(said.catKey, 0).first->second;
+          if (lineStart) {
+            batch.Add(*lineStart, said.text);
+          } else {
+            batch.Add({entry.u, entry.s, entry.n, said.text});
+          }
+          taken.shortKeys += *shortKey;
+          taken.marks += said.isQuest ? '1' : '0';
+          taken.points += said.isQuest ? questPoints : chatPoints;
+          taken.texts.push_back(std::move(said.text));
+        });
+    day.ck.clear();
+    day.cq.clear();
+    day.ct.clear();
+    if (!taken.texts.empty()) days.push_back(std::move(taken));
+  }
+}
+
 void SNGManager::OnGetFriendActionData(const FieldTexts* dic, const FieldTexts* dicOpt, bool) {
   OnFetchedFriendActions(dic ? std::optional(*dic) : std::nullopt,
                          dicOpt ? std::optional(*dicOpt) : std::nullopt, {});
@@ -304,21 +366,31 @@ void SNGManager::OnFetchedFriendActions(std::optional<FieldTexts> dic, std::opti
   read->compact = std::move(dicOpt);
   read->versions = versions;
   const Action<> onRead{this, [this, read] { ReceiveFriendActions(*read); }};
+  FriendAction chat{Type::ChatOnIslandCat};
+  const int chatPoints = GetContributionPoint(chat);
+  chat.value4 = CatQuestValue;
+  const int questPoints = GetContributionPoint(chat);
   Jobs::Run(
-      [read] {
+      [read, chatPoints, questPoints] {
         if (read->plain) {
           for (const auto& [sender, text] : *read->plain) {
             const auto list = EntryRecord<FriendActionList>(sender, text);
             if (list) std::ranges::move(AcceptedActions(*list), std::back_inserter(read->actions));
             if (!sender.empty()) read->plainNote.emplace_back(sender, FriendActionNote::Of(text, list.get()));
           }
+          for (const auto& action : read->actions)
+            if (action->actionType == Type::ChatOnIslandCat)
+              read->plainChats.try_emplace(action->value3, 0)
+                  .first->second.Add({action->uid, action->snsId, action->nickname, action->value1});
         }
         if (read->compact) {
           for (const auto& [sender, text] : *read->compact) {
             auto list = EntryRecord<FriendActionListOptimized>(sender, text);
             if (!sender.empty())
               read->compactNote.emplace_back(sender, FriendActionNote::Of(text, list.get()));
-            if (list && IsAcceptableSender(*list)) read->compactEntries.push_back(std::move(list));
+            if (!list || !IsAcceptableSender(*list)) continue;
+            read->compactChats.emplace_back().TakeFrom(*list, chatPoints, questPoints);
+            read->compactEntries.push_back(std::move(list));
           }
         }
       },
@@ -416,24 +488,28 @@ void SNGManager::CreditFriendActions(ReadFriendActions& read, const std::string&
     if (sender) AddContributionPoints(sender->uid, sender->snsId, sender->nickname, sender->points, today);
     sender.reset();
   };
-  bool credited = false;
-  const auto credit = [&](const FriendAction& action) {
-    if (!sender || sender->uid != action.uid) {
+  // The sender of the next action, and that sender's stored list.
+  const auto beginSender = [&](const std::string& uid, const std::string& snsId,
+                               const std::string& nickname) {
+    if (!sender || sender->uid != uid) {
       endSender();
-      sender = Sender{action.uid, action.snsId};
+      sender = Sender{uid, snsId};
       auto& stored = save.FriendActionsOpt();
       const auto found =
-          std::ranges::find_if(stored, [&](const auto& list) { return list && list->u == action.uid; });
+          std::ranges::find_if(stored, [&](const auto& list) { return list && list->u == uid; });
       if (found != stored.end()) {
         sender->stored = *found;
       } else {
-        sender->stored =
-            std::make_shared<FriendActionListOptimized>(action.uid, action.snsId, action.nickname);
+        sender->stored = std::make_shared<FriendActionListOptimized>(uid, snsId, nickname);
         stored.push_back(sender->stored);
       }
     }
+    sender->nickname = nickname;
+  };
+  bool credited = false;
+  const auto credit = [&](const FriendAction& action) {
+    beginSender(action.uid, action.snsId, action.nickname);
     credited = true;
-    sender->nickname = action.nickname;
     sender->stored->Add(action);
     sender->points += GetContributionPoint(action);
     switch (action.actionType) {
@@ -441,84 +517,34 @@ void SNGManager::CreditFriendActions(ReadFriendActions& read, const std::string&
         if (const Ref<Cat> cat = resident(action.value3)) cat->data->IncreaseHeartCount();
         break;
       case Type::InvitedByLink: AddInvitedFriend(action); break;
-      case Type::ChatOnIslandCat: {
-        batches.try_emplace(action.value3, Ticks())
-            .first->second.Add({action.uid, action.snsId, action.nickname, action.value1});
-        break;
-      }
       case Type::Visit: save.AddTodayComeVisit(action.uid, action.snsId, action.nickname); break;
       default: break;
     }
   };
+  // The plain actions' chat lines were written out on the worker, and the compact entries' taken out of them.
   for (const auto& action : read.actions) credit(*action);
-  // The compact entries' chat lines, which are nearly all that a full document holds, are credited as their
-  // actions would be, without making one of each. The sender was found acceptable with the entry.
-  FriendAction chat{Type::ChatOnIslandCat};
-  chat.value4 = CatQuestValue;
-  const int questPoints = GetContributionPoint(chat);
-  chat.value4.clear();
-  const int chatPoints = GetContributionPoint(chat);
-  // What each cat's lines need, looked up at its first: its short key, none for a cat that the catalogue
-  // does not know, and its batch.
-  struct ChattedCat {
-    const std::string* shortKey = nullptr;
-    ChatBatch* batch = nullptr;
-  };
-  std::unordered_map<const std::string*, ChattedCat> chatted;
-  // The day that the lines of a sender's day fold into, while no day has been added meanwhile.
-  struct FoldDay {
-    const FriendActionListOptimized* list = nullptr;
-    const std::string* date = nullptr;
-    size_t days = 0;
-    FriendActionOptimized* record = nullptr;
-  } fold;
-  for (const auto& entry : read.compactEntries) {
-    chat.uid = entry->u;
-    chat.snsId = entry->s;
-    chat.nickname = entry->n;
-    // The sender's diary lines begin the same.
-    const std::optional<std::string> lineStart =
-        ChatBatch::LineStart({chat.uid, chat.snsId, chat.nickname, ""});
-    entry->ForEachAction(
-        [&](const FriendAction& action) {
-          if (IsAcceptable(action)) credit(action);
-        },
-        [&](FriendActionOptimized::ChatLine& said, const std::string& date) {
-          auto [cat, made] = chatted.try_emplace(&said.catKey);
-          if (made) cat->second.shortKey = GameData::Instance().catKey2ShortKeyDic.Find(said.catKey);
-          // A text no longer in bytes than the longest line is no longer in characters either.
-          if (!cat->second.shortKey || (std::ssize(said.text) > AuthenticationManager::MaxChatLength &&
-                                        Strings::Length(said.text) > AuthenticationManager::MaxChatLength))
-            return;
-          if (!sender || sender->uid != chat.uid) {
-            // The sender's first action: its list is found as for any action.
-            chat.value1 = said.text;
-            chat.value2 = date;
-            chat.value3 = said.catKey;
-            chat.value4 = said.isQuest ? CatQuestValue : "";
-            return credit(chat);
-          }
-          credited = true;
-          sender->nickname = chat.nickname;
-          sender->points += said.isQuest ? questPoints : chatPoints;
-          if (!cat->second.batch)
-            cat->second.batch = &batches.try_emplace(said.catKey, Ticks()).first->second;
-          if (lineStart) {
-            cat->second.batch->Add(*lineStart, said.text);
-          } else {
-            cat->second.batch->Add({chat.uid, chat.snsId, chat.nickname, said.text});
-          }
-          // The entry is read once: its line's text goes into the save as it is.
-          FriendActionListOptimized& stored = *sender->stored;
-          if (fold.list != &stored || fold.date != &date || fold.days != stored.f.size()) {
-            FriendActionOptimized& day = stored.AddChat(said.text, said.catKey, said.isQuest, date);
-            fold = {&stored, &date, stored.f.size(), &day};
-          } else {
-            fold.record->ck += *cat->second.shortKey;
-            fold.record->cq += said.isQuest ? '1' : '0';
-            fold.record->ct.push_back(std::move(said.text));
-          }
-        });
+  for (auto& [catKey, part] : read.plainChats) batches.try_emplace(catKey, Ticks()).first->second.Take(part);
+  // A compact entry's other actions are credited one by one; its chat lines, which are nearly all that a
+  // full document holds, were made ready on the worker and go into the save and the diaries day by day, as
+  // their actions would. The sender was found acceptable with the entry.
+  for (size_t entry = 0; entry < read.compactEntries.size(); ++entry) {
+    FriendActionListOptimized& list = *read.compactEntries[entry];
+    ReadFriendActions::Chats& chats = read.compactChats[entry];
+    FriendAction action{Type::GiveHeartToTravelCat, list.u, list.s, list.n};
+    auto chatDay = chats.days.begin();
+    size_t index = 0;
+    for (const auto& [date, day] : list.f) {
+      day.ForEachAction(action, date, [&](const FriendAction& each) {
+        if (IsAcceptable(each)) credit(each);
+      });
+      if (chatDay == chats.days.end() || chatDay->index != index++) continue;
+      beginSender(list.u, list.s, list.n);
+      credited = true;
+      sender->points += chatDay->points;
+      sender->stored->AddChats(date, chatDay->shortKeys, chatDay->marks, chatDay->texts);
+      ++chatDay;
+    }
+    for (auto& [catKey, part] : chats.cats) batches.try_emplace(catKey, Ticks()).first->second.Take(part);
   }
   endSender();
   if (credited) RefreshProfileHeartCount();

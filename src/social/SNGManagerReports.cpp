@@ -48,7 +48,8 @@ void SNGManager::RefreshReportInfo() {
          if (info &&
              static_cast<int>(info->checkedUid.size()) - info->reportCountAtBlock >= ReportersForWarning &&
              info->newReportCount >= 1)
-           PopupManager::Instance()->Alert(Locale::Get("ui.btn.ok"), Locale::Get("ui.sng.BeReportedBadUser"));
+           PopupManager::Instance()->Alert(Locale::Get("ui.popup.title.notice"),
+                                           Locale::Get("ui.sng.BeReportedBadUser"));
        }},
       {this, [this] { reportChecked = true; }});
 }

@@ -53,7 +53,7 @@ std::string Tr(const char* key) { return Locale::Get(key); }
 
 void AlertOk(const char* message, const Action<>& onClose = {}) {
   if (const Ref<PopupManager> popups = PopupManager::Instance())
-    popups->Alert(Tr("ui.btn.ok"), Tr(message), onClose);
+    popups->Alert(Tr("ui.popup.title.notice"), Tr(message), onClose);
 }
 
 // The friend's island could not be read (no cloud save yet, or one that does not parse): the player tapped
@@ -90,8 +90,9 @@ void SNGManager::AskToVisit(const FriendInfo& fi) {
   const Ref<PopupManager> popups = PopupManager::Instance();
   if (!popups) return;
   if (IsBannedUser(fi.uid)) return static_cast<void>(popups->Alert(" ", Tr("ui.sng.alreadyBanned")));
-  popups->Confirm(Tr("ui.btn.ok"), Locale::Get("ui.confirmPopup.visitFriend", fi.nickname), Tr("ui.btn.ok"),
-                  Tr("ui.btn.cancel"), {manager.get(), [manager, fi] { manager->VisitWithBanCheck(fi); }});
+  popups->Confirm(Tr("ui.popup.title.notice"), Locale::Get("ui.confirmPopup.visitFriend", fi.Nickname()),
+                  Tr("ui.btn.ok"), Tr("ui.btn.cancel"),
+                  {manager.get(), [manager, fi] { manager->VisitWithBanCheck(fi); }});
 }
 
 void SNGManager::VisitWithBanCheck(const FriendInfo& info) {
@@ -122,8 +123,8 @@ void SNGManager::VisitWithBanCheck(const FriendInfo& info) {
 void SNGManager::OfferUnfollow(const FriendInfo& info) {
   const Ref<PopupManager> popups = PopupManager::Instance();
   if (!popups) return;
-  popups->Confirm(Tr("ui.btn.ok"), Locale::Get("ui.sng.willYouUnfollow", info.nickname), Tr("ui.btn.ok"),
-                  Tr("ui.btn.cancel"), {this, [info] { UnfollowUser(info, {}, {}); }});
+  popups->Confirm(Tr("ui.popup.title.notice"), Locale::Get("ui.sng.willYouUnfollow", info.Nickname()),
+                  Tr("ui.btn.ok"), Tr("ui.btn.cancel"), {this, [info] { UnfollowUser(info, {}, {}); }});
 }
 
 void SNGManager::VisitIsland(const FriendInfo& info) {

@@ -149,7 +149,8 @@ TEST_F(FriendActionsReceived, WhatSendersWriteAfterTheReadStaysForTheNextFetch) 
 }
 
 // The chat lines of a compact entry, which are credited without making an action of each, end as each
-// accepted action would: folded into the sender's stored list, its points and the cats' diaries.
+// accepted action would: folded into the sender's stored list, its points and the cats' diaries, after the
+// plain document's lines.
 TEST_F(FriendActionsReceived, CompactLinesAreCreditedAsTheirActionsWouldBe) {
   const std::string japanese = [] {
     std::string text;
@@ -192,11 +193,15 @@ TEST_F(FriendActionsReceived, CompactLinesAreCreditedAsTheirActionsWouldBe) {
                                                                     {two, {japanese, "late"}}}));
   Operate(Operation::MergeDocument, {"friendActionOpt", me},
           {{"fields", Json::Members{{Ann, ToJsonText(ann)}}}});
+  // A plain line for the same cat in the same fetch comes first in its diary.
+  const std::vector<FriendAction> cid{Action(Cid, Type::ChatOnIslandCat, "plain hello", one)};
+  Write(Cid, cid, false);
+  lines[one].insert(lines[one].begin(), "plain hello");
 
   manager->RefreshFriendAction();
   Wait(2);
-  EXPECT_EQ(Total(), Points(accepted));
-  ASSERT_EQ(save.FriendActionsOpt().size(), 1u);
+  EXPECT_EQ(Total(), Points(accepted) + Points(cid));
+  ASSERT_EQ(save.FriendActionsOpt().size(), 2u);
   EXPECT_EQ(ToJsonText(*save.FriendActionsOpt().at(0)), ToJsonText(expected));
   // Each cat's diary holds its lines.
   for (const auto& [cat, said] : lines) {

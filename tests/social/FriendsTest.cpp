@@ -282,6 +282,31 @@ TEST_F(Friends, AnUnfollowOfNobodyGoesThroughAndAnOutageIsToldAsOne) {
   Backend::SetMishaps({});
 }
 
+// A player who has chosen no nickname is named as a new islander where another player meets them, such as
+// the follow's answer and the question before a visit.
+TEST_F(Friends, APlayerWithoutANicknameIsNamedAsANewIslander) {
+  const Player bob = Become("bob's phone");
+  Become("ann's phone", "Ann");
+  const auto said = [] {
+    std::string words;
+    for (const Text::Seen& seen : Text::WordsOnScreen()) words += seen.words + "|";
+    return words;
+  };
+  SNGFriendListPopup::FollowUser(InfoOf(bob), Hear("followed"), Hear("refused"));
+  Wait(1);
+  EXPECT_THAT(heard, ElementsAre("followed"));
+  EXPECT_THAT(said(), testing::HasSubstr("You now follow New Islander."));
+  Tap("dismissButton");
+  Wait(0.5);
+
+  SNGManager::SngOn() = true;
+  PlayData::SetMiniTutorialComplete(MiniTutorial::OpenFriendList);
+  PlayData::SetMiniTutorialComplete(MiniTutorial::OpenProfile);
+  SNGManager::AskToVisit(InfoOf(bob));
+  Wait(0.5);
+  EXPECT_THAT(said(), testing::HasSubstr("Fly over to New Islander's island?"));
+}
+
 TEST_F(Friends, ABlockNeedsTheAgreementLandsInTheListOnceAndLeadsToTheReport) {
   const Player bob = Become("bob's phone", "Bob");
   const Player ann = Become("ann's phone", "Ann");

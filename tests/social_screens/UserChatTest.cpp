@@ -327,6 +327,14 @@ TEST_F(UserChat, TheScreenShowsTheNewestHundredAndActsOnOthersLines) {
   Chat().chatList.push_back(more);
   screen->RefreshChatLog();
   EXPECT_EQ(screen->rows().size(), 101u);
+
+  // The mute list names them as the chat does, and asks about unmuting, not unblocking, them.
+  screen->ShowChatBannedUserPopup();
+  Wait(0.5);
+  EXPECT_EQ(TextOf("chatBannedUserListParent", "userInfoText"), "Pip(#0009)");
+  Tap("unblockButton");
+  Wait(0.5);
+  EXPECT_THAT(TextOf("ConfirmPopup(Clone)", "messageText"), testing::HasSubstr("Unmute Pip?"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "foundation/save/FriendActionOptimized.h"
 
+#include <iterator>
 #include <tuple>
 
 #include "foundation/catalogue/GameData.h"
@@ -257,6 +258,19 @@ FriendActionOptimized& FriendActionListOptimized::AddChat(const std::string& cha
   FriendActionOptimized& day = f[DayOf(Type::ChatOnIslandCat, date)];
   day.AddChat(chat, catKey, isQuest ? FriendAction::CatQuestMarker : "");
   return day;
+}
+
+void FriendActionListOptimized::AddChats(const std::string& date, std::string_view shortKeys,
+                                         std::string_view marks, std::vector<std::string>& texts) {
+  FriendActionOptimized& day = f[DayOf(Type::ChatOnIslandCat, date)];
+  day.ck += shortKeys;
+  day.cq += marks;
+  if (day.ct.empty()) {
+    day.ct = std::move(texts);
+  } else {
+    day.ct.insert(day.ct.end(), std::make_move_iterator(texts.begin()), std::make_move_iterator(texts.end()));
+  }
+  texts.clear();
 }
 
 void FriendActionListOptimized::Remove(const FriendAction& friendAction) {

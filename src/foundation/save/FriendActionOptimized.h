@@ -93,6 +93,10 @@ struct FriendActionListOptimized {
   // As Add does with a chat line dated `date`; gives the day's record that it went into.
   FriendActionOptimized& AddChat(const std::string& chat, const std::string& catKey, bool isQuest,
                                  const std::string& date);
+  // As AddChat does with each of one day's lines in turn: the lines' short keys, their request marks and
+  // their texts, which it takes.
+  void AddChats(const std::string& date, std::string_view shortKeys, std::string_view marks,
+                std::vector<std::string>& texts);
   // Removes every action of the same type and values.
   void Remove(const FriendAction& friendAction);
   void RemoveChat(std::string_view chatData, const std::string& catKey);

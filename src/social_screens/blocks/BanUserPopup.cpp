@@ -127,7 +127,7 @@ void BanUserPopup::Block() {
          const Action<> done = onBanComplete;
          Close();
          PopupManager::Instance()->Alert(
-             Locale::Get("ui.btn.ok"), Locale::Get("ui.confirmPopup.BanUser", info.nickname),
+             Locale::Get("ui.popup.title.notice"), Locale::Get("ui.confirmPopup.BanUser", info.nickname),
              Unowned{[done, info] {
                done();
                PopupManager::Instance()->OpenReportPopup(info.uid, info.snsId, info.nickname);
@@ -143,7 +143,7 @@ void BanUserPopup::Report() {
   if (!checkOn) return;
   const BanUserInfo target = banUserInfo;
   PopupManager::Instance()->Confirm(
-      Locale::Get("ui.btn.ok"), Locale::Get("ui.sng.WillYouReportBadUser", target.nickname),
+      Locale::Get("ui.popup.title.notice"), Locale::Get("ui.sng.WillYouReportBadUser", target.nickname),
       Locale::Get("ui.btn.ok"), Locale::Get("ui.btn.no"),
       {this, [this, target] {
          ShowWait();
@@ -157,7 +157,7 @@ void BanUserPopup::Report() {
                                 // The window goes once its answer is read: on a friend's island its
                                 // closing asks the player home, which would cover the answer.
                                 PopupManager::Instance()->Alert(
-                                    Locale::Get("ui.btn.ok"),
+                                    Locale::Get("ui.popup.title.notice"),
                                     added ? Locale::Get("ui.confirmPopup.BanReport", target.nickname)
                                           : Locale::Get("ui.sng.reportBadUser"),
                                     {this, [this] { Close(); }});
@@ -196,7 +196,7 @@ void SNGBannedUserListPopup::RefreshUI() {
 void FriendInfoContainer::OnCreate() { removeBanButton->onClick.Set(this, &FriendInfoContainer::RemoveBan); }
 
 void FriendInfoContainer::OnInit() {
-  nickNameText->SetText(Data.nickname);
+  nickNameText->SetText(Data.Nickname());
   snsIdText->SetText(Locale::Get("ui.friendcode", Data.snsId));
   friendIcon->SetTexture({});
   friendIcon->SetButtonEnabled(false);

@@ -266,7 +266,7 @@ bool UserChatManager::IsReadyToSendChat() {
   const auto social = SNGManager::Instance();
   if (!social || social->reportChatChecked) return true;
   if (const auto popups = PopupManager::Instance())
-    popups->Alert(Locale::Get("ui.btn.ok"), Locale::Get("ui.sng.waitForReportInfo"));
+    popups->Alert(Locale::Get("ui.popup.title.notice"), Locale::Get("ui.sng.waitForReportInfo"));
   social->RefreshReportChatInfo();
   return false;
 }
@@ -277,7 +277,7 @@ bool UserChatManager::IsBlockedToSendChat() {
       !social->reportChatCheckInfo->isBlocked)
     return false;
   if (const auto popups = PopupManager::Instance())
-    popups->Alert(Locale::Get("ui.btn.ok"), Locale::Get("ui.confirmPopup.BlockChat"));
+    popups->Alert(Locale::Get("ui.popup.title.notice"), Locale::Get("ui.confirmPopup.BlockChat"));
   return true;
 }
 

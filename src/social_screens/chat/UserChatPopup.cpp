@@ -305,7 +305,8 @@ void UserChatPopup::VisitSelectedUser() {
       Locale::Get("ui.btn.yes"), Locale::Get("ui.btn.no"),
       {this, [message] {
          if (message.serverData.nickname.empty()) {
-           PopupManager::Instance()->Alert(Locale::Get("ui.btn.ok"), Locale::Get("ui.sng.waitUntilSngOpen"));
+           PopupManager::Instance()->Alert(Locale::Get("ui.popup.title.notice"),
+                                           Locale::Get("ui.sng.waitUntilSngOpen"));
            return;
          }
          if (const auto social = SNGManager::Instance()) social->VisitWithBanCheck(SenderInfo(message));
@@ -345,20 +346,20 @@ void UserChatPopup::ReportSelectedUser() {
   // A blank name reads as the novice's, as the log shows it.
   const std::string nickname = NicknameOrNovice(message.serverData.nickname);
   PopupManager::Instance()->Confirm(
-      Locale::Get("ui.btn.ok"), Locale::Get("ui.sng.WillYouReportBadUser", nickname),
+      Locale::Get("ui.popup.title.notice"), Locale::Get("ui.sng.WillYouReportBadUser", nickname),
       Locale::Get("ui.btn.ok"), Locale::Get("ui.btn.no"),
       {this, [uid, report, nickname] {
          const auto auth = AuthenticationManager::Instance();
          if (!auth) return;
          auth->AddReportChat(uid, report, Unowned{[nickname, report](bool added) {
                                if (!added) {
-                                 PopupManager::Instance()->Alert(Locale::Get("ui.btn.ok"),
+                                 PopupManager::Instance()->Alert(Locale::Get("ui.popup.title.notice"),
                                                                  Locale::Get("ui.sng.reportBadUser"));
                                  return;
                                }
                                DBManager::LogEvent("ReportChat", ToJsonText(report));
                                PopupManager::Instance()->Alert(
-                                   Locale::Get("ui.btn.ok"),
+                                   Locale::Get("ui.popup.title.notice"),
                                    Locale::Get("ui.confirmPopup.BanReport", nickname));
                              }},
                              {});

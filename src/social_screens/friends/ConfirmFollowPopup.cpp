@@ -41,7 +41,7 @@ void ConfirmFollowPopup::Show(const FriendInfo& fi) {
   friendIcon->SetFriendData(fi, FriendIcon::ClickAction::Follow);
   friendIcon->SetButtonEnabled(false);
   // Another player's words: never markup.
-  TextExtensions::SetText(*nickNameText, fi.nickname);
+  TextExtensions::SetText(*nickNameText, fi.Nickname());
   snsIdText->SetText(Locale::Get("ui.friendcode", fi.snsId));
   if (const Ref<ThumbnailManager> pictures = ThumbnailManager::Instance()) {
     if (const ThumbnailData* cached = pictures->GetLoadedThumbnail(fi.uid)) {

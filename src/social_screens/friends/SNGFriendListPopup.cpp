@@ -145,9 +145,7 @@ void SNGFriendListPopup::ListenToManager() {
   social->onUnfollowed.Add(this, &SNGFriendListPopup::RemoveFollowIcon);
   social->onFollowerListRead.Add(this, &SNGFriendListPopup::RefreshFollowerIcons);
   social->onRecommendationsRead.Add(this, &SNGFriendListPopup::RefreshRecommandList);
-  onClose.Add(this, [this] {
-    if (const Ref<SNGManager> manager = SNGManager::Instance()) manager->StopListening(this);
-  });
+  social->ListenUntilClosed(*this);
 }
 
 void SNGFriendListPopup::UnfollowUser(const FriendInfo& fi, Action<> onSuccess, Action<> onFailed) {
@@ -471,7 +469,7 @@ void SNGFriendListPopup::AddUserInfo(const std::shared_ptr<TodayVisitData>& data
   row->SetActive(true);
   visitorRows.push_back(row);
   const Ref<Text> name = row->FindDescendant("visitorName")->RequireComponent<Text>();
-  name->SetText(data->nickname);
+  name->SetText(FriendInfo{.nickname = data->nickname}.Nickname());
   const bool visited = PlayData::MyData().IsWentIslandToday(data->snsId);
   name->SetBold(!visited);
   name->SetColor(visited ? VisitedColor : NotVisitedColor);

@@ -80,9 +80,7 @@ void SNGInvitedFriendPopup::ListenToManager() {
   if (!social) return;
   // An open screen rebuilds its rows from the save whenever a fetch of friends' actions ends.
   social->onFriendActionsFetched.Add(this, &SNGInvitedFriendPopup::RefreshFriends);
-  onClose.Add(this, [this] {
-    if (const Ref<SNGManager> manager = SNGManager::Instance()) manager->StopListening(this);
-  });
+  social->ListenUntilClosed(*this);
 }
 
 void SNGInvitedFriendPopup::RefreshFriends() {

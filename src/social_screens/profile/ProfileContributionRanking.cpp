@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/save/FriendInfo.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Time.h"
@@ -54,7 +55,7 @@ void ProfileContributionRankingItem::UpdateUI() {
   rankCountText->SetText(std::to_string(Data.rank));
   heartCount->SetText(std::to_string(Data.data.contributionPoint));
   progressBarImage->SetFillAmount(Data.percent);
-  TextExtensions::SetText(*nicknameText, Data.data.nickname);
+  TextExtensions::SetText(*nicknameText, FriendInfo{.nickname = Data.data.nickname}.Nickname());
   outOfRankObject.SetActive(false);
   rankCountText->object().parent()->SetActive(true);
   if (shownUid != Data.data.uid) {

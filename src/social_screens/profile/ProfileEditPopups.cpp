@@ -15,7 +15,7 @@ namespace pt {
 namespace {
 
 void AlertOk(const std::string& message) {
-  PopupManager::Instance()->Alert(Locale::Get("ui.btn.ok"), message);
+  PopupManager::Instance()->Alert(Locale::Get("ui.popup.title.notice"), message);
 }
 
 void HideWait() {

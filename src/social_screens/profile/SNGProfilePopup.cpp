@@ -67,9 +67,7 @@ void SNGProfilePopup::ListenToManager() {
   social->onFollowListRead.Add(this, &SNGProfilePopup::RefreshFollows);
   social->onFollowerListRead.Add(this, &SNGProfilePopup::RefreshFollowers);
   social->onFriendActionsCredited.Add(this, &SNGProfilePopup::RefreshFriendAction);
-  onClose.Add(this, [this] {
-    if (const Ref<SNGManager> manager = SNGManager::Instance()) manager->StopListening(this);
-  });
+  social->ListenUntilClosed(*this);
 }
 
 void SNGProfilePopup::OnCreate() {

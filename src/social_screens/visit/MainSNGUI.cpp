@@ -182,7 +182,7 @@ void MainSNGUI::Unfollow() {
   if (!owner) return;
   const FriendInfo fi = *owner;
   PopupManager::Instance()->Confirm(
-      Tr("ui.btn.ok"), Locale::Get("ui.sng.willYouUnfollow", fi.Nickname()), Tr("ui.btn.ok"),
+      Tr("ui.popup.title.notice"), Locale::Get("ui.sng.willYouUnfollow", fi.Nickname()), Tr("ui.btn.ok"),
       Tr("ui.btn.cancel"), {this, [this, fi] {
                               const Ref<NetworkManager> network = NetworkManager::Instance();
                               if (network) network->ShowNetWaitPopup();
@@ -203,7 +203,8 @@ void MainSNGUI::Block() {
   const std::optional<FriendInfo> owner = SNGManager::visitFriendInfo();
   if (!owner) return;
   if (IsOwnerBlocked())
-    return static_cast<void>(PopupManager::Instance()->Alert(Tr("ui.btn.ok"), Tr("ui.sng.alreadyBanned")));
+    return static_cast<void>(
+        PopupManager::Instance()->Alert(Tr("ui.popup.title.notice"), Tr("ui.sng.alreadyBanned")));
   PopupManager::Instance()->OpenBanUserPopup(owner->uid, owner->snsId, owner->nickname,
                                              {this, [this] {
                                                 blockButton->object().SetActive(false);
@@ -214,17 +215,17 @@ void MainSNGUI::Block() {
 
 void MainSNGUI::LiftBlock() {
   const std::string uid = SNGManager::FriendUid();
-  PopupManager::Instance()->Confirm(Tr("ui.btn.ok"), Tr("ui.sng.removeBan.confirm"), Tr("ui.btn.yes"),
-                                    Tr("ui.btn.no"), {this, [this, uid] {
-                                                        AuthenticationManager::Instance()->RemoveBannedUser(
-                                                            uid, {this, [this] {
-                                                                    isBanned->object().SetActive(false);
-                                                                    // A block that stood on arrival left the
-                                                                    // follow button without its action.
-                                                                    InitFollowButton();
-                                                                    InitBlockButton();
-                                                                  }});
-                                                      }});
+  PopupManager::Instance()->Confirm(
+      Tr("ui.popup.title.notice"), Tr("ui.sng.removeBan.confirm"), Tr("ui.btn.yes"), Tr("ui.btn.no"),
+      {this, [this, uid] {
+         AuthenticationManager::Instance()->RemoveBannedUser(uid, {this, [this] {
+                                                                     isBanned->object().SetActive(false);
+                                                                     // A block that stood on arrival left the
+                                                                     // follow button without its action.
+                                                                     InitFollowButton();
+                                                                     InitBlockButton();
+                                                                   }});
+       }});
 }
 
 void MainSNGUI::CatHelp() {
@@ -238,19 +239,20 @@ void MainSNGUI::CatHelp() {
   const bool anyOpen =
       std::ranges::any_of(quests, [](const auto& quest) { return quest && !quest->completed; });
   PopupManager::Instance()->Alert(
-      Tr("ui.btn.ok"), Tr(anyOpen ? "ui.sng.finishedCurrentIslandCatQuest" : "ui.sng.finishedAllCatQuest"));
+      Tr("ui.popup.title.notice"),
+      Tr(anyOpen ? "ui.sng.finishedCurrentIslandCatQuest" : "ui.sng.finishedAllCatQuest"));
 }
 
 void MainSNGUI::FacilityHelp() {
   const Ref<SNGManager> manager = SNGManager::Instance();
   const bool done = manager && manager->IsCompleteFacilityHelpQuest();
-  PopupManager::Instance()->Alert(
-      Tr("ui.btn.ok"), Tr(done ? "ui.sng.finishedAllFacilityHelpQuest" : "ui.sng.facilityHelpDesc"));
+  PopupManager::Instance()->Alert(Tr("ui.popup.title.notice"), Tr(done ? "ui.sng.finishedAllFacilityHelpQuest"
+                                                                       : "ui.sng.facilityHelpDesc"));
 }
 
 void MainSNGUI::ComebackHome() {
-  PopupManager::Instance()->Confirm(Tr("ui.btn.ok"), Tr("ui.sng.willYouComebackHome"), Tr("ui.btn.ok"),
-                                    Tr("ui.btn.cancel"),
+  PopupManager::Instance()->Confirm(Tr("ui.popup.title.notice"), Tr("ui.sng.willYouComebackHome"),
+                                    Tr("ui.btn.ok"), Tr("ui.btn.cancel"),
                                     {this, [] {
                                        if (const Ref<SNGManager> manager = SNGManager::Instance())
                                          manager->ComebackHome();

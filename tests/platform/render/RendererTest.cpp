@@ -133,6 +133,19 @@ TEST_F(Drawing, AMaterialIsPaintedInGlowsAndTakesASticker) {
   EXPECT_LT(OnScreen(32, 32).r, 0.1f);
 }
 
+// What stands before a focused cat is made see-through: the cat behind reads through it, and a building keeps
+// enough of its walls not to shrink to an outline.
+TEST_F(Drawing, ASolidMadeSeeThroughLetsWhatIsBehindShowYetKeepsItsBody) {
+  Slab({0, 0, 0}, 30, Rgb(0x000000));
+  const Ref<MeshRenderer> wall = Slab({0, 2, 0}, 30, Rgb(0xFFFFFF));
+  const float solid = OnScreen(32, 32).r;
+  ASSERT_GT(solid, 0.5f);
+  wall->SetShader(Shader::transparent);
+  const float seeThrough = OnScreen(32, 32).r;
+  EXPECT_GT(seeThrough, solid * 0.2f) << "more than a faint outline";
+  EXPECT_LT(seeThrough, solid * 0.5f) << "what lies behind shows through";
+}
+
 TEST_F(Drawing, APictureLiesWhereItsUvsSayAlsoWhereTheyRepeat) {
   // Red on the left half and blue on the right: opaque, so the driver may be given colour blocks.
   const auto halves = std::make_shared<Texture>(

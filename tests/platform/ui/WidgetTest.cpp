@@ -244,6 +244,22 @@ TEST_F(Widgets, ABalancedLabelLeavesNoShortLastLine) {
   EXPECT_EQ(lines("balancedLine"), lines("plainLine"));
 }
 
+// A word wider than the line, as Russian names often are, is never cut in two: the letters get smaller
+// instead, and a text whose words fit keeps its size.
+TEST_F(Widgets, ALabelThatGrowsTakesSmallerLettersRatherThanCutAWord) {
+  for (const char* name : {"plainLine", "balancedLine"}) {
+    const Ref<Text> label = shelf->Bind<Text>(name);
+    label->SetText("Пригласить: Трёхцветный бобтейл");
+    runtime.RunFor(0.05);
+    EXPECT_LT(label->shownFontSize(), 40) << name;
+    const std::vector<std::string> lines = label->Lines();
+    EXPECT_THAT(lines, testing::Contains(testing::HasSubstr("Трёхцветный"))) << name;
+    label->SetText("Ну конечно");
+    runtime.RunFor(0.05);
+    EXPECT_EQ(label->shownFontSize(), 40) << name;
+  }
+}
+
 // Japanese writes no spaces, so a balanced line breaks only between phrases: after the kana that end one,
 // before the kana that belong to the next word ("お客さん", "この子"), never inside "元気" or "この".
 TEST_F(Widgets, ABalancedLabelBreaksJapaneseBetweenPhrases) {

@@ -4,8 +4,9 @@ namespace pt {
 namespace {
 
 // For a solid material that is swapped to the transparent shader, as what stands before a focused cat is:
-// so faint that nothing seems to lie across the face behind it, only a hint of where it stands.
-constexpr float SwappedOpacity = 0.1f;
+// faint enough that the face behind it reads clearly, yet with enough of itself left that a building keeps
+// its walls and roof rather than shrinking to an outline.
+constexpr float SwappedOpacity = 0.3f;
 
 unsigned ShapeFeatures(const DrawList::Draw& draw) {
   unsigned features = draw.material->shader() == Shader::foliage ? Programs::Sway : 0;

@@ -307,9 +307,12 @@ void LabelItem::Fit(const QSizeF& room) {
   joiningWords = mayShrink && wholeWords() && !rich();
   for (qreal trial = first;; trial *= ShrinkStep) {
     LayOutAt(trial, room);
-    const bool holds = inked.width() <= room.width() + 1 && inked.height() <= room.height() + 1 &&
-                       (lines() == 0 || layout.lineCount() <= lines());
-    if (holds || !mayShrink) break;
+    const bool across = inked.width() <= room.width() + 1;
+    const bool holds =
+        across && inked.height() <= room.height() + 1 && (lines() == 0 || layout.lineCount() <= lines());
+    // A label that grows with its text takes smaller letters only for a word wider than its room, which it
+    // would otherwise cut in two.
+    if (holds || (!mayShrink && across)) break;
     if (joiningWords && trial * ShrinkStep <= size() * SmallestShareForWholeWords) {
       joiningWords = false;
       trial = first / ShrinkStep;
@@ -326,8 +329,7 @@ void LabelItem::Fit(const QSizeF& room) {
 
 void LabelItem::LayOutAt(qreal trial, const QSizeF& room) {
   const qreal share = align() == u"center" ? 0.5 : align() == u"end" ? 1 : 0;
-  const bool mayShrink = lines() > 0 || HasOwnHeight();
-  const bool keepWords = mayShrink && trial > size() * SmallestShareForWholeWords;
+  const bool keepWords = trial > size() * SmallestShareForWholeWords;
   // A name keeps its own rule for its words; other labels keep katakana words whole at every size.
   const bool joinWords = wholeWords() ? keepWords && joiningWords : balanced();
   // Japanese phrases are kept whole where each fits on a line; a longer one breaks as the language allows.
