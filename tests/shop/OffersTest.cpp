@@ -4,6 +4,7 @@
 #include "foundation/player/PlayData.h"
 #include "foundation/save/SuggestionShopData.h"
 #include "online/OnlineGame.h"
+#include "platform/base/Format.h"
 #include "platform/base/Json.h"
 #include "shop/ShopManager.h"
 #include "shop/screens/ItemInfoPopup.h"
@@ -262,6 +263,26 @@ TEST_F(Offers, TheGemBonusBannerCountsDownToTheLastOfOverlappingRuns) {
   Wait(40);
   ASSERT_TRUE(Sees("gemBonusTimer"));
   EXPECT_THAT(TextOf("gemBonusTimer"), testing::StartsWith("13d 14h"));
+}
+
+// The extra gems of a bonus are counted apart from their name, which Russian would otherwise have to decline
+// after the number ("+30 самоцветов", not "+30 Самоцветы").
+TEST_F(Offers, TheGemBonusCountsItsExtraGemsApartFromTheirName) {
+  auto info = std::make_shared<EventGemBonusInfo>();
+  info->id = "fortnight";
+  info->start = "2025-06-01 00:00:00";
+  info->end = "2025-06-25 00:00:00";
+  info->mod = 0.5f;
+  shop()->eventGemBonusInfos = {info};
+  Wait(6);
+  const std::string extra = Format("{0:0}", 0.5f * static_cast<float>(RewardBoxData::Find("gem_s")->gem));
+  for (const auto& [language, text] : {std::pair{SystemLanguage::Russian, "Самоцветы: +" + extra},
+                                       std::pair{SystemLanguage::English, "+" + extra + " Gems"}}) {
+    Locale::SetLocale(language);
+    Play("tap \"Button (shop)\"\nuntil daily_gift 5\nwait 1\nswipe-to gem_s_event/bonusGemText\nwait 1");
+    EXPECT_EQ(TextOf("gem_s_event/bonusGemText"), text) << EnumName(language);
+    Play("home");
+  }
 }
 
 TEST_F(Offers, TheCatListAdvertisesARunningBundleThatOpensItsOwnScreen) {

@@ -307,10 +307,12 @@ class TutorialSights : public Tutorial {
     return buttons;
   }
 
-  // A screen's title and close button, the chip on a cat's screen that says whether it may be petted, and a
-  // facility's story, level and earnings, which its upgrade is about.
+  // A screen's title and close button, the chip on a cat's screen that says whether it may be petted and the
+  // buttons of its wardrobe and camera, and a facility's story, level and earnings, which its upgrade is
+  // about.
   static std::vector<std::pair<std::string, Rect>> ScreenSigns() {
-    static const std::set<std::string> Signs{"titleText", "CloseButton", "availability"};
+    static const std::set<std::string> Signs{"titleText", "CloseButton", "availability", "ChangePopupButton",
+                                             "screenShotButton"};
     static const std::set<std::string> FacilitySigns{
         "facilityDescription", "levelText",      "levelGauge",      "goldText",
         "catGoldBonusText",    "scorePointText", "levelBonusObject"};
@@ -451,6 +453,8 @@ class TutorialSights : public Tutorial {
   std::map<const SceneObject*, Rect> lastButtons;
   std::map<std::string, Rect> lastWords;
 
+  // The first play, looked at as it is played, to the second cat's invitation.
+  void FollowTheFirstPlay();
   // The lessons that the main quests of the first hour bring, one after another, looked at as they are
   // played: petting, the shop's lucky box, a costume and a photo.
   void FollowTheLessonsOfTheFirstHour();
@@ -460,13 +464,7 @@ class TutorialSights : public Tutorial {
 };
 
 TEST_F(TutorialSights, NeitherTheMessagesNorThePointerHideWhatTheyAreAbout) {
-  Launch();
-  Follow([&] {
-    if (!PlayData::HasMyData()) return false;
-    Look();
-    return PlayData::IsMiniTutorialComplete(MiniTutorial::InviteCat02);
-  });
-  EXPECT_GT(looks, 0);
+  FollowTheFirstPlay();
   EXPECT_THAT(faults, testing::IsEmpty());
 }
 
@@ -476,6 +474,15 @@ TEST_F(TutorialSights, NorInTheLessonsOfTheFirstHour) { FollowTheLessonsOfTheFir
 TEST_F(TutorialSights, NorInJapanese) {
   options["--language"] = "Japanese";
   FollowTheLessonsOfTheFirstHour();
+  EXPECT_EQ(Locale::currentLanguage(), SystemLanguage::Japanese);
+}
+
+// Its longer messages stay clear of what they are about; the pointer's places are the English ones.
+TEST_F(TutorialSights, NorTheMessagesOfTheFirstPlayInJapanese) {
+  options["--language"] = "Japanese";
+  FollowTheFirstPlay();
+  std::erase_if(faults, [](const std::string& fault) { return !fault.starts_with('"'); });
+  EXPECT_THAT(faults, testing::IsEmpty());
   EXPECT_EQ(Locale::currentLanguage(), SystemLanguage::Japanese);
 }
 
@@ -509,6 +516,16 @@ TEST_F(TutorialSights, NorInTheProfileLesson) {
   });
   EXPECT_GT(looks, 0);
   EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+void TutorialSights::FollowTheFirstPlay() {
+  Launch();
+  Follow([&] {
+    if (!PlayData::HasMyData()) return false;
+    Look();
+    return PlayData::IsMiniTutorialComplete(MiniTutorial::InviteCat02);
+  });
+  EXPECT_GT(looks, 0);
 }
 
 void TutorialSights::FollowTheLessonsOfTheFirstHour() {

@@ -136,13 +136,14 @@ Popup {
         }
     }
     Label { key: "ui.sng.profile.ranking"; size: 38; align: "start"; lines: 1 }
+    // Under its header, rather than at the foot of the empty list's room.
+    Label { name: "noRankingText"; key: "ui.sng.profile.noRanking"; active: false; size: 34; color: Theme.softInk }
     ScrollList {
         grow: 1
         spacing: 9
         list { name: "profileContributionList"; component: "ProfileContributionRankingList" }
         Prototype { RankRow { name: "rankRow" } }
     }
-    Label { name: "noRankingText"; key: "ui.sng.profile.noRanking"; active: false; size: 34; color: Theme.softInk }
     Box {
         name: "myRankObject"
         active: false

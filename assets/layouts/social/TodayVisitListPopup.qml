@@ -13,9 +13,10 @@ Popup {
         across: true
         align: "center"
         spacing: 18
-        Icon { icon: "Ui.heart"; size: 72; color: Theme.coral }
+        // Points wear the star, as on the profile and the friend list; a heart is one of the things friends give.
+        Icon { icon: "Ui.star"; size: 72 }
         Label { key: "ui.sng.todayVisit.points"; grow: 1; align: "start"; size: 38; lines: 1 }
-        Label { name: "todayContributionPointText"; size: 46; bold: true; lines: 1; color: Theme.coral }
+        Label { name: "todayContributionPointText"; size: 46; bold: true; lines: 1 }
     }
     ScrollList {
         grow: 1
@@ -43,7 +44,7 @@ Popup {
                     Icon { name: "userThumbnail"; active: false; anchors { fill: parent; margins: 5 } fit: "cover"; radius: 55 }
                 }
                 Label { name: "visitorName"; grow: 1; align: "start"; size: 40; lines: 1; sizeGroup: "visitorNames" }
-                Chip { icon: "Ui.heart"; label.name: "contributionPointText" }
+                Chip { icon: "Ui.star"; label.name: "contributionPointText" }
             }
         }
     }

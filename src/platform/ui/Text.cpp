@@ -1,6 +1,7 @@
 #include "platform/ui/Text.h"
 
 #include <functional>
+#include <utility>
 
 #include "platform/ui/Stage.h"
 #include "platform/ui/items/LabelItem.h"
@@ -50,9 +51,12 @@ void LookForWords(QQuickItem& root, std::vector<Text::Seen>& seen) {
       const QRectF rect = area.isEmpty() ? QRectF() : item.mapRectToScene(area) & inView;
       if (!rect.isEmpty()) {
         const Vec2 corner = stage.WindowToScreen(rect.bottomLeft());
+        std::vector<std::string> lines;
+        for (const QString& line : label->Lines()) lines.push_back(line.toStdString());
         seen.push_back(
             {label->PlainText().toStdString(),
-             {corner.x, corner.y, static_cast<float>(rect.width()), static_cast<float>(rect.height())}});
+             {corner.x, corner.y, static_cast<float>(rect.width()), static_cast<float>(rect.height())},
+             std::move(lines)});
       }
     }
     for (QQuickItem* child : item.childItems()) look(*child, opacity, inView);

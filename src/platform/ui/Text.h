@@ -39,6 +39,8 @@ class Text : public Graphic {
   struct Seen {
     std::string words;
     Rect ink;
+    // As the label breaks them.
+    std::vector<std::string> lines;
   };
   static std::vector<Seen> WordsOnScreen();
   // The same, of the labels inside one item.

@@ -134,7 +134,9 @@ void GemBonusItem::OnInit() {
   const auto info = ShopManager::Instance()->EventGemBonusInfo();
   const auto plain = RewardBoxData::Find(Strings::Replace(Data->ID, "_event", ""));
   const float bonus = info && plain ? info->mod * static_cast<float>(plain->gem) : 0;
-  bonusGemText->SetText(Format("+{0:0} {1}", bonus, Locale::Get("CatItem.gem")));
+  // The amount stands apart from the word, which a language such as Russian would otherwise have to decline
+  // after it.
+  bonusGemText->SetText(Locale::Get("ui.gembonus.extra", Format("{0:0}", bonus), Locale::Get("CatItem.gem")));
   if (GameData::Instance().debugShop) Log::Warning("Data.ID: " + Data->ID);
 }
 

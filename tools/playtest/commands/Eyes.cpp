@@ -10,6 +10,7 @@
 #include "platform/scene/Templates.h"
 #include "platform/ui/ScreenCapture.h"
 #include "platform/ui/Stage.h"
+#include "platform/ui/Text.h"
 #include "playtest/Playtest.h"
 #include "playtest/Registry.h"
 #include "playtest/Sight.h"
@@ -92,6 +93,15 @@ void PrintScreen(Playtest&, const ScriptLine&) {
   }
 }
 
+// Every label in sight, named or not, with " / " where its lines break: to read how a language breaks.
+void PrintWords(Playtest&, const ScriptLine&) {
+  for (const Text::Seen& seen : Text::WordsOnScreen()) {
+    std::string lines;
+    for (const std::string& line : seen.lines) lines += (lines.empty() ? "" : " / ") + line;
+    fmt::print("{},{}\t{}\n", RoundToInt(seen.ink.x), RoundToInt(seen.ink.y), OnOneLine(lines));
+  }
+}
+
 const Command until("until", "NAME [SECONDS]", "waits until it is visible (30 s at most)",
                     [](Playtest& playtest, const ScriptLine& line) { WaitForSight(playtest, line, true); });
 const Command untilGone("until-gone", "NAME [SECONDS]", "waits until it is not",
@@ -112,6 +122,8 @@ const Command hide("hide", "NAME", "takes it off the screen, as for a clip witho
                      playtest.Step();
                    });
 const Command printScreen("print screen", "", "each visible named item: path, x,y,w,h and text", PrintScreen);
+const Command printWords("print words", "", "each label in sight: x,y and its lines, split by \" / \"",
+                         PrintWords);
 const Command show("show", "TEMPLATE", "makes a layout, to look at it",
                    [](Playtest& playtest, const ScriptLine& line) {
                      Templates::Instantiate(line.arguments[0]);
