@@ -261,13 +261,15 @@ TEST_F(Widgets, ALabelThatGrowsTakesSmallerLettersRatherThanCutAWord) {
 }
 
 // Japanese writes no spaces, so a balanced line breaks only between phrases: after the kana that end one,
-// before the kana that belong to the next word ("お客さん", "この子"), never inside "元気" or "この".
+// before the kana that belong to the next word ("お客さん", "この子"), never inside "元気" or "この", nor
+// between a number and its counter or the word that it counts.
 TEST_F(Widgets, ABalancedLabelBreaksJapaneseBetweenPhrases) {
   const Ref<Text> label = shelf->Bind<Text>("balancedLine");
   const std::pair<const char*, std::vector<std::string>> cases[] = {
       {"ずっと元気でね", {"ずっと", "元気でね"}},
       {"お客さんがこの子を選ぶ", {"お客さんが", "この子を選ぶ"}},
       {"ねこは10秒で来る", {"ねこは", "10秒で来る"}},
+      {"ねはレベル100に", {"ねは", "レベル100に"}},
   };
   for (const auto& [text, lines] : cases) {
     label->SetText(text);

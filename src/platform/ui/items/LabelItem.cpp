@@ -77,11 +77,12 @@ bool HasKana(const QString& text) {
 // ("ずっ / と", "選 / ぶ"). A phrase there runs from a word in kanji or katakana to the kana that end it, as
 // in "ねこは / この子を / 選ぶ": the line breaks only where kana give way to the next word (or before the
 // kana that belong to it: "お客さん", "この子"), after a mark, or round a word in another script, and a
-// number stays with its counter ("10秒").
+// number stays with its counter ("10秒") and with the word that it counts ("レベル110").
 bool MayBreakBefore(const QString& text, qsizetype i) {
   const QChar before = text[i - 1], after = text[i];
   // A closing mark goes with the phrase it closes, as a line may not start with it.
   if (QStringView(u"、。，．！？」』）】〉》…!?,.)").contains(after)) return false;
+  if (after.isDigit() && (IsKatakana(before) || IsKanji(before))) return false;
   if (!IsJapaneseLetter(after)) return true;
   if (before.isDigit()) return false;
   if (!IsJapaneseLetter(before)) return true;
