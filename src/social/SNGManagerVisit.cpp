@@ -58,7 +58,11 @@ void AlertOk(const char* message, const Action<>& onClose = {}) {
 
 // The friend's island could not be read (no cloud save yet, or one that does not parse): the player tapped
 // Visit and must hear why nothing happens.
-void AlertFriendSaveUnread() { AlertOk("platform.popup.msg.load_failed"); }
+// A backend out of reach is no missing island: the player is told to try again with a connection.
+void AlertFriendSaveUnread() {
+  if (AuthenticationManager::IsOutage()) return AuthenticationManager::AlertFailure("required_connection");
+  AlertOk("platform.popup.msg.load_failed");
+}
 
 }  // namespace
 
