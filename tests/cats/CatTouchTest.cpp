@@ -128,6 +128,26 @@ TEST_F(CatTouch, CatsAskToBeRubbedOneAtATimeUpToTheirShare) {
   for (const Ref<Cat>& cat : requests.requestRubCat) EXPECT_TRUE(cat->ai->CanInteraction());
 }
 
+// A photo puts the balloons away; afterwards the cat that asked shows that it still asks, and a tap on its
+// balloon opens it, so the cats' requests go on.
+TEST_F(CatTouch, ACatThatAskedBeforeAPhotoStillShowsItAfterwards) {
+  Start("island3");
+  const CatInteractionManager& requests = *CatInteractionManager::Instance();
+  ASSERT_TRUE(WaitUntil(31, [&] { return !requests.requestRubCat.empty(); }));
+  Play("tap \"Button (screenshot)\"\nwait 2");
+  EXPECT_FALSE(Sees("RubRequest(Clone)"));
+  Play("back\nwait 2");
+  ASSERT_FALSE(requests.requestRubCat.empty());
+  const Ref<Cat> asking = requests.requestRubCat.front();
+  const Ref<SceneObject> balloon = asking->object().FindNearest("RubRequest(Clone)");
+  ASSERT_TRUE(balloon);
+  EXPECT_TRUE(balloon->activeInHierarchy());
+  balloon->RequireComponent<Button>()->Click();
+  Wait(1);
+  const Ref<CatInfoPopup> screen = PopupManager::Instance()->CurrentCatInfoPopup;
+  EXPECT_TRUE(screen && screen->cat == asking);
+}
+
 // The balloon of a cat that asks to be rubbed is part of the cat: a tap on it opens the cat's screen.
 TEST_F(CatTouch, ATapOnTheRubRequestBalloonOpensTheCat) {
   Start("island3");

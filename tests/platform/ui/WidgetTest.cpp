@@ -260,6 +260,21 @@ TEST_F(Widgets, ALabelThatGrowsTakesSmallerLettersRatherThanCutAWord) {
   }
 }
 
+// A name that has to shrink to fit its two lines is still balanced between its words, never through one, as
+// "Трёхцветн / ый бобтейл" was in the cat list.
+TEST_F(Widgets, ABalancedLabelThatShrinksKeepsItsWordsWhole) {
+  const Ref<Text> label = shelf->Bind<Text>("cellName");
+  const std::pair<const char*, std::vector<std::string>> cases[] = {
+      {"Трёхцветный бобтейл", {"Трёхцветный", "бобтейл"}},
+      {"Карамельный завиток", {"Карамельный", "завиток"}},
+  };
+  for (const auto& [text, lines] : cases) {
+    label->SetText(text);
+    runtime.RunFor(0.05);
+    EXPECT_EQ(label->Lines(), lines) << text;
+  }
+}
+
 // Japanese writes no spaces, so a balanced line breaks only between phrases: after the kana that end one,
 // before the kana that belong to the next word ("お客さん", "この子"), never inside "元気" or "この", nor
 // between a number and its counter or the word that it counts.
