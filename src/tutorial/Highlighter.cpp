@@ -14,6 +14,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 #include "ui/hud/MainUI.h"
+#include "ui/hud/TouchBlocker.h"
 #include "ui/popups/Popup.h"
 
 namespace pt {
@@ -39,6 +40,8 @@ constexpr float LargestHolder = 6;
 constexpr float RingRedrawUnits = 2;
 // The words are looked for again every so many frames.
 constexpr int64_t WordsEveryFrames = 8;
+// For about a second after the hand is shown, the screen it is on may still be opening and filling in.
+constexpr int64_t SettlingFrames = 60;
 // A pose or a ring that covers less than this much more of the words than the one shown, in square layout
 // units, is not worth a jump.
 constexpr float WorthAJump = 400;
@@ -235,7 +238,7 @@ std::vector<Rect> ControlsBeside(Vec2 target) {
     if (rect.width * rect.height > screenArea / 4 || rect.Contains(target)) continue;
     // A button that another screen covers is out of sight; one whose own screen lays a face over it, as a
     // lock over a button not yet open, is still there to be mistaken for the target.
-    const Ref<Widget> top = PointerRouter::WidgetAt(rect.center());
+    const Ref<Widget> top = TouchBlocker::SeenAt(rect.center());
     if (top && !top->object().IsChildOf(button->object()) &&
         top->GetComponentInParent<Popup>() != widget->GetComponentInParent<Popup>())
       continue;
@@ -391,6 +394,7 @@ void Highlighter::ShowCircle(Locator locator, int loops) {
   circle.SetActive(true);
   circleHighlightSeq = Tween::Over(this, PulseSeconds, pulse).SetEase(Ease::Linear).SetLoops(loops);
   wordsLookedAt = -1;
+  shownAt = Time::FrameCount();
   FollowTargets();
 }
 
@@ -483,6 +487,7 @@ void Highlighter::ShowFinger(Locator locator) {
   locateFinger = std::move(locator);
   finger.SetActive(locateFinger().has_value());
   wordsLookedAt = -1;
+  shownAt = Time::FrameCount();
   FollowTargets();
 }
 
@@ -557,7 +562,8 @@ void Highlighter::FollowTargets() {
   // to them again now and then; only a clear gain is worth a jump.
   const int64_t frame = Time::FrameCount();
   const bool isFirstLook = wordsLookedAt < 0;
-  if (!isFirstLook && frame - wordsLookedAt < WordsEveryFrames) return;
+  const bool isSettling = frame - shownAt < SettlingFrames;
+  if (!isFirstLook && !isSettling && frame - wordsLookedAt < WordsEveryFrames) return;
   wordsLookedAt = frame;
   words = WordsInSight();
   const float squareUnit = Widget::PixelsPerUnit() * Widget::PixelsPerUnit();

@@ -134,6 +134,8 @@ class Highlighter : public Singleton<Highlighter> {
   bool handBeyondEdge = false;
   // The words are looked for again a few times a second, as screens move.
   int64_t wordsLookedAt = -1;
+  // While what is pointed at has only just been shown, as its screen opens, they are looked for every frame.
+  int64_t shownAt = 0;
   std::vector<Rect> words;
   Locator locateCircle;
   Locator locateFinger;

@@ -24,6 +24,7 @@
 #include "tutorial/Highlighter.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/hud/MainUI.h"
+#include "ui/hud/TouchBlocker.h"
 #include "ui/localization/Locale.h"
 #include "ui/popups/MessagePopup.h"
 #include "ui/popups/PopupManager.h"
@@ -429,7 +430,7 @@ class TutorialSights : public Tutorial {
         continue;
       // A button that another screen covers is out of sight, and one that is still sliding into its place is
       // passed by the hand a moment later. A lock that its own screen lays over it leaves it in sight.
-      const Ref<Widget> top = PointerRouter::WidgetAt(rect.center());
+      const Ref<Widget> top = TouchBlocker::SeenAt(rect.center());
       if (top && !top->object().IsChildOf(part->object()) &&
           top->GetComponentInParent<Popup>() != part->GetComponentInParent<Popup>())
         continue;
@@ -477,11 +478,10 @@ TEST_F(TutorialSights, NorInJapanese) {
   EXPECT_EQ(Locale::currentLanguage(), SystemLanguage::Japanese);
 }
 
-// Its longer messages stay clear of what they are about; the pointer's places are the English ones.
+// Its longer messages stay clear of what they are about, and its hand of the words and the other buttons.
 TEST_F(TutorialSights, NorTheMessagesOfTheFirstPlayInJapanese) {
   options["--language"] = "Japanese";
   FollowTheFirstPlay();
-  std::erase_if(faults, [](const std::string& fault) { return !fault.starts_with('"'); });
   EXPECT_THAT(faults, testing::IsEmpty());
   EXPECT_EQ(Locale::currentLanguage(), SystemLanguage::Japanese);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/ui/PointerRouter.h"
 
 namespace pt {
 namespace {
@@ -20,6 +21,15 @@ void TouchBlocker::OnUpdate() {
   if (--leftPreventTouchFrame > 0 && leftPreventTouchTime > 0) return;
   leftPreventTouchFrame = 0;
   cover.SetActive(false);
+}
+
+Ref<Widget> TouchBlocker::SeenAt(Vec2 position) {
+  const Ref<TouchBlocker> blocker = FindOfType<TouchBlocker>();
+  if (!blocker || !blocker->cover || !blocker->cover->activeSelf()) return PointerRouter::WidgetAt(position);
+  blocker->cover.SetActive(false);
+  const Ref<Widget> seen = PointerRouter::WidgetAt(position);
+  blocker->cover.SetActive(true);
+  return seen;
 }
 
 void TouchBlocker::Block(int frames) {

@@ -11,6 +11,8 @@ class TouchBlocker : public Component {
   // Ends after the frames, or after the time that they would take at a poor frame rate, whichever is first.
   void Block(int frames);
   bool isBlocking() const { return leftPreventTouchFrame > 0; }
+  // What the player sees at that point of the screen: the cover shows nothing, so it is what lies under it.
+  static Ref<Widget> SeenAt(Vec2 position);
 
  protected:
   void OnUpdate() override;
