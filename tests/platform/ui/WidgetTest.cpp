@@ -200,6 +200,10 @@ TEST_F(Widgets, ANameKeepsItsKatakanaWordsWhole) {
       EXPECT_EQ(whole, 40) << c.text;
     }
   }
+  // The kana after a katakana word go with it, as a line may not start with a particle.
+  shelf->Bind<Text>("wholeName")->SetText("カブトムシのじゃらし");
+  runtime.RunFor(0.05);
+  EXPECT_EQ(shelf->Bind<Text>("wholeName")->Lines(), (std::vector<std::string>{"カブトムシの", "じゃらし"}));
 }
 
 // Six letters of 40 fit on a line. A balanced label breaks a sentence of seven into lines as even as their

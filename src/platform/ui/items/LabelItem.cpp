@@ -117,7 +117,8 @@ bool MayBreakInLongPhrase(const QString& text, qsizetype i) {
 }
 
 // Puts a word joiner between each two letters that the line must not break between: those of a katakana
-// word, and, when the label is that wide, those of a Japanese phrase (`phraseRoom` 0 keeps no phrases).
+// word and the kana that follow it ("カブトムシの", as a line may not start with a particle), and, when the
+// label is that wide, those of a Japanese phrase (`phraseRoom` 0 keeps no phrases).
 // Formats keep to their letters.
 void JoinWords(RichText& text, const QFont& font, qreal phraseRoom) {
   constexpr QChar WordJoiner(0x2060);
@@ -154,7 +155,7 @@ void JoinWords(RichText& text, const QFont& font, qreal phraseRoom) {
     shifted[i] = static_cast<int>(joined.size());
     joined.append(plain[i]);
     if (i + 1 == plain.size()) continue;
-    const bool katakana = IsKatakana(plain[i]) && IsKatakana(plain[i + 1]);
+    const bool katakana = IsKatakana(plain[i]) && (IsKatakana(plain[i + 1]) || IsHiragana(plain[i + 1]));
     if (katakana || !mayBreak[i + 1]) joined.append(WordJoiner);
   }
   shifted[plain.size()] = static_cast<int>(joined.size());
