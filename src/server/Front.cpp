@@ -443,7 +443,7 @@ class PushConnection : public PushSink, public std::enable_shared_from_this<Push
   void Close() {
     asio::post(socket.get_executor(), [self = shared_from_this()] {
       beast::error_code ignored;
-      beast::get_lowest_layer(self->socket).socket().shutdown(tcp::socket::shutdown_both, ignored);
+      (void)beast::get_lowest_layer(self->socket).socket().shutdown(tcp::socket::shutdown_both, ignored);
       beast::get_lowest_layer(self->socket).close();
     });
   }
@@ -667,7 +667,7 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
       self->busy = false;
       if (error || !self->keepingAlive) {
         beast::error_code ignored;
-        self->stream.socket().shutdown(tcp::socket::shutdown_send, ignored);
+        (void)self->stream.socket().shutdown(tcp::socket::shutdown_send, ignored);
         return self->stream.close();
       }
       self->ReadNext();
@@ -707,7 +707,7 @@ void Front::State::Accept(tcp::acceptor& acceptor, asio::io_context& loop) {
         beast::error_code unknown;
         const auto remote = socket.remote_endpoint(unknown);
         if (auto admission = Admit(remote.address().to_string())) {
-          socket.set_option(tcp::no_delay(true), unknown);
+          (void)socket.set_option(tcp::no_delay(true), unknown);
           std::make_shared<HttpConnection>(*this, std::move(socket), std::move(admission))->Start();
         }
         Accept(acceptor, loop);
@@ -757,7 +757,7 @@ void Front::StopTaking() {
   for (size_t i = 0; i < state->acceptors.size(); ++i) {
     asio::post(*state->loops[i], [&acceptor = *state->acceptors[i]] {
       beast::error_code ignored;
-      acceptor.close(ignored);
+      (void)acceptor.close(ignored);
     });
   }
   std::vector<std::function<void()>> closes;

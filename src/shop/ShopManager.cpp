@@ -308,7 +308,7 @@ std::shared_ptr<ShopProductData> ShopManager::RotationPriceProduct(const std::st
   return RotationPriceProduct(CostumeData::Instance().GetRotationCostumeGrade(setName), count);
 }
 
-const ShopProductData& ShopManager::CashPriceProduct(const ShopProductData& data) const {
+ShopProductData ShopManager::CashPriceProduct(const ShopProductData& data) const {
   // One of the week's costume sets has no price of its own: it is sold at the price of its grade.
   if (data.price <= 0 && data.costumeRotationReward && data.ID.starts_with(RotationPrefix)) {
     if (const auto priced = RotationPriceProduct(data.ID.substr(RotationPrefix.size()))) return *priced;

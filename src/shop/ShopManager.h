@@ -104,7 +104,7 @@ class ShopManager : public Singleton<ShopManager> {
   void UpdatePriceText(const ShopProductData& data, Text& text, float mul) const;
   std::string PriceText(const ShopProductData& data, float mul = 1) const;
   // The product whose store price a product for money is sold at: itself, or the one that its event names.
-  const ShopProductData& CashPriceProduct(const ShopProductData& data) const;
+  ShopProductData CashPriceProduct(const ShopProductData& data) const;
   // The product whose price one of the week's costume sets is sold at, by the set's grade and its number
   // of parts; a grade that the shop has no price for is sold as a special set.
   static std::shared_ptr<ShopProductData> RotationPriceProduct(Grade grade, int count);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_map>
 #include "ui/popups/PopupManager.h"
 
 #include "cats/Cat.h"
@@ -322,18 +323,28 @@ void SNGManager::ReadFriendActions::Chats::TakeFrom(FriendActionListOptimized& e
   // The sender's diary lines begin the same.
   const std::optional<std::string> lineStart = ChatBatch::LineStart({entry.u, entry.s, entry.n, ""});
   FriendAction action{Type::GiveHeartToTravelCat, entry.u, entry.s, entry.n};
+  // What each cat's lines need, looked up at its first: its short key, none for a cat that the catalogue
+  // does not know, and its batch.
+  struct Chatted {
+    const std::string* shortKey = nullptr;
+    ChatBatch* batch = nullptr;
+  };
+  std::unordered_map<const std::string*, Chatted> chatted;
   size_t index = 0;
   for (auto& [date, day] : entry.f) {
     Day taken{index++};
     day.ForEachAction(
         action, date, [](const FriendAction&) {},
         [&](FriendActionOptimized::ChatLine& said) {
-          const std::string* shortKey = shortKeys.Find(said.catKey);
+          auto [cat, made] = chatted.try_emplace(&said.catKey);
+          if (made) cat->second.shortKey = shortKeys.Find(said.catKey);
+          const std::string* shortKey = cat->second.shortKey;
           // A text no longer in bytes than the longest line is no longer in characters either.
           if (!shortKey || (std::ssize(said.text) > AuthenticationManager::MaxChatLength &&
                             Strings::Length(said.text) > AuthenticationManager::MaxChatLength))
             return;
-          ChatBatch& batch = cats.try_emplace(said.catKey, 0).first->second;
+          if (!cat->second.batch) cat->second.batch = &cats.try_emplace(said.catKey, 0).first->second;
+          ChatBatch& batch = *cat->second.batch;
           if (lineStart) {
             batch.Add(*lineStart, said.text);
           } else {

@@ -184,7 +184,8 @@ Routine TutorialManager::InstallDecoItem() {
   floating->SetTutorialModeAllDisable();
   co_await OpenMessageAndWaitForClick(Locale::Get("ui.InstallDeco.moveDeco"), &floating->object(),
                                       MessageGuardSeconds, 0);
-  if ((floating = Popups().CurrentFloatingEditPopup)) {
+  floating = Popups().CurrentFloatingEditPopup;
+  if (floating) {
     floating->SetTutorialModeStep1();
     CircleOnFloatingScreen(floating, floating->GetMoveButton());
   }
@@ -202,7 +203,8 @@ Routine TutorialManager::InstallDecoItem() {
   floating->SetTutorialModeAllDisable();
   co_await OpenMessageAndWaitForClick(Locale::Get("ui.InstallDeco.installDecoOK"), &floating->object(),
                                       MessageGuardSeconds, 0);
-  if ((floating = Popups().CurrentFloatingEditPopup)) {
+  floating = Popups().CurrentFloatingEditPopup;
+  if (floating) {
     CircleOnFloatingScreen(floating, floating->GetOKButton());
     floating->SetTutorialModeStep2();
   }

@@ -379,7 +379,8 @@ std::vector<Rect> TutorialManager::ScreenSignsInView() {
 
 // What the message is about may come into view while it is read, and a cat's close-up is still flying in
 // when its screen opens, so the message keeps moving out of the way. Once narrowed to leave the HUD's side
-// buttons in view it stays so, so that its words do not jump back and forth.
+// buttons in view it stays so, so that its words do not jump back and forth. Once tapped away it fades where
+// it stands, however the pointer and the view move on behind it.
 Routine TutorialManager::KeepClear(Ref<MessagePopup> box, Margins wanted) {
   float sideRoom = 0;
   bool besideChip = false;
@@ -388,6 +389,7 @@ Routine TutorialManager::KeepClear(Ref<MessagePopup> box, Margins wanted) {
   Ref<SceneObject> chipPutAway;
   Rect chipPlace{};
   for (std::optional<Margins> shown; box && !box->isClosing(); co_await NextFrame()) {
+    if (box->isFadingOut()) continue;
     const Sights sights = SightsToKeepClear();
     std::optional<Rect> chip;
     const Margins margins =

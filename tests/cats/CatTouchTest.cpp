@@ -6,6 +6,8 @@
 #include "cats/hairballs/HairBallManager.h"
 #include "cats/interaction/CatInteraction.h"
 #include "cats/interaction/CatInteractionManager.h"
+#include "cats/meals/CatMealCollider.h"
+#include "cats/meals/CatMealManager.h"
 #include "foundation/catalogue/GameData.h"
 #include "platform/camera/Camera.h"
 #include "platform/input/Screen.h"
@@ -128,6 +130,26 @@ TEST_F(CatTouch, CatsAskToBeRubbedOneAtATimeUpToTheirShare) {
   for (const Ref<Cat>& cat : requests.requestRubCat) EXPECT_TRUE(cat->ai->CanInteraction());
 }
 
+// A photo puts the balloons away; afterwards the cat that asked shows that it still asks, and a tap on its
+// balloon opens it, so the cats' requests go on.
+TEST_F(CatTouch, ACatThatAskedBeforeAPhotoStillShowsItAfterwards) {
+  Start("island3");
+  const CatInteractionManager& requests = *CatInteractionManager::Instance();
+  ASSERT_TRUE(WaitUntil(31, [&] { return !requests.requestRubCat.empty(); }));
+  Play("tap \"Button (screenshot)\"\nwait 2");
+  EXPECT_FALSE(Sees("RubRequest(Clone)"));
+  Play("back\nwait 2");
+  ASSERT_FALSE(requests.requestRubCat.empty());
+  const Ref<Cat> asking = requests.requestRubCat.front();
+  const Ref<SceneObject> balloon = asking->object().FindNearest("RubRequest(Clone)");
+  ASSERT_TRUE(balloon);
+  EXPECT_TRUE(balloon->activeInHierarchy());
+  balloon->RequireComponent<Button>()->Click();
+  Wait(1);
+  const Ref<CatInfoPopup> screen = PopupManager::Instance()->CurrentCatInfoPopup;
+  EXPECT_TRUE(screen && screen->cat == asking);
+}
+
 // The balloon of a cat that asks to be rubbed is part of the cat: a tap on it opens the cat's screen.
 TEST_F(CatTouch, ATapOnTheRubRequestBalloonOpensTheCat) {
   Start("island3");
@@ -168,6 +190,27 @@ TEST_F(CatTouch, ATapOnAWalkingCatOpensTheCat) {
     }
   }
   EXPECT_EQ(tapped, 3);
+}
+
+// Cats gather round the meal bowl: a tap on one that stands before the bowl opens the cat, and leaves the
+// bowl alone.
+TEST_F(CatTouch, ATapOnACatBeforeTheMealBowlOpensTheCat) {
+  Start("island2");
+  Play("wait 6\nvisit meal");
+  const Ref<CatMealCollider> bowl =
+      CatMealManager::Instance()->object().GetComponentInChildren<CatMealCollider>();
+  ASSERT_TRUE(bowl);
+  Cat& cat = StillCat();
+  const Ref<Camera> camera = Camera::Main();
+  const Vec3 eye = camera->transform().position();
+  const Vec3 front = glm::mix(eye, bowl->transform().position(), 0.8f);
+  cat.transform().SetPosition(cat.transform().position() + front - cat.spineTransform->position());
+  Wait(0.1f);
+  const Vec3 at = camera->WorldToScreenPoint(cat.spineTransform->position());
+  driver().Tap({at.x, at.y});
+  Wait(1);
+  const Ref<CatInfoPopup> shown = PopupManager::Instance()->CurrentCatInfoPopup;
+  EXPECT_TRUE(shown && shown->cat.get() == &cat);
 }
 
 // Each balloon over a cat is the cat's too: a tap on a visitor's opens the visitor.

@@ -1,5 +1,8 @@
+#include <memory>
 #include <string>
 
+#include "foundation/player/PlayData.h"
+#include "foundation/save/QuestStatus.h"
 #include "playtest/Sight.h"
 #include "support/GameFixture.h"
 
@@ -38,6 +41,30 @@ TEST_P(FeaturedBoxContents, ShowTwoWholeRowsAndScrollForTheRest) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, FeaturedBoxContents, testing::Values("540x960", "768x1024"));
+
+// The item box's three ways to draw, on a phone and on a tablet.
+class ItemBoxButtons : public GameFixture, public testing::WithParamInterface<const char*> {};
+
+// The three buttons stay inside the box's window with their longest price, the Russian word for the draw
+// that the lesson's quest gives away.
+TEST_P(ItemBoxButtons, StayInsideTheWindowWithTheLongestPrice) {
+  options["--size"] = GetParam();
+  options["--language"] = "Russian";
+  Start("island2");
+  auto quest = std::make_shared<QuestStatus>();
+  quest->questId = "freeLuckyBox";
+  quest->questPhase = QuestPhase::Started;
+  PlayData::MyData().SetMainQuest(quest);
+  Play(
+      "wait 6\ntap \"Button (shop)\"\nuntil daily_gift 5\nswipe-to \"luckyBoxItem (1)\"\nwait 0.5\n"
+      "tap \"luckyBoxItem (1)\"\nuntil gachaButton 3\nwait 1");
+  ASSERT_EQ(TextOf("gachaButton/costText"), "Бесплатно");
+  const Rect window = Sight::Find("ShopLuckyBoxPopup/window")->RequireComponent<Widget>()->ScreenRect();
+  for (const char* button : {"dailyGachaButton", "gachaButton", "gacha11Button"})
+    EXPECT_TRUE(Holds(window, Sight::Find(button)->RequireComponent<Widget>()->ScreenRect())) << button;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ItemBoxButtons, testing::Values("540x960", "768x1024"));
 
 }  // namespace
 }  // namespace pt

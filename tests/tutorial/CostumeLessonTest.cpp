@@ -58,9 +58,9 @@ TEST_F(CostumeLesson, AHandThatWouldShowOnlyItsFingertipLeavesTheRingAlone) {
   float all = 0, seen = 0;
   for (const Highlighter::Patch& patch : pointer->HandPatches()) {
     all += 4 * patch.radius * patch.radius;
-    const float across = std::min(patch.middle.x + patch.radius, float(Screen::Width())) -
+    const float across = std::min(patch.middle.x + patch.radius, static_cast<float>(Screen::Width())) -
                          std::max(patch.middle.x - patch.radius, 0.0f);
-    const float down = std::min(patch.middle.y + patch.radius, float(Screen::Height())) -
+    const float down = std::min(patch.middle.y + patch.radius, static_cast<float>(Screen::Height())) -
                        std::max(patch.middle.y - patch.radius, 0.0f);
     seen += std::max(across, 0.0f) * std::max(down, 0.0f);
   }

@@ -1,7 +1,10 @@
 #include "core/loading/LogoManager.h"
 #include "foundation/save/SaveRecords.h"
 #include "platform/base/Clock.h"
+#include "platform/input/Screen.h"
 #include "platform/scene/Scenes.h"
+#include "platform/ui/Widget.h"
+#include "playtest/Sight.h"
 #include "shop/offers/CurrentSuggestion.h"
 #include "social/SNGManager.h"
 #include "support/GameFixture.h"
@@ -93,6 +96,26 @@ TEST_F(Hud, TapsInARowKeepTheSuggestedFacility) {
   }
   EXPECT_EQ(raised.size(), 1u) << testing::PrintToString(raised);
   EXPECT_EQ(raised.empty() ? 0 : raised.begin()->second, 9) << testing::PrintToString(raised);
+}
+
+// Nor do they run over to another facility once the shown one has reached its cap: while the taps go on
+// where the panel was, it offers nothing else.
+TEST_F(Hud, TapsThatGoOnPastTheCapBuyNothingElse) {
+  StartWithFacilitiesAt(125);
+  Play("until suggestedUpgradeButton 2\nwait 1.5");
+  std::map<std::string, int> before;
+  for (const auto& facility : PlayData::MyData().FacilityDatas()) before[facility->key] = facility->level;
+  const Vec2 at = Sight::Find("suggestedUpgradeButton")->RequireComponent<Widget>()->ScreenPosition();
+  const std::string tap = fmt::format("tap-at {} {}\nwait 0.4", static_cast<int>(at.x),
+                                      static_cast<int>(Screen::Height() - at.y));
+  for (int taps = 0; taps < 14; ++taps) Play(tap);
+  std::map<std::string, int> raised;
+  for (const auto& facility : PlayData::MyData().FacilityDatas()) {
+    if (facility->level != before[facility->key])
+      raised[facility->key] = facility->level - before[facility->key];
+  }
+  EXPECT_EQ(raised.size(), 1u) << testing::PrintToString(raised);
+  EXPECT_EQ(raised.empty() ? 0 : raised.begin()->second, 5) << testing::PrintToString(raised);
 }
 
 TEST_F(Hud, StaysHiddenDuringTheTutorialUnlessForced) {

@@ -93,8 +93,8 @@ struct Listener : std::enable_shared_from_this<Listener> {
     // Games come from many addresses, as a server takes only so many connections from one.
     static std::atomic<int> games = 0;
     beast::error_code ignored;
-    socket.next_layer().socket().open(tcp::v4(), ignored);
-    socket.next_layer().socket().bind(
+    (void)socket.next_layer().socket().open(tcp::v4(), ignored);
+    (void)socket.next_layer().socket().bind(
         {asio::ip::make_address(fmt::format("127.0.2.{}", 1 + games++ % 64)), 0}, ignored);
     socket.next_layer().async_connect(endpoint, [=, this, self = shared_from_this(),
                                                  &ready](beast::error_code e) {

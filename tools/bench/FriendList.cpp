@@ -78,7 +78,7 @@ Bytes ProfilePicture(int n, int size) {
         b = 0.8f;
       }
       const float noise = static_cast<float>(grain >> 24) / 255.0f * 0.12f;
-      uint8_t* pixel = &picture.rgba[static_cast<size_t>((y * size + x) * 4)];
+      uint8_t* pixel = &picture.rgba[static_cast<size_t>(y * size + x) * 4];
       pixel[0] = static_cast<uint8_t>(std::clamp(r + noise, 0.0f, 1.0f) * 255);
       pixel[1] = static_cast<uint8_t>(std::clamp(g + noise, 0.0f, 1.0f) * 255);
       pixel[2] = static_cast<uint8_t>(std::clamp(b + noise, 0.0f, 1.0f) * 255);

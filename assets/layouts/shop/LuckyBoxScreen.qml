@@ -11,10 +11,13 @@ Popup {
 
     windowWidth: 1008
 
-    // A price button with its own covers for "not yet" and "done today".
+    // A price button with its own covers for "not yet" and "done today". Three of them share the card's
+    // width, so a long price, as Russian's word for a free draw, takes smaller letters rather than push the
+    // last button out of the window.
     component DrawButton: CostButton {
         component: "RandomBoxBuyButton"
         minWidth: 288
+        maxWidth: 304
         minHeight: 150
         tone: screen.tone
         label.size: 32

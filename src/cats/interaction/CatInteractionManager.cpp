@@ -22,6 +22,11 @@ REGISTER_COMPONENT(CatInteractionManager);
 void CatInteractionManager::Init() {
   if (!PlayData::IsMiniTutorialComplete(MiniTutorial::InviteCat02)) return;
   Stop();
+  // A cat that still asks shows it again, as after a photo that put every balloon away: unseen, its request
+  // would take up the share of the cats that may ask, and nobody would ask to be rubbed.
+  for (const Ref<Cat>& cat : requestRubCat) {
+    if (cat) cat->DisplayRequestInteraction(true);
+  }
   StartRoutine(RequestLoop());
 }
 

@@ -19,7 +19,8 @@ class CatInteractionManager : public Singleton<CatInteractionManager> {
   // Oldest first.
   std::vector<Ref<Cat>> requestRubCat;
 
-  // Starts the requests, once the player has learnt to invite a second cat.
+  // Starts the requests, once the player has learnt to invite a second cat, or starts them again with the
+  // balloons of the cats that still ask.
   void Init();
   // The requests that are showing stay.
   void Stop() { StopAllRoutines(); }

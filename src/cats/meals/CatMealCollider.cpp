@@ -1,5 +1,6 @@
 #include "cats/meals/CatMealCollider.h"
 
+#include "cats/interaction/CatCollider.h"
 #include "cats/meals/CatMealManager.h"
 #include "core/network/NetworkManager.h"
 #include "foundation/player/PlayData.h"
@@ -12,7 +13,11 @@ namespace pt {
 
 REGISTER_COMPONENT(CatMealCollider);
 
-void CatMealCollider::OnStart() { ListenForTaps("Focus", Priority, {this, &CatMealCollider::OnClick}); }
+void CatMealCollider::OnStart() {
+  ListenForTaps("Focus", Priority, {this, &CatMealCollider::OnClick});
+  // Cats gather round the bowl: a tap on one that stands before it is the cat's.
+  givesWayFrom = CatCollider::DefaultPriority;
+}
 
 void CatMealCollider::OnClick() {
   const Ref<Facility> house = FacilityManager::Instance()->CatHouse();

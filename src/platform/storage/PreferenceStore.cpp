@@ -236,7 +236,9 @@ bool PreferenceStore::Flush() {
         }
         database->Run("DELETE FROM digests WHERE key = ?", {key});
       }
-      if (writesUntilDeath > 0 && --writesUntilDeath == 0) kill(getpid(), SIGKILL);
+      if (writesUntilDeath > 0) {
+        if (--writesUntilDeath == 0) kill(getpid(), SIGKILL);
+      }
     });
     ++writes;
   } catch (const DatabaseError& error) {

@@ -26,7 +26,7 @@ std::filesystem::path WritableStoreFile() {
 // there at all.
 constexpr int JournalPagesApart = 64;
 
-const std::filesystem::path& Gathered(const std::filesystem::path& file) {
+std::filesystem::path Gathered(const std::filesystem::path& file) {
   GatherJournalWrites();
   return file;
 }

@@ -217,11 +217,9 @@ void MiniGameSelectPopup::UpdateLastItemBalloon(const MiniGameQuestItem& row) {
   if (const auto box = RewardBoxData::Find(row.Data.reward)) {
     for (const auto& [key, count] : box->AllItems()) {
       if (count <= 0) continue;
-      if (key == "gem")
-        picture = "Resource." + key;
-      else if (box->invenItemDic.Contains(key))
+      if (key != "gem" && box->invenItemDic.Contains(key))
         picture = "CatItem." + key;
-      else if (box->costumeDic.Contains(key))
+      else if (key != "gem" && box->costumeDic.Contains(key))
         picture = "Costume." + key;
       else
         picture = "Resource." + key;

@@ -4,6 +4,7 @@
 #include "foundation/player/PlayData.h"
 #include "foundation/utility/CooldownChecker.h"
 #include "platform/base/Log.h"
+#include "platform/input/Input.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Time.h"
 #include "ui/localization/ImageData.h"
@@ -27,6 +28,12 @@ void MiniUpgradeButton::OnUpdate() {
   if (!initialized || paused || !PlayData::HasData()) return;
   if (!PlayData::IsTutorialCompleteAll()) return Hide();
   if (PopupManager::Instance()->IsShopPopupOpen()) return Slide(false, 0);
+  // A finger that goes on tapping where the panel was, after the facility it showed could take no more, is
+  // still tapping for that facility: the panel offers another only once the taps have stopped.
+  for (const Touch& touch : Input::Touches()) {
+    if (touch.phase == TouchPhase::Began && tappedAt.Contains(touch.position))
+      lastUpgradeAt = Time::SinceStart();
+  }
   if (IntervalPassed(timer, updateCostInterval, Time::Delta()) && !IsKept()) GetEfficientFacility();
   if (canvasGroup->IsInteractableInHierarchy()) ShowNextUpgrade();
 }
@@ -98,6 +105,7 @@ void MiniUpgradeButton::Upgrade() {
   // The pick may be a second old, and the facility's own screen may have raised it to its cap since.
   if (CanUpgrade()) targetFacility->Upgrade();
   lastUpgradeAt = Time::SinceStart();
+  tappedAt = upgradeButton.object().RequireComponent<Widget>()->ScreenRect();
   // The next tap buys for the same facility, as long as it can take a level. A hold that has brought it to
   // its cap goes on with the next best buy; taps that did wait for a pause, with the panel out of the way.
   if (targetFacility && (CanUpgrade() || !upgradeButton->isPressed())) {

@@ -57,6 +57,8 @@ class MiniUpgradeButton : public Component {
   Ref<Facility> targetFacility;
   double targetCost = 0;
   double lastUpgradeAt = -1e9;
+  // Where the button was at the last buy, in screen pixels.
+  Rect tappedAt{};
   float timer = 0;
   bool isShowing = false;
   bool initialized = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "platform/base/Action.h"
 #include "platform/scene/Component.h"
 
@@ -14,6 +16,8 @@ class InputBehaviour : public Component {
   Action<> onPress;
   // Of several objects under one finger, the highest is pressed.
   int priority = -1;
+  // Unless something of at least this priority stands in front of it, as a cat before the meal bowl does.
+  int givesWayFrom = std::numeric_limits<int>::max();
 
   void OnPointerDown();
   // Runs `onClick` if the press and this release make a tap.

@@ -1,6 +1,8 @@
 #include "world/input/InputManager.h"
 
 #include <algorithm>
+#include <tuple>
+#include <vector>
 
 #include "platform/camera/Camera.h"
 #include "platform/physics/Collider.h"
@@ -46,10 +48,21 @@ bool InputManager::IsClick() {
 
 Ref<InputBehaviour> InputManager::UpdateTarget(Ray ray) {
   target = nullptr;
+  std::vector<std::pair<Ref<InputBehaviour>, float>> tappables;
+  float distance = 0;
   for (const RaycastHit& hit : Physics::RaycastAll(ray, RayLength, TappableLayers())) {
     const Ref<InputBehaviour> tappable = TappableAt(*hit.collider);
-    if (tappable && (!target || tappable->priority > target->priority)) target = tappable;
+    if (!tappable) continue;
+    tappables.emplace_back(tappable, hit.distance);
+    if (!target || tappable->priority > target->priority) std::tie(target, distance) = tappables.back();
   }
+  // What the target gives way to, standing in front of it, is what the finger is on.
+  Ref<InputBehaviour> before;
+  for (const auto& [tappable, at] : tappables) {
+    if (!target || at >= distance || tappable->priority < target->givesWayFrom) continue;
+    if (!before || tappable->priority > before->priority) before = tappable;
+  }
+  if (before) target = before;
   return target;
 }
 

@@ -200,6 +200,10 @@ TEST_F(Widgets, ANameKeepsItsKatakanaWordsWhole) {
       EXPECT_EQ(whole, 40) << c.text;
     }
   }
+  // The kana after a katakana word go with it, as a line may not start with a particle.
+  shelf->Bind<Text>("wholeName")->SetText("カブトムシのじゃらし");
+  runtime.RunFor(0.05);
+  EXPECT_EQ(shelf->Bind<Text>("wholeName")->Lines(), (std::vector<std::string>{"カブトムシの", "じゃらし"}));
 }
 
 // Six letters of 40 fit on a line. A balanced label breaks a sentence of seven into lines as even as their
@@ -257,6 +261,21 @@ TEST_F(Widgets, ALabelThatGrowsTakesSmallerLettersRatherThanCutAWord) {
     label->SetText("Ну конечно");
     runtime.RunFor(0.05);
     EXPECT_EQ(label->shownFontSize(), 40) << name;
+  }
+}
+
+// A name that has to shrink to fit its two lines is still balanced between its words, never through one, as
+// "Трёхцветн / ый бобтейл" was in the cat list.
+TEST_F(Widgets, ABalancedLabelThatShrinksKeepsItsWordsWhole) {
+  const Ref<Text> label = shelf->Bind<Text>("cellName");
+  const std::pair<const char*, std::vector<std::string>> cases[] = {
+      {"Трёхцветный бобтейл", {"Трёхцветный", "бобтейл"}},
+      {"Карамельный завиток", {"Карамельный", "завиток"}},
+  };
+  for (const auto& [text, lines] : cases) {
+    label->SetText(text);
+    runtime.RunFor(0.05);
+    EXPECT_EQ(label->Lines(), lines) << text;
   }
 }
 

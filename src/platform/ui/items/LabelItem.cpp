@@ -117,7 +117,8 @@ bool MayBreakInLongPhrase(const QString& text, qsizetype i) {
 }
 
 // Puts a word joiner between each two letters that the line must not break between: those of a katakana
-// word, and, when the label is that wide, those of a Japanese phrase (`phraseRoom` 0 keeps no phrases).
+// word and the kana that follow it ("カブトムシの", as a line may not start with a particle), and, when the
+// label is that wide, those of a Japanese phrase (`phraseRoom` 0 keeps no phrases).
 // Formats keep to their letters.
 void JoinWords(RichText& text, const QFont& font, qreal phraseRoom) {
   constexpr QChar WordJoiner(0x2060);
@@ -154,7 +155,7 @@ void JoinWords(RichText& text, const QFont& font, qreal phraseRoom) {
     shifted[i] = static_cast<int>(joined.size());
     joined.append(plain[i]);
     if (i + 1 == plain.size()) continue;
-    const bool katakana = IsKatakana(plain[i]) && IsKatakana(plain[i + 1]);
+    const bool katakana = IsKatakana(plain[i]) && (IsKatakana(plain[i + 1]) || IsHiragana(plain[i + 1]));
     if (katakana || !mayBreak[i + 1]) joined.append(WordJoiner);
   }
   shifted[plain.size()] = static_cast<int>(joined.size());
@@ -166,15 +167,24 @@ void JoinWords(RichText& text, const QFont& font, qreal phraseRoom) {
   text.plain = joined;
 }
 
-// How many times the lines break between two letters that were joined to stay together: a word too long
-// for a line is cut all the same.
+// A letter of a script that sets its words apart with spaces, so that a line starting right after another
+// such letter starts inside a word.
+bool IsSpacedLetter(QChar c) {
+  if (!c.isLetterOrNumber()) return false;
+  const QChar::Script script = c.script();
+  return script != QChar::Script_Han && script != QChar::Script_Hiragana && script != QChar::Script_Katakana;
+}
+
+// How many times the lines break between two letters that were joined to stay together, or inside a word
+// of a spaced script: a word too long for a line is cut all the same.
 int CutWords(const QTextLayout& layout) {
   constexpr QChar WordJoiner(0x2060);
   const QString& laid = layout.text();
   int cuts = 0;
   for (int i = 1; i < layout.lineCount(); ++i) {
     const int start = layout.lineAt(i).textStart();
-    if ((start > 0 && laid[start - 1] == WordJoiner) || (start < laid.size() && laid[start] == WordJoiner))
+    if ((start > 0 && laid[start - 1] == WordJoiner) || (start < laid.size() && laid[start] == WordJoiner) ||
+        (start > 0 && start < laid.size() && IsSpacedLetter(laid[start - 1]) && IsSpacedLetter(laid[start])))
       ++cuts;
   }
   return cuts;
