@@ -312,6 +312,24 @@ TEST_F(Offers, TheCatListAdvertisesARunningBundleThatOpensItsOwnScreen) {
   EXPECT_FALSE(Sees("rateUpItem"));
 }
 
+// The featured cat's cell takes the top bar away with the rest of the HUD as it opens the shop; closing the
+// shop brings all of it back, gold and gems included.
+TEST_F(Offers, TheShopOpenedFromTheFeaturedCatGivesTheTopBarBack) {
+  // Without a bundle the featured cat is the one advert.
+  shop()->eventShopPackageProductInfos.clear();
+  shop()->UpdateEventProducts();
+  Wait(6);
+  Tap("Button (cat)");
+  ASSERT_TRUE(WaitUntil(3, [] { return Sees("rateUpItem"); }));
+  Tap("rateUpItem");
+  ASSERT_TRUE(WaitUntil(3, [] { return Sees("ShopPopup(Clone)"); }));
+  Wait(1);
+  Tap("CloseButton");
+  ASSERT_TRUE(WaitUntil(3, [] { return Sees("Button (cat)"); }));
+  Wait(1);
+  EXPECT_TRUE(Sees("topBar"));
+}
+
 TEST_F(Offers, ThirtyWatchedAdsPayOneFreeDrawTicket) {
   save().SetAdWatchedCount(29);
   Tap("Button (shop)");

@@ -19,38 +19,38 @@
 namespace pt::bench {
 namespace {
 
-// SaveToDisk against writing, syncing and renaming the same bytes: both medians, in milliseconds.
+// SaveToDisk against writing, syncing and renaming the same bytes: both medians, in milliseconds. The save,
+// the device store's write of it and the bare write take turns, so that all three meet the machine in the
+// same moments.
 std::pair<double, double> Saving(Game& game) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path();
+  const std::string path = (folder / "plovertide-bench-save").string();
+  const std::string fresh = path + ".new";
+  const auto bareWrite = [&](const std::string& bytes) {
+    const int file = ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (file < 0 || ::write(file, bytes.data(), bytes.size()) != std::ssize(bytes) || ::fsync(file) != 0)
+      throw std::runtime_error("cannot write " + fresh);
+    ::close(file);
+    std::filesystem::rename(fresh, path);
+  };
   std::vector<double> saves;
+  std::vector<double> stored;
+  std::vector<double> floor;
+  std::string bytes;
   for (int i = 0; i < Saves; ++i) {
     PlayData::SetDirty();
     saves.push_back(Time(PlayData::SaveToDisk));
     game.Step(false);
-  }
-  const std::string bytes = Preferences::GetString(PlayData::SaveFileName);
-  // The device store's part: the same bytes, changed, written as a save writes them.
-  std::vector<double> stored;
-  for (int i = 0; i < Saves; ++i) {
+    bytes = Preferences::GetString(PlayData::SaveFileName);
+    // The device store's part: the same bytes, changed, written as a save writes them.
     std::string changed = bytes;
     changed.back() = static_cast<char>('0' + i % 2);
     Preferences::SetString(PlayData::SaveFileName, std::move(changed));
     stored.push_back(Time([] { Preferences::FlushNow(); }));
+    floor.push_back(Time([&] { bareWrite(bytes); }));
   }
   Preferences::SetString(PlayData::SaveFileName, bytes);
   Preferences::FlushNow();
-  const std::filesystem::path folder = std::filesystem::temp_directory_path();
-  const std::string path = (folder / "plovertide-bench-save").string();
-  const std::string fresh = path + ".new";
-  std::vector<double> floor;
-  for (int i = 0; i < Saves; ++i) {
-    floor.push_back(Time([&] {
-      const int file = ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-      if (file < 0 || ::write(file, bytes.data(), bytes.size()) != std::ssize(bytes) || ::fsync(file) != 0)
-        throw std::runtime_error("cannot write " + fresh);
-      ::close(file);
-      std::filesystem::rename(fresh, path);
-    }));
-  }
   std::filesystem::remove(path);
   Note(fmt::format(
       "a save of {} bytes: {:.2f} ms, {:.2f} ms of it the device store's; the bare write {:.2f} ms",

@@ -108,7 +108,12 @@ Routine CatsPopup::OpenShopPopupForRateUp() {
   popups->OpenShopPopup();
   co_await Until([popups] { return !popups || popups->IsShopPopupOpen(); });
   co_await Seconds(0.1);
-  if (const Ref<ShopPopup> shop = popups ? popups->CurrentShopPopup : nullptr) shop->SnapToLuckyBox();
+  if (const Ref<ShopPopup> shop = popups ? popups->CurrentShopPopup : nullptr) {
+    shop->SnapToLuckyBox();
+    // The shop brings back the HUD without its top bar, which it keeps in sight itself; hidden here, the top
+    // bar has to come back with the rest, as it does after the package cell's screen.
+    shop->onClose.Add(shop.get(), [] { MainUI::Instance()->ShowUI(true, 0, true); });
+  }
   MainUI::Instance()->ShowUI(false, 0, true);
   showUIWhenClosing = false;
   Close();
