@@ -486,6 +486,16 @@ TEST_F(TutorialSights, NorTheMessagesOfTheFirstPlayInJapanese) {
   EXPECT_EQ(Locale::currentLanguage(), SystemLanguage::Japanese);
 }
 
+// Russian runs longer still, on a wider screen: a message over the cat's wishes takes three lines there, and
+// must still leave the wardrobe and camera buttons beside the screen in view.
+TEST_F(TutorialSights, NorTheMessagesOfTheFirstPlayInRussian) {
+  options["--language"] = "Russian";
+  options["--size"] = "768x1024";
+  FollowTheFirstPlay();
+  EXPECT_THAT(faults, testing::IsEmpty());
+  EXPECT_EQ(Locale::currentLanguage(), SystemLanguage::Russian);
+}
+
 // At the Cat House the ring and the hand are on the room's button, not on the locked one above it.
 TEST_F(TutorialSights, NorAtTheCatHouse) {
   Launch();
