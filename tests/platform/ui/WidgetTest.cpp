@@ -297,6 +297,23 @@ TEST_F(Widgets, ABalancedLabelBreaksJapaneseBetweenPhrases) {
   }
 }
 
+// Russian ends no line on a word of one or two letters, such as a preposition, and keeps a particle joined by
+// a hyphen with its word.
+TEST_F(Widgets, ABalancedLabelKeepsRussianShortWordsWithTheNext) {
+  const Ref<Text> label = shelf->Bind<Text>("balancedLine");
+  const std::pair<const char*, std::vector<std::string>> cases[] = {
+      {"Кошка с облачком над головой", {"Кошка", "с облачком", "над", "головой"}},
+      {"Поднимите до уровня 10", {"Поднимите", "до уровня", "10"}},
+      {"Пока какая-нибудь кошка спит", {"Пока", "какая-нибудь", "кошка спит"}},
+      {"Вот и кое-что новое", {"Вот", "и кое-что", "новое"}},
+  };
+  for (const auto& [text, lines] : cases) {
+    label->SetText(text);
+    runtime.RunFor(0.05);
+    EXPECT_EQ(label->Lines(), lines) << text;
+  }
+}
+
 TEST_F(Widgets, AListScrollsInsteadOfClickingAndSpringsBack) {
   const auto rows = AddRows(12);
   int clicks = 0;
