@@ -298,7 +298,7 @@ TEST_F(Widgets, ABalancedLabelBreaksJapaneseBetweenPhrases) {
 }
 
 // Russian ends no line on a word of one or two letters, such as a preposition, and keeps a particle joined by
-// a hyphen with its word.
+// a hyphen with its word, as it does a hyphened word with a short half.
 TEST_F(Widgets, ABalancedLabelKeepsRussianShortWordsWithTheNext) {
   const Ref<Text> label = shelf->Bind<Text>("balancedLine");
   const std::pair<const char*, std::vector<std::string>> cases[] = {
@@ -306,6 +306,7 @@ TEST_F(Widgets, ABalancedLabelKeepsRussianShortWordsWithTheNext) {
       {"Поднимите до уровня 10", {"Поднимите", "до уровня", "10"}},
       {"Пока какая-нибудь кошка спит", {"Пока", "какая-нибудь", "кошка спит"}},
       {"Вот и кое-что новое", {"Вот", "и кое-что", "новое"}},
+      {"Когда Сок-бар дойдёт", {"Когда", "Сок-бар", "дойдёт"}},
   };
   for (const auto& [text, lines] : cases) {
     label->SetText(text);
