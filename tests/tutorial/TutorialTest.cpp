@@ -496,6 +496,16 @@ TEST_F(TutorialSights, NorTheMessagesOfTheFirstPlayInJapanese) {
   EXPECT_EQ(Locale::currentLanguage(), SystemLanguage::Japanese);
 }
 
+// Russian runs longer still, on a wider screen: a message about the cat's wishes that took three lines there
+// lay over the wardrobe button beside the cat's screen.
+TEST_F(TutorialSights, NorTheMessagesOfTheFirstPlayInRussian) {
+  options["--language"] = "Russian";
+  options["--size"] = "768x1024";
+  FollowTheFirstPlay();
+  EXPECT_THAT(faults, testing::IsEmpty());
+  EXPECT_EQ(Locale::currentLanguage(), SystemLanguage::Russian);
+}
+
 // The first visitor's card has its close button at the edge of the screen, the camera's button above it and
 // words to its left: the hand comes in from below rather than being left out.
 TEST_F(TutorialSights, AHandShowsTheCloseButtonAtTheEdgeOfTheScreen) {
