@@ -120,7 +120,8 @@ bool IsCyrillic(QChar c) { return c.isLetter() && c.script() == QChar::Script_Cy
 
 // Russian ends no line on a word of one or two letters, which reads as cut from the word it belongs to
 // ("до / уровня 10", "на / кошку"): the space after such a word becomes one that does not break. Nor does it
-// part a particle from its word at the hyphen ("какая- / нибудь", "кое- / что").
+// part a particle from its word at the hyphen ("какая- / нибудь", "кое- / что"), nor a word with a half too
+// short to stand on a line ("Сок- / бар").
 void KeepRussianWordsTogether(QString& plain, std::vector<bool>& mayBreak) {
   constexpr QChar NoBreakSpace(0x00A0);
   const auto wordAt = [&](qsizetype from, qsizetype to) { return QStringView(plain).mid(from, to - from); };
@@ -137,9 +138,10 @@ void KeepRussianWordsTogether(QString& plain, std::vector<bool>& mayBreak) {
       while (start > 0 && IsCyrillic(plain[start - 1])) --start;
       const QString after = wordAt(i + 1, end).toString().toLower();
       const QString before = wordAt(start, i).toString().toLower();
-      const bool particle = after == u"нибудь" || after == u"либо" || after == u"то" || after == u"ка" ||
-                            after == u"таки" || before == u"кое" || before == u"кой";
-      if (particle) mayBreak[i + 1] = false;
+      // The shorter particles, "-то", "-ка" and "кое-", are short halves too.
+      const bool particle = after == u"нибудь" || after == u"либо" || after == u"таки";
+      const bool halfIsShort = std::min(after.size(), before.size()) <= 3;
+      if (particle || halfIsShort) mayBreak[i + 1] = false;
     }
   }
 }
