@@ -31,6 +31,7 @@
 #include "world/camera/CameraController.h"
 #include "world/facilities/FacilityManager.h"
 #include "world/facilities/screens/FacilityBasePopup.h"
+#include "world/islands/IslandInfoPopup.h"
 
 namespace pt {
 namespace {
@@ -309,20 +310,24 @@ class TutorialSights : public Tutorial {
   }
 
   // A screen's title and close button, the chip on a cat's screen that says whether it may be petted and the
-  // buttons of its wardrobe and camera, and a facility's story, level and earnings, which its upgrade is
-  // about.
+  // buttons of its wardrobe and camera, a facility's story, level and earnings, which its upgrade is about,
+  // and the island's earnings, residents and scores, which the lesson on the residents' bonus is about.
   static std::vector<std::pair<std::string, Rect>> ScreenSigns() {
     static const std::set<std::string> Signs{"titleText", "CloseButton", "availability", "ChangePopupButton",
                                              "screenShotButton"};
     static const std::set<std::string> FacilitySigns{
         "facilityDescription", "levelText",      "levelGauge",      "goldText",
         "catGoldBonusText",    "scorePointText", "levelBonusObject"};
+    static const std::set<std::string> IslandSigns{"islandGoldText", "catGoldBonusText", "residentCatsText",
+                                                   "catHouseLevelText", "scores"};
     std::vector<std::pair<std::string, Rect>> signs;
     for (const Ref<Widget>& part : Sight::VisibleWidgets()) {
       const std::string& name = part->object().name();
       const Ref<Popup> screen = part->object().GetComponentInParent<Popup>();
-      const bool isSign = Signs.contains(name) || (FacilitySigns.contains(name) &&
-                                                   part->object().GetComponentInParent<FacilityBasePopup>());
+      const bool isSign =
+          Signs.contains(name) ||
+          (FacilitySigns.contains(name) && part->object().GetComponentInParent<FacilityBasePopup>()) ||
+          (IslandSigns.contains(name) && part->object().GetComponentInParent<IslandInfoPopup>());
       if (isSign && screen && !screen->isClosing() && !part->object().GetComponentInParent<MessagePopup>())
         signs.emplace_back(name, part->ScreenRect());
     }
@@ -518,6 +523,18 @@ TEST_F(TutorialSights, AHandShowsTheCloseButtonAtTheEdgeOfTheScreen) {
   });
   EXPECT_GT(withHand, 0);
   EXPECT_EQ(ringAlone, 0);
+  EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+// The lesson on the residents' bonus talks about the island's earnings, and leaves them in view.
+TEST_F(TutorialSights, NorInTheLessonOnTheResidentsBonus) {
+  Launch("cat_bonus_lesson");
+  Follow([&] {
+    if (!PlayData::HasMyData()) return false;
+    Look();
+    return PlayData::IsMiniTutorialComplete(MiniTutorial::CatInviteBonus);
+  });
+  EXPECT_GT(looks, 0);
   EXPECT_THAT(faults, testing::IsEmpty());
 }
 

@@ -49,9 +49,7 @@ REGISTER_COMPONENT(CloudPopup);
 Ref<CloudPopup> PopupManager::OpenCloudPopup(const std::string& serverDataString, bool force) {
   if (!SNGManager::IsMyData()) return nullptr;
   Log::Warning("serverDataString: " + serverDataString);
-  auto local = SaveComparisonPopup::ReadLocalData();
   const auto popup = Create<CloudPopup>("online/CloudPopup");
-  popup->localData = std::move(local);
   popup->serverDataString = serverDataString;
   popup->force = force;
   popup->preventClose = !force;

@@ -15,9 +15,7 @@ REGISTER_COMPONENT(SaveBackupPopup);
 
 Ref<SaveBackupPopup> PopupManager::OpenSaveBackupPopup(bool toSave) {
   if (!SNGManager::IsMyData()) return nullptr;
-  auto local = SaveComparisonPopup::ReadLocalData();
   const auto popup = Create<SaveBackupPopup>("online/SaveBackupPopup");
-  popup->localData = std::move(local);
   popup->save = toSave;
   const std::string key = toSave ? "ui.settings.cloud.saveconfirm" : "ui.settings.cloud.loadconfirm";
   popup->Confirm(Locale::Get(key + ".title"), Locale::Get(key + ".msg"));

@@ -19,7 +19,7 @@ void SaveComparisonPopup::Confirm(std::string_view title, std::string_view messa
   SetCloseButtonText(cancelText);
   arrowUp.SetActive(IsUpload());
   arrowDown.SetActive(!IsUpload());
-  localSaveInfoUI->UpdateUI((localData.valid() ? localData.get() : GetLocalData()).get());
+  localSaveInfoUI->UpdateUI(GetLocalData().get());
   const auto cloud = GetCloudData();
   hasCloudData = cloud != nullptr;
   cloudSaveInfoUI->UpdateUI(cloud.get());
@@ -27,15 +27,7 @@ void SaveComparisonPopup::Confirm(std::string_view title, std::string_view messa
 }
 
 std::shared_ptr<SaveData> SaveComparisonPopup::GetLocalData() {
-  return ParseLocalData(PlayData::GetRawJsonString());
-}
-
-std::future<std::shared_ptr<SaveData>> SaveComparisonPopup::ReadLocalData() {
-  // The device store is the game thread's; only the reading of its text goes aside.
-  return std::async(std::launch::async, ParseLocalData, PlayData::GetRawJsonString());
-}
-
-std::shared_ptr<SaveData> SaveComparisonPopup::ParseLocalData(const std::string& text) {
+  const std::string text = PlayData::GetRawJsonString();
   Log::Warning(text.empty() ? "No Save Data!!" : "GetLocalData");
   try {
     return text.empty() ? nullptr : SaveData::LoadFromString(text);

@@ -3,7 +3,6 @@
 // The base of the two dialogs that show a save in the cloud above the one on the device, with an arrow for
 // the way in which confirming would copy.
 
-#include <future>
 #include <memory>
 
 #include "online/cloud_save/SaveDataInfoUI.h"
@@ -20,12 +19,6 @@ class SaveComparisonPopup : public DialogPopup {
                std::string_view cancelText = {});
   virtual void OnClickConfirmButton() = 0;
 
-  // Starts reading the device's save beside the game thread. An opener calls it before it makes the screen,
-  // and hands the result to `localData`: a large save takes longer to read than the screen takes to build.
-  static std::future<std::shared_ptr<SaveData>> ReadLocalData();
-  // The device's save for the next Confirm; without it, Confirm reads the save itself.
-  std::future<std::shared_ptr<SaveData>> localData;
-
  protected:
   void OnCreate() override;
   virtual bool IsUpload() const = 0;
@@ -38,8 +31,6 @@ class SaveComparisonPopup : public DialogPopup {
   bool hasCloudData = false;
 
  private:
-  static std::shared_ptr<SaveData> ParseLocalData(const std::string& text);
-
   Bound<Text> confirmButtonText{this, "confirmButtonText"};
   Bound<SceneObject> arrowUp{this, "arrowUp"};
   Bound<SceneObject> arrowDown{this, "arrowDown"};
