@@ -166,12 +166,14 @@ constexpr Highlighter::Patch HandShape[] = {
 };
 
 // Where the fingertip may touch a target of that half size, and how the hand then lies: from below on the
-// right, as it is best read, then on the left, leaning over, from the sides and from above; and then the
-// same at the very corners, for a target with words near its own.
+// right, as it is best read, then on the left, leaning over, from the sides and from above; then the same at
+// the very corners, for a target with words near its own; and last straight up or down, and from a side with
+// the fingertip well on the target, for one at the edge of the screen with no room beside it.
 constexpr std::pair<Vec2, float> HandPoses[] = {
     {{0.7f, 0.7f}, -27},   {{-0.7f, 0.7f}, 27},   {{0.7f, 0.7f}, -62},    {{-0.7f, 0.7f}, 62},
     {{0.9f, 0}, -100},     {{-0.9f, 0}, 100},     {{0.7f, -0.7f}, 207},   {{-0.7f, -0.7f}, 153},
     {{0.95f, 0.95f}, -27}, {{-0.95f, 0.95f}, 27}, {{0.95f, -0.95f}, 207}, {{-0.95f, -0.95f}, 153},
+    {{0, 0.9f}, 0},        {{0, -0.9f}, 180},     {{-0.5f, 0}, 100},      {{0.5f, 0}, -100},
 };
 
 // The patches of a hand posed so, on the screen, in pixels.
@@ -244,8 +246,27 @@ std::vector<Rect> ControlsBeside(Vec2 target) {
       continue;
     found.push_back(rect);
   }
+  // A bar that shows how far something has come, and the tick beside it, answer whether a thing is done
+  // yet: a hand on them hides the answer as surely as one on words.
+  for (const Ref<Image>& mark : FindAllOfType<Image>()) {
+    const std::string& name = mark->object().name();
+    if (name != "progressImage" && name != "checkImage") continue;
+    const Ref<Widget> widget = mark->object().GetComponent<Widget>();
+    if (!widget || !widget->IsVisible() || !IsOnAScreen(*widget)) continue;
+    const Rect rect = widget->ScreenRect();
+    const Ref<Widget> top = TouchBlocker::SeenAt(rect.center());
+    if (top && top->GetComponentInParent<Popup>() != widget->GetComponentInParent<Popup>()) continue;
+    found.push_back(rect);
+  }
   return found;
 }
+
+// How much of the hand must lie on the screen for it to be shown; a fingertip peeping in from the edge reads
+// as nothing at all.
+constexpr float HandInSight = 0.5f;
+// A pose in sight is taken over one that leaves the hand mostly beyond the edge when it hides no more than
+// this much more, in square layout units weighed as in HandCovers.
+constexpr float HandWorthShowing = 1500;
 
 // How much of the hand lies on the screen, as a share of all of it.
 float ShareOnScreen(const std::vector<Highlighter::Patch>& hand) {
@@ -257,8 +278,6 @@ float ShareOnScreen(const std::vector<Highlighter::Patch>& hand) {
   }
   return all > 0 ? seen / all : 0;
 }
-
-constexpr float HandInSight = 0.5f;
 
 // How many of the ring's points lie on words, counting the width of its line.
 int PointsOnWords(const std::vector<Vec2>& points, const std::vector<Rect>& words, float reach) {
@@ -447,17 +466,25 @@ Highlighter::HandPose Highlighter::ChooseHandPose(const Sighting& target, const 
   // A cat or a gift on the island is taken to be about this big, so that the hand leaves it in view.
   const Vec2 half =
       target.halfSize == Vec2{0} ? Vec2{WorldTargetHalfUnits} : target.halfSize / Widget::PixelsPerUnit();
-  HandPose best;
+  HandPose best, bestInSight;
   float least = std::numeric_limits<float>::max();
+  float leastInSight = least;
   for (const auto& [corner, turn] : HandPoses) {
     const HandPose pose{corner * half, turn};
-    const float covered = HandCovers(HandOnScreen(target.position, pose.tip, pose.turn), words, controls);
+    const std::vector<Patch> hand = HandOnScreen(target.position, pose.tip, pose.turn);
+    const float covered = HandCovers(hand, words, controls);
+    if (ShareOnScreen(hand) >= HandInSight && covered < leastInSight) {
+      leastInSight = covered;
+      bestInSight = pose;
+    }
     if (covered < least) {
       least = covered;
       best = pose;
     }
   }
-  return best;
+  // A hand that lies in sight and hides next to nothing shows the way better than a ring alone.
+  const float squareUnit = Widget::PixelsPerUnit() * Widget::PixelsPerUnit();
+  return leastInSight - least <= HandWorthShowing * squareUnit ? bestInSight : best;
 }
 
 std::vector<Rect> Highlighter::WordsInSight() {

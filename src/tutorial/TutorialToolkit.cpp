@@ -38,6 +38,7 @@
 #include "world/facilities/screens/FacilityUnlockPopup.h"
 #include "world/input/InputManager.h"
 #include "world/input/InputX.h"
+#include "world/islands/IslandInfoPopup.h"
 
 namespace pt {
 namespace {
@@ -347,7 +348,8 @@ std::vector<Rect> TutorialManager::HudInView() {
 
 // What tells the player where they are and what to do on the open screens: their titles, their close
 // buttons, the chip on a cat's screen that says whether it may be petted, a facility's story, level and
-// earnings, which the upgrade lesson talks about, and on the profile the friend code's Copy button and the
+// earnings, which the upgrade lesson talks about, the island's earnings, residents and scores, which the
+// lesson on the residents' bonus talks about, and on the profile the friend code's Copy button and the
 // greeting, which its lesson talks about; in the same units as the HUD's buttons.
 std::vector<Rect> TutorialManager::ScreenSignsInView() {
   std::vector<Rect> signs;
@@ -356,18 +358,23 @@ std::vector<Rect> TutorialManager::ScreenSignsInView() {
   const PopupManager& popups = Popups();
   for (const Ref<Popup>& screen : std::initializer_list<Ref<Popup>>{
            popups.CurrentFacilityPopup, popups.CurrentCatInfoPopup, popups.CurrentFacilityUnlockPopup,
-           popups.CurrentQuestPopup, popups.CurrentCatsPopup, popups.CurrentSNGProfilePopup}) {
+           popups.CurrentQuestPopup, popups.CurrentCatsPopup, popups.CurrentSNGProfilePopup,
+           popups.CurrentIslandInfoPopup}) {
     if (!screen || screen->isClosing()) continue;
     const bool isFacility = screen == popups.CurrentFacilityPopup;
+    const bool isIsland = screen == popups.CurrentIslandInfoPopup;
     for (const Ref<Widget>& part : screen->object().GetComponentsInChildren<Widget>()) {
       static constexpr std::array Signs{"titleText", "CloseButton", "availability", "idCopyButton",
                                         "changeMesageButton"};
       static constexpr std::array FacilitySigns{
           "facilityDescription", "levelText",      "levelGauge",      "goldText",
           "catGoldBonusText",    "scorePointText", "levelBonusObject"};
+      static constexpr std::array IslandSigns{"islandGoldText", "catGoldBonusText", "residentCatsText",
+                                              "catHouseLevelText", "scores"};
       const std::string& name = part->object().name();
       const bool isSign = std::ranges::find(Signs, name) != Signs.end() ||
-                          (isFacility && std::ranges::find(FacilitySigns, name) != FacilitySigns.end());
+                          (isFacility && std::ranges::find(FacilitySigns, name) != FacilitySigns.end()) ||
+                          (isIsland && std::ranges::find(IslandSigns, name) != IslandSigns.end());
       if (!isSign || !part->IsVisible()) continue;
       const Rect rect = part->ScreenRect();
       signs.push_back({rect.x * unitsPerPixel, height - (rect.y + rect.height) * unitsPerPixel,

@@ -171,6 +171,18 @@ TEST_F(SaveDataTest, OddButHarmlessTextsAreMadeWhole) {
   EXPECT_EQ(save->ResidentCatDatas()[0]->CatGoldBonus(), 0.25f);
   EXPECT_EQ(save->ResourceSearchData()[0]->searchCatDatas.size(), 2u);
   EXPECT_EQ(save->MiniGameHighScoreMap(), (KeyAndCount{{"a", 2}, {"b", 0}}));
+
+  // A key given twice deep inside takes its last copy, and the note says where it was.
+  const auto twice = SaveData::LoadFromString(R"({"residentCatDatas":[{"key":"a"}, {"key":"b", "level":2,
+      "messengerCatData":{"travelStartTimeTick":1, "travelStartTimeTick":7}, "level":5}]})");
+  ASSERT_EQ(twice->ResidentCatDatas().size(), 2u);
+  EXPECT_EQ(twice->ResidentCatDatas()[1]->level, 5);
+  EXPECT_EQ(twice->ResidentCatDatas()[1]->messengerCatData.travelStartTimeTick, 7);
+  EXPECT_THAT(twice->Mends().lines(),
+              testing::Contains(HasSubstr(R"(residentCatDatas[1]: the key "level")")));
+  EXPECT_THAT(
+      twice->Mends().lines(),
+      testing::Contains(HasSubstr(R"(residentCatDatas[1].messengerCatData: the key "travelStartTimeTick")")));
 }
 
 TEST_F(SaveDataTest, GuardedWritesWaitForHome) {

@@ -31,6 +31,7 @@
 #include "world/camera/CameraController.h"
 #include "world/facilities/FacilityManager.h"
 #include "world/facilities/screens/FacilityBasePopup.h"
+#include "world/islands/IslandInfoPopup.h"
 
 namespace pt {
 namespace {
@@ -309,20 +310,24 @@ class TutorialSights : public Tutorial {
   }
 
   // A screen's title and close button, the chip on a cat's screen that says whether it may be petted and the
-  // buttons of its wardrobe and camera, and a facility's story, level and earnings, which its upgrade is
-  // about.
+  // buttons of its wardrobe and camera, a facility's story, level and earnings, which its upgrade is about,
+  // and the island's earnings, residents and scores, which the lesson on the residents' bonus is about.
   static std::vector<std::pair<std::string, Rect>> ScreenSigns() {
     static const std::set<std::string> Signs{"titleText", "CloseButton", "availability", "ChangePopupButton",
                                              "screenShotButton"};
     static const std::set<std::string> FacilitySigns{
         "facilityDescription", "levelText",      "levelGauge",      "goldText",
         "catGoldBonusText",    "scorePointText", "levelBonusObject"};
+    static const std::set<std::string> IslandSigns{"islandGoldText", "catGoldBonusText", "residentCatsText",
+                                                   "catHouseLevelText", "scores"};
     std::vector<std::pair<std::string, Rect>> signs;
     for (const Ref<Widget>& part : Sight::VisibleWidgets()) {
       const std::string& name = part->object().name();
       const Ref<Popup> screen = part->object().GetComponentInParent<Popup>();
-      const bool isSign = Signs.contains(name) || (FacilitySigns.contains(name) &&
-                                                   part->object().GetComponentInParent<FacilityBasePopup>());
+      const bool isSign =
+          Signs.contains(name) ||
+          (FacilitySigns.contains(name) && part->object().GetComponentInParent<FacilityBasePopup>()) ||
+          (IslandSigns.contains(name) && part->object().GetComponentInParent<IslandInfoPopup>());
       if (isSign && screen && !screen->isClosing() && !part->object().GetComponentInParent<MessagePopup>())
         signs.emplace_back(name, part->ScreenRect());
     }
@@ -422,10 +427,15 @@ class TutorialSights : public Tutorial {
         list = part->object().parent().get();
     }
     for (const Ref<Widget>& part : Sight::VisibleWidgets()) {
-      if (list && part->object().parent().get() == list) continue;
+      // A gauge and the tick beside it say whether a thing is done, and a hand on them hides that.
+      const std::string& name = part->object().name();
+      const bool isMark = name == "progressImage" || name == "checkImage";
+      if (list && (part->object().parent().get() == list || (isMark && part->object().IsChildOf(*list))))
+        continue;
       const Ref<Button> button = part->GetComponent<Button>();
       const Rect rect = part->ScreenRect();
-      if (!button || (target && rect.Contains(*target)) || rect.width * rect.height > screenArea / 4 ||
+      if ((!button && !isMark) || (target && rect.Contains(*target)) ||
+          rect.width * rect.height > screenArea / 4 ||
           (!part->GetComponentInParent<Popup>() && !part->GetComponentInParent<MainUI>()))
         continue;
       // A button that another screen covers is out of sight, and one that is still sliding into its place is
@@ -484,6 +494,48 @@ TEST_F(TutorialSights, NorTheMessagesOfTheFirstPlayInJapanese) {
   FollowTheFirstPlay();
   EXPECT_THAT(faults, testing::IsEmpty());
   EXPECT_EQ(Locale::currentLanguage(), SystemLanguage::Japanese);
+}
+
+// Russian runs longer still, on a wider screen: a message about the cat's wishes that took three lines there
+// lay over the wardrobe button beside the cat's screen.
+TEST_F(TutorialSights, NorTheMessagesOfTheFirstPlayInRussian) {
+  options["--language"] = "Russian";
+  options["--size"] = "768x1024";
+  FollowTheFirstPlay();
+  EXPECT_THAT(faults, testing::IsEmpty());
+  EXPECT_EQ(Locale::currentLanguage(), SystemLanguage::Russian);
+}
+
+// The first visitor's card has its close button at the edge of the screen, the camera's button above it and
+// words to its left: the hand comes in from below rather than being left out.
+TEST_F(TutorialSights, AHandShowsTheCloseButtonAtTheEdgeOfTheScreen) {
+  Launch();
+  int withHand = 0, ringAlone = 0;
+  Follow([&] {
+    if (!PlayData::HasMyData()) return false;
+    Look();
+    const Ref<Highlighter> pointer = Highlighter::Find();
+    const Ref<SceneObject> close = Sight::FindWidget("catInfoMainPannel/CloseButton");
+    const std::optional<Vec2> target = pointer ? pointer->TargetPosition() : std::nullopt;
+    if (close && target && close->RequireComponent<Widget>()->ScreenRect().Contains(*target))
+      ++(pointer->IsHandLeftOut() ? ringAlone : withHand);
+    return PlayData::IsTutorialComplete(TutorialProgress::CatVisit);
+  });
+  EXPECT_GT(withHand, 0);
+  EXPECT_EQ(ringAlone, 0);
+  EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+// The lesson on the residents' bonus talks about the island's earnings, and leaves them in view.
+TEST_F(TutorialSights, NorInTheLessonOnTheResidentsBonus) {
+  Launch("cat_bonus_lesson");
+  Follow([&] {
+    if (!PlayData::HasMyData()) return false;
+    Look();
+    return PlayData::IsMiniTutorialComplete(MiniTutorial::CatInviteBonus);
+  });
+  EXPECT_GT(looks, 0);
+  EXPECT_THAT(faults, testing::IsEmpty());
 }
 
 // At the Cat House the ring and the hand are on the room's button, not on the locked one above it.

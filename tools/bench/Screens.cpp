@@ -99,23 +99,27 @@ double SlowestScreen(Game& game, const std::string& only, int rounds) {
   if (!only.empty()) std::erase_if(screens, [&](const auto& screen) { return screen.first != only; });
   // A misspelt name would measure nothing and read as the fastest screen of all.
   if (screens.empty()) throw std::runtime_error(fmt::format("there is no screen called \"{}\"", only));
-  double slowest = 0;
-  for (const auto& [name, open] : screens) {
-    std::vector<double> times;
-    std::vector<double> processor;
-    for (int round = 0; round < rounds; ++round) {
+  // The screens take turns, a round of each at a time, so that one slow moment of the machine does not fall
+  // on every opening of one screen.
+  std::vector<std::vector<double>> times(screens.size());
+  std::vector<std::vector<double>> processor(screens.size());
+  for (int round = 0; round < rounds; ++round) {
+    for (size_t screen = 0; screen < screens.size(); ++screen) {
       const double before = ThreadMilliseconds();
       const double milliseconds = Time([&] {
-        open();
+        screens[screen].second();
         game.Step(false);
       });
-      processor.push_back(ThreadMilliseconds() - before);
-      times.push_back(milliseconds);
+      processor[screen].push_back(ThreadMilliseconds() - before);
+      times[screen].push_back(milliseconds);
       CloseScreens(game);
     }
-    const double median = Median(times);
-    Note(fmt::format("screen {}: {:.2f} ms, {:.2f} ms of it on the processor", name, median,
-                     Median(processor)));
+  }
+  double slowest = 0;
+  for (size_t screen = 0; screen < screens.size(); ++screen) {
+    const double median = Median(times[screen]);
+    Note(fmt::format("screen {}: {:.2f} ms, {:.2f} ms of it on the processor", screens[screen].first, median,
+                     Median(processor[screen])));
     slowest = std::max(slowest, median);
   }
   return slowest;

@@ -4,6 +4,7 @@
 // and cleared, against parsing its text once, with the slowest drawn frame meanwhile.
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <sys/resource.h>
 
 #include "backend/Service.h"
@@ -26,6 +27,8 @@ using backend::Operation;
 
 constexpr int TimedTrips = 3;
 constexpr int RoundTrips = 20;
+// Fetches of each document, each beside two reads of its text.
+constexpr int FetchTurns = 3;
 // What a document may hold, in characters, in each form.
 constexpr size_t PlainCap = 819'200;
 constexpr size_t CompactCap = 921'600;
@@ -185,14 +188,13 @@ int BenchVisits(bool fetchOnly) {
     const Json::Members fields = FullDocument(compact, cats, today);
     // The floor: the document's text and each entry's read once, in processor time, as the fetch is.
     const std::string text = Json(Json::Members{{"fields", Json(fields)}}).Dump();
-    std::vector<double> parses;
-    for (int i = 0; i < 5; ++i) {
+    const auto parse = [&] {
       const double before = ThreadMilliseconds();
       const Json read = Json::Parse(text);
       for (const auto& [code, entry] : read["fields"].members())
         static_cast<void>(Json::Parse(entry.AsString()));
-      parses.push_back(ThreadMilliseconds() - before);
-    }
+      return ThreadMilliseconds() - before;
+    };
     // Not drawn, for the work: the game thread's and the worker's processor time above idle frames', but
     // not what the backend inside the game spends serving the requests, which a server does in its own
     // process. Each frame waits for the worker, so the fetch's steps come as they would one after another.
@@ -206,21 +208,32 @@ int BenchVisits(bool fetchOnly) {
       PlayData::SetSaveData();
       Operate(Operation::SetDocument, {collection, me}, {{"fields", Json(fields)}});
     };
-    fill();
-    const double idleBegan = work();
-    game.Frames(60, false);
-    const double idle = (work() - idleBegan) / 60;
-    const double began = work(), servedBefore = Backend::ServedMilliseconds();
-    const auto wallBegan = Clockwork::now();
-    Social().RefreshFriendAction();
+    // The fetches and the reads take turns, so that both meet the machine in the same moments: a single
+    // fetch against the reads' median swung by half between runs.
+    std::vector<double> parses;
+    std::vector<double> fetches;
     int frames = 0;
-    for (; Social().IsFetchingFriendActions(); ++frames) {
-      if (frames > 20 * SettleFrames) throw std::runtime_error("the fetch never ended");
-      game.Step(false);
+    double wall = 0;
+    double served = 0;
+    for (int turn = 0; turn < FetchTurns; ++turn) {
+      parses.push_back(parse());
+      fill();
+      const double idleBegan = work();
+      game.Frames(60, false);
+      const double idle = (work() - idleBegan) / 60;
+      parses.push_back(parse());
+      const double began = work(), servedBefore = Backend::ServedMilliseconds();
+      const auto wallBegan = Clockwork::now();
+      Social().RefreshFriendAction();
+      for (frames = 0; Social().IsFetchingFriendActions(); ++frames) {
+        if (frames > 20 * SettleFrames) throw std::runtime_error("the fetch never ended");
+        game.Step(false);
+      }
+      fetches.push_back(work() - began - idle * frames);
+      wall = MillisecondsSince(wallBegan);
+      served = Backend::ServedMilliseconds() - servedBefore;
     }
-    const double spent = work() - began - idle * frames;
-    const double wall = MillisecondsSince(wallBegan);
-    const double served = Backend::ServedMilliseconds() - servedBefore;
+    const double spent = Median(fetches);
     // Drawn, for the frames, which do not wait for the worker, as a player's do not.
     fill();
     Jobs::SetFramesWait(false);
@@ -236,10 +249,12 @@ int BenchVisits(bool fetchOnly) {
     Jobs::WaitUntilIdle();
     Note(fmt::format(
         "{} document of {} characters: fetched, credited and cleared in {:.1f} ms of the game's processor "
-        "time over {} frames ({:.1f} ms from the request to the end, {:.1f} ms of it the backend's serving), "
+        "time at the median of {} fetches ({}), the last over {} frames ({:.1f} ms from the request to the "
+        "end, {:.1f} ms of it the backend's serving), "
         "its text read in {:.1f} ms; the slowest drawn frame meanwhile {:.1f} ms, where 60 drawn frames "
         "before it took {:.1f} ms at the median and {:.1f} ms at the slowest",
-        compact ? "compact" : "plain", text.size(), spent, frames, wall, served, Median(parses), slowest,
+        compact ? "compact" : "plain", text.size(), spent, FetchTurns,
+        fmt::format("{:.1f}", fmt::join(fetches, ", ")), frames, wall, served, Median(parses), slowest,
         Median(idleFrames), std::ranges::max(idleFrames)));
     figures.emplace_back(compact ? "friend_actions_compact_vs_parse" : "friend_actions_vs_parse",
                          spent / Median(parses));

@@ -1,8 +1,11 @@
 #include "cats/world_ui/CatAttachUI.h"
 
+#include <algorithm>
+
 #include "cats/interaction/CatCollider.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Templates.h"
@@ -19,6 +22,8 @@ namespace {
 
 // From the head's bone to just over the ears, for a cat of ordinary size.
 constexpr float HeadRoom = 1.25f;
+// From the top of what the cat wears on its head, such as a tall hat or a pair of rabbit's ears.
+constexpr float HatRoom = 0.15f;
 constexpr double CounterInterval = 0.12;
 constexpr float CounterRise = 45;
 constexpr float TalkFaceScale = 1.5f;
@@ -178,8 +183,14 @@ void CatAttachUI::OnLateUpdate() {
   if (anchor && isShown && anchor->childCount() > 0) PlaceAnchor();
 }
 
+// Over the ears, or over what the cat wears on its head when that stands taller.
 void CatAttachUI::PlaceAnchor() {
-  anchor->SetPosition(head->position() + WorldUp * HeadRoom * transform().localScale().y);
+  const float scale = transform().localScale().y;
+  Vec3 place = head->position() + WorldUp * HeadRoom * scale;
+  for (const Ref<MeshRenderer>& worn : head->GetComponentsInChildren<MeshRenderer>()) {
+    if (worn->mesh() && worn->enabled()) place.y = std::max(place.y, worn->bounds().max.y + HatRoom * scale);
+  }
+  anchor->SetPosition(place);
 }
 
 }  // namespace pt

@@ -219,10 +219,25 @@ std::optional<std::string> Mend(std::string_view text, SaveMends& repairs) {
 
 bool KeepLastCopies(Json& tree, SaveMends& repairs) {
   bool any = false;
-  const auto visit = [&](auto& self, Json& value, const std::string& path) -> void {
+  // Where a value sits, written out only for a note: nearly every save has no key twice, and naming each of
+  // its values on the way would cost more than the rest of the look.
+  struct Spot {
+    const Spot* parent = nullptr;
+    bool member = false;
+    std::string_view key;
+    size_t index = 0;
+
+    std::string Path() const {
+      if (!parent) return "";
+      std::string path = parent->Path();
+      if (member) return path.empty() ? std::string(key) : path + "." + std::string(key);
+      return Format("{0}[{1}]", path, index);
+    }
+  };
+  const auto visit = [&](auto& self, Json& value, const Spot& spot) -> void {
     if (value.isArray()) {
       for (size_t index = 0; index < value.items().size(); ++index)
-        self(self, value.items()[index], Format("{0}[{1}]", path, index));
+        self(self, value.items()[index], Spot{.parent = &spot, .index = index});
       return;
     }
     if (!value.isObject()) return;
@@ -252,6 +267,7 @@ bool KeepLastCopies(Json& tree, SaveMends& repairs) {
                : copy.isObject() ? !copy.members().empty()
                                  : !copy.isNull();
       };
+      const std::string path = spot.Path();
       if (path.empty()) {
         for (size_t index = 0; index < members.size(); ++index) {
           if (isLast[index] || !holds(members[index].second)) continue;
@@ -272,9 +288,9 @@ bool KeepLastCopies(Json& tree, SaveMends& repairs) {
       }
       members = std::move(kept);
     }
-    for (auto& [key, member] : members) self(self, member, path.empty() ? key : path + "." + key);
+    for (auto& [key, member] : members) self(self, member, Spot{.parent = &spot, .member = true, .key = key});
   };
-  visit(visit, tree, "");
+  visit(visit, tree, Spot{});
   return any;
 }
 

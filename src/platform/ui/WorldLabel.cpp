@@ -127,9 +127,12 @@ void WorldLabel::StandAside() {
   const QQuickItem& layer = Stage::Get().worldLayer();
   const QRectF bounds(0, 0, layer.width(), layer.height());
   std::vector<QRectF> obstacles;
+  std::vector<QRectF> areas;
   std::erase_if(*areasKeptClear, [](const Ref<Widget>& area) { return !area; });
   for (const Ref<Widget>& area : *areasKeptClear) {
-    if (area->IsVisible()) obstacles.push_back(Grown(RectIn(area->item(), layer), AreaMargin));
+    if (!area->IsVisible()) continue;
+    areas.push_back(RectIn(area->item(), layer));
+    obstacles.push_back(Grown(areas.back(), AreaMargin));
   }
   for (const auto& [around, radius] : *discsKeptClear) {
     if (!around) continue;
@@ -139,6 +142,14 @@ void WorldLabel::StandAside() {
   std::ranges::stable_sort(labels, {}, [](const Ref<WorldLabel>& label) { return label->depth; });
   for (const Ref<WorldLabel>& label : labels) {
     NodeItem& item = label->item();
+    // A label whose own point lies under the HUD stands for something that the player can neither see nor
+    // tap there: pushed round the HUD's edge it would only crowd its buttons, so it waits out of sight.
+    const QPointF point = item.position() + item.transformOriginPoint();
+    if (std::ranges::any_of(areas, [&](const QRectF& area) { return area.contains(point); })) {
+      label->aside = Vec2(0);
+      item.setPosition(OutOfTheWay);
+      continue;
+    }
     const QRectF rest = RectIn(item, layer);
     const QPointF inward = Inward(rest, bounds);
     const QPointF aside = inward + Aside(rest.translated(inward),

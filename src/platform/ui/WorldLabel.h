@@ -6,8 +6,9 @@
 // Labels stand aside: once every label has found its point, each one that stands aside (the layout's
 // `standsAside`, on by default) moves the shortest way that takes it off the areas kept clear (the HUD's bars
 // and columns of buttons, a focused cat's face) and off the labels nearer to the camera, staying on the
-// screen. A label painted on
-// something, or one that only passes by, does not stand aside and is not in the others' way.
+// screen. One whose own point lies under an item kept clear, a part of the HUD, waits out of sight until it
+// comes out from under it. A label painted on something, or one that only passes by, does not stand aside and
+// is not in the others' way.
 
 #include <utility>
 #include <vector>

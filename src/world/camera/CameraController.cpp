@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <limits>
+#include <span>
 
 #include "cats/Cat.h"
 #include "foundation/player/PlayData.h"
 #include "foundation/save/SaveData.h"
 #include "platform/input/Screen.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Time.h"
 #include "world/camera/CameraEvent.h"
@@ -251,7 +253,11 @@ void CameraController::SetDefaultFocusCamera(FocusCameraRotation rotation) {
   distance = IsCat(*cameraTarget)
                  ? CatDistance(*cameraTarget)
                  : defaultFocusCamZoomDist_facility - (rotation == Rotation::atelier ? AtelierCloseness : 0);
-  if (followsGaze) rot_X = Landward(FaceViewYaw(*cameraTarget).value_or(rot_X));
+  if (followsGaze) {
+    const Vec2 view = FaceView(FaceViewYaw(*cameraTarget).value_or(rot_X));
+    rot_X = view.x;
+    rot_Y = view.y;
+  }
   KeepOrbitAboveGround();
   PlaceOnOrbit();
 }
@@ -262,27 +268,74 @@ void CameraController::SetDefaultFocusCamera(FocusCameraRotation rotation) {
 void CameraController::FollowGaze() {
   constexpr float Slack = 60;
   const std::optional<float> yaw = FaceViewYaw(*cameraTarget);
-  if (yaw && std::abs(DeltaAngle(rot_X, *yaw)) > Slack) rot_X = Landward(*yaw);
+  if (!yaw || std::abs(DeltaAngle(rot_X, *yaw)) <= Slack) return;
+  const Vec2 view = FaceView(*yaw);
+  rot_X = view.x;
+  rot_Y = view.y;
 }
 
 // A cat at the shore faces the sea as often as not. Its close-up then stands a little round to the side where
-// the island fills more of the picture than empty water does, as long as the face is still seen.
-float CameraController::Landward(float faceYaw) const {
+// the island fills more of the picture than empty water does, as long as the face is still seen. The island
+// itself is never drawn see-through, so a cat that faces a hillside or the edge of a terrace is seen from
+// higher up, or further round, where the land no longer hides its face.
+Vec2 CameraController::FaceView(float faceYaw) const {
   constexpr float Turns[] = {0, -15, 15, -30, 30};
+  constexpr float WideTurns[] = {-45, 45};
+  constexpr float Rises[] = {0, 15, 30, 45};
   // Less sea than this is not worth turning from the face for.
   constexpr float Gain = 0.1f;
   const Vec3 target = FocusPoint();
-  float best = faceYaw;
-  float least = 2;
-  for (const float turn : Turns) {
-    const float sea = SeaShareOfView(target + Orbit{faceYaw + turn, rot_Y, distance}.offset(), target,
-                                     focusCam->fieldOfView);
-    if (sea < least - (turn == 0 ? 0 : Gain)) {
-      least = sea;
-      best = faceYaw + turn;
+  const Ref<Cat> cat = cameraTarget ? cameraTarget->GetComponentInParent<Cat>() : nullptr;
+  const auto leastSea = [&](std::span<const float> turns, float pitch, bool whole) -> std::optional<float> {
+    std::optional<float> best;
+    float least = 2;
+    for (const float turn : turns) {
+      const Vec3 eye = target + Orbit{faceYaw + turn, pitch, distance}.offset();
+      if (cat && LandHides(eye, *cat, whole)) continue;
+      const float sea = SeaShareOfView(eye, target, focusCam->fieldOfView);
+      if (sea < least - (turn == 0 ? 0 : Gain)) {
+        least = sea;
+        best = faceYaw + turn;
+      }
+    }
+    return best;
+  };
+  // Best the whole cat, or else its face at least.
+  for (const bool whole : {true, false}) {
+    for (const std::span<const float> turns :
+         {std::span<const float>(Turns), std::span<const float>(WideTurns)}) {
+      for (const float rise : Rises) {
+        const float pitch = std::min(rot_Y + rise, maxX);
+        if (const std::optional<float> yaw = leastSea(turns, pitch, whole))
+          return {ConvertAngleToMinus(ConvertAngle(*yaw)), pitch};
+      }
     }
   }
-  return ConvertAngleToMinus(ConvertAngle(best));
+  return {ConvertAngleToMinus(ConvertAngle(faceYaw)), rot_Y};
+}
+
+// Whether a line from the eye to the cat's eyes, or with `whole` to its chest and its hips too, meets the
+// island's ground short of the cat itself, where it lies or sits.
+bool CameraController::LandHides(Vec3 eye, const Cat& cat, bool whole) {
+  constexpr float AtCat = 0.15f;
+  const auto at = [&cat](const char* part) -> std::optional<Vec3> {
+    const Ref<SceneObject> bone = cat.object().FindDescendant(part);
+    return bone ? std::optional(bone->position()) : std::nullopt;
+  };
+  const std::optional<Vec3> left = at("Eye L");
+  const std::optional<Vec3> right = at("Eye R");
+  std::vector<Vec3> points{left && right ? (*left + *right) / 2.0f
+                                         : at("Bip001 Head").value_or(cat.transform().position())};
+  for (const char* part : {"Bip001 Spine2", "Bip001 Pelvis"}) {
+    if (const std::optional<Vec3> point = at(part); whole && point) points.push_back(*point);
+  }
+  for (const Vec3& point : points) {
+    const float length = glm::distance(eye, point);
+    if (length <= AtCat) continue;
+    const Vec3 end = eye + (point - eye) * ((length - AtCat) / length);
+    if (Physics::Linecast(eye, end, LayerMask::Of({"Map"}))) return true;
+  }
+  return false;
 }
 
 std::optional<Vec3> CameraController::FaceSideOf(const SceneObject& target) {

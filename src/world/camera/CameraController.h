@@ -151,8 +151,11 @@ class CameraController : public Singleton<CameraController> {
   void UpdatePan();
   void UpdateFocus();
   void FollowGaze();
-  float Landward(float faceYaw) const;
+  // The yaw and the pitch of a close-up that shows the cat's face, from that of the face itself.
+  Vec2 FaceView(float faceYaw) const;
+  static bool LandHides(Vec3 eye, const Cat& cat, bool whole);
   void KeepCatInSight();
+  std::vector<Vec3> RightBeforeLens() const;
   void KeepOrbitAboveGround();
   Vec3 InlandOf(Vec3 point) const;
   void EaseAlongOrbit();

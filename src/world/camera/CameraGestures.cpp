@@ -11,6 +11,7 @@
 #include "platform/input/Screen.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/WorldLabel.h"
@@ -282,7 +283,8 @@ void CameraController::KeepCatInSight() {
     if (const Ref<SceneObject> bone = cat->object().FindDescendant(part)) body.push_back(bone->position());
   }
   const float faceRadius = FaceRadius * (cat->isGiant ? GameData::Instance().giantModifier : 1);
-  sightLine.Update(eye, face, cat->object(), faceRadius, body);
+  sightLine.Update(eye, face, cat->object(), faceRadius, body,
+                   focused || watched ? RightBeforeLens() : std::vector<Vec3>{});
   if (!focused) return;
   // Nor does a balloon over the world lie on the face, the mouth and chin with it: the meal bowl's, a
   // facility's.
@@ -291,10 +293,35 @@ void CameraController::KeepCatInSight() {
     if (const Ref<SceneObject> bone = cat->object().FindDescendant(part))
       faceKeptClear.emplace_back(bone, faceRadius);
   }
+  // Nor on what it wears on its head, such as a tall hat or rabbit's ears, which the wardrobe is there to
+  // show.
+  if (head) {
+    for (const Ref<MeshRenderer>& worn : head->GetComponentsInChildren<MeshRenderer>()) {
+      if (!worn->mesh()) continue;
+      const Bounds box = worn->bounds();
+      const Vec3 from = worn->transform().position();
+      const float reach = std::max(glm::distance(from, box.min), glm::distance(from, box.max));
+      faceKeptClear.emplace_back(&worn->object(), reach);
+    }
+  }
   WorldLabel::KeepClearOfDiscs(std::move(faceKeptClear));
   // Rather than from inside a roof, the cat is seen from under it.
   if (const std::optional<float> reach = sightLine.ReachOutside(eye, FocusPoint()); reach && !IsTweening)
     distance = std::clamp(*reach, defaultFocusCamZoomDist_catInteraction, distance);
+}
+
+// Points a short way out from the lens across the picture above the cat screen, for what stands so near that
+// it would fill the picture: the leaves of a palm that the view passes, or a post beside the camera.
+std::vector<Vec3> CameraController::RightBeforeLens() const {
+  constexpr float Reach = 3;
+  constexpr float Across[] = {0.15f, 0.5f, 0.85f};
+  constexpr float Up[] = {0.5f, 0.7f, 0.9f};
+  std::vector<Vec3> points;
+  for (const float up : Up) {
+    for (const float across : Across)
+      points.push_back(mainCamera->ViewportPointToRay({across, up}).PointAt(Reach));
+  }
+  return points;
 }
 
 // Eases from wherever the camera is now, so that nothing that has moved it leaves a jump behind.

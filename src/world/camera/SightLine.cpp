@@ -134,7 +134,7 @@ void NearerOutside(const Bounds& box, Vec3 eye, Vec3 target, std::optional<float
 }  // namespace
 
 void SightLine::Update(Vec3 eye, Vec3 target, const SceneObject& cat, float faceRadius,
-                       const std::vector<Vec3>& body) {
+                       const std::vector<Vec3>& body, const std::vector<Vec3>& beforeLens) {
   const float length = glm::distance(eye, target);
   if (length <= ClearanceAtCat) return Clear();
   // Lines to the middle of the face and to its edges, so that a pole across one cheek is seen too.
@@ -152,6 +152,7 @@ void SightLine::Update(Vec3 eye, Vec3 target, const SceneObject& cat, float face
     if (reach > ClearanceAtCat)
       sights.push_back({eye, eye + (point - eye) * ((reach - ClearanceAtCat) / reach)});
   }
+  for (const Vec3& point : beforeLens) sights.push_back({eye, point});
 
   std::vector<Ref<MeshRenderer>> blocking;
   for (MeshRenderer* renderer : MeshRenderer::All()) {

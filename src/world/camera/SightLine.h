@@ -17,9 +17,10 @@ class SightLine {
  public:
   // Call each frame that the camera looks at the cat. The face is a disc of that radius round the target;
   // what crosses the lines to the points of its `body` too, such as a post before its chest or across its
-  // hips, is drawn see-through as well.
+  // hips, is drawn see-through as well. So is what crosses the short lines from the eye to the points
+  // `beforeLens`: a palm's leaves or a post right before the lens, which would fill the picture.
   void Update(Vec3 eye, Vec3 target, const SceneObject& cat, float faceRadius = 0,
-              const std::vector<Vec3>& body = {});
+              const std::vector<Vec3>& body = {}, const std::vector<Vec3>& beforeLens = {});
   // Everything see-through becomes solid again.
   void Clear();
   bool IsSeeThrough(const MeshRenderer& renderer) const;

@@ -297,6 +297,24 @@ TEST_F(Widgets, ABalancedLabelBreaksJapaneseBetweenPhrases) {
   }
 }
 
+// Russian ends no line on a word of one or two letters, such as a preposition, and keeps a particle joined by
+// a hyphen with its word, as it does a hyphened word with a short half.
+TEST_F(Widgets, ABalancedLabelKeepsRussianShortWordsWithTheNext) {
+  const Ref<Text> label = shelf->Bind<Text>("balancedLine");
+  const std::pair<const char*, std::vector<std::string>> cases[] = {
+      {"Кошка с облачком над головой", {"Кошка", "с облачком", "над", "головой"}},
+      {"Поднимите до уровня 10", {"Поднимите", "до уровня", "10"}},
+      {"Пока какая-нибудь кошка спит", {"Пока", "какая-нибудь", "кошка спит"}},
+      {"Вот и кое-что новое", {"Вот", "и кое-что", "новое"}},
+      {"Когда Сок-бар дойдёт", {"Когда", "Сок-бар", "дойдёт"}},
+  };
+  for (const auto& [text, lines] : cases) {
+    label->SetText(text);
+    runtime.RunFor(0.05);
+    EXPECT_EQ(label->Lines(), lines) << text;
+  }
+}
+
 TEST_F(Widgets, AListScrollsInsteadOfClickingAndSpringsBack) {
   const auto rows = AddRows(12);
   int clicks = 0;
@@ -395,6 +413,48 @@ TEST_F(Widgets, AWorldLabelComesInPastTheEdgeAndOffADiscKeptClear) {
   runtime.Step();
   EXPECT_NEAR(Named("sign").ScreenRect().x, free.x, 0.5f);
   EXPECT_NEAR(Named("sign").ScreenRect().y, free.y, 0.5f);
+}
+
+// A label whose point passes under an item kept clear, as a cat's balloon under the HUD's dock, is not
+// pushed round the item's edge: it waits out of sight, and comes back at its point once that is clear. One
+// whose point is beside the item still stands aside for it.
+TEST_F(Widgets, AWorldLabelWhosePointIsUnderAnItemKeptClearWaitsOutOfSight) {
+  const Ref<SceneObject> eye = SceneObject::Create("eye");
+  eye->SetTag("MainCamera");
+  const Ref<Camera> camera = eye->AddComponent<Camera>();
+  Widget& area = Named("buy");
+  WorldLabel::KeepClearOf(area);
+  runtime.Step();
+  const Rect kept = area.ScreenRect();
+  // Where the world at this depth is seen, to put the sign's point on the screen where it is wanted.
+  constexpr float Depth = 20;
+  const Vec3 origin = camera->WorldToScreenPoint({0, 0, Depth});
+  const Vec3 right = camera->WorldToScreenPoint({1, 0, Depth});
+  const Vec3 up = camera->WorldToScreenPoint({0, 1, Depth});
+  const auto seenAt = [&](Vec2 screen) {
+    return Vec3((screen.x - origin.x) / (right.x - origin.x), (screen.y - origin.y) / (up.y - origin.y),
+                Depth);
+  };
+  const auto overlaps = [&](const Rect& rect) {
+    return rect.x < kept.x + kept.width && kept.x < rect.x + rect.width && rect.y < kept.y + kept.height &&
+           kept.y < rect.y + rect.height;
+  };
+
+  Named("sign").transform().SetPosition(seenAt(kept.center()));
+  runtime.Step();
+  EXPECT_FALSE(Named("signButton").IsVisible());
+
+  // Just below the item, with the sign reaching up over it.
+  const Vec2 below{kept.center().x, kept.y - 4};
+  Named("sign").transform().SetPosition(seenAt(below));
+  runtime.Step();
+  EXPECT_TRUE(Named("signButton").IsVisible());
+  EXPECT_FALSE(overlaps(Named("sign").ScreenRect()));
+
+  Named("sign").transform().SetPosition(seenAt({kept.center().x, kept.y - 400}));
+  runtime.Step();
+  EXPECT_TRUE(Named("signButton").IsVisible());
+  EXPECT_NEAR(Named("sign").ScreenPosition().x, kept.center().x, 0.5f);
 }
 
 TEST_F(Widgets, TwoModelViewsHaveStagesApart) {

@@ -116,13 +116,44 @@ bool MayBreakInLongPhrase(const QString& text, qsizetype i) {
   return before == u'て' || before == u'を';
 }
 
+bool IsCyrillic(QChar c) { return c.isLetter() && c.script() == QChar::Script_Cyrillic; }
+
+// Russian ends no line on a word of one or two letters, which reads as cut from the word it belongs to
+// ("до / уровня 10", "на / кошку"): the space after such a word becomes one that does not break. Nor does it
+// part a particle from its word at the hyphen ("какая- / нибудь", "кое- / что"), nor a word with a half too
+// short to stand on a line ("Сок- / бар").
+void KeepRussianWordsTogether(QString& plain, std::vector<bool>& mayBreak) {
+  constexpr QChar NoBreakSpace(0x00A0);
+  const auto wordAt = [&](qsizetype from, qsizetype to) { return QStringView(plain).mid(from, to - from); };
+  for (qsizetype i = 1; i + 1 < plain.size(); ++i) {
+    if (plain[i] == u' ' && IsCyrillic(plain[i - 1]) && !plain[i + 1].isSpace()) {
+      qsizetype start = i - 1;
+      while (start > 0 && IsCyrillic(plain[start - 1])) --start;
+      const bool standsAlone = start == 0 || !plain[start - 1].isLetterOrNumber();
+      if (standsAlone && i - start <= 2) plain[i] = NoBreakSpace;
+    } else if (plain[i] == u'-' && IsCyrillic(plain[i - 1]) && IsCyrillic(plain[i + 1])) {
+      qsizetype end = i + 1;
+      while (end < plain.size() && IsCyrillic(plain[end])) ++end;
+      qsizetype start = i - 1;
+      while (start > 0 && IsCyrillic(plain[start - 1])) --start;
+      const QString after = wordAt(i + 1, end).toString().toLower();
+      const QString before = wordAt(start, i).toString().toLower();
+      // The shorter particles, "-то", "-ка" and "кое-", are short halves too.
+      const bool particle = after == u"нибудь" || after == u"либо" || after == u"таки";
+      const bool halfIsShort = std::min(after.size(), before.size()) <= 3;
+      if (particle || halfIsShort) mayBreak[i + 1] = false;
+    }
+  }
+}
+
 // Puts a word joiner between each two letters that the line must not break between: those of a katakana
 // word and the kana that follow it ("カブトムシの", as a line may not start with a particle), and, when the
-// label is that wide, those of a Japanese phrase (`phraseRoom` 0 keeps no phrases).
+// label is that wide, those of a Japanese phrase (`phraseRoom` 0 keeps no phrases), and the Russian words
+// above.
 // Formats keep to their letters.
 void JoinWords(RichText& text, const QFont& font, qreal phraseRoom) {
   constexpr QChar WordJoiner(0x2060);
-  const QString& plain = text.plain;
+  QString& plain = text.plain;
   const QFontMetricsF metrics(font);
   // Where a line may break: before the letter of each index.
   std::vector<bool> mayBreak(plain.size() + 1, true);
@@ -148,6 +179,7 @@ void JoinWords(RichText& text, const QFont& font, qreal phraseRoom) {
           keepWhole(from, to, [&](qsizetype i) { return MayBreakInLongPhrase(plain, i); }, anywhere);
         });
   }
+  KeepRussianWordsTogether(plain, mayBreak);
   QString joined;
   joined.reserve(plain.size() * 2);
   std::vector<int> shifted(plain.size() + 1);
@@ -268,7 +300,10 @@ QStringList LabelItem::Lines() const {
   const QString laid = layout.text();
   for (int i = 0; i < layout.lineCount(); ++i) {
     const QTextLine line = layout.lineAt(i);
-    lines.append(laid.mid(line.textStart(), line.textLength()).remove(QChar(0x2060)).trimmed());
+    lines.append(laid.mid(line.textStart(), line.textLength())
+                     .remove(QChar(0x2060))
+                     .replace(QChar(0x00A0), u' ')
+                     .trimmed());
   }
   return lines;
 }
