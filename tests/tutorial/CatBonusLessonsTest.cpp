@@ -4,9 +4,11 @@
 #include "cats/ai/CatAI.h"
 #include "cats/interaction/CatInteraction.h"
 #include "foundation/save/QuestStatus.h"
+#include "playtest/Sight.h"
 #include "support/GameFixture.h"
 #include "support/LogWatch.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/localization/Locale.h"
 #include "ui/popups/PopupManager.h"
 
 namespace pt {
@@ -82,7 +84,8 @@ TEST_F(CatBonusLessons, ThePoseLessonWaitsForALevelTenCatAndEndsWithAPosePlayed)
 }
 
 // A star that is busy when its screen opens finishes what it is doing, but starts nothing new while the
-// lesson waits for it: the player waits for one ride, not for one after another.
+// lesson waits for it: the player waits for one ride, not for one after another. The message that asks the
+// player to wait goes once the star is free, with no tap.
 TEST_F(CatBonusLessons, ABusyStarStartsNothingNewWhileItsScreenWaits) {
   Start("island1", [](SaveData& save) {
     auto quest = std::make_shared<QuestStatus>("firstPose");
@@ -96,7 +99,12 @@ TEST_F(CatBonusLessons, ABusyStarStartsNothingNewWhileItsScreenWaits) {
   Play("cat use ashort springride");
   ASSERT_TRUE(WaitUntil(5, [&] { return !cat->ai->CanInteraction(); }));
   OpenResident("ashort");
+  const std::string busy = Locale::Get("tutorial.pose.catbusy");
+  ASSERT_TRUE(
+      WaitUntil(5, [&] { return Sight::FindWidget("messageText") && TextOf("messageText") == busy; }));
   ASSERT_TRUE(WaitUntil(120, [&] { return cat->ai->CanInteraction(); }));
+  EXPECT_TRUE(
+      WaitUntil(3, [&] { return !Sight::FindWidget("messageText") || TextOf("messageText") != busy; }));
   int busyAgain = 0;
   for (int look = 0; look < 60; ++look) {
     Wait(1);
