@@ -32,21 +32,29 @@ float Haze(float range) {
   return t * (2.0 - t);
 }
 
+#if defined(VERTEX) && defined(SHADOW_TAPS)
+// Where a point is on the shadow map, and in w how much its fading edge lets the sun through there.
+vec4 ShadowAt(vec3 world) {
+  vec3 at = (shadowMatrix * vec4(world, 1.0)).xyz;
+  vec2 edge = abs(at.xy - 0.5);
+  return vec4(at, clamp((max(edge.x, edge.y) - 0.45) * 20.0, 0.0, 1.0));
+}
+#endif
+
 #if defined(FRAGMENT) && defined(SHADOW_TAPS)
 uniform sampler2DShadow shadowMap;
 
 // 1 in the sun, 0 in shadow; shadows fade out towards the edge of the map.
-float Sunlight(vec3 at) {
+float Sunlight(vec4 at) {
 #if SHADOW_TAPS == 1
-  float lit = texture(shadowMap, at);
+  float lit = texture(shadowMap, at.xyz);
 #else
   vec3 a = vec3(0.75, 0.3, 0.0) * shadowTexel;
   vec3 b = vec3(-a.y, a.x, 0.0);
-  float lit = 0.25 * (texture(shadowMap, at + a) + texture(shadowMap, at - a) +
-                      texture(shadowMap, at + b) + texture(shadowMap, at - b));
+  float lit = 0.25 * (texture(shadowMap, at.xyz + a) + texture(shadowMap, at.xyz - a) +
+                      texture(shadowMap, at.xyz + b) + texture(shadowMap, at.xyz - b));
 #endif
-  vec2 edge = abs(at.xy - 0.5);
-  return max(lit, clamp((max(edge.x, edge.y) - 0.45) * 20.0, 0.0, 1.0));
+  return max(lit, at.w);
 }
 #endif
 

@@ -3,11 +3,18 @@
 //
 // Variants: SKINNED, SWAY, TEXTURED, DECAL, GLOSS, REVEAL, BLENDED, GHOST, UNLIT, SKY, WATER, DEPTH_ONLY.
 
+#if !defined(WATER) && !defined(TEXTURED) && !defined(REVEAL) && !defined(GHOST) && !defined(GLOSS)
+// Nothing changes the colour between the two tones and the haze, so the haze goes into both tones.
+#define HAZE_AHEAD
+#endif
+
 #ifndef DEPTH_ONLY
+// w: the way to the sun, scaled so that the edge between the two tones runs from 0 to 1.
 VARYING vec4 litAndFacing;
 VARYING vec4 shadeAndHaze;
 #ifdef SHADOW_TAPS
-VARYING vec3 shadowAt;
+// w: how much of the sunlight the fading edge of the shadow map lets through everywhere.
+VARYING vec4 shadowAt;
 #endif
 #if defined(TEXTURED) || defined(WATER)
 VARYING vec2 uv;
@@ -79,7 +86,7 @@ void main() {
 
 #ifdef SWAY
   float gust = time * 1.4 + world.x * 0.35 + world.z * 0.27;
-  world.xz += vec2(sin(gust), 0.6 * sin(gust * 1.3 + 1.7)) * (0.06 * motion * sqrt(max(inHeight, 0.0)));
+  world.xz += vec2(Wave(gust), 0.6 * Wave(gust * 1.3 + 1.7)) * (0.06 * motion * sqrt(max(inHeight, 0.0)));
 #endif
 
 #ifdef SKY
@@ -124,12 +131,12 @@ void main() {
   color.a *= 0.62 + 0.36 * rim;
   shade = mix(shade, lit, 0.7);
 #endif
-  litAndFacing = vec4(color.rgb * mix(lit, vec3(1.0), emission) + 0.5 * edge + added, facing);
+  litAndFacing = vec4(color.rgb * mix(lit, vec3(1.0), emission) + 0.5 * edge + added, (facing + 0.08) / 0.38);
   // Violet light alone would turn grass and sand grey, so shade also deepens a colour's own hue.
   shade *= mix(vec3(1.0), color.rgb / max(max(color.r, color.g), max(color.b, 0.01)), 0.22);
   shadeAndHaze = vec4(color.rgb * mix(shade, vec3(1.0), emission) + edge + added, Haze(eyeRange));
 #ifdef SHADOW_TAPS
-  shadowAt = (shadowMatrix * vec4(world + normal * shadowOffset, 1.0)).xyz;
+  shadowAt = ShadowAt(world + normal * shadowOffset);
 #endif
 #ifdef GLOSS
   vec3 halfway = toSun + toEye;
@@ -145,6 +152,10 @@ void main() {
 #ifdef BLENDED
   alpha = color.a;
 #endif
+#ifdef HAZE_AHEAD
+  litAndFacing.rgb = mix(litAndFacing.rgb, hazeColor, shadeAndHaze.w);
+  shadeAndHaze.rgb = mix(shadeAndHaze.rgb, hazeColor, shadeAndHaze.w);
+#endif
 #endif
 }
 #elif defined(DEPTH_ONLY)
@@ -153,7 +164,8 @@ void main() { fragment = vec4(0.0); }
 uniform sampler2D picture;
 
 void main() {
-  float sun = smoothstep(-0.08, 0.3, litAndFacing.w);
+  float toward = clamp(litAndFacing.w, 0.0, 1.0);
+  float sun = toward * toward * (3.0 - 2.0 * toward);
 #ifdef SHADOW_TAPS
   sun *= Sunlight(shadowAt);
 #endif
@@ -178,7 +190,9 @@ void main() {
   float mirrored = 1.0 - 0.5 * dot(offMirror.xyz, offMirror.xyz);
   color.rgb += sunColor * (0.45 * offMirror.w * sun * smoothstep(0.955, 0.985, mirrored));
 #endif
+#ifndef HAZE_AHEAD
   color.rgb = mix(color.rgb, hazeColor * color.a, shadeAndHaze.w);
+#endif
 #ifdef BLENDED
   fragment = color * alpha;
 #else

@@ -123,18 +123,28 @@ Routine TutorialManager::MiniTutorialPose() {
   }
   Ref<CatAI> ai;
   Ref<Cat> cat;
+  // A star that is busy while its screen waits for it finishes what it is doing, but starts nothing new: the
+  // player waits for one ride, not for one after another.
+  Ref<CatAI> held;
+  const auto letGo = [&] {
+    if (held) std::exchange(held, nullptr)->facilityEnabled = true;
+  };
   while (!canStartTutorial) {
     co_await Until([] { return static_cast<bool>(CatScreen()); });
     CatScreen()->EnableChangeCatButton(false);
     cat = CatScreen()->cat;
+    if (held && held != cat->ai) letGo();
     if (cat->data->level < PoseLevel) {
       co_await Message("pose.catwrong");
       co_await While([] { return static_cast<bool>(CatScreen()); });
       continue;
     }
     if (!cat->ai->CanInteraction()) {
+      held = cat->ai;
+      held->facilityEnabled = false;
       co_await Message("pose.catbusy");
       co_await Until([&] { return !CatScreen() || (cat && cat->ai->CanInteraction()); });
+      if (!CatScreen()) letGo();
       continue;
     }
     ai = cat->ai;
@@ -144,13 +154,16 @@ Routine TutorialManager::MiniTutorialPose() {
         highlighter->CircleScreenPointTransform(&slot->object());
       co_await Until([&] { return !CatScreen() || !cat || !cat->data->poseDatas.empty(); });
       Clear();
+      if (!CatScreen()) letGo();
       if (!cat || cat->data->poseDatas.empty()) continue;
     }
     co_await Message("pose.catpose1");
+    if (!CatScreen()) letGo();
     if (!cat) continue;
     highlighter->HighlightCat(*cat, PoseTarget, true);
     const auto state = [&] { return ai ? ai->catInteraction->interActionState : InteractionState::none; };
     co_await Until([&] { return !cat || state() == InteractionState::start || !ai->CanInteraction(); });
+    if (!CatScreen()) letGo();
     if (!cat || state() != InteractionState::start) continue;
     ai->facilityEnabled = false;
     canStartTutorial = true;

@@ -81,5 +81,29 @@ TEST_F(CatBonusLessons, ThePoseLessonWaitsForALevelTenCatAndEndsWithAPosePlayed)
   EXPECT_EQ(cat->ai->catInteraction->interActionState, InteractionState::pose);
 }
 
+// A star that is busy when its screen opens finishes what it is doing, but starts nothing new while the
+// lesson waits for it: the player waits for one ride, not for one after another.
+TEST_F(CatBonusLessons, ABusyStarStartsNothingNewWhileItsScreenWaits) {
+  Start("island1", [](SaveData& save) {
+    auto quest = std::make_shared<QuestStatus>("firstPose");
+    quest->questPhase = QuestPhase::Started;
+    save.SetMainQuest(quest);
+    std::erase(save.MiniTutorialProgress(), MiniTutorial::Pose);
+  });
+  const Ref<Cat> cat = CatManager::Instance()->FindResidentCat("ashort");
+  cat->data->level = 10;
+  ASSERT_TRUE(WaitUntil(120, [&] { return cat->ai->CanInteraction(); }));
+  Play("cat use ashort springride");
+  ASSERT_TRUE(WaitUntil(5, [&] { return !cat->ai->CanInteraction(); }));
+  OpenResident("ashort");
+  ASSERT_TRUE(WaitUntil(120, [&] { return cat->ai->CanInteraction(); }));
+  int busyAgain = 0;
+  for (int look = 0; look < 60; ++look) {
+    Wait(1);
+    if (!cat->ai->CanInteraction()) ++busyAgain;
+  }
+  EXPECT_EQ(busyAgain, 0);
+}
+
 }  // namespace
 }  // namespace pt
