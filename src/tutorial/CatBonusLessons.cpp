@@ -164,6 +164,8 @@ Routine TutorialManager::MiniTutorialPose() {
       if (!CatScreen()) letGo();
       if (!cat || cat->data->poseDatas.empty()) continue;
     }
+    // The pose just learned is shown on its own screen first; what to do next is said once it is closed.
+    co_await While([] { return PopupManager::Instance()->IsRewardPopupOpen(); });
     co_await Message("pose.catpose1");
     if (!CatScreen()) letGo();
     if (!cat) continue;

@@ -4,6 +4,7 @@
 #include "cats/ai/CatAI.h"
 #include "cats/interaction/CatInteraction.h"
 #include "foundation/save/QuestStatus.h"
+#include "playtest/Pupil.h"
 #include "playtest/Sight.h"
 #include "support/GameFixture.h"
 #include "support/LogWatch.h"
@@ -75,10 +76,21 @@ TEST_F(CatBonusLessons, ThePoseLessonWaitsForALevelTenCatAndEndsWithAPosePlayed)
   EXPECT_EQ(LogWatch::Count("!!!no cat with level 10!"), 1);
   const Ref<Cat> cat = CatManager::Instance()->FindResidentCat("ashort");
   cat->data->level = 10;
+  // Its first pose is learned in the lesson.
+  cat->data->poseDatas.clear();
   // A busy cat is only told to be waited for.
   ASSERT_TRUE(WaitUntil(120, [&] { return cat->ai->CanInteraction(); }));
   OpenResident("ashort");
-  Play("follow-lesson Pose");
+  // What to do with the pose is said once the screen that shows it learned has been closed.
+  const std::string next = Locale::Get("tutorial.pose.catpose1");
+  int overThePose = 0;
+  Pupil(driver()).FollowUntil([&] {
+    if (Sight::FindWidget("messageText") && TextOf("messageText") == next &&
+        PopupManager::Instance()->IsRewardPopupOpen())
+      ++overThePose;
+    return tutorial().currentMiniTutorial == MiniTutorial::None;
+  });
+  EXPECT_EQ(overThePose, 0);
   EXPECT_EQ(tutorial().currentMiniTutorial, MiniTutorial::None);
   EXPECT_EQ(cat->ai->catInteraction->interActionState, InteractionState::pose);
 }
