@@ -160,7 +160,12 @@ std::optional<Margins> MarginsOverCatScreen(float cardHeight = 0, std::optional<
       return std::pair(screenHeight - acrossButChip - room, acrossButChip);
     }
   }
-  {
+  // Down on the card's body, over what stands above it, unless that is the list of poses, which the pose
+  // lesson's messages talk about.
+  const Ref<SceneObject> poses = panel->FindDescendant("poseGO");
+  const Ref<Widget> posesShown =
+      poses && poses->activeInHierarchy() ? poses->GetComponent<Widget>() : nullptr;
+  if (!posesShown || !posesShown->IsVisible()) {
     const float floor = std::min(bodyTop, bottom);
     const float room = std::min(paws - floor, RoomAbovePanel);
     if (room >= needed) return std::pair(screenHeight - floor - room, floor);

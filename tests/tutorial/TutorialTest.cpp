@@ -538,6 +538,38 @@ TEST_F(TutorialSights, NorInTheLessonOnTheResidentsBonus) {
   EXPECT_THAT(faults, testing::IsEmpty());
 }
 
+// The pose lesson asks for the pose to be picked from the list above the cat's card, and leaves the list in
+// view.
+TEST_F(TutorialSights, NorInThePoseLesson) {
+  Launch("island1", [](SaveData& save) {
+    auto quest = std::make_shared<QuestStatus>("firstPose");
+    quest->questPhase = QuestPhase::Started;
+    save.SetMainQuest(quest);
+    std::erase(save.MiniTutorialProgress(), MiniTutorial::Pose);
+  });
+  WaitUntilPlayable();
+  const Ref<Cat> cat = CatManager::Instance()->FindResidentCat("ashort");
+  cat->data->level = 10;
+  ASSERT_TRUE(WaitUntil(120, [&] { return cat->ai->CanInteraction(); }));
+  PopupManager::Instance()->OpenCatInfoPopup(cat);
+  alsoInSight = {"poseGO"};
+  Follow([&] {
+    Look();
+    // Nor over the star's face.
+    const Ref<SceneObject> words = Sight::FindWidget("messageText");
+    const Ref<MessagePopup> message = words ? words->GetComponentInParent<MessagePopup>() : nullptr;
+    if (message && !message->isFadingOut() && !CameraController::Find()->IsTweening) {
+      const Vec2 face =
+          Camera::Main()->WorldToScreenPoint(cat->object().FindDescendant("Bip001 Head")->position());
+      if (words->RequireComponent<Widget>()->ScreenRect().Contains(face))
+        faults.insert("\"" + TextOf("messageText") + "\" lies over the face");
+    }
+    return tutorial()->currentMiniTutorial == MiniTutorial::None;
+  });
+  EXPECT_GT(looks, 0);
+  EXPECT_THAT(faults, testing::IsEmpty());
+}
+
 // At the Cat House the ring and the hand are on the room's button, not on the locked one above it.
 TEST_F(TutorialSights, NorAtTheCatHouse) {
   Launch();
