@@ -13,6 +13,7 @@
 #include "tutorial/Highlighter.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/localization/Locale.h"
+#include "ui/popups/MessagePopup.h"
 #include "ui/popups/PopupManager.h"
 #include "world/camera/CameraController.h"
 #include "world/facilities/FacilityManager.h"
@@ -142,8 +143,14 @@ Routine TutorialManager::MiniTutorialPose() {
     if (!cat->ai->CanInteraction()) {
       held = cat->ai;
       held->facilityEnabled = false;
-      co_await Message("pose.catbusy");
+      // The message asks the player to wait, so it waits with them and makes way once the star is free,
+      // rather than waiting for a tap that its words never ask for.
+      const RoutineHandle telling = StartRoutine(Message("pose.catbusy"));
       co_await Until([&] { return !CatScreen() || (cat && cat->ai->CanInteraction()); });
+      if (telling) {
+        telling.Stop();
+        if (messageBox && !messageBox->isClosing()) messageBox->Close(0);
+      }
       if (!CatScreen()) letGo();
       continue;
     }
@@ -157,6 +164,8 @@ Routine TutorialManager::MiniTutorialPose() {
       if (!CatScreen()) letGo();
       if (!cat || cat->data->poseDatas.empty()) continue;
     }
+    // The pose just learned is shown on its own screen first; what to do next is said once it is closed.
+    co_await While([] { return PopupManager::Instance()->IsRewardPopupOpen(); });
     co_await Message("pose.catpose1");
     if (!CatScreen()) letGo();
     if (!cat) continue;

@@ -4,9 +4,12 @@
 #include "cats/ai/CatAI.h"
 #include "cats/interaction/CatInteraction.h"
 #include "foundation/save/QuestStatus.h"
+#include "playtest/Pupil.h"
+#include "playtest/Sight.h"
 #include "support/GameFixture.h"
 #include "support/LogWatch.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/localization/Locale.h"
 #include "ui/popups/PopupManager.h"
 
 namespace pt {
@@ -73,16 +76,28 @@ TEST_F(CatBonusLessons, ThePoseLessonWaitsForALevelTenCatAndEndsWithAPosePlayed)
   EXPECT_EQ(LogWatch::Count("!!!no cat with level 10!"), 1);
   const Ref<Cat> cat = CatManager::Instance()->FindResidentCat("ashort");
   cat->data->level = 10;
+  // Its first pose is learned in the lesson.
+  cat->data->poseDatas.clear();
   // A busy cat is only told to be waited for.
   ASSERT_TRUE(WaitUntil(120, [&] { return cat->ai->CanInteraction(); }));
   OpenResident("ashort");
-  Play("follow-lesson Pose");
+  // What to do with the pose is said once the screen that shows it learned has been closed.
+  const std::string next = Locale::Get("tutorial.pose.catpose1");
+  int overThePose = 0;
+  Pupil(driver()).FollowUntil([&] {
+    if (Sight::FindWidget("messageText") && TextOf("messageText") == next &&
+        PopupManager::Instance()->IsRewardPopupOpen())
+      ++overThePose;
+    return tutorial().currentMiniTutorial == MiniTutorial::None;
+  });
+  EXPECT_EQ(overThePose, 0);
   EXPECT_EQ(tutorial().currentMiniTutorial, MiniTutorial::None);
   EXPECT_EQ(cat->ai->catInteraction->interActionState, InteractionState::pose);
 }
 
 // A star that is busy when its screen opens finishes what it is doing, but starts nothing new while the
-// lesson waits for it: the player waits for one ride, not for one after another.
+// lesson waits for it: the player waits for one ride, not for one after another. The message that asks the
+// player to wait goes once the star is free, with no tap.
 TEST_F(CatBonusLessons, ABusyStarStartsNothingNewWhileItsScreenWaits) {
   Start("island1", [](SaveData& save) {
     auto quest = std::make_shared<QuestStatus>("firstPose");
@@ -96,7 +111,12 @@ TEST_F(CatBonusLessons, ABusyStarStartsNothingNewWhileItsScreenWaits) {
   Play("cat use ashort springride");
   ASSERT_TRUE(WaitUntil(5, [&] { return !cat->ai->CanInteraction(); }));
   OpenResident("ashort");
+  const std::string busy = Locale::Get("tutorial.pose.catbusy");
+  ASSERT_TRUE(
+      WaitUntil(5, [&] { return Sight::FindWidget("messageText") && TextOf("messageText") == busy; }));
   ASSERT_TRUE(WaitUntil(120, [&] { return cat->ai->CanInteraction(); }));
+  EXPECT_TRUE(
+      WaitUntil(3, [&] { return !Sight::FindWidget("messageText") || TextOf("messageText") != busy; }));
   int busyAgain = 0;
   for (int look = 0; look < 60; ++look) {
     Wait(1);
