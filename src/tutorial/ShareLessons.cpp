@@ -96,9 +96,8 @@ Routine TutorialManager::MiniTutorialCatInviteBonus() {
   BeginLesson(MiniTutorial::CatInviteBonus);
   co_await LeadOutOfQuestScreen({});
 
-  // The circle stays where the button is now.
-  if (const Ref<SceneObject> button = MainUI::Instance()->Bind("Button (island)"))
-    highlighter->CircleScreenPointPosition(button->RequireComponent<Widget>()->ScreenPosition());
+  // The circle follows the button, and so keeps under a screen that is opened over it.
+  CircleHudButton("Button (island)");
   co_await Until([] { return Screens().IsIslandInfoPopupOpen(); });
 
   Clear();

@@ -570,6 +570,19 @@ TEST_F(TutorialSights, NorInThePoseLesson) {
   EXPECT_THAT(faults, testing::IsEmpty());
 }
 
+// The ring at the HUD's Island button does not show through a screen that the player opens meanwhile.
+TEST_F(TutorialSights, TheRingAtAnIslandButtonStaysUnderAScreenOpenedOverIt) {
+  Launch("cat_bonus_lesson");
+  ASSERT_TRUE(WaitUntil(60, [] {
+    return PlayData::HasMyData() && tutorial()->currentMiniTutorial == MiniTutorial::CatInviteBonus &&
+           Highlighter::Find() && Highlighter::Find()->IsOn();
+  }));
+  Wait(1);
+  ASSERT_TRUE(Sight::FindWidget("Highlighter/circle"));
+  Play("tap \"Button (cat)\"\nuntil CatsPopup 5\nwait 1");
+  EXPECT_FALSE(Sight::FindWidget("Highlighter/circle"));
+}
+
 // At the Cat House the ring and the hand are on the room's button, not on the locked one above it.
 TEST_F(TutorialSights, NorAtTheCatHouse) {
   Launch();
