@@ -75,13 +75,15 @@ bool IsOnAScreen(const Widget& widget) {
   return widget.GetComponentInParent<Popup>() || widget.GetComponentInParent<MainUI>();
 }
 
-// A point of the island is in sight when it lies on the screen with nothing drawn over it: no screen, and
-// none of the HUD. A pointer at anything else would point at what the player can't reach.
+// A point of the island is in sight when it lies on the screen with nothing drawn over it: no screen, none of
+// the HUD, and no label hanging over the island, such as a balloon, which would take the tap meant for what
+// lies under it. A pointer at anything else would point at what the player can't reach.
 bool IsWorldPointInSight(Vec2 screenPos) {
   const Rect screen{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
   if (!screen.Contains(screenPos)) return false;
+  // The pointer's own ring and hand, where they hang over the island, are not in its way.
   const Ref<Widget> top = PointerRouter::WidgetAt(screenPos);
-  if (top && IsOnAScreen(*top)) return false;
+  if (top && (IsOnAScreen(*top) || !top->GetComponentInParent<Highlighter>())) return false;
   // The HUD's words, such as the gold earned a second, take no taps but hide what lies under them all the
   // same.
   const Ref<MainUI> hud = MainUI::Find();
@@ -576,7 +578,12 @@ void Highlighter::FollowTargets() {
   const std::optional<Sighting> circled = isCircleOn ? Place(circle->widget(), locateCircle) : std::nullopt;
   const std::optional<Sighting> fingered = isFingerOn ? Place(*finger, locateFinger) : std::nullopt;
   if (!circled && !fingered) return;
-  if (fingered && circled && handBeyondEdge) finger->SetAlpha(0);
+  // A target moving towards the edge can take the hand past it between two looks at the words.
+  if (fingered) {
+    handBeyondEdge =
+        ShareOnScreen(HandOnScreen(fingered->position, handPose.tip, handPose.turn)) < HandInSight;
+    if (circled && handBeyondEdge) finger->SetAlpha(0);
+  }
   // A button on a screen that is still opening grows, and the ring with it.
   if (circled && ringHalf) {
     const Vec2 half = circled->halfSize / Widget::PixelsPerUnit();

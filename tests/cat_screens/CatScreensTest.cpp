@@ -291,6 +291,35 @@ TEST_F(CatScreens, SortingIsStableAndThePromotionSkipsUnknownProducts) {
   EXPECT_FALSE(CatsPopup::DrawPromotion().package);
 }
 
+// Which advert the list shows is drawn each time it opens: the featured cat, or one of the bundles. Whichever
+// it is, the cats below it stand where they stood the last time, so a tap from memory still finds its cat.
+TEST_F(CatScreens, TheCatsStayPutWhicheverAdvertTheListDraws) {
+  Start("island1");
+  const Ref<ShopManager> shop = ShopManager::Instance();
+  const auto rateUps = shop->eventRateUpCatInfos;
+  const auto packages = shop->eventShopPackageProductInfos;
+  ASSERT_TRUE(shop->CurrentEventRateUpCatInfo());
+  ASSERT_GE(packages.size(), 2u) << "bundles whose rows differ in their words";
+  Wait(6);
+
+  std::vector<float> tops;
+  const auto openWith = [&](const char* advert, std::vector<std::shared_ptr<EventRateUpCatInfo>> featured,
+                            std::vector<std::shared_ptr<EventShopProductInfo>> bundles) {
+    shop->eventRateUpCatInfos = std::move(featured);
+    shop->eventShopPackageProductInfos = std::move(bundles);
+    popups()->OpenCatsPopup();
+    Wait(1);
+    ASSERT_TRUE(Sees(advert));
+    const Ref<CatsPopup> list = popups()->CurrentCatsPopup;
+    tops.push_back(list->residentList->rect().RectIn(*list->GetComponent<Widget>()).y);
+    Play("home");
+  };
+  openWith("rateUpItem", rateUps, {});
+  for (const auto& package : packages) openWith("packageItem", {}, {package});
+  ASSERT_EQ(tops.size(), packages.size() + 1);
+  for (const float top : tops) EXPECT_FLOAT_EQ(top, tops.front());
+}
+
 // The island list of ninety cats, three to a line: its first frame has only the lines in sight and one
 // beyond, and the rest follow without a tap, wherever the list has scrolled meanwhile.
 TEST_F(CatScreens, TheListOfNinetyCatsMakesTheCellsInSightFirst) {

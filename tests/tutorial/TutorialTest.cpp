@@ -18,6 +18,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/PointerRouter.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/WorldLabel.h"
 #include "playtest/Pupil.h"
 #include "playtest/Sight.h"
 #include "support/GameFixture.h"
@@ -193,6 +194,45 @@ TEST_F(Tutorial, TheTapThatClosesAMessageGoesOnOnlyToWhatThePointerShows) {
   Play("wait 2\ntap Highlighter/circle\nwait 2");
   EXPECT_TRUE(popups()->IsCatInfoPopupOpen());
   EXPECT_FALSE(popups()->IsFacilityPopupOpen());
+}
+
+// A balloon hanging over the island takes the taps on what lies under it: a point of the island under one is
+// not pointed at, while the same point with nothing over it is.
+TEST_F(Tutorial, APointUnderABalloonOverTheIslandIsNotPointedAt) {
+  Start("island1");
+  Wait(3);
+  const Ref<Camera> camera = Camera::Main();
+  std::optional<Vec2> covered;
+  for (const Ref<WorldLabel>& label : FindAllOfType<WorldLabel>()) {
+    const Ref<Widget> shown = label->object().GetComponent<Widget>();
+    if (!shown || !shown->IsVisible()) continue;
+    const Vec2 middle = shown->ScreenRect().center();
+    const Ref<Widget> top = PointerRouter::WidgetAt(middle);
+    if (top && (&top->object() == &label->object() || top->object().IsChildOf(label->object()))) {
+      covered = middle;
+      break;
+    }
+  }
+  ASSERT_TRUE(covered) << "no balloon over the island";
+  std::optional<Vec2> open;
+  for (float y = 0.3f; y <= 0.7f && !open; y += 0.05f) {
+    for (float x = 0.2f; x <= 0.8f && !open; x += 0.05f) {
+      const Vec2 point{x * Screen::Width(), y * Screen::Height()};
+      if (!PointerRouter::WidgetAt(point)) open = point;
+    }
+  }
+  ASSERT_TRUE(open);
+  const Ref<SceneObject> spot = SceneObject::Create("spot");
+  const Ref<Highlighter> pointer = Highlighter::Find();
+  ASSERT_TRUE(pointer);
+  for (const auto& [where, isInSight] : {std::pair{*open, true}, std::pair{*covered, false}}) {
+    spot->transform().SetPosition(camera->ScreenPointToRay(where).PointAt(12));
+    pointer->CircleWorldTransform(spot);
+    pointer->FingerWorldTransform(spot);
+    EXPECT_EQ(pointer->TargetPosition().has_value(), isInSight) << where.x << "," << where.y;
+    EXPECT_EQ(pointer->IsOnTarget(where), isInSight);
+  }
+  pointer->StopAll();
 }
 
 // The cat that the invitation points at may be on its way to a facility at the far end of the island: the

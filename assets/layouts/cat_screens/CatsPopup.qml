@@ -5,6 +5,7 @@ Popup {
     component: "CatsPopup"
     key: "ui.hud.cat"
     tall: true
+    readonly property int promotionHeight: 384
 
     component Page: ScrollList {
         columns: 3
@@ -27,9 +28,18 @@ Popup {
         Spacer {}
         PillButton { name: "sortButton"; small: true; tone: Theme.quiet; minWidth: 330; picture { name: "sortModeButtonIcon"; active: true } label.name: "sortModeText" }
     }
-    // An event of the shop, when one runs: the featured cat, or a bundle that brings a cat.
-    RateUpBanner { name: "rateUpItem"; active: false }
-    PackageRow { name: "packageItem"; component: "ShopPackageItem"; active: false }
+    // An event of the shop, when one runs: the featured cat, or a bundle that brings a cat. Which of them shows
+    // is drawn each time the list opens, so both take one height and the cats below stay where the player saw
+    // them last.
+    RateUpBanner { name: "rateUpItem"; active: false; height: promotionHeight }
+    PackageRow {
+        name: "packageItem"
+        component: "ShopPackageItem"
+        active: false
+        height: promotionHeight
+        titleLines: 1
+        descLines: 2
+    }
     Page { name: "residentContainer"; list { name: "residentList"; component: "CatList" } }
     Page { name: "allContainer"; active: false; list { name: "allList"; component: "CatList" } }
 }

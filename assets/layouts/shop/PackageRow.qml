@@ -7,6 +7,9 @@ ListRow {
     color: Theme.white
     edge: Theme.rose
     edgeWidth: 5
+    // A screen that keeps the row at one height caps its words, which then shrink to fit.
+    property alias titleLines: title.lines
+    property alias descLines: desc.lines
 
     VStack {
         spacing: 0
@@ -17,8 +20,8 @@ ListRow {
         grow: 1
         spacing: 6
 
-        Label { name: "productTitleText"; size: 42; align: "start"; lines: 2 }
-        Caption { name: "descText"; align: "start" }
+        Label { id: title; name: "productTitleText"; size: 42; align: "start"; lines: 2 }
+        Caption { id: desc; name: "descText"; align: "start" }
         RewardContents { name: "rewardRow" }
         TimeLeftChip { name: "limitedTimeBanner"; active: false }
     }

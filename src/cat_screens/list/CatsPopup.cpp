@@ -69,10 +69,11 @@ void CatsPopup::OnCreate() {
 void CatsPopup::OnShow() {
   SetSortMode(sortMode);
   ShowInviteNotiIcon();
+  // The advert first, so that the list is filled for the room that is left to it.
+  ShowShopEventShopItem();
   UpdateList(false);
   residentCountText->SetText(Format("{0}/{1}", PlayData::Data().ResidentCatDatas().size(),
                                     GameData::Instance().AllCatBaseDatas().size()));
-  ShowShopEventShopItem();
 }
 
 void CatsPopup::ShowShopEventShopItem() {
