@@ -60,7 +60,10 @@ Routine TutorialManager::MiniTutorialShop() {
   Lock(luckyBox);
   co_await HighlightUIByName(&luckyBox->object(), luckyBox->GachaButton()->object().name(), true, true);
 
-  // The box opens over the screen; the way out is shown once it is done.
+  // The box opens over the screen and hides the button, so the hand goes with the tap; the way out is shown
+  // once it is done.
+  co_await Until([] { return IsQuestRewardWaiting() || Screens().IsRewardPopupOpen(); });
+  Clear();
   co_await Until([] { return IsQuestRewardWaiting() && !Screens().IsRewardPopupOpen(); });
   Clear();
   if (luckyBox) {

@@ -655,6 +655,28 @@ TEST_F(TutorialSights, NorInTheProfileLesson) {
   EXPECT_THAT(faults, testing::IsEmpty());
 }
 
+// The box opens over the draw button the hand shows, so the hand goes with the tap rather than point at the
+// box's own screen.
+TEST_F(TutorialSights, NorDoesTheHandStayOnTheDrawButtonOnceTheBoxOpensOverIt) {
+  PlayToTheSecondCat();
+  Play("follow-lesson InviteCat02\nuntil confirmButton\ntap confirmButton");
+  int boxOpen = 0, handOverTheBox = 0;
+  for (const MiniTutorial lesson : {MiniTutorial::Interaction, MiniTutorial::Shop}) {
+    Play("home");
+    ClaimMainQuest();
+    Follow([&] {
+      const Ref<Highlighter> pointer = Highlighter::Find();
+      if (lesson == MiniTutorial::Shop && popups()->IsRewardPopupOpen()) {
+        ++boxOpen;
+        if (pointer && !pointer->HandPatches().empty()) ++handOverTheBox;
+      }
+      return PlayData::IsMiniTutorialComplete(lesson);
+    });
+  }
+  EXPECT_GT(boxOpen, 0);
+  EXPECT_EQ(handOverTheBox, 0);
+}
+
 void TutorialSights::FollowTheFirstPlay() {
   Launch();
   Follow([&] {
