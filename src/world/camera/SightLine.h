@@ -21,6 +21,12 @@ class SightLine {
   // `beforeLens`: a palm's leaves or a post right before the lens, which would fill the picture.
   void Update(Vec3 eye, Vec3 target, const SceneObject& cat, float faceRadius = 0,
               const std::vector<Vec3>& body = {}, const std::vector<Vec3>& beforeLens = {});
+  // How near the cat, along the way from it to the eye, the camera would have to come to leave behind what
+  // `Update` would draw see-through, of all that lies no nearer the cat than `nearest`; none where nothing of
+  // the kind stands in the way. It changes nothing that is drawn.
+  std::optional<float> ReachBefore(Vec3 eye, Vec3 target, const SceneObject& cat, float nearest,
+                                   float faceRadius = 0, const std::vector<Vec3>& body = {},
+                                   const std::vector<Vec3>& beforeLens = {}) const;
   // Everything see-through becomes solid again.
   void Clear();
   bool IsSeeThrough(const MeshRenderer& renderer) const;
@@ -36,7 +42,18 @@ class SightLine {
   // scenery that would hold it, such as a roof or an awning; none where it stands in the open.
   static std::optional<float> ReachOutside(Vec3 eye, Vec3 target, const SceneObject& cat);
 
+  // A line of sight, from the eye.
+  struct Segment {
+    Vec3 from;
+    Vec3 to;
+  };
+
  private:
+  static std::vector<Segment> Sights(Vec3 eye, Vec3 target, float faceRadius, const std::vector<Vec3>& body,
+                                     const std::vector<Vec3>& beforeLens);
+  // What the lines meet and may be drawn see-through, other cats whole.
+  std::vector<Ref<MeshRenderer>> Blocking(const std::vector<Segment>& sights, const SceneObject& cat) const;
+
   std::vector<Ref<MeshRenderer>> seeThrough;
 };
 
