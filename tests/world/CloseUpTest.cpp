@@ -192,9 +192,13 @@ TEST_F(CloseUps, WhatFillsThePictureHalfwayToTheCatIsSeenThroughButNotWhatStands
   const float toCat = glm::distance(Camera::Main()->transform().position(), Eyes(cat));
   const Ref<MeshRenderer> roof = Board({0.2f, 0.5f}, toCat * 0.45f, {1.5f, 1});
   const Ref<MeshRenderer> beside = Board({0.2f, 0.5f}, toCat - 1, {1, 1});
+  // Nor does the island's own land in the foreground, such as a bridge or a stairway below the lens.
+  const Ref<MeshRenderer> bridge = Board({0.8f, 0.5f}, toCat * 0.45f, {1.5f, 1});
+  bridge->object().SetLayer(Layer::Named("Map"));
   Wait(0.1f);
   EXPECT_EQ(roof->sharedMaterials()[0]->shader(), Shader::transparent);
   EXPECT_EQ(beside->sharedMaterials()[0]->shader(), Shader::standard);
+  EXPECT_EQ(bridge->sharedMaterials()[0]->shader(), Shader::standard);
 }
 
 // A photo shows the island as the player sees it, with nothing half see-through: the close-up comes in

@@ -279,13 +279,17 @@ void CameraController::FollowGaze() {
   if (!yaw) return;
   // A view put far round from the face, as from a hillside before it, goes by the face it was chosen for.
   const bool asFramed = framing && std::abs(DeltaAngle(rot_X, framing->yaw)) <= StillThere;
-  bool reframe = std::abs(DeltaAngle(asFramed ? framing->faceYaw : rot_X, *yaw)) > Slack;
-  if (!reframe && Time::SinceSceneLoad() - landLookedAt >= LandLookSeconds) {
-    landLookedAt = Time::SinceSceneLoad();
-    const Ref<Cat> cat = cameraTarget->GetComponentInParent<Cat>();
-    reframe = cat && LandHides(OrbitPoint(), *cat, false);
-  }
-  if (reframe) FrameFace(*yaw);
+  if (std::abs(DeltaAngle(asFramed ? framing->faceYaw : rot_X, *yaw)) > Slack) return FrameFace(*yaw);
+  if (Time::SinceSceneLoad() - landLookedAt < LandLookSeconds) return;
+  landLookedAt = Time::SinceSceneLoad();
+  const Ref<Cat> cat = cameraTarget->GetComponentInParent<Cat>();
+  if (!cat || !LandHides(OrbitPoint(), *cat, false)) return;
+  // Where no view clears it, as for a face right against a hillside, the view stays put rather than hop.
+  const Vec2 view = FaceView(*yaw);
+  if (LandHides(FocusPoint() + Orbit{view.x, view.y, distance}.offset(), *cat, false)) return;
+  rot_X = view.x;
+  rot_Y = view.y;
+  framing = Framing{*yaw, view.x};
 }
 
 // A cat at the shore faces the sea as often as not. Its close-up then stands a little round to the side where

@@ -158,6 +158,7 @@ class CameraController : public Singleton<CameraController> {
   static bool LandHides(Vec3 eye, const Cat& cat, bool whole);
   void KeepCatInSight();
   std::vector<Vec3> RightBeforeLens() const;
+  std::vector<Vec3> Foreground() const;
   void KeepOrbitAboveGround();
   Vec3 InlandOf(Vec3 point) const;
   void EaseAlongOrbit();

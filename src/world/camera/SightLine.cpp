@@ -118,6 +118,13 @@ void TakeInWholeCats(std::vector<Ref<MeshRenderer>>& blocking, const SceneObject
   }
 }
 
+// The island's own ground, bridges and stairs, or what grows all over it.
+bool IsLandOrPlanting(const MeshRenderer& renderer) {
+  static const LayerMask land = LayerMask::Of({"Map"});
+  const Ref<SceneObject> group = renderer.object().parent();
+  return land.Contains(renderer.object().layer()) || (group && group->name() == PlantingsGroup);
+}
+
 bool IsScenery(const MeshRenderer& renderer, const SceneObject& cat) {
   if (!renderer.mesh() || renderer.isSkinned() || renderer.mesh()->positions.empty()) return false;
   static const LayerMask ground = LayerMask::Of({"Ground"});
@@ -153,7 +160,8 @@ void NearerOutside(const Bounds& box, Vec3 eye, Vec3 target, std::optional<float
 
 std::vector<SightLine::Segment> SightLine::Sights(Vec3 eye, Vec3 target, float faceRadius,
                                                   const std::vector<Vec3>& body,
-                                                  const std::vector<Vec3>& beforeLens) {
+                                                  const std::vector<Vec3>& beforeLens,
+                                                  const std::vector<Vec3>& foreground) {
   const float length = glm::distance(eye, target);
   if (length <= ClearanceAtCat) return {};
   // Lines to the middle of the face and to its edges, so that a pole across one cheek is seen too.
@@ -172,6 +180,7 @@ std::vector<SightLine::Segment> SightLine::Sights(Vec3 eye, Vec3 target, float f
       sights.push_back({eye, eye + (point - eye) * ((reach - ClearanceAtCat) / reach)});
   }
   for (const Vec3& point : beforeLens) sights.push_back({eye, point});
+  for (const Vec3& point : foreground) sights.push_back({eye, point, true});
   return sights;
 }
 
@@ -185,8 +194,10 @@ std::vector<Ref<MeshRenderer>> SightLine::Blocking(const std::vector<Segment>& s
     if (!renderer->mesh() || std::ranges::none_of(sights, crossed)) continue;
     const bool otherCat = IsOtherCat(*renderer, cat);
     if (!IsSeeThrough(*renderer) && !otherCat && !IsScenery(*renderer, cat)) continue;
+    const bool land = IsLandOrPlanting(*renderer);
     const bool blocks = std::ranges::any_of(sights, [&](const Segment& sight) {
-      return crossed(sight) && (otherCat || renderer->isSkinned() || Blocks(*renderer, sight));
+      return crossed(sight) && !(sight.foreground && land) &&
+             (otherCat || renderer->isSkinned() || Blocks(*renderer, sight));
     });
     if (blocks) blocking.emplace_back(renderer);
   }
@@ -195,8 +206,9 @@ std::vector<Ref<MeshRenderer>> SightLine::Blocking(const std::vector<Segment>& s
 }
 
 void SightLine::Update(Vec3 eye, Vec3 target, const SceneObject& cat, float faceRadius,
-                       const std::vector<Vec3>& body, const std::vector<Vec3>& beforeLens) {
-  const std::vector<Segment> sights = Sights(eye, target, faceRadius, body, beforeLens);
+                       const std::vector<Vec3>& body, const std::vector<Vec3>& beforeLens,
+                       const std::vector<Vec3>& foreground) {
+  const std::vector<Segment> sights = Sights(eye, target, faceRadius, body, beforeLens, foreground);
   if (sights.empty()) return Clear();
   std::vector<Ref<MeshRenderer>> blocking = Blocking(sights, cat);
   for (const Ref<MeshRenderer>& renderer : seeThrough) {
@@ -210,10 +222,11 @@ void SightLine::Update(Vec3 eye, Vec3 target, const SceneObject& cat, float face
 
 std::optional<float> SightLine::ReachBefore(Vec3 eye, Vec3 target, const SceneObject& cat, float nearest,
                                             float faceRadius, const std::vector<Vec3>& body,
-                                            const std::vector<Vec3>& beforeLens) const {
+                                            const std::vector<Vec3>& beforeLens,
+                                            const std::vector<Vec3>& foreground) const {
   // Just clear of it, on the side of the cat.
   constexpr float Margin = 0.3f;
-  const std::vector<Segment> sights = Sights(eye, target, faceRadius, body, beforeLens);
+  const std::vector<Segment> sights = Sights(eye, target, faceRadius, body, beforeLens, foreground);
   const float length = glm::distance(eye, target);
   if (sights.empty()) return std::nullopt;
   const Vec3 back = (eye - target) / length;
@@ -231,6 +244,7 @@ std::optional<float> SightLine::ReachBefore(Vec3 eye, Vec3 target, const SceneOb
       }
     } else {
       for (const Segment& sight : sights) {
+        if (sight.foreground && IsLandOrPlanting(*renderer)) continue;
         for (const float along : Crossings(*renderer, sight))
           closest = std::min(closest, glm::dot(Lerp(sight.from, sight.to, along) - target, back));
       }
