@@ -528,6 +528,14 @@ TEST_F(TutorialSights, NorInJapanese) {
   EXPECT_EQ(Locale::currentLanguage(), SystemLanguage::Japanese);
 }
 
+// Russian's longer words on a wider, squarer screen.
+TEST_F(TutorialSights, NorInRussianOnATablet) {
+  options["--language"] = "Russian";
+  options["--size"] = "768x1024";
+  FollowTheLessonsOfTheFirstHour();
+  EXPECT_EQ(Locale::currentLanguage(), SystemLanguage::Russian);
+}
+
 // Its longer messages stay clear of what they are about, and its hand of the words and the other buttons.
 TEST_F(TutorialSights, NorTheMessagesOfTheFirstPlayInJapanese) {
   options["--language"] = "Japanese";

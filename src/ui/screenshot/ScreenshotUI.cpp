@@ -91,13 +91,19 @@ void ScreenshotUI::UnreadyScreenshot(bool immediate) {
 
   const float seconds = GetFadeDuration(immediate);
   Fade(*canvasGroup, false, seconds);
-  Tween::Sequence(canvasGroup.get()).AppendInterval(seconds).OnComplete({this, [this] { SetActive(false); }});
-  RestoreScreens(seconds);
-  RestoreCamera();
   isAllUIHidden = false;
   // They belong to whoever opened the mode this time.
   onReady.Clear();
-  onUnready.InvokeOnce();
+  // The back button stands where the top bar's gold and income do, so the HUD and the screens come back
+  // once the mode's own buttons have gone rather than through them.
+  const auto bringBack = [this, seconds] {
+    SetActive(false);
+    RestoreScreens(seconds);
+    RestoreCamera();
+    onUnready.InvokeOnce();
+  };
+  if (immediate) return bringBack();
+  Tween::Sequence(canvasGroup.get()).AppendInterval(seconds).OnComplete({this, bringBack});
 }
 
 void ScreenshotUI::ShowWorldInterface(bool visible) {

@@ -346,7 +346,7 @@ TEST_F(Widgets, ABalancedLabelKeepsRussianShortWordsWithTheNext) {
   const Ref<Text> label = shelf->Bind<Text>("balancedLine");
   const std::pair<const char*, std::vector<std::string>> cases[] = {
       {"Кошка с облачком над головой", {"Кошка", "с облачком", "над", "головой"}},
-      {"Поднимите до уровня 10", {"Поднимите", "до уровня", "10"}},
+      {"Поднимите до самого верха", {"Поднимите", "до самого", "верха"}},
       {"Пока какая-нибудь кошка спит", {"Пока", "какая-нибудь", "кошка спит"}},
       {"Вот и кое-что новое", {"Вот", "и кое-что", "новое"}},
       {"Когда Сок-бар дойдёт", {"Когда", "Сок-бар", "дойдёт"}},
@@ -355,6 +355,38 @@ TEST_F(Widgets, ABalancedLabelKeepsRussianShortWordsWithTheNext) {
     label->SetText(text);
     runtime.RunFor(0.05);
     EXPECT_EQ(label->Lines(), lines) << text;
+  }
+}
+
+// A number ends no line apart from the word it counts, after it or before it, in Russian as in Japanese, and
+// keeps its letters' size. A short Russian word after a number is its unit at the end or before another
+// number, and a preposition before more words; a number that ends a sentence counts nothing after it.
+TEST_F(Widgets, ABalancedLabelKeepsANumberWithTheWordItCounts) {
+  const struct {
+    const char* label;
+    const char* text;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"balancedLine", "Там 300 золота", {"Там", "300 золота"}},
+      {"balancedLine", "Кошка ждёт 5 минут", {"Кошка", "ждёт", "5 минут"}},
+      {"balancedLine", "Кошки ждут 3 ч 20 мин", {"Кошки", "ждут", "3 ч 20 мин"}},
+      {"balancedLine", "Уровень кошки 10 из 40", {"Уровень", "кошки 10", "из 40"}},
+      {"balancedLine", "Там 1\u00A0000 золота", {"Там 1 000", "золота"}},
+      {"balancedLine", "雪の結晶 600個", {"雪の", "結晶 600個"}},
+      {"balancedWide",
+       "Улучшите заведение «Рыбное местечко» до уровня 30. С утра тут была очередь!",
+       {"Улучшите заведение «Рыбное", "местечко» до уровня 30.", "С утра тут была очередь!"}},
+      {"balancedWide",
+       "Улучшите заведение «Шезлонги» до уровня 15. Немного лоска творит чудеса.",
+       {"Улучшите заведение", "«Шезлонги» до уровня 15.", "Немного лоска творит чудеса."}},
+  };
+  for (const auto& [name, text, lines] : cases) {
+    const Ref<Text> label = shelf->Bind<Text>(name);
+    const float size = label->fontSize();
+    label->SetText(text);
+    runtime.RunFor(0.05);
+    EXPECT_EQ(label->Lines(), lines) << text;
+    EXPECT_EQ(label->shownFontSize(), size) << text;
   }
 }
 
