@@ -202,7 +202,7 @@ TEST_F(CloseUps, WhatFillsThePictureHalfwayToTheCatIsSeenThroughButNotWhatStands
 }
 
 // A photo shows the island as the player sees it, with nothing half see-through: the close-up comes in
-// before what stands in the way of the cat.
+// before what stands in the way of the cat, or looks round what stands too near it.
 TEST_F(CloseUps, APhotoOfACatShowsNothingSeeThroughAndTheCatInFrontOfWhatStoodInTheWay) {
   Start("island1");
   Wait(3);
@@ -214,25 +214,30 @@ TEST_F(CloseUps, APhotoOfACatShowsNothingSeeThroughAndTheCatInFrontOfWhatStoodIn
   PopupManager::Instance()->OpenCatInfoPopup(&cat, false);
   Wait(3);
 
-  // A leaf across the cat's face and one over the top of the picture, both a little way from the lens.
+  // A leaf across the cat's face and one over the top of the picture, both a little way from the lens, and a
+  // board across its face too near it to come in before.
   const Vec3 face = Camera::Main()->WorldToViewportPoint(Eyes(cat));
+  const float toCat = glm::distance(Camera::Main()->transform().position(), Eyes(cat));
   const Ref<MeshRenderer> across = Board({face.x, face.y}, 2, {1.5f, 1.5f});
   const Ref<MeshRenderer> over = Board({0.5f, 0.9f}, 2, {1.6f, 0.4f});
+  const Ref<MeshRenderer> board = Board({face.x, face.y}, toCat - 2, {1.2f, 1.2f});
   Wait(0.1f);
-  ASSERT_EQ(across->sharedMaterials()[0]->shader(), Shader::transparent);
-  ASSERT_EQ(over->sharedMaterials()[0]->shader(), Shader::transparent);
+  for (const Ref<MeshRenderer>& each : {across, over, board})
+    ASSERT_EQ(each->sharedMaterials()[0]->shader(), Shader::transparent);
 
   Tap("screenShotButton");
   Play("until cameraShotButton 3");
   Wait(2);
   const Vec3 eye = Camera::Main()->transform().position();
-  for (const Ref<MeshRenderer>& leaf : {across, over}) {
-    EXPECT_EQ(leaf->sharedMaterials()[0]->shader(), Shader::standard);
-    EXPECT_FALSE(SightLine::Crosses(*leaf, eye, Eyes(cat))) << "it hides the cat";
+  for (const Ref<MeshRenderer>& each : {across, over, board}) {
+    EXPECT_EQ(each->sharedMaterials()[0]->shader(), Shader::standard);
+    EXPECT_FALSE(SightLine::Crosses(*each, eye, Eyes(cat))) << "it hides the cat";
   }
-  // Behind the lens, out of the picture.
-  EXPECT_LT(glm::dot(across->bounds().center() - eye, Camera::Main()->transform().forward()), 0);
-  EXPECT_LT(glm::dot(over->bounds().center() - eye, Camera::Main()->transform().forward()), 0);
+  // The leaves are left behind the lens or round the side, out of the picture.
+  for (const Ref<MeshRenderer>& leaf : {across, over}) {
+    const Vec3 at = Camera::Main()->WorldToViewportPoint(leaf->bounds().center());
+    EXPECT_FALSE(at.z > 0 && at.x > 0 && at.x < 1 && at.y > 0 && at.y < 1) << leaf->object().name();
+  }
   const Vec3 seen = Camera::Main()->WorldToViewportPoint(Eyes(cat));
   EXPECT_TRUE(seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1 && seen.z > 0)
       << "the cat is in the picture";

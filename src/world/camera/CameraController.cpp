@@ -369,6 +369,31 @@ bool CameraController::LandHides(Vec3 eye, const Cat& cat, bool whole) {
   return false;
 }
 
+// Turns the close-up, when scenery or another cat stands in the way of a cat being photographed, to the
+// nearest view round it from which nothing does and the land leaves its face in sight. It looks again no
+// sooner than half a second later, and leaves the view where it is if there is none.
+void CameraController::LookRoundForPhoto(const Cat& cat, Vec3 face, float faceRadius,
+                                         const std::vector<Vec3>& body) {
+  constexpr double LookSeconds = 0.5;
+  constexpr float Turns[] = {15, -15, 30, -30, 45, -45, 60, -60, 75, -75, 90, -90};
+  constexpr float Rises[] = {0, 15, 30};
+  if (Time::SinceSceneLoad() - photoLookedAt < LookSeconds) return;
+  photoLookedAt = Time::SinceSceneLoad();
+  if (!sightLine.Hides(OrbitPoint(), face, cat.object(), faceRadius, body)) return;
+  for (const float rise : Rises) {
+    const float pitch = std::min(rot_Y + rise, maxX);
+    for (const float turn : Turns) {
+      const Vec3 eye = FocusPoint() + Orbit{rot_X + turn, pitch, distance}.offset();
+      if (LandHides(eye, cat, false) || sightLine.Hides(eye, face, cat.object(), faceRadius, body)) continue;
+      rot_X = ConvertAngleToMinus(ConvertAngle(rot_X + turn));
+      rot_Y = pitch;
+      // As the view the close-up keeps, so that it does not come round to the face again at once.
+      if (const std::optional<float> faceYaw = FaceViewYaw(*cameraTarget)) framing = Framing{*faceYaw, rot_X};
+      return;
+    }
+  }
+}
+
 std::optional<Vec3> CameraController::FaceSideOf(const SceneObject& target) {
   const std::optional<float> yaw = FaceViewYaw(target);
   if (!yaw) return std::nullopt;

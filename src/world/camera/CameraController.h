@@ -157,6 +157,7 @@ class CameraController : public Singleton<CameraController> {
   Vec2 FaceView(float faceYaw) const;
   static bool LandHides(Vec3 eye, const Cat& cat, bool whole);
   void KeepCatInSight();
+  void LookRoundForPhoto(const Cat& cat, Vec3 face, float faceRadius, const std::vector<Vec3>& body);
   std::vector<Vec3> RightBeforeLens() const;
   std::vector<Vec3> Foreground() const;
   void KeepOrbitAboveGround();
@@ -208,6 +209,7 @@ class CameraController : public Singleton<CameraController> {
   };
   std::optional<Framing> framing;
   double landLookedAt = 0;
+  double photoLookedAt = 0;
   bool isZooming = false;
   bool pressedOnUI = false;
   double pinchStartTime = 0;

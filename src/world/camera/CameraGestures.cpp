@@ -297,6 +297,8 @@ void CameraController::KeepCatInSight() {
                 : std::nullopt;
     // From where the camera is now, so that it comes no nearer than that while it is on its way.
     if (reach && !IsTweening) distance = std::min(distance, *reach + off);
+    // What stands too near the cat for that, such as the roof of a shack beside it, is seen round instead.
+    if (focused && !reach && !IsTweening && followsGaze) LookRoundForPhoto(*cat, face, faceRadius, body);
   } else {
     sightLine.Update(eye, face, cat->object(), faceRadius, body, beforeLens, foreground);
   }

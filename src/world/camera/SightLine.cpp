@@ -255,6 +255,11 @@ std::optional<float> SightLine::ReachBefore(Vec3 eye, Vec3 target, const SceneOb
   return reach;
 }
 
+bool SightLine::Hides(Vec3 eye, Vec3 target, const SceneObject& cat, float faceRadius,
+                      const std::vector<Vec3>& body) const {
+  return !Blocking(Sights(eye, target, faceRadius, body, {}, {}), cat).empty();
+}
+
 void SightLine::Clear() {
   for (const Ref<MeshRenderer>& renderer : seeThrough) {
     if (renderer) renderer->SetShader(Shader::standard);

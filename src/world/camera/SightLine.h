@@ -32,6 +32,10 @@ class SightLine {
                                    float faceRadius = 0, const std::vector<Vec3>& body = {},
                                    const std::vector<Vec3>& beforeLens = {},
                                    const std::vector<Vec3>& foreground = {}) const;
+  // Whether scenery or another cat stands between the eye and the cat's face or body, which `Update` would
+  // draw see-through. It changes nothing that is drawn.
+  bool Hides(Vec3 eye, Vec3 target, const SceneObject& cat, float faceRadius = 0,
+             const std::vector<Vec3>& body = {}) const;
   // Everything see-through becomes solid again.
   void Clear();
   bool IsSeeThrough(const MeshRenderer& renderer) const;
