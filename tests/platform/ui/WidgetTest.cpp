@@ -8,6 +8,7 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Runtime.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Later.h"
 #include "platform/ui/LayoutBuilder.h"
 #include "platform/ui/ModelView.h"
 #include "platform/ui/ScrollView.h"
@@ -134,6 +135,48 @@ TEST_F(Widgets, AnItemFollowsItsObject) {
   shelf->object().SetParent(holder);
   holder->SetActive(false);
   EXPECT_FALSE(Named("note").IsVisible());
+}
+
+// A part that the layout makes only once it is shown, or asked for, stands empty and hidden until then, and
+// then takes its place between its siblings; the layout's bindings hear whether it is in sight.
+TEST_F(Widgets, ALaterPartIsMadeInItsPlaceOnceShownOrAskedFor) {
+  for (const bool askedFirst : {false, true}) {
+    SCOPED_TRACE(askedFirst ? "asked for while hidden" : "shown");
+    const auto file = std::filesystem::absolute("tests/fixtures/layouts/Tags.qml");
+    const Ref<SceneObject> tags =
+        SceneObject::Create("tags", nullptr, [&](SceneObject& root) { LayoutBuilder::Load(file, root); });
+    const auto left = [&](const SceneObject& object) {
+      return object.RequireComponent<Widget>()->ScreenPosition().x;
+    };
+    const auto last = [&] { return tags->FindNearest("last")->RequireComponent<Text>()->text(); };
+    const Ref<Later> sale = tags->FindNearest("sale")->RequireComponent<Later>();
+    EXPECT_FALSE(sale->object().activeSelf());
+    EXPECT_FALSE(sale->IsMade());
+    EXPECT_EQ(sale->object().childCount(), 0);
+
+    if (askedFirst) {
+      EXPECT_EQ(&sale->Made(), &sale->Made());
+      EXPECT_FALSE(sale->Made().RequireComponent<Widget>()->IsVisible());
+      EXPECT_EQ(last(), "Last");
+    }
+    sale->object().SetActive(true);
+    runtime.RunFor(0.05);
+    ASSERT_TRUE(sale->IsMade());
+    const Widget& made = *sale->Made().RequireComponent<Widget>();
+    EXPECT_EQ(made.object().name(), "sale");
+    EXPECT_EQ(made.object().parent(), &sale->object());
+    EXPECT_TRUE(made.IsVisible());
+    EXPECT_EQ(made.object().RequireComponent<Text>()->text(), "Sale");
+    EXPECT_EQ(last(), "On sale");
+    EXPECT_LT(left(*tags->FindNearest("first")), left(made.object()));
+    EXPECT_LT(left(made.object()), left(*tags->FindNearest("last")));
+
+    sale->object().SetActive(false);
+    runtime.RunFor(0.05);
+    EXPECT_FALSE(made.IsVisible());
+    EXPECT_EQ(last(), "Last");
+    EXPECT_EQ(sale->object().childCount(), 1);
+  }
 }
 
 TEST_F(Widgets, TextWrapsOrShrinksAndFollowsTheLanguage) {
