@@ -391,6 +391,8 @@ class SNGManager : public PersistentSingleton<SNGManager> {
   void UpdatePolls(float dt);
   void SendVisitAction(const FriendInfo& info);
   void FinishClearing(Action<> then);
+  // Once the note is on the disk.
+  void ClearReadDocuments(Action<> then);
   void EndFetch(bool received);
   struct ReadFriendActions;
   void ReceiveFriendActions(ReadFriendActions& read);

@@ -161,8 +161,18 @@ void SNGManager::FinishClearing(Action<> then) {
   if (save.ReadFriendActions().empty() && save.ReadFriendActionsOpt().empty()) return then();
   if (!auth) return EndFetch(false);
   // What was credited, and the note of what was read, are on the disk before the documents let go of it: a
-  // stop in between would else lose them both.
-  if (!Preferences::FlushNow()) return EndFetch(false);
+  // stop in between would else lose them both. A save at its cap takes a while to write, which the frames
+  // do not wait for.
+  Preferences::FlushApart({this, [this, then](bool onDisk) {
+                             if (!onDisk) return EndFetch(false);
+                             ClearReadDocuments(then);
+                           }});
+}
+
+void SNGManager::ClearReadDocuments(Action<> then) {
+  SaveData& save = PlayData::MyData();
+  const Ref<AuthenticationManager> auth = AuthenticationManager::Instance();
+  if (!auth) return EndFetch(false);
   const auto textsOf = [](const StringStringMap& read) {
     FieldTexts texts;
     for (const auto& [sender, text] : read)

@@ -5,6 +5,7 @@
 #include "cats/world_ui/CatAttachUI.h"
 #include "foundation/catalogue/GameData.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/Text.h"
 #include "playtest/Sight.h"
 #include "quests/QuestManager.h"
 #include "shop/ShopManager.h"
@@ -318,6 +319,28 @@ TEST_F(CatScreens, TheCatsStayPutWhicheverAdvertTheListDraws) {
   for (const auto& package : packages) openWith("packageItem", {}, {package});
   ASSERT_EQ(tops.size(), packages.size() + 1);
   for (const float top : tops) EXPECT_FLOAT_EQ(top, tops.front());
+}
+
+// In Russian a bundle's words in the advert keep their full size, however long the language's words run
+// beside the bundle's picture and price.
+TEST_F(CatScreens, TheAdvertsBundleKeepsItsWordsAtFullSizeInRussian) {
+  Start("island1");
+  Locale::SetLocale(SystemLanguage::Russian);
+  const Ref<ShopManager> shop = ShopManager::Instance();
+  const auto packages = shop->eventShopPackageProductInfos;
+  ASSERT_GE(packages.size(), 2u);
+  shop->eventRateUpCatInfos.clear();
+  Wait(6);
+  for (const auto& package : packages) {
+    shop->eventShopPackageProductInfos = {package};
+    popups()->OpenCatsPopup();
+    Wait(1);
+    ASSERT_TRUE(Sees("packageItem"));
+    const Ref<SceneObject> advert = popups()->CurrentCatsPopup->object().FindDescendant("packageItem");
+    const Ref<Text> words = advert->FindDescendant("descText")->GetComponent<Text>();
+    EXPECT_EQ(words->shownFontSize(), words->fontSize()) << package->id << ": " << words->text();
+    Play("home");
+  }
 }
 
 // The island list of ninety cats, three to a line: its first frame has only the lines in sight and one

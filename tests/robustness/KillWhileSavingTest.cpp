@@ -1,5 +1,6 @@
 // The game killed at random moments while it saves: each start finds the last flushed save or a newer one,
-// whole. PLOVERTIDE_KILLS sets how many times (a short run by default).
+// whole, also when the game goes on while its saves are written. PLOVERTIDE_KILLS sets how many times (a
+// short run by default).
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -7,6 +8,8 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <deque>
+#include <future>
 #include <random>
 
 #include "platform/storage/Files.h"
@@ -29,7 +32,35 @@ std::string SaveOf(int round) {
   return save.replace(0, 0, std::to_string(round) + " ");
 }
 
-TEST(KillWhileSaving, EachStartFindsTheLastFlushedSaveOrANewerOne) {
+// The game's saves, each told of as it begins, negative, and once it has reached the disk. Saves made
+// `apart` are not waited for: a few are on their way to the disk at any moment, and each is told of once it
+// is there, in the order they were made.
+[[noreturn]] void Save(const std::filesystem::path& file, int told, bool apart) {
+  PreferenceStore store(file);
+  const Value* last = store.Find("round");
+  std::deque<std::pair<int, std::shared_future<bool>>> underWay;
+  for (int round = last ? std::get<int>(*last) + 1 : 1;; ++round) {
+    const int beginning = -round;
+    if (write(told, &beginning, sizeof beginning) < 0) _exit(1);
+    store.Set("round", round);
+    store.Set("save", SaveOf(round));
+    if (apart) {
+      underWay.emplace_back(round, store.FlushLater());
+    } else {
+      std::promise<bool> flushed;
+      flushed.set_value(store.Flush());
+      underWay.emplace_back(round, flushed.get_future().share());
+    }
+    while (!underWay.empty() && (underWay.size() > 3 || underWay.front().second.wait_for(std::chrono::seconds(
+                                                            0)) == std::future_status::ready)) {
+      const int flushed = underWay.front().first;
+      if (!underWay.front().second.get() || write(told, &flushed, sizeof flushed) < 0) _exit(1);
+      underWay.pop_front();
+    }
+  }
+}
+
+void KillWhileSaving(bool apart) {
   TempFolder folder;
   const std::filesystem::path file = folder / "preferences.db";
   std::mt19937 random(7);
@@ -41,16 +72,7 @@ TEST(KillWhileSaving, EachStartFindsTheLastFlushedSaveOrANewerOne) {
     const pid_t game = fork();
     if (game == 0) {
       close(flushed[0]);
-      PreferenceStore store(file);
-      const Value* last = store.Find("round");
-      // Each round is told of as it begins, negative, and once it has reached the disk.
-      for (int round = last ? std::get<int>(*last) + 1 : 1;; ++round) {
-        const int beginning = -round;
-        if (write(flushed[1], &beginning, sizeof beginning) < 0) _exit(1);
-        store.Set("round", round);
-        store.Set("save", SaveOf(round));
-        if (!store.Flush() || write(flushed[1], &round, sizeof round) < 0) _exit(1);
-      }
+      Save(file, flushed[1], apart);
     }
     close(flushed[1]);
     // Some saves go through first, then the kill lands anywhere in the next ones.
@@ -81,8 +103,12 @@ TEST(KillWhileSaving, EachStartFindsTheLastFlushedSaveOrANewerOne) {
   EXPECT_FALSE(std::filesystem::exists(folder / "preferences.db.damaged-1"));
   // Kills that all fell between saves would prove nothing.
   EXPECT_GT(insideSaving, Kills() / 2);
-  RecordProperty("killsInsideSaving", insideSaving);
+  testing::Test::RecordProperty("killsInsideSaving", insideSaving);
 }
+
+TEST(KillWhileSaving, EachStartFindsTheLastFlushedSaveOrANewerOne) { KillWhileSaving(false); }
+
+TEST(KillWhileSaving, SavesThatTheGameDoesNotWaitForAreKeptInOrder) { KillWhileSaving(true); }
 
 }  // namespace
 }  // namespace pt

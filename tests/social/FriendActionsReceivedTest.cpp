@@ -9,6 +9,8 @@
 #include "platform/base/Record.h"
 #include "platform/base/Strings.h"
 #include "platform/services/Documents.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/PreferenceStore.h"
 #include "social/SNGManager.h"
 #include "support/LogWatch.h"
 
@@ -284,6 +286,31 @@ TEST_F(FriendActionsReceived, OverlappingFetchesAndAFailedClearingCreditOnce) {
   Wait(2);
   EXPECT_EQ(Total(), Points(ann) + Points(cid));
   EXPECT_TRUE(PlayData::MyData().ReadFriendActions().empty());
+  EXPECT_EQ(Entries(false).members().size(), 0u);
+}
+
+// The frames do not wait for the save that credits a fetch and notes it, but the documents let go of what
+// was read only once that save is on the disk.
+TEST_F(FriendActionsReceived, TheDocumentsLetGoOnlyOnceTheNoteIsOnTheDisk) {
+  const std::vector<FriendAction> ann{Action(Ann, Type::ChatOnIslandCat, "purr", "tabbycat")};
+  Write(Ann, ann, false);
+  std::optional<bool> notedOnDisk;
+  Backend::SetMishaps([&](const backend::Request& request) {
+    if (IsClearing(request, "friendAction") && !notedOnDisk) {
+      const PreferenceStore disk(DataFolder::Path("preferences.db"));
+      const auto* text = std::get_if<std::string>(disk.Find("savedata"));
+      const auto save = text ? SaveData::LoadFromString(*text) : nullptr;
+      notedOnDisk =
+          save && save->ReadFriendActions().Contains(Ann) && save->TotalContributionPoint() == Points(ann);
+    }
+    return Backend::Mishap{};
+  });
+  manager->RefreshFriendAction();
+  Wait(2);
+  Backend::SetMishaps(nullptr);
+  ASSERT_TRUE(notedOnDisk.has_value());
+  EXPECT_TRUE(*notedOnDisk);
+  EXPECT_EQ(Total(), Points(ann));
   EXPECT_EQ(Entries(false).members().size(), 0u);
 }
 

@@ -18,6 +18,7 @@
 #include "platform/scene/Jobs.h"
 #include "platform/services/Backend.h"
 #include "platform/services/EmbeddedBackend.h"
+#include "platform/storage/PreferenceStore.h"
 #include "social/SNGManager.h"
 
 namespace pt::bench {
@@ -195,11 +196,13 @@ int BenchVisits(bool fetchOnly) {
         static_cast<void>(Json::Parse(entry.AsString()));
       return ThreadMilliseconds() - before;
     };
-    // Not drawn, for the work: the game thread's and the worker's processor time above idle frames', but
-    // not what the backend inside the game spends serving the requests, which a server does in its own
-    // process. Each frame waits for the worker, so the fetch's steps come as they would one after another.
+    // Not drawn, for the work: the processor time of the game thread, the worker and the device store's
+    // writer above idle frames', but not what the backend inside the game spends serving the requests,
+    // which a server does in its own process. Each frame waits for the worker, so the fetch's steps come as
+    // they would one after another.
     const auto work = [] {
-      return ThreadMilliseconds() + Jobs::WorkedMilliseconds() - Backend::ServedMilliseconds();
+      return ThreadMilliseconds() + Jobs::WorkedMilliseconds() + PreferenceStore::WrittenMilliseconds() -
+             Backend::ServedMilliseconds();
     };
     // Each fetch starts from the same save: what an earlier one credited has been taken, as the events
     // screen takes it, so that one document at its cap is what is measured.

@@ -2,6 +2,8 @@ import kit
 import "../shop"
 
 Popup {
+    id: screen
+
     component: "CatsPopup"
     key: "ui.hud.cat"
     tall: true
@@ -30,15 +32,16 @@ Popup {
     }
     // An event of the shop, when one runs: the featured cat, or a bundle that brings a cat. Which of them shows
     // is drawn each time the list opens, so both take one height and the cats below stay where the player saw
-    // them last.
-    RateUpBanner { name: "rateUpItem"; active: false; height: promotionHeight }
-    PackageRow {
+    // them last. Only the one drawn is made.
+    Later { name: "rateUpItem"; RateUpBanner { height: screen.promotionHeight } }
+    Later {
         name: "packageItem"
-        component: "ShopPackageItem"
-        active: false
-        height: promotionHeight
-        titleLines: 1
-        descLines: 2
+        PackageRow {
+            component: "ShopPackageItem"
+            height: screen.promotionHeight
+            titleLines: 1
+            descLines: 2
+        }
     }
     Page { name: "residentContainer"; list { name: "residentList"; component: "CatList" } }
     Page { name: "allContainer"; active: false; list { name: "allList"; component: "CatList" } }

@@ -64,8 +64,12 @@ void CatListItem::ShowRole() {
   intimacyGrade->SetSprite(ImageData::Get(Format("IntimacyGrade.{0}", Data->grade)));
 }
 
+Ref<ProgressGauge> CatListItem::InviteConditionBar() const {
+  return notResident->Made().FindNearest("inviteConditionBar")->RequireComponent<ProgressGauge>();
+}
+
 void CatListItem::ShowInviteProgress() {
-  inviteConditionBar.SetActive(false);
+  if (notResident->IsMade()) InviteConditionBar()->object().SetActive(false);
   inviteReady.SetActive(false);
   homeIcon.SetActive(false);
   islandConditionIcon.SetActive(false);
@@ -73,7 +77,8 @@ void CatListItem::ShowInviteProgress() {
 
   const std::vector<InviteConditionData> conditions = CatManager::GetInviteConditions(Data->key);
   const InviteConditionData& items = conditions.at(Items);
-  inviteConditionBar.SetActive(items.currentPoint > 0 || items.IsMet());
+  const Ref<ProgressGauge> inviteConditionBar = InviteConditionBar();
+  inviteConditionBar->object().SetActive(items.currentPoint > 0 || items.IsMet());
   inviteConditionBar->UpdateProgressAndText(items.currentPoint, items.requiredPoint);
   if (!items.IsMet()) return;
 
@@ -102,9 +107,11 @@ void CatListItem::UpdateTravelCatButton() {
   if (!rests) return;
   const auto [left, percent] = Data->messengerCatData.GetLeftCoolTime();
   const int seconds = static_cast<int>(left.TotalSeconds());
-  travelCoolTimeProgress->SetFillAmount(percent);
-  travelCoolTimeText->SetText(
-      Format("{0:D2}:{1:D2}:{2:D2}", seconds / 3600, seconds / 60 % 60, seconds % 60));
+  SceneObject& timer = travelCoolTime->Made();
+  timer.FindNearest("travelCoolTimeProgress")->RequireComponent<Image>()->SetFillAmount(percent);
+  timer.FindNearest("travelCoolTimeText")
+      ->RequireComponent<Text>()
+      ->SetText(Format("{0:D2}:{1:D2}:{2:D2}", seconds / 3600, seconds / 60 % 60, seconds % 60));
 }
 
 }  // namespace pt

@@ -7,6 +7,7 @@
 
 #include "foundation/utility/CooldownChecker.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Later.h"
 #include "platform/ui/Text.h"
 #include "ui/lists/ListItemRenderer.h"
 
@@ -38,25 +39,25 @@ class CatListItem : public ListItemRenderer<std::shared_ptr<CatData>> {
   void ShowRole();
   void ShowInviteProgress();
   void UpdateTravelCatButton();
+  // Inside notResident, which is made for it.
+  Ref<ProgressGauge> InviteConditionBar() const;
 
   Bound<Button> button{this, ""};
   Bound<Image> icon{this, "icon"};
   Bound<Image> intimacyGrade{this, "intimacyGrade"};
   Bound<Image> rarityGrade{this, "rarityGrade"};
-  Bound<ProgressGauge> inviteConditionBar{this, "inviteConditionBar"};
   Bound<SceneObject> inviteReady{this, "inviteReady"};
   Bound<SceneObject> homeIcon{this, "homeIcon"};
   Bound<SceneObject> islandConditionIcon{this, "islandConditionIcon"};
   Bound<SceneObject> residentIcon{this, "residentIcon"};
-  Bound<SceneObject> notResident{this, "notResident"};
+  // Made when first shown: most cats on an island live there.
+  Bound<Later> notResident{this, "notResident"};
   Bound<SceneObject> guestIcon{this, "guestIcon"};
   Bound<Text> level{this, "level"};
   Bound<SceneObject> inHouseGO{this, "inHouseGO"};
   Bound<SceneObject> selected{this, "selected"};
   Bound<Text> catName{this, "catName"};
-  Bound<SceneObject> travelCoolTime{this, "travelCoolTime"};
-  Bound<Image> travelCoolTimeProgress{this, "travelCoolTimeProgress"};
-  Bound<Text> travelCoolTimeText{this, "travelCoolTimeText"};
+  Bound<Later> travelCoolTime{this, "travelCoolTime"};
   Bound<SceneObject> isDev{this, "isDev"};
   Action<> onChangeType;
   CooldownChecker cooldownChecker;

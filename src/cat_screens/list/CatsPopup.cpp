@@ -84,16 +84,18 @@ void CatsPopup::ShowShopEventShopItem() {
   const Promotion promotion = DrawPromotion();
   if (promotion.rateUp) {
     rateUpItem.SetActive(true);
-    rateUpItem->Init(promotion.rateUp);
-    rateUpItem->onClick.Set(this, [this] {
+    const Ref<RateUpEventItem> banner = rateUpItem->Made().RequireComponent<RateUpEventItem>();
+    banner->Init(promotion.rateUp);
+    banner->onClick.Set(this, [this] {
       MainUI::PreventTouchUntil(10);
       StartRoutine(OpenShopPopupForRateUp());
     });
   } else if (promotion.package) {
     packageItem.SetActive(true);
-    packageItem->KeepName();
-    packageItem->Init(promotion.package);
-    packageItem->onClick.Set(this, [this, package = promotion.package] {
+    const Ref<ShopPackageItem> bundle = packageItem->Made().RequireComponent<ShopPackageItem>();
+    bundle->KeepName();
+    bundle->Init(promotion.package);
+    bundle->onClick.Set(this, [this, package = promotion.package] {
       MainUI::PreventTouchUntil(10);
       if (const Ref<ShopPackagePopup> screen = PopupManager::Instance()->OpenShopSpecialPackagePopup(package))
         screen->onClose.Add(screen.get(), [] { MainUI::Instance()->ShowUI(true, 0, true); });

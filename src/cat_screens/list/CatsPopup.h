@@ -7,6 +7,7 @@
 
 #include "cat_screens/list/CatList.h"
 #include "platform/base/EnumNames.h"
+#include "platform/ui/Later.h"
 #include "shop/screens/ShopEventItems.h"
 #include "ui/popups/Popup.h"
 
@@ -66,8 +67,9 @@ class CatsPopup : public Popup {
   Bound<Image> sortModeButtonIcon{this, "sortModeButtonIcon"};
   Bound<Text> sortModeText{this, "sortModeText"};
   Bound<Text> residentCountText{this, "residentCountText"};
-  Bound<RateUpEventItem> rateUpItem{this, "rateUpItem"};
-  Bound<ShopPackageItem> packageItem{this, "packageItem"};
+  // Made when drawn.
+  Bound<Later> rateUpItem{this, "rateUpItem"};
+  Bound<Later> packageItem{this, "packageItem"};
   CatSortMode sortMode = CatSortMode::Basic;
   bool isAll = false;
 };

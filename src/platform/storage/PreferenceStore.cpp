@@ -5,10 +5,17 @@
 #include <atomic>
 #include <bit>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <cstring>
+#include <deque>
+#include <mutex>
+#include <optional>
 #include <span>
+#include <thread>
 
+#include "platform/base/Clock.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
 #include "platform/storage/Database.h"
@@ -109,6 +116,7 @@ bool IsEmptyFile(const std::filesystem::path& file) {
 
 std::atomic<int> writesUntilDeath = 0;
 std::atomic<int> writes = 0;
+std::atomic<double> written = 0;
 
 // There and can't be written.
 bool IsReadOnly(const std::filesystem::path& file) {
@@ -117,35 +125,166 @@ bool IsReadOnly(const std::filesystem::path& file) {
 
 }  // namespace
 
-PreferenceStore::PreferenceStore(const std::filesystem::path& file) : storeFile(file) {
-  try {
-    Load(file);
-  } catch (const DatabaseError& error) {
-    if (!error.damaged) throw std::runtime_error(Format("Cannot open {0}: {1}", file.string(), error.what()));
-    database.reset();
-    values.clear();
-    const std::filesystem::path spare = Database::SetAside(file);
-    try {
-      Load(file);
-    } catch (...) {
-      // No new store can begin here, as on a full device. The damaged one goes back where it was, so that
-      // the first start that can write meets it again and tells the player where it is kept.
-      database.reset();
-      Database::PutBack(spare, file);
-      throw;
+// The thread that holds the store's connection, from the opening to the closing: it runs its work one piece
+// at a time in the order given, and what it could not write it keeps, to write with the next flush.
+class StoreWriter {
+ public:
+  // A value that is gone is none.
+  using Changes = std::vector<std::pair<std::string, std::optional<PreferenceStore::Value>>>;
+
+  StoreWriter() : thread([this] { Work(); }) {}
+
+  // Whatever was handed over is written first: quitting waits for it.
+  ~StoreWriter() {
+    Queue([this] { database.reset(); });
+    {
+      const std::scoped_lock lock(mutex);
+      stopping = true;
     }
-    setAsideAs = spare;
-    Log::Error(Format("The preferences are damaged ({0}) and were set aside as {1}", error.what(),
-                      setAsideAs.string()));
+    wake.notify_all();
+    thread.join();
   }
+
+  // Runs the work on the writer and waits for it; what it throws comes back here.
+  void Call(const std::function<void(std::unique_ptr<Database>&)>& work) {
+    std::promise<void> ended;
+    Queue([&] {
+      try {
+        work(database);
+        ended.set_value();
+      } catch (...) {
+        ended.set_exception(std::current_exception());
+      }
+    });
+    ended.get_future().get();
+  }
+
+  std::shared_future<bool> Write(Changes changes, std::filesystem::path index) {
+    auto ended = std::make_shared<std::promise<bool>>();
+    std::shared_future<bool> told = ended->get_future().share();
+    Queue([this, ended, changes = std::move(changes), index = std::move(index)]() mutable {
+      const double began = Clock::ThreadMilliseconds();
+      bool whole = false;
+      try {
+        for (auto& [key, value] : changes) unwritten.insert_or_assign(std::move(key), std::move(value));
+        whole = WriteUnwritten(index);
+      } catch (const std::exception& error) {
+        Log::Error(Format("The preferences could not be written: {0}", error.what()));
+      }
+      written.fetch_add(Clock::ThreadMilliseconds() - began);
+      ended->set_value(whole);
+    });
+    return told;
+  }
+
+ private:
+  void Queue(std::function<void()> work) {
+    {
+      const std::scoped_lock lock(mutex);
+      jobs.push_back(std::move(work));
+    }
+    wake.notify_all();
+  }
+
+  void Work() {
+    std::unique_lock lock(mutex);
+    while (true) {
+      wake.wait(lock, [this] { return stopping || !jobs.empty(); });
+      if (jobs.empty()) return;
+      std::function<void()> job = std::move(jobs.front());
+      jobs.pop_front();
+      lock.unlock();
+      job();
+      lock.lock();
+    }
+  }
+
+  bool WriteUnwritten(const std::filesystem::path& index) {
+    if (unwritten.empty()) return true;
+    // The journal's index is written through a mapping of its file, where a file made read-only since it
+    // opened ends the game rather than failing the write. The other files fail as they should.
+    if (IsReadOnly(index)) {
+      Log::Error(Format("The preferences could not be written: {0} is read-only", index.string()));
+      return false;
+    }
+    try {
+      database->Transaction([this] {
+        for (const auto& [key, value] : unwritten) {
+          if (value) {
+            // Built in place, since a list from braces would copy the save once more.
+            std::vector<Database::Value> row;
+            row.reserve(3);
+            row.emplace_back(key);
+            row.emplace_back(static_cast<int64_t>(value->index()));
+            row.push_back(Encode(*value));
+            const int64_t checksum = ChecksumOf(static_cast<int64_t>(value->index()), row.back());
+            database->Run("REPLACE INTO preferences VALUES (?, ?, ?)", row);
+            database->Run("REPLACE INTO checksums VALUES (?, ?)", {key, checksum});
+          } else {
+            database->Run("DELETE FROM preferences WHERE key = ?", {key});
+            database->Run("DELETE FROM checksums WHERE key = ?", {key});
+          }
+          database->Run("DELETE FROM digests WHERE key = ?", {key});
+        }
+        if (writesUntilDeath > 0) {
+          if (--writesUntilDeath == 0) kill(getpid(), SIGKILL);
+        }
+      });
+      ++writes;
+    } catch (const DatabaseError& error) {
+      Log::Error(Format("The preferences could not be written: {0}", error.what()));
+      return false;
+    }
+    unwritten.clear();
+    return true;
+  }
+
+  // On the thread alone.
+  std::unique_ptr<Database> database;
+  std::map<std::string, std::optional<PreferenceStore::Value>, std::less<>> unwritten;
+
+  std::mutex mutex;
+  std::condition_variable wake;
+  std::deque<std::function<void()>> jobs;
+  bool stopping = false;
+  std::thread thread;
+};
+
+PreferenceStore::PreferenceStore(const std::filesystem::path& file)
+    : storeFile(file), writer(std::make_unique<StoreWriter>()) {
+  writer->Call([this, &file](std::unique_ptr<Database>& database) {
+    try {
+      Load(file, database);
+    } catch (const DatabaseError& error) {
+      if (!error.damaged)
+        throw std::runtime_error(Format("Cannot open {0}: {1}", file.string(), error.what()));
+      database.reset();
+      values.clear();
+      const std::filesystem::path spare = Database::SetAside(file);
+      try {
+        Load(file, database);
+      } catch (...) {
+        // No new store can begin here, as on a full device. The damaged one goes back where it was, so that
+        // the first start that can write meets it again and tells the player where it is kept.
+        database.reset();
+        Database::PutBack(spare, file);
+        throw;
+      }
+      setAsideAs = spare;
+      Log::Error(Format("The preferences are damaged ({0}) and were set aside as {1}", error.what(),
+                        setAsideAs.string()));
+    }
+  });
 }
 
 PreferenceStore::~PreferenceStore() {
   Flush();
-  if (database && IsReadOnly(IndexFile())) database->KeepJournalOnClose();
+  writer->Call([index = IndexFile()](std::unique_ptr<Database>& database) {
+    if (database && IsReadOnly(index)) database->KeepJournalOnClose();
+  });
 }
 
-void PreferenceStore::Load(const std::filesystem::path& file) {
+void PreferenceStore::Load(const std::filesystem::path& file, std::unique_ptr<Database>& database) {
   if (IsEmptyFile(file)) throw DatabaseError("the file is empty", true);
   database = std::make_unique<Database>(file);
   database->CheckWhole();
@@ -183,6 +322,8 @@ void PreferenceStore::DieAtWrite(int writesFromNow) { writesUntilDeath = std::ma
 
 int PreferenceStore::Writes() { return writes; }
 
+double PreferenceStore::WrittenMilliseconds() { return written; }
+
 std::filesystem::path PreferenceStore::TakeSetAsideFile() { return std::exchange(setAsideAs, {}); }
 
 const PreferenceStore::Value* PreferenceStore::Find(std::string_view key) const {
@@ -206,47 +347,27 @@ void PreferenceStore::DeleteAll() {
 }
 
 void PreferenceStore::CheckpointApart(int pages, std::function<void(std::function<void()>)> run) {
-  database->CheckpointApart(pages, std::move(run));
+  writer->Call([pages, &run](std::unique_ptr<Database>& database) {
+    database->CheckpointApart(pages, std::move(run));
+  });
 }
 
-bool PreferenceStore::Flush() {
-  if (changedKeys.empty()) return true;
-  // The journal's index is written through a mapping of its file, where a file made read-only since it
-  // opened ends the game rather than failing the write. The other files fail as they should.
-  if (const std::filesystem::path index = IndexFile(); IsReadOnly(index)) {
-    Log::Error(Format("The preferences could not be written: {0} is read-only", index.string()));
-    return false;
-  }
-  try {
-    database->Transaction([this] {
-      for (const std::string& key : changedKeys) {
-        if (const Value* value = Find(key)) {
-          // Built in place, since a list from braces would copy the save once more.
-          std::vector<Database::Value> row;
-          row.reserve(3);
-          row.emplace_back(key);
-          row.emplace_back(static_cast<int64_t>(value->index()));
-          row.push_back(Encode(*value));
-          const int64_t checksum = ChecksumOf(static_cast<int64_t>(value->index()), row.back());
-          database->Run("REPLACE INTO preferences VALUES (?, ?, ?)", row);
-          database->Run("REPLACE INTO checksums VALUES (?, ?)", {key, checksum});
-        } else {
-          database->Run("DELETE FROM preferences WHERE key = ?", {key});
-          database->Run("DELETE FROM checksums WHERE key = ?", {key});
-        }
-        database->Run("DELETE FROM digests WHERE key = ?", {key});
-      }
-      if (writesUntilDeath > 0) {
-        if (--writesUntilDeath == 0) kill(getpid(), SIGKILL);
-      }
-    });
-    ++writes;
-  } catch (const DatabaseError& error) {
-    Log::Error(Format("The preferences could not be written: {0}", error.what()));
-    return false;
+bool PreferenceStore::Flush() { return FlushLater().get(); }
+
+std::shared_future<bool> PreferenceStore::FlushLater() {
+  // Nothing new since a flush that went through: the writer need not be asked.
+  if (changedKeys.empty() && lastFlush.valid() &&
+      lastFlush.wait_for(std::chrono::seconds(0)) == std::future_status::ready && lastFlush.get())
+    return lastFlush;
+  StoreWriter::Changes changes;
+  changes.reserve(changedKeys.size());
+  for (const std::string& key : changedKeys) {
+    const Value* value = Find(key);
+    changes.emplace_back(key, value ? std::optional(*value) : std::nullopt);
   }
   changedKeys.clear();
-  return true;
+  lastFlush = writer->Write(std::move(changes), IndexFile());
+  return lastFlush;
 }
 
 }  // namespace pt

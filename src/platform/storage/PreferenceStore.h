@@ -1,10 +1,13 @@
 #pragma once
 
 // The file behind Preferences. Values are kept in memory and reach the disk together at a flush, which either
-// happens whole or not at all.
+// happens whole or not at all. The file is written by a thread of the store's own, which alone holds its
+// connection: flushes reach it in the order they were made, and one that the caller does not wait for ends
+// before any made after it.
 
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <set>
@@ -15,6 +18,7 @@
 namespace pt {
 
 class Database;
+class StoreWriter;
 
 class PreferenceStore {
  public:
@@ -31,13 +35,19 @@ class PreferenceStore {
   void Delete(std::string_view key);
   void DeleteAll();
 
-  // A failure is logged as an error. The file keeps the old values and the next flush tries again.
+  // A failure is logged as an error. The file keeps the old values and the next flush tries again. True once
+  // every change so far, also those of earlier flushes that were not waited for, is on the disk.
   bool Flush();
-  // Flushes leave the journal's pages to `run`: see Database::CheckpointApart.
+  // The same without waiting: the changes so far go to the writer, and the future tells whether they, and
+  // all before them, reached the disk. The values read as changed meanwhile.
+  std::shared_future<bool> FlushLater();
+  // Flushes leave the journal's pages to `run`, which the writer calls: see Database::CheckpointApart.
   void CheckpointApart(int pages, std::function<void(std::function<void()>)> run);
+  // The processor time that the writer has spent since the process began, in every store, in milliseconds.
+  static double WrittenMilliseconds();
 
   // For the tests that kill the game in the middle of a save: the Nth write from now ends the process, as a
-  // phone's system ends it, with its rows written and not yet committed. 0 disarms it.
+  // phone's system ends it, with its rows written and not yet committed (on the writer). 0 disarms it.
   static void DieAtWrite(int writesFromNow);
   // The flushes that have written something since the process began, in every store.
   static int Writes();
@@ -52,15 +62,18 @@ class PreferenceStore {
   const std::filesystem::path& SetAsideFile() const { return setAsideAs; }
 
  private:
-  void Load(const std::filesystem::path& file);
+  // On the writer.
+  void Load(const std::filesystem::path& file, std::unique_ptr<Database>& database);
   // The journal's index, which is written through a mapping of it.
   std::filesystem::path IndexFile() const { return storeFile.string() + "-shm"; }
 
   std::filesystem::path storeFile;
-  std::unique_ptr<Database> database;
+  std::unique_ptr<StoreWriter> writer;
   std::map<std::string, Value, std::less<>> values;
   std::set<std::string> changedKeys;
   std::filesystem::path setAsideAs;
+  // The last flush handed to the writer.
+  std::shared_future<bool> lastFlush;
 };
 
 }  // namespace pt

@@ -90,6 +90,13 @@ bool Flush() {
 
 bool FlushNow() { return store->Flush(); }
 
+void FlushApart(Action<bool> done) {
+  // The worker waits for the store's thread, so that the answer comes in the order of the jobs asked for
+  // before it, and on the simulated clock in the same frame each time.
+  Jobs::Run([written = store->FlushLater()] { return written.get(); },
+            [done = std::move(done)](bool onDisk) { done(onDisk); });
+}
+
 Batch::Batch() { ++batch->open; }
 
 Batch::~Batch() {

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/Action.h"
+
 namespace pt::Preferences {
 
 // One of the store's files can't be written though its folder can, as one made read-only: every save would
@@ -43,6 +45,10 @@ bool Flush();
 // Flushes even while a batch is open, for a record that must be on the disk before something else happens, as
 // a claim before the request that it guards. A batch's other changes go with it.
 bool FlushNow();
+// FlushNow without waiting for the disk, for a frame that must not: the changes so far go to the store's own
+// thread, and `done` hears in a later frame whether they, and every flush before them, are on the disk. No
+// flush made after it reaches the disk before it, and quitting waits for it.
+void FlushApart(Action<bool> done);
 
 // Everything that one frame changes reaches the disk in one transaction, so that a tap's price, its goods and
 // the record that it was taken are kept all together or not at all. While a batch is open, flushes wait; as

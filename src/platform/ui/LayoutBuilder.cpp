@@ -2,6 +2,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 #include <QQmlContext>
 #include <QVector3D>
 
@@ -9,6 +10,7 @@
 #include "platform/scene/Templates.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Later.h"
 #include "platform/ui/ModelView.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
@@ -122,7 +124,9 @@ void LayoutBuilder::Build(NodeItem& item, SceneObject& object) {
 void LayoutBuilder::BuildChildren(QQuickItem& item, SceneObject& parent, std::vector<NodeItem*>& last) {
   for (QQuickItem* child : item.childItems()) {
     auto* node = qobject_cast<NodeItem*>(child);
-    if (auto* prototype = qobject_cast<PrototypeItem*>(child)) {
+    if (auto* later = qobject_cast<LaterItem*>(child)) {
+      BuildLater(*later, parent);
+    } else if (auto* prototype = qobject_cast<PrototypeItem*>(child)) {
       BuildPrototype(*prototype, parent);
     } else if (!node || (node->objectName().isEmpty() && node->component().isEmpty())) {
       BuildChildren(*child, parent, last);
@@ -154,6 +158,29 @@ void LayoutBuilder::BuildPrototype(PrototypeItem& prototype, SceneObject& parent
                !copy.activeSelf()),
           copy);
   });
+}
+
+void LayoutBuilder::BuildLater(LaterItem& later, SceneObject& parent) {
+  if (!later.design) throw std::logic_error("\"" + parent.path() + "\" holds an empty Later");
+  if (later.objectName().isEmpty())
+    throw std::logic_error("\"" + parent.path() + "\" holds a Later without a name");
+  const Ref<SceneObject> holder = SceneObject::Create(later.objectName().toStdString(), &parent);
+  holder->SetActive(false);
+  const Ref<Later> part = holder->AddComponent<Later>();
+  holder->SetListener(part.get());
+  part->follow = [item = QPointer(&later)](bool shown) {
+    if (item) item->SetShown(shown);
+  };
+  part->make = [source = QPointer(&later)](SceneObject& owner) -> Ref<SceneObject> {
+    if (!source || !source->parentItem()) return nullptr;
+    return SceneObject::Create(owner.name(), &owner, [&](SceneObject& made) {
+      NodeItem& item = Make(*source->design, *source->parentItem(), !owner.activeSelf());
+      // Where the Later stands among its siblings.
+      item.stackBefore(source);
+      Build(item, made);
+      made.SetActive(owner.activeSelf());
+    });
+  };
 }
 
 void LayoutBuilder::AddControls(Widget& widget) {

@@ -11,6 +11,7 @@ class QQuickItem;
 namespace pt {
 
 class Control;
+class LaterItem;
 class NodeItem;
 class PrototypeItem;
 class Widget;
@@ -25,6 +26,7 @@ class LayoutBuilder {
   static void BuildChildren(QQuickItem& item, SceneObject& parent, std::vector<NodeItem*>& last);
   static void BuildChild(NodeItem& item, SceneObject& parent);
   static void BuildPrototype(PrototypeItem& prototype, SceneObject& parent);
+  static void BuildLater(LaterItem& later, SceneObject& parent);
   static void AddControls(Widget& widget);
 };
 

@@ -40,6 +40,7 @@ void RegisterItems() {
   qmlRegisterType<IconItem>(Module, 1, 0, "Icon");
   qmlRegisterType<LabelItem>(Module, 1, 0, "Label");
   qmlRegisterType<PrototypeItem>(Module, 1, 0, "Prototype");
+  qmlRegisterType<LaterItem>(Module, 1, 0, "Later");
 }
 
 }  // namespace

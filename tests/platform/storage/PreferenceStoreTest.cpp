@@ -68,6 +68,51 @@ TEST_F(Store, SurvivesBeingKilledInTheMiddleOfWriting) {
   EXPECT_TRUE(*store.Find("save") == Value(saveOf(round)));
 }
 
+// Flushes that the game does not wait for reach the disk in the order they were made, each whole; a flush
+// that is waited for, or the store's closing, waits for those before it; and one that fails is written again
+// by the next.
+TEST_F(Store, FlushesNotWaitedForKeepTheirOrderAndAreWaitedForAtTheEnd) {
+  const auto saveOf = [](char letter) { return std::string(300'000, letter); };
+  std::vector<std::shared_future<bool>> flushes;
+  {
+    PreferenceStore store(file);
+    for (char letter = 'a'; letter <= 'e'; ++letter) {
+      store.Set("save", saveOf(letter));
+      store.Set(std::string(1, letter), letter);
+      flushes.push_back(store.FlushLater());
+    }
+    EXPECT_TRUE(store.Flush());
+    for (const auto& flush : flushes) EXPECT_TRUE(flush.get());
+    {
+      const PreferenceStore read(file);
+      EXPECT_TRUE(*read.Find("save") == Value(saveOf('e')));
+      for (char letter = 'a'; letter <= 'e'; ++letter) EXPECT_TRUE(read.Find(std::string(1, letter)));
+    }
+
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit full{64'000, limit.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    LogWatch::ExpectError("could not be written");
+    store.Set("save", saveOf('f'));
+    setrlimit(RLIMIT_FSIZE, &full);
+    const bool failed = !store.FlushLater().get();
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, handler);
+    EXPECT_TRUE(failed);
+    EXPECT_TRUE(*PreferenceStore(file).Find("save") == Value(saveOf('e')));
+    // Nothing has changed since, and yet the failed save is written.
+    EXPECT_TRUE(store.Flush());
+    EXPECT_TRUE(*PreferenceStore(file).Find("save") == Value(saveOf('f')));
+
+    store.Set("save", saveOf('g'));
+    static_cast<void>(store.FlushLater());
+    store.Set("save", saveOf('h'));
+    static_cast<void>(store.FlushLater());
+  }
+  EXPECT_TRUE(*PreferenceStore(file).Find("save") == Value(saveOf('h')));
+}
+
 TEST_F(Store, ReportsAFullDiskAndKeepsTheOldValue) {
   PreferenceStore store(file);
   store.Set("save", "old");

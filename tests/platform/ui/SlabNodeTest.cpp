@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace pt {
 namespace {
@@ -24,7 +26,21 @@ struct Case {
 const QColor Bottom(200, 120, 40);
 const QColor Top(250, 230, 200);
 
-class SlabNodeTest : public testing::TestWithParam<Case> {};
+// Drawn one unit to a pixel, whatever window the tests before left behind.
+class OneToOne {
+ public:
+  OneToOne() { SlabNode::SetPixelsPerUnit(1); }
+  ~OneToOne() { SlabNode::SetPixelsPerUnit(before); }
+  OneToOne(const OneToOne&) = delete;
+  OneToOne& operator=(const OneToOne&) = delete;
+
+ private:
+  qreal before = SlabNode::PixelsPerUnit();
+};
+
+class SlabNodeTest : public testing::TestWithParam<Case> {
+  OneToOne scale;
+};
 
 TEST_P(SlabNodeTest, FillsTheRoundedRectangleOnceAndFadesWhereItShould) {
   const Case& slab = GetParam();
@@ -53,7 +69,8 @@ TEST_P(SlabNodeTest, FillsTheRoundedRectangleOnceAndFadesWhereItShould) {
   const double round = std::min({slab.radius, slab.rect.width() / 2, slab.rect.height() / 2});
   const double exact = slab.rect.width() * slab.rect.height() - (4 - std::numbers::pi) * round * round;
   EXPECT_LE(filled, exact + 1e-3);
-  EXPECT_GE(filled, exact - 0.15 * round * round - 1e-3);
+  // The corners' straight pieces cut inside the arcs by up to a third of a pixel (a unit here).
+  EXPECT_GE(filled, exact - 2 * std::numbers::pi * round * 0.3 - 1e-3);
 
   for (int index = 0; index < shape.vertexCount(); ++index) {
     const Corner& corner = corners[index];
@@ -73,6 +90,44 @@ INSTANTIATE_TEST_SUITE_P(Shapes, SlabNodeTest,
                                          Case{"CircleFading", {5, 5, 60, 60}, 30, true},
                                          Case{"TinyPill", {0, 0, 12, 3}, 10, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Each straight piece of a corner keeps within a third of a pixel of the true arc at the size it is drawn,
+// however large the corner, so that no facet shows.
+TEST(SlabNode, CutsItsCornersFinelyEnoughForTheirDrawnSize) {
+  const OneToOne restored;
+  for (const qreal scale : {0.5, 1.0, 2.0}) {
+    SlabNode::SetPixelsPerUnit(scale);
+    for (const qreal radius : {3.0, 12.0, 30.0, 54.0, 100.0}) {
+      const QRectF rect(0, 0, 4 * radius + 10, 2 * radius + 20);
+      SlabNode node;
+      node.Show(rect, radius, Bottom, Bottom);
+      const QSGGeometry& shape = *node.geometry();
+      const auto* corners = static_cast<const Corner*>(shape.vertexData());
+      // The top left corner's points of the outline: coloured, and moved by the driver.
+      const QPointF centre(radius, radius);
+      std::vector<double> angles;
+      for (int index = 0; index < shape.vertexCount(); ++index) {
+        const Corner& corner = corners[index];
+        if (corner.a == 0 || (corner.dx == 0 && corner.dy == 0)) continue;
+        if (corner.x > centre.x() + 1e-3 || corner.y > centre.y() + 1e-3) continue;
+        const QPointF away = QPointF(corner.x, corner.y) - centre;
+        EXPECT_NEAR(std::hypot(away.x(), away.y()), radius, 1e-3);
+        // From the left, at -pi, round to the top, at -pi/2.
+        const double angle = std::atan2(away.y(), away.x());
+        angles.push_back(angle > 0 ? angle - 2 * std::numbers::pi : angle);
+      }
+      std::ranges::sort(angles);
+      ASSERT_GE(angles.size(), 3u) << radius << " at " << scale;
+      EXPECT_NEAR(angles.front(), -std::numbers::pi, 1e-4);
+      EXPECT_NEAR(angles.back(), -std::numbers::pi / 2, 1e-4);
+      double widest = 0;
+      for (size_t index = 1; index < angles.size(); ++index)
+        widest = std::max(widest, angles[index] - angles[index - 1]);
+      const double stray = radius * (1 - std::cos(widest / 2)) * scale;
+      EXPECT_LE(stray, 0.3 + 1e-6) << radius << " at " << scale;
+    }
+  }
+}
 
 TEST(SlabNode, DrawsNothingWhereTheRimLeavesNoRoom) {
   SlabNode node;

@@ -8,6 +8,7 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Runtime.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Later.h"
 #include "platform/ui/LayoutBuilder.h"
 #include "platform/ui/ModelView.h"
 #include "platform/ui/ScrollView.h"
@@ -134,6 +135,48 @@ TEST_F(Widgets, AnItemFollowsItsObject) {
   shelf->object().SetParent(holder);
   holder->SetActive(false);
   EXPECT_FALSE(Named("note").IsVisible());
+}
+
+// A part that the layout makes only once it is shown, or asked for, stands empty and hidden until then, and
+// then takes its place between its siblings; the layout's bindings hear whether it is in sight.
+TEST_F(Widgets, ALaterPartIsMadeInItsPlaceOnceShownOrAskedFor) {
+  for (const bool askedFirst : {false, true}) {
+    SCOPED_TRACE(askedFirst ? "asked for while hidden" : "shown");
+    const auto file = std::filesystem::absolute("tests/fixtures/layouts/Tags.qml");
+    const Ref<SceneObject> tags =
+        SceneObject::Create("tags", nullptr, [&](SceneObject& root) { LayoutBuilder::Load(file, root); });
+    const auto left = [&](const SceneObject& object) {
+      return object.RequireComponent<Widget>()->ScreenPosition().x;
+    };
+    const auto last = [&] { return tags->FindNearest("last")->RequireComponent<Text>()->text(); };
+    const Ref<Later> sale = tags->FindNearest("sale")->RequireComponent<Later>();
+    EXPECT_FALSE(sale->object().activeSelf());
+    EXPECT_FALSE(sale->IsMade());
+    EXPECT_EQ(sale->object().childCount(), 0);
+
+    if (askedFirst) {
+      EXPECT_EQ(&sale->Made(), &sale->Made());
+      EXPECT_FALSE(sale->Made().RequireComponent<Widget>()->IsVisible());
+      EXPECT_EQ(last(), "Last");
+    }
+    sale->object().SetActive(true);
+    runtime.RunFor(0.05);
+    ASSERT_TRUE(sale->IsMade());
+    const Widget& made = *sale->Made().RequireComponent<Widget>();
+    EXPECT_EQ(made.object().name(), "sale");
+    EXPECT_EQ(made.object().parent(), &sale->object());
+    EXPECT_TRUE(made.IsVisible());
+    EXPECT_EQ(made.object().RequireComponent<Text>()->text(), "Sale");
+    EXPECT_EQ(last(), "On sale");
+    EXPECT_LT(left(*tags->FindNearest("first")), left(made.object()));
+    EXPECT_LT(left(made.object()), left(*tags->FindNearest("last")));
+
+    sale->object().SetActive(false);
+    runtime.RunFor(0.05);
+    EXPECT_FALSE(made.IsVisible());
+    EXPECT_EQ(last(), "Last");
+    EXPECT_EQ(sale->object().childCount(), 1);
+  }
 }
 
 TEST_F(Widgets, TextWrapsOrShrinksAndFollowsTheLanguage) {
@@ -303,7 +346,7 @@ TEST_F(Widgets, ABalancedLabelKeepsRussianShortWordsWithTheNext) {
   const Ref<Text> label = shelf->Bind<Text>("balancedLine");
   const std::pair<const char*, std::vector<std::string>> cases[] = {
       {"Кошка с облачком над головой", {"Кошка", "с облачком", "над", "головой"}},
-      {"Поднимите до уровня 10", {"Поднимите", "до уровня", "10"}},
+      {"Поднимите до самого верха", {"Поднимите", "до самого", "верха"}},
       {"Пока какая-нибудь кошка спит", {"Пока", "какая-нибудь", "кошка спит"}},
       {"Вот и кое-что новое", {"Вот", "и кое-что", "новое"}},
       {"Когда Сок-бар дойдёт", {"Когда", "Сок-бар", "дойдёт"}},
@@ -312,6 +355,38 @@ TEST_F(Widgets, ABalancedLabelKeepsRussianShortWordsWithTheNext) {
     label->SetText(text);
     runtime.RunFor(0.05);
     EXPECT_EQ(label->Lines(), lines) << text;
+  }
+}
+
+// A number ends no line apart from the word it counts, after it or before it, in Russian as in Japanese, and
+// keeps its letters' size. A short Russian word after a number is its unit at the end or before another
+// number, and a preposition before more words; a number that ends a sentence counts nothing after it.
+TEST_F(Widgets, ABalancedLabelKeepsANumberWithTheWordItCounts) {
+  const struct {
+    const char* label;
+    const char* text;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"balancedLine", "Там 300 золота", {"Там", "300 золота"}},
+      {"balancedLine", "Кошка ждёт 5 минут", {"Кошка", "ждёт", "5 минут"}},
+      {"balancedLine", "Кошки ждут 3 ч 20 мин", {"Кошки", "ждут", "3 ч 20 мин"}},
+      {"balancedLine", "Уровень кошки 10 из 40", {"Уровень", "кошки 10", "из 40"}},
+      {"balancedLine", "Там 1\u00A0000 золота", {"Там 1 000", "золота"}},
+      {"balancedLine", "雪の結晶 600個", {"雪の", "結晶 600個"}},
+      {"balancedWide",
+       "Улучшите заведение «Рыбное местечко» до уровня 30. С утра тут была очередь!",
+       {"Улучшите заведение «Рыбное", "местечко» до уровня 30.", "С утра тут была очередь!"}},
+      {"balancedWide",
+       "Улучшите заведение «Шезлонги» до уровня 15. Немного лоска творит чудеса.",
+       {"Улучшите заведение", "«Шезлонги» до уровня 15.", "Немного лоска творит чудеса."}},
+  };
+  for (const auto& [name, text, lines] : cases) {
+    const Ref<Text> label = shelf->Bind<Text>(name);
+    const float size = label->fontSize();
+    label->SetText(text);
+    runtime.RunFor(0.05);
+    EXPECT_EQ(label->Lines(), lines) << text;
+    EXPECT_EQ(label->shownFontSize(), size) << text;
   }
 }
 

@@ -146,10 +146,86 @@ void KeepRussianWordsTogether(QString& plain, std::vector<bool>& mayBreak) {
   }
 }
 
+// A number, with its sign, brackets or a unit joined to it ("+471", "4,9млн", "10%"), as a word of its own.
+bool IsNumber(QStringView word) {
+  while (!word.isEmpty() && QStringView(u"+-\u2212~\u2248(\u00AB\u300C").contains(word.front()))
+    word = word.mid(1);
+  return !word.isEmpty() && word.front().isDigit();
+}
+
+bool HasCyrillic(const QString& text) { return std::ranges::any_of(text, IsCyrillic); }
+
+// A number never ends a line apart from the word it counts, whether that word follows it ("10 кошек", "за
+// 10 с", "10% 増量") or comes before ("до уровня 40", "施設 3個", "スコア 100"): the space between them
+// becomes one that does not break, where what is then kept together still fits on a line of `room`. It
+// goes with the word after it where that is its noun or unit, and otherwise, or where that takes more than
+// a line, with the word before. A Russian word of one or two letters after a number is its unit only at the
+// end of a clause, or between two numbers ("3 ч 20 мин"); before further words it is a preposition that
+// starts the next phrase ("уровня 40 / за 10 с").
+void KeepNumbersWithTheirWords(QString& plain, const std::vector<bool>& mayBreak, const QFont& font,
+                               qreal room) {
+  constexpr QChar NoBreakSpace(0x00A0);
+  // The space that sets thousands apart ("1 000") lies inside a number.
+  const auto isGap = [&](qsizetype i) {
+    return plain[i] == u' ' ||
+           (plain[i] == NoBreakSpace &&
+            !(i > 0 && i + 1 < plain.size() && plain[i - 1].isDigit() && plain[i + 1].isDigit()));
+  };
+  const auto wordEnd = [&](qsizetype from) {
+    while (from < plain.size() && !isGap(from)) ++from;
+    return from;
+  };
+  const auto numberAt = [&](qsizetype from) {
+    return from < plain.size() && IsNumber(QStringView(plain).mid(from, wordEnd(from) - from));
+  };
+  const auto startsWord = [](QChar c) { return IsCyrillic(c) || IsJapaneseLetter(c); };
+  // Where a line may still break inside a word, as between Japanese phrases.
+  const auto breaksBefore = [&](qsizetype k) {
+    return mayBreak[k] && (IsJapaneseLetter(plain[k - 1]) || IsJapaneseLetter(plain[k]));
+  };
+  // Joins at the space `at` if the piece it then makes, up to where a line may still break, fits.
+  const auto join = [&](qsizetype at) {
+    qsizetype from = at, to = at + 1;
+    while (from > 0 && plain[from - 1] != u' ' && (from == at || !breaksBefore(from))) --from;
+    while (to < plain.size() && plain[to] != u' ' && (to == at + 1 || !breaksBefore(to))) ++to;
+    // Laid out as the label lays out its lines, with the fonts that other scripts fall back to.
+    QTextLayout piece(plain.mid(from, to - from), font);
+    const qreal width = BreakLines(piece, Unbounded, 0, QTextOption::NoWrap).width();
+    if (width > room) return false;
+    plain[at] = NoBreakSpace;
+    return true;
+  };
+  for (qsizetype start = 0; start < plain.size();) {
+    const qsizetype end = wordEnd(start);
+    const bool spacedBefore = start >= 2 && plain[start - 1] == u' ' && !isGap(start - 2);
+    const bool spacedAfter = end + 1 < plain.size() && plain[end] == u' ' && !isGap(end + 1);
+    if (end > start && numberAt(start)) {
+      bool forward = false;
+      // A number that ends a clause ("до уровня 15. Немного") counts nothing after it.
+      const bool open = plain[end - 1].isLetterOrNumber() || plain[end - 1] == u'%';
+      if (spacedAfter && open && startsWord(plain[end + 1])) {
+        const qsizetype next = end + 1, nextEnd = wordEnd(next);
+        qsizetype letters = next;
+        while (letters < nextEnd && IsCyrillic(plain[letters])) ++letters;
+        const qsizetype length = letters - next;
+        const bool last = nextEnd == plain.size();
+        forward = !IsCyrillic(plain[next]) || length >= 3 || letters < nextEnd || last ||
+                  (length == 1 && numberAt(nextEnd + 1));
+      }
+      const QChar before = spacedBefore ? plain[start - 2] : QChar();
+      // Where the number and the word after it take more than a line, it stays with the word before.
+      if (!(forward && join(end)) && spacedBefore &&
+          (IsCyrillic(before) || IsKatakana(before) || IsKanji(before)))
+        join(start - 1);
+    }
+    start = end + 1;
+  }
+}
+
 // Puts a word joiner between each two letters that the line must not break between: those of a katakana
 // word and the kana that follow it ("カブトムシの", as a line may not start with a particle), and, when the
-// label is that wide, those of a Japanese phrase (`phraseRoom` 0 keeps no phrases), and the Russian words
-// above.
+// label is that wide, those of a Japanese phrase (`phraseRoom`, the width of a line, 0 keeps no phrases nor
+// numbers with their words), the Russian words and the numbers above.
 // Formats keep to their letters.
 void JoinWords(RichText& text, const QFont& font, qreal phraseRoom) {
   constexpr QChar WordJoiner(0x2060);
@@ -180,6 +256,7 @@ void JoinWords(RichText& text, const QFont& font, qreal phraseRoom) {
         });
   }
   KeepRussianWordsTogether(plain, mayBreak);
+  if (phraseRoom > 0) KeepNumbersWithTheirWords(plain, mayBreak, font, phraseRoom);
   QString joined;
   joined.reserve(plain.size() * 2);
   std::vector<int> shifted(plain.size() + 1);
@@ -207,15 +284,16 @@ bool IsSpacedLetter(QChar c) {
   return script != QChar::Script_Han && script != QChar::Script_Hiragana && script != QChar::Script_Katakana;
 }
 
-// How many times the lines break between two letters that were joined to stay together, or inside a word
-// of a spaced script: a word too long for a line is cut all the same.
+// How many times the lines break between two letters that were joined to stay together, at a space that
+// does not break, or inside a word of a spaced script: a word too long for a line is cut all the same.
 int CutWords(const QTextLayout& layout) {
   constexpr QChar WordJoiner(0x2060);
   const QString& laid = layout.text();
   int cuts = 0;
   for (int i = 1; i < layout.lineCount(); ++i) {
     const int start = layout.lineAt(i).textStart();
-    if ((start > 0 && laid[start - 1] == WordJoiner) || (start < laid.size() && laid[start] == WordJoiner) ||
+    if ((start > 0 && (laid[start - 1] == WordJoiner || laid[start - 1] == QChar(0x00A0))) ||
+        (start < laid.size() && laid[start] == WordJoiner) ||
         (start > 0 && start < laid.size() && IsSpacedLetter(laid[start - 1]) && IsSpacedLetter(laid[start])))
       ++cuts;
   }
@@ -379,7 +457,9 @@ void LabelItem::LayOutAt(qreal trial, const QSizeF& room) {
   // A name keeps its own rule for its words; other labels keep katakana words whole at every size.
   const bool joinWords = wholeWords() ? keepWords && joiningWords : balanced();
   // Japanese phrases are kept whole where each fits on a line; a longer one breaks as the language allows.
-  const qreal phraseRoom = !wholeWords() && balanced() && HasKana(text()) ? room.width() : 0;
+  // So are numbers with the words they count, in Russian too.
+  const qreal phraseRoom =
+      !wholeWords() && balanced() && (HasKana(text()) || HasCyrillic(text())) ? room.width() : 0;
   const bool resized = std::exchange(fittedSize, trial) != trial;
   const bool rejoined = std::exchange(wordsJoined, joinWords) != joinWords;
   if (std::exchange(phrasesJoinedAt, phraseRoom) != phraseRoom || resized || rejoined)

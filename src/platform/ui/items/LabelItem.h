@@ -79,7 +79,7 @@ class LabelItem : public NodeItem {
   // Whether the fitting keeps katakana words whole, and whether the laid-out text does.
   bool joiningWords = false;
   bool wordsJoined = false;
-  qreal phrasesJoinedAt = 0;  // The width that Japanese phrases were kept whole within, or 0.
+  qreal phrasesJoinedAt = 0;  // The width that Japanese phrases and numbers were kept whole within, or 0.
   // What Fit arrived at, before the group had its say.
   qreal ownSize = 0;
   QString joinedGroup;

@@ -2,6 +2,7 @@
 
 #include <QQmlComponent>
 #include <QQuickItem>
+#include <utility>
 
 namespace pt {
 
@@ -16,6 +17,30 @@ class PrototypeItem : public QQuickItem {
   explicit PrototypeItem(QQuickItem* parent = nullptr);
 
   QQmlComponent* design = nullptr;
+};
+
+// `Later` in a layout: the one item inside it, which starts hidden, is made the first time the game shows the
+// object named `name`, so that a screen or a list row does not build the parts that it seldom shows. The
+// item takes the place of this one among its siblings; `shown` follows whether it is in sight, for the
+// bindings of the items around it.
+class LaterItem : public PrototypeItem {
+  Q_OBJECT
+  Q_PROPERTY(QString name READ objectName WRITE setObjectName)
+  Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
+
+ public:
+  using PrototypeItem::PrototypeItem;
+
+  bool shown() const { return isShown; }
+  void SetShown(bool value) {
+    if (std::exchange(isShown, value) != value) Q_EMIT shownChanged();
+  }
+
+ Q_SIGNALS:
+  void shownChanged();
+
+ private:
+  bool isShown = false;
 };
 
 }  // namespace pt

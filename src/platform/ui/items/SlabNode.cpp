@@ -11,6 +11,9 @@
 namespace pt {
 namespace {
 
+// How far the corners' straight pieces may stray inside the true arc, in the window's pixels.
+constexpr double PixelError = 0.3;
+
 // Where the fade from the top colour ends, as a share of the height.
 constexpr float FadeEnd = 0.7f;
 
@@ -133,6 +136,8 @@ SlabNode::SlabNode() : shape(SmoothAttributes(), 0, 0, QSGGeometry::UnsignedShor
 
 void SlabNode::SetPixelsPerUnit(qreal pixels) { pixelsPerUnit = pixels; }
 
+qreal SlabNode::PixelsPerUnit() { return pixelsPerUnit; }
+
 void SlabNode::Show(const QRectF& rect, qreal radius, const QColor& color, const QColor& topColor) {
   // A face that its rim has squeezed away shows nothing.
   if (!(rect.width() > 0 && rect.height() > 0)) {
@@ -153,9 +158,10 @@ void SlabNode::Show(const QRectF& rect, qreal radius, const QColor& color, const
     slab.Triangle(a, c, d);
   } else {
     // The outline: four quarter circles, each from the side before to the side after, clockwise from the
-    // left, in pieces of about three pixels.
-    const int segments =
-        std::clamp(static_cast<int>(std::ceil(round * pixelsPerUnit * std::numbers::pi / 6)), 3, 18);
+    // left, in straight pieces that stray inside the true arc by no more than a fraction of a pixel.
+    const double pixels = round * pixelsPerUnit;
+    const double piece = 2 * std::acos(1 - std::min(PixelError, pixels) / pixels);
+    const int segments = std::clamp(static_cast<int>(std::ceil(std::numbers::pi / 2 / piece - 1e-6)), 2, 18);
     const float reach = static_cast<float>(std::min(rect.width(), rect.height()) / 2);
     const std::array<QPointF, 4> centres{
         QPointF(left + round, top + round), QPointF(right - round, top + round),

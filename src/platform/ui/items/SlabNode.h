@@ -20,6 +20,7 @@ class SlabNode : public QSGGeometryNode {
   void Show(const QRectF& rect, qreal radius, const QColor& color, const QColor& topColor);
   // How many of the window's pixels a unit of the canvas takes, which tells how finely to cut the corners.
   static void SetPixelsPerUnit(qreal pixels);
+  static qreal PixelsPerUnit();
 
  private:
   QSGGeometry shape;
