@@ -14,6 +14,7 @@
 #include "support/GameFixture.h"
 #include "ui/popups/PopupManager.h"
 #include "world/camera/CameraController.h"
+#include "world/camera/SightLine.h"
 
 namespace pt {
 namespace {
@@ -75,6 +76,47 @@ TEST_F(CloseUps, ACatThatFacesAHillsideIsSeenFromWhereTheLandLeavesItsFaceInSigh
       << "from the side its face is turned to";
 }
 
+// Where the cat sits facing rising land, such as the foot of a terrace, that no view from before its face
+// sees past, however high: it is seen from the side, in profile.
+class CloseUpsOnLand : public CloseUps, public testing::WithParamInterface<const char*> {};
+
+TEST_P(CloseUpsOnLand, ACatThatFacesRisingLandIsSeenFromWhereTheLandLeavesItsFaceInSight) {
+  struct Spot {
+    std::string island;
+    Vec3 near;
+    Vec3 facing;
+  };
+  const Spot spots[] = {
+      {"island2", {20, 8, 80}, {0, 0, 1}},     {"island2", {41.1f, 8, 75.3f}, {0, 0, 1}},
+      {"island2", {52, 8, 68}, {0, 0, 1}},     {"island4", {90.8f, 8, 54.9f}, {1, 0, 0}},
+      {"island4", {104.4f, 8, 37}, {0, 0, 1}}, {"island4", {121.3f, 8, 43.8f}, {-1, 0, 0}},
+  };
+  Start(GetParam());
+  Wait(3);
+  Play("dismiss notices\nhome");
+  Cat& cat = *CatManager::Instance()->ResidentCats().front();
+  for (const Spot& spot : spots) {
+    if (spot.island != GetParam()) continue;
+    const std::optional<Vec3> place = Navigation::SamplePosition(spot.near, 10, Navigation::AllAreas);
+    ASSERT_TRUE(place);
+    Seat(cat, *place, spot.facing);
+    Wait(2);
+    CameraController::Instance()->SetFocusTarget(cat.spineTransform);
+    const Ref<CatInfoPopup> screen = PopupManager::Instance()->OpenCatInfoPopup(&cat, false);
+    Wait(3);
+    const Vec3 eye = Camera::Main()->transform().position();
+    EXPECT_FALSE(LandBetween(eye, Eyes(cat))) << "at " << place->x << ", " << place->z;
+    EXPECT_GT(glm::dot(glm::normalize(Flattened(eye - cat.transform().position())), spot.facing), 0.17f)
+        << "its face turned to the camera, at " << place->x << ", " << place->z;
+    screen->Close();
+    Wait(1.5f);
+    CameraController::Instance()->ExitFocus();
+    Wait(1.2f);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Islands, CloseUpsOnLand, testing::Values("island2", "island4"));
+
 // Rabbit's ears or a tall hat stand higher than a cat's own ears.
 TEST_F(CloseUps, TheBalloonOfACatThatAsksStandsOverWhatItWearsOnItsHeadInTheWardrobe) {
   Start("island1");
@@ -116,6 +158,94 @@ TEST_F(CloseUps, TheBalloonOfACatThatAsksStandsOverWhatItWearsOnItsHeadInTheWard
   const bool apart =
       over.x >= high.x || over.x + over.width <= low.x || over.y >= high.y || over.y + over.height <= low.y;
   EXPECT_TRUE(apart) << "the balloon lies on " << worn->object().path();
+}
+
+// A flat piece of scenery facing the lens, that far from it and at that point of the picture.
+Ref<MeshRenderer> Board(Vec2 inPicture, float away, Vec2 size) {
+  const Transform& lens = Camera::Main()->transform();
+  const Vec3 middle = Camera::Main()->ViewportPointToRay(inPicture).PointAt(away);
+  auto mesh = std::make_shared<Mesh>();
+  for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
+    mesh->positions.push_back(middle + lens.right() * (corner.x * size.x / 2) +
+                              lens.up() * (corner.y * size.y / 2));
+  }
+  mesh->indices.Append({0, 1, 2, 0, 2, 3});
+  mesh->Complete();
+  const Ref<MeshRenderer> board = SceneObject::Create("board")->AddComponent<MeshRenderer>();
+  board->SetMesh(mesh, {std::make_shared<Material>()});
+  return board;
+}
+
+// A roof or a life ring halfway to the cat fills the lower half of the picture over the cat screen, though it
+// hides nothing of the cat; what stands beside the cat itself is not the foreground, and stays solid.
+TEST_F(CloseUps, WhatFillsThePictureHalfwayToTheCatIsSeenThroughButNotWhatStandsBesideIt) {
+  Start("island1");
+  Wait(3);
+  Play("dismiss notices\nhome");
+  Cat& cat = *CatManager::Instance()->ResidentCats().front();
+  Seat(cat, cat.transform().position(), cat.transform().forward());
+  Wait(2);
+  CameraController::Instance()->SetFocusTarget(cat.spineTransform);
+  PopupManager::Instance()->OpenCatInfoPopup(&cat, false);
+  Wait(3);
+
+  const float toCat = glm::distance(Camera::Main()->transform().position(), Eyes(cat));
+  const Ref<MeshRenderer> roof = Board({0.2f, 0.5f}, toCat * 0.45f, {1.5f, 1});
+  const Ref<MeshRenderer> beside = Board({0.2f, 0.5f}, toCat - 1, {1, 1});
+  // Nor does the island's own land in the foreground, such as a bridge or a stairway below the lens.
+  const Ref<MeshRenderer> bridge = Board({0.8f, 0.5f}, toCat * 0.45f, {1.5f, 1});
+  bridge->object().SetLayer(Layer::Named("Map"));
+  Wait(0.1f);
+  EXPECT_EQ(roof->sharedMaterials()[0]->shader(), Shader::transparent);
+  EXPECT_EQ(beside->sharedMaterials()[0]->shader(), Shader::standard);
+  EXPECT_EQ(bridge->sharedMaterials()[0]->shader(), Shader::standard);
+}
+
+// A photo shows the island as the player sees it, with nothing half see-through: the close-up comes in
+// before what stands in the way of the cat, or looks round what stands too near it.
+TEST_F(CloseUps, APhotoOfACatShowsNothingSeeThroughAndTheCatInFrontOfWhatStoodInTheWay) {
+  Start("island1");
+  Wait(3);
+  Play("dismiss notices\nhome");
+  Cat& cat = *CatManager::Instance()->ResidentCats().front();
+  Seat(cat, cat.transform().position(), cat.transform().forward());
+  Wait(2);
+  CameraController::Instance()->SetFocusTarget(cat.spineTransform);
+  PopupManager::Instance()->OpenCatInfoPopup(&cat, false);
+  Wait(3);
+
+  // A leaf across the cat's face and one over the top of the picture, both a little way from the lens, and a
+  // board across its face too near it to come in before.
+  const Vec3 face = Camera::Main()->WorldToViewportPoint(Eyes(cat));
+  const float toCat = glm::distance(Camera::Main()->transform().position(), Eyes(cat));
+  const Ref<MeshRenderer> across = Board({face.x, face.y}, 2, {1.5f, 1.5f});
+  const Ref<MeshRenderer> over = Board({0.5f, 0.9f}, 2, {1.6f, 0.4f});
+  const Ref<MeshRenderer> board = Board({face.x, face.y}, toCat - 2, {1.2f, 1.2f});
+  Wait(0.1f);
+  for (const Ref<MeshRenderer>& each : {across, over, board})
+    ASSERT_EQ(each->sharedMaterials()[0]->shader(), Shader::transparent);
+
+  Tap("screenShotButton");
+  Play("until cameraShotButton 3");
+  Wait(2);
+  const Vec3 eye = Camera::Main()->transform().position();
+  for (const Ref<MeshRenderer>& each : {across, over, board}) {
+    EXPECT_EQ(each->sharedMaterials()[0]->shader(), Shader::standard);
+    EXPECT_FALSE(SightLine::Crosses(*each, eye, Eyes(cat))) << "it hides the cat";
+  }
+  // The leaves are left behind the lens or round the side, out of the picture.
+  for (const Ref<MeshRenderer>& leaf : {across, over}) {
+    const Vec3 at = Camera::Main()->WorldToViewportPoint(leaf->bounds().center());
+    EXPECT_FALSE(at.z > 0 && at.x > 0 && at.x < 1 && at.y > 0 && at.y < 1) << leaf->object().name();
+  }
+  const Vec3 seen = Camera::Main()->WorldToViewportPoint(Eyes(cat));
+  EXPECT_TRUE(seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1 && seen.z > 0)
+      << "the cat is in the picture";
+
+  // What the photo has is what it shows.
+  Tap("cameraShotButton");
+  Wait(0.5f);
+  EXPECT_EQ(across->sharedMaterials()[0]->shader(), Shader::standard);
 }
 
 // What the camera passes close by, such as a palm's leaves, would fill the picture over the cat.

@@ -164,9 +164,14 @@ class StoreWriter {
     std::shared_future<bool> told = ended->get_future().share();
     Queue([this, ended, changes = std::move(changes), index = std::move(index)]() mutable {
       const double began = Clock::ThreadMilliseconds();
-      for (auto& [key, value] : changes) unwritten.insert_or_assign(std::move(key), std::move(value));
-      const bool whole = WriteUnwritten(index);
-      written = written + (Clock::ThreadMilliseconds() - began);
+      bool whole = false;
+      try {
+        for (auto& [key, value] : changes) unwritten.insert_or_assign(std::move(key), std::move(value));
+        whole = WriteUnwritten(index);
+      } catch (const std::exception& error) {
+        Log::Error(Format("The preferences could not be written: {0}", error.what()));
+      }
+      written.fetch_add(Clock::ThreadMilliseconds() - began);
       ended->set_value(whole);
     });
     return told;

@@ -253,34 +253,58 @@ void CameraController::SetDefaultFocusCamera(FocusCameraRotation rotation) {
   distance = IsCat(*cameraTarget)
                  ? CatDistance(*cameraTarget)
                  : defaultFocusCamZoomDist_facility - (rotation == Rotation::atelier ? AtelierCloseness : 0);
-  if (followsGaze) {
-    const Vec2 view = FaceView(FaceViewYaw(*cameraTarget).value_or(rot_X));
-    rot_X = view.x;
-    rot_Y = view.y;
-  }
+  framing.reset();
+  if (followsGaze) FrameFace(FaceViewYaw(*cameraTarget).value_or(rot_X));
   KeepOrbitAboveGround();
   PlaceOnOrbit();
 }
 
-// A cat that turns from the camera once it has settled at a facility, as it climbs a post or leans over a
-// counter, brings the view round after its face. The player may turn the view themselves; once they have let
-// it be for a few seconds, it follows the face again.
-void CameraController::FollowGaze() {
-  constexpr float Slack = 60;
-  const std::optional<float> yaw = FaceViewYaw(*cameraTarget);
-  if (!yaw || std::abs(DeltaAngle(rot_X, *yaw)) <= Slack) return;
-  const Vec2 view = FaceView(*yaw);
+void CameraController::FrameFace(float faceYaw) {
+  const Vec2 view = FaceView(faceYaw);
   rot_X = view.x;
   rot_Y = view.y;
+  framing = Framing{faceYaw, view.x};
+}
+
+// A cat that turns from the camera once it has settled at a facility, as it climbs a post or leans over a
+// counter, brings the view round after its face. So does land that comes before its face, as the cat settles
+// into its pose or the view sinks to keep above the ground. The player may turn the view themselves; once
+// they have let it be for a few seconds, it follows the face again.
+void CameraController::FollowGaze() {
+  constexpr float Slack = 60;
+  // A view still where it was put, give or take what is left of a spin.
+  constexpr float StillThere = 1;
+  constexpr double LandLookSeconds = 0.5;
+  const std::optional<float> yaw = FaceViewYaw(*cameraTarget);
+  if (!yaw) return;
+  // A view put far round from the face, as from a hillside before it, goes by the face it was chosen for.
+  const bool asFramed = framing && std::abs(DeltaAngle(rot_X, framing->yaw)) <= StillThere;
+  if (std::abs(DeltaAngle(asFramed ? framing->faceYaw : rot_X, *yaw)) > Slack) return FrameFace(*yaw);
+  if (Time::SinceSceneLoad() - landLookedAt < LandLookSeconds) return;
+  landLookedAt = Time::SinceSceneLoad();
+  const Ref<Cat> cat = cameraTarget->GetComponentInParent<Cat>();
+  if (!cat || !LandHides(OrbitPoint(), *cat, false)) return;
+  // Where no view clears it, as for a face right against a hillside, the view stays put rather than hop.
+  const Vec2 view = FaceView(*yaw);
+  if (LandHides(FocusPoint() + Orbit{view.x, view.y, distance}.offset(), *cat, false)) return;
+  rot_X = view.x;
+  rot_Y = view.y;
+  framing = Framing{*yaw, view.x};
 }
 
 // A cat at the shore faces the sea as often as not. Its close-up then stands a little round to the side where
 // the island fills more of the picture than empty water does, as long as the face is still seen. The island
 // itself is never drawn see-through, so a cat that faces a hillside or the edge of a terrace is seen from
-// higher up, or further round, where the land no longer hides its face.
+// higher up, or further round, where the land no longer hides its face: from the side, where its face is
+// still seen in profile, and at the last from behind, where the land before its face leaves the cat in sight.
 Vec2 CameraController::FaceView(float faceYaw) const {
   constexpr float Turns[] = {0, -15, 15, -30, 30};
   constexpr float WideTurns[] = {-45, 45};
+  // As far as 80 degrees round from straight before the face either way, as the view already stands a little
+  // to one side.
+  constexpr float SideTurns[] = {-60, 80 - FaceViewTurn, -75, -90, -80 - FaceViewTurn};
+  // Further round, nearest the face first: the cat is seen, if not its face.
+  constexpr float BehindTurns[] = {80, -130, 95, -145, 110, -160, 125, -175, 140, 155};
   constexpr float Rises[] = {0, 15, 30, 45};
   // Less sea than this is not worth turning from the face for.
   constexpr float Gain = 0.1f;
@@ -303,13 +327,20 @@ Vec2 CameraController::FaceView(float faceYaw) const {
   // Best the whole cat, or else its face at least.
   for (const bool whole : {true, false}) {
     for (const std::span<const float> turns :
-         {std::span<const float>(Turns), std::span<const float>(WideTurns)}) {
+         {std::span<const float>(Turns), std::span<const float>(WideTurns),
+          std::span<const float>(SideTurns)}) {
+      if (whole && turns.data() == SideTurns) continue;
       for (const float rise : Rises) {
         const float pitch = std::min(rot_Y + rise, maxX);
         if (const std::optional<float> yaw = leastSea(turns, pitch, whole))
           return {ConvertAngleToMinus(ConvertAngle(*yaw)), pitch};
       }
     }
+  }
+  for (const float rise : Rises) {
+    const float pitch = std::min(rot_Y + rise, maxX);
+    if (const std::optional<float> yaw = leastSea(BehindTurns, pitch, false))
+      return {ConvertAngleToMinus(ConvertAngle(*yaw)), pitch};
   }
   return {ConvertAngleToMinus(ConvertAngle(faceYaw)), rot_Y};
 }
@@ -336,6 +367,31 @@ bool CameraController::LandHides(Vec3 eye, const Cat& cat, bool whole) {
     if (Physics::Linecast(eye, end, LayerMask::Of({"Map"}))) return true;
   }
   return false;
+}
+
+// Turns the close-up, when scenery or another cat stands in the way of a cat being photographed, to the
+// nearest view round it from which nothing does and the land leaves its face in sight. It looks again no
+// sooner than half a second later, and leaves the view where it is if there is none.
+void CameraController::LookRoundForPhoto(const Cat& cat, Vec3 face, float faceRadius,
+                                         const std::vector<Vec3>& body) {
+  constexpr double LookSeconds = 0.5;
+  constexpr float Turns[] = {15, -15, 30, -30, 45, -45, 60, -60, 75, -75, 90, -90};
+  constexpr float Rises[] = {0, 15, 30};
+  if (Time::SinceSceneLoad() - photoLookedAt < LookSeconds) return;
+  photoLookedAt = Time::SinceSceneLoad();
+  if (!sightLine.Hides(OrbitPoint(), face, cat.object(), faceRadius, body)) return;
+  for (const float rise : Rises) {
+    const float pitch = std::min(rot_Y + rise, maxX);
+    for (const float turn : Turns) {
+      const Vec3 eye = FocusPoint() + Orbit{rot_X + turn, pitch, distance}.offset();
+      if (LandHides(eye, cat, false) || sightLine.Hides(eye, face, cat.object(), faceRadius, body)) continue;
+      rot_X = ConvertAngleToMinus(ConvertAngle(rot_X + turn));
+      rot_Y = pitch;
+      // As the view the close-up keeps, so that it does not come round to the face again at once.
+      if (const std::optional<float> faceYaw = FaceViewYaw(*cameraTarget)) framing = Framing{*faceYaw, rot_X};
+      return;
+    }
+  }
 }
 
 std::optional<Vec3> CameraController::FaceSideOf(const SceneObject& target) {

@@ -151,11 +151,15 @@ class CameraController : public Singleton<CameraController> {
   void UpdatePan();
   void UpdateFocus();
   void FollowGaze();
+  // Turns the close-up to the view of the face that `FaceView` gives.
+  void FrameFace(float faceYaw);
   // The yaw and the pitch of a close-up that shows the cat's face, from that of the face itself.
   Vec2 FaceView(float faceYaw) const;
   static bool LandHides(Vec3 eye, const Cat& cat, bool whole);
   void KeepCatInSight();
+  void LookRoundForPhoto(const Cat& cat, Vec3 face, float faceRadius, const std::vector<Vec3>& body);
   std::vector<Vec3> RightBeforeLens() const;
+  std::vector<Vec3> Foreground() const;
   void KeepOrbitAboveGround();
   Vec3 InlandOf(Vec3 point) const;
   void EaseAlongOrbit();
@@ -197,6 +201,15 @@ class CameraController : public Singleton<CameraController> {
   // Whether this close-up comes round after the cat's face, and when the player last turned it.
   bool mayFollowGaze = false;
   double turnedAt = 0;
+  // The yaw of the face that the close-up was last turned to, and the yaw of the view it was given; and when
+  // the view was last looked along for land before the face.
+  struct Framing {
+    float faceYaw = 0;
+    float yaw = 0;
+  };
+  std::optional<Framing> framing;
+  double landLookedAt = 0;
+  double photoLookedAt = 0;
   bool isZooming = false;
   bool pressedOnUI = false;
   double pinchStartTime = 0;

@@ -5,6 +5,7 @@
 
 #include "cats/Cat.h"
 #include "cats/CatManager.h"
+#include "core/GameManager.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/player/PlayData.h"
 #include "foundation/save/SaveData.h"
@@ -283,8 +284,24 @@ void CameraController::KeepCatInSight() {
     if (const Ref<SceneObject> bone = cat->object().FindDescendant(part)) body.push_back(bone->position());
   }
   const float faceRadius = FaceRadius * (cat->isGiant ? GameData::Instance().giantModifier : 1);
-  sightLine.Update(eye, face, cat->object(), faceRadius, body,
-                   focused || watched ? RightBeforeLens() : std::vector<Vec3>{});
+  const std::vector<Vec3> beforeLens = focused || watched ? RightBeforeLens() : std::vector<Vec3>{};
+  const std::vector<Vec3> foreground = focused || watched ? Foreground() : std::vector<Vec3>{};
+  if (GameManager::IsScreenshotMode()) {
+    // A photo shows the island as it is, with nothing see-through in it. The close-up comes in, as near as
+    // the player may zoom, before what would stand in the way, such as leaves by the lens.
+    sightLine.Clear();
+    const float off = glm::distance(eye, FocusPoint()) - glm::distance(eye, face);
+    const std::optional<float> reach =
+        focused ? sightLine.ReachBefore(eye, face, cat->object(), distanceFocusMin - off, faceRadius, body,
+                                        beforeLens, foreground)
+                : std::nullopt;
+    // From where the camera is now, so that it comes no nearer than that while it is on its way.
+    if (reach && !IsTweening) distance = std::min(distance, *reach + off);
+    // What stands too near the cat for that, such as the roof of a shack beside it, is seen round instead.
+    if (focused && !reach && !IsTweening && followsGaze) LookRoundForPhoto(*cat, face, faceRadius, body);
+  } else {
+    sightLine.Update(eye, face, cat->object(), faceRadius, body, beforeLens, foreground);
+  }
   if (!focused) return;
   // Nor does a balloon over the world lie on the face, the mouth and chin with it: the meal bowl's, a
   // facility's.
@@ -320,6 +337,23 @@ std::vector<Vec3> CameraController::RightBeforeLens() const {
   for (const float up : Up) {
     for (const float across : Across)
       points.push_back(mainCamera->ViewportPointToRay({across, up}).PointAt(Reach));
+  }
+  return points;
+}
+
+// Points further out, across the same picture and down to the top of the cat screen, for what stands between
+// the lens and the cat and fills part of the picture though it hides nothing of the cat: a roof or a life
+// ring halfway to it.
+std::vector<Vec3> CameraController::Foreground() const {
+  // Of the way to the cat: what stands nearer the lens than the cat by more than that is the foreground.
+  constexpr float ShareOfTheWay = 0.65f;
+  constexpr float Across[] = {0.15f, 0.5f, 0.85f};
+  constexpr float Up[] = {0.45f, 0.6f, 0.75f, 0.9f};
+  const float reach = ShareOfTheWay * glm::distance(mainCamera->transform().position(), FocusPoint());
+  std::vector<Vec3> points;
+  for (const float up : Up) {
+    for (const float across : Across)
+      points.push_back(mainCamera->ViewportPointToRay({across, up}).PointAt(reach));
   }
   return points;
 }

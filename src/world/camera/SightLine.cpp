@@ -19,10 +19,7 @@ constexpr std::string_view PlantingsGroup = "scenery";
 // What stands this close to the face is what the cat sits on or in, and is left solid.
 constexpr float ClearanceAtCat = 0.35f;
 
-struct Segment {
-  Vec3 from;
-  Vec3 to;
-};
+using Segment = SightLine::Segment;
 
 // Where along the segment, from 0 to 1, it enters the box; none when it misses it.
 std::optional<float> Enters(const Segment& segment, const Bounds& box) {
@@ -44,21 +41,26 @@ std::optional<float> Enters(const Segment& segment, const Bounds& box) {
   return first;
 }
 
-bool CrossesTriangle(const Segment& segment, Vec3 a, Vec3 b, Vec3 c) {
+// Where along the segment, from 0 to 1, it meets the triangle; none when it misses it.
+std::optional<float> TriangleCrossing(const Segment& segment, Vec3 a, Vec3 b, Vec3 c) {
   const Vec3 step = segment.to - segment.from;
   const Vec3 edge1 = b - a;
   const Vec3 edge2 = c - a;
   const Vec3 p = glm::cross(step, edge2);
   const float det = glm::dot(edge1, p);
-  if (std::abs(det) < 1e-9f) return false;
+  if (std::abs(det) < 1e-9f) return std::nullopt;
   const Vec3 fromA = segment.from - a;
   const float u = glm::dot(fromA, p) / det;
-  if (u < 0 || u > 1) return false;
+  if (u < 0 || u > 1) return std::nullopt;
   const Vec3 q = glm::cross(fromA, edge1);
   const float v = glm::dot(step, q) / det;
-  if (v < 0 || u + v > 1) return false;
+  if (v < 0 || u + v > 1) return std::nullopt;
   const float t = glm::dot(edge2, q) / det;
-  return t >= 0 && t <= 1;
+  return t >= 0 && t <= 1 ? std::optional(t) : std::nullopt;
+}
+
+bool CrossesTriangle(const Segment& segment, Vec3 a, Vec3 b, Vec3 c) {
+  return TriangleCrossing(segment, a, b, c).has_value();
 }
 
 // The mesh's own triangles, since a box round an arch also holds the way through it.
@@ -73,6 +75,22 @@ bool Blocks(const MeshRenderer& renderer, const Segment& world) {
       return true;
   }
   return false;
+}
+
+// Where along the segment, from 0 to 1, it meets the mesh's triangles.
+std::vector<float> Crossings(const MeshRenderer& renderer, const Segment& world) {
+  const Mesh& mesh = *renderer.mesh();
+  const Mat4 toLocal = glm::inverse(renderer.transform().worldMatrix());
+  const Segment local{toLocal * Vec4(world.from, 1), toLocal * Vec4(world.to, 1)};
+  std::vector<float> crossings;
+  if (!Enters(local, mesh.bounds)) return crossings;
+  for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+    if (const std::optional<float> along =
+            TriangleCrossing(local, mesh.positions[mesh.indices[i]], mesh.positions[mesh.indices[i + 1]],
+                             mesh.positions[mesh.indices[i + 2]]))
+      crossings.push_back(*along);
+  }
+  return crossings;
 }
 
 // Another cat, or what it wears or carries. Its pose moves its triangles, so its box has to do.
@@ -98,6 +116,13 @@ void TakeInWholeCats(std::vector<Ref<MeshRenderer>>& blocking, const SceneObject
       if (renderer->mesh() && !Contains(blocking, renderer)) blocking.push_back(renderer);
     }
   }
+}
+
+// The island's own ground, bridges and stairs, or what grows all over it.
+bool IsLandOrPlanting(const MeshRenderer& renderer) {
+  static const LayerMask land = LayerMask::Of({"Map"});
+  const Ref<SceneObject> group = renderer.object().parent();
+  return land.Contains(renderer.object().layer()) || (group && group->name() == PlantingsGroup);
 }
 
 bool IsScenery(const MeshRenderer& renderer, const SceneObject& cat) {
@@ -133,10 +158,12 @@ void NearerOutside(const Bounds& box, Vec3 eye, Vec3 target, std::optional<float
 
 }  // namespace
 
-void SightLine::Update(Vec3 eye, Vec3 target, const SceneObject& cat, float faceRadius,
-                       const std::vector<Vec3>& body, const std::vector<Vec3>& beforeLens) {
+std::vector<SightLine::Segment> SightLine::Sights(Vec3 eye, Vec3 target, float faceRadius,
+                                                  const std::vector<Vec3>& body,
+                                                  const std::vector<Vec3>& beforeLens,
+                                                  const std::vector<Vec3>& foreground) {
   const float length = glm::distance(eye, target);
-  if (length <= ClearanceAtCat) return Clear();
+  if (length <= ClearanceAtCat) return {};
   // Lines to the middle of the face and to its edges, so that a pole across one cheek is seen too.
   const Vec3 ahead = (target - eye) / length;
   const Vec3 side = glm::length(glm::cross(ahead, WorldUp)) > 1e-3f
@@ -153,20 +180,37 @@ void SightLine::Update(Vec3 eye, Vec3 target, const SceneObject& cat, float face
       sights.push_back({eye, eye + (point - eye) * ((reach - ClearanceAtCat) / reach)});
   }
   for (const Vec3& point : beforeLens) sights.push_back({eye, point});
+  for (const Vec3& point : foreground) sights.push_back({eye, point, true});
+  return sights;
+}
 
+std::vector<Ref<MeshRenderer>> SightLine::Blocking(const std::vector<Segment>& sights,
+                                                   const SceneObject& cat) const {
   std::vector<Ref<MeshRenderer>> blocking;
+  if (sights.empty()) return blocking;
   for (MeshRenderer* renderer : MeshRenderer::All()) {
     // The boxes first, as they are cheap and rule out nearly everything.
     const auto crossed = [&](const Segment& sight) { return Enters(sight, renderer->bounds()).has_value(); };
     if (!renderer->mesh() || std::ranges::none_of(sights, crossed)) continue;
     const bool otherCat = IsOtherCat(*renderer, cat);
     if (!IsSeeThrough(*renderer) && !otherCat && !IsScenery(*renderer, cat)) continue;
+    const bool land = IsLandOrPlanting(*renderer);
     const bool blocks = std::ranges::any_of(sights, [&](const Segment& sight) {
-      return crossed(sight) && (otherCat || renderer->isSkinned() || Blocks(*renderer, sight));
+      return crossed(sight) && !(sight.foreground && land) &&
+             (otherCat || renderer->isSkinned() || Blocks(*renderer, sight));
     });
     if (blocks) blocking.emplace_back(renderer);
   }
   TakeInWholeCats(blocking, cat);
+  return blocking;
+}
+
+void SightLine::Update(Vec3 eye, Vec3 target, const SceneObject& cat, float faceRadius,
+                       const std::vector<Vec3>& body, const std::vector<Vec3>& beforeLens,
+                       const std::vector<Vec3>& foreground) {
+  const std::vector<Segment> sights = Sights(eye, target, faceRadius, body, beforeLens, foreground);
+  if (sights.empty()) return Clear();
+  std::vector<Ref<MeshRenderer>> blocking = Blocking(sights, cat);
   for (const Ref<MeshRenderer>& renderer : seeThrough) {
     if (renderer && !Contains(blocking, renderer)) renderer->SetShader(Shader::standard);
   }
@@ -174,6 +218,46 @@ void SightLine::Update(Vec3 eye, Vec3 target, const SceneObject& cat, float face
     if (!IsSeeThrough(*renderer)) renderer->SetShader(Shader::transparent);
   }
   seeThrough = std::move(blocking);
+}
+
+std::optional<float> SightLine::ReachBefore(Vec3 eye, Vec3 target, const SceneObject& cat, float nearest,
+                                            float faceRadius, const std::vector<Vec3>& body,
+                                            const std::vector<Vec3>& beforeLens,
+                                            const std::vector<Vec3>& foreground) const {
+  // Just clear of it, on the side of the cat.
+  constexpr float Margin = 0.3f;
+  const std::vector<Segment> sights = Sights(eye, target, faceRadius, body, beforeLens, foreground);
+  const float length = glm::distance(eye, target);
+  if (sights.empty()) return std::nullopt;
+  const Vec3 back = (eye - target) / length;
+  std::optional<float> reach;
+  for (const Ref<MeshRenderer>& renderer : Blocking(sights, cat)) {
+    // How far out from the cat, along the way to the lens, the nearest of it that the lines meet lies. A
+    // posed skin has only its box.
+    float closest = length;
+    if (renderer->isSkinned() || renderer->mesh()->positions.empty()) {
+      const Bounds box = renderer->bounds();
+      for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point(corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                         corner & 4 ? box.max.z : box.min.z);
+        closest = std::min(closest, glm::dot(point - target, back));
+      }
+    } else {
+      for (const Segment& sight : sights) {
+        if (sight.foreground && IsLandOrPlanting(*renderer)) continue;
+        for (const float along : Crossings(*renderer, sight))
+          closest = std::min(closest, glm::dot(Lerp(sight.from, sight.to, along) - target, back));
+      }
+    }
+    // What stands too near the cat to be left behind stays where it is.
+    if (closest - Margin >= nearest) reach = std::min(reach.value_or(length), closest - Margin);
+  }
+  return reach;
+}
+
+bool SightLine::Hides(Vec3 eye, Vec3 target, const SceneObject& cat, float faceRadius,
+                      const std::vector<Vec3>& body) const {
+  return !Blocking(Sights(eye, target, faceRadius, body, {}, {}), cat).empty();
 }
 
 void SightLine::Clear() {
