@@ -7,7 +7,6 @@ VStack {
 
     // A package or a costume set on sale: its picture, name and contents, and its price on the button.
     component Offer: ListRow {
-        active: false
         spacing: 18
         minHeight: 210
         edge: Theme.rose
@@ -54,7 +53,8 @@ VStack {
         PillButton { name: "visitRewardButton"; key: "ui.catinfopopup.eventVisit.gift"; icon: "Price.Gold"; tone: Theme.gold; small: true }
     }
     Caption { key: "ui.catinfopopup.eventVisit.desc"; align: "start"; lines: 2 }
-    Offer { name: "eventPackageItem"; component: "ShopPackageItem" }
-    Offer { name: "eventCostumeItem"; component: "ShopPackageItem"; edge: Theme.lilac }
+    // Made only for a visitor that has one on sale.
+    Later { name: "eventPackageItem"; Offer { component: "ShopPackageItem" } }
+    Later { name: "eventCostumeItem"; Offer { component: "ShopPackageItem"; edge: Theme.lilac } }
     Label { name: "noEventItemText"; active: false; key: "ui.catinfopopup.eventVisit.nothingOnSale"; size: 38; color: Theme.softInk; minHeight: 150 }
 }

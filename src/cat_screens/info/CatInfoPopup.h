@@ -19,6 +19,7 @@
 #include "foundation/save/MessengerCatData.h"
 #include "foundation/utility/CooldownChecker.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Later.h"
 #include "social/SocialRecords.h"
 #include "ui/popups/Popup.h"
 
@@ -274,8 +275,9 @@ class CatInfoPopup : public Popup {
   Bound<SceneObject> duplicateText{this, "duplicateText"};
   Bound<SceneObject> eventWindow{this, "eventWindow"};
   Bound<Button> visitRewardButton{this, "visitRewardButton"};
-  Bound<ShopPackageItem> eventPackageItem{this, "eventPackageItem"};
-  Bound<ShopPackageItem> eventCostumeItem{this, "eventCostumeItem"};
+  // Made when offered.
+  Bound<Later> eventPackageItem{this, "eventPackageItem"};
+  Bound<Later> eventCostumeItem{this, "eventCostumeItem"};
   Bound<SceneObject> noEventItemText{this, "noEventItemText"};
   Bound<SceneObject> tabs{this, "tabs"};
   Bound<TabButton> defaultTab{this, "defaultTab"};

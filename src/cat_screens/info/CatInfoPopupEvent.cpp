@@ -45,13 +45,14 @@ void CatInfoPopup::ShowShopPromotionItem() {
   visitRewardButton.SetActive(!visits->HasReceivedGold(*cat));
   visitRewardButton->onClick.Set(this, &CatInfoPopup::GetPromotionCatVisitReward);
 
-  const auto offer = [this](const Bound<ShopPackageItem>& cell, const std::string& productId,
+  const auto offer = [this](const Bound<Later>& cell, const std::string& productId,
                             void (CatInfoPopup::*buy)(std::shared_ptr<ShopProductData>)) {
     const std::shared_ptr<ShopProductData> product = GameData::FindShopProduct(productId);
     if (!product) return false;
     cell.SetActive(true);
-    cell->Init(product);
-    cell->onClick.Set(this, [this, product, buy] { (this->*buy)(product); });
+    const Ref<ShopPackageItem> row = cell->Made().RequireComponent<ShopPackageItem>();
+    row->Init(product);
+    row->onClick.Set(this, [this, product, buy] { (this->*buy)(product); });
     return true;
   };
   bool offers = false;
@@ -88,14 +89,14 @@ void CatInfoPopup::TryBuyPromotion(std::shared_ptr<ShopProductData> product, boo
   MainUI::PreventTouchUntil(10);
   const Ref<ShopManager> shop = ShopManager::Instance();
   const auto& events = costume ? shop->eventShopCostumeProductInfos : shop->eventShopPackageProductInfos;
-  const Bound<ShopPackageItem>& cell = costume ? eventCostumeItem : eventPackageItem;
+  const Bound<Later>& cell = costume ? eventCostumeItem : eventPackageItem;
   const std::shared_ptr<EventShopProductInfo> entry =
       FindFirst(events, [&product](const EventShopProductInfo& event) { return event.id == product->ID; });
   // The visitor stays while the event list is read again, or while its sale runs out: then there is nothing
   // left to sell.
   if (!entry || !ShopManager::IsProductOnEvent(*entry)) {
     cell.SetActive(false);
-    if (!eventPackageItem->object().activeSelf() && !eventCostumeItem->object().activeSelf())
+    if (!eventPackageItem.object().activeSelf() && !eventCostumeItem.object().activeSelf())
       noEventItemText.SetActive(true);
     PopupManager::Instance()->Alert(Locale::Get("ui.popup.buy_failed.title"),
                                     Locale::Get("ui.catinfopopup.eventVisit.saleEnded"));
