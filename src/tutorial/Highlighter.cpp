@@ -36,6 +36,9 @@ constexpr float RingBreathUnits = 6;
 constexpr float ThinRingInkUnits = 7;
 // How many times the room of its words a tile that holds them may take, to be ringed in their place.
 constexpr float LargestHolder = 6;
+// How much deeper over words a squarer or thinner ring may lie than the one before it and still not be taken,
+// summed along its line.
+constexpr float NegligibleDepthUnits = 1;
 // A ring is drawn again when its button has grown or shrunk by this much.
 constexpr float RingRedrawUnits = 2;
 // The words are looked for again every so many frames.
@@ -281,19 +284,20 @@ float ShareOnScreen(const std::vector<Highlighter::Patch>& hand) {
   return all > 0 ? seen / all : 0;
 }
 
-// How many of the ring's points lie on words, counting the width of its line.
-int PointsOnWords(const std::vector<Vec2>& points, const std::vector<Rect>& words, float reach) {
-  int onWords = 0;
+// How far a line through those points, that wide each side of them, lies over the words: a line that only
+// touches their edge counts for nothing, one that cuts across a corner of them for the depth of the cut.
+float DepthOnWords(const std::vector<Vec2>& points, const std::vector<Rect>& words, float reach) {
+  float depth = 0;
   for (const Vec2& point : points) {
+    float deepest = 0;
     for (const Rect& rect : words) {
-      if (point.x > rect.x - reach && point.x < rect.x + rect.width + reach && point.y > rect.y - reach &&
-          point.y < rect.y + rect.height + reach) {
-        ++onWords;
-        break;
-      }
+      const Vec2 nearest =
+          glm::clamp(point, Vec2{rect.x, rect.y}, Vec2{rect.x + rect.width, rect.y + rect.height});
+      deepest = std::max(deepest, reach - glm::distance(nearest, point));
     }
+    depth += deepest;
   }
-  return onWords;
+  return depth;
 }
 
 }  // namespace
@@ -444,19 +448,19 @@ Highlighter::RingShape Highlighter::ChooseRing(const Sighting& target, const std
   };
   const float unit = Widget::PixelsPerUnit();
   RingShape best = shapes[0];
-  int fewest = std::numeric_limits<int>::max();
+  float least = std::numeric_limits<float>::max();
   for (const RingShape& shape : shapes) {
     // It breathes out and back, so both ends of the breath count.
     const Vec2 size = 2.0f * (half + Vec2{shape.margin});
     const float breath = 1 + 2 * RingBreathUnits / std::max(size.x, size.y);
-    int onWords = 0;
+    float onWords = 0;
     for (const float scale : {1.0f, breath}) {
       std::vector<Vec2> points = RingPoints(half, shape.margin, shape.corner, shape.ink);
       for (Vec2& point : points) point = target.position + Vec2{point.x, -point.y} * unit * scale;
-      onWords += PointsOnWords(points, words, shape.ink / 2 * unit);
+      onWords += DepthOnWords(points, words, shape.ink / 2 * unit);
     }
-    if (onWords < fewest) {
-      fewest = onWords;
+    if (onWords < least - NegligibleDepthUnits * unit) {
+      least = onWords;
       best = shape;
     }
   }
@@ -598,11 +602,21 @@ void Highlighter::FollowTargets() {
   const bool isFirstLook = wordsLookedAt < 0;
   const bool isSettling = frame - shownAt < SettlingFrames;
   if (!isFirstLook && !isSettling && frame - wordsLookedAt < WordsEveryFrames) return;
+  const float framesSince = static_cast<float>(std::max<int64_t>(1, frame - wordsLookedAt));
   wordsLookedAt = frame;
-  words = WordsInSight();
+  const std::vector<Rect> lastWords = std::exchange(words, WordsInSight());
   const float squareUnit = Widget::PixelsPerUnit() * Widget::PixelsPerUnit();
   if (circled && ringHalf) {
-    const RingShape shape = ChooseRing(*circled, words);
+    // Words that are passing by, such as those of a banner rising behind the dock, are gone before the ring
+    // would have been worth changing for them: it keeps clear of those that move less than a pixel a frame.
+    std::vector<Rect> still;
+    for (const Rect& rect : words) {
+      const bool stayed = std::ranges::any_of(lastWords, [&](const Rect& last) {
+        return glm::distance(Vec2{last.x, last.y}, Vec2{rect.x, rect.y}) < framesSince;
+      });
+      if (stayed || isFirstLook) still.push_back(rect);
+    }
+    const RingShape shape = ChooseRing(*circled, still);
     if (shape != ringShape) DrawRing(*ringHalf, shape);
   }
   if (!fingered) return;

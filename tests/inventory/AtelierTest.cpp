@@ -4,6 +4,7 @@
 #include "inventory/atelier/DecoItemCountPopup.h"
 #include "inventory/atelier/DecoItemCraftPopup.h"
 #include "support/GameFixture.h"
+#include "support/LogWatch.h"
 #include "ui/popups/PopupManager.h"
 #include "world/decorations/DecoManager.h"
 
@@ -106,6 +107,19 @@ TEST_F(Atelier, MakesCopiesForTheirPriceTimesTheAmount) {
   Tap("confirmButton");
   EXPECT_EQ(Copies(Parasol), 2);
   EXPECT_EQ(PlayData::ClothData()->value, cloth - 200);
+}
+
+// A set whose name begins another's ("defaultDeco", "defaultDeco2") lists only its own recipes, with no
+// error for the other's (this player owns recipes of both).
+TEST_F(Atelier, ASetListsOnlyItsOwnRecipesWhenAnotherSetsNameBeginsWithItsName) {
+  for (DecoSetData* set : GameData::Instance().OpenDecoSetDatas()) {
+    if (set->setName != "defaultDeco") continue;
+    const Ref<DecoItemCraftPopup> craft = PopupManager::Instance()->OpenDecoItemCraftPopup(*set);
+    EXPECT_EQ(LogWatch::Count("not found"), 0);
+    craft->Dismiss();
+    return;
+  }
+  FAIL() << "no open set defaultDeco";
 }
 
 }  // namespace

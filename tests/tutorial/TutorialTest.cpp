@@ -322,15 +322,34 @@ class TutorialSights : public Tutorial {
  protected:
   // The share of the hand that must be on the screen.
   static constexpr float HandInSight = 0.5f;
+  static constexpr int SettledLooks = 3;
 
   static bool Overlap(const Rect& a, const Rect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
   }
 
+  // Words that another screen lies over, such as the HUD's under a screen or a screen's under a dialog, are
+  // out of sight.
   static std::vector<std::pair<std::string, Rect>> Words() {
     std::vector<std::pair<std::string, Rect>> words;
+    std::map<const Popup*, std::vector<Text::Seen>> screensWords;
     for (const Text::Seen& seen : Text::WordsOnScreen()) {
-      if (!Highlighter::IsMark(seen.words)) words.emplace_back(seen.words, seen.ink);
+      if (Highlighter::IsMark(seen.words)) continue;
+      const Ref<Widget> top = TouchBlocker::SeenAt(seen.ink.center());
+      const Ref<Popup> screen =
+          top && !top->GetComponentInParent<Highlighter>() && !top->GetComponentInParent<MessagePopup>()
+              ? top->GetComponentInParent<Popup>()
+              : nullptr;
+      if (screen) {
+        auto [own, isNew] = screensWords.try_emplace(screen.get());
+        if (isNew) own->second = Text::WordsWithin(*screen->GetComponent<Widget>());
+        const bool isItsOwn = std::ranges::any_of(own->second, [&](const Text::Seen& its) {
+          return its.words == seen.words &&
+                 glm::distance(Vec2{its.ink.x, its.ink.y}, Vec2{seen.ink.x, seen.ink.y}) < 1;
+        });
+        if (!isItsOwn) continue;
+      }
+      words.emplace_back(seen.words, seen.ink);
     }
     return words;
   }
@@ -394,9 +413,13 @@ class TutorialSights : public Tutorial {
     // A screen that is still opening moves its buttons, and the pointer and the message follow them a
     // moment later.
     const std::optional<Rect> area = pointer->TargetArea();
-    const bool isSettled = area && lastArea &&
-                           glm::distance(Vec2{area->x, area->y}, Vec2{lastArea->x, lastArea->y}) < 1 &&
-                           std::abs(area->width - lastArea->width) < 1;
+    // One that overshoots its place and swings back stands still for a moment at each turn, so it has
+    // settled once it has stayed put for a few looks.
+    const bool isStill = area && lastArea &&
+                         glm::distance(Vec2{area->x, area->y}, Vec2{lastArea->x, lastArea->y}) < 1 &&
+                         std::abs(area->width - lastArea->width) < 1;
+    stillLooks = isStill ? stillLooks + 1 : 0;
+    const bool isSettled = stillLooks >= SettledLooks;
     lastArea = area;
     const Ref<SceneObject> message = Sight::FindWidget("messageText");
     const Ref<MessagePopup> box = message ? message->GetComponentInParent<MessagePopup>() : nullptr;
@@ -428,21 +451,24 @@ class TutorialSights : public Tutorial {
           faults.insert("\"" + said + "\" lies over " + name);
       }
     }
-    // The patches only roughly follow the hand's outline, so a hair's breadth is let pass.
+    // The patches only roughly follow the hand's outline, so a hair's breadth is let pass. The ring's lie on
+    // its line, which is no wider than two hairs on a small screen: a quarter of its width is let pass.
     constexpr float Hair = 2;
-    const auto covers = [&](const std::vector<Highlighter::Patch>& patches, const std::string& what) {
+    const auto covers = [&](const std::vector<Highlighter::Patch>& patches, const std::string& what,
+                            bool isLine) {
       for (const Highlighter::Patch& patch : patches) {
+        const float letPass = isLine ? patch.radius / 2 : Hair;
         for (const auto& [text, ink] : words) {
           const Vec2 nearest =
               glm::clamp(patch.middle, Vec2{ink.x, ink.y}, Vec2{ink.x + ink.width, ink.y + ink.height});
-          if (glm::distance(nearest, patch.middle) < patch.radius - Hair)
+          if (glm::distance(nearest, patch.middle) < patch.radius - letPass)
             faults.insert(what + " \"" + text + "\"");
         }
       }
     };
     if (!isSettled) return;
-    covers(pointer->RingLine(), "the ring crosses");
-    covers(pointer->HandPatches(), "the hand covers");
+    covers(pointer->RingLine(), "the ring crosses", true);
+    covers(pointer->HandPatches(), "the hand covers", false);
     // A hand cut off by the edge of the screen reads as reaching for something beyond it.
     const Rect screen{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
     float handArea = 0, handSeen = 0;
@@ -501,6 +527,7 @@ class TutorialSights : public Tutorial {
   // What else the open screen must leave in view while its lesson is read.
   std::vector<std::string> alsoInSight;
   std::optional<Rect> lastArea;
+  int stillLooks = 0;
   std::map<const SceneObject*, Rect> lastButtons;
   std::map<std::string, Rect> lastWords;
 

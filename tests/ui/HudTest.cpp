@@ -11,6 +11,8 @@
 #include "support/PlayerTest.h"
 #include "ui/hud/MainUI.h"
 #include "ui/hud/MiniUpgradeButton.h"
+#include "ui/localization/Locale.h"
+#include "ui/popups/MessagePopup.h"
 
 namespace pt {
 namespace {
@@ -116,6 +118,34 @@ TEST_F(Hud, TapsThatGoOnPastTheCapBuyNothingElse) {
   }
   EXPECT_EQ(raised.size(), 1u) << testing::PrintToString(raised);
   EXPECT_EQ(raised.empty() ? 0 : raised.begin()->second, 5) << testing::PrintToString(raised);
+}
+
+// Tapping the suggestion again and again brings the hint to hold it, which leaves the side buttons in view.
+TEST_F(Hud, TheHintToHoldTheSuggestionLiesOverNoSideButton) {
+  StartWithFacilitiesAt(40);
+  Play("until suggestedUpgradeButton 2\nwait 1.5");
+  for (int tap = 0; tap < 5; ++tap) Play("tap suggestedUpgradeButton\nwait 0.2");
+  Play("wait 1");
+  ASSERT_TRUE(FindOfType<MessagePopup>());
+  ASSERT_EQ(TextOf("messageText"), Locale::Get("ui.upgradebutton.hold"));
+  // The card is the words and its padding of 60 across.
+  const Rect words = Sight::FindWidget("messageText")->RequireComponent<Widget>()->ScreenRect();
+  const float padding = 60 * Widget::PixelsPerUnit();
+  const Rect card{words.x - padding, words.y, words.width + 2 * padding, words.height};
+  int buttons = 0;
+  for (const char* group : {"leftMenus", "rightMenus"}) {
+    for (const Ref<SceneObject>& part : Sight::FindWidget(group)->children()) {
+      const Ref<Widget> button = part->GetComponent<Widget>();
+      if (!button || !button->IsVisible()) continue;
+      ++buttons;
+      const Rect rect = button->ScreenRect();
+      const bool overlaps = rect.x < card.x + card.width && card.x < rect.x + rect.width &&
+                            rect.y < card.y + card.height && card.y < rect.y + rect.height;
+      EXPECT_FALSE(overlaps) << part->name() << " at " << rect.x << "," << rect.y << ", the card from "
+                             << card.x << " to " << card.x + card.width;
+    }
+  }
+  EXPECT_GT(buttons, 2);
 }
 
 TEST_F(Hud, StaysHiddenDuringTheTutorialUnlessForced) {

@@ -18,6 +18,7 @@ HStack {
 
     Icon { id: picture; size: 66 }
     VStack {
+        name: "figure"
         grow: 1
         spacing: -6
         Caption { id: title; align: "start"; lines: 1 }

@@ -67,12 +67,14 @@ void DecoItemCraftPopup::ShowSetHeader() {
   setItem->UpdateUI();
 }
 
-// The owned recipes whose names hold `mark`, in the order they were bought, each once.
+// The owned recipes of the set `mark` (named "[mark]..."), in the order they were bought, each once. The
+// brackets keep "defaultDeco" from taking in the recipes of "defaultDeco2".
 void DecoItemCraftPopup::CollectOwnedRecipes(std::string_view mark, bool onlyWithCopies) {
   ownedRecipes.clear();
+  const std::string prefix = "[" + std::string(mark) + "]";
   const DecoData& decorations = PlayData::MyData().DecoData();
   for (const std::string& name : PlayData::MyData().DecoRecipes()) {
-    if (name.find(mark) == std::string::npos) continue;
+    if (!name.starts_with(prefix)) continue;
     DecoItem* item = FindFirst(allRecipes, [&name](const DecoItem& deco) { return deco.name == name; });
     if (!item) {
       Log::Error("recipe " + name + " not found!");

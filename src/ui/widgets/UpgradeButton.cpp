@@ -3,6 +3,7 @@
 #include "foundation/catalogue/GameData.h"
 #include "foundation/numbers/Numbers.h"
 #include "foundation/player/PlayData.h"
+#include "platform/input/Screen.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "ui/hud/MainUI.h"
 #include "ui/localization/Locale.h"
@@ -14,6 +15,29 @@ namespace {
 
 constexpr float HintSeconds = 2;
 constexpr float HintBottomMargin = 800;
+// Between the hint and the HUD's side buttons, in layout units.
+constexpr float GapBesideSideButtons = 24;
+
+// How far in from the edges of the screen the HUD's side buttons reach, where they are out, in layout units.
+float SideButtonsReach() {
+  const Ref<MainUI> hud = MainUI::Instance();
+  if (!hud) return 0;
+  const float unitsPerPixel = 1 / Widget::PixelsPerUnit();
+  const float width = static_cast<float>(Screen::Width());
+  float reach = 0;
+  for (const bool isLeft : {true, false}) {
+    const Ref<SceneObject> menus = hud->Bind(isLeft ? "leftMenus" : "rightMenus");
+    if (!menus) continue;
+    for (const Ref<SceneObject>& part : menus->children()) {
+      const Ref<Widget> button = part->GetComponent<Widget>();
+      if (!button || !button->IsVisible()) continue;
+      const Rect rect = button->ScreenRect();
+      const float fromEdge = isLeft ? rect.x + rect.width : width - rect.x;
+      reach = std::max(reach, fromEdge * unitsPerPixel + GapBesideSideButtons);
+    }
+  }
+  return reach;
+}
 
 }  // namespace
 
@@ -99,8 +123,10 @@ void UpgradeButton::OfferHoldHint() {
     buttonHoldHitTimeStamp = now;
   }
   if (++buttonHitCount < game.upgradeButtonHitCount || FindOfType<MessagePopup>()) return;
-  PopupManager::Instance()->OpenMessagePopup(Locale::Get("ui.upgradebutton.hold"), HintSeconds, 0,
-                                             HintBottomMargin);
+  const Ref<MessagePopup> hint = PopupManager::Instance()->OpenMessagePopup(
+      Locale::Get("ui.upgradebutton.hold"), HintSeconds, 0, HintBottomMargin);
+  // It stands between the HUD's side buttons rather than over them.
+  if (hint) hint->SetSideRoom(SideButtonsReach());
   buttonHitCount = 0;
 }
 
