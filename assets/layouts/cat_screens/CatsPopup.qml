@@ -44,5 +44,5 @@ Popup {
         }
     }
     Page { name: "residentContainer"; list { name: "residentList"; component: "CatList" } }
-    Page { name: "allContainer"; active: false; list { name: "allList"; component: "CatList" } }
+    Later { name: "allContainer"; Page { list { name: "allList"; component: "CatList" } } }
 }

@@ -58,12 +58,20 @@ void CatsPopup::OnCreate() {
   Popup::OnCreate();
   islandTab->onClick.Add(this, [this] { UpdateList(false); });
   allTab->onClick.Add(this, [this] { UpdateList(true); });
-  for (const Ref<CatList>& list : {allList.ref(), residentList.ref()}) {
-    list->onChangeItem.Add(this, &CatsPopup::OnChangeListItem);
-    list->onClickItem.Add(this, &CatsPopup::OnClickListItem);
-  }
+  Listen(*residentList);
   sortButton->onClick.Add(this, &CatsPopup::OnSortButtonClick);
   onClose.Add(this, &CatsPopup::RestoreHud);
+}
+
+void CatsPopup::Listen(CatList& list) {
+  list.onChangeItem.Add(this, &CatsPopup::OnChangeListItem);
+  list.onClickItem.Add(this, &CatsPopup::OnClickListItem);
+}
+
+Ref<CatList> CatsPopup::AllList() {
+  const Ref<CatList> list = allPage->Made().FindNearest("allList")->RequireComponent<CatList>();
+  if (!std::exchange(allListHeard, true)) Listen(*list);
+  return list;
 }
 
 void CatsPopup::OnShow() {
@@ -173,7 +181,7 @@ void CatsPopup::ShowAllCats() {
   for (const CatBaseData* kind : GameData::Instance().AllCatBaseDatas())
     records.push_back(RecordOfKind(kind->key));
   SortCatDatas(records, sortMode);
-  allList->ShowList(records);
+  AllList()->ShowList(records);
   HideInviteNotiIcon();
 }
 

@@ -29,8 +29,8 @@ class CatsPopup : public Popup {
     std::shared_ptr<ShopProductData> package;
   };
 
+  // The page of every kind, made when it is first opened.
   Bound<SceneObject> allContainer{this, "allContainer"};
-  Bound<CatList> allList{this, "allList"};
   Bound<CatList> residentList{this, "residentList"};
   bool showUIWhenClosing = true;
   // Keeps the HUD's top bar when the rest stays hidden.
@@ -48,6 +48,9 @@ class CatsPopup : public Popup {
  private:
   void ShowInIslandCats();
   void ShowAllCats();
+  // The list of every kind, made now if it has not been.
+  Ref<CatList> AllList();
+  void Listen(CatList& list);
   void SetSortMode(CatSortMode mode);
   void OnSortButtonClick();
   void OnChangeListItem() { UpdateList(isAll); }
@@ -59,6 +62,7 @@ class CatsPopup : public Popup {
   void ShowShopEventShopItem();
   Routine OpenShopPopupForRateUp();
 
+  Bound<Later> allPage{this, "allContainer"};
   Bound<TabButton> islandTab{this, "island"};
   Bound<TabButton> allTab{this, "all"};
   Bound<SceneObject> residentContainer{this, "residentContainer"};
@@ -72,6 +76,7 @@ class CatsPopup : public Popup {
   Bound<Later> packageItem{this, "packageItem"};
   CatSortMode sortMode = CatSortMode::Basic;
   bool isAll = false;
+  bool allListHeard = false;
 };
 
 }  // namespace pt
