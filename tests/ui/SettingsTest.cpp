@@ -2,6 +2,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/ScrollView.h"
+#include "playtest/Sight.h"
 #include "support/GameFixture.h"
 #include "ui/localization/Locale.h"
 #include "ui/screenshot/Screenshot.h"
@@ -85,6 +86,37 @@ TEST_F(Photo, IsCroppedOnlyOnceTheProfileLessonIsDone) {
   Wait(1.5);
   EXPECT_TRUE(Sees("downloadButton"));
   EXPECT_FALSE(Sees("cropBtn"));
+}
+
+// The toast that says where the picture went lies over none of the mode's buttons: the shutter, back after a
+// share, or the share buttons, which stay after a download.
+TEST_F(Photo, TheSavedToastLeavesTheModesButtonsInView) {
+  const std::pair<const char*, const char*> cases[] = {{"otherShareButton", "cameraShotButton"},
+                                                       {"downloadButton", "shareButtonGroup"}};
+  Start("island2");
+  for (const auto& [tapped, left] : cases) {
+    SCOPED_TRACE(tapped);
+    Tap("Button (screenshot)");
+    Wait(1);
+    Tap("cameraShotButton");
+    Wait(1.5);
+    Tap(tapped);
+    Wait(0.6);
+    ASSERT_TRUE(Sees("messageText"));
+    constexpr float Padding = 24;
+    const Rect words = Sight::FindWidget("messageText")->RequireComponent<Widget>()->ScreenRect();
+    const Rect card{words.x - Padding, words.y - Padding, words.width + 2 * Padding,
+                    words.height + 2 * Padding};
+    const Rect buttons = Sight::Find(left)->RequireComponent<Widget>()->ScreenRect();
+    EXPECT_FALSE(card.x < buttons.x + buttons.width && buttons.x < card.x + card.width &&
+                 card.y < buttons.y + buttons.height && buttons.y < card.y + card.height)
+        << "the card " << card.y << " to " << card.y + card.height << ", " << left << " up to "
+        << buttons.y + buttons.height;
+    Wait(2);
+    Back();
+    Back();
+    Wait(1);
+  }
 }
 
 TEST(CropBox, PushesTheOtherCornerAlongAndStaysInsideThePicture) {

@@ -8,6 +8,7 @@
 #include "platform/base/Clock.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
+#include "platform/input/Screen.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/services/Sharing.h"
 #include "platform/storage/DataFolder.h"
@@ -24,6 +25,9 @@ namespace {
 
 constexpr float SavedToastSeconds = 1;
 constexpr float SavedToastTopMargin = 1300;
+// Between the toast and the mode's buttons under it, and the height it needs, in layout units.
+constexpr float SavedToastGap = 24;
+constexpr float SavedToastRoom = 240;
 
 int CentredStart(int length, int cropSize) { return cropSize + 2 < length ? (length - cropSize) / 2 - 1 : 0; }
 
@@ -177,23 +181,29 @@ Routine Screenshot::TakeScreenshot(Action<> onEnd) {
 }
 
 void Screenshot::Share(const std::string& target, const std::string& subject) {
-  ReportSaved(WriteCapture() ? Sharing::Share({FilePath(), subject, HashTag(), target}) : std::nullopt);
+  ReportSaved(WriteCapture() ? Sharing::Share({FilePath(), subject, HashTag(), target}) : std::nullopt,
+              false);
   ui->BackToCaptureState(false);
 }
 
 void Screenshot::OnDownloadButtonClick() {
   const bool allowed = Sharing::HasGalleryPermission() || Sharing::RequestGalleryPermission();
-  ReportSaved(allowed ? Sharing::SaveToGallery(capture.EncodePng(), AppName, screenshotName) : std::nullopt);
+  ReportSaved(allowed ? Sharing::SaveToGallery(capture.EncodePng(), AppName, screenshotName) : std::nullopt,
+              true);
 }
 
 // A quest or a lesson may be waiting for the share, so it counts even when the picture could not be written.
-void Screenshot::ReportSaved(const std::optional<std::filesystem::path>& file) {
+void Screenshot::ReportSaved(const std::optional<std::filesystem::path>& file, bool previewStays) {
   const Ref<PopupManager> popups = PopupManager::Instance();
   if (file) {
     const std::filesystem::path album = file->parent_path();
     const std::string place = (album.parent_path().filename() / album.filename()).string();
+    // Low on the screen, but over none of the mode's own buttons; higher where they leave too little room.
+    const float bottom = ui->BottomButtonsReach(previewStays) + SavedToastGap;
+    const float height = static_cast<float>(Screen::Height()) / Widget::PixelsPerUnit();
+    const float top = std::min(SavedToastTopMargin, height - bottom - SavedToastRoom);
     popups->OpenMessagePopup(Locale::Get("ui.screenshot.downloadfinished") + "\n" + place, SavedToastSeconds,
-                             SavedToastTopMargin);
+                             top, bottom);
   } else {
     popups->Alert(Locale::Get("ui.popup.error.title"), Locale::Get("ui.popup.share.permissionrequired"));
   }

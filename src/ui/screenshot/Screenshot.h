@@ -57,7 +57,8 @@ class Screenshot : public Component {
   std::filesystem::path FilePath() const;
   bool WriteCapture();
   void Share(const std::string& target, const std::string& subject);
-  void ReportSaved(const std::optional<std::filesystem::path>& file);
+  // The preview stays after a download, and goes back to the camera after a share.
+  void ReportSaved(const std::optional<std::filesystem::path>& file, bool previewStays);
 
   Bound<ScreenshotUI> ui{this, ""};
   Bound<Image> flash{this, "flash"};

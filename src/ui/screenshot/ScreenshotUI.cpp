@@ -203,6 +203,14 @@ void ScreenshotUI::BackToCaptureState(bool immediate) {
   ScreenshotTaken = false;
 }
 
+float ScreenshotUI::BottomButtonsReach(bool previewing) const {
+  const Ref<Widget> buttons = previewing ? shareButtonGroup.object().GetComponent<Widget>()
+                                         : cameraShotButton->object().GetComponent<Widget>();
+  if (!buttons) return 0;
+  const Rect rect = buttons->ScreenRect();
+  return (rect.y + rect.height) / Widget::PixelsPerUnit();
+}
+
 void ScreenshotUI::ChangeTexture(const Picture& texture) {
   screenshot->capture = texture;
   screenshotPreviewer->ChangeTexture(texture);

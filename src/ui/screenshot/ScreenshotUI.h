@@ -41,6 +41,9 @@ class ScreenshotUI : public UIPanel {
   void ChangeTexture(const Picture& texture);
   void ShowShareHelpText() { shareHelpText.SetActive(true); }
   void SetUIVisible(bool visible) { canvasGroup->SetAlpha(visible ? 1 : 0); }
+  // How far up from the bottom of the screen the mode's own buttons reach, in layout units: the share
+  // buttons while a picture is previewed, else the shutter.
+  float BottomButtonsReach(bool previewing) const;
 
  protected:
   void OnCreate() override;
