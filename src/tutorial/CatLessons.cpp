@@ -17,6 +17,7 @@
 #include "tutorial/Highlighter.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/localization/Locale.h"
+#include "ui/popups/MessagePopup.h"
 #include "ui/popups/PopupManager.h"
 #include "world/camera/CameraController.h"
 #include "world/facilities/Facility.h"
@@ -174,8 +175,14 @@ Routine TutorialManager::MiniTutorialInteraction() {
   Clear();
   hold(true);
   screen->rubGauge->SetFillAmount(0);
-  co_await OpenMessageAndWaitForClickWithMargin(Locale::Get("tutorial.interaction.touchMore"), 0,
-                                                RaisedBottomMargin, TapGuardSeconds, 0);
+  // The gauge comes out with the first stroke, where the message stands: the message goes at once then,
+  // rather than fading over it.
+  RoutineHandle reading;
+  StartRoutine(reading, OpenMessageAndWaitForClickWithMargin(Locale::Get("tutorial.interaction.touchMore"), 0,
+                                                             RaisedBottomMargin, TapGuardSeconds, 0));
+  const Ref<MessagePopup> asked = messageBox;
+  co_await Until([&] { return !reading || !screen || screen->rubGaugeGO.object().activeInHierarchy(); });
+  if (asked && !asked->isClosing()) asked->Dismiss();
   co_await Until([screen] { return !screen || screen->rubGauge->fillAmount() >= 1; });
   hold(false);
   EndLesson(MiniTutorial::Interaction);

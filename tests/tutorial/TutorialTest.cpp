@@ -712,6 +712,46 @@ TEST_F(TutorialSights, NorDoesTheHandStayOnTheDrawButtonOnceTheBoxOpensOverIt) {
   EXPECT_EQ(handOverTheBox, 0);
 }
 
+// The gauge comes out with the first stroke where the message asking for strokes stands, and the message
+// makes way for it at once rather than fading over it.
+TEST_F(Tutorial, ThePettingMessageMakesWayForTheGauge) {
+  PlayToTheSecondCat();
+  Play("follow-lesson InviteCat02\nuntil confirmButton\ntap confirmButton\nhome");
+  ClaimMainQuest();
+  const std::string asked = Locale::Get("tutorial.interaction.touchMore");
+  Follow([&] { return Sees("messageText") && TextOf("messageText") == asked; });
+  // A player strokes the cat straight away, rather than tapping the message first.
+  Play("wait 1");
+  const Ref<CatInfoPopup> screen = popups()->CurrentCatInfoPopup;
+  ASSERT_TRUE(screen && screen->cat);
+  const Vec2 spot = Camera::Main()->WorldToScreenPoint(screen->cat->spineTransform->position());
+  const int y = Screen::Height() - static_cast<int>(spot.y);
+  Play(fmt::format("drag {} {} {} {} 0.3", static_cast<int>(spot.x) - 60, y, static_cast<int>(spot.x) + 60,
+                   y));
+  int gaugeOut = 0, overGauge = 0;
+  for (int look = 0; look < 30; ++look) {
+    const Ref<SceneObject> gauge = Sight::FindWidget("rubGaugeGO");
+    const Ref<Widget> bar = gauge ? gauge->GetComponent<Widget>() : nullptr;
+    const Ref<SceneObject> words = Sight::FindWidget("messageText");
+    const Ref<Widget> message = words ? words->GetComponent<Widget>() : nullptr;
+    if (bar && bar->IsVisible()) {
+      ++gaugeOut;
+      if (message && message->IsVisible()) {
+        // The card round the words, as the sight checks take it.
+        constexpr float Padding = 24;
+        const Rect words = message->ScreenRect(), b = bar->ScreenRect();
+        const Rect a{words.x - Padding, words.y - Padding, words.width + 2 * Padding,
+                     words.height + 2 * Padding};
+        if (a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height)
+          ++overGauge;
+      }
+    }
+    Wait(0.05);
+  }
+  EXPECT_GT(gaugeOut, 0);
+  EXPECT_EQ(overGauge, 0);
+}
+
 void TutorialSights::FollowTheFirstPlay() {
   Launch();
   Follow([&] {
