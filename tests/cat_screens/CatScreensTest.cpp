@@ -4,6 +4,7 @@
 #include "cats/CatManager.h"
 #include "cats/world_ui/CatAttachUI.h"
 #include "foundation/catalogue/GameData.h"
+#include "platform/base/Format.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
 #include "playtest/Sight.h"
@@ -323,23 +324,32 @@ TEST_F(CatScreens, TheCatsStayPutWhicheverAdvertTheListDraws) {
 
 // In Russian a bundle's words in the advert keep their full size, however long the language's words run
 // beside the bundle's picture and price.
-TEST_F(CatScreens, TheAdvertsBundleKeepsItsWordsAtFullSizeInRussian) {
+// The bundle advert keeps one height, and its words take up to three lines: they stay near their own size in
+// every language, and at it in Russian, whose words were shortened for the box.
+TEST_F(CatScreens, TheAdvertsBundleKeepsItsWordsLegibleInEveryLanguage) {
   Start("island1");
-  Locale::SetLocale(SystemLanguage::Russian);
   const Ref<ShopManager> shop = ShopManager::Instance();
   const auto packages = shop->eventShopPackageProductInfos;
   ASSERT_GE(packages.size(), 2u);
   shop->eventRateUpCatInfos.clear();
   Wait(6);
-  for (const auto& package : packages) {
-    shop->eventShopPackageProductInfos = {package};
-    popups()->OpenCatsPopup();
-    Wait(1);
-    ASSERT_TRUE(Sees("packageItem"));
-    const Ref<SceneObject> advert = popups()->CurrentCatsPopup->object().FindDescendant("packageItem");
-    const Ref<Text> words = advert->FindDescendant("descText")->GetComponent<Text>();
-    EXPECT_EQ(words->shownFontSize(), words->fontSize()) << package->id << ": " << words->text();
-    Play("home");
+  using enum SystemLanguage;
+  for (const SystemLanguage language :
+       {English, German, Japanese, Russian, French, Spanish, Italian, Portuguese, Dutch, Swedish, Turkish,
+        Indonesian, Vietnamese, Thai, Hindi, Korean, ChineseSimplified, ChineseTraditional}) {
+    Locale::SetLocale(language);
+    for (const auto& package : packages) {
+      shop->eventShopPackageProductInfos = {package};
+      popups()->OpenCatsPopup();
+      Wait(1);
+      ASSERT_TRUE(Sees("packageItem"));
+      const Ref<SceneObject> advert = popups()->CurrentCatsPopup->object().FindDescendant("packageItem");
+      const Ref<Text> words = advert->FindDescendant("descText")->GetComponent<Text>();
+      const std::string said = Format("{0} {1}: {2}", language, package->id, words->text());
+      EXPECT_GE(words->shownFontSize(), 0.85f * words->fontSize()) << said;
+      if (language == Russian) EXPECT_EQ(words->shownFontSize(), words->fontSize()) << said;
+      Play("home");
+    }
   }
 }
 

@@ -40,7 +40,7 @@ Popup {
             component: "ShopPackageItem"
             height: screen.promotionHeight
             titleLines: 1
-            descLines: 2
+            descLines: 3
         }
     }
     Page { name: "residentContainer"; list { name: "residentList"; component: "CatList" } }
