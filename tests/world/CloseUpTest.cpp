@@ -34,6 +34,20 @@ class CloseUps : public GameFixture {
     cat.ai->EventMove(seat, CatAnimState::sit_idle_wait, 600);
   }
 
+  // The first island's first resident, seated where it stands, with its screen open as a tap opens it.
+  Cat& OpenTheFirstResidentsScreen() {
+    Start("island1");
+    Wait(3);
+    Play("dismiss notices\nhome");
+    Cat& cat = *CatManager::Instance()->ResidentCats().front();
+    Seat(cat, cat.transform().position(), cat.transform().forward());
+    Wait(2);
+    CameraController::Instance()->SetFocusTarget(cat.spineTransform);
+    PopupManager::Instance()->OpenCatInfoPopup(&cat, false);
+    Wait(3);
+    return cat;
+  }
+
   static Vec3 Eyes(const Cat& cat) {
     return (cat.object().FindDescendant("Eye L")->position() +
             cat.object().FindDescendant("Eye R")->position()) /
@@ -179,15 +193,7 @@ Ref<MeshRenderer> Board(Vec2 inPicture, float away, Vec2 size) {
 // A roof or a life ring halfway to the cat fills the lower half of the picture over the cat screen, though it
 // hides nothing of the cat; what stands beside the cat itself is not the foreground, and stays solid.
 TEST_F(CloseUps, WhatFillsThePictureHalfwayToTheCatIsSeenThroughButNotWhatStandsBesideIt) {
-  Start("island1");
-  Wait(3);
-  Play("dismiss notices\nhome");
-  Cat& cat = *CatManager::Instance()->ResidentCats().front();
-  Seat(cat, cat.transform().position(), cat.transform().forward());
-  Wait(2);
-  CameraController::Instance()->SetFocusTarget(cat.spineTransform);
-  PopupManager::Instance()->OpenCatInfoPopup(&cat, false);
-  Wait(3);
+  Cat& cat = OpenTheFirstResidentsScreen();
 
   const float toCat = glm::distance(Camera::Main()->transform().position(), Eyes(cat));
   const Ref<MeshRenderer> roof = Board({0.2f, 0.5f}, toCat * 0.45f, {1.5f, 1});
@@ -204,15 +210,7 @@ TEST_F(CloseUps, WhatFillsThePictureHalfwayToTheCatIsSeenThroughButNotWhatStands
 // A photo shows the island as the player sees it, with nothing half see-through: the close-up comes in
 // before what stands in the way of the cat, or looks round what stands too near it.
 TEST_F(CloseUps, APhotoOfACatShowsNothingSeeThroughAndTheCatInFrontOfWhatStoodInTheWay) {
-  Start("island1");
-  Wait(3);
-  Play("dismiss notices\nhome");
-  Cat& cat = *CatManager::Instance()->ResidentCats().front();
-  Seat(cat, cat.transform().position(), cat.transform().forward());
-  Wait(2);
-  CameraController::Instance()->SetFocusTarget(cat.spineTransform);
-  PopupManager::Instance()->OpenCatInfoPopup(&cat, false);
-  Wait(3);
+  Cat& cat = OpenTheFirstResidentsScreen();
 
   // A leaf across the cat's face and one over the top of the picture, both a little way from the lens, and a
   // board across its face too near it to come in before.
@@ -250,15 +248,7 @@ TEST_F(CloseUps, APhotoOfACatShowsNothingSeeThroughAndTheCatInFrontOfWhatStoodIn
 
 // What the camera passes close by, such as a palm's leaves, would fill the picture over the cat.
 TEST_F(CloseUps, WhatStandsRightBeforeTheLensIsSeenThroughThoughItHidesNothingOfTheCat) {
-  Start("island1");
-  Wait(3);
-  Play("dismiss notices\nhome");
-  Cat& cat = *CatManager::Instance()->ResidentCats().front();
-  Seat(cat, cat.transform().position(), cat.transform().forward());
-  Wait(2);
-  CameraController::Instance()->SetFocusTarget(cat.spineTransform);
-  PopupManager::Instance()->OpenCatInfoPopup(&cat, false);
-  Wait(3);
+  OpenTheFirstResidentsScreen();
 
   // A leaf across the top of the picture, a step from the lens.
   const Transform& lens = Camera::Main()->transform();
