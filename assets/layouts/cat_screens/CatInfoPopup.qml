@@ -60,7 +60,8 @@ Node {
                 }
             }
             ResidentWindow { name: "defaultWindow" }
-            SocialWindow { name: "socialWindow"; active: false }
+            // Made when first shown: a resident's panel shows it only on the diary's tab.
+            Later { name: "socialWindow"; SocialWindow {} }
             InviteWindow { name: "inviteWindow" }
             EventWindow { name: "eventWindow"; active: false }
             Note { name: "noInviteInfoText"; key: "ui.catinfopopup.noInviteInfo" }

@@ -282,28 +282,29 @@ class CatInfoPopup : public Popup {
   Bound<SceneObject> tabs{this, "tabs"};
   Bound<TabButton> defaultTab{this, "defaultTab"};
   Bound<TabButton> diaryTab{this, "diaryTab"};
-
-  Bound<SceneObject> socialWindow{this, "socialWindow"};
   Bound<SceneObject> heartChatInfoWindow{this, "heartChatInfoWindow"};
-  Bound<Button> userInfoBase{this, "userInfoBase"};
-  Bound<Text> nickNameText{this, "nickNameText"};
-  Bound<Image> userThumbnail{this, "userThumbnail"};
   Bound<Image> myThumbnail{this, "myThumbnail"};
-  Bound<Text> catMessageText{this, "catMessageText"};
   Bound<Text> heartCountText{this, "heartCountText"};
   Bound<Button> giveHeartButton{this, "giveHeartButton"};
   Bound<SceneObject> giveHeartTodayObj{this, "giveHeartTodayObj"};
   Bound<SceneObject> giveHeartEffectObj{this, "giveHeartEffectObj"};
   Bound<SceneObject> replyBoxObj{this, "replyBoxObj"};
   Bound<Text> replyCountText{this, "replyCountText"};
-  Bound<SceneObject> messengerChatObj{this, "messengerChatObj"};
-  Bound<Button> addChatButton{this, "addChatButton"};
-  Bound<SceneObject> sngReplyUI{this, "sngReplyUI"};
-  Bound<SceneObject> sngQuestUI{this, "sngQuestUI"};
-  Bound<SceneObject> addReplyBox{this, "addReplyBox"};
-  Bound<Button> QuestGiveBtn{this, "QuestGiveBtn"};
-  Bound<Text> QuestGiveBtnText{this, "QuestGiveBtnText"};
-  Bound<ScrollView> sngReplyScrollRect{this, "sngReplyScrollRect"};
+
+  // Made when first shown; what it holds is wired once it is made.
+  Bound<Later> socialWindow{this, "socialWindow"};
+  LaterPart<Button> userInfoBase{socialWindow, "userInfoBase"};
+  LaterPart<Text> nickNameText{socialWindow, "nickNameText"};
+  LaterPart<Image> userThumbnail{socialWindow, "userThumbnail"};
+  LaterPart<Text> catMessageText{socialWindow, "catMessageText"};
+  LaterPart<SceneObject> messengerChatObj{socialWindow, "messengerChatObj"};
+  LaterPart<Button> addChatButton{socialWindow, "addChatButton"};
+  LaterPart<SceneObject> sngReplyUI{socialWindow, "sngReplyUI"};
+  LaterPart<SceneObject> sngQuestUI{socialWindow, "sngQuestUI"};
+  LaterPart<SceneObject> addReplyBox{socialWindow, "addReplyBox"};
+  LaterPart<Button> QuestGiveBtn{socialWindow, "QuestGiveBtn"};
+  LaterPart<Text> QuestGiveBtnText{socialWindow, "QuestGiveBtnText"};
+  LaterPart<ScrollView> sngReplyScrollRect{socialWindow, "sngReplyScrollRect"};
 
   Bound<Text> characterInfo{this, "characterInfo"};
   Bound<Image> characterImage{this, "characterImage"};

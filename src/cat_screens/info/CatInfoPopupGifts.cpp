@@ -32,13 +32,6 @@ namespace {
 
 using Type = FriendActionType;
 
-// The parts of the social window that the gifts use; a window without them has nothing to give.
-template <class T>
-Ref<T> Part(CatInfoPopup& screen, std::string_view name) {
-  const Ref<SceneObject> found = screen.object().FindDescendant(name);
-  return found ? found->GetComponent<T>() : nullptr;
-}
-
 void Replay(CatInfoPopup& screen, std::string_view name) {
   if (const Ref<SceneObject> effect = screen.object().FindDescendant(name)) {
     effect->SetActive(false);
@@ -139,8 +132,7 @@ void CatInfoPopup::OnClickGiveHeartButton(Ref<Button> btn) {
 
 void CatInfoPopup::SetQuestGiveButtonText() {
   if (!cat || !cat->sngQuest) return;
-  const Ref<Text> caption = Part<Text>(*this, "QuestGiveBtnText");
-  if (!caption) return;
+  const Ref<Text> caption = QuestGiveBtnText.ref();
   if (cat->sngQuest->sngQuestType == Type::CatInteraction) {
     caption->SetText(Locale::Get("ui.sng.btn.catInteraction"));
   } else if (cat->sngQuest->sngQuestType == Type::GiveChuru) {

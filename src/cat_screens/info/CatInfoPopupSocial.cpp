@@ -66,13 +66,14 @@ bool SameLine(const ChatHistoryData& a, const ChatHistoryData& b) {
 
 void CatInfoPopup::InitTabs() {
   giveHeartButton->onClick.Set(this, [this] { OnClickGiveHeartButton(giveHeartButton.ref()); });
-  QuestGiveBtn->onClick.Set(this, &CatInfoPopup::OnClickQuestGiveButton);
-  // Pulled past its top, the list asks for older lines.
-  sngReplyScrollRect->onScrolled.Set(this, [this](float position) {
-    if (position > 1) GetCatChatMore();
+  socialWindow->WhenMade([this] {
+    QuestGiveBtn->onClick.Set(this, &CatInfoPopup::OnClickQuestGiveButton);
+    // Pulled past its top, the list asks for older lines.
+    sngReplyScrollRect->onScrolled.Set(this, [this](float position) {
+      if (position > 1) GetCatChatMore();
+    });
+    if (SNGManager::SngOn() && SNGManager::IsMyData()) InitChatInputField();
   });
-  userInfoBase.SetActive(false);
-  messengerChatObj.SetActive(false);
   defaultTab->Select(true);
   diaryTab->Select(false);
   const Ref<SNGManager> manager = SNGManager::Instance();
@@ -80,7 +81,6 @@ void CatInfoPopup::InitTabs() {
   diaryTab.SetActive(isDiaryOn);
   defaultTab->onClick.Add(this, [this] { ChangeTab(TabMode::Default); });
   diaryTab->onClick.Add(this, [this] { ChangeTab(TabMode::Diary); });
-  if (SNGManager::SngOn() && SNGManager::IsMyData()) InitChatInputField();
 }
 
 void CatInfoPopup::ChangeTab(TabMode mode) {

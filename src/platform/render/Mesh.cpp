@@ -1,6 +1,7 @@
 #include "platform/render/Mesh.h"
 
 #include <algorithm>
+#include <atomic>
 #include <limits>
 #include <mutex>
 #include <span>
@@ -12,12 +13,18 @@
 namespace pt {
 namespace {
 
+std::atomic<uint64_t> meshesEnded{0};
+
 template <class... Lists>
 size_t BytesOf(const Lists&... lists) {
   return ((lists.size() * sizeof(typename Lists::value_type)) + ...);
 }
 
 }  // namespace
+
+Mesh::Ends::~Ends() { meshesEnded.fetch_add(1, std::memory_order_release); }
+
+uint64_t Mesh::Ends::Count() { return meshesEnded.load(std::memory_order_acquire); }
 
 void IndexList::push_back(uint32_t index) {
   if (!wide && index > std::numeric_limits<uint16_t>::max()) Widen();

@@ -112,6 +112,18 @@ struct Mesh {
     std::shared_ptr<State> state;
   };
 
+  // Counts the meshes that have ended, on any thread, for whoever keeps something made of them: they need
+  // only look for the ones gone when the count has moved. Once it has, every weak pointer to those meshes
+  // has expired.
+  class Ends {
+   public:
+    Ends() = default;
+    Ends(const Ends&) {}
+    Ends& operator=(const Ends&) { return *this; }
+    ~Ends();
+    static uint64_t Count();
+  };
+
   // A larger mesh is worth a draw of its own, so no batch takes it.
   static constexpr size_t MostBatchedVertices = 1500;
 
@@ -126,6 +138,7 @@ struct Mesh {
   // A coarser mesh with the same parts, and how far its surface strays from this one.
   std::shared_ptr<const Mesh> far;
   float farError = 0;
+  Ends ends;
 
   // Works out the bounds and the parts' heights, and supplies smooth normals and a single part where there
   // are none.

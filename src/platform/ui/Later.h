@@ -6,8 +6,15 @@
 //   Bound<Later> travelTimer{this, "travelTimer"};
 //   travelTimer.SetActive(true);  // made now, if it was not yet
 //   travelTimer->Made().FindNearest("travelTimerText");
+//
+// A screen that wires the parts inside does so once they are made, and names them with LaterPart:
+//
+//   LaterPart<Text> timerText{travelTimer, "travelTimerText"};
+//   travelTimer->WhenMade([this] { timerText->SetText(""); });
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/scene/Component.h"
 
@@ -18,6 +25,8 @@ class Later : public Component, public ObjectListener {
   // The object made from the item, made now if it has not been, even while hidden.
   SceneObject& Made();
   bool IsMade() const { return static_cast<bool>(made); }
+  // Runs once the item is made, right after it is, or now if it has been.
+  void WhenMade(std::function<void()> hook);
 
  protected:
   void OnEnable() override;
@@ -33,6 +42,52 @@ class Later : public Component, public ObjectListener {
   // Tells the layout whether the object is in sight.
   std::function<void(bool shown)> follow;
   Ref<SceneObject> made;
+  std::vector<std::function<void()>> madeHooks;
+};
+
+// A named part inside a Later, found when first used; using it makes the Later if it was not yet. Hiding a
+// part that is not made yet makes nothing: it is made as its layout has it, and whatever shows the Later
+// sets up what it shows.
+template <class T>
+class LaterPart {
+ public:
+  LaterPart(const Bound<Later>& later, std::string name) : later(later), name(std::move(name)) {}
+  LaterPart(const LaterPart&) = delete;
+  LaterPart& operator=(const LaterPart&) = delete;
+
+  Ref<T> ref() const {
+    if (!found) found = Find();
+    return found;
+  }
+  operator Ref<T>() const { return ref(); }
+  T* operator->() const { return ref().operator->(); }
+  T& operator*() const { return *ref(); }
+  bool IsMade() const { return later && later->IsMade(); }
+  void SetActive(bool active) const {
+    if (active || IsMade()) object().SetActive(active);
+  }
+  SceneObject& object() const {
+    if constexpr (std::is_same_v<T, SceneObject>) {
+      return *ref();
+    } else {
+      return ref()->object();
+    }
+  }
+
+ private:
+  Ref<T> Find() const {
+    const Ref<SceneObject> part = later->Made().FindNearest(name);
+    if (!part) throw MissingReference("\"" + later->object().path() + "\" holds no \"" + name + "\"");
+    if constexpr (std::is_same_v<T, SceneObject>) {
+      return part;
+    } else {
+      return part->RequireComponent<T>();
+    }
+  }
+
+  const Bound<Later>& later;
+  std::string name;
+  mutable Ref<T> found;
 };
 
 }  // namespace pt

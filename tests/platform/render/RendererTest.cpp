@@ -290,6 +290,25 @@ TEST_F(Drawing, ACopyThatNoScreenDrewForMinutesIsLetGoUnlessItsFileWouldBeReadAg
   EXPECT_GT(At(picture, 14, Size - 1 - 50).b, 0.7f) << "made again";
 }
 
+TEST_F(Drawing, ACopyIsLetGoInTheScreenRightAfterItsMeshEnds) {
+  Slab({0, 0, 0}, 30, White);
+  const auto aside = Slab({-6, 1, -6}, 3, Rgb(0x0000FF));
+  const RenderTarget window(Size, Size, 0);
+  SceneDrawer drawer;
+  auto drawOnce = [&] {
+    runtime.Step();
+    drawer.DrawScreen({Size, Size}, {0, 0}, 1, QualityPreset::At(0));
+  };
+  for (int screen = 0; screen < 3; ++screen) drawOnce();
+  const size_t drawn = drawer.store().meshCount();
+
+  aside->SetMesh(nullptr, {});
+  drawOnce();
+  EXPECT_EQ(drawer.store().meshCount(), drawn - 1) << "within a second of the last look";
+  drawOnce();
+  EXPECT_EQ(drawer.store().meshCount(), drawn - 1);
+}
+
 TEST_F(Drawing, AShadowMapMendedWhereACasterMovedMatchesOneDrawnWhole) {
   Renderer::SetQualityLevel(2);
   Slab({0, 0, 0}, 30, White);

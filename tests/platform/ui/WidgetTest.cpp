@@ -38,6 +38,24 @@ class Shelf : public Component {
 };
 REGISTER_COMPONENT(Shelf);
 
+// Wires a part inside a Later once it is made.
+class SaleTags : public Component {
+ public:
+  Bound<Later> sale{this, "sale"};
+  LaterPart<Text> saleText{sale, "saleText"};
+  int wired = 0;
+
+ protected:
+  void OnCreate() override {
+    saleText.SetActive(false);
+    sale->WhenMade([this] {
+      ++wired;
+      saleText->SetText(saleText->text() + "!");
+    });
+  }
+};
+REGISTER_COMPONENT(SaleTags);
+
 class Widgets : public testing::Test {
  protected:
   static Ref<Shelf> Open() {
@@ -150,9 +168,12 @@ TEST_F(Widgets, ALaterPartIsMadeInItsPlaceOnceShownOrAskedFor) {
     };
     const auto last = [&] { return tags->FindNearest("last")->RequireComponent<Text>()->text(); };
     const Ref<Later> sale = tags->FindNearest("sale")->RequireComponent<Later>();
+    const Ref<SaleTags> wiring = tags->RequireComponent<SaleTags>();
     EXPECT_FALSE(sale->object().activeSelf());
+    // Hiding a part inside makes nothing.
     EXPECT_FALSE(sale->IsMade());
     EXPECT_EQ(sale->object().childCount(), 0);
+    EXPECT_EQ(wiring->wired, 0);
 
     if (askedFirst) {
       EXPECT_EQ(&sale->Made(), &sale->Made());
@@ -166,7 +187,10 @@ TEST_F(Widgets, ALaterPartIsMadeInItsPlaceOnceShownOrAskedFor) {
     EXPECT_EQ(made.object().name(), "sale");
     EXPECT_EQ(made.object().parent(), &sale->object());
     EXPECT_TRUE(made.IsVisible());
-    EXPECT_EQ(made.object().RequireComponent<Text>()->text(), "Sale");
+    // Wired once, as it was made.
+    EXPECT_EQ(wiring->wired, 1);
+    EXPECT_EQ(wiring->saleText->text(), "Sale!");
+    EXPECT_EQ(&wiring->saleText->object(), made.object().FindNearest("saleText").get());
     EXPECT_EQ(last(), "On sale");
     EXPECT_LT(left(*tags->FindNearest("first")), left(made.object()));
     EXPECT_LT(left(made.object()), left(*tags->FindNearest("last")));
@@ -176,6 +200,10 @@ TEST_F(Widgets, ALaterPartIsMadeInItsPlaceOnceShownOrAskedFor) {
     EXPECT_FALSE(made.IsVisible());
     EXPECT_EQ(last(), "Last");
     EXPECT_EQ(sale->object().childCount(), 1);
+    int late = 0;
+    sale->WhenMade([&late] { ++late; });
+    EXPECT_EQ(late, 1);
+    EXPECT_EQ(wiring->wired, 1);
   }
 }
 

@@ -231,10 +231,17 @@ void GpuStore::DropUnused(double time) {
   // A picture is made again on the reading threads ahead of its draw, and a mesh that still has its surface
   // is quickly given to the driver again. One that let go of it keeps its copy, or else its file would be
   // read again in the middle of a draw.
-  std::erase_if(meshes, [&](const auto& entry) {
-    const auto original = entry.second.original.lock();
-    return dropped(!original || (idle(entry.second) && original->surface.Kept()), entry.second);
-  });
+  // Looking over every mesh copy costs more than a frame at rest can spare, so it is done only when a mesh
+  // has ended, which lets go of an orphan in the same frame, and otherwise once a second for the idle rule.
+  const uint64_t ended = Mesh::Ends::Count();
+  if (ended != meshesEnded || std::abs(now - meshesLookedAt) >= 1) {
+    meshesEnded = ended;
+    meshesLookedAt = now;
+    std::erase_if(meshes, [&](const auto& entry) {
+      const auto original = entry.second.original.lock();
+      return dropped(!original || (idle(entry.second) && original->surface.Kept()), entry.second);
+    });
+  }
   std::erase_if(textures, [&](const auto& entry) {
     return dropped(entry.second.original.expired() || idle(entry.second), entry.second);
   });

@@ -63,6 +63,9 @@ class GpuStore {
   // The type of the indices of the mesh bound last, which its parts are drawn with.
   GLenum boundIndexType = GL_UNSIGNED_INT;
   size_t droppedBytes = 0;
+  // How many meshes had ended, and the time, when the mesh copies were last looked over.
+  uint64_t meshesEnded = 0;
+  double meshesLookedAt = 0;
   // The time spent drawing, and the time of the last screen. A screen that comes later than this after the
   // last one follows a spell away.
   static constexpr double LongestScreenSeconds = 1;
