@@ -22,6 +22,7 @@
 #include "platform/input/Screen.h"
 #include "platform/scene/Time.h"
 #include "platform/services/Device.h"
+#include "platform/ui/Button.h"
 #include "quests/screens/QuestPopup.h"
 #include "social_screens/profile/SNGProfilePopup.h"
 #include "tutorial/Highlighter.h"
@@ -278,6 +279,26 @@ std::vector<Rect> CatScreenSideButtons() {
   return buttons;
 }
 
+// Whether the mark that asks for a tap, standing there, would read as pointing at a button of an open screen
+// or of the HUD: one that it lies on, or that lies just under it; not a row of a list, about as wide as the
+// card, nor a backdrop.
+bool PointsAtAButton(Rect mark, const Rect& card) {
+  mark.y -= mark.height;
+  mark.height *= 2;
+  std::vector<Ref<Button>> buttons = Popups().DefaultPopupUILayer()->GetComponentsInChildren<Button>();
+  if (const Ref<MainUI> hud = MainUI::Find()) {
+    const std::vector<Ref<Button>> its = hud->object().GetComponentsInChildren<Button>();
+    buttons.insert(buttons.end(), its.begin(), its.end());
+  }
+  return std::ranges::any_of(buttons, [&](const Ref<Button>& button) {
+    const Ref<Widget> widget = button->object().GetComponent<Widget>();
+    if (!widget || !widget->IsVisible()) return false;
+    const Rect rect = widget->ScreenRect();
+    return rect.width < card.width / 2 && rect.x < mark.x + mark.width && mark.x < rect.x + rect.width &&
+           rect.y < mark.y + mark.height && mark.y < rect.y + rect.height;
+  });
+}
+
 // A cat on its way to a facility walks on while it is pointed at, and out of the view that was flown to it:
 // once it has been out of sight for a moment while the player leaves the camera alone, the view goes after
 // it.
@@ -400,8 +421,18 @@ Routine TutorialManager::KeepClear(Ref<MessagePopup> box, Margins wanted) {
   // steps aside while the card, which says as much, is read.
   Ref<SceneObject> chipPutAway;
   Rect chipPlace{};
+  bool markOnLeft = false;
   for (std::optional<Margins> shown; box && !box->isClosing(); co_await NextFrame()) {
     if (box->isFadingOut()) continue;
+    // The mark hangs from the corner of the card with no button under it: the right one, unless a button is
+    // under that one alone. It stays where it is while it can, rather than hop as buttons slide by.
+    if (const auto places = box->PlacesForMark()) {
+      const auto& [right, left, card] = *places;
+      const bool rightBlocked = PointsAtAButton(right, card);
+      const bool leftBlocked = PointsAtAButton(left, card);
+      const bool onLeft = markOnLeft ? !leftBlocked || rightBlocked : rightBlocked && !leftBlocked;
+      if (std::exchange(markOnLeft, onLeft) != onLeft) box->PutMarkOnLeft(onLeft);
+    }
     const Sights sights = SightsToKeepClear();
     std::optional<Rect> chip;
     const Margins margins =

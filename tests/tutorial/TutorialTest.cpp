@@ -450,6 +450,22 @@ class TutorialSights : public Tutorial {
         if (widget && widget->IsVisible() && Overlap(card, widget->ScreenRect()))
           faults.insert("\"" + said + "\" lies over " + name);
       }
+      // The mark that asks for a tap reads as pointing at a button on it or just under it; not at a row of a
+      // list, about as wide as the card.
+      const Ref<SceneObject> mark = box->object().FindDescendant("nextImage");
+      const Ref<Widget> markWidget = mark ? mark->GetComponent<Widget>() : nullptr;
+      if (markWidget && markWidget->IsVisible()) {
+        Rect reach = markWidget->ScreenRect();
+        reach.y -= reach.height;
+        reach.height *= 2;
+        for (const Ref<Widget>& part : Sight::VisibleWidgets()) {
+          const Rect rect = part->ScreenRect();
+          if (part->GetComponent<Button>() && part->object().GetComponentInParent<Popup>() &&
+              !part->object().GetComponentInParent<MessagePopup>() && Overlap(reach, rect) &&
+              rect.width < card.width / 2)
+            faults.insert("the mark of \"" + said + "\" points at the button " + part->object().name());
+        }
+      }
     }
     // The patches only roughly follow the hand's outline, so a hair's breadth is let pass. The ring's lie on
     // its line, which is no wider than two hairs on a small screen: a quarter of its width is let pass.
@@ -614,7 +630,7 @@ TEST_F(TutorialSights, NorInTheLessonOnTheResidentsBonus) {
 }
 
 // The pose lesson asks for the pose to be picked from the list above the cat's card, and leaves the list in
-// view.
+// view. It starts with the star busy, as a player who opens its screen as it fishes finds it.
 TEST_F(TutorialSights, NorInThePoseLesson) {
   Launch("island1", [](SaveData& save) {
     auto quest = std::make_shared<QuestStatus>("firstPose");
@@ -626,8 +642,15 @@ TEST_F(TutorialSights, NorInThePoseLesson) {
   const Ref<Cat> cat = CatManager::Instance()->FindResidentCat("ashort");
   cat->data->level = 10;
   ASSERT_TRUE(WaitUntil(120, [&] { return cat->ai->CanInteraction(); }));
+  // The star is fishing when its screen opens, and the player is asked to wait.
+  Play("cat use ashort fishingSpot");
+  ASSERT_TRUE(WaitUntil(10, [&] { return !cat->ai->CanInteraction(); }));
   PopupManager::Instance()->OpenCatInfoPopup(cat);
   alsoInSight = {"poseGO"};
+  ASSERT_TRUE(WaitUntil(120, [&] {
+    Look();
+    return cat->ai->CanInteraction();
+  }));
   Follow([&] {
     Look();
     // Nor over the star's face.

@@ -9,6 +9,7 @@
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Templates.h"
 #include "platform/ui/LayoutBuilder.h"
+#include "platform/ui/ScreenCapture.h"
 #include "platform/ui/Widget.h"
 #include "platform/ui/items/NodeItem.h"
 #include "ui/popups/BackButtonHandler.h"
@@ -152,6 +153,58 @@ TEST(Backdrops, EachModeTakesItsLayersAndNotTheScreenThatOpens) {
   host.Step(Runtime::FrameSeconds, true);
   blur->ScreenShotMode = CaptureMode::Everything;
   EXPECT_EQ(kinds()[1], 'w');
+}
+
+// A part that stands still is drawn from a picture of its own, which is drawn again whenever something in it
+// changes. While something in it keeps changing, or it fades, it is drawn as usual.
+TEST(KeptParts, AStillPartIsShownFromItsPictureWhichFollowsEveryChange) {
+  Host host({.window = true}, WindowSize{180, 320});
+  if (!host.WaitUntilShown(10)) GTEST_SKIP() << "There is no window without a display.";
+  host.StartGame();
+  const Ref<SceneObject> hud = SceneObject::Create("hud", nullptr, [](SceneObject& root) {
+    LayoutBuilder::Load(std::filesystem::absolute("tests/fixtures/layouts/StillStrip.qml"), root);
+  });
+  auto& strip = dynamic_cast<NodeItem&>(hud->FindNearest("strip")->RequireComponent<Widget>()->item());
+  QQuickItem& face = hud->FindNearest("face")->RequireComponent<Widget>()->item();
+  const auto draw = [&](int frames) {
+    for (int frame = 0; frame < frames; ++frame) host.Step(Runtime::FrameSeconds, true);
+  };
+  // The colour at the top of the frame that the player saw last.
+  const auto top = [] {
+    const Picture picture = ScreenCapture::LastFrame(1);
+    const uint8_t* pixel =
+        &picture.rgba.at((static_cast<size_t>(picture.height / 10) * picture.width + 20) * 4);
+    return QColor(pixel[0], pixel[1], pixel[2]);
+  };
+
+  draw(3);
+  EXPECT_FALSE(strip.IsShownKept()) << "not before it has stood still for a while";
+  draw(20);
+  ASSERT_TRUE(strip.IsShownKept());
+  EXPECT_EQ(top(), QColor(0, 0, 255));
+
+  face.setProperty("color", QColor(0, 255, 0));
+  draw(1);
+  EXPECT_TRUE(strip.IsShownKept()) << "one change is drawn into the picture";
+  EXPECT_EQ(top(), QColor(0, 255, 0));
+
+  for (const int red : {40, 80, 120}) {
+    face.setProperty("color", QColor(red, 0, 0));
+    draw(1);
+  }
+  EXPECT_FALSE(strip.IsShownKept()) << "a picture drawn again in every frame would cost more";
+  EXPECT_EQ(top(), QColor(120, 0, 0));
+  draw(20);
+  EXPECT_TRUE(strip.IsShownKept());
+
+  strip.setOpacity(0.5);
+  draw(1);
+  EXPECT_FALSE(strip.IsShownKept())
+      << "a picture would fade as one, where its pieces fade each through the others";
+  strip.setOpacity(1);
+  draw(20);
+  EXPECT_TRUE(strip.IsShownKept());
+  EXPECT_EQ(top(), QColor(120, 0, 0));
 }
 
 }  // namespace

@@ -14,6 +14,8 @@ Layer {
     Node {
         name: "canvas_overlay"
         anchors.fill: parent
+        // The bars and buttons mostly stand still for seconds: drawn as one picture meanwhile.
+        kept: true
 
         VStack {
             name: "topBar"

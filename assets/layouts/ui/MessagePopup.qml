@@ -10,6 +10,8 @@ Node {
     property real sideRoom: 0
     // Off the middle, to the right, for a sign that stands across the card's place on the left.
     property real shift: 0
+    // The mark that asks for a tap hangs from the card's lower left corner rather than its right.
+    property bool markOnLeft: false
 
     component: "MessagePopup"
     anchors.fill: parent
@@ -27,6 +29,7 @@ Node {
         justify: "center"
 
         Card {
+            name: "card"
             stretch: false
             // Narrower only beside such a sign.
             minWidth: toast.shift !== 0 ? Math.max(0, Math.min(600, toast.width - 2 * toast.sideRoom)) : 600
@@ -39,7 +42,8 @@ Node {
                 name: "nextImage"
                 icon: "Ui.next"
                 size: 66
-                anchors { right: parent.right; bottom: parent.bottom; rightMargin: 30; bottomMargin: -18 }
+                x: toast.markOnLeft ? 30 : parent.width - width - 30
+                anchors { bottom: parent.bottom; bottomMargin: -18 }
             }
         }
     }

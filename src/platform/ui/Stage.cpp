@@ -91,6 +91,9 @@ Stage::Stage() : animationClock(std::make_unique<AnimationClock>()) {
       &window_, &QQuickWindow::beforeRenderPassRecording, &window_, [this] { DrawWorld(); },
       Qt::DirectConnection);
   QObject::connect(
+      &window_, &QQuickWindow::afterAnimating, &window_, [this] { NodeItem::WatchKept(window_); },
+      Qt::DirectConnection);
+  QObject::connect(
       &window_, &QQuickWindow::afterRenderPassRecording, &window_, [this] { KeepFrame(); },
       Qt::DirectConnection);
   canvas_.setParentItem(window_.contentItem());
@@ -186,6 +189,8 @@ bool Stage::isPreloading() const { return std::ranges::any_of(preloaded, &QQmlCo
 void Stage::AdvanceAnimations(double seconds) { animationClock->Advance(seconds); }
 
 void Stage::ReleaseDrawingResources() {
+  // Their pictures go too, and are drawn afresh once their parts stand still again.
+  NodeItem::DropKept();
   window_.releaseResources();
   // The scene graph's batches never give back room in their vertex buffers, and a batch that is no longer
   // needed goes to a pool with its buffers, for the next one to take up: after a spell of play they hold ten

@@ -76,11 +76,22 @@ float MessagePopup::CardHeight() const {
   return words > 0 ? words + Frame : 0;
 }
 
-bool MessagePopup::IsOnCard(Vec2 screenPos) const {
-  const Ref<SceneObject> card = messageText->object().parent();
-  const Ref<Widget> widget = card ? card->GetComponent<Widget>() : nullptr;
-  return widget && widget->ScreenRect().Contains(screenPos);
+bool MessagePopup::IsOnCard(Vec2 screenPos) const { return card->ScreenRect().Contains(screenPos); }
+
+std::optional<MessagePopup::MarkPlaces> MessagePopup::PlacesForMark() const {
+  const Rect around = card->ScreenRect();
+  const Rect mark = nextImage->widget().ScreenRect();
+  if (around.width <= 0 || mark.width <= 0) return std::nullopt;
+  // As far in from either side.
+  const float inset = std::min(mark.x - around.x, around.x + around.width - mark.x - mark.width);
+  Rect right = mark;
+  Rect left = mark;
+  right.x = around.x + around.width - inset - mark.width;
+  left.x = around.x + inset;
+  return MarkPlaces{right, left, around};
 }
+
+void MessagePopup::PutMarkOnLeft(bool onLeft) { canvasGroup->SetProperty("markOnLeft", onLeft); }
 
 void MessagePopup::Show(std::string_view message, float topMargin, float bottomMargin, bool showNext) {
   SetMargins(topMargin, bottomMargin);

@@ -29,6 +29,15 @@ class MessagePopup : public Popup {
   float CardHeight() const;
   // Whether a point of the screen, in pixels, lies on that card.
   bool IsOnCard(Vec2 screenPos) const;
+  // Where the mark that asks for a tap stands, in pixels, at the card's lower right corner and at its lower
+  // left, and the card; none before the card is laid out.
+  struct MarkPlaces {
+    Rect right;
+    Rect left;
+    Rect card;
+  };
+  std::optional<MarkPlaces> PlacesForMark() const;
+  void PutMarkOnLeft(bool onLeft);
 
   void Close() override;
   bool TakesBackKey() const override { return !preventClose; }
@@ -47,6 +56,7 @@ class MessagePopup : public Popup {
 
   Bound<Widget> canvasGroup{this, ""};
   Bound<Widget> layout{this, "window"};
+  Bound<Widget> card{this, "card"};
   Bound<Text> messageText{this, "messageText"};
   Bound<Image> nextImage{this, "nextImage"};
   Tween nextImageSeq;

@@ -1,8 +1,11 @@
 #include "platform/ui/items/NodeItem.h"
 
 #include <private/qquickitem_p.h>
+#include <private/qquickwindow_p.h>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <vector>
 
 #include "platform/ui/Widget.h"
@@ -14,9 +17,38 @@ namespace {
 // tail.
 constexpr int MostArrangePasses = 64;
 
+// A kept item goes into its picture once it has stood still for this many frames, and out of it once it has
+// changed in this many frames in a row: a picture drawn anew every frame would cost more than drawing as
+// usual. A label that changes once a second, or a press, leaves it in.
+constexpr int StillFramesToKeep = 10;
+constexpr int MovingFramesToDrop = 2;
+
 std::vector<QPointer<NodeItem>>& ArrangeQueue() {
   static std::vector<QPointer<NodeItem>> queue;
   return queue;
+}
+
+std::vector<QPointer<NodeItem>>& KeptItems() {
+  static std::vector<QPointer<NodeItem>> items;
+  return items;
+}
+
+bool IsRound(qreal value) { return std::abs(value - std::round(value)) < 1e-3; }
+
+// Where the item lies in the window's own pixels, if it lies on their grid: a picture that does not would be
+// drawn blurred. Only then is it shown from its picture, and only while nothing around it fades, since a
+// picture fades as one, where its pieces fade each through the others.
+std::optional<QRect> KeptPixels(const QQuickItem& item, qreal ratio) {
+  if (!item.isVisible()) return {};
+  for (const QQuickItem* around = &item; around; around = around->parentItem()) {
+    if (around->opacity() < 1) return {};
+  }
+  const QRectF rect = item.mapRectToScene(item.boundingRect());
+  const QRectF pixels(rect.topLeft() * ratio, rect.size() * ratio);
+  if (pixels.isEmpty() || !IsRound(pixels.left()) || !IsRound(pixels.top()) || !IsRound(pixels.width()) ||
+      !IsRound(pixels.height()))
+    return {};
+  return pixels.toRect();
 }
 
 }  // namespace
@@ -116,6 +148,67 @@ void NodeItem::SetOutOfSight(bool value) {
   outOfSight = value;
   QQuickItemPrivate::get(this)->setCulled(value);
   if (!value) RepaintTree(*this);
+}
+
+void NodeItem::Keep() {
+  stillFrames = movingFrames = 0;
+  if (!kept())
+    ShowKept(false);
+  else if (std::ranges::none_of(KeptItems(), [this](const QPointer<NodeItem>& item) { return item == this; }))
+    KeptItems().emplace_back(this);
+}
+
+bool NodeItem::IsShownKept() const {
+  const QQuickItemPrivate* item = QQuickItemPrivate::get(this);
+  return item->extra.isAllocated() && item->extra->layer && item->extra->layer->enabled();
+}
+
+void NodeItem::ShowKept(bool shown) {
+  if (shown == IsShownKept()) return;
+  QQuickItemLayer* layer = QQuickItemPrivate::get(this)->layer();
+  // Each pixel of the picture falls on one of the window's, so it is read as it is.
+  layer->setSmooth(false);
+  layer->setEnabled(shown);
+}
+
+void NodeItem::WatchKept(QQuickWindow& window) {
+  std::vector<QPointer<NodeItem>>& items = KeptItems();
+  std::erase_if(items, [](const QPointer<NodeItem>& item) { return !item || !item->kept(); });
+  if (items.empty()) return;
+  std::vector<const QQuickItem*> moved;
+  for (QQuickItem* dirty = QQuickWindowPrivate::get(&window)->dirtyItemList; dirty;
+       dirty = QQuickItemPrivate::get(dirty)->nextDirtyItem) {
+    for (const QQuickItem* at = dirty; at; at = at->parentItem()) {
+      if (std::ranges::any_of(items, [at](const QPointer<NodeItem>& item) { return item.data() == at; }))
+        moved.push_back(at);
+    }
+  }
+  const qreal ratio = window.effectiveDevicePixelRatio();
+  for (const QPointer<NodeItem>& item : items) {
+    if (std::ranges::find(moved, item.data()) != moved.end()) {
+      item->stillFrames = 0;
+      ++item->movingFrames;
+    } else {
+      ++item->stillFrames;
+      item->movingFrames = 0;
+    }
+    const std::optional<QRect> pixels = KeptPixels(*item, ratio);
+    const bool shown = item->IsShownKept();
+    if (!pixels || (shown && item->movingFrames >= MovingFramesToDrop)) {
+      item->ShowKept(false);
+    } else if (shown || item->stillFrames >= StillFramesToKeep) {
+      QQuickItemPrivate::get(item)->layer()->setSize(pixels->size());
+      item->ShowKept(true);
+    }
+  }
+}
+
+void NodeItem::DropKept() {
+  for (const QPointer<NodeItem>& item : KeptItems()) {
+    if (!item) continue;
+    item->ShowKept(false);
+    item->stillFrames = 0;
+  }
 }
 
 bool NodeItem::IsOutOfSight() const {

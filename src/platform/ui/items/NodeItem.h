@@ -65,6 +65,10 @@ class NodeItem : public QQuickItem {
   ITEM_PROPERTY(QColor, color, SetColor, Qt::transparent, Repaint())
   ITEM_PROPERTY(bool, drawn, SetDrawn, true, Repaint())
   ITEM_PROPERTY(qreal, fill, SetFill, 1, Repaint())
+  // Drawn into a picture of its own at the window's pixels and shown as that one picture while nothing in it
+  // moves, for a part that stands still for seconds at a time. It is drawn again whenever something in it
+  // changes, and drawn as usual while something in it keeps moving or it is not fully opaque.
+  ITEM_PROPERTY(bool, kept, SetKept, false, Keep())
 
   // Written by the widgets, for the kit to show.
   ITEM_PROPERTY(bool, pressed, SetPressed, false, )
@@ -94,6 +98,14 @@ class NodeItem : public QQuickItem {
   // A row that has scrolled out of sight is neither drawn nor turned into textures.
   void SetOutOfSight(bool outOfSight);
 
+  // Before each frame's nodes are made: takes every kept item into its own picture or out of it, by what
+  // changed in it since the last frame.
+  static void WatchKept(QQuickWindow& window);
+  // Draws every kept item as usual again, letting go of its picture, until it has stood still anew.
+  static void DropKept();
+  // Whether the item is drawn from its own picture at present.
+  bool IsShownKept() const;
+
   Widget* widget = nullptr;
 
  protected:
@@ -110,6 +122,8 @@ class NodeItem : public QQuickItem {
   class PlacementTransform;
   void ApplyActive();
   void InvalidateParent();
+  void Keep();
+  void ShowKept(bool shown);
 
   PlacementTransform* transform = nullptr;  // A child object, made on first use.
   bool stale = false;
@@ -117,6 +131,8 @@ class NodeItem : public QQuickItem {
   bool widthOffered = false;
   bool heightOffered = false;
   bool outOfSight = false;
+  int stillFrames = 0;
+  int movingFrames = 0;
 };
 
 // Asks every item below `root` to draw itself again.
