@@ -15,7 +15,7 @@ ListRow {
     Icon {
         name: "icon"
         size: 138
-        Icon { name: "lockIcon"; icon: "Ui.lock"; size: 60; anchors { right: parent.right; bottom: parent.bottom } }
+        Later { name: "lockIcon"; Icon { icon: "Ui.lock"; size: 60; anchors { right: parent.right; bottom: parent.bottom } } }
     }
     VStack {
         grow: 1
@@ -39,18 +39,23 @@ ListRow {
             Figure { picture.name: "scoreTypeIcon"; label.name: "scorePointsText" }
             Figure { icon: "Ui.seat"; label.name: "seatText" }
         }
-        HStack {
+        // The cat house's and the marina's own figures, made only in their rows.
+        Later {
             name: "catHouseUI"
-            justify: "start"
-            spacing: 12
-            Figure { icon: "Ui.home"; label.name: "totalHouseCount" }
-            Figure { icon: "Ui.cat"; label.name: "currentCatCount" }
-            Figure { icon: "Ui.sleep"; label.name: "emptyHouseCount" }
+            HStack {
+                justify: "start"
+                spacing: 12
+                Figure { icon: "Ui.home"; label.name: "totalHouseCount" }
+                Figure { icon: "Ui.cat"; label.name: "currentCatCount" }
+                Figure { icon: "Ui.sleep"; label.name: "emptyHouseCount" }
+            }
         }
-        HStack {
+        Later {
             name: "marinaUI"
-            justify: "start"
-            Figure { icon: "Ui.boat"; label.name: "marinaSlotText" }
+            HStack {
+                justify: "start"
+                Figure { icon: "Ui.boat"; label.name: "marinaSlotText" }
+            }
         }
     }
 }

@@ -46,7 +46,7 @@ void FacilityListItem::UpdateUI() {
   descText->SetText(isShip ? ShipFacilityPopup::GoalText()
                            : Locale::Get("facilityName." + data.key + ".desc"));
   marinaUI.SetActive(isMarina);
-  marinaSlotText->SetText(Format("{0}", data.level));
+  if (isMarina) marinaSlotText->SetText(Format("{0}", data.level));
   catHouseUI.SetActive(isHouse);
   if (isHouse) ShowRooms();
   openedUI.SetActive(earns);

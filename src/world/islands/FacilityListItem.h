@@ -3,6 +3,7 @@
 // One facility in the island's list. A tap flies to it and opens its panel, or its unlock screen if it is
 // next.
 
+#include "platform/ui/Later.h"
 #include "platform/ui/Text.h"
 #include "ui/lists/ListUI.h"
 
@@ -25,7 +26,8 @@ class FacilityListItem : public ListItemRenderer<Ref<Facility>> {
   void OnClickFacilityButton();
 
   Bound<Image> icon{this, "icon"};
-  Bound<SceneObject> lockIcon{this, "lockIcon"};
+  // Made when first shown.
+  Bound<Later> lockIcon{this, "lockIcon"};
   Bound<SceneObject> LevelGroup{this, "LevelGroup"};
   Bound<Text> levelText{this, "levelText"};
   Bound<Text> nameText{this, "nameText"};
@@ -37,12 +39,13 @@ class FacilityListItem : public ListItemRenderer<Ref<Facility>> {
   Bound<Text> seatText{this, "seatText"};
   Bound<SceneObject> goldBuffGO{this, "goldBuffGO"};
   Bound<SceneObject> facilityHelpGO{this, "facilityHelpGO"};
-  Bound<SceneObject> catHouseUI{this, "catHouseUI"};
-  Bound<Text> totalHouseCount{this, "totalHouseCount"};
-  Bound<Text> currentCatCount{this, "currentCatCount"};
-  Bound<Text> emptyHouseCount{this, "emptyHouseCount"};
-  Bound<SceneObject> marinaUI{this, "marinaUI"};
-  Bound<Text> marinaSlotText{this, "marinaSlotText"};
+  // Made when first shown: only the cat house's row and the marina's show them.
+  Bound<Later> catHouseUI{this, "catHouseUI"};
+  LaterPart<Text> totalHouseCount{catHouseUI, "totalHouseCount"};
+  LaterPart<Text> currentCatCount{catHouseUI, "currentCatCount"};
+  LaterPart<Text> emptyHouseCount{catHouseUI, "emptyHouseCount"};
+  Bound<Later> marinaUI{this, "marinaUI"};
+  LaterPart<Text> marinaSlotText{marinaUI, "marinaSlotText"};
 };
 
 class FacilityList : public ListUI<FacilityListItem> {};
