@@ -382,6 +382,38 @@ TEST_F(Drawing, WhatStandsStillIsShownFromAPictureThatMatchesDrawingItAll) {
   EXPECT_EQ(frames(1).rgba, rested.rgba) << "as a store made again draws it whole";
 }
 
+// Where a surface that changes lies on the ground at the very same depth, which of the two shows is down to
+// the order they are drawn in; a frame without the picture draws what stands first too, so that the two
+// agree.
+TEST_F(Drawing, ASurfaceOnTheGroundAtItsVeryDepthShowsAlikeWithAndWithoutThePicture) {
+  Renderer::SetQualityLevel(2);
+  Slab({0, 0, 0}, 30, White);
+  // The same corners, from a mesh whose own height sorts it before the ground.
+  auto mesh = std::make_shared<Mesh>(
+      Mesh{.positions = {{-30, 0.5f, -30}, {-30, 0.5f, 30}, {30, 0.5f, 30}, {30, 0.5f, -30}},
+           .indices = {0, 1, 2, 0, 2, 3}});
+  mesh->Complete();
+  const auto cover = SceneObject::Create("cover", scenery)->AddComponent<MeshRenderer>();
+  cover->SetMesh(mesh, {std::make_shared<Material>()});
+  cover->material().SetFloat("castShadow", 0);
+  cover->object().SetLocalPose({0, -0.5f, 0}, NoRotation, Vec3(1));
+  const auto shows = [&](int frame) {
+    cover->material().SetColor(frame % 2 ? Rgb(0xC04020) : Rgb(0xC04030));
+    return renderer.CaptureScreen(Size, Size);
+  };
+  for (int frame = 0; frame < Settling; ++frame) shows(frame);
+  const Picture kept = shows(0);
+  ASSERT_GT(renderer.statistics().keptDraws, 0);
+  EXPECT_GT(At(kept, 32, 32).r - At(kept, 32, 32).g, 0.3f) << "drawn after the ground";
+
+  camera->object().SetPosition({0, 21, 0});
+  shows(0);
+  camera->object().SetPosition({0, 20, 0});
+  const Picture usual = shows(0);
+  EXPECT_EQ(renderer.statistics().keptDraws, 0);
+  EXPECT_EQ(usual.rgba, kept.rgba);
+}
+
 // Whatever changes, the frame that follows is drawn whole, as a store made again would draw it.
 TEST_F(Drawing, TheFrameAfterAnyChangeToWhatStandsStillIsDrawnWhole) {
   Renderer::SetQualityLevel(2);

@@ -91,7 +91,8 @@ void StillWorld::PaintOpaque(Painter& painter, const DrawList& list, unsigned sh
     hashes[index] = HashOf(key);
   }
   // A draw stands once it has been drawn the same for a while: what moved lately may well move again, and
-  // would make the picture go.
+  // would make the picture go. What stands is drawn first whether or not the picture serves, so that where
+  // it meets what moves at the very same depth the same one shows either way.
   ++passes;
   standing.assign(count, 0);
   bool anyStanding = false;
@@ -166,7 +167,8 @@ void StillWorld::PaintOpaque(Painter& painter, const DrawList& list, unsigned sh
   } else {
     target.Bind();
     ClearTo(background);
-    painter.PaintOpaque(list, shadowFeature);
+    painter.PaintOpaque(list, shadowFeature, standing, 1);
+    painter.PaintOpaque(list, shadowFeature, standing, 0);
   }
 
   lastFrame = std::move(now);

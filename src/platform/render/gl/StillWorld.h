@@ -11,12 +11,12 @@ namespace pt {
 
 // The solid meshes that stand still, kept as a picture of their colour and depth while the view, the light
 // and they themselves hold. A world at rest then starts each frame from a copy of that picture and draws only
-// what moves over it: since the nearest surface wins whatever the order, the pixels are those of drawing them
-// all.
+// what moves over it. The nearest surface wins whatever the order, and of two at the same depth the one drawn
+// later; since what stands is always drawn before what moves, the pixels are those of drawing them all.
 class StillWorld {
  public:
   // A view waits this many still frames before the picture is made, so that a pause in a pan does not pay
-  // for it, and what has come to rest waits as long before it joins the picture.
+  // for it, and what has come to rest is taken into it as long after.
   static constexpr int StillFrames = 3;
   // A draw joins the picture once it has been drawn the same for this many frames.
   static constexpr int StandingFrames = 30;
