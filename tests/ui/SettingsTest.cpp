@@ -88,9 +88,10 @@ TEST_F(Photo, IsCroppedOnlyOnceTheProfileLessonIsDone) {
   EXPECT_FALSE(Sees("cropBtn"));
 }
 
-// The toast that says where the picture went lies over none of the mode's buttons: the shutter, back after a
-// share, or the share buttons, which stay after a download.
-TEST_F(Photo, TheSavedToastLeavesTheModesButtonsInView) {
+// The toast that says where the picture went names the game's one album whichever way it went, and lies over
+// none of the mode's buttons: the shutter, back after a share, or the share buttons, which stay after a
+// download.
+TEST_F(Photo, TheSavedToastNamesOneAlbumAndLeavesTheModesButtonsInView) {
   const std::pair<const char*, const char*> cases[] = {{"otherShareButton", "cameraShotButton"},
                                                        {"downloadButton", "shareButtonGroup"}};
   Start("island2");
@@ -103,6 +104,8 @@ TEST_F(Photo, TheSavedToastLeavesTheModesButtonsInView) {
     Tap(tapped);
     Wait(0.6);
     ASSERT_TRUE(Sees("messageText"));
+    EXPECT_EQ(TextOf("messageText"),
+              Locale::Get("ui.screenshot.downloadfinished") + "\nPictures/" + Screenshot::AppName);
     constexpr float Padding = 24;
     const Rect words = Sight::FindWidget("messageText")->RequireComponent<Widget>()->ScreenRect();
     const Rect card{words.x - Padding, words.y - Padding, words.width + 2 * Padding,

@@ -62,7 +62,8 @@ Node {
             ResidentWindow { name: "defaultWindow" }
             // Made when first shown: a resident's panel shows it only on the diary's tab.
             Later { name: "socialWindow"; SocialWindow {} }
-            InviteWindow { name: "inviteWindow" }
+            // Made when first shown: a resident's panel never shows it.
+            Later { name: "inviteWindow"; InviteWindow {} }
             EventWindow { name: "eventWindow"; active: false }
             Note { name: "noInviteInfoText"; key: "ui.catinfopopup.noInviteInfo" }
             Note { name: "duplicateText"; key: "ui.catinfopopup.duplicate" }

@@ -61,7 +61,7 @@ Ref<CatInfoPopup> PopupManager::OpenCatInfoPopup(std::shared_ptr<CatData> data) 
 
 void CatInfoPopup::OnCreate() {
   Popup::OnCreate();
-  inviteButton->AddListener({this, &CatInfoPopup::Invite});
+  invitation->WhenMade([this] { inviteButton->AddListener({this, &CatInfoPopup::Invite}); });
   nameEditButton->onClick.Add(this, &CatInfoPopup::OnClickNameEdit);
   additionalCatinfoPopupBtn->onClick.Add(this, &CatInfoPopup::OnClickAdditionalInfo);
   SelectPrevButton->onClick.Add(this, &CatInfoPopup::SelectPrev);
@@ -174,11 +174,11 @@ void CatInfoPopup::UpdateCatName() { nameText->SetText(data->Name()); }
 
 void CatInfoPopup::UpdateDisplay() {
   icon->SetSprite(data->GetIcon());
-  for (const Binding* part :
-       std::initializer_list<const Binding*>{&inviteButton, &inviteWindow, &noInviteInfoText, &duplicateText,
-                                             &tabs, &socialWindow, &heartChatInfoWindow}) {
+  for (const Binding* part : std::initializer_list<const Binding*>{
+           &invitation, &noInviteInfoText, &duplicateText, &tabs, &socialWindow, &heartChatInfoWindow}) {
     part->SetActive(false);
   }
+  inviteButton.SetActive(false);
   // Hidden only when something else takes its place: hidden for a moment, it would lift the finger that holds
   // its feed button.
   const bool showsDefaultInfo = !IsVisitingTravelCat() && !data->isDuplicate && SNGManager::IsMyData() &&

@@ -79,10 +79,11 @@ class CatInfoPopup : public Popup {
   void Admin_LvDown(int count = 1);
   void AddCatItem(int count);
 
-  // For the tutorial.
-  Bound<SceneObject> inviteWindow{this, "inviteWindow"};
-  Bound<InviteConditionListUI> inviteConditionList{this, "inviteConditionList"};
-  Bound<ExButton> inviteButton{this, "inviteButton"};
+  // The invitation's window, made when first shown. The window itself and its parts, for the tutorial.
+  Bound<Later> invitation{this, "inviteWindow"};
+  LaterPart<SceneObject> inviteWindow{invitation, ""};
+  LaterPart<InviteConditionListUI> inviteConditionList{invitation, "inviteConditionList"};
+  LaterPart<ExButton> inviteButton{invitation, "inviteButton"};
   Bound<UpgradeButton> levelUpButton{this, "levelUpButton"};
   Ref<UpgradeButton> LevelUpButton() const;
   // The image of each treat-amount button, in the order 1, 5, 20.

@@ -40,7 +40,7 @@ void CatInfoPopup::ShowShopPromotionItem() {
   const Ref<VisitManager> visits = VisitManager::Find();
   if (!cat || !visits || !VisitManager::IsVisitCat(*data)) return;
 
-  inviteWindow.SetActive(false);
+  invitation.SetActive(false);
   eventWindow.SetActive(true);
   visitRewardButton.SetActive(!visits->HasReceivedGold(*cat));
   visitRewardButton->onClick.Set(this, &CatInfoPopup::GetPromotionCatVisitReward);

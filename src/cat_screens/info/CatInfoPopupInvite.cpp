@@ -40,7 +40,7 @@ void CatInfoPopup::UpdateInviteWindow() {
   const CatBaseData* kind = data->CatBaseData();
   if (!kind) return DisplayCatTalk("");
 
-  inviteWindow.SetActive(true);
+  invitation.SetActive(true);
   inviteButton.SetActive(true);
   const std::vector<InviteConditionData> conditions = CatManager::GetInviteConditions(data->key);
   inviteConditionList->ShowList(conditions);

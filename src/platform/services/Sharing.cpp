@@ -37,7 +37,7 @@ std::optional<fs::path> Share(const SharedPicture& picture) {
   const auto png = Files::Read(picture.file);
   if (!png) return std::nullopt;
   if (!picture.text.empty()) Device::SetClipboard(picture.text);
-  return SaveToGallery(*png, Device::ProductName(), picture.file.filename().string());
+  return SaveToGallery(*png, picture.album, picture.file.filename().string());
 }
 
 bool HasGalleryPermission() { return QFileInfo(PicturesFolder()).isWritable(); }

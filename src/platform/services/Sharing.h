@@ -20,6 +20,8 @@ struct SharedPicture {
   std::string text;
   // The app to share with. Empty lets the player choose.
   std::string target;
+  // The album that a desktop puts it in, the one that the gallery gets too.
+  std::string album;
 };
 
 // Nothing when the picture could not be written. An older picture of the same name is kept.

@@ -56,8 +56,12 @@ class LaterPart {
   LaterPart& operator=(const LaterPart&) = delete;
 
   Ref<T> ref() const {
-    if (!found) found = Find();
-    return found;
+    if constexpr (std::is_same_v<T, SceneObject>) {
+      return &object();
+    } else {
+      if (!component) component = object().template RequireComponent<T>();
+      return component;
+    }
   }
   operator Ref<T>() const { return ref(); }
   T* operator->() const { return ref().operator->(); }
@@ -66,28 +70,21 @@ class LaterPart {
   void SetActive(bool active) const {
     if (active || IsMade()) object().SetActive(active);
   }
+  // The empty name is the made object itself.
   SceneObject& object() const {
-    if constexpr (std::is_same_v<T, SceneObject>) {
-      return *ref();
-    } else {
-      return ref()->object();
+    if (!found) {
+      SceneObject& made = later->Made();
+      found = name.empty() ? Ref<SceneObject>(&made) : made.FindNearest(name);
+      if (!found) throw MissingReference("\"" + made.path() + "\" holds no \"" + name + "\"");
     }
+    return *found;
   }
 
  private:
-  Ref<T> Find() const {
-    const Ref<SceneObject> part = later->Made().FindNearest(name);
-    if (!part) throw MissingReference("\"" + later->object().path() + "\" holds no \"" + name + "\"");
-    if constexpr (std::is_same_v<T, SceneObject>) {
-      return part;
-    } else {
-      return part->RequireComponent<T>();
-    }
-  }
-
   const Bound<Later>& later;
   std::string name;
-  mutable Ref<T> found;
+  mutable Ref<SceneObject> found;
+  mutable Ref<T> component;
 };
 
 }  // namespace pt

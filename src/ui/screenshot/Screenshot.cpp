@@ -181,8 +181,9 @@ Routine Screenshot::TakeScreenshot(Action<> onEnd) {
 }
 
 void Screenshot::Share(const std::string& target, const std::string& subject) {
-  ReportSaved(WriteCapture() ? Sharing::Share({FilePath(), subject, HashTag(), target}) : std::nullopt,
-              false);
+  ReportSaved(
+      WriteCapture() ? Sharing::Share({FilePath(), subject, HashTag(), target, AppName}) : std::nullopt,
+      false);
   ui->BackToCaptureState(false);
 }
 
