@@ -179,8 +179,9 @@ class FlatFloor {
   std::unique_ptr<Drawing> drawing;
 };
 // Each screen that a player on the last island can open, from the call to the end of the frame that shows it;
-// the slowest median.
-double SlowestScreen(Game& game, const std::string& only = {}, int rounds = 3);
+// the slowest median. Five rounds keep one slow moment of the machine, falling on two opens of a screen, from
+// setting the figure.
+double SlowestScreen(Game& game, const std::string& only = {}, int rounds = 5);
 // The friend list of a player with hundreds of friends: its opening, the frames while the pictures arrive,
 // and its scrolling against the island's panning frames given.
 void BenchFriendList(Game& game, const std::vector<double>& island);

@@ -140,7 +140,8 @@ int BenchScreens(const std::string& only) {
   game.Start(ReadFile(Island));
   // As in the whole run, where the screens follow drawn frames.
   const std::vector<double> island = game.PanningFrames(TimedDrawnFrames);
-  if (only != "friend list") Print("popup_ms", SlowestScreen(game, only, only.empty() ? 3 : 15));
+  if (only != "friend list")
+    Print("popup_ms", only.empty() ? SlowestScreen(game) : SlowestScreen(game, only, 15));
   if (only.empty() || only == "friend list") BenchFriendList(game, island);
   return 0;
 }

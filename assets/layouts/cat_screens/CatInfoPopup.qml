@@ -235,20 +235,24 @@ Node {
         }
     }
 
-    Backdrop {
+    // A record's backdrop, with the cat standing in for itself: made when a record first shows it.
+    Later {
         name: "blurredBg"
-        active: false
         z: -1
 
-        ModelView {
-            name: "preview"
-            anchors { left: parent.left; right: parent.right }
-            y: 270
-            height: panel.y - y + 12
-            span: 3.1
-            lookHeight: 1.05
+        Backdrop {
+            z: -1
 
-            Spot { name: "previewCatPosition"; at: "0,0,0"; turn: -12 }
+            ModelView {
+                name: "preview"
+                anchors { left: parent.left; right: parent.right }
+                y: 270
+                height: panel.y - y + 12
+                span: 3.1
+                lookHeight: 1.05
+
+                Spot { name: "previewCatPosition"; at: "0,0,0"; turn: -12 }
+            }
         }
     }
 

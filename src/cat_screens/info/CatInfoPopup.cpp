@@ -109,7 +109,7 @@ void CatInfoPopup::Show(std::shared_ptr<CatData> record) {
   nameEditButton.SetActive(false);
   normalGO.SetActive(false);
   blurredBg.SetActive(true);
-  blurredBg->StartCaptureAndBlur();
+  backdrop->StartCaptureAndBlur();
   onClose.Add(this, [this] {
     blurredBg.SetActive(false);
     talkBalloon.SetActive(false);
@@ -140,7 +140,7 @@ void CatInfoPopup::TakeRecord(std::shared_ptr<CatData> record) {
 // A cat that is not on the island stands in for itself above the panel.
 void CatInfoPopup::ShowPreviewCat() {
   if (!data->CatBaseData()) return;
-  if (const Ref<Cat> preview = CatManager::SpawnRenderOnlyCat(data, previewCatPosition, true))
+  if (const Ref<Cat> preview = CatManager::SpawnRenderOnlyCat(data, previewCatPosition.ref(), true))
     preview->animator->StartAni(CatAnimState::sit_idle_wait, false, true);
 }
 

@@ -258,8 +258,10 @@ class CatInfoPopup : public Popup {
 
   Bound<Widget> canvasGroup{this, ""};
   Bound<Widget> catInfoMainPannel{this, "catInfoMainPannel"};
-  Bound<CaptureAndBlurUI> blurredBg{this, "blurredBg"};
-  Bound<SceneObject> previewCatPosition{this, "previewCatPosition"};
+  // A record's backdrop and the place of the cat that stands in for itself, made when first shown.
+  Bound<Later> blurredBg{this, "blurredBg"};
+  LaterPart<CaptureAndBlurUI> backdrop{blurredBg, ""};
+  LaterPart<SceneObject> previewCatPosition{blurredBg, "previewCatPosition"};
   Bound<CatPopupTitle> popupTitle{this, "popupTitle"};
   Bound<Image> icon{this, "catIcon"};
   Bound<Image> rarityImage{this, "rarityImage"};
