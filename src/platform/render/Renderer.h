@@ -13,10 +13,13 @@ class SceneDrawer;
 // sets the quality and takes pictures.
 class Renderer {
  public:
-  // What the last `DrawScreen` sent to the driver.
+  // What the last `DrawScreen` showed.
   struct Statistics {
     int triangles = 0;
     int draws = 0;
+    // Of those draws, how many were shown from the kept picture of what stands still instead of being sent
+    // to the driver again.
+    int keptDraws = 0;
   };
 
   static Renderer& Instance();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/camera/Camera.h"
 #include "platform/camera/PostEffects.h"
 #include "platform/host/QtApplication.h"
@@ -12,6 +14,7 @@
 #include "platform/render/StaticBatch.h"
 #include "platform/render/gl/RenderTarget.h"
 #include "platform/render/gl/SceneDrawer.h"
+#include "platform/render/gl/StillWorld.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Templates.h"
 
@@ -330,6 +333,114 @@ TEST_F(Drawing, AShadowMapMendedWhereACasterMovedMatchesOneDrawnWhole) {
   renderer.ReleaseGraphics();
   ASSERT_TRUE(renderer.UseOwnContext());
   EXPECT_EQ(mended.rgba, renderer.CaptureScreen(Size, Size).rgba);
+}
+
+// Enough frames for a still view's picture to be made and shown.
+constexpr int Settling = StillWorld::StandingFrames + StillWorld::StillFrames + 2;
+
+// What stands still is shown from a kept picture once the view has held for a few frames: the glossy slab is
+// drawn over it every frame, and a slab that moves joins the picture once it has come to rest.
+TEST_F(Drawing, WhatStandsStillIsShownFromAPictureThatMatchesDrawingItAll) {
+  Renderer::SetQualityLevel(2);
+  Slab({0, 0, 0}, 30, White);
+  Slab(Lighting::Current().toSun() * 30.0f + Vec3(-5, 0, 0), 2, Rgb(0xC04020));
+  const auto glossy = Slab({6, 0.5f, 6}, 3, Rgb(0x3060C0));
+  glossy->material().SetFloat("gloss", 1);
+  // Casting no shadow, it leaves the shadow map as it was drawn, as a store made again draws it.
+  const auto mover = Slab({-6, 0.3f, 6}, 3, Rgb(0x20A040));
+  mover->material().SetFloat("castShadow", 0);
+  const auto frames = [&](int count) {
+    Picture picture;
+    for (int frame = 0; frame < count; ++frame) picture = renderer.CaptureScreen(Size, Size);
+    return picture;
+  };
+
+  // The first frame draws the shadow map too.
+  const Picture drawn = frames(2);
+  const Renderer::Statistics whole = renderer.statistics();
+  EXPECT_EQ(whole.keptDraws, 0);
+  const Picture kept = frames(Settling);
+  const Renderer::Statistics fromPicture = renderer.statistics();
+  EXPECT_EQ(fromPicture.keptDraws, whole.draws - 1) << "all but the glossy slab";
+  EXPECT_EQ(fromPicture.draws, whole.draws) << "the scene still counts them all";
+  EXPECT_EQ(fromPicture.triangles, whole.triangles);
+  EXPECT_EQ(kept.rgba, drawn.rgba);
+
+  // While it moves it is drawn over the picture of the rest.
+  for (int frame = 0; frame < 2 * StillWorld::StillFrames; ++frame) {
+    mover->object().SetPosition({-6 + 0.2f * static_cast<float>(frame), 0.3f, 6});
+    renderer.CaptureScreen(Size, Size);
+  }
+  const Picture moving = renderer.CaptureScreen(Size, Size);
+  EXPECT_EQ(renderer.statistics().keptDraws, whole.draws - 2);
+  const Picture rested = frames(Settling);
+  EXPECT_EQ(renderer.statistics().keptDraws, whole.draws - 1) << "it joined the picture";
+  EXPECT_EQ(rested.rgba, moving.rgba);
+
+  renderer.ReleaseGraphics();
+  ASSERT_TRUE(renderer.UseOwnContext());
+  EXPECT_EQ(frames(1).rgba, rested.rgba) << "as a store made again draws it whole";
+}
+
+// Where a surface that changes lies on the ground at the very same depth, which of the two shows is down to
+// the order they are drawn in; a frame without the picture draws what stands first too, so that the two
+// agree.
+TEST_F(Drawing, ASurfaceOnTheGroundAtItsVeryDepthShowsAlikeWithAndWithoutThePicture) {
+  Renderer::SetQualityLevel(2);
+  Slab({0, 0, 0}, 30, White);
+  // The same corners, from a mesh whose own height sorts it before the ground.
+  auto mesh = std::make_shared<Mesh>(
+      Mesh{.positions = {{-30, 0.5f, -30}, {-30, 0.5f, 30}, {30, 0.5f, 30}, {30, 0.5f, -30}},
+           .indices = {0, 1, 2, 0, 2, 3}});
+  mesh->Complete();
+  const auto cover = SceneObject::Create("cover", scenery)->AddComponent<MeshRenderer>();
+  cover->SetMesh(mesh, {std::make_shared<Material>()});
+  cover->material().SetFloat("castShadow", 0);
+  cover->object().SetLocalPose({0, -0.5f, 0}, NoRotation, Vec3(1));
+  const auto shows = [&](int frame) {
+    cover->material().SetColor(frame % 2 ? Rgb(0xC04020) : Rgb(0xC04030));
+    return renderer.CaptureScreen(Size, Size);
+  };
+  for (int frame = 0; frame < Settling; ++frame) shows(frame);
+  const Picture kept = shows(0);
+  ASSERT_GT(renderer.statistics().keptDraws, 0);
+  EXPECT_GT(At(kept, 32, 32).r - At(kept, 32, 32).g, 0.3f) << "drawn after the ground";
+
+  camera->object().SetPosition({0, 21, 0});
+  shows(0);
+  camera->object().SetPosition({0, 20, 0});
+  const Picture usual = shows(0);
+  EXPECT_EQ(renderer.statistics().keptDraws, 0);
+  EXPECT_EQ(usual.rgba, kept.rgba);
+}
+
+// Whatever changes, the frame that follows is drawn whole, as a store made again would draw it.
+TEST_F(Drawing, TheFrameAfterAnyChangeToWhatStandsStillIsDrawnWhole) {
+  Renderer::SetQualityLevel(2);
+  const auto ground = Slab({0, 0, 0}, 30, White);
+  const auto decoration = Slab({-4, 0.4f, 4}, 3, Rgb(0x20A040));
+  const auto other = Slab({5, 0.2f, -5}, 2, Rgb(0xC04020));
+  // So that the shadow map, which catches up with what moved only now and then, stays as a store made again
+  // draws it.
+  for (const auto& slab : {decoration, other}) slab->material().SetFloat("castShadow", 0);
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"a moved decoration", [&] { decoration->object().SetPosition({-2, 0.4f, 4}); }},
+      {"a changed colour", [&] { ground->material().SetColor(Rgb(0xE0D0A0)); }},
+      {"a hidden slab", [&] { other->SetEnabled(false); }},
+      {"a moved camera", [&] { camera->object().SetPosition({1, 19, 0}); }},
+      {"another quality", [&] { Renderer::SetQualityLevel(1); }},
+  };
+  for (const auto& [what, change] : changes) {
+    for (int frame = 0; frame < Settling; ++frame) renderer.CaptureScreen(Size, Size);
+    ASSERT_GT(renderer.statistics().keptDraws, 0) << what;
+    change();
+    const Picture changed = renderer.CaptureScreen(Size, Size);
+    EXPECT_EQ(renderer.statistics().keptDraws, 0) << what;
+
+    renderer.ReleaseGraphics();
+    ASSERT_TRUE(renderer.UseOwnContext());
+    EXPECT_EQ(renderer.CaptureScreen(Size, Size).rgba, changed.rgba) << what;
+  }
 }
 
 TEST_F(Drawing, TheScreenFillsOnlyItsRectangleAndIsKeptForBackdrops) {

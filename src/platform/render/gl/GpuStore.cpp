@@ -176,6 +176,10 @@ void GpuStore::Bind(const std::shared_ptr<const Mesh>& mesh) {
   boundIndexType = copy.indexType;
 }
 
+void GpuStore::Touch(const Mesh* mesh) {
+  if (const auto found = meshes.find(mesh); found != meshes.end()) found->second.boundAt = now;
+}
+
 void GpuStore::Bind(const TexturePtr& texture) {
   if (!white) white = std::make_shared<Texture>(WhitePixel);
   const TexturePtr& shown = texture ? texture : white;

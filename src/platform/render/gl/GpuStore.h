@@ -20,6 +20,8 @@ class GpuStore {
   GpuStore();
 
   void Bind(const std::shared_ptr<const Mesh>& mesh);
+  // Counts the mesh's copy as used now, as Bind does, for what was drawn from it earlier and is shown again.
+  void Touch(const Mesh* mesh);
   // To the picture unit; none is plain white.
   void Bind(const TexturePtr& texture);
   // Starts making the pixels of one that has no copy here yet.

@@ -72,8 +72,7 @@ void Painter::UseMaterial(const DrawList::Draw& draw, unsigned wanted) {
   material = draw.material;
   features = wanted;
 
-  Color color = look.color;
-  color.a *= look.opacity.value_or(material->shader() == Shader::transparent ? SwappedOpacity : 1);
+  const Color color = ShownColor(*material);
   const Bounds& bounds = (*draw.mesh)->bounds;
   const float revealHeight =
       glm::mix(bounds.min.y - 0.001f, bounds.max.y + 0.001f, look.progress.value_or(1));
@@ -116,6 +115,26 @@ void Painter::PrepareTextures(const DrawList& list) {
 void Painter::PaintOpaque(const DrawList& list, unsigned shadowFeature) {
   for (const auto& draw : list.opaque) Paint(list, draw, shadowFeature);
   ResetState();
+}
+
+void Painter::PaintOpaque(const DrawList& list, unsigned shadowFeature, const std::vector<char>& still,
+                          char which) {
+  for (size_t index = 0; index < list.opaque.size(); ++index) {
+    if (still[index] == which) Paint(list, list.opaque[index], shadowFeature);
+  }
+  ResetState();
+}
+
+bool Painter::ShadedByFrameAlone(const DrawList::Draw& draw, unsigned shadowFeature) {
+  return ShapeFeatures(draw) == 0 && SurfaceFeatures(*draw.material, shadowFeature) == shadowFeature &&
+         draw.rowCount == 3;
+}
+
+Color Painter::ShownColor(const Material& material) {
+  const Material::Look& look = material.look();
+  Color color = look.color;
+  color.a *= look.opacity.value_or(material.shader() == Shader::transparent ? SwappedOpacity : 1);
+  return color;
 }
 
 void Painter::PaintSky(const DrawList& list) {

@@ -22,6 +22,13 @@ class Painter {
   // Starts making the pictures that the list will bind and the driver lacks, side by side on worker threads.
   void PrepareTextures(const DrawList& list);
   void PaintOpaque(const DrawList& list, unsigned shadowFeature);
+  // Only the solid draws whose entry in `still` is `which`, in the list's order.
+  void PaintOpaque(const DrawList& list, unsigned shadowFeature, const std::vector<char>& still, char which);
+  // Whether what a solid draw lays down depends only on the frame's values but its time, the shadow map, its
+  // mesh part, matrix, colours and culling: the plain variant.
+  static bool ShadedByFrameAlone(const DrawList::Draw& draw, unsigned shadowFeature);
+  // The colour that a material's draws are given.
+  static Color ShownColor(const Material& material);
   void PaintSky(const DrawList& list);
   void PaintBlended(const DrawList& list);
   void PaintShadowCasters(const DrawList& list);

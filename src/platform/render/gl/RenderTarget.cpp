@@ -27,6 +27,14 @@ void RenderTarget::Bind() const {
   glViewport(0, 0, width, height);
 }
 
+void RenderTarget::CopyFrom(const RenderTarget& other) const {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, other.plain);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, plain);
+  glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT,
+                    GL_NEAREST);
+  Bind();
+}
+
 GLuint RenderTarget::Resolve() const {
   if (samples > 0) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, sampled);

@@ -15,6 +15,9 @@ class RenderTarget {
     return width == otherWidth && height == otherHeight && samples == otherSamples;
   }
   void Bind() const;
+  // Copies the colour and depth of another target of the same size, without multisampling, and leaves this
+  // one bound.
+  void CopyFrom(const RenderTarget& other) const;
   // The finished picture. Changes the bound framebuffer.
   GLuint Resolve() const;
   // What the last Resolve left.

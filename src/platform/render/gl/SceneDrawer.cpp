@@ -127,7 +127,16 @@ Renderer::Statistics SceneDrawer::DrawScreen(glm::ivec2 size, glm::ivec2 corner,
     target.Bind();
     Clear(Light().horizonColor);
   }
-  for (const auto& camera : cameras) DrawCamera(*camera, target, scaled, quality);
+  // Only the first view of a screen, and only while nothing that moves casts a shadow: the picture could not
+  // show what a mover's shadow falls on. Multisampled edges are left to the usual way.
+  const bool keepsStill = !cameras.empty() && samples == 0 && !quality.movingShadows;
+  bool stillUsed = false;
+  for (const auto& camera : cameras) {
+    StillWorld* offered = keepsStill && camera == cameras.front() ? &still : nullptr;
+    DrawCamera(*camera, target, scaled, quality, offered);
+    stillUsed = stillUsed || offered;
+  }
+  if (!stillUsed) still.Release();
 
   const GLuint picture = target.Resolve();
   screenTarget = &target;
@@ -138,7 +147,9 @@ Renderer::Statistics SceneDrawer::DrawScreen(glm::ivec2 size, glm::ivec2 corner,
   screenPixelForPixel = scaled == size;
   Finish(picture, scaled, screenSmoothed, main ? main->GetComponent<PostEffects>().get() : nullptr,
          screenPixelForPixel);
-  return {painter.triangleCount, painter.drawCount};
+  // What the picture shows counts as drawn: the scene holds it all the same.
+  return {painter.triangleCount + (stillUsed ? still.keptTriangles() : 0),
+          painter.drawCount + (stillUsed ? still.keptDraws() : 0), stillUsed ? still.keptDraws() : 0};
 }
 
 glm::ivec2 SceneDrawer::lastScreenSize() const { return screenTarget ? screenTarget->size() : glm::ivec2(0); }
@@ -176,7 +187,7 @@ void SceneDrawer::FollowQuality(const QualityPreset& quality) {
 }
 
 void SceneDrawer::DrawCamera(const Camera& camera, const RenderTarget& target, glm::ivec2 size,
-                             const QualityPreset& quality) {
+                             const QualityPreset& quality, StillWorld* still) {
   const float aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
   const View view(camera.object().position(), camera.object().rotation(), camera.Projection(aspect), size.y);
   const bool outdoors = camera.background == Camera::Background::sky && !camera.subject;
@@ -196,14 +207,23 @@ void SceneDrawer::DrawCamera(const Camera& camera, const RenderTarget& target, g
   painter.programs.SetFrame(frame);
 
   const Sea* sea = outdoors && !view.isOrthographic() ? SeaShownBy(camera) : nullptr;
-  target.Bind();
-  if (camera.background == Camera::Background::keep) {
-    glClear(GL_DEPTH_BUFFER_BIT);
-  } else {
-    // Where the shallows have no sea bed, they show this.
-    Clear(sea ? sea->shallowColor() : camera.backgroundColor);
+  // Where the shallows have no sea bed, they show this.
+  const Color background = sea ? sea->shallowColor() : camera.backgroundColor;
+  if (still && (!outdoors || camera.background == Camera::Background::keep)) {
+    still->Release();
+    still = nullptr;
   }
-  painter.PaintOpaque(list, outdoors ? ShadowFeature(quality) : 0);
+  if (still) {
+    still->PaintOpaque(painter, list, ShadowFeature(quality), frame, shadows.drawings(), background, target);
+  } else {
+    target.Bind();
+    if (camera.background == Camera::Background::keep) {
+      glClear(GL_DEPTH_BUFFER_BIT);
+    } else {
+      Clear(background);
+    }
+    painter.PaintOpaque(list, outdoors ? ShadowFeature(quality) : 0);
+  }
   if (sea) seaPass.Paint(painter, *sea);
   if (outdoors && (!sea || SeesHorizon(view))) DrawSky(list, light);
   if (outdoors) glBlendFuncSeparate(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);

@@ -7,6 +7,7 @@
 #include "platform/render/gl/RenderTarget.h"
 #include "platform/render/gl/SeaPass.h"
 #include "platform/render/gl/ShadowPass.h"
+#include "platform/render/gl/StillWorld.h"
 
 namespace pt {
 
@@ -33,6 +34,7 @@ class SceneDrawer {
   const ShadowPass& shadowPass() const { return shadows; }
   const GpuStore& store() const { return painter.store; }
   size_t targetCount() const { return targets.size(); }
+  const StillWorld& stillWorld() const { return still; }
 
  private:
   const RenderTarget& TargetFor(glm::ivec2 size, int samples);
@@ -40,8 +42,9 @@ class SceneDrawer {
   void DropIdleTargets();
   // Lets go of what a change of quality leaves unused. Only between passes.
   void FollowQuality(const QualityPreset& quality);
+  // With `still`, what stands still may come from its picture.
   void DrawCamera(const Camera& camera, const RenderTarget& target, glm::ivec2 size,
-                  const QualityPreset& quality);
+                  const QualityPreset& quality, StillWorld* still = nullptr);
   void DrawSky(const DrawList& list, const Light& light);
   void DrawBlobs(const Camera& camera, const View& view, Color color);
   void DrawQuads(const Camera& camera, const View& view);
@@ -52,6 +55,7 @@ class SceneDrawer {
   Painter painter;
   ShadowPass shadows;
   SeaPass seaPass;
+  StillWorld still;
   TexturePtr blob;
   struct KeptTarget {
     RenderTarget target;

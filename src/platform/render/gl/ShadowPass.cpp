@@ -213,6 +213,7 @@ void ShadowPass::Prepare(Painter& painter, const Camera& camera, const View& vie
     drawn = std::move(survey);
     drawnCasters = casters;
     drawnAt = now;
+    ++drawings_;
   }
   if (!quality.movingShadows) withMovers.reset();
   if (quality.movingShadows) {
@@ -225,6 +226,7 @@ void ShadowPass::Prepare(Painter& painter, const Camera& camera, const View& vie
       return !renderer->mesh() || !renderer->MayBeSeen(view);
     });
     DrawCasters(painter, sun, moving);
+    ++drawings_;
   }
 
   BindTexture(ShadowUnit, (quality.movingShadows ? withMovers : still)->texture);

@@ -20,6 +20,8 @@ class ShadowPass {
                FrameUniforms& frame);
   // One, or two while what moves casts too; none before the first Prepare.
   int mapCount() const { return (still ? 1 : 0) + (withMovers ? 1 : 0); }
+  // Moves whenever the map that the frame reads is drawn into.
+  uint64_t drawings() const { return drawings_; }
 
  private:
   struct DepthMap {
@@ -55,6 +57,7 @@ class ShadowPass {
   size_t drawnCasters = 0;
   DrawnCasters drawn;
   double drawnAt = 0;
+  uint64_t drawings_ = 0;
 };
 
 }  // namespace pt
