@@ -1,6 +1,8 @@
 #include "tutorial/Highlighter.h"
 
+#include <array>
 #include <limits>
+#include <optional>
 
 #include "cats/Cat.h"
 #include "platform/base/Format.h"
@@ -181,8 +183,8 @@ constexpr std::pair<Vec2, float> HandPoses[] = {
     {{0, 0.9f}, 0},        {{0, -0.9f}, 180},     {{-0.5f, 0}, 100},      {{0.5f, 0}, -100},
 };
 
-// The patches of a hand posed so, on the screen, in pixels.
-std::vector<Highlighter::Patch> HandOnScreen(Vec2 targetPixels, Vec2 tip, float turn) {
+// The patches of a hand posed so, and drawn at that share of its size, on the screen, in pixels.
+std::vector<Highlighter::Patch> HandOnScreen(Vec2 targetPixels, Vec2 tip, float turn, float scale = 1) {
   const float unit = Widget::PixelsPerUnit();
   const float angle = glm::radians(turn);
   const float cos = std::cos(angle);
@@ -191,8 +193,8 @@ std::vector<Highlighter::Patch> HandOnScreen(Vec2 targetPixels, Vec2 tip, float 
   for (const Highlighter::Patch& patch : HandShape) {
     const Vec2 turned{patch.middle.x * cos - patch.middle.y * sin,
                       patch.middle.x * sin + patch.middle.y * cos};
-    const Vec2 down = tip + turned;
-    patches.push_back({targetPixels + Vec2{down.x, -down.y} * unit, patch.radius * unit});
+    const Vec2 down = tip + scale * turned;
+    patches.push_back({targetPixels + Vec2{down.x, -down.y} * unit, scale * patch.radius * unit});
   }
   return patches;
 }
@@ -272,6 +274,9 @@ constexpr float HandInSight = 0.5f;
 // A pose in sight is taken over one that leaves the hand mostly beyond the edge when it hides no more than
 // this much more, in square layout units weighed as in HandCovers.
 constexpr float HandWorthShowing = 1500;
+// The sizes the hand is drawn at, from its own: a smaller one fits between the buttons round a target in a
+// corner.
+constexpr std::array HandScales{1.0f, 0.75f, 0.6f};
 
 // How much of the hand lies on the screen, as a share of all of it.
 float ShareOnScreen(const std::vector<Highlighter::Patch>& hand) {
@@ -472,25 +477,38 @@ Highlighter::HandPose Highlighter::ChooseHandPose(const Sighting& target, const 
   // A cat or a gift on the island is taken to be about this big, so that the hand leaves it in view.
   const Vec2 half =
       target.halfSize == Vec2{0} ? Vec2{WorldTargetHalfUnits} : target.halfSize / Widget::PixelsPerUnit();
-  HandPose best, bestInSight;
+  const float squareUnit = Widget::PixelsPerUnit() * Widget::PixelsPerUnit();
+  // What the hand would hide at its best, mostly beyond the edge of the screen if need be.
   float least = std::numeric_limits<float>::max();
-  float leastInSight = least;
-  for (const auto& [corner, turn] : HandPoses) {
-    const HandPose pose{corner * half, turn};
-    const std::vector<Patch> hand = HandOnScreen(target.position, pose.tip, pose.turn);
-    const float covered = HandCovers(hand, words, controls);
-    if (ShareOnScreen(hand) >= HandInSight && covered < leastInSight) {
-      leastInSight = covered;
-      bestInSight = pose;
+  HandPose best;
+  std::optional<HandPose> shown;
+  float shownCovers = least;
+  for (const float scale : HandScales) {
+    std::optional<HandPose> bestInSight;
+    float leastInSight = std::numeric_limits<float>::max();
+    for (const auto& [corner, turn] : HandPoses) {
+      const HandPose pose{corner * half, turn, scale};
+      const std::vector<Patch> hand = HandOnScreen(target.position, pose.tip, pose.turn, pose.scale);
+      const float covered = HandCovers(hand, words, controls);
+      if (ShareOnScreen(hand) >= HandInSight && covered < leastInSight) {
+        leastInSight = covered;
+        bestInSight = pose;
+      }
+      if (scale == HandScales[0] && covered < least) {
+        least = covered;
+        best = pose;
+      }
     }
-    if (covered < least) {
-      least = covered;
-      best = pose;
+    // A hand that lies in sight and hides next to nothing shows the way best; a smaller one is tried where
+    // every pose of the whole hand would hide much.
+    if (bestInSight && leastInSight - least <= HandWorthShowing * squareUnit) return *bestInSight;
+    if (bestInSight && leastInSight < shownCovers) {
+      shownCovers = leastInSight;
+      shown = bestInSight;
     }
   }
-  // A hand that lies in sight and hides next to nothing shows the way better than a ring alone.
-  const float squareUnit = Widget::PixelsPerUnit() * Widget::PixelsPerUnit();
-  return leastInSight - least <= HandWorthShowing * squareUnit ? bestInSight : best;
+  // The lesson asks for the hand, so it is shown even where it must hide a little.
+  return shown.value_or(best);
 }
 
 std::vector<Rect> Highlighter::WordsInSight() {
@@ -513,7 +531,7 @@ std::vector<Highlighter::Patch> Highlighter::RingLine() const {
 
 std::vector<Highlighter::Patch> Highlighter::HandPatches() const {
   if (!finger.object().activeSelf() || (handBeyondEdge && circle.object().activeSelf())) return {};
-  return HandOnScreen(finger->ScreenPosition(), handPose.tip, handPose.turn);
+  return HandOnScreen(finger->ScreenPosition(), handPose.tip, handPose.turn, handPose.scale);
 }
 
 void Highlighter::ShowFinger(Locator locator) {
@@ -584,8 +602,8 @@ void Highlighter::FollowTargets() {
   if (!circled && !fingered) return;
   // A target moving towards the edge can take the hand past it between two looks at the words.
   if (fingered) {
-    handBeyondEdge =
-        ShareOnScreen(HandOnScreen(fingered->position, handPose.tip, handPose.turn)) < HandInSight;
+    handBeyondEdge = ShareOnScreen(HandOnScreen(fingered->position, handPose.tip, handPose.turn,
+                                                handPose.scale)) < HandInSight;
     if (circled && handBeyondEdge) finger->SetAlpha(0);
   }
   // A button on a screen that is still opening grows, and the ring with it.
@@ -623,17 +641,20 @@ void Highlighter::FollowTargets() {
   const std::vector<Rect> controls = ControlsBeside(fingered->position);
   const HandPose pose = ChooseHandPose(*fingered, words, controls);
   const auto cover = [&](const HandPose& candidate) {
-    return HandCovers(HandOnScreen(fingered->position, candidate.tip, candidate.turn), words, controls) /
+    return HandCovers(HandOnScreen(fingered->position, candidate.tip, candidate.turn, candidate.scale), words,
+                      controls) /
            squareUnit;
   };
   if (isFirstLook || (pose != handPose && cover(handPose) - cover(pose) > WorthAJump)) handPose = pose;
   // Only a fingertip peeping in from the edge reads as nothing at all: a button at the edge of a narrow
   // screen, with other buttons and words on its other sides, is better shown by its ring.
-  handBeyondEdge = ShareOnScreen(HandOnScreen(fingered->position, handPose.tip, handPose.turn)) < HandInSight;
+  handBeyondEdge = ShareOnScreen(HandOnScreen(fingered->position, handPose.tip, handPose.turn,
+                                              handPose.scale)) < HandInSight;
   if (circled && handBeyondEdge) finger->SetAlpha(0);
   finger->SetProperty("tipX", double{handPose.tip.x});
   finger->SetProperty("tipY", double{handPose.tip.y});
   finger->SetProperty("turn", double{handPose.turn});
+  finger->SetProperty("reach", double{handPose.scale});
 }
 
 std::optional<Highlighter::Sighting> Highlighter::Place(Widget& marker, const Locator& locate) {

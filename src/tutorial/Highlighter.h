@@ -103,6 +103,8 @@ class Highlighter : public Singleton<Highlighter> {
   struct HandPose {
     Vec2 tip{0};
     float turn = 0;
+    // Of the hand's own size.
+    float scale = 1;
     bool operator==(const HandPose&) const = default;
   };
 

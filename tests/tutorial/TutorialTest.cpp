@@ -498,8 +498,16 @@ class TutorialSights : public Tutorial {
       handSeen += std::max(across, 0.0f) * std::max(down, 0.0f);
     }
     if (handArea > 0 && handSeen < HandInSight * handArea) faults.insert("the hand stands off the screen");
-    // The hand lies beside what it points at, and on no other button of the HUD or of a screen.
     const std::optional<Vec2> target = pointer->TargetPosition();
+    // Where a lesson shows the hand with the ring, the hand is there to be seen.
+    if (pointer->IsHandLeftOut()) {
+      const Ref<Widget> pointed = target ? TouchBlocker::SeenAt(*target) : nullptr;
+      const Ref<Popup> screen = pointed ? pointed->GetComponentInParent<Popup>() : nullptr;
+      faults.insert("the hand is left out at " +
+                    (pointed ? pointed->object().name() : std::string("a point")) +
+                    (screen ? " of " + screen->object().name() : ""));
+    }
+    // The hand lies beside what it points at, and on no other button of the HUD or of a screen.
     const float screenArea = static_cast<float>(Screen::Width()) * static_cast<float>(Screen::Height());
     // In a list of cells, such as the cats', a hand at one cell lies on the next whichever way it comes.
     const SceneObject* list = nullptr;

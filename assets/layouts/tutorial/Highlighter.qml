@@ -11,14 +11,15 @@ Layer {
     // The game draws it at two to four times this size.
     Icon { name: "circle"; active: false; floating: true; icon: "Ui.circle"; size: 78 }
 
-    // Its middle is the target's. The game chooses where on the target the tip touches and how the hand lies,
-    // so that it covers no words and stays on the screen.
+    // Its middle is the target's. The game chooses where on the target the tip touches, how the hand lies and
+    // how large it is drawn, so that it covers no words and stays on the screen.
     Node {
         id: finger
 
         property real tipX: 0
         property real tipY: 0
         property real turn: -27
+        property real reach: 1
 
         name: "finger"
         active: false
@@ -29,6 +30,7 @@ Layer {
         Node {
             anchors { centerIn: parent; horizontalCenterOffset: finger.tipX; verticalCenterOffset: finger.tipY }
             rotation: finger.turn
+            scale: finger.reach
 
             Icon {
                 icon: "Ui.finger"
