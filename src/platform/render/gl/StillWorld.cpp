@@ -32,15 +32,14 @@ void Append(std::vector<unsigned char>& bytes, const T& value) {
   bytes.insert(bytes.end(), first, first + sizeof value);
 }
 
-std::vector<unsigned char> FrameBytes(const FrameUniforms& frame, unsigned shadowFeature,
-                                      uint64_t shadowDrawings, Color background, glm::ivec2 size) {
+std::vector<unsigned char> FrameBytes(const FrameUniforms& frame, unsigned shadowFeature, Color background,
+                                      glm::ivec2 size) {
   // The variants that read the time are never kept.
   FrameUniforms still = frame;
   still.time = 0;
   std::vector<unsigned char> bytes;
   Append(bytes, still);
   Append(bytes, shadowFeature);
-  Append(bytes, shadowDrawings);
   Append(bytes, background);
   Append(bytes, size);
   return bytes;
@@ -111,15 +110,15 @@ void StillWorld::PaintOpaque(Painter& painter, const DrawList& list, unsigned sh
   }
   std::erase_if(tracks, [&](const auto& entry) { return entry.second.seenAt != passes; });
 
-  std::vector<unsigned char> now =
-      FrameBytes(frame, shadowFeature, shadowDrawings, background, target.size());
+  std::vector<unsigned char> now = FrameBytes(frame, shadowFeature, background, target.size());
+  // A shadow map drawn again is no move of the view: the picture is made again at once.
   heldFrames = now == lastFrame ? heldFrames + 1 : 0;
 
   keptDraws_ = keptTriangles_ = 0;
   inPicture.assign(count, 0);
   bool shown = false;
   bool make = false;
-  if (!entries.empty() && now == pictureFrame) {
+  if (!entries.empty() && now == pictureFrame && shadowDrawings == pictureShadows) {
     // Every draw in the picture must still be drawn exactly so; anything else is drawn over it.
     seen.assign(entries.size(), 0);
     size_t matched = 0;
@@ -153,7 +152,10 @@ void StillWorld::PaintOpaque(Painter& painter, const DrawList& list, unsigned sh
 
   if (make) {
     Make(painter, list, shadowFeature, background, target);
-    if (!entries.empty()) pictureFrame = now;
+    if (!entries.empty()) {
+      pictureFrame = now;
+      pictureShadows = shadowDrawings;
+    }
   } else if (shown) {
     ++shownFrames;
     target.CopyFrom(*picture);

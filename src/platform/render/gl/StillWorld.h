@@ -59,6 +59,7 @@ class StillWorld {
   // What the picture holds, by hash.
   std::vector<Entry> entries;
   std::vector<unsigned char> pictureFrame;
+  uint64_t pictureShadows = 0;
   std::vector<unsigned char> lastFrame;
   // For each draw that could be kept, by the renderer and part it comes from: how long it has been the same.
   struct Track {
