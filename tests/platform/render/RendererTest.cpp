@@ -12,11 +12,13 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Sea.h"
 #include "platform/render/StaticBatch.h"
+#include "platform/render/Texture.h"
 #include "platform/render/gl/RenderTarget.h"
 #include "platform/render/gl/SceneDrawer.h"
 #include "platform/render/gl/StillWorld.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Templates.h"
+#include "platform/ui/Picture.h"
 
 namespace pt {
 namespace {
@@ -338,14 +340,28 @@ TEST_F(Drawing, AShadowMapMendedWhereACasterMovedMatchesOneDrawnWhole) {
 // Enough frames for a still view's picture to be made and shown.
 constexpr int Settling = StillWorld::StandingFrames + StillWorld::StillFrames + 2;
 
-// What stands still is shown from a kept picture once the view has held for a few frames: the glossy slab is
-// drawn over it every frame, and a slab that moves joins the picture once it has come to rest.
+// What stands still is shown from a kept picture once the view has held for a few frames, a glossy slab and a
+// still picture on the ground with it: the slab whose picture scrolls is drawn over it every frame, and a
+// slab that moves joins the picture once it has come to rest.
 TEST_F(Drawing, WhatStandsStillIsShownFromAPictureThatMatchesDrawingItAll) {
   Renderer::SetQualityLevel(2);
   Slab({0, 0, 0}, 30, White);
   Slab(Lighting::Current().toSun() * 30.0f + Vec3(-5, 0, 0), 2, Rgb(0xC04020));
   const auto glossy = Slab({6, 0.5f, 6}, 3, Rgb(0x3060C0));
   glossy->material().SetFloat("gloss", 1);
+  const auto checks = std::make_shared<Texture>(
+      [] {
+        return Picture{.width = 2,
+                       .height = 2,
+                       .rgba = {255, 255, 255, 255, 40, 40, 40, 255, 40, 40, 40, 255, 255, 255, 255, 255}};
+      },
+      true);
+  for (const Vec3& at : {Vec3(6, 0.4f, -6), Vec3(-6, 0.4f, -6)}) {
+    const auto tiled = Slab(at, 3, White);
+    tiled->material().SetMainTexture(checks);
+    tiled->material().SetFloat("tile", 1.5f);
+    if (at.x < 0) tiled->material().SetFloat("scrollU", 0.5f);
+  }
   // Casting no shadow, it leaves the shadow map as it was drawn, as a store made again draws it.
   const auto mover = Slab({-6, 0.3f, 6}, 3, Rgb(0x20A040));
   mover->material().SetFloat("castShadow", 0);
@@ -361,7 +377,7 @@ TEST_F(Drawing, WhatStandsStillIsShownFromAPictureThatMatchesDrawingItAll) {
   EXPECT_EQ(whole.keptDraws, 0);
   const Picture kept = frames(Settling);
   const Renderer::Statistics fromPicture = renderer.statistics();
-  EXPECT_EQ(fromPicture.keptDraws, whole.draws - 1) << "all but the glossy slab";
+  EXPECT_EQ(fromPicture.keptDraws, whole.draws - 1) << "all but the scrolling picture";
   EXPECT_EQ(fromPicture.draws, whole.draws) << "the scene still counts them all";
   EXPECT_EQ(fromPicture.triangles, whole.triangles);
   EXPECT_EQ(kept.rgba, drawn.rgba);

@@ -126,8 +126,12 @@ void Painter::PaintOpaque(const DrawList& list, unsigned shadowFeature, const st
 }
 
 bool Painter::ShadedByFrameAlone(const DrawList::Draw& draw, unsigned shadowFeature) {
-  return ShapeFeatures(draw) == 0 && SurfaceFeatures(*draw.material, shadowFeature) == shadowFeature &&
-         draw.rowCount == 3;
+  // A picture, a sticker or a gloss changes nothing from frame to frame unless the picture scrolls.
+  constexpr unsigned StillSurface = Programs::Textured | Programs::Decal | Programs::Gloss;
+  const unsigned surface = SurfaceFeatures(*draw.material, shadowFeature);
+  const Material::Look& look = draw.material->look();
+  return ShapeFeatures(draw) == 0 && (surface & ~StillSurface) == shadowFeature && draw.rowCount == 3 &&
+         (!(surface & Programs::Textured) || look.scroll == Vec2(0));
 }
 
 Color Painter::ShownColor(const Material& material) {

@@ -70,7 +70,7 @@ void StillWorld::Drop() {
 void StillWorld::PaintOpaque(Painter& painter, const DrawList& list, unsigned shadowFeature,
                              const FrameUniforms& frame, uint64_t shadowDrawings, Color background,
                              const RenderTarget& target) {
-  static_assert(sizeof(Key) == 104);
+  static_assert(sizeof(Key) == 144);
   const size_t count = list.opaque.size();
   keys.assign(count, {});
   hashes.assign(count, 0);
@@ -84,6 +84,9 @@ void StillWorld::PaintOpaque(Painter& painter, const DrawList& list, unsigned sh
     key.indexCount = draw.part.indexCount;
     key.values[0] = Painter::ShownColor(*draw.material);
     key.values[1] = Vec4(look.glow, look.emission);
+    key.values[2] = Vec4(look.scroll, look.motion, look.gloss);
+    key.values[3] = Vec4(look.tile, 0, 0, 0);
+    key.texture = (look.decal ? look.decal : look.texture).get();
     for (int row = 0; row < 3; ++row) key.rows[row] = list.rows[draw.firstRow + row];
     key.mirrored = draw.mirrored ? 1 : 0;
     key.doubleSided = look.doubleSided ? 1 : 0;

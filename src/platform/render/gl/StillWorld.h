@@ -40,10 +40,12 @@ class StillWorld {
     const Mesh* mesh = nullptr;
     uint32_t firstIndex = 0;
     uint32_t indexCount = 0;
-    Vec4 values[2]{};
+    Vec4 values[4]{};
     Vec4 rows[3]{};
     uint32_t mirrored = 0;
     uint32_t doubleSided = 0;
+    // A texture's pixels never change once it is made, so which one it is says all.
+    const Texture* texture = nullptr;
   };
   struct Entry {
     uint64_t hash;
