@@ -1,7 +1,7 @@
 #include "platform/render/gl/StillWorld.h"
 
 #include <algorithm>
-#include <cstring>
+#include <bit>
 #include <string>
 
 #include "platform/base/Log.h"
@@ -15,13 +15,21 @@ uint64_t Mix(uint64_t hash, uint64_t word) {
   return hash * 0xFF51AFD7ED558CCDULL;
 }
 
-template <class T>
-uint64_t HashOf(const T& value) {
-  static_assert(sizeof(T) % sizeof(uint64_t) == 0);
-  uint64_t words[sizeof(T) / sizeof(uint64_t)];
-  std::memcpy(words, &value, sizeof value);
-  uint64_t hash = sizeof value;
-  for (const uint64_t word : words) hash = Mix(hash, word);
+uint64_t MixFloats(uint64_t hash, const Vec4& values) {
+  for (int i = 0; i < 4; ++i) hash = Mix(hash, std::bit_cast<uint32_t>(values[i]));
+  return hash;
+}
+
+// Every member of a draw's key. Two keys that compare equal can hash apart only through a zero's sign, which
+// costs a draw its place in the picture for a frame, never a wrong pixel.
+template <class Key>
+uint64_t HashOf(const Key& key) {
+  uint64_t hash =
+      Mix(reinterpret_cast<uintptr_t>(key.mesh), (uint64_t{key.firstIndex} << 32U) | key.indexCount);
+  for (const Vec4& values : key.values) hash = MixFloats(hash, values);
+  for (const Vec4& row : key.rows) hash = MixFloats(hash, row);
+  hash = Mix(hash, (uint64_t{key.mirrored} << 1U) | key.doubleSided);
+  hash = Mix(hash, reinterpret_cast<uintptr_t>(key.texture));
   // Zero stands for a draw that cannot be kept.
   return hash | 1;
 }
@@ -132,8 +140,8 @@ void StillWorld::PaintOpaque(Painter& painter, const DrawList& list, unsigned sh
       auto at = std::ranges::lower_bound(entries, hashes[index], {}, &Entry::hash);
       for (; at != entries.end() && at->hash == hashes[index]; ++at) {
         const size_t slot = at - entries.begin();
-        if (!seen[slot] && std::memcmp(&at->key, &keys[index], sizeof(Key)) == 0 &&
-            !at->mesh.owner_before(mesh) && !mesh.owner_before(at->mesh) && !at->mesh.expired()) {
+        if (!seen[slot] && at->key == keys[index] && !at->mesh.owner_before(mesh) &&
+            !mesh.owner_before(at->mesh) && !at->mesh.expired()) {
           seen[slot] = 1;
           inPicture[index] = 1;
           ++matched;

@@ -46,6 +46,8 @@ class StillWorld {
     uint32_t doubleSided = 0;
     // A texture's pixels never change once it is made, so which one it is says all.
     const Texture* texture = nullptr;
+
+    bool operator==(const Key&) const = default;
   };
   struct Entry {
     uint64_t hash;
