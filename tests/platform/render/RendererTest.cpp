@@ -459,6 +459,32 @@ TEST_F(Drawing, TheFrameAfterAnyChangeToWhatStandsStillIsDrawnWhole) {
   }
 }
 
+TEST_F(Drawing, TheSeaIsShallowRoundEveryShoreAlsoOneMadeLater) {
+  SceneObject::Create("sea")->AddComponent<Sea>();
+  // A pyramid that stands 6 units out of the water, its waterline a square 4 units across.
+  const auto hill = [&](Vec3 at) {
+    auto mesh = std::make_shared<Mesh>(
+        Mesh{.positions = {{-1, -1, -1}, {-1, -1, 1}, {1, -1, 1}, {1, -1, -1}, {0, 2, 0}},
+             .indices = {0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0, 4}});
+    mesh->Complete();
+    const Ref<SceneObject> object = SceneObject::Create("hill", scenery);
+    object->AddComponent<MeshRenderer>()->SetMesh(mesh, {std::make_shared<Material>()});
+    object->SetLocalPose(at, NoRotation, Vec3(3));
+    object->AddComponent<Shore>();
+  };
+  // Each a unit and a half off a hill's waterline, on the side towards the middle.
+  constexpr int NearFirst[] = {41, 23};
+  constexpr int NearSecond[] = {23, 41};
+  hill({6, 0, 6});
+  const Color shallow = OnScreen(NearFirst[0], NearFirst[1]);
+  const Color open = OnScreen(NearSecond[0], NearSecond[1]);
+  EXPECT_GT(shallow.r, open.r + 0.2f) << "the shallows are paler than the sea farther out";
+
+  hill({-6, 0, -6});
+  const Color later = OnScreen(NearSecond[0], NearSecond[1]);
+  EXPECT_GT(later.r, open.r + 0.2f) << "the shallows follow the land that is there now";
+}
+
 TEST_F(Drawing, TheScreenFillsOnlyItsRectangleAndIsKeptForBackdrops) {
   const auto slab = Slab({0, 0, 0}, 30, Rgb(0xFF0000));
   EXPECT_TRUE(renderer.LastScreen(Size, Size).rgba.empty()) << "nothing has been drawn yet";

@@ -200,13 +200,14 @@ void SceneDrawer::DrawCamera(const Camera& camera, const RenderTarget& target, g
   list.Sort();
   painter.PrepareTextures(list);
 
+  const Sea* sea = outdoors && !view.isOrthographic() ? SeaShownBy(camera) : nullptr;
+  if (sea) seaPass.Foresee(*sea);
   const Light light = outdoors ? SceneLight(list) : StudioLight(view);
   FrameUniforms frame = UniformsFor(view, light, aspect, outdoors);
   if (outdoors) shadows.Prepare(painter, camera, view, quality, frame);
   frame.viewProjection = view.viewProjection;
   painter.programs.SetFrame(frame);
 
-  const Sea* sea = outdoors && !view.isOrthographic() ? SeaShownBy(camera) : nullptr;
   // Where the shallows have no sea bed, they show this.
   const Color background = sea ? sea->shallowColor() : camera.backgroundColor;
   if (still && (!outdoors || camera.background == Camera::Background::keep)) {
