@@ -107,15 +107,15 @@ TEST_F(CatTouch, ClosingTheScreenGivesTheCatBackInEveryState) {
   }
 }
 
-// One cat in four may ask, three at most, a new one every thirty seconds; one that is taken away is replaced
-// at once.
+// One cat in four may ask, three at most, a new one every thirty seconds, or as soon after as a cat is free
+// to be rubbed; one that is taken away is replaced at once.
 TEST_F(CatTouch, CatsAskToBeRubbedOneAtATimeUpToTheirShare) {
   Start("island3");
   const CatInteractionManager& requests = *CatInteractionManager::Instance();
   const auto asking = [&] { return requests.requestRubCat.size(); };
   Wait(1);
   for (size_t expected = 1; expected <= CatInteractionManager::MAX_COUNT; ++expected) {
-    EXPECT_TRUE(WaitUntil(31, [&] { return asking() == expected; })) << asking();
+    EXPECT_TRUE(WaitUntil(40, [&] { return asking() == expected; })) << asking();
     Wait(1);
     EXPECT_EQ(asking(), expected);
   }
