@@ -9,11 +9,13 @@
 #include "core/loading/LoadingSceneManager.h"
 #include "platform/base/Assets.h"
 #include "platform/host/Host.h"
+#include "platform/scene/Runtime.h"
 #include "platform/scene/Scenes.h"
 #include "platform/services/SystemLanguage.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Preferences.h"
 #include "platform/storage/Settings.h"
+#include "platform/ui/Stage.h"
 
 namespace pt::Application {
 namespace {
@@ -66,6 +68,25 @@ CommandLine ApplyCommandLine(std::span<char*> words, const DeveloperScenes* deve
   return result;
 }
 
+// Nothing opens over the loading scene, and the software driver makes the window's first copy for a backdrop
+// with a shader of its own: so the island's first frame comes out sooner without one. Frames are kept again
+// from the island's second on; a screen that opens before then blurs the world as it was last drawn.
+void KeepNoFrameBeforeTheIsland() {
+  Stage::Get().keepsFrames = false;
+  // Until the island is built, then the frames until one is kept.
+  auto framesLeft = std::make_shared<int>(-1);
+  Scenes::OnLoaded().Add(Unowned{[framesLeft] {
+    if (*framesLeft < 0 && Scenes::current() != FirstScene) *framesLeft = 1;
+  }});
+  Runtime::On(Phase::EndOfFrame).Add(Unowned{[framesLeft] {
+    if (*framesLeft <= 0) return;
+    --*framesLeft;
+    if (*framesLeft == 0) Stage::Get().keepsFrames = true;
+  }});
+  // And a game started again without the loading scene keeps every frame.
+  Runtime::OnQuit().Add(Unowned{[] { Stage::Get().keepsFrames = true; }});
+}
+
 }  // namespace
 
 void SetDataFolder(const std::string& folder) { Settings::Override(Settings::DataDir, folder); }
@@ -99,6 +120,7 @@ void LoadFirstScene() {
   }
   Scenes::Load(FirstScene);
   LoadingSceneManager::ReadAhead();
+  KeepNoFrameBeforeTheIsland();
 }
 
 int Main(int argc, char** argv, Rules rules, const DeveloperScenes* developerScenes) {

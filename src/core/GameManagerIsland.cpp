@@ -106,15 +106,49 @@ void ReadPlacedModelsAhead() {
   }
 }
 
+// The same, from the save as it was written, before it is loaded: so that the readers, idle while the loading
+// scene waits, have read them by the time the island starts. Whatever a later save changes is read then.
+void ReadSavedModelsAhead(const Json& save) {
+  const auto strings = [](const Json* list, auto each) {
+    if (!list || !list->isArray()) return;
+    for (const Json& item : list->items()) {
+      if (item.isString()) each(item.AsString());
+    }
+  };
+  if (const Json* cats = save.Find("residentCatDatas"); cats && cats->isArray()) {
+    for (const Json& cat : cats->items()) {
+      if (const Json* key = cat.Find("key"); key && key->isString()) CatRenderer::ReadAhead(key->AsString());
+      strings(cat.Find("equippedCostumes"), [](const std::string& key) {
+        if (const CostumePartData* part = CostumeData::Instance().Find(key)) {
+          for (const auto& placement : part->targetNameCatListPairs)
+            Model::ReadAhead(placement.costumeTemplate);
+        }
+      });
+    }
+  }
+  const Json* decos = save.Find("decoData");
+  if (const Json* installed = decos ? decos->Find("installedDecos") : nullptr;
+      installed && installed->isArray()) {
+    for (const Json& deco : installed->items()) {
+      const Json* name = deco.Find("name");
+      if (name && name->isString()) {
+        if (const DecoItem* item = GameData::FindDecoItem(name->AsString()))
+          Model::ReadAhead(item->TemplatePath());
+      }
+    }
+  }
+}
+
 }  // namespace
 
 // The cats are placed on the navigation mesh as the island starts, and building it is the slowest part of a
 // first start. A wrong guess costs nothing but the worker's time: the island then builds its own.
 void GameManager::BuildGroundAhead() {
   const std::string save = PlayData::GetRawJsonString();
+  const bool saved = !Strings::IsBlank(save);
+  const Json fields = saved ? Json::Parse(save) : Json();
   int index = 0;
-  if (!Strings::IsBlank(save)) {
-    const Json fields = Json::Parse(save);
+  if (saved) {
     const Json* found = fields.Find("currentIslandIndex");
     if (!found || !found->isNumber()) return;
     index = found->AsInt();
@@ -128,6 +162,7 @@ void GameManager::BuildGroundAhead() {
   // And what the island is made of, which starts reading the facilities and their parts in turn.
   for (const char* part : {"_CameraPanLimit", "_underWater"}) Model::ReadAhead("Island/" + key + part);
   for (int earlier = 0; earlier <= index; ++earlier) Model::ReadAhead("Island/" + islands[earlier].key);
+  ReadSavedModelsAhead(fields);
 }
 
 void GameManager::InitIsland() {

@@ -48,16 +48,17 @@ constexpr size_t MaxUnsentPushes = 2000;
 constexpr auto RequestTimeout = 60s;
 constexpr auto AnswerTimeout = 30s;
 
-// One player may send so many requests a second, with room for a burst, and one address so many while
-// signed out, as many players may share it. The rest are refused, so that nobody starves the others. A
-// listen message on a push connection counts as a request, as it reads the node it names.
+// One player may send so many requests a second, with room for a burst (the front's options), and one
+// address so many times that while signed out, as many players may share it. The rest are refused, so that
+// nobody starves the others. A listen message on a push connection counts as a request, as it reads the
+// node it names.
 struct Rate {
   double perSecond;
   double burst;
   // For callers without a valid session, keyed by their address.
   double signedOutScale;
 };
-constexpr Rate Requests{50, 200, 40};
+constexpr double SignedOutRequestsScale = 40;
 // What one caller adds to the sinks of crashes and analytics, entry by entry: an address is held to what one
 // player may add, so that no flood pushes the others' reports out of a sink.
 constexpr Rate ReportEntries{2, 1000, 1};
@@ -311,7 +312,7 @@ struct Front::State {
   Committer& committer;
   Push& push;
   FrontOptions options;
-  CallerLimits limits{Requests};
+  CallerLimits limits{{options.requestsPerSecond, options.requestsAtOnce, SignedOutRequestsScale}};
   CallerLimits reports{ReportEntries};
   CallerLimits written{WrittenBytes};
   CallerLimits answered{AnsweredBytes};

@@ -27,6 +27,9 @@ struct FrontOptions {
   // share an address.
   double newAccountsPerHour = 5;
   double newAccountsAtOnce = 10;
+  // The requests that one player may send: so many a second, with room for a burst of so many.
+  double requestsPerSecond = 50;
+  double requestsAtOnce = 200;
 };
 
 class Front {

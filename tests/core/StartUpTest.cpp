@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <ranges>
+
 #include "core/GameManager.h"
 #include "core/boot/ManagerInitializer.h"
 #include "foundation/catalogue/GameData.h"
@@ -6,12 +9,14 @@
 #include "foundation/save/SaveRecords.h"
 #include "online/OnlineGame.h"
 #include "online/auth/AuthenticationManager.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Templates.h"
 #include "platform/services/Device.h"
 #include "platform/services/EmbeddedBackend.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
+#include "platform/ui/ScreenCapture.h"
 #include "playtest/Playtest.h"
 #include "social/SNGManager.h"
 #include "support/GameFixture.h"
@@ -171,6 +176,24 @@ TEST_F(StartUp, AnOptionalUpdateIsOfferedAtTheStartAndOnEveryFifthReturn) {
     Background(1);
     EXPECT_EQ(Sees("ConfirmPopup"), returns == 5);
   }
+}
+
+// The loading scene keeps no frame for backdrops, but every start goes back to keeping the island's, screens
+// and all.
+TEST_F(StartUp, TheIslandsFramesAreKeptForBackdropsWithTheirScreens) {
+  options["--window"] = "";
+  options["--draw-every"] = "1";
+  const auto backdropShowsScreens = [] {
+    const Picture frame = ScreenCapture::LastFrame(0.25f);
+    const bool plain = std::ranges::all_of(std::views::iota(size_t{0}, frame.rgba.size()),
+                                           [&](size_t at) { return frame.rgba[at] == frame.rgba[at % 4]; });
+    return !Renderer::Instance().LastFrame(8, 8).rgba.empty() && !plain &&
+           frame.rgba != ScreenCapture::World(0.25f).rgba;
+  };
+  Start("island2");
+  EXPECT_TRUE(backdropShowsScreens());
+  Restart();
+  EXPECT_TRUE(backdropShowsScreens()) << "and in the next start's island";
 }
 
 TEST_F(StartUp, ANewDayResetsTheDailyCountersOnce) {

@@ -18,7 +18,11 @@ using backend::Operation;
 void PlayersOnServer::SetUp() {
   if (GetParam() == "PostgreSQL" && scratch.address().empty())
     GTEST_SKIP() << "No PostgreSQL server: run ./check";
-  ServerProcess::Prepare(folder / "server");
+  // The driver's clock runs ahead of the wall's, so that a test plays a player's starts one after another
+  // several times faster than a phone could: some forty requests each, or about the server's allowance of
+  // one player's requests. Its own server gives each ten times that.
+  ServerProcess::Prepare(folder / "server",
+                         ServerProcess::Settings(R"("requests_per_second":500,"requests_at_once":2000)"));
   server = std::make_unique<ServerProcess>(folder / "server", scratch.address());
 }
 

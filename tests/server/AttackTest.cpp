@@ -275,6 +275,20 @@ TEST_P(Attack, RateLimitsAreKeptByAccountOrAddressNotByToken) {
   EXPECT_GE(answered, 200);
 }
 
+// Those who run the server may give each player another allowance.
+TEST_P(Attack, TheSettingsSetOnePlayersAllowanceOfRequests) {
+  if (GetParam() == "PostgreSQL") GTEST_SKIP() << "The store plays no part in it";
+  ServerProcess::Prepare(folder.path(),
+                         ServerProcess::Settings(R"("requests_per_second":1,"requests_at_once":20)"));
+  const auto server = Start();
+  const Player ann = SignIn("ann");
+  Client client(server->address());
+  int answered = 0;
+  while (answered < 100 && client.Send(Call(Operation::GetTime), ann.token) == 200) ++answered;
+  EXPECT_GE(answered, 20);
+  EXPECT_LE(answered, 22);
+}
+
 // A caller who sends on after being refused gets a refusal at a time, each after a pause, and costs the
 // server little meanwhile.
 TEST_P(Attack, ACallerPastTheLimitIsRefusedSlowlyAndCheaply) {

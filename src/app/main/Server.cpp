@@ -39,7 +39,8 @@ server.json must hold "game_service_key", the key that the stand-in game service
 On a development server ("development": true) it may name "operators", the uids of the accounts whose
 developer tools may act as other players. "anonymous_sign_in": true lets games sign in without the game
 service, as the editor and the tests do. "new_accounts_per_hour" (5) and "new_accounts_at_once" (10) limit
-the accounts that one address makes.
+the accounts that one address makes, and "requests_per_second" (50) and "requests_at_once" (200) the
+requests that one player sends.
 SIGTERM or SIGINT ends the server once the requests it has taken are answered.
 )";
 
@@ -139,6 +140,9 @@ backend::ServiceOptions OptionsFrom(Arguments& arguments) {
       NumberIn(settings, "new_accounts_per_hour", arguments.front.newAccountsPerHour);
   arguments.front.newAccountsAtOnce =
       NumberIn(settings, "new_accounts_at_once", arguments.front.newAccountsAtOnce);
+  arguments.front.requestsPerSecond =
+      NumberIn(settings, "requests_per_second", arguments.front.requestsPerSecond);
+  arguments.front.requestsAtOnce = NumberIn(settings, "requests_at_once", arguments.front.requestsAtOnce);
   if (!options.database.empty() && !Database::IsServerAddress(options.database))
     throw std::runtime_error("The database must be an address postgresql://...");
   return options;

@@ -68,16 +68,23 @@ int DiscardCutOffLayouts(const fs::path& folder) {
   return discarded;
 }
 
-void Prepare() {
+std::future<void> Prepare() {
   // The folder is named after the application, which has no object yet.
   QCoreApplication::setApplicationName(QStringLiteral("plovertide"));
+  std::future<void> looked;
   if (!qEnvironmentVariableIsSet("QML_DISABLE_DISK_CACHE")) {
-    if (const int discarded = DiscardCutOffLayouts(Location(QStandardPaths::CacheLocation) / "qmlcache"))
-      Log::Warning("Threw away " + std::to_string(discarded) + " cut-off compiled layouts");
+    // A long-kept cache holds thousands of files, which would hold up the start as long as making the
+    // application object does.
+    looked = std::async(std::launch::async, [folder = Location(QStandardPaths::CacheLocation) / "qmlcache"] {
+      if (const int discarded = DiscardCutOffLayouts(folder))
+        Log::Warning("Threw away " + std::to_string(discarded) + " cut-off compiled layouts");
+    });
   }
-  if (RoomAt(Location(QStandardPaths::GenericCacheLocation)) >= LeastRoom) return;
-  qputenv("QML_DISABLE_DISK_CACHE", "1");
-  qputenv("MESA_SHADER_CACHE_DISABLE", "true");
+  if (RoomAt(Location(QStandardPaths::GenericCacheLocation)) < LeastRoom) {
+    qputenv("QML_DISABLE_DISK_CACHE", "1");
+    qputenv("MESA_SHADER_CACHE_DISABLE", "true");
+  }
+  return looked;
 }
 
 }  // namespace pt::DiskCaches

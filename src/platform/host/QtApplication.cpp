@@ -54,7 +54,7 @@ void Start(bool withDisplay) {
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts, withDisplay);
   QQuickWindow::setGraphicsApi(withDisplay ? QSGRendererInterface::OpenGL : QSGRendererInterface::Software);
 
-  DiskCaches::Prepare();
+  std::future<void> cachesLooked = DiskCaches::Prepare();
 
   static char name[] = "plovertide";
   static char* arguments[] = {name, nullptr};
@@ -63,6 +63,7 @@ void Start(bool withDisplay) {
   // Never destroyed: at exit, Qt's own statics may already be gone.
   [[maybe_unused]] static auto* application = std::make_unique<QGuiApplication>(count, arguments).release();
   qInstallMessageHandler(LogQtMessage);
+  if (cachesLooked.valid()) cachesLooked.get();
 
   std::setlocale(LC_NUMERIC, "C");
   QGuiApplication::setDesktopFileName(QStringLiteral("plovertide"));

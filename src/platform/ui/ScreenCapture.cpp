@@ -57,7 +57,7 @@ Picture ScreenCapture::World(float scale) {
 Picture ScreenCapture::LastFrame(float scale) {
   const QSize size = ScaledScreen(scale);
   const Picture frame = Renderer::Instance().LastFrame(Screen::Width(), Screen::Height());
-  if (frame.rgba.empty()) return Flat(size);
+  if (frame.rgba.empty()) return World(scale);
   return ToPicture(ViewAsImage(frame)
                        .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                        .convertToFormat(QImage::Format_RGB32));

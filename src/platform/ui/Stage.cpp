@@ -144,7 +144,7 @@ void Stage::DrawWorld() {
 // What a backdrop blurs: the window's picture as the player last saw it, without the screen that opens.
 void Stage::KeepFrame() {
   QOpenGLContext* context = QOpenGLContext::currentContext();
-  if (!context || grabbing) return;
+  if (!context || grabbing || !keepsFrames) return;
   const qreal ratio = window_.effectiveDevicePixelRatio();
   const QSize size = area.size() * ratio;
   window_.beginExternalCommands();

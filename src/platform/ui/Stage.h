@@ -62,6 +62,9 @@ class Stage {
   bool worldLeftOut = false;
   // While the window is drawn for a picture rather than for the player.
   bool grabbing = false;
+  // Whether each frame is kept for the backdrops of the screens that open over it. While not, a backdrop
+  // blurs the world as it was last drawn.
+  bool keepsFrames = true;
 
  private:
   class AnimationClock;

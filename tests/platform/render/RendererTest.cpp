@@ -459,6 +459,32 @@ TEST_F(Drawing, TheFrameAfterAnyChangeToWhatStandsStillIsDrawnWhole) {
   }
 }
 
+TEST_F(Drawing, TheSeaIsShallowRoundEveryShoreAlsoOneMadeLater) {
+  SceneObject::Create("sea")->AddComponent<Sea>();
+  // A pyramid that stands 6 units out of the water, its waterline a square 4 units across.
+  const auto hill = [&](Vec3 at) {
+    auto mesh = std::make_shared<Mesh>(
+        Mesh{.positions = {{-1, -1, -1}, {-1, -1, 1}, {1, -1, 1}, {1, -1, -1}, {0, 2, 0}},
+             .indices = {0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0, 4}});
+    mesh->Complete();
+    const Ref<SceneObject> object = SceneObject::Create("hill", scenery);
+    object->AddComponent<MeshRenderer>()->SetMesh(mesh, {std::make_shared<Material>()});
+    object->SetLocalPose(at, NoRotation, Vec3(3));
+    object->AddComponent<Shore>();
+  };
+  // Each a unit and a half off a hill's waterline, on the side towards the middle.
+  constexpr int NearFirst[] = {41, 23};
+  constexpr int NearSecond[] = {23, 41};
+  hill({6, 0, 6});
+  const Color shallow = OnScreen(NearFirst[0], NearFirst[1]);
+  const Color open = OnScreen(NearSecond[0], NearSecond[1]);
+  EXPECT_GT(shallow.r, open.r + 0.2f) << "the shallows are paler than the sea farther out";
+
+  hill({-6, 0, -6});
+  const Color later = OnScreen(NearSecond[0], NearSecond[1]);
+  EXPECT_GT(later.r, open.r + 0.2f) << "the shallows follow the land that is there now";
+}
+
 TEST_F(Drawing, TheScreenFillsOnlyItsRectangleAndIsKeptForBackdrops) {
   const auto slab = Slab({0, 0, 0}, 30, Rgb(0xFF0000));
   EXPECT_TRUE(renderer.LastScreen(Size, Size).rgba.empty()) << "nothing has been drawn yet";
@@ -490,6 +516,22 @@ TEST_F(Drawing, TheScreenFillsOnlyItsRectangleAndIsKeptForBackdrops) {
   ASSERT_EQ(small.width, 4);
   EXPECT_GT(At(small, 2, 2).r, 0.9f);
   EXPECT_LT(At(small, 2, 2).b, 0.1f);
+
+  // With no view on it the screen is the horizon's colour, and still only its rectangle.
+  camera->SetEnabled(false);
+  window.Bind();
+  glClearColor(0, 0, 1, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  renderer.DrawScreen(Side, Side, Left, Bottom);
+  glReadPixels(0, 0, Size, Size, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  const auto color = [&](int x, int y) {
+    const uint8_t* pixel = &pixels.at(static_cast<size_t>(y * Size + x) * 4);
+    return (pixel[0] << 16) | (pixel[1] << 8) | pixel[2];
+  };
+  EXPECT_EQ(color(Left, Bottom), 0xE6F7FB);
+  EXPECT_EQ(color(Left + Side - 1, Bottom + Side - 1), 0xE6F7FB);
+  EXPECT_EQ(color(Left - 1, Bottom), 0x0000FF);
+  EXPECT_EQ(color(Left + Side, Bottom + Side - 1), 0x0000FF);
 }
 
 TEST_F(Drawing, InSoftwareEdgesAreSmoothedAlongAndNeverAcross) {

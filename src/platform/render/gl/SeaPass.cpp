@@ -1,6 +1,7 @@
 #include "platform/render/gl/SeaPass.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/render/MeshRenderer.h"
 
@@ -51,21 +52,65 @@ Mesh MakeSurface(const ShoreMap& shore) {
 
 }  // namespace
 
-void SeaPass::Survey(float level) {
+bool SeaPass::Lands::operator==(const Lands& other) const {
+  const auto same = [](const ShoreMap::Land& a, const ShoreMap::Land& b) {
+    return a.mesh == b.mesh && a.toWorld == b.toWorld;
+  };
+  return shores == other.shores && level == other.level && std::ranges::equal(lands, other.lands, same);
+}
+
+bool SeaPass::Surveys() const {
   const auto& shores = Shore::All();
   auto known = [&](Shore* each) { return std::ranges::find(surveyed, Ref(each)) != surveyed.end(); };
-  if (surface && shores.size() == surveyed.size() && std::ranges::all_of(shores, known)) return;
-  surveyed.assign(shores.begin(), shores.end());
+  return !surface || shores.size() != surveyed.size() || !std::ranges::all_of(shores, known);
+}
 
-  std::vector<ShoreMap::Land> lands;
-  for (const Shore* each : shores) {
+SeaPass::Lands SeaPass::LandsNow(float level) {
+  Lands now;
+  now.level = level;
+  now.shores.assign(Shore::All().begin(), Shore::All().end());
+  for (const Shore* each : Shore::All()) {
     for (const auto& renderer : each->GetComponentsInChildren<MeshRenderer>()) {
-      if (renderer->enabled() && renderer->mesh())
-        lands.push_back({renderer->mesh().get(), renderer->object().worldMatrix()});
+      if (!renderer->enabled() || !renderer->mesh()) continue;
+      now.meshes.push_back(renderer->mesh());
+      now.lands.push_back({renderer->mesh().get(), renderer->object().worldMatrix()});
     }
   }
-  shore = ShoreMap::Build(lands, level);
-  surface = std::make_shared<Mesh>(MakeSurface(shore));
+  return now;
+}
+
+SeaPass::Surveyed SeaPass::SurveyOf(std::span<const ShoreMap::Land> lands, float level) {
+  Surveyed surveyed{.shore = ShoreMap::Build(lands, level), .surface = {}};
+  surveyed.surface = MakeSurface(surveyed.shore);
+  return surveyed;
+}
+
+void SeaPass::Foresee(const Sea& sea) {
+  if (foreseeing.valid() || !Surveys()) return;
+  foreseen = LandsNow(sea.object().position().y);
+  // The land's meshes are only read there, and what was foreseen holds them until the answer is taken.
+  foreseeing = std::async(std::launch::async, [lands = foreseen.lands, level = foreseen.level] {
+    return SurveyOf(lands, level);
+  });
+}
+
+void SeaPass::Survey(float level) {
+  if (!Surveys()) {
+    // Foreseen for land that has since gone back to what was surveyed.
+    if (foreseeing.valid()) foreseeing.get();
+    return;
+  }
+  Lands lands = LandsNow(level);
+  std::optional<Surveyed> result;
+  if (foreseeing.valid()) {
+    Surveyed foreseenResult = foreseeing.get();
+    if (foreseen == lands) result = std::move(foreseenResult);
+    foreseen = {};
+  }
+  if (!result) result = SurveyOf(lands.lands, level);
+  surveyed = std::move(lands.shores);
+  shore = std::move(result->shore);
+  surface = std::make_shared<Mesh>(std::move(result->surface));
   BindTexture(ShoreUnit, shoreTexture);
   // Four bytes a texel, as a software driver reads them far faster than one.
   std::vector<glm::u8vec4> texels;
