@@ -76,8 +76,8 @@ TEST_F(Colliders, ALargeMeshSortedAheadMeetsRaysWhereTheMeshIsWhenTheyCome) {
     auto mesh = std::make_shared<Mesh>();
     for (int z = 0; z <= Side; ++z) {
       for (int x = 0; x <= Side; ++x)
-        mesh->positions.emplace_back(static_cast<float>(x - Side / 2), height,
-                                     static_cast<float>(z - Side / 2));
+        mesh->positions.emplace_back(static_cast<float>(x) - Side / 2.0f, height,
+                                     static_cast<float>(z) - Side / 2.0f);
     }
     for (uint32_t z = 0; z < Side; ++z) {
       for (uint32_t x = 0; x < Side; ++x) {
