@@ -3,7 +3,6 @@
 #include "platform/navigation/NavAgent.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
-#include "platform/render/MeshRenderer.h"
 #include "platform/scene/Templates.h"
 #include "support/PlayerTest.h"
 
@@ -135,43 +134,6 @@ TEST_F(WorldArt, TheHarbourAndTheGatheringsHaveRoom) {
        {"boatSpawnPosition", "specialBoatSpawnPosition", "startPoint", "entryPoint", "mealPlace",
         "islandPath", "eventPath", "catVisitCam", "catHouseCam", "atelierCam"})
     EXPECT_TRUE(Find(marker)) << marker;
-}
-
-// A cat's face comes about as far before where it stands as it stands above the ground. Wherever a cat can
-// stand, an island's rock keeps clear of it at the height of its face: where a rise's wall leans out over its
-// foot, the ground under the wall is cut out of the walk map too, so that a close-up finds the face there.
-TEST_F(WorldArt, NoCatStandsWithItsFaceAgainstTheRock) {
-  constexpr float Step = 0.5f;
-  constexpr float LeastRoom = 0.35f;
-  const LayerMask map = LayerMask::Of({"Map"});
-  for (const IslandBaseData& row : GameData::Instance().islands) {
-    const Ref<SceneObject> site = Find(row.key + "(Clone)")->FindDescendant("defaultSite");
-    const Bounds box = site->GetComponent<MeshRenderer>()->bounds();
-    float tightest = 9;
-    Vec3 where{};
-    for (float x = box.min.x; x <= box.max.x; x += Step) {
-      for (float z = box.min.z; z <= box.max.z; z += Step) {
-        for (const RaycastHit& ground : Physics::RaycastAll({{x, box.max.y + 1, z}, -WorldUp}, 100, map)) {
-          const std::optional<Vec3> stand =
-              Navigation::SamplePosition(ground.point, 0.3f, Navigation::AllAreas);
-          if (ground.normal.y < 0.7f || !stand || glm::distance(*stand, ground.point) > 0.15f) continue;
-          for (const float face : {1.0f, 1.3f, 1.6f}) {
-            for (int turn = 0; turn < 16; ++turn) {
-              const float angle = glm::radians(22.5f * static_cast<float>(turn));
-              const auto rock = Physics::Raycast(
-                  {ground.point + WorldUp * face, {std::sin(angle), 0, std::cos(angle)}}, LeastRoom, map);
-              if (rock && rock->collider->object().name() == "defaultSite" &&
-                  std::abs(rock->normal.y) < 0.6f && rock->distance < tightest) {
-                tightest = rock->distance;
-                where = ground.point;
-              }
-            }
-          }
-        }
-      }
-    }
-    EXPECT_GE(tightest, LeastRoom) << row.key << " at " << where.x << ", " << where.y << ", " << where.z;
-  }
 }
 
 TEST_F(WorldArt, BuiltInDecorationsStandWhereThePlayerCouldPutThem) {

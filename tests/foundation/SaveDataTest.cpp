@@ -4,6 +4,7 @@
 
 #include "core/GameManager.h"
 #include "foundation/numbers/Numbers.h"
+#include "foundation/player/SaveSummary.h"
 #include "foundation/preferences/PrefsHelper.h"
 #include "foundation/save/SaveRecords.h"
 #include "platform/base/Format.h"
@@ -68,6 +69,23 @@ TEST_F(ShippedSaveTest, ALateGameSaveIsWrittenInUnderTwoMilliseconds) {
   }
   EXPECT_LT(fastest, std::chrono::milliseconds(2))
       << std::chrono::duration_cast<std::chrono::microseconds>(fastest).count() << " µs";
+}
+
+// The device's save keeps its figures as it is written; they are those of its text read back, the income
+// with each facility reckoned alone.
+TEST_F(ShippedSaveTest, AWrittenSaveKeepsTheFiguresOfItsText) {
+  LoadText(Fixture("saves/island5.json"));
+  PlayData::SetSaveData();
+  const std::shared_ptr<SaveData> read = SaveData::LoadFromString(PlayData::GetRawJsonString());
+  double income = 0;
+  for (const auto& facility : read->FacilityDatas())
+    income += facility->GoldEarningPerSecondWithoutTemporaryBonusForCloud(*read);
+  const std::optional<SaveSummary> kept = PlayData::DeviceSaveSummary();
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(*kept, SaveSummary::Of(*read));
+  EXPECT_EQ(kept->goldOfTenSeconds, income * 10);
+  EXPECT_GT(kept->goldOfTenSeconds, 0);
+  EXPECT_EQ(kept->residentCats, 90);
 }
 
 // Only a text that is no save at all is refused; the player is then told and the text kept.

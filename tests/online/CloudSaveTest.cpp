@@ -5,6 +5,7 @@
 #include "online/auth/AuthenticationManager.h"
 #include "online/game_services/GameServiceManager.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/Preferences.h"
 #include "social/SNGManager.h"
 #include "support/LogWatch.h"
 
@@ -255,6 +256,30 @@ TEST_F(CloudSaving, EachPlatformTakesItsOwnRoad) {
   }
   EXPECT_FALSE(GameServiceManager::IsAuthenticated());
   GameServiceManager::Instance()->LoadFromCloud();
+}
+
+// The device's box shows the save as it lies on the device: as the game wrote it, or a text that came there
+// some other way, whatever the game holds.
+TEST_F(CloudSaving, TheBackupScreenShowsTheSaveOnTheDevice) {
+  LogWatch::ExpectError("LocalSaveLoadError:");
+  Start(SaveText(OnDevice, 1));
+  const auto shown = [&](const char* name) {
+    popups->OpenSaveBackupPopup(true);
+    Wait(0.1);
+    const std::string text = TextOf("localSaveInfoUI", name);
+    PressBack();
+    Wait(0.5);
+    return text;
+  };
+  PlayData::SaveToDisk();
+  EXPECT_EQ(shown("saveGemText"), "11");
+  PlayData::AddGem(5);
+  EXPECT_EQ(shown("saveGemText"), "16");
+  Preferences::SetString(PlayData::SaveFileName, SaveText(42, 2));
+  EXPECT_EQ(shown("saveGemText"), "42");
+  EXPECT_THAT(shown("playingTimeText"), HasSubstr("2h 0m"));
+  Preferences::SetString(PlayData::SaveFileName, "not a save");
+  EXPECT_EQ(shown("noDataText"), "No island is saved here.");
 }
 
 TEST_F(CloudSaving, SavedGamesGoThereAndBack) {

@@ -368,14 +368,20 @@ struct GameRun {
 
 // The game itself on the folder, with these variables set. It is asked to end once it has said `enough`, or
 // after ten seconds when nothing is awaited, and in any case after a minute. It has the display, though a
-// game played here before, without one, has left its platform in the environment.
+// game played here before, without one, has left its platform in the environment. Its caches are its own
+// unless the variables name others: on a spoilt device it leaves them cut off, where every other game on the
+// machine would read them.
 GameRun RunTheGame(const std::string& environment, const fs::path& folder, std::string_view enough = {}) {
   const fs::path game = Assets::root().parent_path() / "bin/plovertide";
+  const TempFolder caches;
+  const std::string variables = environment.find("XDG_CACHE_HOME=") == std::string::npos
+                                    ? Format("{0} XDG_CACHE_HOME='{1}'", environment, caches.path().string())
+                                    : environment;
   // The shell names itself before it becomes the timer, so that the game can be asked to end early.
   const std::string command = Format(
       "echo $$; exec env -u QT_QPA_PLATFORM {0} timeout --preserve-status -s TERM {1} '{2}' --data-dir '{3}' "
       "2>&1",
-      environment, enough.empty() ? 10 : 60, game.string(), folder.string());
+      variables, enough.empty() ? 10 : 60, game.string(), folder.string());
   GameRun run;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return run;

@@ -177,20 +177,24 @@ Node {
                 edge: Theme.edge
                 edgeWidth: 4
                 shadow: 6
-                HStack {
+                // Made the first time that the candies are offered.
+                Later {
                     name: "catEffectItemList"
-                    component: "InvenItemList"
-                    spacing: 18
-                    // A candy's name keeps to one line, at the size that its longest sibling takes: a name
-                    // broken in the middle reads badly in a language without spaces.
-                    Prototype {
-                        InvenItemCell {
-                            name: "candy"
-                            active: false
-                            width: 204
-                            itemName.height: 48
-                            itemName.lines: 1
-                            itemName.sizeGroup: "catInfo.candyName"
+                    active: true
+                    HStack {
+                        component: "InvenItemList"
+                        spacing: 18
+                        // A candy's name keeps to one line, at the size that its longest sibling takes: a name
+                        // broken in the middle reads badly in a language without spaces.
+                        Prototype {
+                            InvenItemCell {
+                                name: "candy"
+                                active: false
+                                width: 204
+                                itemName.height: 48
+                                itemName.lines: 1
+                                itemName.sizeGroup: "catInfo.candyName"
+                            }
                         }
                     }
                 }
@@ -201,22 +205,27 @@ Node {
                 padding: 9
                 radius: 48
                 color: Theme.glass
-                ScrollList {
-                    across: true
-                    width: 640
-                    list { name: "poseInteractionList"; component: "PoseInteractionList"; spacing: 9; padding: 0 }
-                    Prototype {
-                        Tappable {
-                            name: "pose"
-                            component: "PoseInteractionListItem"
-                            active: false
-                            width: 120
-                            height: 120
-                            justify: "center"
-                            radius: 42
-                            color: Theme.white
-                            lip: 6
-                            Icon { name: "icon"; size: 108 }
+                // Made the first time that the cat sits up for the player.
+                Later {
+                    name: "poseWindow"
+                    active: true
+                    ScrollList {
+                        across: true
+                        width: 640
+                        list { name: "poseInteractionList"; component: "PoseInteractionList"; spacing: 9; padding: 0 }
+                        Prototype {
+                            Tappable {
+                                name: "pose"
+                                component: "PoseInteractionListItem"
+                                active: false
+                                width: 120
+                                height: 120
+                                justify: "center"
+                                radius: 42
+                                color: Theme.white
+                                lip: 6
+                                Icon { name: "icon"; size: 108 }
+                            }
                         }
                     }
                 }
@@ -269,29 +278,44 @@ Node {
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 216 }
     }
 
+    // The touch's marks are made the first time that the player touches the cat.
     Box {
         name: "rubArea"
+        active: false
         width: 270
         height: 270
 
-        Icon {
-            anchors.fill: parent
-            source: "layouts/cat_screens/art/rubSpot.svg"
+        Later {
+            name: "rubSpot"
+            active: true
+            Icon {
+                anchors.fill: parent
+                source: "layouts/cat_screens/art/rubSpot.svg"
 
-            SequentialAnimation on scale {
-                loops: Animation.Infinite
-                NumberAnimation { to: 1.12; duration: 500; easing.type: Easing.InOutSine }
-                NumberAnimation { to: 1; duration: 500; easing.type: Easing.InOutSine }
+                SequentialAnimation on scale {
+                    loops: Animation.Infinite
+                    NumberAnimation { to: 1.12; duration: 500; easing.type: Easing.InOutSine }
+                    NumberAnimation { to: 1; duration: 500; easing.type: Easing.InOutSine }
+                }
             }
         }
     }
-    Icon { name: "rubHand"; icon: "Ui.rub"; size: 192 }
-    Bobbing {
+    Icon { name: "rubHand"; active: false; icon: "Ui.rub"; size: 192 }
+    Node {
         name: "touchHand"
+        active: false
         x: screen.width / 2 + 30
         y: screen.height * 0.45
-        rise: 30
-        Icon { icon: "Ui.finger"; size: 192 }
+        width: 192
+        height: 192
+        Later {
+            name: "touchHandPicture"
+            active: true
+            Bobbing {
+                rise: 30
+                Icon { icon: "Ui.finger"; size: 192 }
+            }
+        }
     }
     Node {
         name: "touchEffect"

@@ -12,9 +12,11 @@
 //   CatInfoPopupEvent.cpp        a special visitor's gift and the sale it tells of
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "foundation/catalogue/CatAnimState.h"
 #include "foundation/save/FriendAction.h"
 #include "foundation/save/MessengerCatData.h"
 #include "foundation/utility/CooldownChecker.h"
@@ -96,7 +98,9 @@ class CatInfoPopup : public Popup {
   // before the first. The wardrobe's arrows take the same turns.
   static Ref<Cat> NextCat(const std::vector<Ref<Cat>>& cats, const Ref<Cat>& from, int increment);
   Bound<CatPoseUI> poseUI{this, "poseUI"};
-  Bound<PoseInteractionList> poseInteractionList{this, "poseInteractionList"};
+  // The poses to play and the candies to give are made the first time that the cat sits up for the player.
+  Bound<Later> poseWindow{this, "poseWindow"};
+  LaterPart<PoseInteractionList> poseInteractionList{poseWindow, "poseInteractionList"};
   Bound<SceneObject> catEffectIconGO{this, "catEffectIconGO"};
   Bound<SceneObject> catEffectItemListGO{this, "catEffectItemListGO"};
 
@@ -349,7 +353,10 @@ class CatInfoPopup : public Popup {
   Bound<SceneObject> timerIcon_refuse{this, "timerIcon_refuse"};
   Bound<Text> timerText{this, "timerText"};
   Bound<SceneObject> poseGO{this, "poseGO"};
-  Bound<InvenItemList> catEffectItemList{this, "catEffectItemList"};
+  Bound<Later> catEffectItems{this, "catEffectItemList"};
+  LaterPart<InvenItemList> catEffectItemList{catEffectItems, ""};
+  // The cat's poses as the list is to show them, once it is made.
+  std::optional<std::vector<CatAnimState>> poseAnims;
   Bound<Image> catEffectIcon{this, "catEffectIcon"};
   Bound<Text> catEffectTimerText{this, "catEffectTimerText"};
   Bound<Text> catEffectText{this, "catEffectText"};

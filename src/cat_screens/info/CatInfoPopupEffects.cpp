@@ -43,8 +43,10 @@ void CatInfoPopup::InitCatEffectItems() {
     for (const auto& entry : held) keys.push_back(entry->key);
     Log::Warning("effectItems:\n" + Strings::Join(keys, "\n"));
   }
-  catEffectItemList->onClickItem.Add(this, &CatInfoPopup::OnClickCatEffectItem);
-  catEffectItemList->ShowList(held);
+  catEffectItems->WhenMade([this, held] {
+    catEffectItemList->onClickItem.Add(this, &CatInfoPopup::OnClickCatEffectItem);
+    catEffectItemList->ShowList(held);
+  });
 }
 
 bool CatInfoPopup::OffersCatEffectItems() const {

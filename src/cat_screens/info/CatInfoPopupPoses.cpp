@@ -11,16 +11,19 @@
 namespace pt {
 
 void CatInfoPopup::InitPoses() {
-  poseInteractionList->onClickItem.Add(this, &CatInfoPopup::OnClickPoseInteractionItem);
+  poseWindow->WhenMade([this] {
+    poseInteractionList->onClickItem.Add(this, &CatInfoPopup::OnClickPoseInteractionItem);
+    if (poseAnims) poseInteractionList->ShowList(*poseAnims);
+  });
   // The panel shows nothing for too few gems: the slot's price says it already.
   poseUI->notEnoughResourceCallback.Set(this, [](const std::string&) {});
 }
 
 void CatInfoPopup::ShowPoses() {
   poseUI->Init(cat);
-  std::vector<CatAnimState> anims;
-  for (const PoseData& pose : data->poseDatas) anims.push_back(pose.anim);
-  poseInteractionList->ShowList(anims);
+  poseAnims.emplace();
+  for (const PoseData& pose : data->poseDatas) poseAnims->push_back(pose.anim);
+  if (poseWindow->IsMade()) poseInteractionList->ShowList(*poseAnims);
 }
 
 void CatInfoPopup::OnClickPoseInteractionItem(Ref<PoseInteractionListItem> row) {

@@ -58,14 +58,24 @@ double FacilityBaseData::GetGoldsEarningPerIntervalWithoutTemporaryBonus(int lev
 
 double FacilityBaseData::GetGoldsEarningPerSecondWithoutTemporaryBonusForCloud(const SaveData& data,
                                                                                int level) const {
-  if (IsShip()) return 0;
-  float catBonus = 0;
-  for (const auto& cat : data.ResidentCatDatas()) catBonus += cat->CatGoldBonus();
+  return IsShip()
+             ? 0
+             : GetGoldsEarningPerSecondWithoutTemporaryBonusForCloud(data, level, CloudGoldMultiplier(data));
+}
 
+double FacilityBaseData::GetGoldsEarningPerSecondWithoutTemporaryBonusForCloud(const SaveData& data,
+                                                                               int level,
+                                                                               float multiplier) const {
+  if (IsShip()) return 0;
   const float income =
       GameData::Instance().goldEarningCoefficient * (GetAccumulatedGoldBonus(level) * GoldCurve(level));
-  const float multiplier = 1 + catBonus + GameHooks::decoGoldBonusForCloud(data);
   return GetSpecialAddOnBonusForCloud(data) + income * multiplier / IncomeDivisor;
+}
+
+float FacilityBaseData::CloudGoldMultiplier(const SaveData& data) {
+  float catBonus = 0;
+  for (const auto& cat : data.ResidentCatDatas()) catBonus += cat->CatGoldBonus();
+  return 1 + catBonus + GameHooks::decoGoldBonusForCloud(data);
 }
 
 double FacilityBaseData::GetSpecialAddOnBonus() const {

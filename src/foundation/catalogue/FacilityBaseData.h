@@ -75,6 +75,11 @@ struct FacilityBaseData : DataTable<FacilityBaseData> {
 
   // The same for a save that is not being played.
   double GetGoldsEarningPerSecondWithoutTemporaryBonusForCloud(const SaveData& data, int level) const;
+  // With the save's cats' and decorations' share, which is every facility's, reckoned once for a sum over
+  // all.
+  double GetGoldsEarningPerSecondWithoutTemporaryBonusForCloud(const SaveData& data, int level,
+                                                               float multiplier) const;
+  static float CloudGoldMultiplier(const SaveData& data);
   double GetSpecialAddOnBonusForCloud(const SaveData& data) const;
 
   float GetAccumulatedGoldBonus(int level) const;

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <source_location>
 
 #include "foundation/catalogue/DecoItem.h"
+#include "foundation/player/SaveSummary.h"
 #include "foundation/save/SaveData.h"
 #include "foundation/save/SaveReason.h"
 #include "platform/base/Bytes.h"
@@ -175,6 +177,9 @@ class PlayData {
   static std::shared_ptr<SaveData> LoadDataFromBytes(ByteView bytes);
   static std::shared_ptr<SaveData> GetCloudData();
   static std::string GetRawJsonString();
+  // The figures of the save text on the device, kept as this game wrote it, or read from the text once when
+  // it came some other way. Empty when there is none, or it cannot be read.
+  static std::optional<SaveSummary> DeviceSaveSummary();
   // Hands each amount out once.
   static FriendHelpGoldSaveData LoadGetGoldAtFriendIsland();
   static Bytes LoadTempFile(std::string_view filename);

@@ -282,7 +282,9 @@ Bytes PlayData::ToBytes() { return pt::ToBytes(ToJson()); }
 
 void PlayData::SetSaveData() {
   MyData().SetSaveDate(Clock::Now());
-  Preferences::SetString(SaveFileName, ToJson());
+  std::string text = ToJson();
+  PlayerState::Get().deviceSave = {.text = text, .summary = SaveSummary::Of(MyData())};
+  Preferences::SetString(SaveFileName, std::move(text));
   if (Runtime::IsDebugBuild()) Log::Info("saved!");
   Clear();
 }
@@ -387,6 +389,23 @@ std::shared_ptr<SaveData> PlayData::GetCloudData() {
 }
 
 std::string PlayData::GetRawJsonString() { return Preferences::GetString(SaveFileName); }
+
+std::optional<SaveSummary> PlayData::DeviceSaveSummary() {
+  std::string text = GetRawJsonString();
+  Log::Warning(text.empty() ? "No Save Data!!" : "GetLocalData");
+  if (text.empty()) return std::nullopt;
+  PlayerState::DeviceSave& kept = PlayerState::Get().deviceSave;
+  if (kept.text != text) {
+    try {
+      const SaveSummary summary = SaveSummary::Of(*SaveData::LoadFromString(text));
+      kept = {.text = std::move(text), .summary = summary};
+    } catch (const std::exception& error) {
+      Log::Error(Format("LocalSaveLoadError:{0}", error.what()));
+      return std::nullopt;
+    }
+  }
+  return kept.summary;
+}
 
 void PlayData::SaveGetGoldAtFriendIsland(double getGoldAtFriendIsland, float getGoldTimeAtFriendIsland) {
   Preferences::SetString(FriendHelpGoldFileName, ToJsonText(FriendHelpGoldSaveData{

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 #include "foundation/player/PlayData.h"
+#include "foundation/player/SaveSummary.h"
 
 #include "platform/base/ProcessState.h"
 
@@ -35,6 +36,11 @@ struct PlayerState {
   PlayData::KeptSave keptSave;  // The device's text, kept aside at this start.
   TimeSpan playingTimeSpan;     // Played before the current scene was loaded.
   DateTime loadedTime;
+  // The device's save text as this game last wrote or read it, and its summary.
+  struct DeviceSave {
+    std::string text;
+    SaveSummary summary;
+  } deviceSave;
 
   static PlayerState& Get() {
     static ProcessState<PlayerState> state;

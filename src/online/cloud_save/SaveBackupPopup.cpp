@@ -26,7 +26,7 @@ void SaveBackupPopup::OnClickConfirmButton() {
   const Ref<GameServiceManager> services = GameServiceManager::Instance();
   if (!save) {
     services->LoadFromCloud();
-  } else if (!GetLocalData()) {
+  } else if (!PlayData::DeviceSaveSummary()) {
     return Log::Warning("No local data!");
   } else if (services->GetBytes().empty()) {
     services->SaveToCloud();

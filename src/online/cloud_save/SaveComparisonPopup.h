@@ -24,7 +24,6 @@ class SaveComparisonPopup : public DialogPopup {
   virtual bool IsUpload() const = 0;
   // Null for none, or one that cannot be read.
   virtual std::shared_ptr<SaveData> GetCloudData() const = 0;
-  static std::shared_ptr<SaveData> GetLocalData();
 
   Bound<Button> confirmButton{this, "confirmButton"};
   Bound<SaveDataInfoUI> cloudSaveInfoUI{this, "cloudSaveInfoUI"};

@@ -1,7 +1,5 @@
 #include "online/cloud_save/SaveDataInfoUI.h"
 
-#include <algorithm>
-
 #include "foundation/numbers/Numbers.h"
 #include "foundation/save/SaveData.h"
 #include "platform/base/Log.h"
@@ -18,32 +16,35 @@ constexpr int EarningSeconds = 10;
 
 }  // namespace
 
+void SaveDataInfoUI::UpdateUI(const SaveData* saveData) {
+  UpdateUI(saveData ? std::optional(SaveSummary::Of(*saveData)) : std::nullopt);
+}
+
 void SaveDataInfoUI::SetNoData() {
   dataObject.SetActive(false);
   noDataText.SetActive(true);
   noDataText->SetKey("ui.settings.cloud.nosaveddata.msg");
 }
 
-void SaveDataInfoUI::UpdateUI(const SaveData* saveData) {
-  if (!saveData) return SetNoData();
+void SaveDataInfoUI::UpdateUI(const std::optional<SaveSummary>& summary) {
+  if (!summary) return SetNoData();
   dataObject.SetActive(true);
   noDataText.SetActive(false);
 
   // A save's text holds no date of its writing, but its last online moment moves on every half minute of
   // play.
-  const int64_t lastOnline = saveData->LastOnlineDateTick();
+  const int64_t lastOnline = summary->lastOnlineDateTick;
   saveDateText.SetActive(lastOnline > 0 && lastOnline < DateTime::MaxTicks);
   if (saveDateText.object().activeSelf()) {
     saveDateText->SetText(Format("{0}: {1}", Locale::Get("ui.settings.cloud.lastSavedTime"),
                                  DateTime(lastOnline).ToLocalTime()));
   }
-  saveGoldText->SetText(Format("+{0} {1}", Numbers::NumberFormat(GoldEarningPerSecond(*saveData)),
+  saveGoldText->SetText(Format("+{0} {1}", Numbers::NumberFormat(summary->goldOfTenSeconds),
                                Locale::Get("facilityUpgradePopup.goldEarning.desc2", EarningSeconds)));
-  saveGemText->SetText(Numbers::NumberFormat(saveData->Gems()));
-  saveResidentCatNumberText->SetText(
-      ToText(std::ranges::count(saveData->ResidentCatDatas(), CatType::resident, &CatData::type)));
+  saveGemText->SetText(Numbers::NumberFormat(summary->gems));
+  saveResidentCatNumberText->SetText(ToText(summary->residentCats));
 
-  const TimeSpan played = TimeSpan::FromMilliseconds(saveData->PlayingTime());
+  const TimeSpan played = TimeSpan::FromMilliseconds(summary->playingTime);
   playingTimeText->SetText(
       Format("{0}: {1}", Locale::Get("ui.settings.cloud.playTime"),
              Locale::Get("ui.popup.cloud.playingtime", static_cast<int>(played.TotalHours()),
@@ -51,12 +52,7 @@ void SaveDataInfoUI::UpdateUI(const SaveData* saveData) {
 }
 
 double SaveDataInfoUI::GoldEarningPerSecond(const SaveData& saveData) {
-  double sum = 0;
-  Guard("the income of a save", [&] {
-    for (const auto& facility : saveData.FacilityDatas())
-      sum += facility->GoldEarningPerSecondWithoutTemporaryBonusForCloud(saveData);
-  });
-  return sum * EarningSeconds;
+  return SaveSummary::GoldOfTenSeconds(saveData);
 }
 
 }  // namespace pt

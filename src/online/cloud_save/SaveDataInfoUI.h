@@ -2,17 +2,19 @@
 
 // The summary of one save, by which the player tells two of them apart.
 
+#include <optional>
+
+#include "foundation/player/SaveSummary.h"
 #include "platform/ui/Text.h"
 
 namespace pt {
-
-class SaveData;
 
 class SaveDataInfoUI : public Component {
  public:
   void SetTitle(std::string_view title) { saveDataTitle->SetText(title); }
   // Null shows that there is no save.
   void UpdateUI(const SaveData* saveData);
+  void UpdateUI(const std::optional<SaveSummary>& summary);
   void SetNoData();
 
   // Despite its name: the gold of ten seconds, without passing bonuses.

@@ -1,7 +1,8 @@
 #pragma once
 
-// On the object that a layout's `Later` names. The object stands empty and hidden; the item inside the Later
-// is made, as a child of the same name, the first time the object is shown or the game asks for it.
+// On the object that a layout's `Later` names. The object stands empty and hidden (or shown, with `active:
+// true`); the item inside the Later is made, as a child of the same name, the first time the object is in
+// sight or the game asks for it.
 //
 //   Bound<Later> travelTimer{this, "travelTimer"};
 //   travelTimer.SetActive(true);  // made now, if it was not yet

@@ -181,6 +181,8 @@ void LayoutBuilder::BuildLater(LaterItem& later, SceneObject& parent) {
       made.SetActive(owner.activeSelf());
     });
   };
+  // Shown with what holds it, it is made as soon as that is in sight, which may be now.
+  holder->SetActive(later.active);
 }
 
 void LayoutBuilder::AddControls(Widget& widget) {

@@ -70,7 +70,10 @@ void MainUI::OnUpdate() {
 }
 
 void MainUI::PreventTouchUntil(int frames) {
-  if (const Ref<TouchBlocker> blocker = FindOfType<TouchBlocker>()) blocker->Block(frames);
+  // Every screen that opens asks for it, so the blocker is kept once found, while it stays in the scene.
+  static Ref<TouchBlocker> blocker;
+  if (!blocker || !blocker->isActiveAndEnabled()) blocker = FindOfType<TouchBlocker>();
+  if (blocker) blocker->Block(frames);
 }
 
 void MainUI::Init() {

@@ -544,6 +544,22 @@ TEST_F(Drawing, TheScreenFillsOnlyItsRectangleAndIsKeptForBackdrops) {
   ASSERT_EQ(small.width, 4);
   EXPECT_GT(At(small, 2, 2).r, 0.9f);
   EXPECT_LT(At(small, 2, 2).b, 0.1f);
+
+  // With no view on it the screen is the horizon's colour, and still only its rectangle.
+  camera->SetEnabled(false);
+  window.Bind();
+  glClearColor(0, 0, 1, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  renderer.DrawScreen(Side, Side, Left, Bottom);
+  glReadPixels(0, 0, Size, Size, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  const auto color = [&](int x, int y) {
+    const uint8_t* pixel = &pixels.at(static_cast<size_t>(y * Size + x) * 4);
+    return (pixel[0] << 16) | (pixel[1] << 8) | pixel[2];
+  };
+  EXPECT_EQ(color(Left, Bottom), 0xE6F7FB);
+  EXPECT_EQ(color(Left + Side - 1, Bottom + Side - 1), 0xE6F7FB);
+  EXPECT_EQ(color(Left - 1, Bottom), 0x0000FF);
+  EXPECT_EQ(color(Left + Side, Bottom + Side - 1), 0x0000FF);
 }
 
 TEST_F(Drawing, InSoftwareEdgesAreSmoothedAlongAndNeverAcross) {

@@ -207,6 +207,32 @@ TEST_F(Widgets, ALaterPartIsMadeInItsPlaceOnceShownOrAskedFor) {
   }
 }
 
+// One that stands shown waits for what holds it, and is made the first time that is shown.
+TEST_F(Widgets, AShownLaterPartIsMadeOnceWhatHoldsItIsShown) {
+  const auto file = std::filesystem::absolute("tests/fixtures/layouts/Tags.qml");
+  const Ref<SceneObject> tags =
+      SceneObject::Create("tags", nullptr, [&](SceneObject& root) { LayoutBuilder::Load(file, root); });
+  const Ref<SceneObject> box = tags->FindNearest("box");
+  const Ref<Later> inBox = tags->FindNearest("inBox")->RequireComponent<Later>();
+  runtime.RunFor(0.05);
+  EXPECT_TRUE(inBox->object().activeSelf());
+  EXPECT_FALSE(inBox->IsMade());
+
+  box->SetActive(true);
+  runtime.RunFor(0.05);
+  ASSERT_TRUE(inBox->IsMade());
+  SceneObject& made = inBox->Made();
+  EXPECT_TRUE(made.RequireComponent<Widget>()->IsVisible());
+  EXPECT_EQ(made.RequireComponent<Text>()->text(), "Inside");
+
+  box->SetActive(false);
+  runtime.RunFor(0.05);
+  EXPECT_FALSE(made.RequireComponent<Widget>()->IsVisible());
+  box->SetActive(true);
+  EXPECT_EQ(&inBox->Made(), &made);
+  EXPECT_EQ(inBox->object().childCount(), 1);
+}
+
 TEST_F(Widgets, TextWrapsOrShrinksAndFollowsTheLanguage) {
   const std::string words =
       "A rather long sentence about a cat who would like, if it is no trouble, some fish.";

@@ -2,7 +2,6 @@
 // hulls.
 #include <algorithm>
 #include <numeric>
-#include <optional>
 
 #include "mesh/Curve.h"
 #include "model/ModelBuilder.h"
@@ -16,9 +15,6 @@ struct Land {
   std::vector<Vec2> profile;  ///< Distance outside the outline, and height.
   float spacing = 0;
   float ragged = 0;
-  // When given, only the sides between these two heights are kept, laid flat at the lower: the ground that
-  // they stand over there, as a walk map's marks take it.
-  std::optional<Vec2> footprint;
 };
 
 float Perimeter(const std::vector<Vec2>& outline) {
@@ -37,37 +33,15 @@ Mesh MakeLand(const Land& land, float detail) {
   // The cap is rings that shrink to the middle, so that paint and shade have vertices to land on.
   const int rings = std::max(1, static_cast<int>(perimeter / Tau / land.spacing / 3 * detail));
   const int rows = lastSide + rings;
-  // A point of a side, jagged at each of its rows but the top one.
-  const auto side = [&](int column, int row) {
-    const Vec2 along = glm::normalize(rim[(column + 1) % columns] - rim[(column + columns - 1) % columns]);
-    const Vec2 at = rim[column], section = land.profile[row];
-    const float jut = row < lastSide ? Noise(Vec3(at.x, section.y * 0.6f, at.y) * 0.7f) * land.ragged : 0;
-    const Vec2 place = at + Vec2(along.y, -along.x) * (section.x + jut);
-    return Vec3(place.x, section.y, place.y);
-  };
-  // Where a side crosses the height, on its way up from the row towards `step` (1 or -1); its end if never.
-  const auto crossing = [&](int column, int row, int step, float height) {
-    for (int next = row + step; next >= 0 && next <= lastSide; row = next, next += step) {
-      const float from = land.profile[row].y, to = land.profile[next].y;
-      if ((to - height) * (from - height) <= 0 && to != from)
-        return glm::mix(side(column, row), side(column, next), (height - from) / (to - from));
-    }
-    return side(column, row);
-  };
   Mesh mesh = MakeSheet(columns, rows, [&](Vec2 uv) {
     const int column = static_cast<int>(std::lround(uv.x * static_cast<float>(columns))) % columns;
     const int row = static_cast<int>(std::lround(uv.y * static_cast<float>(rows)));
-    const int sideRow = std::min(row, lastSide);
-    Vec3 edge = side(column, sideRow);
-    if (land.footprint) {
-      const float low = land.footprint->x, high = land.footprint->y;
-      if (edge.y < low) edge = crossing(column, sideRow, 1, low);
-      if (edge.y > high) edge = crossing(column, sideRow, -1, high);
-      edge.y = low;
-    }
+    const Vec2 along = glm::normalize(rim[(column + 1) % columns] - rim[(column + columns - 1) % columns]);
+    const Vec2 at = rim[column], section = land.profile[std::min(row, lastSide)];
+    const float jut = row < lastSide ? Noise(Vec3(at.x, section.y * 0.6f, at.y) * 0.7f) * land.ragged : 0;
     const float inward = static_cast<float>(std::max(row - lastSide, 0)) / static_cast<float>(rings);
-    const Vec2 place = glm::mix(Vec2(edge.x, edge.z), middle, inward);
-    return Vec3(place.x, edge.y, place.y);
+    const Vec2 place = glm::mix(at + Vec2(along.y, -along.x) * (section.x + jut), middle, inward);
+    return Vec3(place.x, section.y, place.y);
   });
   for (Vertex& vertex : mesh.vertices) {
     if (std::lround(vertex.uv.y * static_cast<float>(rows)) >= lastSide) vertex.normal = {0, 1, 0};
@@ -78,7 +52,6 @@ Mesh MakeLand(const Land& land, float detail) {
 void AddLand(ModelBuilder& builder, Args& args) {
   Land land{args.Next("the outline").AsOutline(), args.Next("the profile").AsOutline(),
             args.Number("step", 2), args.Number("ragged", 0)};
-  if (const std::optional<Value> heights = args.Get("footprint")) land.footprint = heights->AsVec2();
   if (land.outline.size() < 3 || land.spacing <= 0)
     args.Fail("it needs three points or more, and a step above zero");
   if (SignedArea(land.outline) < 0) std::ranges::reverse(land.outline);

@@ -119,17 +119,28 @@ Renderer::Statistics SceneDrawer::DrawScreen(glm::ivec2 size, glm::ivec2 corner,
   FollowQuality(quality);
   DropIdleTargets();
 
+  const auto cameras = Camera::OnScreen();
+  if (cameras.empty()) {
+    // Only the horizon's colour, which the finishing pass would leave as it is.
+    still.Release();
+    screenTarget = nullptr;
+    glBindFramebuffer(GL_FRAMEBUFFER, output);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(corner.x, corner.y, size.x, size.y);
+    Clear(Light().horizonColor);
+    glDisable(GL_SCISSOR_TEST);
+    return {};
+  }
   const glm::ivec2 scaled = glm::max(glm::ivec2(Vec2(size) * scale), 1);
   const int samples = quality.multisample && !softwareDriver ? samplesOffered : 0;
   const RenderTarget& target = TargetFor(scaled, samples);
-  const auto cameras = Camera::OnScreen();
-  if (cameras.empty() || cameras.front()->background == Camera::Background::keep) {
+  if (cameras.front()->background == Camera::Background::keep) {
     target.Bind();
     Clear(Light().horizonColor);
   }
   // Only the first view of a screen, and only while nothing that moves casts a shadow: the picture could not
   // show what a mover's shadow falls on. Multisampled edges are left to the usual way.
-  const bool keepsStill = !cameras.empty() && samples == 0 && !quality.movingShadows;
+  const bool keepsStill = samples == 0 && !quality.movingShadows;
   bool stillUsed = false;
   for (const auto& camera : cameras) {
     StillWorld* offered = keepsStill && camera == cameras.front() ? &still : nullptr;
