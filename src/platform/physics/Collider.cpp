@@ -28,6 +28,13 @@ CollisionShape& Collider::shape() const {
 void BoxCollider::Describe(CollisionShape& shape) const { shape.BeBox(transform(), center, size); }
 void SphereCollider::Describe(CollisionShape& shape) const { shape.BeSphere(transform(), center, radius); }
 
+void MeshCollider::OnEnable() {
+  Collider::OnEnable();
+  // The first ray that may meet it comes soon after, and a ground's triangles take a while to sort.
+  if (const Ref<MeshRenderer> renderer = GetComponent<MeshRenderer>())
+    heldShape().PrepareMesh(renderer->mesh());
+}
+
 void MeshCollider::Describe(CollisionShape& shape) const {
   if (!shape.hasMesh()) shape.SetMesh(object().RequireComponent<MeshRenderer>()->mesh());
   shape.BeMesh(transform());

@@ -31,6 +31,8 @@ class Collider : public Component {
  protected:
   void OnEnable() override;
   void OnDisable() override;
+  // The shape as it stands, not brought up to date.
+  CollisionShape& heldShape() const { return *shape_; }
 
  private:
   virtual void Describe(CollisionShape& shape) const = 0;
@@ -64,6 +66,9 @@ class SphereCollider : public Collider {
 class MeshCollider : public Collider {
  public:
   RECORD_FIELDS(isTrigger)
+
+ protected:
+  void OnEnable() override;
 
  private:
   void Describe(CollisionShape& shape) const override;

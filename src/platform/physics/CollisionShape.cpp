@@ -123,7 +123,22 @@ void CollisionShape::BeSphere(const Transform& owner, Vec3 center, float radius)
 
 void CollisionShape::SetMesh(std::shared_ptr<const Mesh> mesh) {
   if (!mesh || mesh->indices.empty()) throw std::logic_error("a mesh collider needs triangles");
+  if (preparing.valid()) {
+    std::unique_ptr<Triangles> prepared = preparing.get();
+    if (prepared->mesh == mesh) {
+      triangles = std::move(prepared);
+      return;
+    }
+  }
   triangles = std::make_unique<Triangles>(std::move(mesh));
+}
+
+void CollisionShape::PrepareMesh(std::shared_ptr<const Mesh> mesh) {
+  // Below this the thread would cost more than the sorting.
+  constexpr size_t FewestIndices = 3000;
+  if (triangles || preparing.valid() || !mesh || mesh->indices.size() < FewestIndices) return;
+  preparing =
+      std::async(std::launch::async, [mesh = std::move(mesh)] { return std::make_unique<Triangles>(mesh); });
 }
 
 void CollisionShape::BeMesh(const Transform& owner) {

@@ -4,6 +4,7 @@
 
 #include <btBulletCollisionCommon.h>
 
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -30,6 +31,9 @@ class CollisionShape {
   void BeMesh(const Transform& owner);
   bool hasMesh() const { return triangles != nullptr; }
   void SetMesh(std::shared_ptr<const Mesh> mesh);
+  // Starts sorting a large mesh's triangles for rays on another thread, for SetMesh to take up if it is
+  // given the same mesh.
+  void PrepareMesh(std::shared_ptr<const Mesh> mesh);
 
   btCollisionObject& bullet() { return object; }
   // Shared, because a rigid body goes on using a shape that its collider has replaced.
@@ -47,6 +51,7 @@ class CollisionShape {
   void Place(const Transform& owner, Vec3 worldMeasures, MakeGeometry makeGeometry);
 
   std::unique_ptr<Triangles> triangles;
+  std::future<std::unique_ptr<Triangles>> preparing;
   std::shared_ptr<btCollisionShape> geometry_;
   btCollisionObject object;
   Bounds bounds_;

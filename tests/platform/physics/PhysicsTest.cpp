@@ -69,6 +69,38 @@ TEST_F(Colliders, AMeshColliderTakesIndicesOfEitherWidth) {
   }
 }
 
+TEST_F(Colliders, ALargeMeshSortedAheadMeetsRaysWhereTheMeshIsWhenTheyCome) {
+  // Large enough to be sorted on another thread as its collider is enabled.
+  const auto grid = [](float height) {
+    constexpr int Side = 25;
+    auto mesh = std::make_shared<Mesh>();
+    for (int z = 0; z <= Side; ++z) {
+      for (int x = 0; x <= Side; ++x)
+        mesh->positions.emplace_back(static_cast<float>(x) - Side / 2.0f, height,
+                                     static_cast<float>(z) - Side / 2.0f);
+    }
+    for (uint32_t z = 0; z < Side; ++z) {
+      for (uint32_t x = 0; x < Side; ++x) {
+        const uint32_t at = z * (Side + 1) + x;
+        mesh->indices.Append({at, at + Side + 1, at + 1, at + 1, at + Side + 1, at + Side + 2});
+      }
+    }
+    mesh->Complete();
+    return mesh;
+  };
+  for (const bool swapped : {false, true}) {
+    const auto roof = SceneObject::Create("roof");
+    const auto renderer = roof->AddComponent<MeshRenderer>();
+    renderer->SetMesh(grid(5), {});
+    roof->AddComponent<MeshCollider>();
+    if (swapped) renderer->SetMesh(grid(7), {});
+    const auto hit = Physics::Raycast({{0.3f, 100, 0.3f}, {0, -1, 0}}, 999);
+    ASSERT_TRUE(hit) << swapped;
+    EXPECT_NEAR(hit->point.y, swapped ? 7 : 5, 1e-3f) << swapped;
+    roof->DestroyImmediately();
+  }
+}
+
 TEST_F(Colliders, FindOverlapsAndClosestPoints) {
   const auto box = Add<BoxCollider>({0, 5, 0});
   EXPECT_EQ(Physics::OverlapSphere({1, 5, 0}, 0.6f).size(), 1u);
