@@ -1,4 +1,5 @@
-// The developer build's command panel. Its command buttons are made from each page's prototype.
+// The developer build's command panel. Its command buttons are made from each page's prototype, and each
+// page but the first when it is first shown.
 import kit
 
 Popup {
@@ -34,45 +35,57 @@ Popup {
             PillButton { name: "resetButton"; small: true; tone: Theme.danger; text: "Reset save" }
             Tiles { name: "commands"; columns: 2; spacing: 12; Prototype { PillButton { name: "command"; small: true; tone: Theme.gold; minWidth: 420; maxWidth: 420; label.size: 30 } } }
         }
-        VStack {
+        Later {
             name: "menu1"
-            spacing: 18
-            Tiles { name: "catList"; columns: 3; spacing: 12; Prototype { PillButton { name: "cat"; small: true; tone: Theme.mint; minWidth: 280; label.size: 28 } } }
+            VStack {
+                spacing: 18
+                Tiles { name: "catList"; columns: 3; spacing: 12; Prototype { PillButton { name: "cat"; small: true; tone: Theme.mint; minWidth: 280; label.size: 28 } } }
+            }
         }
-        VStack {
+        Later {
             name: "menu2"
-            spacing: 18
-            HStack { spacing: 12; Caption { text: "Camera preset" }
-                Label { name: "camPresetNumberText"; size: 36; text: "0" } }
-            Tiles { name: "commands"; columns: 2; spacing: 12; Prototype { PillButton { name: "command"; small: true; tone: Theme.gold; minWidth: 420; maxWidth: 420; label.size: 30 } } }
+            VStack {
+                spacing: 18
+                HStack { spacing: 12; Caption { text: "Camera preset" }
+                    Label { name: "camPresetNumberText"; size: 36; text: "0" } }
+                Tiles { name: "commands"; columns: 2; spacing: 12; Prototype { PillButton { name: "command"; small: true; tone: Theme.gold; minWidth: 420; maxWidth: 420; label.size: 30 } } }
+            }
         }
-        VStack {
+        Later {
             name: "menu3"
-            spacing: 18
-            HStack { spacing: 12; TextField { name: "QuestIndexInputField"; hint.text: "main quest index"; limit: 40; grow: 1 }
-                PillButton { name: "QuestStart"; small: true; text: "Start" } }
-            Tiles { name: "commands"; columns: 2; spacing: 12; Prototype { PillButton { name: "command"; small: true; tone: Theme.gold; minWidth: 420; maxWidth: 420; label.size: 30 } } }
+            VStack {
+                spacing: 18
+                HStack { spacing: 12; TextField { name: "QuestIndexInputField"; hint.text: "main quest index"; limit: 40; grow: 1 }
+                    PillButton { name: "QuestStart"; small: true; text: "Start" } }
+                Tiles { name: "commands"; columns: 2; spacing: 12; Prototype { PillButton { name: "command"; small: true; tone: Theme.gold; minWidth: 420; maxWidth: 420; label.size: 30 } } }
+            }
         }
-        VStack {
+        Later {
             name: "menu4"
-            spacing: 18
-            Tiles { name: "commands"; columns: 2; spacing: 12; Prototype { PillButton { name: "command"; small: true; tone: Theme.gold; minWidth: 420; maxWidth: 420; label.size: 30 } } }
+            VStack {
+                spacing: 18
+                Tiles { name: "commands"; columns: 2; spacing: 12; Prototype { PillButton { name: "command"; small: true; tone: Theme.gold; minWidth: 420; maxWidth: 420; label.size: 30 } } }
+            }
         }
-        VStack {
+        Later {
             name: "menu5"
-            spacing: 18
-            TextField { name: "DownloadUserIDInputField"; hint.text: "user id to copy from"; limit: 40; grow: 1 }
-            TextField { name: "UploadUserIDInputField"; hint.text: "user id"; limit: 40; grow: 1 }
-            TextField { name: "ConfirmUploadInputField"; hint.text: "confirm"; limit: 40; grow: 1 }
-            Tiles { name: "commands"; columns: 2; spacing: 12; Prototype { PillButton { name: "command"; small: true; tone: Theme.gold; minWidth: 420; maxWidth: 420; label.size: 30 } } }
+            VStack {
+                spacing: 18
+                TextField { name: "DownloadUserIDInputField"; hint.text: "user id to copy from"; limit: 40; grow: 1 }
+                TextField { name: "UploadUserIDInputField"; hint.text: "user id"; limit: 40; grow: 1 }
+                TextField { name: "ConfirmUploadInputField"; hint.text: "confirm"; limit: 40; grow: 1 }
+                Tiles { name: "commands"; columns: 2; spacing: 12; Prototype { PillButton { name: "command"; small: true; tone: Theme.gold; minWidth: 420; maxWidth: 420; label.size: 30 } } }
+            }
         }
-        VStack {
+        Later {
             name: "menu6"
-            spacing: 18
-            HStack { spacing: 12; TextField { name: "RateUpLuckyBoxInputField"; hint.text: "rate-up draws"; limit: 40; grow: 1 }
-                TextField { name: "RateUpMileageInputField"; hint.text: "mileage draws"; limit: 40; grow: 1 } }
-            Label { name: "toggleDBText"; size: 34; text: "배포DB로 전환" }
-            Tiles { name: "commands"; columns: 2; spacing: 12; Prototype { PillButton { name: "command"; small: true; tone: Theme.gold; minWidth: 420; maxWidth: 420; label.size: 30 } } }
+            VStack {
+                spacing: 18
+                HStack { spacing: 12; TextField { name: "RateUpLuckyBoxInputField"; hint.text: "rate-up draws"; limit: 40; grow: 1 }
+                    TextField { name: "RateUpMileageInputField"; hint.text: "mileage draws"; limit: 40; grow: 1 } }
+                Label { name: "toggleDBText"; size: 34; text: "배포DB로 전환" }
+                Tiles { name: "commands"; columns: 2; spacing: 12; Prototype { PillButton { name: "command"; small: true; tone: Theme.gold; minWidth: 420; maxWidth: 420; label.size: 30 } } }
+            }
         }
     }
 }

@@ -41,30 +41,33 @@ Popup {
         list { name: "facilityList"; component: "FacilityList"; paddingX: 0 }
         Prototype { FacilityRow { name: "facilityRow" } }
     }
-    Inset {
+    // Made only on an island that has a next one.
+    Later {
         name: "nextIsland"
-        padding: 18
-        paddingX: 24
-        color: "#DDF3F7"
-        HStack {
-            Icon { name: "nextIslandThumbnail"; width: 240; height: 180 }
-            VStack {
-                grow: 1
-                spacing: 0
-                Heading { name: "nextIslandName"; size: 46; align: "start" }
-                Label { name: "transferIslandMainDescText"; size: 34; align: "start" }
+        Inset {
+            padding: 18
+            paddingX: 24
+            color: "#DDF3F7"
+            HStack {
+                Icon { name: "nextIslandThumbnail"; width: 240; height: 180 }
+                VStack {
+                    grow: 1
+                    spacing: 0
+                    Heading { name: "nextIslandName"; size: 46; align: "start" }
+                    Label { name: "transferIslandMainDescText"; size: 34; align: "start" }
+                }
             }
-        }
-        HStack {
-            name: "transferIslandReady"
-            VStack {
-                grow: 1
-                spacing: 6
-                Perk { icon: "Ui.hammer"; label.name: "newFacilitiesText" }
-                Perk { icon: "Ui.home"; label.name: "newRoomsText" }
+            HStack {
+                name: "transferIslandReady"
+                VStack {
+                    grow: 1
+                    spacing: 6
+                    Perk { icon: "Ui.hammer"; label.name: "newFacilitiesText" }
+                    Perk { icon: "Ui.home"; label.name: "newRoomsText" }
+                }
+                PillButton { name: "transferIslandButton"; key: "ui.popup.transferisland.go"; icon: "Ui.boat"; Sparkles {} }
             }
-            PillButton { name: "transferIslandButton"; key: "ui.popup.transferisland.go"; icon: "Ui.boat"; Sparkles {} }
+            Perk { name: "transferIslandNotReady"; icon: "Ui.lock"; label.name: "shipGoalText" }
         }
-        Perk { name: "transferIslandNotReady"; icon: "Ui.lock"; label.name: "shipGoalText" }
     }
 }

@@ -256,7 +256,8 @@ void AdminPopup::OnCreate() {
   }
   if (resetButton) resetButton->onClick.Add(this, &AdminPopup::ResetSaveData);
   currentSceneName = Scenes::current();
-  if (QuestStart) QuestStart->onClick.Add(this, &AdminPopup::StartQuestMainByInputField);
+  questMenu->WhenMade([this] { QuestStart->onClick.Add(this, &AdminPopup::StartQuestMainByInputField); });
+  islandMenu->WhenMade([this] { ShowCamPresetNumber(); });
   if (SetGoldBtn) SetGoldBtn->onClick.Add(this, &AdminPopup::SetGoldByInputField);
   if (SetGemBtn) SetGemBtn->onClick.Add(this, &AdminPopup::SetGemByInputField);
   for (size_t i = 0; i < Pages().size() && i < tabButtons.size(); ++i)
@@ -270,6 +271,10 @@ void AdminPopup::OnCreate() {
 }
 
 void AdminPopup::OnShow() {
+  if (camPresetNumberText.IsMade()) ShowCamPresetNumber();
+}
+
+void AdminPopup::ShowCamPresetNumber() {
   camPresetNumberText->SetText(std::to_string(GameData::Instance().camPresetIndex));
 }
 

@@ -18,6 +18,7 @@
 
 #include "foundation/catalogue/Grade.h"
 #include "platform/scene/Routine.h"
+#include "platform/ui/Later.h"
 #include "platform/ui/TextInput.h"
 #include "ui/popups/Popup.h"
 
@@ -233,6 +234,7 @@ class AdminPopup : public Popup {
   void Deferred(std::function<void()> apply, bool replaceHook = false);
   static void FinishDeferred(const std::string& sceneName);
   void BuildPage(size_t page);
+  void ShowCamPresetNumber();
   void BuildCatPage();
   void RunCommand(const Command& command);
 
@@ -240,21 +242,25 @@ class AdminPopup : public Popup {
   std::vector<Ref<SceneObject>> menus;
   Bound<TextInput> GoldInputField{this, "GoldInputField"};
   Bound<TextInput> GemInputField{this, "GemInputField"};
-  Bound<TextInput> QuestIndexInputField{this, "QuestIndexInputField"};
-  Bound<TextInput> DownloadUserIDInputField{this, "DownloadUserIDInputField"};
-  Bound<TextInput> UploadUserIDInputField{this, "UploadUserIDInputField"};
-  Bound<TextInput> ConfirmUploadInputField{this, "ConfirmUploadInputField"};
-  Bound<TextInput> RateUpLuckyBoxInputField{this, "RateUpLuckyBoxInputField"};
-  Bound<TextInput> RateUpMileageInputField{this, "RateUpMileageInputField"};
   Bound<Button> SetGoldBtn{this, "SetGoldBtn", Need::Optional};
   Bound<Button> SetGemBtn{this, "SetGemBtn", Need::Optional};
-  Bound<Button> QuestStart{this, "QuestStart", Need::Optional};
   Bound<Button> resetButton{this, "resetButton", Need::Optional};
   Bound<Button> ToggleSaveDataPlovertide{this, "ToggleSaveDataPlovertide", Need::Optional};
   Bound<Button> ToggleSaveDataVantry{this, "ToggleSaveDataVantry"};
-  Bound<Text> camPresetNumberText{this, "camPresetNumberText"};
-  Bound<Text> toggleDBText{this, "toggleDBText"};
-  Bound<SceneObject> catList{this, "catList"};
+  // The pages after the first are made when first shown, or when a command asks for a part of them.
+  Bound<Later> catMenu{this, "menu1"};
+  Bound<Later> islandMenu{this, "menu2"};
+  Bound<Later> questMenu{this, "menu3"};
+  Bound<Later> socialMenu{this, "menu5"};
+  Bound<Later> testMenu{this, "menu6"};
+  LaterPart<SceneObject> catList{catMenu, "catList"};
+  LaterPart<Text> camPresetNumberText{islandMenu, "camPresetNumberText"};
+  LaterPart<TextInput> QuestIndexInputField{questMenu, "QuestIndexInputField"};
+  LaterPart<Button> QuestStart{questMenu, "QuestStart"};
+  LaterPart<TextInput> DownloadUserIDInputField{socialMenu, "DownloadUserIDInputField"};
+  LaterPart<TextInput> RateUpLuckyBoxInputField{testMenu, "RateUpLuckyBoxInputField"};
+  LaterPart<TextInput> RateUpMileageInputField{testMenu, "RateUpMileageInputField"};
+  LaterPart<Text> toggleDBText{testMenu, "toggleDBText"};
 
   RoutineHandle sngSetup;
   RoutineHandle travelCatSends;

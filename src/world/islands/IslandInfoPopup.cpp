@@ -34,7 +34,8 @@ void PopupManager::OpenIslandInfoPopup() {
 
 void IslandInfoPopup::OnCreate() {
   Popup::OnCreate();
-  transferIslandButton->onClick.Add(this, &IslandInfoPopup::OnClickTransferIsland);
+  nextIsland->WhenMade(
+      [this] { transferIslandButton->onClick.Add(this, &IslandInfoPopup::OnClickTransferIsland); });
 }
 
 void IslandInfoPopup::OnShow() {

@@ -2,6 +2,7 @@
 
 // The island at a glance: its income, scores and facilities, and what it takes to move on to the next one.
 
+#include "platform/ui/Later.h"
 #include "ui/popups/Popup.h"
 
 namespace pt {
@@ -31,16 +32,16 @@ class IslandInfoPopup : public Popup {
   Bound<Text> catHouseLevelText{this, "catHouseLevelText"};
   Bound<SceneObject> scores{this, "scores"};
   Bound<FacilityList> facilityList{this, "facilityList"};
-  Bound<SceneObject> nextIsland{this, "nextIsland"};
-  Bound<Text> nextIslandName{this, "nextIslandName"};
-  Bound<Image> nextIslandThumbnail{this, "nextIslandThumbnail"};
-  Bound<Text> transferIslandMainDescText{this, "transferIslandMainDescText"};
-  Bound<SceneObject> transferIslandReady{this, "transferIslandReady"};
-  Bound<Text> newFacilitiesText{this, "newFacilitiesText"};
-  Bound<Text> newRoomsText{this, "newRoomsText"};
-  Bound<Button> transferIslandButton{this, "transferIslandButton"};
-  Bound<SceneObject> transferIslandNotReady{this, "transferIslandNotReady"};
-  Bound<Text> shipGoalText{this, "shipGoalText"};
+  Bound<Later> nextIsland{this, "nextIsland"};
+  LaterPart<Text> nextIslandName{nextIsland, "nextIslandName"};
+  LaterPart<Image> nextIslandThumbnail{nextIsland, "nextIslandThumbnail"};
+  LaterPart<Text> transferIslandMainDescText{nextIsland, "transferIslandMainDescText"};
+  LaterPart<SceneObject> transferIslandReady{nextIsland, "transferIslandReady"};
+  LaterPart<Text> newFacilitiesText{nextIsland, "newFacilitiesText"};
+  LaterPart<Text> newRoomsText{nextIsland, "newRoomsText"};
+  LaterPart<Button> transferIslandButton{nextIsland, "transferIslandButton"};
+  LaterPart<SceneObject> transferIslandNotReady{nextIsland, "transferIslandNotReady"};
+  LaterPart<Text> shipGoalText{nextIsland, "shipGoalText"};
 };
 
 }  // namespace pt

@@ -398,6 +398,34 @@ TEST_F(Drawing, WhatStandsStillIsShownFromAPictureThatMatchesDrawingItAll) {
   EXPECT_EQ(frames(1).rgba, rested.rgba) << "as a store made again draws it whole";
 }
 
+// Copies of one model far enough off to be drawn from its coarser mesh all draw that one mesh: each of them
+// joins the picture all the same.
+TEST_F(Drawing, CopiesOfOneModelDrawnFromItsFarMeshAllJoinThePicture) {
+  Renderer::SetQualityLevel(2);
+  Slab({0, 0, 0}, 30, White);
+  const Mesh square{.positions = {{-1, 0, -1}, {-1, 0, 1}, {1, 0, 1}, {1, 0, -1}},
+                    .indices = {0, 1, 2, 0, 2, 3}};
+  auto far = std::make_shared<Mesh>(square);
+  far->Complete();
+  auto near = std::make_shared<Mesh>(square);
+  near->far = far;
+  near->Complete();
+  for (const Vec3& at : {Vec3(-6, 0.4f, -6), Vec3(6, 0.4f, -6), Vec3(0, 0.4f, 6)}) {
+    const auto copy = SceneObject::Create("copy", scenery)->AddComponent<MeshRenderer>();
+    copy->SetMesh(near, {std::make_shared<Material>()});
+    copy->material().SetColor(Rgb(0x3060C0));
+    copy->object().SetLocalPose(at, NoRotation, Vec3(2));
+  }
+  Picture drawn;
+  for (int frame = 0; frame < 2; ++frame) drawn = renderer.CaptureScreen(Size, Size);
+  const int draws = renderer.statistics().draws;
+  Picture kept;
+  for (int frame = 0; frame < Settling; ++frame) kept = renderer.CaptureScreen(Size, Size);
+  EXPECT_EQ(renderer.statistics().keptDraws, draws);
+  EXPECT_EQ(kept.rgba, drawn.rgba);
+  EXPECT_GT(At(kept, 50, 50).b - At(kept, 50, 50).r, 0.3f) << "the copies show";
+}
+
 // Where a surface that changes lies on the ground at the very same depth, which of the two shows is down to
 // the order they are drawn in; a frame without the picture draws what stands first too, so that the two
 // agree.

@@ -108,15 +108,17 @@ void StillWorld::PaintOpaque(Painter& painter, const DrawList& list, unsigned sh
   bool anyStanding = false;
   for (size_t index = 0; index < count; ++index) {
     if (hashes[index] == 0) continue;
-    const DrawList::Draw& draw = list.opaque[index];
-    Track& track = tracks[Mix(reinterpret_cast<uintptr_t>(draw.mesh), draw.part.firstIndex)];
-    if (track.seenAt == passes) {
-      track.stillFor = 0;
-      continue;
+    // Followed by what it draws, not by where it comes from: the far meshes of one model are shared by every
+    // copy of it. A draw's twin, the same in every way, takes the next free place.
+    for (uint64_t at = hashes[index];; at = Mix(at, 1)) {
+      const auto [found, fresh] = tracks.try_emplace(at);
+      Track& track = found->second;
+      if (!fresh && track.seenAt == passes) continue;
+      track.stillFor = !fresh && track.seenAt + 1 == passes ? track.stillFor + 1 : 0;
+      track.seenAt = passes;
+      standing[index] = track.stillFor >= StandingFrames;
+      break;
     }
-    const bool same = track.hash == hashes[index] && track.seenAt + 1 == passes;
-    track = {hashes[index], same ? track.stillFor + 1 : 0, passes};
-    standing[index] = track.stillFor >= StandingFrames;
     anyStanding = anyStanding || standing[index];
   }
   std::erase_if(tracks, [&](const auto& entry) { return entry.second.seenAt != passes; });

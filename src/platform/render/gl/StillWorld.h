@@ -65,9 +65,8 @@ class StillWorld {
   std::vector<unsigned char> pictureFrame;
   uint64_t pictureShadows = 0;
   std::vector<unsigned char> lastFrame;
-  // For each draw that could be kept, by the renderer and part it comes from: how long it has been the same.
+  // For each draw that could be kept, by its hash: for how many frames in a row it has been drawn.
   struct Track {
-    uint64_t hash = 0;
     uint32_t stillFor = 0;
     uint64_t seenAt = 0;
   };
