@@ -68,9 +68,11 @@ Rect Around(const Rect& a, const Rect& b) {
           std::max(a.y + a.height, b.y + b.height) - bottom};
 }
 
-// A pointer drawn over a screen that hides its target would seem to mean something on that screen.
+// A pointer drawn over a screen that hides its target would seem to mean something on that screen. While a
+// screen opens, the cover that holds back touches lies over everything, and the screen is looked for under
+// it.
 bool IsUnderAnotherScreen(const SceneObject& target, Vec2 screenPos) {
-  const Ref<Widget> top = PointerRouter::WidgetAt(screenPos);
+  const Ref<Widget> top = TouchBlocker::SeenAt(screenPos);
   const Ref<Popup> screen = top ? top->GetComponentInParent<Popup>() : nullptr;
   return screen && !target.IsChildOf(screen->object());
 }

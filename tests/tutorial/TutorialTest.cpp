@@ -687,6 +687,9 @@ TEST_F(TutorialSights, TheRingAtAnIslandButtonStaysUnderAScreenOpenedOverIt) {
   ASSERT_TRUE(Sight::FindWidget("Highlighter/circle"));
   Play("tap \"Button (cat)\"\nuntil CatsPopup 5\nwait 1");
   EXPECT_FALSE(Sight::FindWidget("Highlighter/circle"));
+  // Nor while touches are held back with a cover over everything, as when the reward screen turns a page.
+  MainUI::PreventTouchUntil();
+  EXPECT_FALSE(WaitUntil(0.5f, [] { return Sight::FindWidget("Highlighter/circle") != nullptr; }));
 }
 
 // At the Cat House the ring and the hand are on the room's button, not on the locked one above it.
