@@ -40,6 +40,8 @@ constexpr int TimedDrawnFrames = 150;
 constexpr int FloorTurn = 10;
 // The catch game's opening countdown, and a little more.
 constexpr int MiniGameCountDownFrames = 200;
+// The turns of the catch game and the island at rest.
+constexpr int MiniGameTurns = 3;
 constexpr int Saves = 30;
 constexpr int Starts = 5;
 

@@ -58,16 +58,28 @@ std::pair<double, double> Saving(Game& game) {
   return {Median(saves), Median(floor)};
 }
 
-// A drawn frame of the catch game, played over the fifth island, without a tap.
-double MiniGameFrame(Game& game) {
-  GameManager::Instance()->ToggleRenderAll(false);
-  MiniGameManager::Instance()->StartMiniGame(MiniGameManager::CatchGameId);
-  // Past the opening countdown, so that things fly.
-  game.Frames(MiniGameCountDownFrames, true);
-  const double frame = Median(game.Frames(TimedDrawnFrames, true));
-  if (const Ref<MiniGame> running = MiniGameManager::Instance()->CurrentMiniGame) running->ExitGame();
-  game.Frames(FloorTurn, true);
-  return frame;
+// Drawn frames of the catch game, played over the fifth island without a tap, and of the island at rest. They
+// take turns, so that both meet the machine in the same moments: a game of catch takes some seconds to start,
+// and the two sides timed minutes apart could read the moment rather than the game.
+std::pair<double, double> MiniGameAndIsland(Game& game) {
+  std::vector<double> island;
+  std::vector<double> miniGame;
+  for (int turn = 0; turn < MiniGameTurns; ++turn) {
+    // Until what stands still is drawn from its kept picture again, as it is in the island's other frames at
+    // rest: the view comes back from the catch game and the cats take their places first.
+    for (int frame = 0; frame < SettleFrames && Renderer::Instance().statistics().keptDraws == 0; ++frame)
+      game.Step(true);
+    std::ranges::copy(game.Frames(TimedDrawnFrames / MiniGameTurns, true), std::back_inserter(island));
+    GameManager::Instance()->ToggleRenderAll(false);
+    MiniGameManager::Instance()->StartMiniGame(MiniGameManager::CatchGameId);
+    // Past the opening countdown, so that things fly.
+    game.Frames(MiniGameCountDownFrames, true);
+    std::ranges::copy(game.Frames(TimedDrawnFrames / MiniGameTurns, true), std::back_inserter(miniGame));
+    if (const Ref<MiniGame> running = MiniGameManager::Instance()->CurrentMiniGame) running->ExitGame();
+    // Leaving the game opens the list of games, as it does for a player.
+    CloseScreens(game);
+  }
+  return {Median(miniGame), Median(island)};
 }
 
 int Bench(const char* self) {
@@ -92,7 +104,7 @@ int Bench(const char* self) {
   game.Frames(FloorTurn, true);
   const Renderer::Statistics sent = Renderer::Instance().statistics();
   Note(fmt::format("a drawn frame sends {} triangles in {} draws", sent.triangles, sent.draws));
-  // The game and the floor take turns, so that both meet the machine in the same moods.
+  // The game and the floor take turns, so that both meet the machine in the same moments.
   std::vector<double> still;
   std::vector<double> flat;
   {
@@ -109,13 +121,16 @@ int Bench(const char* self) {
   const auto [save, saveFloor] = Saving(game);
   const double popup = SlowestScreen(game);
   const double overlays = OverlayMilliseconds(game);
-  const double miniGame = MiniGameFrame(game);
+  const auto [miniGame, islandAtRest] = MiniGameAndIsland(game);
   game.Stop();
 
   Note(fmt::format(
       "a frame without drawing: {:.2f} ms with 90 cats, {:.2f} ms with {}; the bare crowd {:.3f} ms", logic90,
       logic9, FewCats, crowd));
   Note(fmt::format("a drawn frame at rest {:.2f} ms, the flat floor {:.2f} ms", Median(still), drawFloor));
+  Note(fmt::format(
+      "a drawn frame of the catch game {:.2f} ms, of the island at rest in turns with it {:.2f} ms", miniGame,
+      islandAtRest));
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   const auto [gameStart, emptyStart] = TimeStarts(self);
@@ -128,7 +143,7 @@ int Bench(const char* self) {
   Print("save_vs_floor", save / saveFloor);
   Print("start_vs_floor", gameStart / emptyStart);
   Print("popup_ms", popup);
-  Print("minigame_vs_island", miniGame / Median(still));
+  Print("minigame_vs_island", miniGame / islandAtRest);
   Print("overlays_ms", overlays);
   Print("peak_mb", static_cast<double>(usage.ru_maxrss) / 1024);
   return 0;
