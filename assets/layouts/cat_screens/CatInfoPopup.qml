@@ -171,6 +171,7 @@ Node {
             Box {
                 name: "catEffectItemListGO"
                 active: false
+                hidesEmpty: true
                 padding: 12
                 radius: 48
                 color: Theme.paper
@@ -202,6 +203,7 @@ Node {
             Box {
                 name: "poseGO"
                 active: false
+                hidesEmpty: true
                 padding: 9
                 radius: 48
                 color: Theme.glass

@@ -17,6 +17,7 @@
 #include "platform/ui/Toggle.h"
 #include "platform/ui/Translator.h"
 #include "platform/ui/WorldLabel.h"
+#include "platform/ui/items/BoxItem.h"
 
 namespace pt {
 namespace {
@@ -231,6 +232,28 @@ TEST_F(Widgets, AShownLaterPartIsMadeOnceWhatHoldsItIsShown) {
   box->SetActive(true);
   EXPECT_EQ(&inBox->Made(), &made);
   EXPECT_EQ(inBox->object().childCount(), 1);
+}
+
+// A row of candies that holds none draws no slab, where an ordinary box still draws its padding; once the row
+// holds something, it draws as the other does.
+TEST_F(Widgets, ABoxThatHidesEmptyDrawsNothingUntilSomethingIsInIt) {
+  const auto file = std::filesystem::absolute("tests/fixtures/layouts/Tags.qml");
+  const Ref<SceneObject> tags =
+      SceneObject::Create("tags", nullptr, [&](SceneObject& root) { LayoutBuilder::Load(file, root); });
+  const auto box = [&](const char* name) {
+    return qobject_cast<BoxItem*>(&tags->FindNearest(name)->RequireComponent<Widget>()->item());
+  };
+  runtime.RunFor(0.05);
+  ASSERT_TRUE(box("candies") && box("poses"));
+  EXPECT_FALSE(box("candies")->DrawsSlab());
+  EXPECT_TRUE(box("poses")->DrawsSlab());
+
+  tags->FindNearest("candy")->SetActive(true);
+  runtime.RunFor(0.05);
+  EXPECT_TRUE(box("candies")->DrawsSlab());
+  tags->FindNearest("candy")->SetActive(false);
+  runtime.RunFor(0.05);
+  EXPECT_FALSE(box("candies")->DrawsSlab());
 }
 
 TEST_F(Widgets, TextWrapsOrShrinksAndFollowsTheLanguage) {

@@ -96,6 +96,10 @@ void BoxItem::Arrange() {
              : across()    ? ArrangeAcross(items, room)
                            : ArrangeDown(items, room);
   }
+  if (const bool empty = wanted.width() <= 0 || wanted.height() <= 0; empty != holdsNothing) {
+    holdsNothing = empty;
+    if (hidesEmpty()) Repaint();
+  }
   wanted = wanted.grownBy(Padding());
   (across() && columns() <= 1 ? wanted.rwidth() : wanted.rheight()) += trail();
   SetContentSize(wanted.width(), wanted.height());
@@ -179,10 +183,14 @@ QSizeF BoxItem::ArrangeGrid(Items items, const QRectF& room) const {
   return {widest * columns() + gaps, y - spacing() - room.top()};
 }
 
+bool BoxItem::DrawsSlab() const {
+  return width() > 0 && height() > 0 && !(hidesEmpty() && holdsNothing) && !SlabsOf(*this).empty();
+}
+
 QSGNode* BoxItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
   std::unique_ptr<QSGNode> root(old);
   const std::vector<Slab> slabs = SlabsOf(*this);
-  if (slabs.empty() || width() <= 0 || height() <= 0) return nullptr;
+  if (slabs.empty() || !DrawsSlab()) return nullptr;
   if (!root || root->childCount() != static_cast<int>(slabs.size())) root = std::make_unique<QSGNode>();
   for (int index = 0; const Slab& slab : slabs) {
     const bool isNew = index == root->childCount();

@@ -33,11 +33,17 @@ class BoxItem : public NodeItem {
   ITEM_PROPERTY(qreal, lip, SetLip, 0, Invalidate(); Repaint())
   ITEM_PROPERTY(qreal, shadow, SetShadow, 0, Repaint())
   ITEM_PROPERTY(bool, gloss, SetGloss, false, Repaint())
+  // With nothing of any area in it, as a row whose list holds nothing, the box takes no room and draws no
+  // slab.
+  ITEM_PROPERTY(bool, hidesEmpty, SetHidesEmpty, false, Invalidate())
 
  public:
   explicit BoxItem(QQuickItem* parent = nullptr);
 
   QMarginsF Padding() const;
+  // Whether it draws its slab: it has a colour, an edge or a shadow, and is not a box that hides when empty
+  // with nothing in it.
+  bool DrawsSlab() const;
   // A deeper, slightly cooler tone of a colour.
   Q_INVOKABLE static QColor shade(const QColor& color, qreal amount);
 
@@ -51,6 +57,8 @@ class BoxItem : public NodeItem {
   QSizeF ArrangeDown(Items items, const QRectF& room) const;
   QSizeF ArrangeAcross(Items items, const QRectF& room) const;
   QSizeF ArrangeGrid(Items items, const QRectF& room) const;
+
+  bool holdsNothing = true;
 };
 
 }  // namespace pt
