@@ -27,7 +27,8 @@ Popup {
             icon: "Hud.inventory"
             grow: 1
             Label { key: "ui.costumeTracking.inChest"; size: 36; lines: 1 }
-            HudLabel { name: "inventoryCountText"; size: 44 }
+            // In ink like the words before it: a white outlined digit on the pale chip reads as a ring.
+            Label { name: "inventoryCountText"; size: 40; lines: 1 }
         }
     }
     Title { name: "equippedCatTitle"; key: "ui.costumeTracking.wearing" }
