@@ -391,6 +391,8 @@ TEST_F(Widgets, ABalancedLabelThatShrinksKeepsItsWordsWhole) {
   const std::pair<const char*, std::vector<std::string>> cases[] = {
       {"Трёхцветный бобтейл", {"Трёхцветный", "бобтейл"}},
       {"Карамельный завиток", {"Карамельный", "завиток"}},
+      // A single long word takes smaller letters rather than being cut, as "Künstlerba / skenmütze" was.
+      {"Donaudampfschifffahrtskapitän", {"Donaudampfschifffahrtskapitän"}},
   };
   for (const auto& [text, lines] : cases) {
     label->SetText(text);

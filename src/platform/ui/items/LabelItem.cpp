@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
+#include <QTextBoundaryFinder>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -25,6 +26,18 @@ constexpr qreal SmallestShare = 0.3;
 constexpr qreal SmallestShareForWholeWords = 0.7;
 constexpr qreal OutlineShare = 0.1;
 constexpr int OutlineStamps = 14;
+
+// Whether the text is a single word that the language gives no place to break, as "Künstlerbaskenmütze":
+// Japanese, which may break between most of its letters, is not.
+bool IsOneWord(const QString& text) {
+  const QString word = text.trimmed();
+  if (word.isEmpty()) return false;
+  QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, word);
+  for (qsizetype at = breaks.toNextBoundary(); at > 0 && at < word.size(); at = breaks.toNextBoundary()) {
+    if (breaks.boundaryReasons() & QTextBoundaryFinder::BreakOpportunity) return false;
+  }
+  return true;
+}
 
 // Breaks the text into lines, each at most `lineWidth` long (the whole width when 0) and the first at most
 // `firstWidth` (when not 0), placed across the width, and returns the rectangle around them.
@@ -410,6 +423,7 @@ void LabelItem::Arrange() {
   if (naturalWidth < 0) {
     Fill(layout, text(), size());
     naturalWidth = std::ceil(BreakLines(layout, Unbounded, 0, QTextOption::WordWrap).width()) + 1;
+    oneWord = !rich() && IsOneWord(text());
     fittedSize = size();
     wordsJoined = false;
     phrasesJoinedAt = 0;
@@ -453,7 +467,8 @@ void LabelItem::Fit(const QSizeF& room) {
 
 void LabelItem::LayOutAt(qreal trial, const QSizeF& room) {
   const qreal share = align() == u"center" ? 0.5 : align() == u"end" ? 1 : 0;
-  const bool keepWords = trial > size() * SmallestShareForWholeWords;
+  // A lone word takes letters as small as any label's before it is cut: two halves of it read as two words.
+  const bool keepWords = trial > size() * (oneWord ? SmallestShare : SmallestShareForWholeWords);
   // A name keeps its own rule for its words; other labels keep katakana words whole at every size.
   const bool joinWords = wholeWords() ? keepWords && joiningWords : balanced();
   // Japanese phrases are kept whole where each fits on a line; a longer one breaks as the language allows.

@@ -80,6 +80,8 @@ class LabelItem : public NodeItem {
   bool joiningWords = false;
   bool wordsJoined = false;
   qreal phrasesJoinedAt = 0;  // The width that Japanese phrases and numbers were kept whole within, or 0.
+  // The text is one word with nowhere to break it, as a long German name is.
+  bool oneWord = false;
   // What Fit arrived at, before the group had its say.
   qreal ownSize = 0;
   QString joinedGroup;
