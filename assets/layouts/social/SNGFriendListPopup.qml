@@ -127,7 +127,10 @@ Popup {
             Label { name: "findFriendNicknameText"; active: false; size: 34; align: "start"; lines: 1; color: Theme.softInk }
             Label { name: "findFriendExtraInfoText"; size: 34; align: "start"; lines: 1; color: Theme.softInk }
         }
+        // The heading shows once there is someone under it.
         HStack {
+            name: "recommandHeading"
+            active: false
             Divider { grow: 1 }
             Label { key: "ui.sng.recommand"; size: 36; lines: 1 }
             Divider { grow: 1 }

@@ -302,6 +302,7 @@ void SNGFriendListPopup::RefreshRecommandList() {
   for (const FriendInfo& fi : social->recommandList)
     if (!SNGManager::IsBannedUser(fi.uid)) shownRecommands.push_back(fi);
   recommandList->ShowList(shownRecommands);
+  recommandHeading.SetActive(!shownRecommands.empty());
   UpdateIconEnable(iconButtonOn);
   social->GetThumbnailRecommandList({this, [](const FriendInfo& fi) {
                                        if (const auto open = OpenList()) open->RefreshTexture(fi);

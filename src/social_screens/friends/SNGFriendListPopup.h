@@ -92,6 +92,7 @@ class SNGFriendListPopup : public Popup {
   Bound<FriendIconList> followList{this, "followList"};
   Bound<FriendIconList> followerList{this, "followerList"};
   Bound<FriendIconList> recommandList{this, "recommandList"};
+  Bound<SceneObject> recommandHeading{this, "recommandHeading"};
   Bound<FriendIcon> iconFind{this, "iconFind"};
   Bound<SceneObject> foundUser{this, "foundUser"};
   Bound<Text> textInvitedFriendCount{this, "textInvitedFriendCount"};

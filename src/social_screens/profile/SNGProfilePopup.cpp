@@ -284,11 +284,15 @@ void SNGProfilePopup::RefreshNicknameAndMessage() {
     const Ref<AuthenticationManager> auth = AuthenticationManager::Instance();
     inputFieldNickname->SetText(auth->snsNickname);
     inputField->SetText(auth->snsMessage);
+    changeMesageButton->object().SetActive(true);
     return;
   }
   const FriendInfo& friendInfo = *VisitedFriend();
   inputFieldNickname->SetText(friendInfo.nickname);
-  inputField->SetText(Strings::IsBlank(friendInfo.message) ? "" : friendInfo.message);
+  const bool blank = Strings::IsBlank(friendInfo.message);
+  inputField->SetText(blank ? "" : friendInfo.message);
+  // A friend who wrote nothing leaves no empty slab on their profile.
+  changeMesageButton->object().SetActive(!blank);
 }
 
 void SNGProfilePopup::SetCurrentThumbnail(const Sprite& tex) {
