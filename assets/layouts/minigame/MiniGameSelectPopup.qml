@@ -26,22 +26,26 @@ Popup {
 
     VStack {
         name: "gameView"
+        grow: 1
         spacing: 24
+        // The picture takes the room that a tall window leaves, so that the card has no hole under the buttons.
         HStack {
+            grow: 1
             spacing: 12
-            RoundButton { name: "prevButton"; icon: "Ui.arrowLeft" }
+            align: "stretch"
+            VStack { justify: "center"; RoundButton { name: "prevButton"; icon: "Ui.arrowLeft" } }
             Box {
                 grow: 1
                 radius: 48
                 color: "#BDE8F6"
                 edge: Theme.edge
                 edgeWidth: 6
-                height: 560
+                minHeight: 560
                 justify: "center"
-                Icon { name: "miniGameThumbnail"; size: 520 }
+                Icon { name: "miniGameThumbnail"; size: Math.max(520, Math.min(parent.width - 120, parent.height - 40)) }
                 RoundButton { name: "helpButton"; icon: "Ui.help"; anchors { right: parent.right; top: parent.top; margins: 18 } }
             }
-            RoundButton { name: "nextButton"; icon: "Ui.arrowRight" }
+            VStack { justify: "center"; RoundButton { name: "nextButton"; icon: "Ui.arrowRight" } }
         }
         Heading { name: "miniGameTitle" }
         Caption { name: "miniGameDesc" }
