@@ -293,6 +293,18 @@ TEST_F(Tutorial, AFadingMessageStillTakesTheTapsOnIt) {
   EXPECT_FALSE(popups()->IsFacilityPopupOpen());
 }
 
+// A tap on a message that has only just come up is too soon to close it, but is the message's all the same:
+// it never falls through to the facility behind it.
+TEST_F(Tutorial, AMessageTakesTheTapsOnItBeforeItCanClose) {
+  Start("island2");
+  Play("wait 6\nfacility look sunbed\nwait 1");
+  tutorial()->StartRoutine(
+      tutorial()->OpenMessageAndWaitForClickWithMargin("Look at the sunbed.", 0, 0, 1.5f, 0));
+  Play("wait 0.5\ntap-message\nwait 1.5");
+  EXPECT_TRUE(Sees("messageText"));
+  EXPECT_FALSE(popups()->IsFacilityPopupOpen());
+}
+
 // The first play talks over the cat's screen a good deal, the wish list open or not: its words never lie over
 // the cat's face.
 TEST_F(Tutorial, MessagesOverACatsScreenLeaveTheFaceInView) {
