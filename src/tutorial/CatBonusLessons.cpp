@@ -238,6 +238,9 @@ Routine TutorialManager::MiniTutorialFavoriteCat() {
   const auto rows = currentFacilityPopup->favoriteCatList->GetList();
   const Ref<FavoriteCatListItem> addFavoriteCatButton = rows.empty() ? nullptr : rows.front();
   if (addFavoriteCatButton) addFavoriteCatButton->SetInteractable(false);
+  // The lock that the ring marked has given way to the slots: a ring left there would mark nothing while the
+  // message is read. It comes back on the first slot.
+  Clear();
   co_await Message("favoriteCat");
   if (addFavoriteCatButton) {
     highlighter->CircleScreenPointTransform(&addFavoriteCatButton->object());

@@ -154,6 +154,7 @@ class TutorialManager : public Singleton<TutorialManager> {
   Routine Message(std::string key);
   Routine CloseOnTap(Ref<MessagePopup> box, float preDelay, float closeDelay);
   Routine TakeTapsWhileFading(Ref<MessagePopup> box);
+  void HoldBackTapsOnCard(const Ref<MessagePopup>& box, bool letTargetThrough);
   Sights SightsToKeepClear() const;
   Routine KeepClear(Ref<MessagePopup> box, std::pair<float, float> wanted);
   static std::vector<Rect> HudInView();

@@ -555,7 +555,13 @@ void TutorialManager::OpenMessage(const std::string& msg, float closeDelay) {
 
 Routine TutorialManager::CloseOnTap(Ref<MessagePopup> box, float preDelay, float closeDelay) {
   ReplaceMessage(box);
-  co_await Seconds(preDelay);
+  // A tap on the card that comes too soon to close it is still the card's, unless it is aimed at what the
+  // pointer shows.
+  const double closableAt = Time::SinceStart() + preDelay;
+  co_await Until([this, box, closableAt] {
+    HoldBackTapsOnCard(box, true);
+    return Time::SinceStart() >= closableAt;
+  });
   co_await Until(*waitForClick);
   // Only a tap aimed at what the pointer shows goes on to it; anywhere else it only closes the message.
   if (!highlighter->IsOnTarget(InputX::mousePosition())) highlighter->HoldBackTouch();
@@ -567,10 +573,15 @@ Routine TutorialManager::CloseOnTap(Ref<MessagePopup> box, float preDelay, float
 // Until it has faded, the card still takes the taps on it: a second tap there is not meant for what lies
 // behind it.
 Routine TutorialManager::TakeTapsWhileFading(Ref<MessagePopup> box) {
-  for (; box && !box->isClosing(); co_await NextFrame()) {
-    for (const Touch& touch : InputX::touches()) {
-      if (touch.phase == TouchPhase::Began && box->IsOnCard(touch.position)) highlighter->HoldBackTouch();
-    }
+  for (; box && !box->isClosing(); co_await NextFrame()) HoldBackTapsOnCard(box, false);
+}
+
+void TutorialManager::HoldBackTapsOnCard(const Ref<MessagePopup>& box, bool letTargetThrough) {
+  if (!box) return;
+  for (const Touch& touch : InputX::touches()) {
+    if (touch.phase != TouchPhase::Began || !box->IsOnCard(touch.position)) continue;
+    if (letTargetThrough && highlighter->IsOnTarget(touch.position)) continue;
+    highlighter->HoldBackTouch();
   }
 }
 

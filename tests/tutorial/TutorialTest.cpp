@@ -293,6 +293,37 @@ TEST_F(Tutorial, AFadingMessageStillTakesTheTapsOnIt) {
   EXPECT_FALSE(popups()->IsFacilityPopupOpen());
 }
 
+// A tap on a message that has only just come up is too soon to close it, but is the message's all the same:
+// it never falls through to the facility behind it.
+TEST_F(Tutorial, AMessageTakesTheTapsOnItBeforeItCanClose) {
+  Start("island2");
+  Play("wait 6\nfacility look sunbed\nwait 1");
+  tutorial()->StartRoutine(
+      tutorial()->OpenMessageAndWaitForClickWithMargin("Look at the sunbed.", 0, 0, 1.5f, 0));
+  Play("wait 0.5\ntap-message\nwait 1.5");
+  EXPECT_TRUE(Sees("messageText"));
+  EXPECT_FALSE(popups()->IsFacilityPopupOpen());
+}
+
+// The lesson on regulars rings the lock over the fishing spot's regulars, and once the slots are open, the
+// first of them: never the place where the lock was.
+TEST_F(Tutorial, TheRegularsLessonRingsWhatIsThere) {
+  Start("favourite_lesson");
+  Play(
+      "until \"Button (quest)\"\nwait 6\ntap \"Button (quest)\"\nuntil mainQuestItem/rewardBtn\nwait 1\n"
+      "tap mainQuestItem/rewardBtn\nuntil nextButton\ntap nextButton\nwait 1\ntap-if nextButton\nwait 1\n"
+      "tap CloseButton");
+  const std::string asked = Locale::Get("tutorial.favoriteCat");
+  Follow([&] { return Sees("messageText") && TextOf("messageText") == asked; });
+  EXPECT_FALSE(Sees("Highlighter/circle"));
+  Play("wait 1\ntap-message\nwait 1.5");
+  const Ref<SceneObject> ring = Sight::FindWidget("Highlighter/circle");
+  const Ref<SceneObject> slot = Sight::FindWidget("favoriteCatList");
+  ASSERT_TRUE(ring && slot);
+  const Vec2 at = ring->RequireComponent<Widget>()->ScreenPosition();
+  EXPECT_TRUE(slot->RequireComponent<Widget>()->ScreenRect().Contains(at));
+}
+
 // The first play talks over the cat's screen a good deal, the wish list open or not: its words never lie over
 // the cat's face.
 TEST_F(Tutorial, MessagesOverACatsScreenLeaveTheFaceInView) {
