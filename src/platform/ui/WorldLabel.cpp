@@ -2,10 +2,12 @@
 
 #include <private/qquickitem_p.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "platform/base/ProcessState.h"
 #include "platform/camera/Camera.h"
+#include "platform/camera/PostEffects.h"
 #include "platform/ui/Stage.h"
 #include "platform/ui/UiSystem.h"
 
@@ -120,6 +122,13 @@ std::optional<QRectF> SeenDisc(const SceneObject& around, float radius) {
 }  // namespace
 
 void WorldLabel::StandAside() {
+  // The labels are a part of the world's picture, so what is laid over it, as a fade to black, covers them
+  // too.
+  const Ref<Camera> camera = Camera::Main();
+  const Ref<PostEffects> effects = camera ? camera->GetComponent<PostEffects>() : nullptr;
+  const float covered = effects && effects->overlayOn ? std::clamp(effects->overlayColor.a, 0.0f, 1.0f) : 0;
+  Stage::Get().worldLayer().setOpacity(1 - covered);
+
   std::vector<Ref<WorldLabel>> labels = std::exchange(*projected, {});
   std::erase_if(labels, [](const Ref<WorldLabel>& label) { return !label || !label->standsAside; });
   if (labels.empty()) return;

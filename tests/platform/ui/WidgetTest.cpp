@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "platform/camera/Camera.h"
+#include "platform/camera/PostEffects.h"
 #include "platform/input/Input.h"
 #include "platform/input/Screen.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/ModelView.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Stage.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/Translator.h"
@@ -531,6 +533,27 @@ TEST_F(Widgets, AWorldLabelFollowsItsObjectAndHidesBehindTheCamera) {
   Named("sign").transform().SetPosition({0, 0, -20});
   runtime.Step();
   EXPECT_FALSE(Named("signButton").IsVisible());
+}
+
+// A fade laid over the world, as before a cat moves in, darkens the labels on it with the rest of the world,
+// where they stood bright on the black.
+TEST_F(Widgets, TheWorldsLabelsFadeWithTheWorld) {
+  const Ref<SceneObject> eye = SceneObject::Create("eye");
+  eye->SetTag("MainCamera");
+  eye->AddComponent<Camera>();
+  const Ref<PostEffects> effects = eye->AddComponent<PostEffects>();
+  Named("sign").transform().SetPosition({1, 1, 20});
+  const auto layer = [] { return Stage::Get().worldLayer().opacity(); };
+  runtime.Step();
+  EXPECT_EQ(layer(), 1);
+
+  effects->overlayOn = true;
+  effects->overlayColor = Color(0, 0, 0, 0.75f);
+  runtime.Step();
+  EXPECT_NEAR(layer(), 0.25, 1e-6);
+  effects->overlayOn = false;
+  runtime.Step();
+  EXPECT_EQ(layer(), 1);
 }
 
 // A label whose point is on the screen is shown whole, not cut at the edge, and it keeps off a disc of the
