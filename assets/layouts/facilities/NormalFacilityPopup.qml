@@ -88,7 +88,16 @@ LevelledSheet {
                         radius: 33
                         color: Theme.white
                         Icon { name: "thumbnail"; size: 108 }
-                        HudLabel { name: "addOnLevelText"; size: 34; anchors { left: parent.left; top: parent.top; margins: 3; topMargin: -9 } }
+                        // On a chip of its own at the corner, clear of the picture; none while the add-on has no level.
+                        Tag {
+                            hidesEmpty: true
+                            label.name: "addOnLevelText"
+                            label.size: 28
+                            color: Theme.coral
+                            padding: 0
+                            paddingX: 12
+                            anchors { left: parent.left; top: parent.top; leftMargin: -12; topMargin: -15 }
+                        }
                         Tag {
                             name: "GoldBonus"
                             label.name: "goldBonusText"
